@@ -1,0 +1,77 @@
+#pragma once
+// Drawing with the semantics of the original canvas on top of QPainter, so the
+// same drawing code paints a widget, an image (tests) and a printer page.
+#include <QColor>
+#include <QPoint>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
+enum class PenMode { Copy, Xor, NotXor };
+enum class BrushStyle { Solid, Clear };
+
+struct CanvasPen {
+    QColor Color = Qt::black;
+    int Width = 1;
+    PenStyle Style = PenStyle::Solid;
+    PenMode Mode = PenMode::Copy;
+};
+
+struct CanvasBrush {
+    QColor Color = Qt::white;
+    BrushStyle Style = BrushStyle::Solid;
+};
+
+struct CanvasFont {
+    std::string Name = "MS Pゴシック";
+    // Size in points when > 0; otherwise Height is the character height in pixels.
+    int Size = 9;
+    int Height = 0;
+    QColor Color = Qt::black;
+    bool Bold = false, Italic = false, Underline = false;
+    void SetSize(int points) { Size = points; Height = 0; }
+    void SetHeight(int pixels) { Height = pixels; Size = 0; }
+};
+
+// Maps the fonts the sheets ask for to the IPA faces; call once per process.
+void RegisterFontSubstitutions();
+
+class Canvas {
+public:
+    // Draws on an open painter (not owned).
+    explicit Canvas(QPainter& painter);
+
+    CanvasPen Pen;
+    CanvasBrush Brush;
+    CanvasFont Font;
+
+    void MoveTo(int x, int y);
+    // Draws from the pen position to (x, y), leaving the end pixel undrawn.
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return pos_; }
+
+    // Right and bottom edges excluded: Rectangle(10,10,20,20) covers 10..19.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(const std::vector<QPoint>& points);
+    void Polyline(const std::vector<QPoint>& points);
+    void FillRect(int x1, int y1, int x2, int y2);  // with the brush, no outline
+    void Pixel(int x, int y, const QColor& c);
+
+    // (x, y) is the text cell's top-left corner; a solid brush fills the cell.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text);
+    int TextHeight(const std::string& text);
+
+    QPainter& Painter() { return painter_; }
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+    void ApplyFont();
+    QPainter& painter_;
+    QPoint pos_;
+};
