@@ -1,0 +1,3 @@
+#include "app/element_skeleton.h"
+
+void BuildElementSkeletonTable(Project&) {}
