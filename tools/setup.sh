@@ -20,4 +20,5 @@ fi
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build build -j"$(nproc)"
+# Test discovery runs the test programs, which need a platform even without a display.
+QT_QPA_PLATFORM=offscreen cmake --build build -j"$(nproc)"
