@@ -1,0 +1,297 @@
+#include "platform/numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+struct Pattern {
+    int minDecimals = 0;  // '0' after the point
+    int maxDecimals = 0;  // '0' and '#' after the point
+};
+
+Pattern ParsePattern(std::string_view pattern) {
+    Pattern p;
+    const auto dot = pattern.find('.');
+    if (dot == std::string_view::npos) return p;
+    for (char c : pattern.substr(dot + 1)) {
+        if (c == '0') {
+            ++p.maxDecimals;
+            p.minDecimals = p.maxDecimals;
+        } else if (c == '#') {
+            ++p.maxDecimals;
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
+// The value's 18 significant digits and the position of the decimal point
+// relative to the first of them (digits "123..." with point 1 is 1.23...).
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // 18 digits
+    int point = 0;
+};
+
+Decimal ToDecimal18(long double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", value);
+    Decimal d;
+    const char* s = buf;
+    if (*s == '-') {
+        d.negative = true;
+        ++s;
+    }
+    for (; *s && *s != 'e'; ++s)
+        if (std::isdigit(static_cast<unsigned char>(*s))) d.digits += *s;
+    const int exponent = (*s == 'e') ? std::atoi(s + 1) : 0;
+    d.point = exponent + 1;
+    return d;
+}
+
+}  // namespace
+
+std::string FormatFloat(std::string_view pattern, long double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    const Pattern pat = ParsePattern(pattern);
+    const Decimal d = ToDecimal18(value);
+
+    // Digits of the integer part and maxDecimals decimals, as one string of
+    // whole units of the last place, then rounded half away from zero on the
+    // next digit.
+    const int keep = d.point + pat.maxDecimals;  // how many of the 18 digits stay
+    std::string units;                           // digits before rounding
+    bool roundUp = false;
+    if (keep <= 0) {
+        units = "0";
+        roundUp = (keep == 0) && d.digits[0] >= '5';
+    } else {
+        for (int i = 0; i < keep; ++i)
+            units += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
+        roundUp = keep < static_cast<int>(d.digits.size()) && d.digits[keep] >= '5';
+    }
+    if (roundUp) {
+        int i = static_cast<int>(units.size()) - 1;
+        while (i >= 0 && units[i] == '9') units[i--] = '0';
+        if (i < 0)
+            units.insert(units.begin(), '1');
+        else
+            ++units[i];
+    }
+    // Pad so there is at least one integer digit.
+    while (static_cast<int>(units.size()) < pat.maxDecimals + 1) units.insert(units.begin(), '0');
+    std::string intPart = units.substr(0, units.size() - pat.maxDecimals);
+    std::string fracPart = units.substr(units.size() - pat.maxDecimals);
+    const auto firstNonZero = intPart.find_first_not_of('0');
+    intPart = firstNonZero == std::string::npos ? "0" : intPart.substr(firstNonZero);
+    while (static_cast<int>(fracPart.size()) > pat.minDecimals && fracPart.back() == '0')
+        fracPart.pop_back();
+
+    const bool isZero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    std::string out = (d.negative && !isZero) ? "-" : "";
+    out += intPart;
+    if (!fracPart.empty()) out += "." + fracPart;
+    return out;
+}
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+// sign? digits* ('.' digits*)? ([eE] sign? digits+)? with at least one mantissa digit.
+bool IsFloatSyntax(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t mantissaDigits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, long double& value) {
+    std::string_view t = TrimBlanks(text);
+    if (!IsFloatSyntax(t)) return false;
+    // from_chars takes no leading '+' and is independent of the locale.
+    if (t.front() == '+') t.remove_prefix(1);
+    long double v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || ptr != t.data() + t.size()) return false;
+    value = v;
+    return true;
+}
+
+long double StrToFloat(std::string_view text) {
+    long double v = 0;
+    if (!TryStrToFloat(text, v))
+        throw EConvertError("'" + std::string(text) + "' は有効な浮動小数点数ではありません");
+    return v;
+}
+
+bool TryStrToInt(std::string_view text, std::int32_t& value) {
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty() || t.front() == '+') return false;
+    std::int32_t v = 0;
+    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || ptr != t.data() + t.size()) return false;
+    value = v;
+    return true;
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    std::int32_t v = 0;
+    if (!TryStrToInt(text, v))
+        throw EConvertError("'" + std::string(text) + "' は有効な整数値ではありません");
+    return v;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+std::string FloatToStr(long double value) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (value == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14Le", value);
+    // Significant digits and exponent, trailing zeros dropped.
+    std::string s(buf);
+    const bool negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const auto e = s.find('e');
+    const int exponent = std::atoi(s.c_str() + e + 1);
+    std::string digits;
+    for (char c : s.substr(0, e))
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (exponent >= 15 || exponent < -5) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent >= 0) {
+        std::string intPart = digits.substr(0, std::min<std::size_t>(digits.size(), exponent + 1));
+        while (static_cast<int>(intPart.size()) < exponent + 1) intPart += '0';
+        out = intPart;
+        if (static_cast<int>(digits.size()) > exponent + 1) out += "." + digits.substr(exponent + 1);
+    } else {
+        out = "0." + std::string(-exponent - 1, '0') + digits;
+    }
+    return negative ? "-" + out : out;
+}
+
+long long Round(long double value) { return std::llrint(value); }
+
+long long Trunc(long double value) { return static_cast<long long>(value); }
+
+namespace {
+
+std::string TwoDigits(int v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string FormatDateTime(std::string_view pattern, const std::tm& when) {
+    const bool twelveHour = pattern.find("am/pm") != std::string_view::npos ||
+                            pattern.find("AM/PM") != std::string_view::npos;
+    std::string out;
+    bool lastWasHour = false;
+    std::size_t i = 0;
+    auto run = [&](char c) {
+        std::size_t n = 0;
+        while (i + n < pattern.size() && std::tolower(static_cast<unsigned char>(pattern[i + n])) == c) ++n;
+        return n;
+    };
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        const char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"' || c == '\'') {
+            const auto close = pattern.find(c, i + 1);
+            const auto end = close == std::string_view::npos ? pattern.size() : close;
+            out += pattern.substr(i + 1, end - i - 1);
+            i = close == std::string_view::npos ? pattern.size() : close + 1;
+            continue;
+        }
+        if (StartsWithNoCase(pattern.substr(i), "am/pm")) {
+            const bool pm = when.tm_hour >= 12;
+            const bool upper = c == 'A';
+            out += pm ? (upper ? "PM" : "pm") : (upper ? "AM" : "am");
+            i += 5;
+            continue;
+        }
+        if (lc == 'y') {
+            const std::size_t n = run('y');
+            const int year = when.tm_year + 1900;
+            out += n <= 2 ? TwoDigits(year % 100) : std::to_string(year);
+            i += n;
+            lastWasHour = false;
+        } else if (lc == 'm') {
+            const std::size_t n = run('m');
+            const int v = lastWasHour ? when.tm_min : when.tm_mon + 1;
+            out += n >= 2 ? TwoDigits(v) : std::to_string(v);
+            i += n;
+            lastWasHour = false;
+        } else if (lc == 'd') {
+            const std::size_t n = run('d');
+            out += n >= 2 ? TwoDigits(when.tm_mday) : std::to_string(when.tm_mday);
+            i += n;
+            lastWasHour = false;
+        } else if (lc == 'h') {
+            const std::size_t n = run('h');
+            int h = when.tm_hour;
+            if (twelveHour) h = (h % 12 == 0) ? 12 : h % 12;
+            out += n >= 2 ? TwoDigits(h) : std::to_string(h);
+            i += n;
+            lastWasHour = true;
+        } else if (lc == 'n') {
+            const std::size_t n = run('n');
+            out += n >= 2 ? TwoDigits(when.tm_min) : std::to_string(when.tm_min);
+            i += n;
+            lastWasHour = false;
+        } else if (lc == 's') {
+            const std::size_t n = run('s');
+            out += n >= 2 ? TwoDigits(when.tm_sec) : std::to_string(when.tm_sec);
+            i += n;
+            lastWasHour = false;
+        } else {
+            // Separators keep an hour token's claim on a following "mm".
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
