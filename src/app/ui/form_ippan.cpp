@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/element_skeleton.h"
 #include "app/general_items_model.h"
 #include "app/project_data.h"
@@ -136,7 +138,6 @@ QComboBox* TForm_Ippan::MakeCombo(int n) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // a typed text stays as typed
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const std::string& item : project_.Ippan.ComboBox(n).Items()) box->addItem(Q(item));
     combos_[n] = box;
     connect(box, &QComboBox::activated, this,
@@ -160,6 +161,7 @@ void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<Two
     grid->addWidget(Label("現況"), row, 5, Qt::AlignCenter);
     grid->addWidget(Label("補強後"), row, 6, Qt::AlignCenter);
     ++row;
+    std::vector<QComboBox*> boxes;
     for (const TwoRowItem& item : items) {
         const int span = static_cast<int>(item.rows.size());
         grid->addWidget(Label(item.caption), row, 0, span, 1);
@@ -167,7 +169,9 @@ void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<Two
         if (*item.note) grid->addWidget(Label(item.note), row, 2, span, 1);
         if (*item.unit) grid->addWidget(Label(item.unit), row, 3, span, 1);
         for (const ItemRow& r : item.rows) {
-            grid->addWidget(MakeCombo(r.combo), row, 4);
+            QComboBox* box = MakeCombo(r.combo);
+            boxes.push_back(box);
+            grid->addWidget(box, row, 4);
             if (r.presentTick) {
                 grid->addWidget(MakeCheckBox(r.presentTick), row, 5, Qt::AlignCenter);
                 grid->addWidget(MakeCheckBox(r.reinforcedTick), row, 6, Qt::AlignCenter);
@@ -175,6 +179,11 @@ void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<Two
             ++row;
         }
     }
+    // One width for the boxes of a column, that of the widest list.
+    int width = 0;
+    for (QComboBox* box : boxes) width = std::max(width, box->sizeHint().width());
+    for (QComboBox* box : boxes) box->setMinimumWidth(width);
+    grid->setColumnStretch(7, 1);  // the columns keep their widths
 }
 
 QTableWidget* TForm_Ippan::MakeGrid(bool editable) {
@@ -224,6 +233,7 @@ QWidget* TForm_Ippan::BuildGeneralPage() {
         ++row;
     }
     left->addWidget(Label("注）平屋のとき２階床面積は０ｍ2入力"), row++, 0, 1, 5);
+    left->setColumnStretch(5, 1);
     auto* singles = new QGridLayout;
     int singleRow = 0;
     AddItemRows(singles, singleRow, GeneralPageSingleItems());
@@ -273,9 +283,10 @@ QWidget* TForm_Ippan::BuildHeightPage() {
         weights->addWidget(Label(box.caption), row, 0);
         weights->addWidget(MakeCombo(box.combo), row++, 1);
     }
+    weights->setColumnStretch(2, 1);
     grid2_ = MakeGrid(false);
     grid2_->setObjectName(QStringLiteral("StringGrid2"));
-    grid2_->setFixedSize(260, 9 * 20 + 4);
+    grid2_->setFixedSize(2 * 100 + 4, 9 * 20 + 4);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addLayout(weights);
     rightColumn->addWidget(grid2_);
@@ -288,19 +299,24 @@ QWidget* TForm_Ippan::BuildHeightPage() {
 QWidget* TForm_Ippan::BuildPolicyPage() {
     auto* body = new QWidget;
     auto* page = new QVBoxLayout(body);
-    auto* top = new QGridLayout;
-    top->addWidget(Label("計画回数"), 0, 0);
-    top->addWidget(Label("（必）"), 0, 1);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(Label("計画回数"));
+    countRow->addWidget(Label("（必）"));
     QLineEdit* count = MakeEdit(1);
-    count->setMaximumWidth(80);
-    top->addWidget(count, 0, 2);
-    top->addWidget(Label("（現況の診断のときは「0」を入力）"), 0, 3);
-    top->addWidget(Label("補強方針"), 1, 0);
-    top->addWidget(Label("（現況の診断のときは未記入、8行にまとめます）"), 1, 2, 1, 2);
+    count->setFixedWidth(80);
+    countRow->addWidget(count);
+    countRow->addWidget(Label("（現況の診断のときは「0」を入力）"));
+    countRow->addStretch();
+    page->addLayout(countRow);
+    auto* memoRow = new QHBoxLayout;
+    memoRow->addWidget(Label("補強方針"));
+    memoRow->addWidget(Label("（現況の診断のときは未記入、8行にまとめます）"));
+    memoRow->addStretch();
+    page->addLayout(memoRow);
     memo1_ = new QPlainTextEdit;
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setFixedHeight(8 * 18 + 12);
+    memo1_->setFixedSize(640, 8 * 18 + 12);
     memo1_->installEventFilter(this);
     connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
         if (refreshing_) return;
@@ -308,8 +324,7 @@ QWidget* TForm_Ippan::BuildPolicyPage() {
         if (lines == project_.Ippan.Memo1) return;
         Handle([&] { SetMemoLines(project_, lines); });
     });
-    top->addWidget(memo1_, 2, 0, 1, 4);
-    page->addLayout(top);
+    page->addWidget(memo1_);
     page->addSpacing(12);
     page->addWidget(Label("その他の問題点の補強方針"));
     auto* items = new QGridLayout;
@@ -361,9 +376,13 @@ QWidget* TForm_Ippan::BuildSkeletonPage() {
     }
     values->addWidget(Label("(kN/m)"), 1, 5);
     values->addWidget(Label("基準耐力"), 2, 0);
-    values->addWidget(MakeEdit(60), 3, 0);
     values->addWidget(Label("基準剛性"), 2, 1);
-    values->addWidget(MakeEdit(61), 3, 1);
+    for (int n : {60, 61}) {
+        QLineEdit* edit = MakeEdit(n);
+        edit->setMaximumWidth(70);
+        values->addWidget(edit, 3, n - 60);
+    }
+    values->setColumnStretch(6, 1);
     scrollBox1_ = new QScrollArea;
     scrollBox1_->setObjectName(QStringLiteral("ScrollBox1"));
     paintBox1_ = new SkeletonChartBox(project_, scrollBox1_);
