@@ -93,6 +93,19 @@ QWidget* Scrolled(QWidget* body) {
     return area;
 }
 
+// A page of two columns, each kept at the top and left.
+QWidget* TwoColumnPage(QVBoxLayout* left, QVBoxLayout* right) {
+    auto* body = new QWidget;
+    auto* columns = new QHBoxLayout(body);
+    for (QVBoxLayout* column : {left, right}) {
+        column->addStretch();
+        columns->addLayout(column);
+        columns->addSpacing(16);
+    }
+    columns->addStretch();
+    return Scrolled(body);
+}
+
 }  // namespace
 
 TForm_Ippan::TForm_Ippan(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
@@ -198,9 +211,6 @@ QTableWidget* TForm_Ippan::MakeGrid(bool editable) {
 // ------------------------------------------------------------------- pages
 
 QWidget* TForm_Ippan::BuildGeneralPage() {
-    auto* body = new QWidget;
-    auto* columns = new QHBoxLayout(body);
-
     auto* left = new QGridLayout;
     int row = 0;
     struct TextInput {
@@ -241,25 +251,16 @@ QWidget* TForm_Ippan::BuildGeneralPage() {
     leftColumn->addLayout(left);
     leftColumn->addSpacing(12);
     leftColumn->addLayout(singles);
-    leftColumn->addStretch();
-    columns->addLayout(leftColumn);
-    columns->addSpacing(16);
 
     auto* right = new QGridLayout;
     int itemRow = 0;
     AddItemRows(right, itemRow, GeneralPageItems());
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addLayout(right);
-    rightColumn->addStretch();
-    columns->addLayout(rightColumn);
-    columns->addStretch();
-    return Scrolled(body);
+    return TwoColumnPage(leftColumn, rightColumn);
 }
 
 QWidget* TForm_Ippan::BuildHeightPage() {
-    auto* body = new QWidget;
-    auto* columns = new QHBoxLayout(body);
-
     auto* heights = new QGridLayout;
     int row = 0;
     heights->addWidget(Label("（一覧にない場合は、半角数値を書込む。単位m）"), row++, 0, 1, 7);
@@ -268,9 +269,6 @@ QWidget* TForm_Ippan::BuildHeightPage() {
     heights->addWidget(MakeCombo(37), row, 4);
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addLayout(heights);
-    leftColumn->addStretch();
-    columns->addLayout(leftColumn);
-    columns->addSpacing(16);
 
     auto* weights = new QGridLayout;
     row = 0;
@@ -290,10 +288,7 @@ QWidget* TForm_Ippan::BuildHeightPage() {
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addLayout(weights);
     rightColumn->addWidget(grid2_);
-    rightColumn->addStretch();
-    columns->addLayout(rightColumn);
-    columns->addStretch();
-    return Scrolled(body);
+    return TwoColumnPage(leftColumn, rightColumn);
 }
 
 QWidget* TForm_Ippan::BuildPolicyPage() {

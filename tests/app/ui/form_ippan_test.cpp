@@ -166,3 +166,38 @@ TEST(FormIppan, ChartOfR1) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormIppan, ShowsAnOpenedProject) {
+    Window w;
+    Project& p = *w.project;
+    SetEditText(p, 2, "計画C");
+    SetCheckBox(p, 38, true);
+    SetEditText(p, 1, "1");
+    SetMemoLines(p, {"方針1", "方針2"});
+    p.Ippan.ComboBox(57).SetText("0.8");
+    p.Ippan.StringGrid1.Cells(3, 4) = "1.25";
+    w.form.RefreshControls();
+    EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("計画C"));
+    EXPECT_TRUE(w.form.CheckBox(38)->isChecked());
+    EXPECT_EQ(w.form.Memo1()->toPlainText(), QString::fromUtf8("方針1\n方針2"));
+    EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.8");
+    EXPECT_EQ(w.form.StringGrid1()->item(4, 3)->text(), "1.25");
+    EXPECT_TRUE(w.form.Edit(21)->isEnabled());
+    // Showing the model is no edit: nothing ran a handler.
+    EXPECT_EQ(p.Ippan.ComboBox(57).Text(), "0.8");
+}
+
+TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
+    Window w;
+    w.project->StoreyCount = 1;
+    ScopedRecordingMessages messages;
+    QComboBox* roof = w.form.ComboBox(57);
+    roof->lineEdit()->selectAll();
+    QTest::keyClicks(roof->lineEdit(), "1");
+    EXPECT_EQ(roof->currentText(), "0");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"平屋のとき2階屋根は「０」入力"});
+}
+
+}  // namespace
