@@ -229,7 +229,9 @@ TEST_F(ProjectFileTest, FullProjectKeepsLinePositionsAndRoundTripsByteForByte) {
     for (const Section& s : IntegerSections()) {
         SCOPED_TRACE("section " + std::to_string(section));
         EXPECT_EQ(lines[s.countLine - 1], std::to_string(s.capacity));
-        if (s.firstRecord == 0) EXPECT_EQ(lines[s.firstLine - 1], "0");  // record 0 stays empty
+        if (s.firstRecord == 0) {
+            EXPECT_EQ(lines[s.firstLine - 1], "0");  // record 0 stays empty
+        }
         for (int r : {1, s.capacity}) {
             EXPECT_EQ(lines[LineOf(s, r, 0) - 1], std::to_string(72 + (r % 21) * 36));
             EXPECT_EQ(lines[LineOf(s, r, s.fieldCount - 1) - 1], std::to_string(section * 1000 + r));
@@ -336,9 +338,13 @@ TEST_P(RefusedFileTest, RefusesOrAcceptsAsTheChecksSay) {
     EXPECT_EQ(Bytes(Path("in.zm2")), onDisk);
 }
 
-auto SetLine(int line, std::string text) {
-    return [line, text](std::vector<std::string>& l) { l[line - 1] = text; };
+// Replaces the given lines (1-based) of the file.
+std::function<void(std::vector<std::string>&)> SetLines(std::vector<std::pair<int, std::string>> edits) {
+    return [edits](std::vector<std::string>& l) {
+        for (const auto& [line, text] : edits) l[line - 1] = text;
+    };
 }
+auto SetLine(int line, const std::string& text) { return SetLines({{line, text}}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFileTest,
@@ -369,13 +375,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FootingStoneEndNotChecked", SetLine(26079, "5000"), 0},
         RefusalCase{"FootingStoneOffCanvas", SetLine(26078, "2000"), 26078},
         RefusalCase{"UsedColumnOffCanvas",
-                    [](auto& l) { l[351 - 1] = "1"; l[421 - 1] = "1500"; }, 421},
+                    SetLines({{351, "1"}, {421, "1500"}}), 421},
         RefusalCase{"ColumnExtrasNotChecked",
-                    [](auto& l) { l[351 - 1] = "1"; l[423 - 1] = "-9"; l[425 - 1] = "99999"; }, 0},
+                    SetLines({{351, "1"}, {423, "-9"}, {425, "99999"}}), 0},
         RefusalCase{"ThirdStoreyNotChecked",
-                    [](auto& l) { l[358 - 1] = "1"; l[6855 - 1] = "9999"; }, 0},
+                    SetLines({{358, "1"}, {6855, "9999"}}), 0},
         RefusalCase{"UsedRectangleOffCanvas",
-                    [](auto& l) { l[402 - 1] = "1"; l[27900 - 1] = "1441"; }, 27900},
+                    SetLines({{402, "1"}, {27900, "1441"}}), 27900},
         RefusalCase{"RoomNameXNotAnInteger", SetLine(29157, "abc"), 29157},
         RefusalCase{"RoomNameYOffCanvas", SetLine(29158, "1500"), 29158},
         RefusalCase{"UnusedRoomNameNotChecked", SetLine(29160, "abc"), 0}),
