@@ -399,7 +399,8 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
     const std::string before = Bytes(Path("plan.zm2"));
     for (const std::string bad : {"\xF0\xA0\xAE\xB7", "一行目\n二行目"}) {  // a CJK extension-B character
         p->RoomNameLists[ST_1F][1].name = bad;
-        EXPECT_NE(SaveProjectFile(*p, Path("plan.zm2")), "") << bad;
+        const std::string message = SaveProjectFile(*p, Path("plan.zm2"));
+        EXPECT_NE(message.find(Path("plan.zm2")), std::string::npos) << message;
         EXPECT_EQ(Bytes(Path("plan.zm2")), before);
     }
 }
