@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -165,9 +167,6 @@ TEST(FormIppan, ChartOfR1) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 TEST(FormIppan, ShowsAnOpenedProject) {
     Window w;
@@ -198,6 +197,24 @@ TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
     QTest::keyClicks(roof->lineEdit(), "1");
     EXPECT_EQ(roof->currentText(), "0");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"平屋のとき2階屋根は「０」入力"});
+}
+
+
+TEST(FormIppan, AnotherChildBecomingActiveTransfersTheItems) {
+    auto project = NewGeneralItemsProject();
+    QMdiArea area;
+    auto* form = new TForm_Ippan(*project);
+    QMdiSubWindow* ippan = area.addSubWindow(form);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.resize(1000, 800);
+    area.show();
+    ippan->show();
+    other->show();
+    area.setActiveSubWindow(ippan);
+    Pick(form->ComboBox(37), 3);
+    EXPECT_EQ(project->GridModule, 910);
+    area.setActiveSubWindow(other);
+    EXPECT_EQ(project->GridModule, 1000);
 }
 
 }  // namespace
