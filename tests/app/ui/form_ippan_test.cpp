@@ -80,6 +80,8 @@ TEST(FormIppan, LeavingTheWindowTransfersTheItems) {
     w.form.CheckBox(69)->click();
     Pick(w.form.ComboBox(37), 2);
     w.form.FormDeactivate();
+    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    w.form.grab().save("/tmp/form_ippan_ticked.png");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
     EXPECT_EQ(p.BuildingWeightClass, 2);
