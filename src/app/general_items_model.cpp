@@ -183,11 +183,11 @@ int EnterTarget(int edit) {
 
 const std::array<AreaRow, 5>& AreaRows() {
     static const std::array<AreaRow, 5> rows = {{
-        {"1F", 11, 21, "床面積の入力が正しくありません！", "床面積の入力が正しくありません！"},
-        {"2F", 12, 22, "２階の床面積が正しくありません！", "２階の床面積が正しくありません！"},
-        {"BF", 13, 23, "延床面積が正しくありません！", "延床面積が正しくありません！"},
-        {"延", 14, 24, "延床面積が正しくありません！", "延床面積が正しくありません！"},
-        {"建築", 15, 25, "建築面積が正しくありません！", "建築面積が正しくありません！"},
+        {"1F", 11, 21, "床面積の入力が正しくありません！"},
+        {"2F", 12, 22, "２階の床面積が正しくありません！"},
+        {"BF", 13, 23, "延床面積が正しくありません！"},
+        {"延", 14, 24, "延床面積が正しくありません！"},
+        {"建築", 15, 25, "建築面積が正しくありません！"},
     }};
     return rows;
 }
@@ -450,10 +450,8 @@ void AreaCheck(Project& p, int edit) {
     p.GeneralItemTexts[AreaSlot(edit)] = text;
     long double value;
     if (TryStrToFloat(text, value)) return;
-    for (const AreaRow& row : AreaRows()) {
-        if (row.presentEdit == edit) ShowMessage(row.presentMessage);
-        if (row.reinforcedEdit == edit) ShowMessage(row.reinforcedMessage);
-    }
+    for (const AreaRow& row : AreaRows())
+        if (row.presentEdit == edit || row.reinforcedEdit == edit) ShowMessage(row.message);
 }
 
 // Preset item indices of ComboBox57..63 for the weight classes 0..2.
