@@ -28,6 +28,7 @@
 #include "app/skeleton_chart.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
+#include "platform/project_text_file.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ const QColor kClosedTick(128, 128, 128);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
-std::string S(const QString& text) { return text.toStdString(); }
+// Text typed by the user, with the characters the project file keeps only as
+// their near twins already replaced.
+std::string S(const QString& text) { return cp932::NormalizeTwins(text.toStdString()); }
 
 QLabel* Label(const char* text, QWidget* parent = nullptr) { return new QLabel(Q(text), parent); }
 

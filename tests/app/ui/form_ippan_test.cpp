@@ -133,6 +133,13 @@ TEST(FormIppan, MemoKeepsEightLines) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "補強方針の入力は8行まで！"));
 }
 
+TEST(FormIppan, TypedTextsKeepOnlyWhatTheFileHolds) {
+    Window w;
+    w.form.Edit(2)->insert(QString::fromUtf8("A〜B"));  // as typed or pasted
+    EXPECT_EQ(w.project->Ippan.Edit(2), "A～B");
+    EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("A～B"));
+}
+
 TEST(FormIppan, UserGridEditsReachTheModel) {
     Window w;
     w.form.StringGrid1()->item(3, 2)->setText("2.5");
