@@ -148,7 +148,9 @@ TEST(BuildWallRows1F, AFailedBuildLeavesNoHalfBuiltTable) {
     Add(p->WallLists[SD_1F_X], XSeg(360, 72, 144));
     Add(p->WallLists[SD_1F_Y], YSeg(288, 900, 720));
     Add(p->DamperLists[SD_1F_Y], YSeg(288, 900, 720, 1, 0));
-    p->ElementSkeletonTable.Cells(7, 29) = "";  // D1 without a strength
+    // D1 without a strength: its base columns keep what they held.
+    p->Ippan.StringGrid1.Cells(2, 10) = "";
+    p->ElementSkeletonTable.Cells(7, 29) = "";
 
     EXPECT_THROW(BuildWallRows_1F(*p), EConvertError);
 

@@ -2,18 +2,22 @@
 // Helpers to lay out small plans in code for the wall-row tests.
 #include <memory>
 
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "inputcheck/wall_rows_passes.h"
 
 namespace wall_rows_test {
 
-// A project with the input check requested, ready for BuildWallRows_1F.
+// A new project (general items at their defaults) with the input check
+// requested, ready for BuildWallRows_1F.
 inline std::unique_ptr<Project> NewProject(int storeys = 1, int gridModule = 910) {
     auto p = std::make_unique<Project>();
+    p->GeneralItemTexts.fill("0");
+    p->ElementSkeletonTable.Fill("0");
+    ResetGeneralItemsForm(*p);
     p->StoreyCount = storeys;
     p->GridModule = gridModule;
     p->InputCheckRequested = 1;
-    p->ElementSkeletonTable.Fill("0");
     ClearWallRowTables(*p);
     return p;
 }
