@@ -205,8 +205,6 @@ void FillToCapacity(Project& p) {
         for (int r = 1; r <= RoomNameList::kCapacity; ++r)
             list[r] = {std::to_string(72 + r), std::to_string(36 + r), "室" + std::to_string(r)};
     }
-    for (int slot = 0; slot < kGeneralItemCount; ++slot) p.GeneralItemTexts[slot] = std::to_string(slot);
-    p.GeneralItemTexts[1] = "木造　二階建て";
 }
 
 TEST_F(ProjectFileTest, FreshProjectWritesZeroSectionsAndEmptyThirdStoreyRoomNames) {
@@ -214,7 +212,8 @@ TEST_F(ProjectFileTest, FreshProjectWritesZeroSectionsAndEmptyThirdStoreyRoomNam
     ASSERT_EQ(SaveProjectFile(*p, Path("new.zm2")), "");
     const auto lines = RawLines(Path("new.zm2"));
     ASSERT_EQ(lines.size(), 29606u);
-    for (int line = 1; line <= 29456; ++line) ASSERT_EQ(lines[line - 1], "0") << "line " << line;
+    // The general items (lines 1..350) are the general-items packing's business.
+    for (int line = 351; line <= 29456; ++line) ASSERT_EQ(lines[line - 1], "0") << "line " << line;
     for (int line = 29457; line <= 29606; ++line) ASSERT_EQ(lines[line - 1], "") << "line " << line;
 }
 
@@ -229,7 +228,9 @@ TEST_F(ProjectFileTest, FullProjectKeepsLinePositionsAndRoundTripsByteForByte) {
     for (const Section& s : IntegerSections()) {
         SCOPED_TRACE("section " + std::to_string(section));
         EXPECT_EQ(lines[s.countLine - 1], std::to_string(s.capacity));
-        if (s.firstRecord == 0) EXPECT_EQ(lines[s.firstLine - 1], "0");  // record 0 stays empty
+        if (s.firstRecord == 0) {
+            EXPECT_EQ(lines[s.firstLine - 1], "0");  // record 0 stays empty
+        }
         for (int r : {1, s.capacity}) {
             EXPECT_EQ(lines[LineOf(s, r, 0) - 1], std::to_string(72 + (r % 21) * 36));
             EXPECT_EQ(lines[LineOf(s, r, s.fieldCount - 1) - 1], std::to_string(section * 1000 + r));
@@ -241,7 +242,6 @@ TEST_F(ProjectFileTest, FullProjectKeepsLinePositionsAndRoundTripsByteForByte) {
         EXPECT_EQ(lines[rs.firstLine - 1], "73");
         EXPECT_EQ(lines[rs.firstLine + 49 * 3 + 2 - 1], "\x8e\xba" "50");  // CP932 of 室50
     }
-    EXPECT_EQ(lines[1], "\x96\xd8\x91\xa2\x81\x40\x93\xf1\x8a\x4b\x8c\x9a\x82\xc4");  // CP932 of slot 1
 
     auto q = StartUp();
     ASSERT_EQ(OpenProjectFile(*q, Path("a.zm2")), "");
@@ -336,9 +336,13 @@ TEST_P(RefusedFileTest, RefusesOrAcceptsAsTheChecksSay) {
     EXPECT_EQ(Bytes(Path("in.zm2")), onDisk);
 }
 
-auto SetLine(int line, std::string text) {
-    return [line, text](std::vector<std::string>& l) { l[line - 1] = text; };
+// Replaces the given lines (1-based) of the file.
+std::function<void(std::vector<std::string>&)> SetLines(std::vector<std::pair<int, std::string>> edits) {
+    return [edits](std::vector<std::string>& l) {
+        for (const auto& [line, text] : edits) l[line - 1] = text;
+    };
 }
+auto SetLine(int line, const std::string& text) { return SetLines({{line, text}}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFileTest,
@@ -369,13 +373,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FootingStoneEndNotChecked", SetLine(26079, "5000"), 0},
         RefusalCase{"FootingStoneOffCanvas", SetLine(26078, "2000"), 26078},
         RefusalCase{"UsedColumnOffCanvas",
-                    [](auto& l) { l[351 - 1] = "1"; l[421 - 1] = "1500"; }, 421},
+                    SetLines({{351, "1"}, {421, "1500"}}), 421},
         RefusalCase{"ColumnExtrasNotChecked",
-                    [](auto& l) { l[351 - 1] = "1"; l[423 - 1] = "-9"; l[425 - 1] = "99999"; }, 0},
+                    SetLines({{351, "1"}, {423, "-9"}, {425, "99999"}}), 0},
         RefusalCase{"ThirdStoreyNotChecked",
-                    [](auto& l) { l[358 - 1] = "1"; l[6855 - 1] = "9999"; }, 0},
+                    SetLines({{358, "1"}, {6855, "9999"}}), 0},
         RefusalCase{"UsedRectangleOffCanvas",
-                    [](auto& l) { l[402 - 1] = "1"; l[27900 - 1] = "1441"; }, 27900},
+                    SetLines({{402, "1"}, {27900, "1441"}}), 27900},
         RefusalCase{"RoomNameXNotAnInteger", SetLine(29157, "abc"), 29157},
         RefusalCase{"RoomNameYOffCanvas", SetLine(29158, "1500"), 29158},
         RefusalCase{"UnusedRoomNameNotChecked", SetLine(29160, "abc"), 0}),
@@ -395,7 +399,8 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
     const std::string before = Bytes(Path("plan.zm2"));
     for (const std::string bad : {"\xF0\xA0\xAE\xB7", "一行目\n二行目"}) {  // a CJK extension-B character
         p->RoomNameLists[ST_1F][1].name = bad;
-        EXPECT_NE(SaveProjectFile(*p, Path("plan.zm2")), "") << bad;
+        const std::string message = SaveProjectFile(*p, Path("plan.zm2"));
+        EXPECT_NE(message.find(Path("plan.zm2")), std::string::npos) << message;
         EXPECT_EQ(Bytes(Path("plan.zm2")), before);
     }
 }
