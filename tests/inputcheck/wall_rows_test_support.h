@@ -44,3 +44,15 @@ inline RowSet RowsOf(Project& p, StoreyDir sd) {
 }
 
 }  // namespace wall_rows_test
+
+namespace wall_rows_test {
+
+// The rows of one storey and direction as the row phase leaves them.
+inline RowSet MakeSortedRows(Project& p, StoreyDir sd) {
+    const RowSet set = RowsOf(p, sd);
+    MakeRows(set, p.WallLists[sd], p.OpeningLists[sd]);
+    SortRows(set, WallRow::FromOpeningMark);
+    return set;
+}
+
+}  // namespace wall_rows_test
