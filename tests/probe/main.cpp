@@ -12,13 +12,14 @@ namespace {
 struct ProbeCommand {
     const char* name;
     const char* usage;  // the arguments after the name
-    int argCount;
+    int argCount;  // -1: the command checks its own arguments
     ProbeCommandFn run;
 };
 
 const ProbeCommand kCommands[] = {
     {"new", "OUT", 1, ProbeNew},
     {"roundtrip", "IN OUT", 2, ProbeRoundtrip},
+    {"rows", "IN [--snow] [--damping]", -1, ProbeRows},
 };
 
 int Usage() {
@@ -35,7 +36,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : kCommands) {
         if (name != c.name) continue;
-        if (int(args.size()) != c.argCount) return Usage();
+        if (c.argCount >= 0 && int(args.size()) != c.argCount) return Usage();
         try {
             return c.run(args);
         } catch (const std::exception& e) {
