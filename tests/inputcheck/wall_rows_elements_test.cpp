@@ -26,11 +26,11 @@ void ExpectValues(const WallRow& row, int markCell, const Values& want) {
 
 struct FaceCase {
     const char* name;
-    int wallKind;           // 1 exterior, 2 partition
-    int x1, x2;             // the wall on line 360
-    bool exteriorSpec;      // which list the specification goes into
-    int specKind, specX1, specX2;
-    Values want;            // codes, strength, stiffness and the list's mark
+    int wallKind;  // 1 exterior, 2 partition
+    int x1, x2;    // the wall on line 360
+    bool exteriorSpec;  // which list the specifications go into
+    std::vector<SegmentRecord> specs;
+    Values want;  // codes, strength, stiffness and the list's mark
 };
 
 class FirstFaceTest : public ::testing::TestWithParam<FaceCase> {};
@@ -38,61 +38,44 @@ class FirstFaceTest : public ::testing::TestWithParam<FaceCase> {};
 TEST_P(FirstFaceTest, WritesCodesValuesAndMark) {
     const FaceCase& c = GetParam();
     auto p = NewProject();
+    p->UserElementStrength[0] = 5.07L;  // U1
+    p->UserElementStiffness[0] = 608;
     Add(p->WallLists[SD_1F_X], XSeg(360, c.x1, c.x2, c.wallKind));
     SegmentList50& specs = c.exteriorSpec ? p->ExteriorWallSpecLists[SD_1F_X]
                                           : p->PartitionWallSpecLists[SD_1F_X];
-    Add(specs, XSeg(360, c.specX1, c.specX2, c.specKind, 0));
+    for (const SegmentRecord& s : c.specs) Add(specs, s);
     const RowSet set = MakeSortedRows(*p, SD_1F_X);
+    const int mark = c.exteriorSpec ? WallRow::ExteriorSpecMark : WallRow::PartitionSpecMark;
 
     ApplyFirstFaces(set, specs, c.exteriorSpec ? IsExteriorFamily : IsPartitionFamily,
-                    c.exteriorSpec ? kExteriorFaces : kFinishFaces,
-                    c.exteriorSpec ? WallRow::ExteriorSpecMark : WallRow::PartitionSpecMark, *p);
+                    c.exteriorSpec ? kExteriorFaces : kFinishFaces, mark, *p);
 
-    ExpectValues(p->WallRows_1F_X[1],
-                 c.exteriorSpec ? WallRow::ExteriorSpecMark : WallRow::PartitionSpecMark, c.want);
+    ExpectValues(p->WallRows_1F_X[1], mark, c.want);
 }
+
+// A specification on line 360 from x1 to x2 with its first face.
+SegmentRecord Spec(int x1, int x2, int kind) { return XSeg(360, x1, x2, kind, 0); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstFaceTest, ::testing::Values(
-    FaceCase{"M1Contains", 1, 72, 144, true, 1, 72, 216, {"M1", "4.48", "538", "1"}},
-    FaceCase{"ShorterSpecMarks2", 1, 72, 216, true, 1, 108, 180, {"0", "0", "0", "2"}},
-    FaceCase{"ShorterSpecOnPartitionMarks2", 2, 72, 216, true, 1, 108, 180, {"0", "0", "0", "2"}},
-    FaceCase{"CrossingSpecDoesNothing", 1, 108, 216, true, 1, 72, 144, {"0", "0", "0", "0"}},
-    FaceCase{"OtherFamilyGetsNothing", 2, 72, 144, true, 1, 72, 216, {"0", "0", "0", "0"}},
-    FaceCase{"PartitionP1", 2, 72, 144, false, 8, 72, 144, {"P1", "4.99", "599", "1"}},
-    FaceCase{"PartitionP3", 2, 72, 144, false, 10, 72, 144, {"P3", "2.9", "348", "1"}},
-    FaceCase{"ExteriorP3", 1, 72, 144, true, 5, 72, 144, {"P3", "2.90", "348", "1"}},
-    FaceCase{"ExteriorWithoutStrength", 1, 72, 144, true, 6, 72, 144, {"", "0.0", "0", "1"}},
-    FaceCase{"PartitionWithoutStrength", 2, 72, 144, false, 5, 72, 144, {"", "0.0", "0", "1"}},
-    FaceCase{"ExteriorU10", 1, 72, 144, true, 16, 72, 144, {"", "0.0", "0", "1"}},
-    FaceCase{"PartitionU12", 2, 72, 144, false, 22, 72, 144, {"", "0.0", "0", "1"}}),
+    FaceCase{"M1Contains", 1, 72, 144, true, {Spec(72, 216, 1)}, {"M1", "4.48", "538", "1"}},
+    FaceCase{"ShorterSpecMarks2", 1, 72, 216, true, {Spec(108, 180, 1)}, {"0", "0", "0", "2"}},
+    FaceCase{"ShorterSpecOnPartitionMarks2", 2, 72, 216, true, {Spec(108, 180, 1)},
+             {"0", "0", "0", "2"}},
+    FaceCase{"CrossingSpecDoesNothing", 1, 108, 216, true, {Spec(72, 144, 1)}, {"0", "0", "0", "0"}},
+    FaceCase{"OtherFamilyGetsNothing", 2, 72, 144, true, {Spec(72, 216, 1)}, {"0", "0", "0", "0"}},
+    FaceCase{"TheLastContainingOneWins", 1, 72, 144, true, {Spec(72, 216, 1), Spec(72, 144, 2)},
+             {"S3", "1.49", "179", "1"}},
+    FaceCase{"PartitionP1", 2, 72, 144, false, {Spec(72, 144, 8)}, {"P1", "4.99", "599", "1"}},
+    FaceCase{"PartitionP3", 2, 72, 144, false, {Spec(72, 144, 10)}, {"P3", "2.9", "348", "1"}},
+    FaceCase{"ExteriorP3", 1, 72, 144, true, {Spec(72, 144, 5)}, {"P3", "2.90", "348", "1"}},
+    FaceCase{"UserElementWithOneDecimal", 1, 72, 144, true, {Spec(72, 144, 7)},
+             {"U1", "5.1", "608", "1"}},
+    FaceCase{"ExteriorWithoutStrength", 1, 72, 144, true, {Spec(72, 144, 6)}, {"", "0.0", "0", "1"}},
+    FaceCase{"PartitionWithoutStrength", 2, 72, 144, false, {Spec(72, 144, 5)},
+             {"", "0.0", "0", "1"}},
+    FaceCase{"ExteriorU10", 1, 72, 144, true, {Spec(72, 144, 16)}, {"", "0.0", "0", "1"}},
+    FaceCase{"PartitionU12", 2, 72, 144, false, {Spec(72, 144, 22)}, {"", "0.0", "0", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FirstFace, UserElementsEnterWithOneDecimal) {
-    auto p = NewProject();
-    p->UserElementStrength[0] = 5.07L;
-    p->UserElementStiffness[0] = 608;
-    Add(p->WallLists[SD_1F_Y], YSeg(288, 900, 720));
-    Add(p->ExteriorWallSpecLists[SD_1F_Y], YSeg(288, 900, 720, 7, 0));  // U1
-    const RowSet set = MakeSortedRows(*p, SD_1F_Y);
-
-    ApplyFirstFaces(set, p->ExteriorWallSpecLists[SD_1F_Y], IsExteriorFamily, kExteriorFaces,
-                    WallRow::ExteriorSpecMark, *p);
-
-    ExpectValues(p->WallRows_1F_Y[1], WallRow::ExteriorSpecMark, {"U1", "5.1", "608", "1"});
-}
-
-TEST(FirstFace, TheLastContainingSpecificationWins) {
-    auto p = NewProject();
-    Add(p->WallLists[SD_1F_X], XSeg(360, 72, 144));
-    Add(p->ExteriorWallSpecLists[SD_1F_X], XSeg(360, 72, 216, 1, 0));
-    Add(p->ExteriorWallSpecLists[SD_1F_X], XSeg(360, 72, 144, 2, 0));
-    const RowSet set = MakeSortedRows(*p, SD_1F_X);
-
-    ApplyFirstFaces(set, p->ExteriorWallSpecLists[SD_1F_X], IsExteriorFamily, kExteriorFaces,
-                    WallRow::ExteriorSpecMark, *p);
-
-    ExpectValues(p->WallRows_1F_X[1], WallRow::ExteriorSpecMark, {"S3", "1.49", "179", "1"});
-}
 
 TEST(Braces, AddToTheFirstFaceOnlyWhenTheyMatchTheRow) {
     auto p = NewProject();
