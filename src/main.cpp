@@ -1,11 +1,24 @@
-#include <QApplication>
+#include "platform/canvas.h"
+#include "platform/gui/command_guard.h"
+#include "platform/gui/qt_dialogs.h"
+#include "platform/gui/qt_messages.h"
+
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Zumorin");
+    ZumorinApplication app(argc, argv);
+    QApplication::setApplicationName(kApplicationTitle);
+    RegisterFontSubstitutions();
+    QtMessages messages;
+    QtDialogs dialogs;
+    SetMessages(&messages);
+    SetDialogs(&dialogs);
+
     QMainWindow window;
-    window.setWindowTitle("Zumorin");
+    window.setWindowTitle(kApplicationTitle);
     window.showMaximized();
-    return app.exec();
+    const int result = app.exec();
+    SetMessages(nullptr);
+    SetDialogs(nullptr);
+    return result;
 }
