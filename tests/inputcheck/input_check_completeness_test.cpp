@@ -22,22 +22,10 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 ComboState& Box(Project& p, int n) { return p.Ippan.ComboBox(n); }
 
-// A row of a wall-row table with every mark in order ("1"), starting at (x, y).
-WallRow& AddRow(Project& p, StoreyDir sd, int x, int y, const char* kind = "外無") {
-    std::int32_t& count = WallRowCountOf(p, sd);
-    WallRow& r = WallRowsOf(p, sd)[++count];
-    r[WallRow::X1] = std::to_string(x);
-    r[WallRow::Y1] = std::to_string(y);
-    r[WallRow::ElementKind] = kind;
-    for (int cell : {WallRow::ColumnEndMark, WallRow::ExteriorSpecMark, WallRow::PartitionSpecMark,
-                     WallRow::BraceMark, WallRow::ClayWallMark, WallRow::FoundationMark})
-        r[cell] = "1";
-    return r;
-}
-
-void AddRect(RectList& list, int x1, int y1, int x2, int y2) {
-    RectRecord& r = list[++list.Count];
-    r.x1 = x1, r.y1 = y1, r.x2 = x2, r.y2 = y2;
+// Replaces the list's rectangles (x1, y1, x2, y2 each).
+void SetRects(RectList& list, std::initializer_list<RectRecord> rects) {
+    list.Count = 0;
+    for (const RectRecord& r : rects) list[++list.Count] = r;
 }
 
 const char* const kSoil = "Rt用地盤（1種2種3種）の入力がありません";
@@ -189,48 +177,29 @@ const CheckCase kCases[] = {
      },
      {"2階　X0.0通 Y0.0を始点とするY方向壁と筋カイ入力が不一致です！",
       "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"}},
-    {"OneRectangleNeverReported", 2, [](Project& p) { p.FloorSpecRects_1F[1] = {504, 504, 576, 432}; }, {}},
+    {"OneRectangleNeverReported", 2,
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{504, 504, 576, 432}}); }, {}},
     {"TwoApartRectanglesBothReported", 2,
-     [](Project& p) {
-         p.FloorSpecRects_1F.Count = 0;
-         AddRect(p.FloorSpecRects_1F, 72, 1260, 144, 1188);
-         AddRect(p.FloorSpecRects_1F, 504, 504, 576, 432);
-     },
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
      {"1階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
       "1階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
     {"TallerNeighbourTouches", 2,
-     [](Project& p) {
-         p.FloorSpecRects_1F.Count = 0;
-         AddRect(p.FloorSpecRects_1F, 72, 1188, 144, 1152);
-         AddRect(p.FloorSpecRects_1F, 144, 1260, 216, 1080);
-     },
-     {}},
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1188, 144, 1152}, {144, 1260, 216, 1080}}); }, {}},
     {"CornerOnCorner", 2,
-     [](Project& p) {
-         p.FloorSpecRects_2F.Count = 0;
-         AddRect(p.FloorSpecRects_2F, 72, 1260, 144, 1188);
-         AddRect(p.FloorSpecRects_2F, 144, 1188, 216, 1116);
-     },
-     {}},
+     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {144, 1188, 216, 1116}}); }, {}},
     {"TwoGroupsAndALoneRectangle", 2,
      [](Project& p) {
-         RectList& l = p.FloorSpecRects_2F;
-         l.Count = 0;
-         AddRect(l, 504, 504, 576, 432);  // alone, listed first
-         AddRect(l, 72, 1260, 144, 1188);
-         AddRect(l, 720, 1260, 792, 1188);
-         AddRect(l, 144, 1260, 216, 1188);
-         AddRect(l, 720, 1188, 792, 1116);
-         AddRect(l, 90, 900, 126, 864);  // half-module corner
+         SetRects(p.FloorSpecRects_2F, {{504, 504, 576, 432},  // alone, listed first
+                                        {72, 1260, 144, 1188},
+                                        {720, 1260, 792, 1188},
+                                        {144, 1260, 216, 1188},
+                                        {720, 1188, 792, 1116},
+                                        {90, 900, 126, 864}});  // alone, half-module corner
      },
      {"2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません",
       "2階床倍率矩形 X0.5,Y10-X1.5,Y11が他の矩形と隣接していません"}},
     {"SecondStoreyRectanglesOfOneStoreyHouse", 1,
-     [](Project& p) {
-         p.FloorSpecRects_2F.Count = 0;
-         AddRect(p.FloorSpecRects_2F, 72, 1260, 144, 1188);
-         AddRect(p.FloorSpecRects_2F, 504, 504, 576, 432);
-     },
+     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
      {"2階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
       "2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
     {"OtherStoreyCountEndsAfterCounts", 2,
@@ -238,7 +207,7 @@ const CheckCase kCases[] = {
          p.StoreyCount = 3;
          AddRow(p, SD_1F_X, 72, 1260)[WallRow::ColumnEndMark] = "0";
          Box(p, 38).SetText("");
-         AddRect(p.FloorSpecRects_1F, 504, 504, 576, 432);
+         SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}});
      },
      {"最高の高さの入力がありません"}},
 };
@@ -250,11 +219,9 @@ TEST_P(Completeness, GivesTheFaultLinesInOrder) {
     auto p = CompleteProject(c.storeys);
     c.change(*p);
     p->InputErrorFlag = 1;  // from an earlier run
-    Lines memo = {"earlier line"};
+    Lines memo = {kEarlierLine};
     CheckInputCompleteness(*p, memo);
-    Lines expected = {"earlier line"};
-    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-    EXPECT_EQ(memo, expected);
+    EXPECT_EQ(memo, AfterEarlierLine(c.expected));
     EXPECT_EQ(p->InputErrorFlag, c.expected.empty() ? 0 : 1);
 }
 

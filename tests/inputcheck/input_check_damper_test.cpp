@@ -45,12 +45,10 @@ TEST_P(Dampers, GiveTheirLinesAfterTheCompletenessCheck) {
         SegmentList50& list = p->DamperLists[sd];
         for (int type : types) list[++list.Count].kind = type;
     }
-    Lines memo = {"earlier line"};
+    Lines memo = {kEarlierLine};
     p->InputErrorFlag = 0;
     CheckDamperInput(*p, memo);
-    Lines expected = {"earlier line"};
-    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-    EXPECT_EQ(memo, expected);
+    EXPECT_EQ(memo, AfterEarlierLine(c.expected));
     EXPECT_EQ(p->InputErrorFlag, c.expected.empty() ? 0 : 1);
 }
 
@@ -60,13 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Dampers, ::testing::ValuesIn(kCases),
 TEST(Dampers, KeepTheCompletenessVerdict) {
     auto p = CompleteProject(2);
     p->DamperLists[SD_1F_X][++p->DamperLists[SD_1F_X].Count].kind = 1;
-    p->WallRowCount_1F_X = 1;
-    p->WallRows_1F_X[1][WallRow::X1] = "72";
-    p->WallRows_1F_X[1][WallRow::Y1] = "1260";
-    p->WallRows_1F_X[1][WallRow::ElementKind] = "外無";
-    for (int cell : {WallRow::ColumnEndMark, WallRow::PartitionSpecMark, WallRow::BraceMark,
-                     WallRow::ClayWallMark, WallRow::FoundationMark})
-        p->WallRows_1F_X[1][cell] = "1";
+    AddRow(*p, SD_1F_X, 72, 1260)[WallRow::ExteriorSpecMark] = "0";
     Lines memo;
     CheckInputCompleteness(*p, memo);
     CheckDamperInput(*p, memo);

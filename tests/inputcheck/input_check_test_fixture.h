@@ -2,6 +2,8 @@
 // A project that the completeness check passes: every general item, part
 // weight and height entered, walls and rectangles in every list it counts.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../app/general_items_fixture.h"
 #include "app/project_data.h"
@@ -26,4 +28,25 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
         for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, layer, st).Count = 1;
     ClearWallRowTables(*p);
     return p;
+}
+
+// A row of a wall-row table with every mark in order ("1"), starting at (x, y).
+inline WallRow& AddRow(Project& p, StoreyDir sd, int x, int y, const char* kind = "外無") {
+    std::int32_t& count = WallRowCountOf(p, sd);
+    WallRow& r = WallRowsOf(p, sd)[++count];
+    r[WallRow::X1] = std::to_string(x);
+    r[WallRow::Y1] = std::to_string(y);
+    r[WallRow::ElementKind] = kind;
+    for (int cell : {WallRow::ColumnEndMark, WallRow::ExteriorSpecMark, WallRow::PartitionSpecMark,
+                     WallRow::BraceMark, WallRow::ClayWallMark, WallRow::FoundationMark})
+        r[cell] = "1";
+    return r;
+}
+
+// Memo lines of a check that ran after an earlier line.
+inline const char* const kEarlierLine = "earlier line";
+inline std::vector<std::string> AfterEarlierLine(const std::vector<std::string>& added) {
+    std::vector<std::string> lines = {kEarlierLine};
+    lines.insert(lines.end(), added.begin(), added.end());
+    return lines;
 }
