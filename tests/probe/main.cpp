@@ -12,14 +12,16 @@ namespace {
 struct ProbeCommand {
     const char* name;
     const char* usage;  // the arguments after the name
-    int argCount;  // -1: the command checks its own arguments
+    int argCount;
     ProbeCommandFn run;
+    int optionalArgCount = 0;  // further arguments the command may take
 };
 
 const ProbeCommand kCommands[] = {
     {"new", "OUT", 1, ProbeNew},
     {"roundtrip", "IN OUT", 2, ProbeRoundtrip},
-    {"rows", "IN [--snow] [--damping]", -1, ProbeRows},
+    {"check", "IN [--damping]", 1, ProbeCheck, 1},
+    {"rows", "IN [--snow] [--damping]", 1, ProbeRows, 2},
 };
 
 int Usage() {
@@ -36,7 +38,8 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : kCommands) {
         if (name != c.name) continue;
-        if (c.argCount >= 0 && int(args.size()) != c.argCount) return Usage();
+        if (int(args.size()) < c.argCount || int(args.size()) > c.argCount + c.optionalArgCount)
+            return Usage();
         try {
             return c.run(args);
         } catch (const std::exception& e) {
