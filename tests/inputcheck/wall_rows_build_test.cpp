@@ -34,6 +34,28 @@ TEST(BuildWallRows1F, WithoutTheInputCheckLeavesEverythingEmpty) {
     EXPECT_EQ(p->WallLists[SD_1F_X][1].y1, 360);  // not sorted
 }
 
+TEST(BuildWallRows1F, LeavesEmptyDirectionsAndTheSecondStoreyEmpty) {
+    auto p = NewProject();
+    Add(p->WallLists[SD_1F_X], XSeg(360, 72, 144));
+    p->WallRows_2F_X[3][WallRow::X1] = "72";
+    p->WallRowCount_2F_X = 3;
+
+    BuildWallRows_1F(*p);
+
+    EXPECT_EQ(p->WallRowCount_1F_Y, 0);
+    for (int r = 0; r <= WallRowTable::kLastRow; ++r)
+        for (int c = WallRow::kFirstCell; c <= WallRow::kLastCell; ++c) {
+            std::string want = "0";
+            if (c == WallRow::FromWallMark && r <= 100) want = "1";
+            if (c == WallRow::StrengthTotal && r == 0) want = "0.00";  // totals of no rows
+            ASSERT_EQ(p->WallRows_1F_Y[r][c], want) << "row " << r << " cell " << c;
+            ASSERT_EQ(p->WallRows_2F_X[r][c], "0");
+        }
+    EXPECT_EQ(p->WallRowCount_2F_X, 0);
+    EXPECT_EQ(p->WallRows_1F_X[1][WallRow::StartColumnJoint], "0");
+    EXPECT_EQ(p->WallRows_1F_X[1][WallRow::EndColumnJoint], "0");
+}
+
 TEST(BuildWallRows1F, OrdersRowsByLineThenStartAndSortsTheListsByLine) {
     auto p = NewProject();
     SegmentList100& walls = p->WallLists[SD_1F_X];
