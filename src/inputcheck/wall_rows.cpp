@@ -32,7 +32,7 @@ void BuildDirection_1F(Project& p, Direction dir) {
     ApplySpanElements(set, p.BraceLists[sd], kBracePass, Brace);
     ApplySpanElements(set, p.ClayWallLists[sd], kClayWallPass, ClayWall);
     if (p.DampingMode == 2)
-        ApplySpanElements(set, p.DamperLists[sd], kClayWallPass,
+        ApplySpanElements(set, p.DamperLists[sd], kDamperPass,
                           [&p](int kind) { return UseDamper(p, kind); });
 
     ApplySecondFaces(set, p.ExteriorWallSpecLists[sd], IsExteriorFamily, p);

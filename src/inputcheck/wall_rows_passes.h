@@ -121,6 +121,8 @@ struct SpanElementPass {
 };
 inline constexpr SpanElementPass kBracePass{WallRow::BraceMark, 36, true};
 inline constexpr SpanElementPass kClayWallPass{WallRow::ClayWallMark, 0, false};
+// Damping devices share the clay walls' mark.
+inline constexpr SpanElementPass kDamperPass = kClayWallPass;
 
 // An element spanning exactly a row adds its code and values (lookUp is asked
 // only then); one overlapping it otherwise marks it "2".
