@@ -72,20 +72,22 @@ TEST(FinishWallRows, SubtotalsCloseEachRunOfOneLine) {
     WallRowTable& t = Fill(*p, {{"360", "2.00", "240", "1.0", "1.0", "1.00"},   // 2.00, 240
                                 {"360", "1.50", "180", "1.0", "1.0", "2.00"},   // 3.00, 360
                                 {"0", "1.00", "120", "1.0", "1.0", "1.00"},     // 1.00, 120
-                                {"540", "1.25", "150", "1.0", "0.7", "1.00"}}); // 0.88, 105
+                                {"540", "1.25", "150", "1.0", "0.7", "1.00"},   // 0.88, 105
+                                {"360", "1.00", "100", "1.0", "1.0", "1.00"}}); // 1.00, 100
 
     FinishWallRows(RowsOf(*p, SD_1F_X));
 
-    const char* strength[] = {"0", "5.00", "0", "0.88"};
-    const char* stiffness[] = {"0", "600", "0", "105"};
-    for (int r = 1; r <= 4; ++r) {
+    // A line met again after another closes once more.
+    const char* strength[] = {"0", "5.00", "0", "0.88", "1.00"};
+    const char* stiffness[] = {"0", "600", "0", "105", "100"};
+    for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(t[r][WallRow::LineStrengthSubtotal], strength[r - 1]) << r;
         EXPECT_EQ(t[r][WallRow::LineStiffnessSubtotal], stiffness[r - 1]) << r;
-        if (r < 4) EXPECT_EQ(t[r][WallRow::StrengthTotal], "0");
+        if (r < 5) EXPECT_EQ(t[r][WallRow::StrengthTotal], "0");
     }
     // The row on no line still counts in the totals.
-    EXPECT_EQ(t[4][WallRow::StrengthTotal], "6.88");
-    EXPECT_EQ(t[4][WallRow::StiffnessTotal], "825");
+    EXPECT_EQ(t[5][WallRow::StrengthTotal], "7.88");
+    EXPECT_EQ(t[5][WallRow::StiffnessTotal], "925");
 }
 
 TEST(FinishWallRows, AnEmptyTableGetsItsTotalsInRowZero) {
