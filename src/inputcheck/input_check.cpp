@@ -1,4 +1,314 @@
 #include "inputcheck/input_check.h"
 
-void CheckInputCompleteness(Project&, std::vector<std::string>&) {}
-void CheckDamperInput(Project&, std::vector<std::string>&) {}
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// Appends fault lines and raises the flag with each.
+class FaultMemo {
+public:
+    FaultMemo(Project& project, std::vector<std::string>& memo) : project_(project), memo_(memo) {}
+    void Add(const std::string& line) {
+        memo_.push_back(line);
+        project_.InputErrorFlag = 1;
+    }
+
+private:
+    Project& project_;
+    std::vector<std::string>& memo_;
+};
+
+bool ComboEmpty(const Project& p, int box) { return p.Ippan.ComboBox(box).Text().empty(); }
+
+// ---- General items ----------------------------------------------------------
+
+struct ComboNeeded {
+    int box;
+    const char* line;
+};
+const ComboNeeded kSiteCombos[] = {
+    {23, "地盤の入力がありません"},
+    {24, "地形の入力がありません"},
+    {35, "積雪深の入力がありません"},
+    {36, "地震地域係数の入力がありません"},
+    {37, "グリッドの入力がありません"},
+};
+const char* const kSoilClassLine = "Rt用地盤（1種2種3種）の入力がありません";
+
+void CheckGeneralItems(const Project& p, FaultMemo& faults) {
+    if (p.StoreyCount == 0) faults.Add("階数の入力がありません");
+    if (p.GeneralItemTexts[0] == "-1") faults.Add("計画回数の入力がありません");
+    if (p.GeneralItemTexts[1] == "0") faults.Add("計画名の入力がありません");
+    const GeneralItemsModel& m = p.Ippan;
+    if (!m.CheckBox(37) && !m.CheckBox(38) && !m.CheckBox(39) && !m.CheckBox(40))
+        faults.Add("建物仕様の入力がありません");
+    for (const ComboNeeded& c : kSiteCombos)
+        if (ComboEmpty(p, c.box)) faults.Add(c.line);
+    if (p.SoilClass < 1 || p.SoilClass > 3) faults.Add(kSoilClassLine);
+    if (ComboEmpty(p, 56)) faults.Add(kSoilClassLine);
+}
+
+// ---- Part unit weights --------------------------------------------------------
+
+// storeys 0: examined for a house of one or two storeys.
+struct PartWeightCheck {
+    int storeys;
+    int box;
+    const char* emptyLine;
+    const char* zeroLine;
+};
+const PartWeightCheck kPartWeightChecks[] = {
+    {1, 61, "1階の屋根部位自重の入力がありません", "1階の屋根部位自重の入力がありません"},
+    {1, 62, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
+    {1, 63, "1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
+    {2, 57, "2階の屋根部位自重の入力がありません", "2階の屋根部位自重の入力がありません"},
+    {2, 58, "2階の外壁部位自重の入力がありません", "2階の外壁部位自重の入力がありません"},
+    {2, 59, "2階の内壁部位自重の入力がありません", "2階の内壁部位自重の入力がありません"},
+    {2, 60, "2階床の部位自重の入力がありません", "2階床の部位自重の入力がありません"},
+    {0, 62, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
+    {0, 63, "1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
+};
+
+const PartWeightBox& PartWeightBoxOf(int combo) {
+    const auto& boxes = PartWeightBoxes();
+    return *std::find_if(boxes.begin(), boxes.end(), [&](const PartWeightBox& b) { return b.combo == combo; });
+}
+
+void CheckPartWeights(Project& p, FaultMemo& faults) {
+    for (const PartWeightCheck& check : kPartWeightChecks) {
+        if (check.storeys != 0 ? p.StoreyCount != check.storeys : p.StoreyCount != 1 && p.StoreyCount != 2)
+            continue;
+        const ComboState& combo = p.Ippan.ComboBox(check.box);
+        const PartWeightBox& box = PartWeightBoxOf(check.box);
+        if (combo.ItemIndex() >= 1 && combo.ItemIndex() <= box.numberedItems)
+            p.GeneralItemTexts[box.slot] = IntToStr(combo.ItemIndex());
+        // A text that is no number is as good as none.
+        long double weight = 0;
+        if (!TryStrToFloat(combo.Text(), weight))
+            faults.Add(check.emptyLine);
+        else if (weight == 0)
+            faults.Add(check.zeroLine);
+    }
+}
+
+// ---- Heights -------------------------------------------------------------------
+
+// Only the first of the two candidate rows of each item is examined.
+struct HeightCheck {
+    int storeys;  // 0: always
+    int box, presentTick, reinforcedTick;
+    const char* emptyLine;
+    const char* untickedLine;
+};
+const HeightCheck kHeightChecks[] = {
+    {0, 38, 73, 74, "最高の高さの入力がありません", "最高の高さのチェックがありません"},
+    {0, 40, 77, 78, "軒高の入力がありません", "軒高のチェックがありません"},
+    {2, 42, 81, 82, "2階階高の入力がありません", "2階階高のチェックがありません"},
+    {0, 44, 85, 86, "1階階高の入力がありません", "1階階高のチェックがありません"},
+    {0, 46, 89, 90, "1階床高の入力がありません", "1階床高のチェックがありません"},
+    {2, 48, 93, 94, "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません"},
+    {2, 50, 97, 98, "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"},
+    {1, 52, 101, 102, "1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません"},
+    {1, 54, 105, 106, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
+};
+
+void CheckHeights(const Project& p, FaultMemo& faults) {
+    for (const HeightCheck& h : kHeightChecks) {
+        if (h.storeys != 0 && h.storeys != p.StoreyCount) continue;
+        if (ComboEmpty(p, h.box)) faults.Add(h.emptyLine);
+        if (!p.Ippan.CheckBox(h.presentTick) && !p.Ippan.CheckBox(h.reinforcedTick)) faults.Add(h.untickedLine);
+    }
+}
+
+// ---- Element counts -------------------------------------------------------------
+
+void CheckElementCounts(const Project& p, FaultMemo& faults) {
+    struct CountCheck {
+        std::int32_t count;
+        int storeys;
+        const char* line;
+    };
+    const CountCheck checks[] = {
+        {p.WallLists[SD_2F_X].Count, 2, "２階X方向壁の入力が不十分です"},
+        {p.WallLists[SD_2F_Y].Count, 2, "２階Y方向壁の入力が不十分です"},
+        {p.WallLists[SD_1F_X].Count, 2, "１階X方向壁の入力が不十分です"},
+        {p.WallLists[SD_1F_Y].Count, 2, "１階Y方向壁の入力が不十分です"},
+        {p.WallLists[SD_1F_X].Count, 1, "１階X方向壁の入力が不十分です"},
+        {p.WallLists[SD_1F_Y].Count, 1, "１階Y方向壁の入力が不十分です"},
+        {p.RequiredAreaRects_2F.Count, 2, "２階必要耐力面積矩形の入力が不十分です"},
+        {p.RequiredAreaRects_1F.Count, 2, "１階必要耐力面積矩形の入力が不十分です"},
+        {p.RequiredAreaRects_1F.Count, 1, "１階必要耐力面積矩形の入力が不十分です"},
+        {p.GravityRects_2F.Count, 2, "２階重心矩形の入力が不十分です"},
+        {p.GravityRects_1F.Count, 2, "１階重心矩形の入力が不十分です"},
+        {p.GravityRects_1F.Count, 1, "１階重心矩形の入力が不十分です"},
+        {p.FloorSpecRects_2F.Count, 2, "屋根床倍率矩形の入力が不十分です"},
+        {p.FloorSpecRects_1F.Count, 2, "２階床倍率矩形の入力が不十分です"},
+        {p.FloorSpecRects_1F.Count, 1, "屋根床倍率矩形の入力が不十分です"},
+    };
+    for (const CountCheck& c : checks)
+        if (c.count < 1 && p.StoreyCount == c.storeys) faults.Add(c.line);
+}
+
+// ---- Fit marks of the wall rows ----------------------------------------------------
+
+// Plan units to grid positions counted from the plan's left and bottom edges.
+long double XPosition(long double x) { return (x - kPlanMinX) / kPlanGrid; }
+long double YPosition(long double y) { return (kPlanMaxY - y) / kPlanGrid; }
+
+enum class RowsExamined { InUse, Exterior, Partition };
+
+bool Examined(const WallRow& row, RowsExamined which) {
+    const std::string& kind = row[WallRow::ElementKind];
+    switch (which) {
+        case RowsExamined::InUse: return row[WallRow::X1] != "0";
+        case RowsExamined::Exterior: return kind == "外無" || kind == "外マド" || kind == "外戸";
+        case RowsExamined::Partition: return kind == "間無" || kind == "間マド" || kind == "間戸";
+    }
+    return false;
+}
+
+// A mark value that is a fault, with the line's tail for X and Y tables.
+// `anyButValue` turns it round: every other value is the fault.
+struct MarkFault {
+    const char* value;
+    bool anyButValue;
+    const char* tailX;
+    const char* tailY;
+};
+struct MarkFamily {
+    RowsExamined rows;
+    int cell;
+    std::vector<MarkFault> faults;
+};
+
+const MarkFamily kColumns{RowsExamined::InUse, WallRow::ColumnEndMark,
+    {{"1", true, "を始点とするX方向壁・窓と柱が不一致です！", "を始点とするY方向壁・窓と柱が不一致です！"}}};
+const MarkFamily kExteriorSpecs{RowsExamined::Exterior, WallRow::ExteriorSpecMark,
+    {{"2", false, "を始点とするX方向外周壁・窓とその仕様が不一致です！", "を始点とするY方向外周壁・窓とその仕様が不一致です！"},
+     {"0", false, "を始点とするX方向外周壁・窓の仕様入力忘れ！", "を始点とするY方向外周壁・窓の仕様入力忘れ！"}}};
+const MarkFamily kPartitionSpecs{RowsExamined::Partition, WallRow::PartitionSpecMark,
+    {{"2", false, "を始点とするX方向間仕切壁・窓とその仕様が不一致です！", "を始点とするY方向間仕切壁・窓とその仕様が不一致です！"},
+     {"0", false, "を始点とするX方向間仕切壁・窓の仕様入力忘れ！", "を始点とするY方向間仕切壁・窓の仕様入力忘れ！"}}};
+const MarkFamily kBraces{RowsExamined::InUse, WallRow::BraceMark,
+    {{"2", false, "を始点とするX方向壁と筋カイ入力が不一致です！", "を始点とするY方向壁と筋カイ入力が不一致です！"}}};
+const MarkFamily kClayWalls{RowsExamined::InUse, WallRow::ClayWallMark,
+    {{"2", false, "を始点とするX方向壁と土壁入力が不一致です！", "を始点とするY方向壁と土壁入力が不一致です！"}}};
+const MarkFamily kFoundations{RowsExamined::InUse, WallRow::FoundationMark,
+    {{"2", false, "を始点とするX方向壁と基礎入力が不一致です！", "を始点とする　Y方向壁と基礎入力が不一致です！"},
+     {"0", false, "を始点とするX方向壁に基礎入力忘れ！", "を始点とするY方向壁に基礎入力忘れ！"}}};
+
+void CheckMarks(Project& p, StoreyNo storey, Direction dir, const MarkFamily& family,
+                const char* separator, FaultMemo& faults) {
+    const StoreyDir sd = StoreyDirOf(storey, dir);
+    const WallRowTable& rows = WallRowsOf(p, sd);
+    const int count = std::min<std::int32_t>(WallRowCountOf(p, sd), WallRowTable::kLastRow);
+    const std::string prefix = std::string(storey == ST_2F ? "2階　" : "1階　") + (dir == DIR_X ? "Y" : "X");
+    for (int r = 1; r <= count; ++r) {
+        const WallRow& row = rows[r];
+        if (!Examined(row, family.rows)) continue;
+        const std::string& mark = row[family.cell];
+        for (const MarkFault& f : family.faults) {
+            if ((mark == f.value) == f.anyButValue) continue;
+            const long double x = StrToInt(row[WallRow::X1]), y = StrToInt(row[WallRow::Y1]);
+            const long double line = dir == DIR_X ? YPosition(y) : XPosition(x);
+            const long double start = dir == DIR_X ? XPosition(x) : YPosition(y);
+            faults.Add(prefix + FormatFloat("0.0", line) + separator + (dir == DIR_X ? "X" : "Y") +
+                       FormatFloat("0.0", start) + (dir == DIR_X ? f.tailX : f.tailY));
+            break;
+        }
+    }
+}
+
+void CheckWallRows(Project& p, StoreyNo storey, FaultMemo& faults) {
+    struct Loop {
+        const MarkFamily& family;
+        const char* separator;
+    };
+    std::vector<Loop> loops = {{kColumns, "通 "}, {kExteriorSpecs, "通 "}, {kPartitionSpecs, "通 "},
+                               {kBraces, "通 "}, {kClayWalls, storey == ST_1F ? "通- " : "通 "}};
+    if (storey == ST_1F) loops.push_back({kFoundations, "通 "});
+    for (const Loop& loop : loops)
+        for (Direction dir : {DIR_X, DIR_Y}) CheckMarks(p, storey, dir, loop.family, loop.separator, faults);
+}
+
+// ---- Floor-magnification rectangles ------------------------------------------------
+
+// A corner of b lies on the edge of a that faces it (bounds closed).
+bool CornerOnFacingEdge(const RectRecord& a, const RectRecord& b) {
+    auto within = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return lo <= v && v <= hi; };
+    const bool alongX = within(b.x1, a.x1, a.x2) || within(b.x2, a.x1, a.x2);
+    const bool alongY = within(b.y1, a.y2, a.y1) || within(b.y2, a.y2, a.y1);
+    return ((b.y2 == a.y1 || b.y1 == a.y2) && alongX) || ((b.x1 == a.x2 || b.x2 == a.x1) && alongY);
+}
+
+// Every rectangle of a list of two or more must touch another one; which one
+// is tested against which does not matter.
+void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& faults) {
+    const int n = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
+    if (n < 2) return;
+    std::array<bool, RectList::kCapacity + 1> touched{};
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (CornerOnFacingEdge(rects[i], rects[j]) || CornerOnFacingEdge(rects[j], rects[i]))
+                touched[i] = touched[j] = true;
+    for (int i = 1; i <= n; ++i) {
+        if (touched[i]) continue;
+        const RectRecord& r = rects[i];
+        faults.Add(prefix + FloatToStr(XPosition(r.x1)) + ",Y" + FloatToStr(YPosition(r.y1)) + "-X" +
+                   FloatToStr(XPosition(r.x2)) + ",Y" + FloatToStr(YPosition(r.y2)) +
+                   "が他の矩形と隣接していません");
+    }
+}
+
+}  // namespace
+
+void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
+    if (project.InputCheckRequested != 1) return;
+    project.InputErrorFlag = 0;
+    FaultMemo faults(project, memo);
+    CheckGeneralItems(project, faults);
+    CheckPartWeights(project, faults);
+    CheckHeights(project, faults);
+    CheckElementCounts(project, faults);
+    if (project.StoreyCount != 1 && project.StoreyCount != 2) return;
+    if (project.StoreyCount == 2) CheckWallRows(project, ST_2F, faults);
+    CheckWallRows(project, ST_1F, faults);
+    CheckRectAdjacency(project.FloorSpecRects_1F, "1階床倍率矩形 X", faults);
+    CheckRectAdjacency(project.FloorSpecRects_2F, "2階床倍率矩形 X", faults);
+}
+
+namespace {
+
+// Every record after the first whose device type differs from the first's.
+void CheckOneDeviceType(const SegmentList50& dampers, Direction dir, FaultMemo& faults) {
+    const int count = std::min<std::int32_t>(dampers.Count, SegmentList50::kCapacity);
+    for (int i = 2; i <= count; ++i)
+        if (dampers[i].kind != dampers[1].kind)
+            faults.Add(dir == DIR_X ? "X方向で複数の制震装置を入力しています" : "Y方向で複数の制震装置を入力しています");
+}
+
+}  // namespace
+
+void CheckDamperInput(Project& project, std::vector<std::string>& memo) {
+    if (project.InputCheckRequested != 1) return;
+    FaultMemo faults(project, memo);
+    const auto& lists = project.DamperLists;
+    auto none = [&](StoreyDir sd) { return lists[sd].Count < 1; };
+    if (project.StoreyCount == 2) {
+        if (none(SD_2F_X) && none(SD_2F_Y) && none(SD_1F_X) && none(SD_1F_Y))
+            faults.Add("制震装置の入力が不十分です");
+        for (StoreyDir sd : {SD_2F_X, SD_2F_Y, SD_1F_X, SD_1F_Y})
+            CheckOneDeviceType(lists[sd], sd == SD_2F_X || sd == SD_1F_X ? DIR_X : DIR_Y, faults);
+    } else if (project.StoreyCount == 1) {
+        if (none(SD_1F_X) && none(SD_1F_Y)) faults.Add("1階制震装置の入力が不十分です");
+        CheckOneDeviceType(lists[SD_1F_X], DIR_X, faults);
+        CheckOneDeviceType(lists[SD_1F_Y], DIR_Y, faults);
+    }
+}

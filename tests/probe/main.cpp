@@ -14,11 +14,14 @@ struct ProbeCommand {
     const char* usage;  // the arguments after the name
     int argCount;
     ProbeCommandFn run;
+    int optionalArgCount = 0;  // further arguments the command may take
 };
 
 const ProbeCommand kCommands[] = {
     {"new", "OUT", 1, ProbeNew},
     {"roundtrip", "IN OUT", 2, ProbeRoundtrip},
+    {"check", "IN [--damping]", 1, ProbeCheck, 1},
+    {"rows", "IN [--snow] [--damping]", 1, ProbeRows, 2},
 };
 
 int Usage() {
@@ -35,7 +38,8 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : kCommands) {
         if (name != c.name) continue;
-        if (int(args.size()) != c.argCount) return Usage();
+        if (int(args.size()) < c.argCount || int(args.size()) > c.argCount + c.optionalArgCount)
+            return Usage();
         try {
             return c.run(args);
         } catch (const std::exception& e) {

@@ -10,3 +10,5 @@ using ProbeCommandFn = int (*)(const std::vector<std::string>& args);
 
 int ProbeNew(const std::vector<std::string>& args);
 int ProbeRoundtrip(const std::vector<std::string>& args);
+int ProbeCheck(const std::vector<std::string>& args);
+int ProbeRows(const std::vector<std::string>& args);

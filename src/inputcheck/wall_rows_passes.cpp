@@ -1,0 +1,553 @@
+#include "inputcheck/wall_rows_passes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kOpeningKinds{"外マド", "外戸", "間マド",
+                                                        "間戸", "間全", "外全"};
+constexpr std::array<std::string_view, 3> kDeteriorationStates{"健全", "分劣", "劣化"};
+constexpr int kUserElements = 9;  // U1..U9
+
+bool IsOneOf(std::string_view kind, std::initializer_list<std::string_view> kinds) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// The text of a 1-based code in a table of texts, or "" outside it.
+template <std::size_t N>
+std::string_view TextOfCode(const std::array<std::string_view, N>& texts, int code) {
+    return code >= 1 && code <= int(N) ? texts[code - 1] : std::string_view{};
+}
+
+int Cell(const WallRow& row, int cell) { return StrToInt(row[cell]); }
+
+// Line, start and end cells of a row in the table's direction.
+struct RowCells {
+    int line, start, end;
+};
+RowCells CellsOf(Direction dir) {
+    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
+                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
+}
+
+int Length(const Span& span) { return std::abs(span.end - span.start); }
+
+void SwapSixFields(SegmentRecord& a, SegmentRecord& b) {
+    std::swap(a.x1, b.x1);
+    std::swap(a.y1, b.y1);
+    std::swap(a.x2, b.x2);
+    std::swap(a.y2, b.y2);
+    std::swap(a.kind, b.kind);
+    std::swap(a.grade, b.grade);
+}
+
+// The exchange sorts of the element lists: 99 passes over slots 1..100.
+template <typename Exchange>
+void SortSlots(SegmentList100& list, Exchange exchange) {
+    constexpr int kLastSlot = SegmentList100::kCapacity;
+    for (int pass = 1; pass < kLastSlot; ++pass)
+        for (int i = 1; i < kLastSlot; ++i)
+            if (exchange(list[i], list[i + 1])) SwapSixFields(list[i], list[i + 1]);
+}
+
+// Exchange sort of rows 1..count, until a pass exchanges nothing.
+template <typename Exchange>
+void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int i = 1; i < set.count; ++i) {
+            if (!exchange(set.rows[i], set.rows[i + 1])) continue;
+            for (int c = WallRow::kFirstCell; c <= lastSwappedCell; ++c)
+                std::swap(set.rows[i][c], set.rows[i + 1][c]);
+            exchanged = true;
+        }
+    }
+}
+
+void CopyEndPoints(WallRow& row, const SegmentRecord& s) {
+    const std::pair<int, std::int32_t> points[] = {
+        {WallRow::X1, s.x1}, {WallRow::Y1, s.y1}, {WallRow::X2, s.x2}, {WallRow::Y2, s.y2}};
+    for (const auto& [cell, value] : points)
+        if (value > 0) row[cell] = IntToStr(value);
+}
+
+void WriteKindAndState(WallRow& row, std::string_view kind, int grade) {
+    if (!kind.empty()) row[WallRow::ElementKind] = std::string(kind);
+    const std::string_view state = TextOfCode(kDeteriorationStates, grade);
+    if (!state.empty()) row[WallRow::DeteriorationState] = std::string(state);
+}
+
+constexpr FixedFace kExteriorFixed[] = {
+    {"", "0.0", "0"},         {"M1", "4.48", "538"}, {"S3", "1.49", "179"},
+    {"P1", "4.99", "599"},    {"P2", "6.51", "781"}, {"P3", "2.90", "348"},
+    {"", "0.0", "0"},
+};
+constexpr FixedFace kFinishFixed[] = {
+    {"", "0.0", "0"},      {"L1", "0.6", "72"},   {"G1", "2.3", "276"}, {"G2", "1.62", "194"},
+    {"G3", "2.07", "248"}, {"", "0.0", "0"},      {"M1", "4.48", "538"}, {"S3", "1.49", "179"},
+    {"P1", "4.99", "599"}, {"P2", "6.51", "781"}, {"P3", "2.9", "348"},
+};
+constexpr FixedFace kNoStrength{"", "0.0", "0"};
+
+bool OnOneLine(const WallRow& a, const WallRow& b, const RowCells& cells) {
+    return a[cells.line] == b[cells.line] && a[cells.line] != "0";
+}
+bool Touch(const WallRow& a, const WallRow& b, const RowCells& cells) {
+    return a[cells.start] == b[cells.end] || a[cells.end] == b[cells.start];
+}
+// b starts where a ends.
+bool Follows(const WallRow& a, const WallRow& b, const RowCells& cells) {
+    return a[cells.end] == b[cells.start];
+}
+
+constexpr std::string_view kBounded = "3";
+
+}  // namespace
+
+bool IsSolidWall(std::string_view kind) { return IsOneOf(kind, {kExteriorWall, kPartitionWall}); }
+bool IsWindowType(std::string_view kind) { return IsOneOf(kind, {"外マド", "間マド"}); }
+bool IsDoorType(std::string_view kind) { return IsOneOf(kind, {"外戸", "間戸"}); }
+bool IsFullOpening(std::string_view kind) { return IsOneOf(kind, {"外全", "間全"}); }
+bool IsWindowOrDoor(std::string_view kind) { return IsWindowType(kind) || IsDoorType(kind); }
+bool IsExteriorFamily(std::string_view kind) {
+    return IsOneOf(kind, {"外無", "外マド", "外戸", "外全"});
+}
+bool IsPartitionFamily(std::string_view kind) {
+    return IsOneOf(kind, {"間無", "間マド", "間戸", "間全"});
+}
+
+Span SpanOf(const SegmentRecord& s, Direction dir) {
+    return dir == DIR_X ? Span{s.y1, s.x1, s.x2} : Span{s.x1, -s.y1, -s.y2};
+}
+
+Span SpanOf(const WallRow& row, Direction dir) {
+    const int x1 = Cell(row, WallRow::X1), y1 = Cell(row, WallRow::Y1);
+    return dir == DIR_X ? Span{y1, x1, Cell(row, WallRow::X2)}
+                        : Span{x1, -y1, -Cell(row, WallRow::Y2)};
+}
+
+bool Contains(const Span& s, const Span& r) {
+    return s.line == r.line && s.start <= r.start && r.end <= s.end;
+}
+bool LiesWithin(const Span& s, const Span& r) {
+    return s.line == r.line && r.start <= s.start && s.end <= r.end &&
+           (r.start < s.start || s.end < r.end);
+}
+bool Matches(const Span& s, const Span& r) {
+    return s.line == r.line && s.start == r.start && s.end == r.end;
+}
+bool Overlaps(const Span& s, const Span& r) {
+    return s.line == r.line && s.start < r.end && s.end > r.start && !Matches(s, r);
+}
+
+// ---- Element lists -------------------------------------------------------------
+
+void SortListByLine(SegmentList100& list, Direction dir, int validFrom, int validTo) {
+    const auto valid = [&](const SegmentRecord& s) {
+        const int v = dir == DIR_X ? s.x1 : s.y1;
+        return v >= validFrom && v <= validTo;
+    };
+    SortSlots(list, [&](const SegmentRecord& a, const SegmentRecord& b) {
+        return valid(a) && valid(b) && SpanOf(a, dir).line > SpanOf(b, dir).line;
+    });
+}
+
+void SortOpeningsAlongLine_X(SegmentList100& list) {
+    SortSlots(list, [](const SegmentRecord& a, const SegmentRecord& b) {
+        return a.y1 == b.y1 && a.y1 >= kPlanMinY && a.x1 > b.x1 && b.x1 >= kPlanMinX;
+    });
+}
+
+// ---- Rows ------------------------------------------------------------------------
+
+void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& openings) {
+    for (int r = 0; r <= SegmentList100::kCapacity; ++r) {
+        WallRow& row = set.rows[r];
+        const SegmentRecord& wall = walls[r];
+        CopyEndPoints(row, wall);
+        WriteKindAndState(row, wall.kind == 1   ? kExteriorWall
+                               : wall.kind == 2 ? kPartitionWall
+                                                : std::string_view{},
+                          wall.grade);
+        row[WallRow::FromWallMark] = "1";
+    }
+    for (int i = 1; i <= openings.Count; ++i) {
+        WallRow& row = set.rows[walls.Count + i];
+        const SegmentRecord& opening = openings[i];
+        if (opening.x1 > 0) {
+            CopyEndPoints(row, opening);
+            row[WallRow::FromOpeningMark] = "1";
+        }
+        WriteKindAndState(row, TextOfCode(kOpeningKinds, opening.kind), opening.grade);
+    }
+    set.count = walls.Count + openings.Count;
+}
+
+void SortRows(RowSet set, int lastSwappedCell) {
+    const Direction dir = set.dir;
+    // Rows without a start point stay behind the others.
+    SortRowRange(set, lastSwappedCell, [dir](const WallRow& a, const WallRow& b) {
+        return SpanOf(a, dir).line > SpanOf(b, dir).line && Cell(b, WallRow::Y1) > 0;
+    });
+    SortRowRange(set, lastSwappedCell, [dir](const WallRow& a, const WallRow& b) {
+        const Span sa = SpanOf(a, dir), sb = SpanOf(b, dir);
+        return sa.line == sb.line && sa.start > sb.start;
+    });
+}
+
+void MarkColumnEnds(RowSet set, const ColumnList& columns, bool recordEndJoints) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        for (int c = 1; c <= columns.Count; ++c) {
+            const ColumnRecord& column = columns[c];
+            if (Cell(row, WallRow::X1) != column.x || Cell(row, WallRow::Y1) != column.y) continue;
+            row[WallRow::JointHardware] = IntToStr(column.jointType);
+            row[WallRow::ColumnEndMark] = "0.5";
+            if (recordEndJoints) row[WallRow::StartColumnJoint] = IntToStr(column.jointType);
+        }
+    }
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        for (int c = 1; c <= columns.Count; ++c) {
+            const ColumnRecord& column = columns[c];
+            if (Cell(row, WallRow::X2) != column.x || Cell(row, WallRow::Y2) != column.y) continue;
+            // Only lowers a joint type the start column gave.
+            if (column.jointType < Cell(row, WallRow::JointHardware))
+                row[WallRow::JointHardware] = IntToStr(column.jointType);
+            if (recordEndJoints) row[WallRow::EndColumnJoint] = IntToStr(column.jointType);
+            if (row[WallRow::ColumnEndMark] == "0.5") row[WallRow::ColumnEndMark] = "1";
+        }
+    }
+}
+
+// ---- Bearing elements ----------------------------------------------------------
+
+const FaceTable kExteriorFaces{kExteriorFixed};
+const FaceTable kFinishFaces{kFinishFixed};
+
+FaceValues LookUpFace(const FaceTable& table, int kind, const Project& project) {
+    const int fixed = int(table.fixed.size());
+    if (kind >= 0 && kind < fixed) {
+        const FixedFace& f = table.fixed[kind];
+        return {std::string(f.code), std::string(f.strength), std::string(f.stiffness)};
+    }
+    const int user = kind - fixed;
+    if (user >= 0 && user < kUserElements)
+        return {"U" + IntToStr(user + 1), FormatFloat("0.0", project.UserElementStrength[user]),
+                FormatFloat("0", project.UserElementStiffness[user])};
+    return {std::string(kNoStrength.code), std::string(kNoStrength.strength),
+            std::string(kNoStrength.stiffness)};
+}
+
+void ApplyFirstFaces(RowSet set, const SegmentList50& specs, KindFamily family,
+                     const FaceTable& faces, int markCell, const Project& project) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const Span rowSpan = SpanOf(row, set.dir);
+        for (int i = 1; i <= specs.Count; ++i) {
+            const Span span = SpanOf(specs[i], set.dir);
+            if (Contains(span, rowSpan) && family(row[WallRow::ElementKind])) {
+                FaceValues face = LookUpFace(faces, specs[i].kind, project);
+                row[WallRow::SpecCodes] = std::move(face.code);
+                row[WallRow::BaseStrength] = std::move(face.strength);
+                row[WallRow::BaseStiffness] = std::move(face.stiffness);
+                row[markCell] = "1";
+            }
+            if (LiesWithin(span, rowSpan)) row[markCell] = "2";
+        }
+    }
+}
+
+void ApplySecondFaces(RowSet set, const SegmentList50& specs, KindFamily family,
+                      const Project& project) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        if (!family(row[WallRow::ElementKind])) continue;
+        const Span rowSpan = SpanOf(row, set.dir);
+        for (int i = 1; i <= specs.Count; ++i) {
+            if (!Contains(SpanOf(specs[i], set.dir), rowSpan)) continue;
+            const FaceValues face = LookUpFace(kFinishFaces, specs[i].grade, project);
+            row[WallRow::SpecCodes] += face.code;
+            row[WallRow::BaseStrength] = FormatFloat(
+                "0.00", StrToFloat(row[WallRow::BaseStrength]) + StrToFloat(face.strength));
+            row[WallRow::BaseStiffness] =
+                IntToStr(StrToInt(row[WallRow::BaseStiffness]) + StrToInt(face.stiffness));
+        }
+    }
+}
+
+const std::array<SpanElement, 6> kBraces{{
+    {"R1", 2.53L, 304}, {"R2", 5.06L, 607}, {"R3", 3.02L, 362},
+    {"R4", 6.04L, 725}, {"R5", 5.81L, 697}, {"R6", 11.62L, 1394},
+}};
+const std::array<SpanElement, 4> kClayWalls{{
+    {"T1", 2.11L, 253}, {"T2", 2.82L, 338}, {"T3", 3.76L, 451}, {"T4", 4.25L, 510},
+}};
+
+SpanElement LookUpSpanElement(std::span<const SpanElement> table, int kind) {
+    return kind >= 1 && kind <= int(table.size()) ? table[kind - 1] : SpanElement{};
+}
+
+SpanElement UseDamper(Project& project, int kind) {
+    constexpr int kDevices = 6, kFirstDeviceRow = 29, kFirstDeviceEntry = kUserElements;
+    if (kind < 1 || kind > kDevices) return {};
+    const int row = kFirstDeviceRow + kind - 1;
+    const SpanElement device{"D" + IntToStr(kind),
+                             StrToFloat(project.ElementSkeletonTable.Cells(7, row)),
+                             StrToInt(project.ElementSkeletonTable.Cells(8, row))};
+    project.UserElementStrength[kFirstDeviceEntry + kind - 1] = device.strength;
+    project.UserElementStiffness[kFirstDeviceEntry + kind - 1] = device.stiffness;
+    return device;
+}
+
+void AddSpanElement(WallRow& row, const SpanElement& element, bool addsValues) {
+    row[WallRow::SpecCodes] += element.code;
+    const long double strength = addsValues ? element.strength : 0.0L;
+    const std::int32_t stiffness = addsValues ? element.stiffness : 0;
+    row[WallRow::BaseStrength] =
+        FormatFloat("0.00", StrToFloat(row[WallRow::BaseStrength]) + strength);
+    row[WallRow::BaseStiffness] = IntToStr(StrToInt(row[WallRow::BaseStiffness]) + stiffness);
+}
+
+void ApplySpanElements(RowSet set, const SegmentList50& list, const SpanElementPass& pass,
+                       const std::function<SpanElement(int kind)>& lookUp) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const Span rowSpan = SpanOf(row, set.dir);
+        for (int i = 1; i <= list.Count; ++i) {
+            const SegmentRecord& element = list[i];
+            const Span span = SpanOf(element, set.dir);
+            if (Matches(span, rowSpan)) {
+                AddSpanElement(row, lookUp(element.kind), Length(rowSpan) >= pass.shortRow);
+                row[pass.markCell] = "1";
+                if (pass.recordsBrace) {
+                    row[WallRow::BraceKind] = IntToStr(element.kind);
+                    row[WallRow::BraceGrade] = IntToStr(element.grade);
+                }
+            }
+            if (Overlaps(span, rowSpan)) row[pass.markCell] = "2";
+        }
+    }
+}
+
+void ClearShortWalls(RowSet set) {
+    constexpr int kShortWall = 24;
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        if (!IsSolidWall(row[WallRow::ElementKind]) || Length(SpanOf(row, set.dir)) >= kShortWall)
+            continue;
+        row[WallRow::BaseStrength] = "0";
+        row[WallRow::BaseStiffness] = "0";
+    }
+}
+
+void ApplyFoundations(RowSet set, const SegmentList50& foundations) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const Span rowSpan = SpanOf(row, set.dir);
+        for (int i = 1; i <= foundations.Count; ++i) {
+            const Span span = SpanOf(foundations[i], set.dir);
+            const int kind = foundations[i].kind;
+            // A foundation of no known class counts as none, so the input
+            // check reports the row.
+            if (kind < 1 || kind > int(kFoundationClasses.size())) continue;
+            if (Contains(span, rowSpan)) {
+                row[WallRow::FoundationClass] = std::string(kFoundationClasses[kind - 1]);
+                row[WallRow::FoundationMark] = "1";
+            } else if (LiesWithin(span, rowSpan)) {
+                row[WallRow::FoundationMark] = "2";
+            }
+        }
+    }
+}
+
+void MarkBoundedOpenings(RowSet set, bool wallAfterMayTouchEitherEnd) {
+    const RowCells cells = CellsOf(set.dir);
+    const int n = set.count;
+    WallRowTable& t = set.rows;
+    const auto kind = [&](int r) -> const std::string& { return t[r][WallRow::ElementKind]; };
+    const auto marked = [&](int r) { return t[r][WallRow::BoundedOpeningMark] == kBounded; };
+    const auto mark = [&](int r) { t[r][WallRow::BoundedOpeningMark] = std::string(kBounded); };
+
+    for (int r = 1; r <= n - 1; ++r)
+        if (IsSolidWall(kind(r)) && IsWindowOrDoor(kind(r + 1)) && OnOneLine(t[r], t[r + 1], cells) &&
+            Touch(t[r], t[r + 1], cells))
+            mark(r + 1);
+    for (int r = 1; r <= n - 1; ++r)
+        if (IsWindowOrDoor(kind(r)) && marked(r) && IsWindowOrDoor(kind(r + 1)) &&
+            OnOneLine(t[r], t[r + 1], cells) && Follows(t[r], t[r + 1], cells))
+            mark(r + 1);
+    for (int r = n - 1; r >= 1; --r)
+        if (IsWindowOrDoor(kind(r)) && IsSolidWall(kind(r + 1)) && OnOneLine(t[r], t[r + 1], cells) &&
+            (wallAfterMayTouchEitherEnd ? Touch(t[r], t[r + 1], cells)
+                                        : Follows(t[r], t[r + 1], cells)))
+            mark(r);
+    for (int r = n - 1; r >= 2; --r)
+        if (IsWindowOrDoor(kind(r)) && marked(r) && IsWindowOrDoor(kind(r - 1)) &&
+            OnOneLine(t[r], t[r - 1], cells) && Follows(t[r - 1], t[r], cells))
+            mark(r - 1);
+}
+
+// ---- Lengths and values ------------------------------------------------------
+
+long double ModuleLength(std::int32_t gridModule) {
+    switch (gridModule) {
+        case 910: return 0.91L;
+        case 940: return 0.94L;
+        case 985: return 0.985L;
+        case 1000: return 1.0L;
+        default: return 0.0L;  // the input check reports the missing grid module
+    }
+}
+
+void ApplyLengthsAndOpeningFactors(RowSet set, std::int32_t gridModule) {
+    constexpr long double kOpeningWidthCap = 3.0L, kWindowNumerator = 0.4L, kDoorNumerator = 0.2L;
+    const long double module = ModuleLength(gridModule);
+    const auto lengthOf = [&](const WallRow& row) {
+        return static_cast<long double>(Length(SpanOf(row, set.dir))) / kPlanGrid * module;
+    };
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        row[WallRow::WallLength] = FormatFloat("0.00", lengthOf(row));
+        row[WallRow::EffectiveLength] = row[WallRow::WallLength];
+    }
+    // Openings that no wall bounds do not count for strength.
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const std::string& kind = row[WallRow::ElementKind];
+        if (row[WallRow::BoundedOpeningMark] != kBounded && (IsWindowOrDoor(kind) || IsFullOpening(kind)))
+            row[WallRow::EffectiveLength] = "0.00";
+    }
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        long double length = lengthOf(row);
+        if (length >= kOpeningWidthCap && row[WallRow::BoundedOpeningMark] == kBounded) {
+            length = kOpeningWidthCap;
+            row[WallRow::WallLength] = FormatFloat("0.00", kOpeningWidthCap);
+            row[WallRow::EffectiveLength] = row[WallRow::WallLength];
+        }
+        const std::string& kind = row[WallRow::ElementKind];
+        if (IsSolidWall(kind)) {
+            row[WallRow::OpeningFactor] = "1.0";
+        } else if (length > 0) {
+            if (IsWindowType(kind)) row[WallRow::OpeningFactor] = FormatFloat("0.00", kWindowNumerator / length);
+            if (IsDoorType(kind)) row[WallRow::OpeningFactor] = FormatFloat("0.00", kDoorNumerator / length);
+            if (IsFullOpening(kind)) row[WallRow::OpeningFactor] = "0.0";
+        }
+    }
+}
+
+void ApplyReducedValues(RowSet set) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const long double factor = StrToFloat(row[WallRow::OpeningFactor]);
+        row[WallRow::ReducedStrength] =
+            FormatFloat("0.00", StrToFloat(row[WallRow::BaseStrength]) * factor);
+        row[WallRow::ReducedStiffness] =
+            FormatFloat("0", StrToInt(row[WallRow::BaseStiffness]) * factor);
+    }
+}
+
+// ---- Factors --------------------------------------------------------------------
+
+namespace {
+bool UnderUpperFloor(const WallRow& row) { return row[WallRow::UnderUpperFloorMark] == "2.0"; }
+}  // namespace
+
+void ApplyDeteriorationFactors(RowSet set, const DeteriorationTable& underUpperFloor,
+                               const DeteriorationTable& elsewhere) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const DeteriorationLookup found =
+            LookUpDeterioration(UnderUpperFloor(row) ? underUpperFloor : elsewhere,
+                                row[WallRow::DeteriorationState],
+                                StrToFloat(row[WallRow::ReducedStrength]));
+        if (found.factor.empty()) continue;
+        row[WallRow::DeteriorationFactor] = found.factor;
+        row[WallRow::DeteriorationState] = std::string(found.stateAfter);
+    }
+}
+
+void ApplyJointFactors(RowSet set, const JointTable& underUpperFloor, const JointTable& elsewhere) {
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = set.rows[r];
+        const JointLookup found =
+            LookUpJoint(UnderUpperFloor(row) ? underUpperFloor : elsewhere,
+                        row[WallRow::JointHardware], row[WallRow::FoundationClass],
+                        StrToFloat(row[WallRow::ReducedStrength]));
+        if (found.label.empty()) continue;
+        if (!found.factor.empty()) row[WallRow::JointFactor] = found.factor;
+        row[WallRow::JointHardware] = std::string(found.label);
+    }
+}
+
+void MarkUnderUpperFloor(RowSet set, const RectList& gravityRects) {
+    for (int g = 1; g <= gravityRects.Count; ++g) {
+        const RectRecord& rect = gravityRects[g];
+        if (rect.kind != 1 && rect.kind != 3) continue;
+        const auto inside = [&](int x, int y) {
+            return rect.x1 <= x && x <= rect.x2 && rect.y2 <= y && y <= rect.y1;
+        };
+        for (int r = 1; r <= set.count; ++r) {
+            WallRow& row = set.rows[r];
+            if (inside(Cell(row, WallRow::X1), Cell(row, WallRow::Y1)) &&
+                inside(Cell(row, WallRow::X2), Cell(row, WallRow::Y2)))
+                row[WallRow::UnderUpperFloorMark] = "2.0";
+        }
+    }
+}
+
+void FinishWallRows(RowSet set) {
+    WallRowTable& t = set.rows;
+    for (int r = 1; r <= set.count; ++r) {
+        WallRow& row = t[r];
+        const bool jointGoverns =
+            StrToFloat(row[WallRow::JointFactor]) < StrToFloat(row[WallRow::DeteriorationFactor]);
+        row[WallRow::MinFactor] = row[jointGoverns ? WallRow::JointFactor : WallRow::DeteriorationFactor];
+        const long double factor = StrToFloat(row[WallRow::MinFactor]);
+        row[WallRow::ReducedMinStrength] =
+            FormatFloat("0.00", StrToFloat(row[WallRow::ReducedStrength]) * factor);
+        row[WallRow::ReducedMinStiffness] =
+            FormatFloat("0", StrToInt(row[WallRow::ReducedStiffness]) * factor);
+        const long double effective = StrToFloat(row[WallRow::EffectiveLength]);
+        row[WallRow::WallStrength] =
+            FormatFloat("0.00", effective * StrToFloat(row[WallRow::ReducedMinStrength]));
+        row[WallRow::WallStiffness] =
+            FormatFloat("0", StrToInt(row[WallRow::ReducedMinStiffness]) * effective);
+    }
+
+    // A line closes where the next row lies on another line; past the table
+    // there is no row, which reads as line "0".
+    const int lineCell = CellsOf(set.dir).line;
+    const auto lineOf = [&](int r) -> std::string {
+        return r <= WallRowTable::kLastRow ? t[r][lineCell] : "0";
+    };
+    long double strength = 0.0L;
+    long long stiffness = 0;
+    for (int r = 1; r <= set.count; ++r) {
+        const std::string line = lineOf(r);
+        if (line == "0") continue;  // a row on no line takes part in no subtotal
+        strength += StrToFloat(t[r][WallRow::WallStrength]);
+        stiffness += StrToInt(t[r][WallRow::WallStiffness]);
+        if (line == lineOf(r + 1)) continue;
+        t[r][WallRow::LineStrengthSubtotal] = FormatFloat("0.00", strength);
+        t[r][WallRow::LineStiffnessSubtotal] = IntToStr(stiffness);
+        strength = 0.0L;
+        stiffness = 0;
+    }
+
+    strength = 0.0L;
+    stiffness = 0;
+    for (int r = 1; r <= set.count; ++r) {
+        strength += StrToFloat(t[r][WallRow::WallStrength]);
+        stiffness += StrToInt(t[r][WallRow::WallStiffness]);
+    }
+    const int last = std::max(set.count, 0);
+    t[last][WallRow::StrengthTotal] = FormatFloat("0.00", strength);
+    t[last][WallRow::StiffnessTotal] = IntToStr(stiffness);
+}

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "inputcheck/input_check.h"
+#include "input_check_test_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct CheckCase {
+    const char* name;
+    int storeys;
+    std::function<void(Project&)> change;
+    Lines expected;
+};
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+ComboState& Box(Project& p, int n) { return p.Ippan.ComboBox(n); }
+
+// Replaces the list's rectangles (x1, y1, x2, y2 each).
+void SetRects(RectList& list, std::initializer_list<RectRecord> rects) {
+    list.Count = 0;
+    for (const RectRecord& r : rects) list[++list.Count] = r;
+}
+
+const char* const kSoil = "Rt用地盤（1種2種3種）の入力がありません";
+
+const CheckCase kCases[] = {
+    {"CompleteTwoStoreys", 2, [](Project&) {}, {}},
+    {"CompleteOneStorey", 1, [](Project&) {}, {}},
+    {"NoStoreyCount", 2, [](Project& p) { p.StoreyCount = 0; }, {"階数の入力がありません"}},
+    {"GeneralItemsInOrder", 2,
+     [](Project& p) {
+         p.GeneralItemTexts[0] = "-1";
+         p.GeneralItemTexts[1] = "0";
+         p.Ippan.SetCheckBoxState(37, false);
+         for (int box : {23, 24, 35, 36, 37, 56}) Box(p, box).SetText("");
+         p.SoilClass = 0;
+     },
+     {"計画回数の入力がありません", "計画名の入力がありません", "建物仕様の入力がありません",
+      "地盤の入力がありません", "地形の入力がありません", "積雪深の入力がありません",
+      "地震地域係数の入力がありません", "グリッドの入力がありません", kSoil, kSoil}},
+    {"AnyBuildingSpecTickWill", 2,
+     [](Project& p) {
+         p.Ippan.SetCheckBoxState(37, false);
+         p.Ippan.SetCheckBoxState(40, true);
+     },
+     {}},
+    {"SoilClassOutOfRange", 2, [](Project& p) { p.SoilClass = 4; }, {kSoil}},
+    {"OneStoreyZeroExteriorWeightTwice", 1, [](Project& p) { Box(p, 62).SetText("0"); },
+     {"1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"}},
+    {"OneStoreyEmptyInteriorWeight", 1, [](Project& p) { Box(p, 63).SetText(""); },
+     {"1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"}},
+    {"OneStoreyZeroInteriorWeight", 1, [](Project& p) { Box(p, 63).SetText("0.0"); },
+     {"1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"}},
+    {"OneStoreyRoofWeight", 1, [](Project& p) { Box(p, 61).SetText(""); },
+     {"1階の屋根部位自重の入力がありません"}},
+    {"TwoStoreysSkipFirstStoreyRoof", 2, [](Project& p) { Box(p, 61).SetText(""); }, {}},
+    {"OneStoreySkipsUpperWeights", 1, [](Project& p) { Box(p, 57).SetText(""); }, {}},
+    {"TwoStoreyWeightsInOrder", 2,
+     [](Project& p) {
+         for (int box : {57, 58, 59, 60}) Box(p, box).SetText("");
+         Box(p, 62).SetText("0");
+     },
+     {"2階の屋根部位自重の入力がありません", "2階の外壁部位自重の入力がありません",
+      "2階の内壁部位自重の入力がありません", "2階床の部位自重の入力がありません",
+      "1階の外壁部位自重の入力がありません"}},
+    {"UnreadableWeightCountsAsEmpty", 2, [](Project& p) { Box(p, 59).SetText("1,2"); },
+     {"2階の内壁部位自重の入力がありません"}},
+    {"HeightsTwoStoreys", 2,
+     [](Project& p) {
+         for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) Box(p, box).SetText("");
+         for (int tick : {73, 77, 81, 85, 89, 93, 97, 101, 105}) p.Ippan.SetCheckBoxState(tick, false);
+     },
+     {"最高の高さの入力がありません", "最高の高さのチェックがありません", "軒高の入力がありません",
+      "軒高のチェックがありません", "2階階高の入力がありません", "2階階高のチェックがありません",
+      "1階階高の入力がありません", "1階階高のチェックがありません", "1階床高の入力がありません",
+      "1階床高のチェックがありません", "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません",
+      "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"}},
+    {"HeightsOneStorey", 1,
+     [](Project& p) {
+         for (int box : {42, 48, 50, 52, 54}) Box(p, box).SetText("");
+         for (int tick : {101, 105}) p.Ippan.SetCheckBoxState(tick, false);
+     },
+     {"1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません",
+      "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"}},
+    {"ReinforcedTickWillAndSecondRowIsNotRead", 2,
+     [](Project& p) {
+         p.Ippan.SetCheckBoxState(73, false);
+         p.Ippan.SetCheckBoxState(74, true);
+         Box(p, 39).SetText("");  // the second candidate row of the maximum height
+     },
+     {}},
+    {"CountsTwoStoreys", 2,
+     [](Project& p) {
+         for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) p.WallLists[sd].Count = 0;
+         for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec})
+             for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(p, layer, st).Count = 0;
+     },
+     {"２階X方向壁の入力が不十分です", "２階Y方向壁の入力が不十分です", "１階X方向壁の入力が不十分です",
+      "１階Y方向壁の入力が不十分です", "２階必要耐力面積矩形の入力が不十分です",
+      "１階必要耐力面積矩形の入力が不十分です", "２階重心矩形の入力が不十分です", "１階重心矩形の入力が不十分です",
+      "屋根床倍率矩形の入力が不十分です", "２階床倍率矩形の入力が不十分です"}},
+    {"CountsOneStorey", 1,
+     [](Project& p) {
+         for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) p.WallLists[sd].Count = 0;
+         for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec})
+             for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(p, layer, st).Count = 0;
+     },
+     {"１階X方向壁の入力が不十分です", "１階Y方向壁の入力が不十分です", "１階必要耐力面積矩形の入力が不十分です",
+      "１階重心矩形の入力が不十分です", "屋根床倍率矩形の入力が不十分です"}},
+    {"ColumnAtOneEndOnly", 2,
+     [](Project& p) { AddRow(p, SD_2F_X, 162, 1152)[WallRow::ColumnEndMark] = "0.5"; },
+     {"2階　Y3.0通 X2.5を始点とするX方向壁・窓と柱が不一致です！"}},
+    {"SecondStoreyRowsAreNotReadForOneStorey", 1,
+     [](Project& p) { AddRow(p, SD_2F_X, 162, 1152)[WallRow::ColumnEndMark] = "0.5"; }, {}},
+    {"FullOpeningHasNoSpecification", 2,
+     [](Project& p) {
+         WallRow& r = AddRow(p, SD_1F_X, 72, 1260, "外全");
+         r[WallRow::ExteriorSpecMark] = "0";
+         r[WallRow::PartitionSpecMark] = "0";
+     },
+     {}},
+    {"SpecificationsByKind", 2,
+     [](Project& p) {
+         AddRow(p, SD_1F_Y, 360, 1152, "外マド")[WallRow::ExteriorSpecMark] = "0";
+         WallRow& partition = AddRow(p, SD_1F_Y, 360, 1116, "間戸");
+         partition[WallRow::PartitionSpecMark] = "2";
+         partition[WallRow::ExteriorSpecMark] = "0";  // not an exterior row
+     },
+     {"1階　X8.0通 Y3.0を始点とするY方向外周壁・窓の仕様入力忘れ！",
+      "1階　X8.0通 Y4.0を始点とするY方向間仕切壁・窓とその仕様が不一致です！"}},
+    {"ClayWallSeparatorByStorey", 2,
+     [](Project& p) {
+         AddRow(p, SD_2F_X, 90, 1242)[WallRow::ClayWallMark] = "2";
+         AddRow(p, SD_1F_X, 90, 1242)[WallRow::ClayWallMark] = "2";
+     },
+     {"2階　Y0.5通 X0.5を始点とするX方向壁と土壁入力が不一致です！",
+      "1階　Y0.5通- X0.5を始点とするX方向壁と土壁入力が不一致です！"}},
+    {"FamiliesInOrderXBeforeY", 2,
+     [](Project& p) {
+         for (StoreyDir sd : {SD_1F_X, SD_1F_Y}) {
+             WallRow& r = AddRow(p, sd, 72, 1260, "外戸");
+             for (int cell : {WallRow::ColumnEndMark, WallRow::ExteriorSpecMark, WallRow::BraceMark,
+                              WallRow::ClayWallMark, WallRow::FoundationMark})
+                 r[cell] = "2";
+         }
+         p.WallRows_1F_Y[1][WallRow::FoundationMark] = "0";
+         p.WallRows_1F_X[1][WallRow::BraceMark] = "0";  // no brace is no fault
+     },
+     {"1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
+      "1階　X0.0通 Y0.0を始点とするY方向壁・窓と柱が不一致です！",
+      "1階　Y0.0通 X0.0を始点とするX方向外周壁・窓とその仕様が不一致です！",
+      "1階　X0.0通 Y0.0を始点とするY方向外周壁・窓とその仕様が不一致です！",
+      "1階　X0.0通 Y0.0を始点とするY方向壁と筋カイ入力が不一致です！",
+      "1階　Y0.0通- X0.0を始点とするX方向壁と土壁入力が不一致です！",
+      "1階　X0.0通- Y0.0を始点とするY方向壁と土壁入力が不一致です！",
+      "1階　Y0.0通 X0.0を始点とするX方向壁と基礎入力が不一致です！",
+      "1階　X0.0通 Y0.0を始点とするY方向壁に基礎入力忘れ！"}},
+    {"FoundationLinesAndIdeographicSpace", 2,
+     [](Project& p) {
+         AddRow(p, SD_1F_X, 108, 1224, "外マド")[WallRow::FoundationMark] = "0";
+         AddRow(p, SD_1F_Y, 108, 1224)[WallRow::FoundationMark] = "2";
+         AddRow(p, SD_2F_X, 108, 1224)[WallRow::FoundationMark] = "0";  // no foundations upstairs
+     },
+     {"1階　Y1.0通 X1.0を始点とするX方向壁に基礎入力忘れ！",
+      "1階　X1.0通 Y1.0を始点とする　Y方向壁と基礎入力が不一致です！"}},
+    {"SecondStoreyBeforeFirst", 2,
+     [](Project& p) {
+         AddRow(p, SD_1F_X, 72, 1260)[WallRow::ColumnEndMark] = "0";
+         AddRow(p, SD_2F_Y, 72, 1260)[WallRow::BraceMark] = "2";
+     },
+     {"2階　X0.0通 Y0.0を始点とするY方向壁と筋カイ入力が不一致です！",
+      "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"}},
+    {"OneRectangleNeverReported", 2,
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{504, 504, 576, 432}}); }, {}},
+    {"TwoApartRectanglesBothReported", 2,
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
+     {"1階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
+      "1階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
+    {"TallerNeighbourTouches", 2,
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1188, 144, 1152}, {144, 1260, 216, 1080}}); }, {}},
+    {"CornerOnCorner", 2,
+     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {144, 1188, 216, 1116}}); }, {}},
+    {"TwoGroupsAndALoneRectangle", 2,
+     [](Project& p) {
+         SetRects(p.FloorSpecRects_2F, {{504, 504, 576, 432},  // alone, listed first
+                                        {72, 1260, 144, 1188},
+                                        {720, 1260, 792, 1188},
+                                        {144, 1260, 216, 1188},
+                                        {720, 1188, 792, 1116},
+                                        {90, 900, 126, 864}});  // alone, half-module corner
+     },
+     {"2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません",
+      "2階床倍率矩形 X0.5,Y10-X1.5,Y11が他の矩形と隣接していません"}},
+    {"SecondStoreyRectanglesOfOneStoreyHouse", 1,
+     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
+     {"2階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
+      "2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
+    {"OtherStoreyCountEndsAfterCounts", 2,
+     [](Project& p) {
+         p.StoreyCount = 3;
+         AddRow(p, SD_1F_X, 72, 1260)[WallRow::ColumnEndMark] = "0";
+         Box(p, 38).SetText("");
+         SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}});
+     },
+     {"最高の高さの入力がありません"}},
+};
+
+class Completeness : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(Completeness, GivesTheFaultLinesInOrder) {
+    const CheckCase& c = GetParam();
+    auto p = CompleteProject(c.storeys);
+    c.change(*p);
+    p->InputErrorFlag = 1;  // from an earlier run
+    Lines memo = {kEarlierLine};
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, AfterEarlierLine(c.expected));
+    EXPECT_EQ(p->InputErrorFlag, c.expected.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Completeness, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Completeness, DoesNothingUnlessRequested) {
+    auto p = CompleteProject(2);
+    p->InputCheckRequested = 0;
+    p->StoreyCount = 0;
+    p->InputErrorFlag = 1;
+    Box(*p, 57).SelectItem(3);
+    const auto texts = p->GeneralItemTexts;
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_TRUE(memo.empty());
+    EXPECT_EQ(p->InputErrorFlag, 1);
+    EXPECT_EQ(p->GeneralItemTexts, texts);
+}
+
+TEST(Completeness, StoresListedPartWeightChoices) {
+    auto p = CompleteProject(2);
+    Box(*p, 57).SelectItem(3);
+    Box(*p, 58).SelectItem(2);
+    Box(*p, 60).SelectItem(2);  // beyond the numbered items of the floor
+    Box(*p, 63).SetText("0.75");
+    p->GeneralItemTexts[216] = "x";
+    p->GeneralItemTexts[219] = "y";
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(p->GeneralItemTexts[213], "3");
+    EXPECT_EQ(p->GeneralItemTexts[214], "2");
+    EXPECT_EQ(p->GeneralItemTexts[216], "x");
+    EXPECT_EQ(p->GeneralItemTexts[219], "y");
+    // The first-storey roof is not examined for a two-storey house.
+    Box(*p, 61).SelectItem(2);
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(p->GeneralItemTexts[217], "0");
+}
+
+TEST(Completeness, RowCountBeyondTheTableIsHarmless) {
+    auto p = CompleteProject(2);
+    p->WallRowCount_1F_Y = 100000;
+    Lines memo;
+    EXPECT_NO_THROW(CheckInputCompleteness(*p, memo));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// A project that the completeness check passes: every general item, part
+// weight and height entered, walls and rectangles in every list it counts.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../app/general_items_fixture.h"
+#include "app/project_data.h"
+
+inline std::unique_ptr<Project> CompleteProject(int storeys) {
+    auto p = NewGeneralItemsProject();
+    GeneralItemsModel& m = p->Ippan;
+    p->StoreyCount = storeys;
+    p->InputCheckRequested = 1;
+    p->GeneralItemTexts[0] = "1";
+    p->GeneralItemTexts[1] = "計画A";
+    m.SetCheckBoxState(37, true);
+    for (int box : {23, 24, 35, 36, 37, 56}) m.ComboBox(box).SelectItem(1);
+    p->SoilClass = 1;
+    for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) {
+        m.ComboBox(box).SelectItem(1);
+        m.SetCheckBoxState(2 * box - 3, true);  // the first row's 現況 tick
+    }
+    for (int box = 57; box <= 63; ++box) m.ComboBox(box).SelectItem(1);
+    for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) p->WallLists[sd].Count = 1;
+    for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec})
+        for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, layer, st).Count = 1;
+    ClearWallRowTables(*p);
+    return p;
+}
+
+// A row of a wall-row table with every mark in order ("1"), starting at (x, y).
+inline WallRow& AddRow(Project& p, StoreyDir sd, int x, int y, const char* kind = "外無") {
+    std::int32_t& count = WallRowCountOf(p, sd);
+    WallRow& r = WallRowsOf(p, sd)[++count];
+    r[WallRow::X1] = std::to_string(x);
+    r[WallRow::Y1] = std::to_string(y);
+    r[WallRow::ElementKind] = kind;
+    for (int cell : {WallRow::ColumnEndMark, WallRow::ExteriorSpecMark, WallRow::PartitionSpecMark,
+                     WallRow::BraceMark, WallRow::ClayWallMark, WallRow::FoundationMark})
+        r[cell] = "1";
+    return r;
+}
+
+// Memo lines of a check that ran after an earlier line.
+inline const char* const kEarlierLine = "earlier line";
+inline std::vector<std::string> AfterEarlierLine(const std::vector<std::string>& added) {
+    std::vector<std::string> lines = {kEarlierLine};
+    lines.insert(lines.end(), added.begin(), added.end());
+    return lines;
+}

@@ -1,0 +1,111 @@
+// Factor lookups of the first storey, worked by hand from the printed tables.
+#include <gtest/gtest.h>
+
+#include "inputcheck/wall_rows_factor_tables.h"
+#include "platform/numbers.h"
+
+namespace {
+
+struct JointCase {
+    const JointTable* table;
+    const char* code;
+    const char* foundation;
+    const char* p;  // ReducedStrength text
+    const char* factor;
+    const char* label;
+};
+
+class JointLookupTest : public ::testing::TestWithParam<JointCase> {};
+
+TEST_P(JointLookupTest, GivesTheTextOfTheTable) {
+    const JointCase& c = GetParam();
+    const JointLookup got = LookUpJoint(*c.table, c.code, c.foundation, StrToFloat(c.p));
+    EXPECT_EQ(got.factor, c.factor);
+    EXPECT_EQ(got.label, c.label);
+}
+
+const JointTable& kNoSnow = kJointOneStoreyPart_NoSnow;
+const JointTable& kSnow = kJointOneStoreyPart_Snow;
+const JointTable& kUpperNoSnow = kJointTwoStoreyPart_NoSnow;
+const JointTable& kUpperSnow = kJointTwoStoreyPart_Snow;
+
+INSTANTIATE_TEST_SUITE_P(OneStoreyPart, JointLookupTest, ::testing::Values(
+    // Band edges belong to the band above; literals stay literal.
+    JointCase{&kNoSnow, "1", "基Ⅱ", "0.99", "1.0", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅱ", "1.00", "0.7", "釘"},
+    JointCase{&kSnow, "1", "基Ⅱ", "1.00", "1.0", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "1.99", "0.7", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "2.00", "0.70", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "2.50", "0.65", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "3.00", "0.60", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "4.00", "0.55", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "6.99", "0.30", "釘"},
+    JointCase{&kNoSnow, "1", "基Ⅰ", "7.00", "0.3", "釘"},
+    JointCase{&kSnow, "1", "基Ⅲ", "6.00", "0.50", "釘"},
+    JointCase{&kSnow, "1", "基Ⅲ", "9.00", "0.35", "釘"},
+    // Halves at the third decimal go up.
+    JointCase{&kNoSnow, "1", "基Ⅰ", "2.55", "0.65", "釘"},  // 0.645
+    JointCase{&kNoSnow, "2", "基Ⅰ", "4.00", "0.88", "VP"},  // 0.875
+    JointCase{&kSnow, "2", "基Ⅰ", "4.00", "0.88", "VP"},
+    JointCase{&kSnow, "1", "基Ⅰ", "2.02", "1.00", "釘"},    // 0.995
+    // A line of slope 0 is still formatted.
+    JointCase{&kNoSnow, "3", "基Ⅲ", "4.00", "0.70", "告"},
+    // No class: no factor, the label all the same; no code: nothing.
+    JointCase{&kNoSnow, "2", "0", "4.00", "", "VP"},
+    JointCase{&kNoSnow, "0", "基Ⅰ", "4.00", "", ""},
+    // "告1" in 1.0 <= P < 2.0 without snow; plain "告" in the snow table.
+    JointCase{&kNoSnow, "3", "基Ⅰ", "1.50", "1.0", "告1"},
+    JointCase{&kNoSnow, "3", "基Ⅱ", "1.50", "0.85", "告1"},
+    JointCase{&kNoSnow, "3", "基Ⅲ", "1.50", "0.7", "告1"},
+    JointCase{&kSnow, "3", "基Ⅲ", "1.50", "1.0", "告"},
+    JointCase{&kJointOneStoreyPart_Snow_Koku1, "3", "基Ⅲ", "1.50", "1.0", "告1"}));
+
+INSTANTIATE_TEST_SUITE_P(TwoStoreyPart, JointLookupTest, ::testing::Values(
+    JointCase{&kUpperNoSnow, "1", "基Ⅰ", "6.99", "0.60", "釘"},   // 0.6005
+    JointCase{&kUpperNoSnow, "1", "基Ⅰ", "7.00", "0.6", "釘"},
+    JointCase{&kUpperNoSnow, "2", "基Ⅱ", "2.50", "0.95", "VP"},
+    JointCase{&kUpperNoSnow, "3", "基Ⅰ", "4.00", "1.00", "告"},
+    JointCase{&kUpperNoSnow, "3", "基Ⅰ", "7.00", "1.0", "告"},
+    JointCase{&kUpperNoSnow, "1", "基Ⅱ", "3.10", "0.80", "釘"},   // 0.795
+    JointCase{&kUpperNoSnow, "3", "基Ⅱ", "1.50", "1.0", "告"},
+    JointCase{&kUpperSnow, "1", "基Ⅰ", "2.99", "1.0", "釘"},
+    JointCase{&kUpperSnow, "2", "基Ⅲ", "2.99", "1.0", "VP"},
+    JointCase{&kUpperSnow, "2", "基Ⅰ", "6.00", "0.95", "VP"},
+    JointCase{&kUpperSnow, "3", "基Ⅲ", "4.00", "0.93", "告"}));   // 0.925
+
+struct DeteriorationCase {
+    const DeteriorationTable* table;
+    const char* state;
+    const char* p;
+    const char* factor;
+    const char* after;
+};
+
+class DeteriorationLookupTest : public ::testing::TestWithParam<DeteriorationCase> {};
+
+TEST_P(DeteriorationLookupTest, GivesTheTextOfTheTable) {
+    const DeteriorationCase& c = GetParam();
+    const DeteriorationLookup got = LookUpDeterioration(*c.table, c.state, StrToFloat(c.p));
+    EXPECT_EQ(got.factor, c.factor);
+    EXPECT_EQ(got.stateAfter, c.after);
+}
+
+const DeteriorationTable& kLower = kDeteriorationOneStoreyPart;
+const DeteriorationTable& kUpper = kDeteriorationTwoStoreyPart;
+
+INSTANTIATE_TEST_SUITE_P(Bands, DeteriorationLookupTest, ::testing::Values(
+    DeteriorationCase{&kLower, "健全", "9.00", "1.0", "なし"},
+    DeteriorationCase{&kUpper, "健全", "0.00", "1.0", "なし"},
+    DeteriorationCase{&kLower, "分劣", "2.49", "0.85", "分劣"},
+    DeteriorationCase{&kLower, "分劣", "2.50", "0.7", "分劣"},
+    DeteriorationCase{&kLower, "分劣", "4.00", "0.6", "分劣"},
+    DeteriorationCase{&kLower, "分劣", "6.00", "0.6", "分劣"},
+    DeteriorationCase{&kLower, "劣化", "2.49", "0.7", "劣化"},
+    DeteriorationCase{&kLower, "劣化", "2.50", "0.35", "劣化"},
+    DeteriorationCase{&kLower, "劣化", "4.00", "0.25", "劣化"},
+    DeteriorationCase{&kLower, "劣化", "8.00", "0.2", "劣化"},
+    DeteriorationCase{&kUpper, "分劣", "6.00", "0.8", "分劣"},
+    DeteriorationCase{&kUpper, "劣化", "2.50", "0.8", "劣化"},
+    DeteriorationCase{&kLower, "0", "3.00", "", ""}));
+
+}  // namespace

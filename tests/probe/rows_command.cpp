@@ -1,0 +1,48 @@
+// zumorin-probe rows IN [--snow] [--damping]: builds the wall rows of a
+// project file as the input-check command does and prints every table.
+#include <cstdio>
+#include <memory>
+
+#include "../inputcheck/wall_rows_dump.h"
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+#include "inputcheck/wall_rows.h"
+#include "probe_commands.h"
+
+int ProbeRows(const std::vector<std::string>& args) {
+    std::string in;
+    bool snow = false, damping = false;
+    for (const std::string& arg : args) {
+        if (arg == "--snow") {
+            snow = true;
+        } else if (arg == "--damping") {
+            damping = true;
+        } else if (in.empty() && arg.rfind("--", 0) != 0) {
+            in = arg;
+        } else {
+            std::fprintf(stderr, "usage: zumorin-probe rows IN [--snow] [--damping]\n");
+            return 2;
+        }
+    }
+    if (in.empty()) {
+        std::fprintf(stderr, "usage: zumorin-probe rows IN [--snow] [--damping]\n");
+        return 2;
+    }
+
+    auto project = std::make_unique<Project>();
+    ResetProjectData(*project);
+    const std::string message = OpenProjectFile(*project, in, ResetGeneralItemsForm);
+    if (!message.empty()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 1;
+    }
+    project->SnowMode = snow ? 1 : 0;
+    project->DampingMode = damping ? 2 : 0;
+    project->InputCheckRequested = 1;
+    BuildWallRows_1F(*project);
+    if (project->StoreyCount == 2) BuildWallRows_2F(*project);
+    std::fputs(WallRowTablesText(*project).c_str(), stdout);
+    return 0;
+}
