@@ -17,14 +17,14 @@ const JointTable& OneStoreyHouseJoints(const Project& p, Direction dir) {
     return dir == DIR_X ? kJointOneStoreyPart_Snow_Koku1 : kJointOneStoreyPart_Snow;
 }
 
-void BuildDirection_1F(Project& p, Direction dir) {
-    const StoreyDir sd = StoreyDirOf(ST_1F, dir);
-    const RowSet set{WallRowsOf(p, sd), WallRowCountOf(p, sd), dir};
+using MergeRuns = void (*)(Project&);
+constexpr MergeRuns kMergeRuns[2][2] = {{MergeOpeningRuns_1F_X, MergeOpeningRuns_1F_Y},
+                                        {MergeOpeningRuns_2F_X, MergeOpeningRuns_2F_Y}};
 
-    MakeRows(set, p.WallLists[sd], p.OpeningLists[sd]);
-    SortRows(set, WallRow::FromOpeningMark);
-    MarkColumnEnds(set, p.ColumnLists[ST_1F], false);
-
+// Every bearing element of the storey and direction on its rows: first faces,
+// braces, clay walls, damping devices (only with the damping effect) and
+// second faces.
+void ApplyBearingElements(Project& p, const RowSet& set, StoreyDir sd) {
     ApplyFirstFaces(set, p.ExteriorWallSpecLists[sd], IsExteriorFamily, kExteriorFaces,
                     WallRow::ExteriorSpecMark, p);
     ApplyFirstFaces(set, p.PartitionWallSpecLists[sd], IsPartitionFamily, kFinishFaces,
@@ -37,17 +37,9 @@ void BuildDirection_1F(Project& p, Direction dir) {
 
     ApplySecondFaces(set, p.ExteriorWallSpecLists[sd], IsExteriorFamily, p);
     ApplySecondFaces(set, p.PartitionWallSpecLists[sd], IsPartitionFamily, p);
-    ClearShortWalls(set);
-    ApplyFoundations(set, p.FoundationLists[sd]);
-    MarkBoundedOpenings(set, true);
+}
 
-    ApplyLengthsAndOpeningFactors(set, p.GridModule);
-    if (dir == DIR_X)
-        MergeOpeningRuns_1F_X(p);
-    else
-        MergeOpeningRuns_1F_Y(p);
-    ApplyReducedValues(set);
-
+void ApplyFirstStoreyFactors(Project& p, const RowSet& set, Direction dir) {
     if (p.StoreyCount == 1) {
         ApplyDeteriorationFactors(set, kDeteriorationOneStoreyPart, kDeteriorationOneStoreyPart);
         const JointTable& joints = OneStoreyHouseJoints(p, dir);
@@ -60,6 +52,42 @@ void BuildDirection_1F(Project& p, Direction dir) {
         ApplyJointFactors(set, snow ? kJointTwoStoreyPart_Snow : kJointTwoStoreyPart_NoSnow,
                           snow ? kJointOneStoreyPart_Snow : kJointOneStoreyPart_NoSnow);
     }
+}
+
+void ApplyUpperStoreyFactors(const Project& p, const RowSet& set) {
+    const JointTable& joints = p.SnowMode == 1 ? kJointUpperStorey_Snow : kJointUpperStorey_NoSnow;
+    ApplyJointFactors(set, joints, joints);
+    ApplyDeteriorationFactors(set, kDeteriorationOneStoreyPart, kDeteriorationOneStoreyPart);
+}
+
+// One storey and direction, from its element lists to its totals.
+void BuildDirection(Project& p, StoreyNo storey, Direction dir) {
+    const StoreyDir sd = StoreyDirOf(storey, dir);
+    const RowSet set{WallRowsOf(p, sd), WallRowCountOf(p, sd), dir};
+    const bool upper = storey == ST_2F;
+
+    MakeRows(set, p.WallLists[sd], p.OpeningLists[sd]);
+    // The upper storey's X rows leave their build marks (cells 28, 29) in the
+    // rows they were built in.
+    SortRows(set, upper && dir == DIR_X ? WallRow::StiffnessTotal : WallRow::FromOpeningMark);
+    MarkColumnEnds(set, p.ColumnLists[storey], upper);
+
+    ApplyBearingElements(p, set, sd);
+    ClearShortWalls(set);
+    if (upper)
+        ApplyUpperStoreyFoundation(set);
+    else
+        ApplyFoundations(set, p.FoundationLists[sd]);
+    MarkBoundedOpenings(set, !upper);
+
+    ApplyLengthsAndOpeningFactors(set, p.GridModule);
+    kMergeRuns[upper][dir](p);
+    ApplyReducedValues(set);
+
+    if (upper)
+        ApplyUpperStoreyFactors(p, set);
+    else
+        ApplyFirstStoreyFactors(p, set, dir);
     FinishWallRows(set);
 }
 
@@ -69,8 +97,24 @@ void BuildFirstStorey(Project& p) {
     SortListByLine(p.OpeningLists[SD_1F_X], DIR_X, kPlanMinY, kPlanMaxX);
     SortOpeningsAlongLine_X(p.OpeningLists[SD_1F_X]);
     SortListByLine(p.OpeningLists[SD_1F_Y], DIR_Y, kPlanMinY, kPlanMaxY);
-    BuildDirection_1F(p, DIR_X);
-    BuildDirection_1F(p, DIR_Y);
+    BuildDirection(p, ST_1F, DIR_X);
+    BuildDirection(p, ST_1F, DIR_Y);
+}
+
+void BuildSecondStorey(Project& p) {
+    SortListByLine(p.WallLists[SD_2F_X], DIR_X, kPlanMinX, kPlanMaxX);
+    SortListByLine(p.WallLists[SD_2F_Y], DIR_Y, kPlanMinY, kPlanMaxY);
+    SortListByLine(p.OpeningLists[SD_2F_X], DIR_X, kPlanMinX, kPlanMaxX);
+    SortListByLine(p.OpeningLists[SD_2F_Y], DIR_Y, kPlanMinY, kPlanMaxY);
+    BuildDirection(p, ST_2F, DIR_X);
+    BuildDirection(p, ST_2F, DIR_Y);
+}
+
+void ClearSecondStoreyTables(Project& p) {
+    for (StoreyDir sd : {SD_2F_X, SD_2F_Y}) {
+        WallRowsOf(p, sd).Clear();
+        WallRowCountOf(p, sd) = 0;
+    }
 }
 
 }  // namespace
@@ -89,4 +133,15 @@ void BuildWallRows_1F(Project& project) {
     }
 }
 
-void BuildWallRows_2F(Project&) {}
+void BuildWallRows_2F(Project& project) {
+    // Whatever ran before, no second-storey row outlives this call unless it
+    // is rebuilt here.
+    ClearSecondStoreyTables(project);
+    if (project.StoreyCount == 1 || project.InputCheckRequested != 1) return;
+    try {
+        BuildSecondStorey(project);
+    } catch (...) {
+        ClearSecondStoreyTables(project);
+        throw;
+    }
+}

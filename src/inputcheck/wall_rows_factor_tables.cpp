@@ -51,6 +51,20 @@ constexpr JointRule kTwoStoreyPartSnow[] = {
     {"3", kIII, Cells(Lit("1.0"), Lit("1.0"), Lit("1.0"), Line(1.0L, -0.15L), Line(0.85L, -0.1L), Lit("0.75"))},
 };
 
+constexpr JointRule kUpperStoreyNoSnow[] = {
+    {"1", "", Cells(Lit("1.0"), Lit("0.7"), Line(0.7L, -0.35L), Line(0.35L, -0.1L), Line(0.25L, -0.05L), Lit("0.2"))},
+    {"2", "", Cells(Lit("1.0"), Lit("1.0"), Line(1.0L, -0.2L), Line(0.8L, -0.15L), Line(0.65L, -0.15L), Lit("0.5"))},
+    {"3", "", Cells(Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0"))},
+};
+
+// Nailed joints fall from 0.6 at 5.0 to 0.5 at 7.0, where the band above
+// holds 0.5, so the line meets its neighbours.
+constexpr JointRule kUpperStoreySnow[] = {
+    {"1", "", Cells(Lit("1.0"), Lit("1.0"), Line(1.0L, -0.25L), Line(0.75L, -0.15L), Line(0.6L, -0.1L), Lit("0.5"))},
+    {"2", "", Cells(Lit("1.0"), Lit("1.0"), Line(1.0L, -0.1L), Line(0.9L, -0.05L), Line(0.85L, -0.1L), Lit("0.75"))},
+    {"3", "", Cells(Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0"))},
+};
+
 template <std::size_t N>
 constexpr bool WellFormed(const JointRule (&rules)[N]) {
     for (const JointRule& rule : rules)
@@ -58,7 +72,8 @@ constexpr bool WellFormed(const JointRule (&rules)[N]) {
     return true;
 }
 static_assert(WellFormed(kOneStoreyPartNoSnow) && WellFormed(kOneStoreyPartSnow) &&
-              WellFormed(kTwoStoreyPartNoSnow) && WellFormed(kTwoStoreyPartSnow));
+              WellFormed(kTwoStoreyPartNoSnow) && WellFormed(kTwoStoreyPartSnow) &&
+              WellFormed(kUpperStoreyNoSnow) && WellFormed(kUpperStoreySnow));
 
 }  // namespace
 
@@ -78,6 +93,8 @@ const JointTable kJointOneStoreyPart_Snow{kOneStoreyPartSnow, kJointLabels, true
 const JointTable kJointOneStoreyPart_Snow_Koku1{kOneStoreyPartSnow, kJointLabelsKoku1, true};
 const JointTable kJointTwoStoreyPart_NoSnow{kTwoStoreyPartNoSnow, kJointLabels, true};
 const JointTable kJointTwoStoreyPart_Snow{kTwoStoreyPartSnow, kJointLabels, true};
+const JointTable kJointUpperStorey_NoSnow{kUpperStoreyNoSnow, kJointLabels, false};
+const JointTable kJointUpperStorey_Snow{kUpperStoreySnow, kJointLabels, false};
 
 const DeteriorationTable kDeteriorationOneStoreyPart{{
     {"健全", {Lit("1.0"), Lit("1.0"), Lit("1.0"), Lit("1.0")}, "なし"},

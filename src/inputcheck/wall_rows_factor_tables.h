@@ -1,5 +1,5 @@
 #pragma once
-// Factor tables of the first storey, as data for the engine of
+// Factor tables of the first and second storeys, as data for the engine of
 // wall_rows_factors.h.
 #include "inputcheck/wall_rows_factors.h"
 
@@ -16,5 +16,11 @@ extern const JointTable kJointOneStoreyPart_Snow_Koku1;     // one-storey house,
 extern const JointTable kJointTwoStoreyPart_NoSnow;
 extern const JointTable kJointTwoStoreyPart_Snow;
 
+// Joint factors of the second storey of a two-storey house: by joint type
+// alone, plain labels.
+extern const JointTable kJointUpperStorey_NoSnow;
+extern const JointTable kJointUpperStorey_Snow;
+
+// The one-storey part's deterioration factors hold for the second storey too.
 extern const DeteriorationTable kDeteriorationOneStoreyPart;
 extern const DeteriorationTable kDeteriorationTwoStoreyPart;

@@ -366,6 +366,13 @@ void ApplyFoundations(RowSet set, const SegmentList50& foundations) {
     }
 }
 
+void ApplyUpperStoreyFoundation(RowSet set) {
+    for (int r = 1; r <= set.count; ++r) {
+        set.rows[r][WallRow::FoundationClass] = std::string(kFoundationClasses[0]);
+        set.rows[r][WallRow::FoundationMark] = "1.0";
+    }
+}
+
 void MarkBoundedOpenings(RowSet set, bool wallAfterMayTouchEitherEnd) {
     const RowCells cells = CellsOf(set.dir);
     const int n = set.count;

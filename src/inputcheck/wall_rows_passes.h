@@ -133,6 +133,9 @@ void ApplySpanElements(RowSet set, const SegmentList50& list, const SpanElementP
 void ClearShortWalls(RowSet set);
 // First storey: FoundationClass and FoundationMark from the foundations.
 void ApplyFoundations(RowSet set, const SegmentList50& foundations);
+// Second storey: it stands on the first, so every row takes class I and the
+// mark "1.0".
+void ApplyUpperStoreyFoundation(RowSet set);
 // BoundedOpeningMark "3" on the window and door openings of a run that a
 // solid wall on the line touches. The first storey lets an opening before a
 // wall touch it at either end; the second storey asks for the wall to follow.
