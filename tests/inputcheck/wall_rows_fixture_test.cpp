@@ -14,7 +14,15 @@
 //     1242-1080 (4.10 m, capped), wall 1080-1044, M1/L1, class II.
 //   Columns at every row end; a first-storey floor rectangle over
 //     x 72..180, y 1152..1260. The walls and openings are entered out of order.
-// The two-storey file has the same first storey and a small second storey.
+// The two-storey file has the same first storey and a small second storey
+// (worked in the snow case):
+//   X line Y3 (y 1152): partition wall 72-144 (分劣) with brace R2, door
+//     144-216, under a partition G2 specification; entered after line Y0, so
+//     the lists are reordered and the rows sorted.
+//   X line Y0 (y 1260): wall 72-180, window 180-288, under M1/G1.
+//   Y line X0 (x 72): wall 1260-1152 under S3, window 1152-1080 (劣化) under
+//     M1/L1. Y line X6 (x 288): wall 1260-1152 (分劣), P1 with clay wall T1.
+//   Columns at every row end, of mixed joint types.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -71,6 +79,7 @@ std::unique_ptr<Project> BuildFromFile(const std::string& name, int snow, int da
     p->DampingMode = damping;
     p->InputCheckRequested = 1;
     BuildWallRows_1F(*p);
+    BuildWallRows_2F(*p);
     return p;
 }
 
@@ -94,7 +103,7 @@ TEST(WallRowFixtures, OneStoreyHouseWithoutSnow) {
     ExpectTables(*p, "rows_one_storey.expected");
 }
 
-TEST(WallRowFixtures, FirstStoreyOfATwoStoreyHouseInTheSnowCase) {
+TEST(WallRowFixtures, TwoStoreyHouseInTheSnowCase) {
     auto p = BuildFromFile("rows_two_storey.zm2", 1, 0);
     ASSERT_EQ(p->StoreyCount, 2);
     ExpectTables(*p, "rows_two_storey_snow.expected");
