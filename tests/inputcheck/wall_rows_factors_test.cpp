@@ -1,4 +1,4 @@
-// Factor lookups of the first storey, worked by hand from the printed tables.
+// Factor lookups of both storeys, worked by hand from the printed tables.
 #include <gtest/gtest.h>
 
 #include "inputcheck/wall_rows_factor_tables.h"
@@ -72,6 +72,47 @@ INSTANTIATE_TEST_SUITE_P(TwoStoreyPart, JointLookupTest, ::testing::Values(
     JointCase{&kUpperSnow, "2", "基Ⅲ", "2.99", "1.0", "VP"},
     JointCase{&kUpperSnow, "2", "基Ⅰ", "6.00", "0.95", "VP"},
     JointCase{&kUpperSnow, "3", "基Ⅲ", "4.00", "0.93", "告"}));   // 0.925
+
+const JointTable& k2FNoSnow = kJointUpperStorey_NoSnow;
+const JointTable& k2FSnow = kJointUpperStorey_Snow;
+
+// The second storey: keyed by joint type alone (any foundation text), plain
+// labels, "1.0" of 告示 hardware as a literal in every band.
+INSTANTIATE_TEST_SUITE_P(SecondStorey, JointLookupTest, ::testing::Values(
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "0.99", "1.0", "釘"},
+    JointCase{&k2FNoSnow, "2", "0", "0.50", "1.0", "VP"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "0.50", "1.0", "告"},
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "1.00", "0.7", "釘"},
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "2.00", "0.70", "釘"},
+    JointCase{&k2FNoSnow, "1", "0", "2.40", "0.56", "釘"},      // 0.7 - 0.35 * 0.4
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "4.00", "0.30", "釘"},
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "5.40", "0.24", "釘"},    // 0.25 - 0.05 * 0.2
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "7.00", "0.2", "釘"},
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "2.50", "0.90", "VP"},
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "3.40", "0.77", "VP"},    // 0.8 - 0.15 * 0.2
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "5.00", "0.65", "VP"},
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "7.00", "0.5", "VP"},
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "9.00", "0.5", "VP"},
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "1.50", "1.0", "告"},
+    JointCase{&k2FNoSnow, "3", "0", "4.00", "1.0", "告"},
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "8.00", "1.0", "告"},
+    JointCase{&k2FNoSnow, "0", "基Ⅰ", "4.00", "", ""},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "1.50", "1.0", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "2.00", "1.00", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "2.40", "0.90", "釘"},      // 1.0 - 0.25 * 0.4
+    JointCase{&k2FSnow, "1", "基Ⅰ", "3.40", "0.72", "釘"},      // 0.75 - 0.15 * 0.2
+    // Nailed joints from 5.0: 0.6 falling to meet the 0.5 above 7.0.
+    JointCase{&k2FSnow, "1", "基Ⅰ", "5.00", "0.60", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "6.00", "0.55", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "6.68", "0.52", "釘"},      // 0.516
+    JointCase{&k2FSnow, "1", "基Ⅰ", "6.99", "0.50", "釘"},      // 0.5005
+    JointCase{&k2FSnow, "1", "基Ⅰ", "7.00", "0.5", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "9.00", "0.5", "釘"},
+    JointCase{&k2FSnow, "2", "基Ⅰ", "2.40", "0.96", "VP"},      // 1.0 - 0.1 * 0.4
+    JointCase{&k2FSnow, "2", "基Ⅰ", "3.40", "0.89", "VP"},      // 0.9 - 0.05 * 0.2
+    JointCase{&k2FSnow, "2", "基Ⅰ", "6.00", "0.80", "VP"},
+    JointCase{&k2FSnow, "2", "基Ⅰ", "7.00", "0.75", "VP"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "6.00", "1.0", "告"}));
 
 struct DeteriorationCase {
     const DeteriorationTable* table;
