@@ -14,10 +14,6 @@ using namespace wall_rows_test;
 
 namespace {
 
-std::string Start(const WallRowTable& t, int row) {
-    return t[row][WallRow::X1] + "," + t[row][WallRow::Y1];
-}
-
 void PutStaleRows(Project& p) {
     p.WallRows_2F_X[150][WallRow::X1] = "72";
     p.WallRows_2F_Y[3][WallRow::SpecCodes] = "M1";
@@ -45,8 +41,7 @@ TEST_P(Gate2FTest, BuildsNothingAndLeavesItsTablesEmpty) {
 
     BuildWallRows_2F(*p);
 
-    auto empty = std::make_unique<WallRowTable>();
-    empty->Clear();
+    const auto empty = EmptyTable();
     EXPECT_EQ(p->WallRows_2F_X, *empty);
     EXPECT_EQ(p->WallRows_2F_Y, *empty);
     EXPECT_EQ(p->WallRowCount_2F_X, 0);
@@ -167,8 +162,7 @@ TEST(BuildWallRows2F, AFailedBuildLeavesNoHalfBuiltTable) {
 
     EXPECT_THROW(BuildWallRows_2F(*p), EConvertError);
 
-    auto empty = std::make_unique<WallRowTable>();
-    empty->Clear();
+    const auto empty = EmptyTable();
     EXPECT_EQ(p->WallRows_2F_X, *empty);
     EXPECT_EQ(p->WallRowCount_2F_X, 0);
 }

@@ -11,10 +11,6 @@ using namespace wall_rows_test;
 
 namespace {
 
-std::string Start(const WallRowTable& t, int row) {
-    return t[row][WallRow::X1] + "," + t[row][WallRow::Y1];
-}
-
 TEST(BuildWallRows1F, WithoutTheInputCheckLeavesEverythingEmpty) {
     auto p = NewProject();
     Add(p->WallLists[SD_1F_X], XSeg(360, 72, 144));
@@ -25,8 +21,7 @@ TEST(BuildWallRows1F, WithoutTheInputCheckLeavesEverythingEmpty) {
 
     BuildWallRows_1F(*p);
 
-    auto empty = std::make_unique<WallRowTable>();
-    empty->Clear();
+    const auto empty = EmptyTable();
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) {
         EXPECT_EQ(WallRowsOf(*p, sd), *empty);
         EXPECT_EQ(WallRowCountOf(*p, sd), 0);

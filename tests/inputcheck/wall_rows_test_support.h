@@ -39,6 +39,18 @@ inline void AddColumn(Project& p, int x, int y, int jointType, StoreyNo storey =
     Add(p.ColumnLists[storey], ColumnRecord{x, y, jointType, 0, 0, 0});
 }
 
+// "x,y" of a row's start point.
+inline std::string Start(const WallRowTable& t, int row) {
+    return t[row][WallRow::X1] + "," + t[row][WallRow::Y1];
+}
+
+// A table as the clearing leaves it, to compare whole tables with.
+inline std::unique_ptr<WallRowTable> EmptyTable() {
+    auto table = std::make_unique<WallRowTable>();
+    table->Clear();
+    return table;
+}
+
 inline RowSet RowsOf(Project& p, StoreyDir sd) {
     return RowSet{WallRowsOf(p, sd), WallRowCountOf(p, sd), sd == SD_1F_X || sd == SD_2F_X ? DIR_X : DIR_Y};
 }
