@@ -81,7 +81,7 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir) {
     MarkBoundedOpenings(set, !upper);
 
     ApplyLengthsAndOpeningFactors(set, p.GridModule);
-    kMergeRuns[upper][dir](p);
+    kMergeRuns[storey][dir](p);
     ApplyReducedValues(set);
 
     if (upper)
