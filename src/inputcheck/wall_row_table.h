@@ -1,0 +1,90 @@
+#pragma once
+// One table per storey and direction with one row per wall and per opening:
+// the hand-over between the plan input and every calculation. Every cell is
+// text; the empty value of a cell is "0".
+#include <cstdint>
+#include <string>
+
+#include "app/indexed_table.h"
+
+struct Project;
+
+// 42 text cells, numbered 1..42.
+struct WallRow {
+    static constexpr int X1 = 1;
+    static constexpr int Y1 = 2;
+    static constexpr int X2 = 3;
+    static constexpr int Y2 = 4;
+    static constexpr int ElementKind = 5;
+    static constexpr int SpecCodes = 6;
+    static constexpr int WallLength = 7;
+    static constexpr int BaseStrength = 8;
+    static constexpr int BaseStiffness = 9;
+    static constexpr int OpeningFactor = 10;
+    static constexpr int ReducedStrength = 11;
+    static constexpr int ReducedStiffness = 12;
+    static constexpr int JointHardware = 13;
+    static constexpr int FoundationClass = 14;
+    static constexpr int JointFactor = 15;
+    static constexpr int DeteriorationState = 16;
+    static constexpr int DeteriorationFactor = 17;
+    static constexpr int MinFactor = 18;
+    static constexpr int ReducedMinStrength = 19;
+    static constexpr int ReducedMinStiffness = 20;
+    static constexpr int EffectiveLength = 21;
+    static constexpr int WallStrength = 22;
+    static constexpr int WallStiffness = 23;
+    static constexpr int LineStrengthSubtotal = 24;
+    static constexpr int LineStiffnessSubtotal = 25;
+    static constexpr int StrengthTotal = 26;
+    static constexpr int StiffnessTotal = 27;
+    static constexpr int FromWallMark = 28;
+    static constexpr int FromOpeningMark = 29;
+    static constexpr int ColumnEndMark = 30;
+    static constexpr int ExteriorSpecMark = 31;
+    static constexpr int PartitionSpecMark = 32;
+    static constexpr int BraceMark = 33;
+    static constexpr int ClayWallMark = 34;
+    static constexpr int FoundationMark = 35;
+    static constexpr int BoundedOpeningMark = 36;
+    static constexpr int UnderUpperFloorMark = 37;
+    static constexpr int StartColumnJoint = 38;
+    static constexpr int EndColumnJoint = 39;
+    static constexpr int BraceKind = 40;
+    static constexpr int BraceGrade = 41;
+    static constexpr int kFirstCell = 1;
+    static constexpr int kLastCell = 42;  // cell 42 is not used and stays "0"
+
+    Table<std::string, kFirstCell, kLastCell> cells;
+
+    // Bounds-checked: a cell outside 1..42 throws std::out_of_range.
+    std::string& operator[](int cell) { return cells[cell]; }
+    const std::string& operator[](int cell) const { return cells[cell]; }
+    bool operator==(const WallRow&) const = default;
+};
+
+// Rows 0..208; row 0 never holds an element. A storey and direction can bring
+// 100 walls and 100 openings, so every table, X and Y alike, has room for all
+// of them (rows 1..200) plus the spare rows the builders expect.
+struct WallRowTable {
+    static constexpr int kFirstRow = 0;
+    static constexpr int kLastRow = 208;
+
+    Table<WallRow, kFirstRow, kLastRow> rows;
+
+    // Bounds-checked: rows[r][cell] and Cells(cell, r) throw std::out_of_range
+    // outside rows 0..208 or cells 1..42.
+    WallRow& operator[](int row) { return rows[row]; }
+    const WallRow& operator[](int row) const { return rows[row]; }
+    std::string& Cells(int cell, int row) { return rows[row][cell]; }
+    const std::string& Cells(int cell, int row) const { return rows[row][cell]; }
+
+    // "0" into every cell of every row.
+    void Clear();
+    bool operator==(const WallRowTable&) const = default;
+};
+
+// Sets the four counts to 0 and "0" into every cell of every row of the four
+// tables. The first-storey builder runs it first; the second-storey builder
+// relies on it.
+void ClearWallRowTables(Project& project);
