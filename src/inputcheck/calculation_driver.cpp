@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/document_commands.h"
-#include "app/project.h"
+#include "app/project_data.h"
 #include "inputcheck/input_check.h"
 #include "inputcheck/wall_rows.h"
 
