@@ -1,0 +1,43 @@
+#pragma once
+// The project file (*.zm2): 29,606 lines in CP932, one value per line, the
+// meaning of a line given by its number alone:
+//   lines 1..350          general-item texts (slot k on line k + 1)
+//   lines 351..419        the 69 element counts
+//   lines 420..29156      every integer field of every element list over its
+//                         whole capacity (columns, walls, openings, the 50-record
+//                         lists, foundations, footing stones, rectangles)
+//   lines 29157..29606    room names of the first, second and third storey
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Project;
+
+constexpr int kProjectFileLineCount = 29606;
+constexpr int kFirstCountLine = 351;
+constexpr int kFirstTableLine = 420;
+constexpr int kFirstRoomNameLine = 29157;
+
+// General items, counts and tables -> text image.
+void PackProjectData(Project& project);
+// Only the general-item texts (for the print menu).
+void PackProjectData_V18(Project& project);
+// Text image -> general items, counts and tables. Raises EConvertError on an
+// integer text that does not read; OpenProjectFile checks the image first.
+void UnpackProjectData(Project& project);
+
+// The file's lines from the text image and the room names.
+std::vector<std::string> ProjectFileLines(const Project& project);
+
+// Packs the project and writes the file (a temporary file renamed over the
+// target, so a failed save leaves the previous file as it was). Returns the
+// message to show, empty on success.
+std::string SaveProjectFile(Project& project, const std::string& path);
+
+// Reads and checks the file into a separate image and replaces the project
+// only when everything is in order; a refused file leaves the project exactly
+// as it was. The image is reset with ResetProjectData and then with
+// `prepareImage` (the general-items defaults) before unpacking. Sets
+// ProjectFileName to the path. Returns the message to show, empty on success.
+std::string OpenProjectFile(Project& project, const std::string& path,
+                            const std::function<void(Project&)>& prepareImage = {});
