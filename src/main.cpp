@@ -1,11 +1,27 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <memory>
+
+#include "app/project_data.h"
+#include "app/ui/main_window.h"
+#include "inputcheck/calculation_driver.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/gui/command_guard.h"
+#include "platform/gui/qt_dialogs.h"
+#include "platform/gui/qt_messages.h"
+#include "platform/messages.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ZumorinApplication app(argc, argv);
     QApplication::setApplicationName("Zumorin");
-    QMainWindow window;
-    window.setWindowTitle("Zumorin");
-    window.showMaximized();
+    RegisterFontSubstitutions();
+    QtMessages messages;
+    SetMessages(&messages);
+    QtDialogs dialogs;
+    SetDialogs(&dialogs);
+
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    TMain_Form mainForm(*project, steps);
+    mainForm.CreateForms();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "app/document_commands.h"
 
 #include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
 #include "inputcheck/wall_row_table.h"
 #include "inputcheck/wall_rows.h"
 #include "platform/dialogs.h"
@@ -24,21 +26,43 @@ void ClearCalculationResults(Project& project) {
     project.NValueReady = 0;
 }
 
+void NewProject(Project& project) {
+    ResetProjectData(project);
+    ClearThirdStoreyLists(project);
+    ClearCalculationResults(project);
+}
+
+std::string OpenProject(Project& project, const std::string& path,
+                        const std::function<void(Project&)>& prepareImage) {
+    std::string message = OpenProjectFile(project, path, prepareImage);
+    if (message.empty()) ClearCalculationResults(project);
+    return message;
+}
+
+namespace {
+// Writes the file; a refused save shows its message and gives false.
+bool Write(Project& project, const std::string& path) {
+    const std::string message = SaveProjectFile(project, path);
+    if (message.empty()) return true;
+    ShowMessage(message);
+    return false;
+}
+}  // namespace
+
 std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
-                                              const std::string& planName,
-                                              const ProjectFileWriter& write) {
+                                              const std::string& planName) {
+    PackProjectData(project);
     if (planName.empty()) {
         ShowMessage(kind == SaveKind::Overwrite ? "依頼人名が未入力です！（保存をキャンセルします）"
                                                 : "依頼人名がありません。保存をキャンセルします！");
         return std::nullopt;
     }
     if (kind == SaveKind::Overwrite && !project.ProjectFileName.empty()) {
-        write(project.ProjectFileName);
+        Write(project, project.ProjectFileName);
         return std::nullopt;
     }
     const auto chosen = CurrentDialogs().SaveFileName(kProjectFileFilter, ProposedFileName(planName));
-    if (!chosen || chosen->empty()) return std::nullopt;
-    write(*chosen);
+    if (!chosen || chosen->empty() || !Write(project, *chosen)) return std::nullopt;
     project.ProjectFileName = *chosen;
     return SavedCaption(*chosen);
 }

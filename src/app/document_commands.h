@@ -24,17 +24,25 @@ std::string ProposedFileName(const std::string& planName);
 // nothing of it can be shown or printed for the next project.
 void ClearCalculationResults(Project& project);
 
-enum class SaveKind { Overwrite, SaveAs };
-// Writes the file at `path`; throws when it cannot.
-using ProjectFileWriter = std::function<void(const std::string& path)>;
+// New: an empty project with no file name and nothing of the previous one.
+// The general-items defaults follow (ResetGeneralItemsForm).
+void NewProject(Project& project);
 
-// Overwrite save and save as, after the text image was packed: checks the
-// plan name, asks for a file through the dialogs seam where needed, writes,
-// and keeps ProjectFileName as the full path written. Returns the new main
-// caption, or nothing when the caption stays.
+// Open: reads the file into a separate image and takes it only when it is in
+// order; `prepareImage` puts the general-items defaults into the image before
+// it is unpacked. Clears the previous project's results. Returns the message
+// to show, empty when the file was taken.
+std::string OpenProject(Project& project, const std::string& path,
+                        const std::function<void(Project&)>& prepareImage);
+
+enum class SaveKind { Overwrite, SaveAs };
+// Overwrite save and save as: packs the text image, checks the plan name,
+// asks for a file through the dialogs seam where needed, writes, and keeps
+// ProjectFileName as the full path written. An overwrite save writes to the
+// file opened or last saved. Returns the new main caption, or nothing when
+// the caption stays.
 std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
-                                              const std::string& planName,
-                                              const ProjectFileWriter& write);
+                                              const std::string& planName);
 
 // The input-check command: a new cycle on freshly built wall rows.
 void StartInputCheck(Project& project);

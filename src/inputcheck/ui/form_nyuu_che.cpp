@@ -33,14 +33,8 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 
 }  // namespace
 
-TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, TForm_Fes* fes,
-                               TForm_Hyouji* hyouji, TForm_Nchi* nchi, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
-      project_(project),
-      steps_(steps),
-      fes_(fes),
-      hyouji_(hyouji),
-      nchi_(nchi) {
+TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), project_(project), steps_(steps) {
     setWindowTitle("入力チェック");
     setGeometry(236, 437, 849, 192);
     setFont(DesignFont(12));
@@ -91,6 +85,12 @@ TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, TFor
         });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TForm_nyuu_che::SetResultWindows(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi) {
+    fes_ = fes;
+    hyouji_ = hyouji;
+    nchi_ = nchi;
 }
 
 std::vector<std::string> TForm_nyuu_che::MemoLines() const {

@@ -19,8 +19,9 @@ class TForm_Nchi;
 
 class TForm_nyuu_che : public QDialog, private CalculationHost {
 public:
-    TForm_nyuu_che(Project& project, const StepRegistry& steps, TForm_Fes* fes, TForm_Hyouji* hyouji,
-                   TForm_Nchi* nchi, QWidget* parent = nullptr);
+    TForm_nyuu_che(Project& project, const StepRegistry& steps, QWidget* parent = nullptr);
+    // The result windows a calculation shows; they are created after this one.
+    void SetResultWindows(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi);
 
     QPlainTextEdit* Memo1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
@@ -64,7 +65,7 @@ private:
 
     Project& project_;
     const StepRegistry& steps_;
-    TForm_Fes* fes_;
-    TForm_Hyouji* hyouji_;
-    TForm_Nchi* nchi_;
+    TForm_Fes* fes_ = nullptr;
+    TForm_Hyouji* hyouji_ = nullptr;
+    TForm_Nchi* nchi_ = nullptr;
 };
