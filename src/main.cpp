@@ -4,24 +4,28 @@
 #include "app/ui/main_window.h"
 #include "inputcheck/calculation_driver.h"
 #include "platform/canvas.h"
-#include "platform/dialogs.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/gui/qt_messages.h"
-#include "platform/messages.h"
 
 int main(int argc, char* argv[]) {
     ZumorinApplication app(argc, argv);
-    QApplication::setApplicationName("Zumorin");
+    QApplication::setApplicationName(kApplicationTitle);
     RegisterFontSubstitutions();
     QtMessages messages;
-    SetMessages(&messages);
     QtDialogs dialogs;
+    SetMessages(&messages);
     SetDialogs(&dialogs);
 
-    auto project = std::make_unique<Project>();
-    StepRegistry steps;
-    TMain_Form mainForm(*project, steps);
-    mainForm.CreateForms();
-    return app.exec();
+    int result = 0;
+    {
+        auto project = std::make_unique<Project>();
+        StepRegistry steps;
+        TMain_Form mainForm(*project, steps);
+        mainForm.CreateForms();
+        result = app.exec();
+    }
+    SetMessages(nullptr);
+    SetDialogs(nullptr);
+    return result;
 }

@@ -9,6 +9,15 @@
 class QPainter;
 class QPaintDevice;
 
+// The named colours the drawing code uses. clBtnFace, clWindow and clInfoBk
+// are system colours there; these are their usual values.
+inline const QColor clBlack{0, 0, 0}, clMaroon{128, 0, 0}, clGreen{0, 128, 0},
+    clOlive{128, 128, 0}, clNavy{0, 0, 128}, clPurple{128, 0, 128}, clTeal{0, 128, 128},
+    clGray{128, 128, 128}, clSilver{192, 192, 192}, clRed{255, 0, 0}, clLime{0, 255, 0},
+    clYellow{255, 255, 0}, clBlue{0, 0, 255}, clFuchsia{255, 0, 255}, clAqua{0, 255, 255},
+    clWhite{255, 255, 255}, clBtnFace{240, 240, 240}, clWindow{255, 255, 255},
+    clInfoBk{255, 255, 225};
+
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 enum class PenMode { Copy, Xor, NotXor };
 enum class BrushStyle { Solid, Clear };
@@ -23,6 +32,9 @@ struct CanvasPen {
 struct CanvasBrush {
     QColor Color = Qt::white;
     BrushStyle Style = BrushStyle::Solid;
+    // Setting a colour makes a clear brush solid, as the original brush does;
+    // drawing code that sets only a colour relies on this.
+    void SetColor(const QColor& c) { Color = c; Style = BrushStyle::Solid; }
 };
 
 struct CanvasFont {
@@ -36,7 +48,8 @@ struct CanvasFont {
     void SetHeight(int pixels) { Height = pixels; Size = 0; }
 };
 
-// Maps the fonts the sheets ask for to the IPA faces; call once per process.
+// Maps the fonts the sheets ask for ("MS Pゴシック", "ＭＳ Ｐゴシック", "MS Ｐ明朝", ...)
+// to the IPA faces; call once per process, after the application object exists.
 void RegisterFontSubstitutions();
 
 class Canvas {

@@ -1,0 +1,49 @@
+#include "platform/gui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+std::optional<std::string> Chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+QPrinter* printer = nullptr;
+void DeletePrinter() {
+    delete printer;
+    printer = nullptr;
+}
+}  // namespace
+
+QPrinter& CurrentPrinter() {
+    if (!printer) {
+        printer = new QPrinter(QPrinter::HighResolution);
+        printer->setResolution(600);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        // Printing needs the application object; so does the printer's end.
+        qAddPostRoutine(DeletePrinter);
+    }
+    return *printer;
+}
+
+std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter) {
+    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+                                               QString::fromStdString(filter)));
+}
+
+// No extension is added to a name typed without one, as in the original.
+std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
+                                                   const std::string& proposedName) {
+    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                               QString::fromStdString(proposedName),
+                                               QString::fromStdString(filter)));
+}
+
+bool QtDialogs::PrinterSetup() {
+    QPrintDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,64 @@
+#include "platform/text_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(TextGrid, CellsAreAddressedColumnFirst) {
+    TextGrid grid(3, 2, 1, 1);
+    grid.Cells(2, 0) = "c2r0";
+    grid.Cells(0, 1) = "c0r1";
+    EXPECT_EQ(grid.Cells(2, 0), "c2r0");
+    EXPECT_EQ(grid.Cells(0, 1), "c0r1");
+    EXPECT_EQ(grid.Cells(0, 0), "");
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+TEST(TextGrid, CellsOutsideTheGridThrow) {
+    TextGrid grid(3, 2);
+    const TextGrid& view = grid;
+    for (auto [c, r] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}}) {
+        EXPECT_THROW(grid.Cells(c, r), std::out_of_range) << c << "," << r;
+        EXPECT_THROW(view.Cells(c, r), std::out_of_range) << c << "," << r;
+    }
+    EXPECT_THROW(TextGrid().Cells(0, 0), std::out_of_range);
+}
+
+TEST(TextGrid, ResizingKeepsTheCellsThatStayInside) {
+    TextGrid grid(2, 2, 1, 1);
+    grid.Cells(0, 0) = "a";
+    grid.Cells(1, 1) = "d";
+    grid.SetColCount(4);
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.Cells(0, 0), "a");
+    EXPECT_EQ(grid.Cells(1, 1), "d");
+    EXPECT_EQ(grid.Cells(3, 4), "");
+    grid.SetColCount(1);
+    EXPECT_EQ(grid.Cells(0, 0), "a");
+    EXPECT_THROW(grid.Cells(1, 1), std::out_of_range);
+    // Growing again brings back empty cells, not the old texts.
+    grid.SetColCount(2);
+    EXPECT_EQ(grid.Cells(1, 1), "");
+}
+
+TEST(TextGrid, FixedPartShrinksWithTheGridAndCannotExceedIt) {
+    TextGrid grid(3, 3, 2, 2);
+    grid.SetColCount(1);
+    grid.SetRowCount(0);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_THROW(grid.SetFixed(2, 0), std::out_of_range);
+    EXPECT_THROW(TextGrid(-1, 2), std::out_of_range);
+}
+
+TEST(TextGrid, ClearEmptiesTheCellsAndKeepsTheSize) {
+    TextGrid grid(2, 3);
+    grid.Cells(1, 2) = "x";
+    grid.Clear();
+    EXPECT_EQ(grid.Cells(1, 2), "");
+    EXPECT_EQ(grid.ColCount(), 2);
+    EXPECT_EQ(grid.RowCount(), 3);
+}

@@ -1,0 +1,61 @@
+#include "platform/canvas.h"
+#include "platform/gui/qt_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(CurrentPrinter, IsOneA4PrinterAt600Dpi) {
+    QPrinter& printer = CurrentPrinter();
+    EXPECT_EQ(&printer, &CurrentPrinter());
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.resolution(), 600);
+}
+
+TEST(QtDialogs, CancelledPrinterSetupReportsFalse) {
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    EXPECT_FALSE(QtDialogs().PrinterSetup());
+}
+
+// A sheet text printed through the canvas lands in the PDF in the IPA face,
+// its point size taken at the printer's resolution.
+TEST(CanvasOnPrinter, TextPrintsInTheIpaFaceAtThePrinterResolution) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("sheet.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(600);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    int height = 0;
+    {
+        QPainter painter(&printer);
+        Canvas canvas(painter);
+        canvas.Brush.Style = BrushStyle::Clear;
+        canvas.Font.SetSize(10);
+        height = canvas.TextHeight("凡例");
+        canvas.TextOut(600, 600, "凡例 外周壁を示す");
+    }
+    // 10 points at 600 dpi: an em of 83 pixels, and the cell is taller.
+    EXPECT_GE(height, 83);
+    EXPECT_LE(height, 83 * 3 / 2);
+
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("凡例 外周壁を示す"));
+    QProcess fonts;
+    fonts.start("pdffonts", {pdf});
+    ASSERT_TRUE(fonts.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("IPAPGothic"));
+}

@@ -1,0 +1,14 @@
+// The window tests need the program's application object; they run on the
+// offscreen platform (QT_QPA_PLATFORM=offscreen).
+#include "platform/canvas.h"
+#include "platform/gui/command_guard.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ZumorinApplication app(argc, argv);
+    QApplication::setApplicationName("Zumorin");
+    RegisterFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
