@@ -299,7 +299,9 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     registry.Register("CalcPeriodRt", [](Project&) { throw std::runtime_error("bad text"); });
     EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
-    EXPECT_EQ(host.log.back(), "CalcPeriodRt");
+    // The failing step replaced its recorder: the run stopped right after the
+    // step before it.
+    EXPECT_EQ(host.log.back(), "CalcSelfWeights_Art88");
     EXPECT_EQ(project->NValueReady, 0);
     EXPECT_EQ(project->WallRowCount_1F_X, 0);
     EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "0");
