@@ -1,6 +1,19 @@
 #pragma once
+#include <string>
+#include <vector>
+
 struct Project;
 
-// Fills ElementSkeletonTable and the user-element base values from the fixed
-// curves and the user-element grid.
+// Fills ElementSkeletonTable (rows 0..34) from the fixed curves and the
+// user-element grid of the general items, and the base values of U1..U9.
+// A base strength that is no number raises EConvertError and leaves the
+// table and the base values as they were.
 void BuildElementSkeletonTable(Project& project);
+
+// Table rows of the bearing elements.
+constexpr int kFirstUserRow = 20;    // U-1 .. U-9 in rows 20..28
+constexpr int kFirstDamperRow = 29;  // D1 .. D6 in rows 29..34
+constexpr int kLastElementRow = 34;
+
+// The 34 items of the element list; item i shows table row i + 1.
+const std::vector<std::string>& SkeletonListItems();

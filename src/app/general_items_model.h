@@ -1,3 +1,151 @@
 #pragma once
-// State of the general-items window as plain data (filled in with that window).
-struct GeneralItemsModel {};
+// The general items of one project as the general-items window shows them:
+// every control's contents as plain data, so that the defaults, the presets,
+// the transfer into the model values and the project-file texts work (and are
+// tested) without a window. The window binds to this model.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/text_grid.h"
+
+struct Project;
+
+// One editable drop-down box: the user may pick an item or type a text.
+class ComboState {
+public:
+    ComboState() = default;
+    explicit ComboState(const std::vector<std::string>* items) : items_(items) {}
+
+    const std::vector<std::string>& Items() const;
+    int ItemIndex() const { return itemIndex_; }
+    const std::string& Text() const { return text_; }
+
+    // An index outside the list clears the selection and the text.
+    void SelectItem(int index);
+    // A text equal to an item selects that item (the selected one if several
+    // carry the same text); any other text leaves no item selected.
+    void SetText(const std::string& text);
+
+private:
+    const std::vector<std::string>* items_ = nullptr;
+    int itemIndex_ = -1;
+    std::string text_;
+};
+
+// Whether the planning count asks for a diagnosis of the present state (the
+// 現況 tick column and areas are open) or a reinforcement plan (the 補強後
+// column, areas and the policy memo are open).
+enum class PlanningState { Diagnosis, Reinforcement };
+
+struct GeneralItemsModel {
+    static constexpr int kEdits = 61;      // Edit1 .. Edit61 (not all exist)
+    static constexpr int kCombos = 63;     // ComboBox1 .. ComboBox63
+    static constexpr int kCheckBoxes = 108;
+    static constexpr int kMemoLines = 8;
+
+    GeneralItemsModel();
+
+    // Controls by their window names; numbers outside the form throw.
+    std::string& Edit(int n);
+    const std::string& Edit(int n) const;
+    ComboState& ComboBox(int n);
+    const ComboState& ComboBox(int n) const;
+    // Raw tick state; SetCheckBox (below) is the click that runs handlers.
+    bool CheckBox(int n) const;
+    void SetCheckBoxState(int n, bool ticked);
+
+    std::vector<std::string> Memo1;  // the policy memo, one text per line
+    TextGrid StringGrid1;            // user elements U-1..U-9, D1..D6
+    TextGrid StringGrid2;            // part-weight reference list (read only)
+    int ListBox1Index = -1;          // element chosen on the skeleton page
+    PlanningState Planning = PlanningState::Diagnosis;
+
+private:
+    std::array<std::string, kEdits + 1> edits_{};
+    std::array<ComboState, kCombos + 1> combos_{};
+    std::array<bool, kCheckBoxes + 1> checks_{};
+};
+
+// ---- Layout tables (shared by the model's defaults and the window) ----
+
+// A text edit of the form with its Enter target (0: none).
+bool IsFormEdit(int n);
+int EnterTarget(int edit);
+
+// Floor-area edits: 現況 Edit11..Edit15 and 補強後 Edit21..Edit25.
+struct AreaRow {
+    const char* caption;
+    int presentEdit, reinforcedEdit;
+    const char* presentMessage;
+    const char* reinforcedMessage;
+};
+const std::array<AreaRow, 5>& AreaRows();
+bool IsAreaEdit(int n);
+int AreaSlot(int edit);  // GeneralItemTexts slot of an area edit
+
+// An item offered in one or two candidate rows, each row with a 現況 and a
+// 補強後 tick (a row without ticks has tick numbers 0).
+struct ItemRow {
+    int combo;
+    int presentTick, reinforcedTick;
+};
+struct TwoRowItem {
+    const char* caption;
+    const char* note;  // beside the caption, may be empty
+    bool required;
+    std::vector<ItemRow> rows;
+};
+// Page 一般事項: the two-row items, then the single-row items.
+const std::vector<TwoRowItem>& GeneralPageItems();
+const std::vector<TwoRowItem>& GeneralPageSingleItems();
+// Page 高さ情報: the nine height items.
+const std::vector<TwoRowItem>& HeightItems();
+// Page 補強方針: the five policy items.
+const std::vector<TwoRowItem>& PolicyItems();
+
+// Part unit weights ComboBox57..ComboBox63.
+struct PartWeightBox {
+    int combo;
+    const char* caption;
+    int slot;
+    int numberedItems;  // items 1..numberedItems are stored by number
+};
+const std::array<PartWeightBox, 7>& PartWeightBoxes();
+
+// The height value of item 0..8 of HeightItems() for one state.
+long double& HeightValue(Project& project, int item, bool reinforced);
+
+// ---- Operations over the project (the window's handlers call these) ----
+
+// Every control and the general-item model values to the new-project state.
+void ResetGeneralItemsForm(Project& project);
+// Lays out the two grids with their defaults.
+void ResetUserElementGrid(GeneralItemsModel& model);
+void ResetPartWeightGrid(GeneralItemsModel& model);
+// The built-in damping device D1: its label and its curve at 1/120..1/15.
+void ResetDamperD1Row(GeneralItemsModel& model);
+// Column 0 of the user-element grid, rows 1..15 ("U-1" .. "D6").
+std::string UserGridLabel(int row);
+
+// A change of an edit's text, as typed or set from code: runs the edit's
+// change handler (planning count, floor areas).
+void SetEditText(Project& project, int edit, const std::string& text);
+// Leaving a floor-area edit checks it again.
+void ExitEdit(Project& project, int edit);
+// A change of the policy memo; lines beyond the eighth are removed.
+void SetMemoLines(Project& project, std::vector<std::string> lines);
+// True when Enter typed into the memo is to be discarded.
+bool MemoRefusesEnter(const GeneralItemsModel& model);
+// A click that changes a tick (the weight-class ticks preset the part weights).
+void SetCheckBox(Project& project, int box, bool ticked);
+// The user picked an item or typed a text in a box: runs the box's change
+// handler (weight class, upper-storey weights of a one-storey house).
+void UserSelectComboItem(Project& project, int box, int index);
+void UserSetComboText(Project& project, int box, const std::string& text);
+
+// Transfers the form into the model values and GeneralItemTexts. Every value
+// is checked first: a part weight it cannot read shows its message and
+// changes nothing (result false); a ticked height that is no number raises
+// EConvertError before anything changed.
+bool StoreGeneralItems(Project& project);

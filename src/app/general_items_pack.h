@@ -1,7 +1,22 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 struct Project;
 
 // The 350 general-item texts of the project file <-> the general-items model.
 // Called by PackProjectData / UnpackProjectData.
 void PackGeneralItems(Project& project);
+// Checks the integer slots (storeys, grid) first and raises EConvertError
+// before any control changes when one does not read.
 void UnpackGeneralItems(Project& project);
+
+// Slots 0..212 from the form. The transfer into the model writes them with a
+// few rules of its own (empty planning count "-1", memo lines as they are,
+// the reserved slots left alone); `storeys` goes to slot 132.
+enum class SlotRules { File, Transfer };
+void WriteFormSlots(Project& project, SlotRules rules, std::int32_t storeys);
+// Slots first..last := text.
+void FillSlots(Project& project, int first, int last, const std::string& text);
+// Slots 220..309 from the user-element grid, column by column.
+void WriteUserGridSlots(Project& project);

@@ -1,0 +1,137 @@
+// Transfer of the general-items form into the model values.
+#include <string>
+
+#include "app/general_items_model.h"
+#include "app/general_items_pack.h"
+#include "app/project_data.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// Boxes that give one value for both states, matched in this tick order:
+// row 1 現況, row 2 現況, row 1 補強後, row 2 補強後 (the last match wins).
+struct TickedText {
+    int tick, combo;
+};
+constexpr TickedText kStoreyTicks[] = {{1, 1}, {3, 2}, {2, 1}, {4, 2}};
+constexpr TickedText kWeightClassTicks[] = {{37, 19}, {39, 20}, {38, 19}, {40, 20}};
+
+struct PartWeightCheck {
+    int storeys, combo;
+    const char* message;
+};
+// The 1階屋根 weight is a one-storey item only; the 2階 weights two-storey only.
+constexpr PartWeightCheck kPartWeightChecks[] = {
+    {1, 61, "1階の屋根部位自重の入力がありません"}, {1, 62, "1階の外壁部位自重の入力がありません"},
+    {1, 63, "1階の内壁部位自重の入力がありません"}, {2, 57, "2階の屋根部位自重の入力がありません"},
+    {2, 58, "2階の外壁部位自重の入力がありません"}, {2, 59, "2階の内壁部位自重の入力がありません"},
+    {2, 60, "2階床の部位自重の入力がありません"},   {2, 62, "1階の外壁部位自重の入力がありません"},
+    {2, 63, "1階の内壁部位自重の入力がありません"},
+};
+
+struct SnowRow {
+    const char* text;
+    long double addition;
+    std::int32_t depth;
+};
+constexpr SnowRow kSnowRows[] = {
+    {"一般地", 0.0L, 0},    {"1.0m", 0.26L, 100}, {"1.1m", 0.29L, 110}, {"1.2m", 0.31L, 120},
+    {"1.3m", 0.34L, 130},   {"1.4m", 0.36L, 140}, {"1.5m", 0.39L, 150}, {"1.6m", 0.42L, 160},
+    {"1.7m", 0.44L, 170},   {"1.8m", 0.47L, 180}, {"1.9m", 0.49L, 190},
+};
+constexpr std::pair<const char*, long double> kZones[] = {
+    {"Z=1.0", 1.0L}, {"Z=0.9", 0.9L}, {"Z=0.8", 0.8L}, {"Z=0.7", 0.7L}};
+constexpr long double kGroundFactors[] = {1.0L, 1.0L, 1.5L};
+constexpr int kGridModules[] = {910, 940, 985, 1000};
+
+// Position of `text` in `items` plus 1, or 0.
+int MatchNumber(const std::string& text, const std::vector<std::string>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::int32_t TickedValue(const GeneralItemsModel& m, const TickedText (&order)[4], std::int32_t value) {
+    for (const TickedText& t : order)
+        if (m.CheckBox(t.tick)) {
+            const ComboState& box = m.ComboBox(t.combo);
+            if (const int match = MatchNumber(box.Text(), box.Items())) value = match;
+        }
+    return value;
+}
+
+int NumberedItems(int combo) {
+    for (const PartWeightBox& box : PartWeightBoxes())
+        if (box.combo == combo) return box.numberedItems;
+    return 0;
+}
+
+// The part weights of the house: an empty one stops the transfer with its
+// message, a zero one is reported. A text that is no number raises the
+// conversion error. Nothing is changed here.
+bool CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
+    for (const PartWeightCheck& check : kPartWeightChecks) {
+        if (check.storeys != storeys) continue;
+        const std::string& text = m.ComboBox(check.combo).Text();
+        if (text.empty()) {
+            ShowMessage(check.message);
+            return false;
+        }
+        if (StrToFloat(text) == 0) ShowMessage(check.message);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool StoreGeneralItems(Project& p) {
+    const GeneralItemsModel& m = p.Ippan;
+    // The storey count the form shows decides which weights are checked.
+    const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
+    if (!CheckPartWeights(m, storeys)) return false;
+
+    long double heights[9][2];
+    for (int item = 0; item < 9; ++item)
+        for (bool reinforced : {false, true}) heights[item][reinforced] = HeightValue(p, item, reinforced);
+    for (int item = 0; item < 9; ++item)
+        for (const ItemRow& row : HeightItems()[item].rows)
+            for (bool reinforced : {false, true})
+                if (m.CheckBox(reinforced ? row.reinforcedTick : row.presentTick))
+                    heights[item][reinforced] = StrToFloat(m.ComboBox(row.combo).Text());
+
+    // Everything reads: take it over.
+    WriteFormSlots(p, SlotRules::Transfer, storeys);
+    const int gridItem = m.ComboBox(37).ItemIndex();
+    if (gridItem >= 0 && gridItem <= 3) p.GridModule = kGridModules[gridItem];
+    for (const PartWeightCheck& check : kPartWeightChecks) {
+        if (check.storeys != storeys) continue;
+        const int item = m.ComboBox(check.combo).ItemIndex();
+        if (item >= 1 && item <= NumberedItems(check.combo))
+            for (const PartWeightBox& box : PartWeightBoxes())
+                if (box.combo == check.combo) p.GeneralItemTexts[box.slot] = IntToStr(item);
+    }
+    WriteUserGridSlots(p);
+    FillSlots(p, 310, kGeneralItemCount - 1, "0");
+
+    p.BuildingWeightClass = TickedValue(m, kWeightClassTicks, p.BuildingWeightClass);
+    p.StoreyCount = storeys;
+    const int groundItem = m.ComboBox(23).ItemIndex();
+    if ((m.CheckBox(45) || m.CheckBox(46)) && groundItem >= 0 && groundItem <= 2)
+        p.GroundFactorCg = kGroundFactors[groundItem];
+    const ComboState& soil = m.ComboBox(56);
+    p.SoilClass = soil.ItemIndex() + 1;
+    if (const int match = MatchNumber(soil.Text(), soil.Items())) p.SoilClass = match;
+    if (m.CheckBox(69) || m.CheckBox(70))
+        for (const SnowRow& row : kSnowRows)
+            if (m.ComboBox(35).Text() == row.text) {
+                p.SnowLoadAddition = row.addition;
+                p.SnowDepth = row.depth;
+            }
+    if (m.CheckBox(71) || m.CheckBox(72))
+        for (const auto& [text, z] : kZones)
+            if (m.ComboBox(36).Text() == text) p.ZoneFactorZ = z;
+    for (int item = 0; item < 9; ++item)
+        for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = heights[item][reinforced];
+    return true;
+}

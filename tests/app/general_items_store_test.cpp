@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "general_items_fixture.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+
+namespace {
+
+TEST(StoreGeneralItems, LeavingTheWindowGivesTheModelValues) {
+    auto p = NewGeneralItemsProject();
+    GeneralItemsModel& m = p->Ippan;
+    UserSelectComboItem(*p, 19, 1);  // 重い建物
+    SetCheckBox(*p, 1, true);        // 2階建 (row 1 default)
+    SetCheckBox(*p, 37, true);
+    m.ComboBox(35).SelectItem(6);  // 1.5m
+    SetCheckBox(*p, 69, true);
+    UserSelectComboItem(*p, 37, 2);  // @985
+    ScopedRecordingMessages messages;
+    ASSERT_TRUE(StoreGeneralItems(*p));
+    EXPECT_EQ(p->StoreyCount, 2);
+    EXPECT_EQ(p->BuildingWeightClass, 2);
+    EXPECT_EQ(p->SnowLoadAddition, 0.39L);
+    EXPECT_EQ(p->SnowDepth, 150);
+    EXPECT_EQ(p->GridModule, 985);
+    EXPECT_EQ(p->SoilClass, 1);  // from the box, which shows 1種 after a reset
+    for (int n = 57; n <= 63; ++n) {
+        static const char* preset[] = {"0.95", "1.00", "0.95", "0.60", "0.95", "1.00", "0.35"};
+        EXPECT_EQ(m.ComboBox(n).Text(), preset[n - 57]);
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(p->GeneralItemTexts[132], "2");
+    EXPECT_EQ(p->GeneralItemTexts[137], "2");
+    EXPECT_EQ(p->GeneralItemTexts[130], "1.5m");
+    EXPECT_EQ(p->GeneralItemTexts[57 + 69], "1");
+    EXPECT_EQ(p->GeneralItemTexts[213], "2");  // item numbers of the stored weights
+    EXPECT_EQ(p->GeneralItemTexts[216], "1");
+    EXPECT_EQ(p->GeneralItemTexts[244], "5.07");
+    EXPECT_EQ(p->GeneralItemTexts[349], "0");
+}
+
+struct StoreyCase {
+    const char* name;
+    std::vector<std::pair<int, int>> ticksAndItems;  // tick, item of its box
+    int storeys;
+};
+
+TEST(StoreGeneralItems, StoreyTickOrder) {
+    const StoreyCase cases[] = {
+        {"reinforced wins", {{2, 1}, {3, 0}}, 2},
+        {"row 2 wins", {{1, 0}, {3, 1}}, 2},
+        {"reinforced row 1 over present row 2", {{3, 1}, {2, 0}}, 1},
+        {"no tick keeps", {}, 2},
+    };
+    for (const StoreyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = NewGeneralItemsProject();
+        for (auto [tick, item] : c.ticksAndItems) {
+            p->Ippan.ComboBox(tick <= 2 ? 1 : 2).SelectItem(item);
+            SetCheckBox(*p, tick, true);
+        }
+        if (c.storeys == 1) p->Ippan.ComboBox(61).SetText("0.95");
+        ASSERT_TRUE(StoreGeneralItems(*p));
+        EXPECT_EQ(p->StoreyCount, c.storeys);
+    }
+}
+
+TEST(StoreGeneralItems, HeightsPerState) {
+    auto p = NewGeneralItemsProject();
+    GeneralItemsModel& m = p->Ippan;
+    m.ComboBox(38).SetText("6.6");
+    m.ComboBox(39).SetText("7.0");
+    SetCheckBox(*p, 73, true);
+    SetCheckBox(*p, 75, true);
+    m.ComboBox(48).SetText("4.5");
+    SetCheckBox(*p, 96, true);  // 2階妻壁勾配 row 2 補強後
+    m.ComboBox(55).SetText("0.45");
+    SetCheckBox(*p, 107, true);
+    ASSERT_TRUE(StoreGeneralItems(*p));
+    EXPECT_EQ(p->MaxHeight_Present, StrToFloat("7.0"));
+    EXPECT_EQ(p->MaxHeight_Reinforced, 0);
+    EXPECT_EQ(p->GableSlope2F_Reinforced, StrToFloat("2.0"));
+    EXPECT_EQ(p->GableSlope2F_Present, 0);
+    EXPECT_EQ(p->EaveOverhang1F_Present, StrToFloat("0.45"));
+}
+
+TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
+    auto p = NewGeneralItemsProject();
+    GeneralItemsModel& m = p->Ippan;
+    m.ComboBox(23).SelectItem(2);
+    SetCheckBox(*p, 46, true);
+    m.ComboBox(36).SelectItem(2);
+    SetCheckBox(*p, 71, true);
+    m.ComboBox(35).SelectItem(1);
+    SetCheckBox(*p, 70, true);
+    m.ComboBox(56).SelectItem(1);
+    ASSERT_TRUE(StoreGeneralItems(*p));
+    EXPECT_EQ(p->GroundFactorCg, 1.5L);
+    EXPECT_EQ(p->ZoneFactorZ, 0.8L);
+    EXPECT_EQ(p->SnowLoadAddition, 0.26L);
+    EXPECT_EQ(p->SnowDepth, 100);
+    EXPECT_EQ(p->SoilClass, 2);
+    // Unticked: the values stay; the blank zone matches nothing.
+    SetCheckBox(*p, 70, false);
+    m.ComboBox(35).SelectItem(0);
+    m.ComboBox(36).SelectItem(4);
+    ASSERT_TRUE(StoreGeneralItems(*p));
+    EXPECT_EQ(p->SnowDepth, 100);
+    EXPECT_EQ(p->ZoneFactorZ, 0.8L);
+}
+
+TEST(StoreGeneralItems, SlotRulesOfTheTransfer) {
+    auto p = NewGeneralItemsProject();
+    SetEditText(*p, 1, "");
+    SetMemoLines(*p, {"a", "", "c"});
+    p->GeneralItemTexts[133] = "kept";
+    ASSERT_TRUE(StoreGeneralItems(*p));
+    const auto& t = p->GeneralItemTexts;
+    EXPECT_EQ(t[0], "-1");
+    EXPECT_EQ(t[1], "0");
+    EXPECT_EQ((std::vector<std::string>(t.begin() + 4, t.begin() + 12)),
+              (std::vector<std::string>{"a", "", "c", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(t[133], "kept");
+}
+
+TEST(StoreGeneralItems, EmptyPartWeightStopsWithItsMessageOnly) {
+    auto p = NewGeneralItemsProject();
+    GeneralItemsModel& m = p->Ippan;
+    m.ComboBox(60).SelectItem(0);
+    SetCheckBox(*p, 1, true);
+    m.ComboBox(1).SelectItem(0);  // the form now shows one storey ...
+    m.ComboBox(61).SelectItem(0);  // ... whose roof weight is empty
+    m.ComboBox(37).SelectItem(3);
+    const auto textsBefore = p->GeneralItemTexts;
+    ScopedRecordingMessages messages;
+    EXPECT_FALSE(StoreGeneralItems(*p));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"1階の屋根部位自重の入力がありません"});
+    EXPECT_EQ(p->GeneralItemTexts, textsBefore);
+    EXPECT_EQ(p->StoreyCount, 2);
+    EXPECT_EQ(p->GridModule, 910);
+}
+
+TEST(StoreGeneralItems, TwoStoreyEmptyFloorWeight) {
+    auto p = NewGeneralItemsProject();
+    p->Ippan.ComboBox(60).SelectItem(0);
+    ScopedRecordingMessages messages;
+    EXPECT_FALSE(StoreGeneralItems(*p));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"2階床の部位自重の入力がありません"});
+}
+
+TEST(StoreGeneralItems, ZeroWeightIsReportedAndTaken) {
+    auto p = NewGeneralItemsProject();
+    SetCheckBox(*p, 1, true);
+    p->Ippan.ComboBox(1).SelectItem(0);
+    p->Ippan.ComboBox(61).SetText("0");
+    p->GeneralItemTexts[217] = "old";
+    ScopedRecordingMessages messages;
+    EXPECT_TRUE(StoreGeneralItems(*p));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"1階の屋根部位自重の入力がありません"});
+    EXPECT_EQ(p->StoreyCount, 1);
+    EXPECT_EQ(p->GeneralItemTexts[132], "1");
+    EXPECT_EQ(p->GeneralItemTexts[217], "old");  // a typed weight is not an item number
+}
+
+TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        auto p = NewGeneralItemsProject();
+        GeneralItemsModel& m = p->Ippan;
+        m.ComboBox(35).SelectItem(6);
+        SetCheckBox(*p, 69, true);
+        if (which == 0) {
+            m.ComboBox(46).SelectItem(8);  // " "
+            SetCheckBox(*p, 89, true);
+        } else {
+            m.ComboBox(58).SetText("abc");
+        }
+        const auto textsBefore = p->GeneralItemTexts;
+        ScopedRecordingMessages messages;
+        EXPECT_THROW(StoreGeneralItems(*p), EConvertError);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_EQ(p->GeneralItemTexts, textsBefore);
+        EXPECT_EQ(p->SnowDepth, 0);
+    }
+}
+
+}  // namespace
