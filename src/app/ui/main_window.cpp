@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "app/document_commands.h"
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/project_reset.h"
 #include "app/ui/form_sousa.h"
@@ -107,10 +108,7 @@ void TMain_Form::CreateForms() {
     Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
 }
 
-std::string TMain_Form::PlanName() const {
-    // TODO(general items): the plan name is Form_Ippan.Edit2.
-    return {};
-}
+std::string TMain_Form::PlanName() const { return project_.Ippan.Edit(2); }
 
 void TMain_Form::HideHelpAndCheckWindows() {
     Form_nyuu_che->hide();
@@ -124,12 +122,13 @@ void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
     setWindowTitle(QString::fromStdString(kNewProjectCaption));
     NewProject(project_);
+    ResetGeneralItemsForm(project_);
     HideHelpAndCheckWindows();
 }
 
 void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
-        const std::string message = OpenProject(project_, *path, {});
+        const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty())
             setWindowTitle(QString::fromStdString(OpenedCaption(project_.ProjectFileName)));
         else

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QShowEvent>
 
+#include "app/general_items_model.h"
 #include "app/project_file.h"
 
 struct Project;
@@ -19,7 +20,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
         if (event->spontaneous()) return;
-        // TODO(general items): StoreGeneralItems(project_) comes first.
+        StoreGeneralItems(project_);
         PackProjectData_V18(project_);
     }
 
