@@ -100,7 +100,9 @@ void TMain_Form::CreateForms() {
     MaximiseForm(Form_Fusezu);
     AddChild(Form_Nchi = new TForm_Nchi);
     MaximiseForm(Form_Nchi);
-    // TODO(general items): the general-items window TForm_Ippan takes this slot.
+    // TODO(general items): the general-items window TForm_Ippan takes this
+    // slot; its creation sets the general-item defaults.
+    ResetGeneralItemsForm(project_);
     Form_Ippan = new QWidget;
     Form_Ippan->setWindowTitle("一般事項");
     AddChild(Form_Ippan);
