@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,38 +11,13 @@
 #include "app/project_data.h"
 #include "app/project_file.h"
 #include "app/project_reset.h"
-#include "platform/dialogs.h"
+#include "scripted_dialogs.h"
 #include "platform/messages.h"
 #include "platform/project_text_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Answers the save and open dialogs from a queue and records what they proposed.
-struct ScriptedDialogs : Dialogs {
-    std::vector<std::optional<std::string>> answers;
-    std::vector<std::string> proposals;
-    std::vector<std::string> filters;
-
-    std::optional<std::string> Next() {
-        if (answers.empty()) return std::nullopt;
-        auto a = answers.front();
-        answers.erase(answers.begin());
-        return a;
-    }
-    std::optional<std::string> OpenFileName(const std::string& filter) override {
-        filters.push_back(filter);
-        return Next();
-    }
-    std::optional<std::string> SaveFileName(const std::string& filter,
-                                            const std::string& proposed) override {
-        filters.push_back(filter);
-        proposals.push_back(proposed);
-        return Next();
-    }
-    bool PrinterSetup() override { return false; }
-};
 
 struct DocumentCommandsTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
@@ -52,7 +26,6 @@ struct DocumentCommandsTest : ::testing::Test {
     fs::path dir;
 
     void SetUp() override {
-        SetDialogs(&dialogs);
         ResetProjectData(*project);
         ResetGeneralItemsForm(*project);
         dir = fs::temp_directory_path() /
@@ -61,7 +34,6 @@ struct DocumentCommandsTest : ::testing::Test {
         fs::create_directories(dir);
     }
     void TearDown() override {
-        SetDialogs(nullptr);
         fs::remove_all(dir);
     }
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }

@@ -31,12 +31,18 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
     setFont(DesignFont(12));
     MdiArea = new QMdiArea(this);
     MdiArea->setBackground(QColor(160, 160, 160));  // the button-shadow colour
+    MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(MdiArea);
     BuildMenu();
 
     showMaximized();
-    setWindowTitle(QString::fromStdString(kNewProjectCaption));
+    SetCaption(kNewProjectCaption);
     ResetProjectData(project_);
+}
+
+void TMain_Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    setWindowTitle(QString::fromStdString(caption));
 }
 
 void TMain_Form::BuildMenu() {
@@ -122,7 +128,7 @@ void TMain_Form::File1Click() { HideHelpAndCheckWindows(); }
 
 void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
-    setWindowTitle(QString::fromStdString(kNewProjectCaption));
+    SetCaption(kNewProjectCaption);
     NewProject(project_);
     ResetGeneralItemsForm(project_);
     HideHelpAndCheckWindows();
@@ -132,7 +138,7 @@ void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty())
-            setWindowTitle(QString::fromStdString(OpenedCaption(project_.ProjectFileName)));
+            SetCaption(OpenedCaption(project_.ProjectFileName));
         else
             ShowMessage(message);
     }
@@ -144,12 +150,12 @@ void TMain_Form::V20Click() {
 
 void TMain_Form::N10Click() {
     if (const auto caption = SaveProjectCommand(project_, SaveKind::Overwrite, PlanName()))
-        setWindowTitle(QString::fromStdString(*caption));
+        SetCaption(*caption);
 }
 
 void TMain_Form::SaveAs1Click() {
     if (const auto caption = SaveProjectCommand(project_, SaveKind::SaveAs, PlanName()))
-        setWindowTitle(QString::fromStdString(*caption));
+        SetCaption(*caption);
 }
 
 void TMain_Form::N12Click() { Form_Prn->exec(); }

@@ -3,6 +3,7 @@
 // and N-value windows live, with the main menu and its commands. It creates
 // every other window of the program once and keeps it until exit.
 #include <QMainWindow>
+#include <string>
 
 struct Project;
 class StepRegistry;
@@ -27,6 +28,11 @@ public:
 
     // The other windows, in the order the program creates them.
     void CreateForms();
+
+    // The frame's own caption; while a maximised child window is active the
+    // title bar adds that window's caption to it.
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
 
     QMdiArea* MdiArea;
     QMenu *File1, *N8, *About1;
@@ -68,4 +74,5 @@ private:
 
     Project& project_;
     const StepRegistry& steps_;
+    std::string caption_;
 };

@@ -29,7 +29,11 @@ void MaximiseForm(QWidget* form) {
 
 void MinimiseForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
+        // Minimising activates the child; the one in front stays in front.
+        QMdiArea* area = frame->mdiArea();
+        QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
         frame->showMinimized();
+        if (active && active != frame) area->setActiveSubWindow(active);
         return;
     }
     form->showMinimized();
