@@ -24,15 +24,18 @@ TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowS
     SetBackground(this, kSilver);
 
     // Left column: what the program is.
-    AddLabel(this, "プログラム名", 24, 56, 120);
-    AddLabel(this, "木造建物の限界耐力診断支援ソフト・ Zumorin                        ", 150, 56, 240, 44);
-    AddLabel(this, "（略称　Zumorin）", 150, 104, 240);
-    AddLabel(this, "配給年月日", 24, 160, 120);
-    AddLabel(this, "2026/03/30", 150, 160, 240);
-    AddLabel(this, "バージョンNo.", 24, 200, 120);
-    AddLabel(this, "Ver2.1.6", 150, 200, 240);
-    AddLabel(this, "サポート", 24, 240, 120);
-    AddLabel(this, "ありません", 150, 240, 240);
+    // The name stands under its label, wide enough to keep it on one line.
+    AddLabel(this, "プログラム名", 16, 56, 120);
+    AddLabel(this, "木造建物の限界耐力診断支援ソフト・ Zumorin                        ", 32, 82, 370,
+             44);
+    AddLabel(this, "（略称　Zumorin）", 32, 106, 370);
+    const int valueX = 140, valueWidth = 400 - valueX;
+    AddLabel(this, "配給年月日", 16, 170, 120);
+    AddLabel(this, "2026/03/30", valueX, 170, valueWidth);
+    AddLabel(this, "バージョンNo.", 16, 210, 120);
+    AddLabel(this, "Ver2.1.6", valueX, 210, valueWidth);
+    AddLabel(this, "サポート", 16, 250, 120);
+    AddLabel(this, "ありません", valueX, 250, valueWidth);
 
     auto* rule = new QFrame(this);
     rule->setGeometry(408, 48, 1, 346);

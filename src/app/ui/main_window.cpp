@@ -111,7 +111,7 @@ void TMain_Form::CreateForms() {
     ResetGeneralItemsForm(project_);
     Form_Ippan = new QWidget;
     Form_Ippan->setWindowTitle("一般事項");
-    AddChild(Form_Ippan);
+    AddChild(Form_Ippan)->parentWidget()->resize(800, 600);
     ShowForm(Form_Ippan);
     Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
 }

@@ -12,9 +12,12 @@ inline QFont DesignFont(int pixelHeight) {
     return font;
 }
 
+// Also greys disabled captions so that they stay readable on the colour.
 inline void SetBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
