@@ -124,15 +124,8 @@ const char* const kOverviewLines[] = {
 }  // namespace
 
 TForm_Sousa::TForm_Sousa(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("操作の概要");
-    setGeometry(294, 169, 825, 443);
-    setFont(DesignFont(12));
-    SetBackground(this, kSilver);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(16, 16, 793, 417);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFont(DesignFont(16));
+    SetUpDesignedWindow(this, "操作の概要", {294, 169, 825, 443});
+    Memo1 = NewMemo(this, {16, 16, 793, 417});
 }
 
 void TForm_Sousa::FormShow() {

@@ -18,10 +18,8 @@ QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int width, int
 }  // namespace
 
 TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-    setWindowTitle("バージョン情報");
-    setGeometry(327, 261, 857, 438);
+    SetUpDesignedWindow(this, "バージョン情報", {327, 261, 857, 438});
     setFont(DesignFont(16));
-    SetBackground(this, kSilver);
 
     // Left column: what the program is.
     // The name stands under its label, wide enough to keep it on one line.

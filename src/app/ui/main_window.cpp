@@ -46,9 +46,6 @@ void TMain_Form::SetCaption(const std::string& caption) {
 }
 
 void TMain_Form::BuildMenu() {
-    auto guarded = [this](QAction* action, void (TMain_Form::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { GuardCommand([&] { (this->*handler)(); }); });
-    };
     QMenuBar* bar = menuBar();
 
     File1 = bar->addMenu("ファイル(&F)");
@@ -73,19 +70,18 @@ void TMain_Form::BuildMenu() {
     N1 = About1->addAction("操作の概要");
     About2 = About1->addAction("バージョン情報");
 
-    guarded(N7, &TMain_Form::N7Click);
-    guarded(V20, &TMain_Form::V20Click);
-    guarded(N10, &TMain_Form::N10Click);
-    guarded(SaveAs1, &TMain_Form::SaveAs1Click);
-    guarded(N12, &TMain_Form::N12Click);
-    guarded(N13, &TMain_Form::N13Click);
-    guarded(N22, &TMain_Form::N22Click);
-    guarded(N2, &TMain_Form::N2Click);
-    guarded(N3, &TMain_Form::N3Click);
-    guarded(N5, &TMain_Form::N5Click);
-    guarded(N6, &TMain_Form::N6Click);
-    guarded(N1, &TMain_Form::N1Click);
-    guarded(About2, &TMain_Form::About2Click);
+    const std::pair<QAction*, void (TMain_Form::*)()> commands[] = {
+        {N7, &TMain_Form::N7Click},       {V20, &TMain_Form::V20Click},
+        {N10, &TMain_Form::N10Click},     {SaveAs1, &TMain_Form::SaveAs1Click},
+        {N12, &TMain_Form::N12Click},     {N13, &TMain_Form::N13Click},
+        {N22, &TMain_Form::N22Click},     {N2, &TMain_Form::N2Click},
+        {N3, &TMain_Form::N3Click},       {N5, &TMain_Form::N5Click},
+        {N6, &TMain_Form::N6Click},       {N1, &TMain_Form::N1Click},
+        {About2, &TMain_Form::About2Click},
+    };
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this,
+                [this, handler = handler] { GuardCommand([this, handler] { (this->*handler)(); }); });
 }
 
 QWidget* TMain_Form::AddChild(QWidget* form) {

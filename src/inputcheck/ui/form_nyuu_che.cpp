@@ -35,16 +35,8 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 
 TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), project_(project), steps_(steps) {
-    setWindowTitle("入力チェック");
-    setGeometry(236, 437, 849, 192);
-    setFont(DesignFont(12));
-    SetBackground(this, kSilver);
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(16, 8, 513, 158);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFont(DesignFont(16));
+    SetUpDesignedWindow(this, "入力チェック", {236, 437, 849, 192});
+    Memo1 = NewMemo(this, {16, 8, 513, 158});
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setGeometry(547, 8, 69, 65);
