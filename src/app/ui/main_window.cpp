@@ -107,7 +107,10 @@ void TMain_Form::CreateForms() {
     ResetGeneralItemsForm(project_);
     Form_Ippan = new QWidget;
     Form_Ippan->setWindowTitle("一般事項");
-    AddChild(Form_Ippan)->parentWidget()->resize(800, 600);
+    AddChild(Form_Ippan);
+    // A child window shown while others are maximised comes up maximised too,
+    // in front of them.
+    MaximiseForm(Form_Ippan);
     ShowForm(Form_Ippan);
     Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
 }

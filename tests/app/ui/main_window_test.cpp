@@ -140,6 +140,11 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
     EXPECT_EQ(main->Form_Shitsu->windowType(), Qt::Dialog);
     EXPECT_EQ(main->Form_Sousa->windowType(), Qt::Window);
     Screenshot(main.get(), "main_window");
+    for (QMenu* menu : {main->File1, main->About1}) {
+        menu->popup(main->mapToGlobal(QPoint(0, 20)));
+        Screenshot(menu, menu == main->File1 ? "menu_file" : "menu_help");
+        menu->hide();
+    }
 }
 
 TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
