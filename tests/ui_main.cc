@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Also when the build lists the tests, where no display is set.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ZumorinApplication app(argc, argv);
     QApplication::setApplicationName("Zumorin");
     RegisterFontSubstitutions();

@@ -29,15 +29,15 @@ TEST(TextGrid, CellsOutsideTheGridThrow) {
 
 TEST(TextGrid, ResizingKeepsTheCellsThatStayInside) {
     TextGrid grid(2, 2, 1, 1);
-    grid.Cells(0, 0) = "a";
-    grid.Cells(1, 1) = "d";
+    grid.Cells(0, 0) = "健全";
+    grid.Cells(1, 1) = "劣化";
     grid.SetColCount(4);
     grid.SetRowCount(5);
-    EXPECT_EQ(grid.Cells(0, 0), "a");
-    EXPECT_EQ(grid.Cells(1, 1), "d");
+    EXPECT_EQ(grid.Cells(0, 0), "健全");
+    EXPECT_EQ(grid.Cells(1, 1), "劣化");
     EXPECT_EQ(grid.Cells(3, 4), "");
     grid.SetColCount(1);
-    EXPECT_EQ(grid.Cells(0, 0), "a");
+    EXPECT_EQ(grid.Cells(0, 0), "健全");
     EXPECT_THROW(grid.Cells(1, 1), std::out_of_range);
     // Growing again brings back empty cells, not the old texts.
     grid.SetColCount(2);
@@ -56,7 +56,7 @@ TEST(TextGrid, FixedPartShrinksWithTheGridAndCannotExceedIt) {
 
 TEST(TextGrid, ClearEmptiesTheCellsAndKeepsTheSize) {
     TextGrid grid(2, 3);
-    grid.Cells(1, 2) = "x";
+    grid.Cells(1, 2) = "0.00";
     grid.Clear();
     EXPECT_EQ(grid.Cells(1, 2), "");
     EXPECT_EQ(grid.ColCount(), 2);

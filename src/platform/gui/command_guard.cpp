@@ -24,8 +24,12 @@ bool GuardCommand(const std::function<void()>& command) {
 
 ZumorinApplication::ZumorinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+// Every event passes here, so no std::function is made for it.
 bool ZumorinApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    GuardCommand([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return false;
+    }
 }

@@ -137,34 +137,29 @@ TEST(Canvas, DottedLineRunsThreeOnThreeOff) {
     }
 }
 
-TEST(Canvas, XorAndNotXorDrawnTwiceRestoreTheImage) {
-    for (PenMode mode : {PenMode::Xor, PenMode::NotXor}) {
-        QImage image = WhiteImage();
-        Draw(image, [](Canvas& c) {
-            c.Brush.Color = QColor(30, 140, 200);
-            c.FillRect(0, 0, 30, 40);
-        });
-        const QImage before = image;
-        Draw(image, [&](Canvas& c) {
-            c.Pen.Color = QColor(0, 255, 255);
-            c.Pen.Mode = mode;
-            c.Pen.Width = 2;
-            c.MoveTo(2, 3);
-            c.LineTo(50, 30);
-        });
-        EXPECT_NE(image, before);
-        // On white the XOR of aqua gives red; not-XOR leaves aqua.
-        const QRgb onWhite = mode == PenMode::Xor ? qRgb(255, 0, 0) : qRgb(0, 255, 255);
-        EXPECT_EQ(image.pixel(40, 24), onWhite);
-        Draw(image, [&](Canvas& c) {
-            c.Pen.Color = QColor(0, 255, 255);
-            c.Pen.Mode = mode;
-            c.Pen.Width = 2;
-            c.MoveTo(2, 3);
-            c.LineTo(50, 30);
-        });
-        EXPECT_EQ(image, before);
-    }
+TEST(Canvas, XorAndNotXorLinesDrawnTwiceRestoreTheImage) {
+    for (PenMode mode : {PenMode::Xor, PenMode::NotXor})
+        for (int width : {1, 2}) {
+            QImage image = WhiteImage();
+            Draw(image, [](Canvas& c) {
+                c.Brush.Color = QColor(30, 140, 200);
+                c.FillRect(0, 0, 30, 40);
+            });
+            const QImage before = image;
+            auto line = [&](Canvas& c) {
+                c.Pen.Color = QColor(0, 255, 255);
+                c.Pen.Mode = mode;
+                c.Pen.Width = width;
+                c.MoveTo(2, 3);
+                c.LineTo(50, 30);
+            };
+            Draw(image, line);
+            // On white the XOR of aqua gives red; not-XOR leaves aqua.
+            const QRgb onWhite = mode == PenMode::Xor ? qRgb(255, 0, 0) : qRgb(0, 255, 255);
+            EXPECT_EQ(image.pixel(40, 24), onWhite) << width;
+            Draw(image, line);
+            EXPECT_EQ(image, before) << width;
+        }
 }
 
 TEST(Canvas, XorFrameDrawnTwiceVanishes) {
@@ -187,23 +182,28 @@ TEST(Canvas, XorFrameDrawnTwiceVanishes) {
 }
 
 TEST(Canvas, FilledShapesStayInsideTheirBox) {
-    QImage image = WhiteImage();
-    Draw(image, [](Canvas& c) {
-        c.Pen.Color = Qt::red;
-        c.Brush.Color = Qt::red;
-        c.Ellipse(10, 10, 21, 21);
-    });
-    EXPECT_EQ(Inked(image), QRect(QPoint(10, 10), QPoint(20, 20)));
-    EXPECT_EQ(image.pixel(15, 15), qRgb(255, 0, 0));
-
-    image = WhiteImage();
-    Draw(image, [](Canvas& c) {
-        c.Pen.Color = Qt::black;
-        c.Brush.Color = Qt::yellow;
-        c.Polygon({{10, 30}, {30, 30}, {20, 10}});
-    });
-    EXPECT_EQ(Inked(image), QRect(QPoint(10, 10), QPoint(30, 30)));
-    EXPECT_EQ(image.pixel(20, 25), qRgb(255, 255, 0));
+    const struct {
+        std::function<void(Canvas&)> draw;
+        QRect inked;
+        QPoint inside;
+        QRgb fill;
+    } cases[] = {
+        {[](Canvas& c) { c.Ellipse(10, 10, 21, 21); }, QRect(QPoint(10, 10), QPoint(20, 20)),
+         {15, 15}, qRgb(255, 255, 0)},
+        // The outline runs through every corner of a polygon.
+        {[](Canvas& c) { c.Polygon({{10, 30}, {30, 30}, {20, 10}}); },
+         QRect(QPoint(10, 10), QPoint(30, 30)), {20, 25}, qRgb(255, 255, 0)},
+    };
+    for (const auto& k : cases) {
+        QImage image = WhiteImage();
+        Draw(image, [&](Canvas& c) {
+            c.Pen.Color = Qt::black;
+            c.Brush.Color = Qt::yellow;
+            k.draw(c);
+        });
+        EXPECT_EQ(Inked(image), k.inked);
+        EXPECT_EQ(image.pixel(k.inside), k.fill);
+    }
 }
 
 TEST(Canvas, FillRectIgnoresPenModeAndClearBrush) {

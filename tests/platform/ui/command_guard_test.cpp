@@ -11,18 +11,19 @@ TEST(GuardCommand, ConversionErrorShowsOneMessageAndEndsTheCommand) {
     ScopedRecordingMessages messages;
     bool reachedEnd = false;
     const bool completed = GuardCommand([&] {
-        throw EConvertError("'1,5' is not a valid floating point value");
+        StrToFloat("1,5");
         reachedEnd = true;
     });
     EXPECT_FALSE(completed);
     EXPECT_FALSE(reachedEnd);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "'1,5' is not a valid floating point value");
+    EXPECT_EQ(messages.shown[0].kind, "MessageBox");
+    EXPECT_EQ(messages.shown[0].text, "'1,5' は有効な浮動小数点数ではありません");
     EXPECT_EQ(messages.shown[0].caption, "Zumorin");
     EXPECT_EQ(messages.shown[0].flags, unsigned{MB_OK | MB_ICONERROR});
 
     // The next command runs as usual.
-    EXPECT_TRUE(GuardCommand([] {}));
+    EXPECT_TRUE(GuardCommand([] { StrToFloat("2.53"); }));
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
@@ -36,7 +37,7 @@ namespace {
 class ThrowingObject : public QObject {
 public:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::User) throw EConvertError("'abc' is not a valid integer value");
+        if (e->type() == QEvent::User) StrToInt("abc");
         return QObject::event(e);
     }
 };
@@ -47,5 +48,5 @@ TEST(ZumorinApplication, NotifyCatchesWhatAHandlerLetsEscape) {
     ThrowingObject target;
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&target, &event));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'abc' is not a valid integer value"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'abc' は有効な整数値ではありません"});
 }
