@@ -118,10 +118,6 @@ struct Refusal {
     std::string reason;
 };
 
-bool ReadsAsInteger(const std::string& text, std::int32_t& value) {
-    return TryStrToInt(text, value);
-}
-
 std::string NotAnInteger(const std::string& text) {
     return "整数ではありません（「" + text + "」）";
 }
@@ -151,7 +147,7 @@ Refusal CheckLineCount(const std::vector<std::string>& lines) {
 Refusal CheckTextImage(Project& image) {
     for (int slot : kIntegerGeneralItemSlots) {
         std::int32_t v;
-        if (!ReadsAsInteger(image.GeneralItemTexts[slot], v))
+        if (!TryStrToInt(image.GeneralItemTexts[slot], v))
             return {slot + 1, NotAnInteger(image.GeneralItemTexts[slot])};
     }
 
@@ -159,7 +155,7 @@ Refusal CheckTextImage(Project& image) {
     const auto block = CountBlock(image);
     for (int i = 0; i < kElementCountTextCount; ++i) {
         const std::string& text = image.ElementCountTexts[i];
-        if (!ReadsAsInteger(text, counts[i])) return {kFirstCountLine + i, NotAnInteger(text)};
+        if (!TryStrToInt(text, counts[i])) return {kFirstCountLine + i, NotAnInteger(text)};
         if (counts[i] < 0 || counts[i] > block[i].capacity)
             return {kFirstCountLine + i, "個数 " + text + " が範囲 0～" + std::to_string(block[i].capacity) +
                                              " の外です"};
@@ -171,7 +167,7 @@ Refusal CheckTextImage(Project& image) {
         const std::string& text = image.ElementTableTexts[textIndex];
         const int line = kFirstTableLine + textIndex;
         std::int32_t v;
-        if (!ReadsAsInteger(text, v)) {
+        if (!TryStrToInt(text, v)) {
             refusal = {line, NotAnInteger(text)};
             return;
         }
@@ -191,7 +187,7 @@ Refusal CheckTextImage(Project& image) {
             const std::array<const std::string*, 2> coords{&list[r].x, &list[r].y};
             for (int axis = 0; axis < 2; ++axis) {
                 std::int32_t v;
-                if (!ReadsAsInteger(*coords[axis], v)) return {line + axis, NotAnInteger(*coords[axis])};
+                if (!TryStrToInt(*coords[axis], v)) return {line + axis, NotAnInteger(*coords[axis])};
                 if (!OnCanvas(v, axis)) return {line + axis, OffCanvas(v, axis)};
             }
         }
@@ -260,7 +256,10 @@ std::string SaveProjectFile(Project& project, const std::string& path) {
     try {
         WriteProjectTextLines(path, ProjectFileLines(project));
     } catch (const TextFileError& e) {
-        return "ファイル " + path + " に保存できません。\n" + e.what();
+        // The writer names the file where the disk failed, not where a text was refused.
+        const std::string reason = e.what();
+        if (reason.find(path) != std::string::npos) return reason;
+        return "ファイル " + path + " に保存できません。\n" + reason;
     }
     return {};
 }

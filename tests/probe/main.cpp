@@ -1,6 +1,7 @@
 // zumorin-probe: a headless driver for end-to-end checks of the data code.
 // Usage: zumorin-probe COMMAND ARGS... (see tests/README.md).
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,12 @@ int main(int argc, char* argv[]) {
     for (const auto& c : kCommands) {
         if (name != c.name) continue;
         if (int(args.size()) != c.argCount) return Usage();
-        return c.run(args);
+        try {
+            return c.run(args);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
     }
     return Usage();
 }
