@@ -204,8 +204,8 @@ TwoRowItem Single(const char* caption, int combo, int tick, bool required) {
     return {caption, "", required, {{combo, tick, tick ? tick + 1 : 0}}};
 }
 // Height item of combos a/b: ticks (2a-3, 2a-2) and (2a-1, 2a).
-TwoRowItem Height(const char* caption, int a, const char* note) {
-    return {caption, note, true, {{a, 2 * a - 3, 2 * a - 2}, {a + 1, 2 * a - 1, 2 * a}}};
+TwoRowItem Height(const char* caption, int a, const char* note, const char* unit = "") {
+    return {caption, note, true, {{a, 2 * a - 3, 2 * a - 2}, {a + 1, 2 * a - 1, 2 * a}}, unit};
 }
 }  // namespace
 
@@ -235,9 +235,9 @@ const std::vector<TwoRowItem>& HeightItems() {
         Height("2F階高", 42, "（平屋のとき「0」m）"),
         Height("1F階高", 44, "（土台天～2F梁天）"),
         Height("土台天", 46, "（GL～土台天）"),
-        Height("2階妻壁勾配", 48, "（平屋のとき「0」）"),
+        Height("2階妻壁勾配", 48, "（平屋のとき「0」）", "（寸）"),
         Height("2階屋根軒の出", 50, "（平屋のとき「0」m）"),
-        Height("１階妻壁勾配", 52, ""),
+        Height("１階妻壁勾配", 52, "", "（寸）"),
         Height("１階屋根軒の出", 54, ""),
     };
     return items;

@@ -95,6 +95,7 @@ struct TwoRowItem {
     const char* note;  // beside the caption, may be empty
     bool required;
     std::vector<ItemRow> rows;
+    const char* unit = "";
 };
 // Page 一般事項: the two-row items, then the single-row items.
 const std::vector<TwoRowItem>& GeneralPageItems();

@@ -1,0 +1,22 @@
+#pragma once
+// The skeleton-curve chart of the element chosen on the 要素骨格曲線 page.
+#include <QPoint>
+#include <array>
+#include <optional>
+
+class Canvas;
+struct Project;
+
+// Size of the chart in pixels.
+constexpr int kSkeletonChartWidth = 650, kSkeletonChartHeight = 500;
+
+// The list click: rebuilds the table, then shows the chosen element's values
+// in Edit55..Edit61 (no element chosen: the edits keep their texts).
+void ChooseSkeletonElement(Project& project, int listIndex);
+
+// The curve of list item `listIndex` from zero through its five points, or
+// nothing when no item is chosen or a strength is no number.
+std::optional<std::array<QPoint, 6>> SkeletonCurvePoints(const Project& project, int listIndex);
+
+void DrawSkeletonChartAxes(Canvas& canvas);
+void PlotElementSkeletonCurve(Canvas& canvas, const Project& project);

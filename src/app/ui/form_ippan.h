@@ -1,0 +1,85 @@
+#pragma once
+// The general-items window "一般事項": six pages of controls bound to the
+// general-items model of the project (Project::Ippan). Every handler calls the
+// model's operations and then shows the model again, so the model stays the
+// one place that holds the general items.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+struct Project;
+struct TwoRowItem;
+
+class TForm_Ippan : public QWidget {
+public:
+    TForm_Ippan(Project& project, QWidget* parent = nullptr);
+
+    // Shows the model in every control; call after the model was reset or
+    // filled from a project file.
+    void RefreshControls();
+    // The window stopped being the active child: the general items go into
+    // the model values (errors are reported and end the transfer).
+    void FormDeactivate();
+
+    // Controls by their names (for the main window, printing and tests).
+    QLineEdit* Edit(int n) const;
+    QComboBox* ComboBox(int n) const;
+    QCheckBox* CheckBox(int n) const;
+    QPlainTextEdit* Memo1() const { return memo1_; }
+    QTabWidget* PageControl1() const { return pages_; }
+    QTableWidget* StringGrid1() const { return grid1_; }
+    QTableWidget* StringGrid2() const { return grid2_; }
+    QListWidget* ListBox1() const { return listBox1_; }
+    QWidget* PaintBox1() const { return paintBox1_; }
+    QScrollArea* ScrollBox1() const { return scrollBox1_; }
+
+    // Page indices of PageControl1.
+    enum Page { TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6 };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildGeneralPage();
+    QWidget* BuildHeightPage();
+    QWidget* BuildPolicyPage();
+    QWidget* BuildUserElementPage();
+    QWidget* BuildSkeletonPage();
+
+    QLineEdit* MakeEdit(int n);
+    QComboBox* MakeCombo(int n);
+    QCheckBox* MakeCheckBox(int n);
+    // Caption, note, combo and ticks of each row of `items`, from `row` on.
+    void AddItemRows(QGridLayout* grid, int& row, const std::vector<TwoRowItem>& items);
+    QTableWidget* MakeGrid(bool editable);
+
+    // Runs a handler under the command guard, then shows the model again.
+    void Handle(const std::function<void()>& handler);
+    void RefreshGrid(QTableWidget* table, const class TextGrid& grid);
+    void RefreshEnabling();
+    void ListBox1Click();
+
+    Project& project_;
+    QTabWidget* pages_ = nullptr;
+    std::array<QLineEdit*, 62> edits_{};
+    std::array<QComboBox*, 64> combos_{};
+    std::array<QCheckBox*, 109> checks_{};
+    QPlainTextEdit* memo1_ = nullptr;
+    QTableWidget* grid1_ = nullptr;
+    QTableWidget* grid2_ = nullptr;
+    QListWidget* listBox1_ = nullptr;
+    QWidget* paintBox1_ = nullptr;
+    QScrollArea* scrollBox1_ = nullptr;
+    bool refreshing_ = false;
+};
