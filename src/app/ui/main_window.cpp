@@ -11,6 +11,7 @@
 #include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/project_reset.h"
+#include "app/ui/form_ippan.h"
 #include "app/ui/form_sousa.h"
 #include "app/ui/form_version.h"
 #include "app/ui/main_window_arrange.h"
@@ -102,16 +103,20 @@ void TMain_Form::CreateForms() {
     MaximiseForm(Form_Fusezu);
     AddChild(Form_Nchi = new TForm_Nchi);
     MaximiseForm(Form_Nchi);
-    // TODO(general items): the general-items window TForm_Ippan takes this
-    // slot; its creation sets the general-item defaults.
+    // TForm_Ippan.FormCreate: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);
-    Form_Ippan = new QWidget;
-    Form_Ippan->setWindowTitle("一般事項");
-    AddChild(Form_Ippan);
+    AddChild(Form_Ippan = new TForm_Ippan(project_));
     // A child window shown while others are maximised comes up maximised too,
     // in front of them.
     MaximiseForm(Form_Ippan);
     ShowForm(Form_Ippan);
+    // Leaving the general-items window transfers its items into the model.
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* now) {
+        QMdiSubWindow* ippan = ChildFrameOf(Form_Ippan);
+        if (ippanWasActive_ && now != ippan) Form_Ippan->FormDeactivate();
+        ippanWasActive_ = now == ippan;
+    });
+    ippanWasActive_ = MdiArea->activeSubWindow() == ChildFrameOf(Form_Ippan);
     Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
 }
 
@@ -130,16 +135,19 @@ void TMain_Form::N7Click() {
     SetCaption(kNewProjectCaption);
     NewProject(project_);
     ResetGeneralItemsForm(project_);
+    Form_Ippan->RefreshControls();
     HideHelpAndCheckWindows();
 }
 
 void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
-        if (message.empty())
+        if (message.empty()) {
+            Form_Ippan->RefreshControls();
             SetCaption(OpenedCaption(project_.ProjectFileName));
-        else
+        } else {
             ShowMessage(message);
+        }
     }
     HideHelpAndCheckWindows();
     MaximiseForm(Form_Ippan);

@@ -19,6 +19,7 @@ class TForm_Hyouji;
 class TForm_Fes;
 class TForm_Fusezu;
 class TForm_Nchi;
+class TForm_Ippan;
 
 class TMain_Form : public QMainWindow {
 public:
@@ -48,7 +49,7 @@ public:
     TForm_Fes* Form_Fes = nullptr;
     TForm_Fusezu* Form_Fusezu = nullptr;
     TForm_Nchi* Form_Nchi = nullptr;
-    QWidget* Form_Ippan = nullptr;
+    TForm_Ippan* Form_Ippan = nullptr;
 
     // Menu commands.
     void File1Click();
@@ -75,4 +76,5 @@ private:
     Project& project_;
     const StepRegistry& steps_;
     std::string caption_;
+    bool ippanWasActive_ = false;
 };

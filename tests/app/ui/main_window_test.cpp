@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "app/project_data.h"
 #include "app/project_file.h"
 #include "app/project_reset.h"
+#include "app/ui/form_ippan.h"
 #include "app/ui/form_sousa.h"
 #include "app/ui/form_version.h"
 #include "inputcheck/calculation_driver.h"
@@ -161,12 +164,16 @@ TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
     main->V20->trigger();
     EXPECT_EQ(Caption(), " Zumorin -" + path);
     EXPECT_EQ(project->Ippan.Edit(2), "旧邸");
+    EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "旧邸");
     EXPECT_EQ(project->NValueReady, 0);
     EXPECT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
     EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMinimized());
     EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
 
-    project->Ippan.Edit(2) = "新邸";
+    main->Form_Ippan->Edit(2)->setText("新邸");
+    QTest::keyClick(main->Form_Ippan->Edit(2), Qt::Key_End);
+    QTest::keyClicks(main->Form_Ippan->Edit(2), "!");
+    EXPECT_EQ(project->Ippan.Edit(2), "新邸!");
     main->N10->trigger();
     EXPECT_TRUE(dialogs.proposals.empty());
     EXPECT_EQ(Caption(), " Zumorin -" + path);
@@ -174,13 +181,13 @@ TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
     {
         auto reopened = std::make_unique<Project>();
         ASSERT_EQ(OpenProjectFile(*reopened, path, ResetGeneralItemsForm), "");
-        EXPECT_EQ(reopened->Ippan.Edit(2), "新邸");
+        EXPECT_EQ(reopened->Ippan.Edit(2), "新邸!");
     }
 
     const std::string other = PathOf("other.zm2");
     dialogs.answers = {other};
     main->SaveAs1->trigger();
-    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"新邸.zm2"});
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"新邸!.zm2"});
     EXPECT_EQ(Caption(), " Zumorinv2.0 -" + other);
     EXPECT_EQ(project->ProjectFileName, other);
     EXPECT_TRUE(fs::exists(other));
@@ -217,6 +224,7 @@ TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
     EXPECT_EQ(project->ProjectFileName, "");
     EXPECT_EQ(project->NValueReady, 0);
     EXPECT_EQ(project->Ippan.Edit(2), "");
+    EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "");
     EXPECT_FALSE(Check().isVisible());
 }
 
@@ -295,6 +303,14 @@ TEST_F(MainWindowTest, WindowCommandsArrangeTheChildWindows) {
     main->N2->trigger();
     EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
     EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMinimized());
+}
+
+TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItems) {
+    ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+    UserSelectComboItem(*project, 37, 2);  // grid @985
+    EXPECT_EQ(project->GridModule, 910);
+    main->N3->trigger();
+    EXPECT_EQ(project->GridModule, 985);
 }
 
 TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
