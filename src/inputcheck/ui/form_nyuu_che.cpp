@@ -17,6 +17,7 @@
 #include "app/ui/main_window_arrange.h"
 #include "app/ui/main_window_design.h"
 #include "nvalue/ui/form_nchi.h"
+#include "platform/gui/command_guard.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
 
@@ -76,8 +77,8 @@ TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, QWid
         connect(radios[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) RadioButtonClick(i + 1);
         });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { GuardCommand([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { GuardCommand([this] { Button2Click(); }); });
 }
 
 void TForm_nyuu_che::SetResultWindows(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi) {

@@ -15,6 +15,8 @@
 
 #include "app/project_data.h"
 #include "app/project_reset.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
 #include "nvalue/ui/form_nchi.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
@@ -238,6 +240,24 @@ TEST_F(InputCheckWindowTest, AFaultOnTheRebuiltRowsKeepsTheWindowOpenAndClosed) 
     EXPECT_FALSE(window->Button1->isEnabled());
     EXPECT_FALSE(window->GroupBox2->isEnabled());
     EXPECT_EQ(project->InputCheckRequested, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
+    ScopedRecordingMessages messages;
+    steps.Register("CalcPeriodRt", [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
+    project->NValueReady = 1;
+    Open(0);
+    window->RadioButton1->click();
+    window->RadioButton4->click();
+    window->Button1->click();
+    EXPECT_EQ(messages.Texts(), Lines{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(hyouji.isVisible());
 }
 
 }  // namespace
