@@ -1,5 +1,6 @@
 #include "app/general_items_model.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/project_data.h"
@@ -164,10 +165,10 @@ void ComboState::SetText(const std::string& text) {
 
 namespace {
 // Enter chains of the text edits: edit -> next edit.
-constexpr std::array<std::pair<int, int>, 18> kEnterChain = {{
+constexpr std::pair<int, int> kEnterChain[] = {
     {2, 3}, {3, 4}, {4, 11}, {11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 11},
     {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 21}, {5, 6}, {6, 2}, {1, 2},
-}};
+};
 }  // namespace
 
 bool IsFormEdit(int n) {
@@ -176,17 +177,17 @@ bool IsFormEdit(int n) {
 
 int EnterTarget(int edit) {
     for (const auto& [from, to] : kEnterChain)
-        if (from == edit && to != 0) return to;
+        if (from == edit) return to;
     return 0;
 }
 
 const std::array<AreaRow, 5>& AreaRows() {
     static const std::array<AreaRow, 5> rows = {{
-        {"1F", 11, 21, "床面積の入力が正しくありません！", "床面積の入力が正しくありません！"},
-        {"2F", 12, 22, "２階の床面積が正しくありません！", "２階の床面積が正しくありません！"},
-        {"BF", 13, 23, "延床面積が正しくありません！", "延床面積が正しくありません！"},
-        {"延", 14, 24, "延床面積が正しくありません！", "延床面積が正しくありません！"},
-        {"建築", 15, 25, "建築面積が正しくありません！", "建築面積が正しくありません！"},
+        {"1F", 11, 21, "床面積の入力が正しくありません！"},
+        {"2F", 12, 22, "２階の床面積が正しくありません！"},
+        {"BF", 13, 23, "延床面積が正しくありません！"},
+        {"延", 14, 24, "延床面積が正しくありません！"},
+        {"建築", 15, 25, "建築面積が正しくありません！"},
     }};
     return rows;
 }
@@ -266,8 +267,32 @@ const std::array<PartWeightBox, 7>& PartWeightBoxes() {
 
 // --------------------------------------------------------- GeneralItemsModel
 
+// The controls as a new project shows them: texts, then the boxes' items.
+namespace {
+struct EditDefault {
+    int first, last;
+    const char* text;
+};
+constexpr EditDefault kEditDefaults[] = {
+    {1, 1, "0"},       {2, 4, ""},        {5, 6, "000.00"}, {11, 11, "001.00"}, {12, 15, "000.00"},
+    {21, 25, "000.00"}, {55, 60, "000.0"}, {61, 61, "0"},
+};
+constexpr int kWeightDefaults[7] = {1, 2, 1, 1, 1, 2, 1};  // ComboBox57..63
+
+int DefaultItem(int combo) {
+    if (combo == 1) return 1;  // 2階建
+    if (combo >= 57) return kWeightDefaults[combo - 57];
+    return 0;
+}
+}  // namespace
+
 GeneralItemsModel::GeneralItemsModel() {
-    for (int n = 1; n <= kCombos; ++n) combos_[n] = ComboState(ItemsOfCombo(n));
+    for (int n = 1; n <= kCombos; ++n) {
+        combos_[n] = ComboState(ItemsOfCombo(n));
+        combos_[n].SelectItem(DefaultItem(n));
+    }
+    for (const EditDefault& d : kEditDefaults)
+        for (int n = d.first; n <= d.last; ++n) edits_[n] = d.text;
     ResetUserElementGrid(*this);
     ResetPartWeightGrid(*this);
 }
@@ -369,26 +394,21 @@ void ResetGeneralItemsForm(Project& p) {
     p.ZoneFactorZ = 1.0L;
     p.ReinforcementPlan = 0;
 
-    SetEditText(p, 1, "0");
-    for (int n : {2, 3, 4}) SetEditText(p, n, "");
-    for (int n : {5, 6}) SetEditText(p, n, "000.00");
-    SetEditText(p, 11, "001.00");
-    for (int n : {12, 13, 14, 15, 21, 22, 23, 24, 25}) SetEditText(p, n, "000.00");
+    // The text edits run their change handlers; the display edits come later.
+    for (const EditDefault& d : kEditDefaults)
+        for (int n = d.first; n <= d.last && n < 55; ++n) SetEditText(p, n, d.text);
     // The slots follow the area edits also where a text did not change.
     for (const AreaRow& row : AreaRows())
         for (int n : {row.presentEdit, row.reinforcedEdit}) p.GeneralItemTexts[AreaSlot(n)] = m.Edit(n);
 
     SetMemoLines(p, {});
 
-    m.ComboBox(1).SelectItem(1);
-    for (int n = 2; n <= 56; ++n) m.ComboBox(n).SelectItem(0);
-    const int weightDefaults[] = {1, 2, 1, 1, 1, 2, 1};
-    for (int i = 0; i < 7; ++i) m.ComboBox(57 + i).SelectItem(weightDefaults[i]);
+    for (int n = 1; n <= GeneralItemsModel::kCombos; ++n) m.ComboBox(n).SelectItem(DefaultItem(n));
 
     for (int n = 1; n <= GeneralItemsModel::kCheckBoxes; ++n) SetCheckBox(p, n, false);
 
-    for (int n = 55; n <= 60; ++n) m.Edit(n) = std::string("000.0");
-    m.Edit(61) = std::string("0");
+    for (const EditDefault& d : kEditDefaults)
+        for (int n = std::max(d.first, 55); n <= d.last; ++n) m.Edit(n) = std::string(d.text);
     m.ListBox1Index = -1;
 
     p.ShapeFactorCd = 0;
@@ -430,10 +450,8 @@ void AreaCheck(Project& p, int edit) {
     p.GeneralItemTexts[AreaSlot(edit)] = text;
     long double value;
     if (TryStrToFloat(text, value)) return;
-    for (const AreaRow& row : AreaRows()) {
-        if (row.presentEdit == edit) ShowMessage(row.presentMessage);
-        if (row.reinforcedEdit == edit) ShowMessage(row.reinforcedMessage);
-    }
+    for (const AreaRow& row : AreaRows())
+        if (row.presentEdit == edit || row.reinforcedEdit == edit) ShowMessage(row.message);
 }
 
 // Preset item indices of ComboBox57..63 for the weight classes 0..2.

@@ -73,12 +73,12 @@ private:
 bool IsFormEdit(int n);
 int EnterTarget(int edit);
 
-// Floor-area edits: 現況 Edit11..Edit15 and 補強後 Edit21..Edit25.
+// Floor-area edits: 現況 Edit11..Edit15 and 補強後 Edit21..Edit25; both
+// states of a row report a text that is no number with the same message.
 struct AreaRow {
     const char* caption;
     int presentEdit, reinforcedEdit;
-    const char* presentMessage;
-    const char* reinforcedMessage;
+    const char* message;
 };
 const std::array<AreaRow, 5>& AreaRows();
 bool IsAreaEdit(int n);

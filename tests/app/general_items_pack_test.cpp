@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/element_skeleton.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
 #include "general_items_fixture.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -95,6 +100,31 @@ TEST(PackGeneralItems, SaveOpenSaveGivesTheSameTexts) {
     EXPECT_EQ(reopened->ReinforcementPlan, 1);
     EXPECT_EQ(reopened->Ippan.Memo1, p->Ippan.Memo1);
     for (int n = 1; n <= 108; ++n) EXPECT_EQ(reopened->Ippan.CheckBox(n), p->Ippan.CheckBox(n)) << n;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PackGeneralItems, FileSavedOpenedAndSavedAgainIsTheSame) {
+    auto p = std::make_unique<Project>();
+    ResetProjectData(*p);
+    ResetGeneralItemsForm(*p);
+    FillEveryItem(*p);
+    const std::string first = testing::TempDir() + "general_items_a.zm2";
+    const std::string second = testing::TempDir() + "general_items_b.zm2";
+    ASSERT_EQ(SaveProjectFile(*p, first), "");
+
+    auto q = std::make_unique<Project>();
+    ResetProjectData(*q);
+    ResetGeneralItemsForm(*q);
+    ScopedRecordingMessages messages;
+    ASSERT_EQ(OpenProjectFile(*q, first, [](Project& image) { ResetGeneralItemsForm(image); }), "");
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_EQ(SaveProjectFile(*q, second), "");
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
+    EXPECT_EQ(q->Ippan.Edit(2), "計画A");
 }
 
 TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {

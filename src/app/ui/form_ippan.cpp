@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -408,6 +410,24 @@ void TForm_Ippan::Handle(const std::function<void()>& handler) {
 void TForm_Ippan::FormDeactivate() {
     GuardCommand([this] { StoreGeneralItems(project_); });
     RefreshControls();
+}
+
+// Another child window becoming active is the moment the general items go
+// into the model; a message box or another program taking the focus is not.
+void TForm_Ippan::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
+    watchingMdiArea_ = true;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        if (active == frame) {
+            activeChild_ = true;
+        } else if (active && activeChild_) {
+            activeChild_ = false;
+            FormDeactivate();
+        }
+    });
+    activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
 }
 
 void TForm_Ippan::ListBox1Click() {

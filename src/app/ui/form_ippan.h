@@ -29,7 +29,8 @@ public:
     // filled from a project file.
     void RefreshControls();
     // The window stopped being the active child: the general items go into
-    // the model values (errors are reported and end the transfer).
+    // the model values (errors are reported and end the transfer). Inside an
+    // MDI area the window runs this itself when another child becomes active.
     void FormDeactivate();
 
     // Controls by their names (for the main window, printing and tests).
@@ -49,6 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* BuildGeneralPage();
@@ -82,4 +84,6 @@ private:
     QWidget* paintBox1_ = nullptr;
     QScrollArea* scrollBox1_ = nullptr;
     bool refreshing_ = false;
+    bool watchingMdiArea_ = false;
+    bool activeChild_ = false;
 };

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -78,6 +80,8 @@ TEST(FormIppan, LeavingTheWindowTransfersTheItems) {
     w.form.CheckBox(69)->click();
     Pick(w.form.ComboBox(37), 2);
     w.form.FormDeactivate();
+    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    w.form.grab().save("/tmp/form_ippan_ticked.png");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
     EXPECT_EQ(p.BuildingWeightClass, 2);
@@ -165,9 +169,6 @@ TEST(FormIppan, ChartOfR1) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 TEST(FormIppan, ShowsAnOpenedProject) {
     Window w;
@@ -198,6 +199,24 @@ TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
     QTest::keyClicks(roof->lineEdit(), "1");
     EXPECT_EQ(roof->currentText(), "0");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"平屋のとき2階屋根は「０」入力"});
+}
+
+
+TEST(FormIppan, AnotherChildBecomingActiveTransfersTheItems) {
+    auto project = NewGeneralItemsProject();
+    QMdiArea area;
+    auto* form = new TForm_Ippan(*project);
+    QMdiSubWindow* ippan = area.addSubWindow(form);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.resize(1000, 800);
+    area.show();
+    ippan->show();
+    other->show();
+    area.setActiveSubWindow(ippan);
+    Pick(form->ComboBox(37), 3);
+    EXPECT_EQ(project->GridModule, 910);
+    area.setActiveSubWindow(other);
+    EXPECT_EQ(project->GridModule, 1000);
 }
 
 }  // namespace
