@@ -264,6 +264,10 @@ TEST_F(MainWindowTest, DampingCommandBeforeAnyCheckOnlyShowsItsMessage) {
 
 TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
     project->DampingMode = 1;
+    // One device, so the device check finds the input sufficient.
+    auto& dampers = project->DamperLists[SD_1F_X];
+    dampers.Count = 1;
+    dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
     main->N6->trigger();
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 1);
