@@ -1,5 +1,8 @@
 #include "app/ui/main_window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -36,6 +39,9 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
     setCentralWidget(MdiArea);
     BuildMenu();
 
+    // Without a window manager (a bare X server) maximising does nothing, so
+    // take the screen's size first.
+    if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
     showMaximized();
     SetCaption(kNewProjectCaption);
     ResetProjectData(project_);
