@@ -1,9 +1,12 @@
+#include <memory>
+
+#include "app/project_data.h"
+#include "app/ui/main_window.h"
+#include "inputcheck/calculation_driver.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/gui/qt_messages.h"
-
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     ZumorinApplication app(argc, argv);
@@ -14,10 +17,14 @@ int main(int argc, char* argv[]) {
     SetMessages(&messages);
     SetDialogs(&dialogs);
 
-    QMainWindow window;
-    window.setWindowTitle(kApplicationTitle);
-    window.showMaximized();
-    const int result = app.exec();
+    int result = 0;
+    {
+        auto project = std::make_unique<Project>();
+        StepRegistry steps;
+        TMain_Form mainForm(*project, steps);
+        mainForm.CreateForms();
+        result = app.exec();
+    }
     SetMessages(nullptr);
     SetDialogs(nullptr);
     return result;

@@ -7,6 +7,7 @@
 
 #include "app/general_items_model.h"
 #include "app/project_data.h"
+#include "inputcheck/wall_rows_passes.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -168,8 +169,9 @@ bool Examined(const WallRow& row, RowsExamined which) {
     const std::string& kind = row[WallRow::ElementKind];
     switch (which) {
         case RowsExamined::InUse: return row[WallRow::X1] != "0";
-        case RowsExamined::Exterior: return kind == "外無" || kind == "外マド" || kind == "外戸";
-        case RowsExamined::Partition: return kind == "間無" || kind == "間マド" || kind == "間戸";
+        // Full openings take no specification.
+        case RowsExamined::Exterior: return IsExteriorFamily(kind) && !IsFullOpening(kind);
+        case RowsExamined::Partition: return IsPartitionFamily(kind) && !IsFullOpening(kind);
     }
     return false;
 }

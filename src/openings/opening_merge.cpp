@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inputcheck/wall_rows_passes.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -15,25 +16,10 @@ constexpr long double kWidthCap = 3.0L;
 
 enum class OpeningClass { None, Window, Door };
 
-// The kind without its leading 外/間 says window ("マド") or door ("戸").
 OpeningClass ClassOf(std::string_view kind) {
-    if (kind.empty()) return OpeningClass::None;
-    std::size_t n = 1;  // the first character may take several bytes
-    while (n < kind.size() && (static_cast<unsigned char>(kind[n]) & 0xC0) == 0x80) ++n;
-    const std::string_view rest = kind.substr(n);
-    if (rest == "マド") return OpeningClass::Window;
-    if (rest == "戸") return OpeningClass::Door;
+    if (IsWindowType(kind)) return OpeningClass::Window;
+    if (IsDoorType(kind)) return OpeningClass::Door;
     return OpeningClass::None;
-}
-
-bool ModuleFactor(std::int32_t gridModule, long double& factor) {
-    switch (gridModule) {
-        case 910: factor = 0.91L; return true;
-        case 940: factor = 0.94L; return true;
-        case 985: factor = 0.985L; return true;
-        case 1000: factor = 1.0L; return true;
-        default: return false;
-    }
 }
 
 // Which cells hold a row's frame line and its two ends.
@@ -119,8 +105,8 @@ void MergeRun(WallRowTable& rows, std::span<const Opening> run) {
 
 void MergeOpeningRuns(WallRowTable& rows, std::int32_t count, Direction dir,
                       std::int32_t gridModule) {
-    long double moduleFactor = 0;
-    if (!ModuleFactor(gridModule, moduleFactor)) return;
+    const long double moduleFactor = ModuleLength(gridModule);
+    if (moduleFactor == 0) return;  // no grid module: nothing has a width
     const LineCells at = LineCellsOf(dir);
     const int lastRow = count < WallRowTable::kLastRow ? count : WallRowTable::kLastRow;
     std::vector<Opening> run;

@@ -1,0 +1,91 @@
+#include "app/document_commands.h"
+
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+#include "inputcheck/wall_row_table.h"
+#include "inputcheck/wall_rows.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+
+std::string OpenedCaption(const std::string& path) { return " Zumorin -" + path; }
+std::string SavedCaption(const std::string& path) { return " Zumorinv2.0 -" + path; }
+
+std::string ProposedFileName(const std::string& planName) {
+    if (planName.empty() || planName == "." || planName == "..") return {};
+    std::string name = planName;
+    for (char& c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) c = '_';
+    }
+    return name + ".zm2";
+}
+
+void ClearCalculationResults(Project& project) {
+    ClearWallRowTables(project);
+    project.NValueReady = 0;
+}
+
+void NewProject(Project& project) {
+    ResetProjectData(project);
+    ClearThirdStoreyLists(project);
+    ClearCalculationResults(project);
+}
+
+std::string OpenProject(Project& project, const std::string& path,
+                        const std::function<void(Project&)>& prepareImage) {
+    std::string message = OpenProjectFile(project, path, prepareImage);
+    if (message.empty()) ClearCalculationResults(project);
+    return message;
+}
+
+namespace {
+// Writes the file; a refused save shows its message and gives false.
+bool Write(Project& project, const std::string& path) {
+    const std::string message = SaveProjectFile(project, path);
+    if (message.empty()) return true;
+    ShowMessage(message);
+    return false;
+}
+}  // namespace
+
+std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
+                                              const std::string& planName) {
+    PackProjectData(project);
+    if (planName.empty()) {
+        ShowMessage(kind == SaveKind::Overwrite ? "依頼人名が未入力です！（保存をキャンセルします）"
+                                                : "依頼人名がありません。保存をキャンセルします！");
+        return std::nullopt;
+    }
+    if (kind == SaveKind::Overwrite && !project.ProjectFileName.empty()) {
+        Write(project, project.ProjectFileName);
+        return std::nullopt;
+    }
+    const auto chosen = CurrentDialogs().SaveFileName(kProjectFileFilter, ProposedFileName(planName));
+    if (!chosen || chosen->empty() || !Write(project, *chosen)) return std::nullopt;
+    project.ProjectFileName = *chosen;
+    return SavedCaption(*chosen);
+}
+
+namespace {
+void RebuildWallRows(Project& project) {
+    BuildWallRows_1F(project);
+    if (project.StoreyCount == 2) BuildWallRows_2F(project);
+}
+}  // namespace
+
+void StartInputCheck(Project& project) {
+    project.DampingMode = 0;
+    project.InputCheckRequested = 1;
+    RebuildWallRows(project);
+}
+
+bool StartDampingCheck(Project& project) {
+    if (project.DampingMode == 0) {
+        ShowMessage(" 入力チェックしてから制震補強計算を行います！");
+        return false;
+    }
+    project.InputCheckRequested = 1;
+    RebuildWallRows(project);
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The plain parts of the main menu's document and input-check commands: file
+// names, captions, the calculation-control flags and the clearing of results.
+// The main window adds the dialogs' windows and the arrangement of windows.
+#include <functional>
+#include <optional>
+#include <string>
+
+struct Project;
+
+// Main-window captions.
+inline const std::string kNewProjectCaption = " Zumorinv2.0 -  .zm2";
+std::string OpenedCaption(const std::string& path);  // " Zumorin -" + path
+std::string SavedCaption(const std::string& path);   // " Zumorinv2.0 -" + path
+
+inline const std::string kProjectFileFilter = "Zumorin(*.zm2)";
+
+// The save dialog's proposal from the plan name: one plain file-name
+// component (folder separators and control characters become "_") followed
+// by ".zm2"; empty for an empty plan name, "." or "..".
+std::string ProposedFileName(const std::string& planName);
+
+// Forgets every result of the previous plan (wall rows, N values, ...), so
+// nothing of it can be shown or printed for the next project.
+void ClearCalculationResults(Project& project);
+
+// New: an empty project with no file name and nothing of the previous one.
+// The general-items defaults follow (ResetGeneralItemsForm).
+void NewProject(Project& project);
+
+// Open: reads the file into a separate image and takes it only when it is in
+// order; `prepareImage` puts the general-items defaults into the image before
+// it is unpacked. Clears the previous project's results. Returns the message
+// to show, empty when the file was taken.
+std::string OpenProject(Project& project, const std::string& path,
+                        const std::function<void(Project&)>& prepareImage);
+
+enum class SaveKind { Overwrite, SaveAs };
+// Overwrite save and save as: packs the text image, checks the plan name,
+// asks for a file through the dialogs seam where needed, writes, and keeps
+// ProjectFileName as the full path written. An overwrite save writes to the
+// file opened or last saved. Returns the new main caption, or nothing when
+// the caption stays.
+std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
+                                              const std::string& planName);
+
+// The input-check command: a new cycle on freshly built wall rows.
+void StartInputCheck(Project& project);
+// The damping-reinforcement command: only after a calculation (DampingMode 1
+// or 2); otherwise shows its message, changes nothing and gives false.
+bool StartDampingCheck(Project& project);

@@ -1,0 +1,18 @@
+#pragma once
+// The operation overview of the help menu: a fixed text about the menus, the
+// input rules, the input limits and the unit loads.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+class TForm_Sousa : public QWidget {
+public:
+    explicit TForm_Sousa(QWidget* parent = nullptr);
+    QPlainTextEdit* Memo1;
+
+    // Fills the memo anew, so showing it twice never doubles the text.
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

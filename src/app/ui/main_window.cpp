@@ -1,0 +1,223 @@
+#include "app/ui/main_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/document_commands.h"
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_reset.h"
+#include "app/ui/form_ippan.h"
+#include "app/ui/form_sousa.h"
+#include "app/ui/form_version.h"
+#include "app/ui/main_window_arrange.h"
+#include "app/ui/main_window_design.h"
+#include "inputcheck/ui/form_nyuu_che.h"
+#include "nvalue/ui/form_nchi.h"
+#include "plan/editor/ui/form_fusezu.h"
+#include "plan/editor/ui/form_shitsu.h"
+#include "platform/dialogs.h"
+#include "platform/gui/command_guard.h"
+#include "platform/messages.h"
+#include "print/ui/form_prn.h"
+#include "score/ui/form_fes.h"
+#include "score/ui/form_hyouji.h"
+
+TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
+    : project_(project), steps_(steps) {
+    setFont(DesignFont(12));
+    MdiArea = new QMdiArea(this);
+    MdiArea->setBackground(QColor(160, 160, 160));  // the button-shadow colour
+    MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(MdiArea);
+    BuildMenu();
+
+    // Without a window manager (a bare X server) maximising does nothing, so
+    // take the screen's size first.
+    if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    showMaximized();
+    SetCaption(kNewProjectCaption);
+    ResetProjectData(project_);
+}
+
+void TMain_Form::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TMain_Form::BuildMenu() {
+    QMenuBar* bar = menuBar();
+
+    File1 = bar->addMenu("ファイル(&F)");
+    connect(File1, &QMenu::aboutToShow, this, [this] { GuardCommand([this] { File1Click(); }); });
+    N7 = File1->addAction("新 規(&N)");
+    N8 = File1->addMenu("既存ファイル(&O)");
+    V20 = N8->addAction("ZumorinV2.0(&2V)");
+    File1->addSeparator();
+    N10 = File1->addAction("上書保存(&S)");
+    SaveAs1 = File1->addAction("名前を付けて保存(&A)");
+    File1->addSeparator();
+    N12 = File1->addAction("印 刷(&P)");
+    N13 = File1->addAction("プリンタの設定(&U)");
+    File1->addSeparator();
+    N22 = File1->addAction("終 了(&X)");
+
+    N2 = bar->addAction("　一般事項(&G)");
+    N3 = bar->addAction("　プラン入力(&P)");
+    N5 = bar->addAction(" 入力チェック(&I)");
+    N6 = bar->addAction("制震補強(&D)");
+    About1 = bar->addMenu(" ヘルプ(&H)");
+    N1 = About1->addAction("操作の概要");
+    About2 = About1->addAction("バージョン情報");
+
+    const std::pair<QAction*, void (TMain_Form::*)()> commands[] = {
+        {N7, &TMain_Form::N7Click},       {V20, &TMain_Form::V20Click},
+        {N10, &TMain_Form::N10Click},     {SaveAs1, &TMain_Form::SaveAs1Click},
+        {N12, &TMain_Form::N12Click},     {N13, &TMain_Form::N13Click},
+        {N22, &TMain_Form::N22Click},     {N2, &TMain_Form::N2Click},
+        {N3, &TMain_Form::N3Click},       {N5, &TMain_Form::N5Click},
+        {N6, &TMain_Form::N6Click},       {N1, &TMain_Form::N1Click},
+        {About2, &TMain_Form::About2Click},
+    };
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this,
+                [this, handler = handler] { GuardCommand([this, handler] { (this->*handler)(); }); });
+}
+
+QWidget* TMain_Form::AddChild(QWidget* form) {
+    QMdiSubWindow* frame = MdiArea->addSubWindow(form);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    return form;
+}
+
+void TMain_Form::CreateForms() {
+    Form_Prn = new TForm_Prn(project_, this);
+    Form_Ver = new TForm_Ver(this);
+    Form_Shitsu = new TForm_Shitsu(this);
+    Form_Sousa = new TForm_Sousa(this);
+    Form_nyuu_che = new TForm_nyuu_che(project_, steps_, this);
+    Form_Hyouji = new TForm_Hyouji(this);
+    AddChild(Form_Fes = new TForm_Fes)->show();
+    AddChild(Form_Fusezu = new TForm_Fusezu);
+    MaximiseForm(Form_Fusezu);
+    AddChild(Form_Nchi = new TForm_Nchi);
+    MaximiseForm(Form_Nchi);
+    // TForm_Ippan.FormCreate: the general-item defaults, then the window.
+    ResetGeneralItemsForm(project_);
+    AddChild(Form_Ippan = new TForm_Ippan(project_));
+    // A child window shown while others are maximised comes up maximised too,
+    // in front of them.
+    MaximiseForm(Form_Ippan);
+    ShowForm(Form_Ippan);
+    // Leaving the general-items window transfers its items into the model.
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* now) {
+        QMdiSubWindow* ippan = ChildFrameOf(Form_Ippan);
+        if (ippanWasActive_ && now != ippan) Form_Ippan->FormDeactivate();
+        ippanWasActive_ = now == ippan;
+    });
+    ippanWasActive_ = MdiArea->activeSubWindow() == ChildFrameOf(Form_Ippan);
+    Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
+}
+
+std::string TMain_Form::PlanName() const { return project_.Ippan.Edit(2); }
+
+void TMain_Form::HideHelpAndCheckWindows() {
+    Form_nyuu_che->hide();
+    Form_Ver->hide();
+    Form_Sousa->hide();
+}
+
+void TMain_Form::File1Click() { HideHelpAndCheckWindows(); }
+
+void TMain_Form::N7Click() {
+    MaximiseForm(Form_Ippan);
+    SetCaption(kNewProjectCaption);
+    NewProject(project_);
+    ResetGeneralItemsForm(project_);
+    Form_Ippan->RefreshControls();
+    HideHelpAndCheckWindows();
+}
+
+void TMain_Form::V20Click() {
+    if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
+        const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
+        if (message.empty()) {
+            Form_Ippan->RefreshControls();
+            SetCaption(OpenedCaption(project_.ProjectFileName));
+        } else {
+            ShowMessage(message);
+        }
+    }
+    HideHelpAndCheckWindows();
+    MaximiseForm(Form_Ippan);
+    MinimiseForm(Form_Fes);
+    MinimiseForm(Form_Fusezu);
+}
+
+void TMain_Form::N10Click() {
+    if (const auto caption = SaveProjectCommand(project_, SaveKind::Overwrite, PlanName()))
+        SetCaption(*caption);
+}
+
+void TMain_Form::SaveAs1Click() {
+    if (const auto caption = SaveProjectCommand(project_, SaveKind::SaveAs, PlanName()))
+        SetCaption(*caption);
+}
+
+void TMain_Form::N12Click() { Form_Prn->exec(); }
+
+void TMain_Form::N13Click() { CurrentDialogs().PrinterSetup(); }
+
+void TMain_Form::N22Click() { close(); }
+
+void TMain_Form::N2Click() {
+    MaximiseForm(Form_Ippan);
+    MinimiseForm(Form_Fes);
+    MinimiseForm(Form_Fusezu);
+    HideHelpAndCheckWindows();
+}
+
+void TMain_Form::N3Click() {
+    MaximiseForm(Form_Fusezu);
+    MinimiseForm(Form_Ippan);
+    MinimiseForm(Form_Fes);
+    ShowForm(Form_Fusezu);
+    HideHelpAndCheckWindows();
+}
+
+void TMain_Form::N5Click() {
+    MinimiseForm(Form_Fes);
+    StartInputCheck(project_);
+    MaximiseForm(Form_Fes);
+    Form_Ver->hide();
+    Form_Sousa->hide();
+    if (Form_nyuu_che->isVisible())
+        Form_nyuu_che->RunChecksAgain();
+    else
+        ShowForm(Form_nyuu_che);
+}
+
+void TMain_Form::N6Click() {
+    if (!StartDampingCheck(project_)) return;
+    if (Form_nyuu_che->isVisible())
+        Form_nyuu_che->RunChecksAgain();
+    else
+        ShowForm(Form_nyuu_che);
+}
+
+void TMain_Form::N1Click() {
+    ShowForm(Form_Sousa);
+    Form_Ver->hide();
+}
+
+void TMain_Form::About2Click() {
+    ShowForm(Form_Ver);
+    Form_Sousa->hide();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The calculation driver behind " 計算開始" of the input-check window: it
+// decides from the choices on the window which calculation branch runs and in
+// which order its steps run, then runs that plan through a registry of named
+// steps. The window only reads its radio buttons and carries out the few
+// window effects through CalculationHost.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct Project;
+
+enum class SnowChoice { None, NoSnow, Snow };               // RadioButton1 / RadioButton2
+enum class ResultKind { None, Score, Detail, NValue };      // RadioButton3 / 4 / 5
+enum class DampingChoice { None, Without, With };           // RadioButton6 / RadioButton7
+enum class ResultForm { Fes, Hyouji, Nchi };
+
+struct DriverChoices {
+    SnowChoice snow = SnowChoice::None;
+    ResultKind kind = ResultKind::None;
+    DampingChoice damping = DampingChoice::None;
+};
+
+struct DriverAction {
+    enum class Kind {
+        RunStep,          // name: a step of the registry
+        RunCheck,         // name: "CheckInputCompleteness" or "CheckDamperInput"
+        StopOnFault,      // end the branch here when a check above found a fault
+        SetSnowGridEnabled,  // value 0/1: Form_Fes.StringGrid56
+        SetDampingMode,   // value
+        SetNValueReady,
+        SetTabVisible,    // value: tab number of Form_Nchi; visible: flag
+        ShowForm,         // form
+        CenterDetailForm,
+        SetCaption,       // form, name: the caption
+    };
+    Kind kind;
+    std::string name;
+    int value = 0;
+    bool visible = false;
+    ResultForm form = ResultForm::Fes;
+};
+
+struct DriverPlan {
+    bool hideOnly = false;               // a fault was found: just close the window
+    std::vector<std::string> memoLines;  // missing-choice lines
+    int branch = 0;                      // 1..6, 0 when no branch runs
+    std::vector<DriverAction> actions;   // the branch; the branch end follows them
+};
+
+// The branch for the state at the click, as a list of actions.
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices);
+
+// The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
+std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow);
+
+// Named calculation steps. Every step the driver names is registered from the
+// start as a no-op (the builders and checks as the real ones); each subsystem
+// plugs its steps in by name. Registering a name the driver does not know is a
+// programming error.
+class StepRegistry {
+public:
+    using Step = std::function<void(Project&)>;
+    using Check = std::function<void(Project&, std::vector<std::string>& memo)>;
+
+    StepRegistry();
+    void Register(const std::string& name, Step step);
+    void RegisterCheck(const std::string& name, Check check);
+    void Run(const std::string& name, Project& project) const;
+    void RunCheck(const std::string& name, Project& project, std::vector<std::string>& memo) const;
+
+    // Every step name of every branch.
+    static const std::vector<std::string>& StepNames();
+
+private:
+    std::map<std::string, Step> steps_;
+    std::map<std::string, Check> checks_;
+};
+
+// The window effects of a run.
+class CalculationHost {
+public:
+    virtual ~CalculationHost() = default;
+    virtual void AppendMemo(const std::string& line) = 0;
+    // Before a check runs: the checks hide the detail window.
+    virtual void HideDetailForm() = 0;
+    // A check found a fault: verdict line, choices and " 計算開始" disabled.
+    virtual void ShowFaultVerdict() = 0;
+    virtual void SetSnowGridEnabled(bool enabled) = 0;
+    virtual void SetNValueTabVisible(int tab, bool visible) = 0;
+    virtual void ShowResultForm(ResultForm form) = 0;
+    virtual void CenterDetailForm() = 0;
+    virtual void SetResultCaption(ResultForm form, const std::string& caption) = 0;
+    // Hides the input-check window (its hide handler runs).
+    virtual void HideInputCheckWindow() = 0;
+};
+
+// Button1Click: plans and runs the calculation for the current choices.
+void RunCalculationDriver(Project& project, const DriverChoices& choices,
+                          const StepRegistry& registry, CalculationHost& host);

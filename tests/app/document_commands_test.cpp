@@ -1,0 +1,199 @@
+#include "app/document_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+#include "scripted_dialogs.h"
+#include "platform/messages.h"
+#include "platform/project_text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DocumentCommandsTest : ::testing::Test {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    fs::path dir;
+
+    void SetUp() override {
+        ResetProjectData(*project);
+        ResetGeneralItemsForm(*project);
+        dir = fs::temp_directory_path() /
+              ("zm_doc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+    }
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+    // The plan name as the file holds it (slot 1 is line 2).
+    static std::string PlanNameIn(const std::string& path) { return ReadProjectTextLines(path).at(1); }
+};
+
+TEST(ProposedFileNameTest, TheFileNameIsOnePlainComponent) {
+    struct Case {
+        const char* plan;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"山田邸", "山田邸.zm2"},
+        {"A邸 改修", "A邸 改修.zm2"},
+        {"../etc/passwd", ".._etc_passwd.zm2"},
+        {"a\\b", "a_b.zm2"},
+        {"a\tb\nc", "a_b_c.zm2"},
+        {"/", "_.zm2"},
+        {".", ""},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProposedFileName(c.plan), c.proposed) << c.plan;
+}
+
+TEST(CaptionTest, CaptionsOfNewOpenedAndSavedProjects) {
+    EXPECT_EQ(kNewProjectCaption, " Zumorinv2.0 -  .zm2");
+    EXPECT_EQ(OpenedCaption("/home/u/a.zm2"), " Zumorin -/home/u/a.zm2");
+    EXPECT_EQ(SavedCaption("/home/u/b.zm2"), " Zumorinv2.0 -/home/u/b.zm2");
+}
+
+TEST_F(DocumentCommandsTest, AnEmptyPlanNameRefusesEitherSaveWithItsOwnMessage) {
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, ""), std::nullopt);
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::SaveAs, ""), std::nullopt);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"依頼人名が未入力です！（保存をキャンセルします）",
+                                                          "依頼人名がありません。保存をキャンセルします！"}));
+    EXPECT_TRUE(dialogs.proposals.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(DocumentCommandsTest, OverwriteSaveOfANewProjectAsksOnceThenWritesTheSameFile) {
+    project->Ippan.Edit(2) = "山田邸";
+    const std::string path = PathOf("chosen.zm2");
+    dialogs.answers = {path};
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, "山田邸"), " Zumorinv2.0 -" + path);
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"山田邸.zm2"});
+    EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Zumorin(*.zm2)"});
+    EXPECT_EQ(project->ProjectFileName, path);
+    EXPECT_EQ(PlanNameIn(path), "山田邸");
+
+    project->Ippan.Edit(2) = "山田邸2";
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, "山田邸2"), std::nullopt);
+    EXPECT_EQ(dialogs.proposals.size(), 1u);
+    EXPECT_EQ(PlanNameIn(path), "山田邸2");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DocumentCommandsTest, ACancelledDialogKeepsThePreviousName) {
+    dialogs.answers = {std::nullopt};
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, "山田邸"), std::nullopt);
+    EXPECT_EQ(project->ProjectFileName, "");
+
+    project->ProjectFileName = PathOf("old.zm2");
+    dialogs.answers = {std::nullopt};
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::SaveAs, "山田邸"), std::nullopt);
+    EXPECT_EQ(project->ProjectFileName, PathOf("old.zm2"));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(DocumentCommandsTest, OverwriteSaveWritesBackToTheOpenedFileWhateverItsPath) {
+    // A "7" anywhere in the path once sent the save elsewhere.
+    fs::create_directories(dir / "v7");
+    const std::string path = PathOf("v7/plan7.zm2");
+    project->Ippan.Edit(2) = "旧";
+    ASSERT_EQ(SaveProjectFile(*project, path), "");
+
+    auto opened = std::make_unique<Project>();
+    ResetProjectData(*opened);
+    ASSERT_EQ(OpenProject(*opened, path, ResetGeneralItemsForm), "");
+    ASSERT_EQ(opened->ProjectFileName, path);
+    EXPECT_EQ(opened->Ippan.Edit(2), "旧");
+    opened->Ippan.Edit(2) = "新";
+    EXPECT_EQ(SaveProjectCommand(*opened, SaveKind::Overwrite, "新"), std::nullopt);
+    EXPECT_TRUE(dialogs.proposals.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(PlanNameIn(path), "新");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndTakesTheNewPath) {
+    project->ProjectFileName = PathOf("first.zm2");
+    project->Ippan.Edit(2) = "a/b";
+    const std::string path = PathOf("second.zm2");
+    dialogs.answers = {path};
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::SaveAs, "a/b"), " Zumorinv2.0 -" + path);
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"a_b.zm2"});
+    EXPECT_EQ(project->ProjectFileName, path);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(PathOf("first.zm2")));
+}
+
+TEST_F(DocumentCommandsTest, AFailedWriteShowsItsMessageAndKeepsTheName) {
+    const std::string path = PathOf("missing-folder/x.zm2");
+    dialogs.answers = {path};
+    EXPECT_EQ(SaveProjectCommand(*project, SaveKind::SaveAs, "山田邸"), std::nullopt);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(project->ProjectFileName, "");
+}
+
+TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
+    const std::string path = PathOf("p.zm2");
+    ASSERT_EQ(SaveProjectFile(*project, path), "");
+    for (bool viaOpen : {false, true}) {
+        project->NValueReady = 1;
+        project->WallRowCount_1F_X = 2;
+        project->WallRows_2F_Y.Cells(WallRow::X1, 1) = "108";
+        project->ColumnLists[ST_3F].Count = 1;
+        if (viaOpen) {
+            ASSERT_EQ(OpenProject(*project, path, ResetGeneralItemsForm), "");
+        } else {
+            NewProject(*project);
+            EXPECT_EQ(project->ColumnLists[ST_3F].Count, 0);
+            EXPECT_EQ(project->ProjectFileName, "");
+        }
+        EXPECT_EQ(project->NValueReady, 0) << viaOpen;
+        EXPECT_EQ(project->WallRowCount_1F_X, 0) << viaOpen;
+        EXPECT_EQ(project->WallRows_2F_Y.Cells(WallRow::X1, 1), "0") << viaOpen;
+    }
+}
+
+TEST_F(DocumentCommandsTest, ARefusedOpenLeavesTheProjectAndItsResults) {
+    const std::string path = PathOf("short.zm2");
+    WriteProjectTextLines(path, {"0", "x"});
+    project->NValueReady = 1;
+    project->ProjectFileName = "/somewhere/else.zm2";
+    EXPECT_NE(OpenProject(*project, path, ResetGeneralItemsForm), "");
+    EXPECT_EQ(project->NValueReady, 1);
+    EXPECT_EQ(project->ProjectFileName, "/somewhere/else.zm2");
+}
+
+TEST_F(DocumentCommandsTest, TheInputCheckAlwaysStartsAFreshCycle) {
+    project->DampingMode = 2;
+    project->InputCheckRequested = 1;
+    StartInputCheck(*project);
+    EXPECT_EQ(project->DampingMode, 0);
+    EXPECT_EQ(project->InputCheckRequested, 1);
+}
+
+TEST_F(DocumentCommandsTest, TheDampingCommandBeforeAnyCalculationChangesNothing) {
+    project->DampingMode = 0;
+    project->InputCheckRequested = 0;
+    EXPECT_FALSE(StartDampingCheck(*project));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
+    EXPECT_EQ(project->InputCheckRequested, 0);
+
+    project->DampingMode = 1;
+    EXPECT_TRUE(StartDampingCheck(*project));
+    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_EQ(project->DampingMode, 1);
+}
+
+}  // namespace

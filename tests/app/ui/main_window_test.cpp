@@ -1,0 +1,329 @@
+#include "app/ui/main_window.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "../scripted_dialogs.h"
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+#include "app/ui/form_ippan.h"
+#include "app/ui/form_sousa.h"
+#include "app/ui/form_version.h"
+#include "inputcheck/calculation_driver.h"
+#include "inputcheck/ui/form_nyuu_che.h"
+#include "nvalue/ui/form_nchi.h"
+#include "plan/editor/ui/form_fusezu.h"
+#include "plan/editor/ui/form_shitsu.h"
+#include "platform/messages.h"
+#include "platform/project_text_file.h"
+#include "print/ui/form_prn.h"
+#include "score/ui/form_fes.h"
+#include "score/ui/form_hyouji.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> ActionTexts(const QList<QAction*>& actions) {
+    std::vector<std::string> texts;
+    for (QAction* a : actions) texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    return texts;
+}
+
+std::vector<std::string> Lines(const QPlainTextEdit* memo) {
+    std::vector<std::string> lines;
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+        lines.push_back(b.text().toStdString());
+    return lines;
+}
+
+// Saves a picture of a window where ZM_SCREENSHOT_DIR asks for one.
+void Screenshot(QWidget* w, const char* name) {
+    if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
+        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+struct MainWindowTest : ::testing::Test {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    StepRegistry steps;
+    std::unique_ptr<TMain_Form> main;
+    int completenessChecks = 0;
+    std::vector<std::string> faults;
+    fs::path dir;
+
+    void SetUp() override {
+        project->StoreyCount = 7;  // the main window's creation resets it
+        steps.RegisterCheck("CheckInputCompleteness", [this](Project& p, std::vector<std::string>& memo) {
+            ++completenessChecks;
+            p.InputErrorFlag = 0;
+            for (const auto& f : faults) {
+                memo.push_back(f);
+                p.InputErrorFlag = 1;
+            }
+        });
+        main = std::make_unique<TMain_Form>(*project, steps);
+        main->CreateForms();
+        dir = fs::temp_directory_path() /
+              ("zm_main_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        main.reset();
+        fs::remove_all(dir);
+    }
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+    std::string Caption() const { return main->Caption(); }
+    TForm_nyuu_che& Check() const { return *main->Form_nyuu_che; }
+};
+
+TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
+    EXPECT_EQ(project->StoreyCount, 2);
+
+    EXPECT_EQ(ActionTexts(main->menuBar()->actions()),
+              (std::vector<std::string>{"ファイル(&F)", "　一般事項(&G)", "　プラン入力(&P)",
+                                        " 入力チェック(&I)", "制震補強(&D)", " ヘルプ(&H)"}));
+    EXPECT_EQ(ActionTexts(main->File1->actions()),
+              (std::vector<std::string>{"新 規(&N)", "既存ファイル(&O)", "-", "上書保存(&S)",
+                                        "名前を付けて保存(&A)", "-", "印 刷(&P)", "プリンタの設定(&U)",
+                                        "-", "終 了(&X)"}));
+    EXPECT_EQ(ActionTexts(main->N8->actions()), std::vector<std::string>{"ZumorinV2.0(&2V)"});
+    EXPECT_EQ(ActionTexts(main->About1->actions()),
+              (std::vector<std::string>{"操作の概要", "バージョン情報"}));
+
+    // The four child windows, in the order of their creation, the
+    // general-items window in front.
+    std::vector<std::string> children;
+    for (QMdiSubWindow* w : main->MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        children.push_back(w->widget()->windowTitle().toStdString());
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(children, (std::vector<std::string>{"保有評点", "プラン入力", "診断用N値", "一般事項"}));
+    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+
+    // The other windows: created in this order, hidden, each of its kind.
+    std::vector<QWidget*> order;
+    for (QObject* o : main->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) order.push_back(w);
+    const std::vector<QWidget*> expected = {main->Form_Prn, main->Form_Ver, main->Form_Shitsu,
+                                            main->Form_Sousa, main->Form_nyuu_che, main->Form_Hyouji};
+    EXPECT_EQ(order, expected);
+    const std::vector<std::string> captions = {"   印  刷", "バージョン情報", "室名入力",
+                                               "操作の概要", "入力チェック", "詳細表示"};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i]->windowTitle().toStdString(), captions[i]);
+        EXPECT_FALSE(expected[i]->isVisible()) << captions[i];
+    }
+    EXPECT_TRUE(main->Form_Ver->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(main->Form_nyuu_che->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(main->Form_Hyouji->windowType(), Qt::Tool);
+    EXPECT_EQ(main->Form_Shitsu->windowType(), Qt::Dialog);
+    EXPECT_EQ(main->Form_Sousa->windowType(), Qt::Window);
+    Screenshot(main.get(), "main_window");
+    for (QMenu* menu : {main->File1, main->About1}) {
+        menu->popup(main->mapToGlobal(QPoint(0, 20)));
+        Screenshot(menu, menu == main->File1 ? "menu_file" : "menu_help");
+        menu->hide();
+    }
+}
+
+TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
+    const std::string path = PathOf("邸7.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        saved->Ippan.Edit(2) = "旧邸";
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    project->NValueReady = 1;
+    dialogs.answers = {path};
+    main->V20->trigger();
+    EXPECT_EQ(Caption(), " Zumorin -" + path);
+    EXPECT_EQ(project->Ippan.Edit(2), "旧邸");
+    EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "旧邸");
+    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
+    EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMinimized());
+    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
+
+    main->Form_Ippan->Edit(2)->setText("新邸");
+    QTest::keyClick(main->Form_Ippan->Edit(2), Qt::Key_End);
+    QTest::keyClicks(main->Form_Ippan->Edit(2), "!");
+    EXPECT_EQ(project->Ippan.Edit(2), "新邸!");
+    main->N10->trigger();
+    EXPECT_TRUE(dialogs.proposals.empty());
+    EXPECT_EQ(Caption(), " Zumorin -" + path);
+    EXPECT_TRUE(messages.shown.empty());
+    {
+        auto reopened = std::make_unique<Project>();
+        ASSERT_EQ(OpenProjectFile(*reopened, path, ResetGeneralItemsForm), "");
+        EXPECT_EQ(reopened->Ippan.Edit(2), "新邸!");
+    }
+
+    const std::string other = PathOf("other.zm2");
+    dialogs.answers = {other};
+    main->SaveAs1->trigger();
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"新邸!.zm2"});
+    EXPECT_EQ(Caption(), " Zumorinv2.0 -" + other);
+    EXPECT_EQ(project->ProjectFileName, other);
+    EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(MainWindowTest, OpenCancelledStillArrangesTheWindows) {
+    main->Form_Sousa->show();
+    main->V20->trigger();
+    EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
+    EXPECT_FALSE(main->Form_Sousa->isVisible());
+    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
+}
+
+TEST_F(MainWindowTest, ARefusedOpenShowsItsMessageAndKeepsTheProject) {
+    const std::string path = PathOf("bad.zm2");
+    WriteProjectTextLines(path, {"0"});
+    project->Ippan.Edit(2) = "今の邸";
+    dialogs.answers = {path};
+    main->V20->trigger();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
+    EXPECT_EQ(project->Ippan.Edit(2), "今の邸");
+}
+
+TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
+    project->ProjectFileName = "/x/y.zm2";
+    project->NValueReady = 1;
+    project->Ippan.Edit(2) = "邸";
+    main->SetCaption("other");
+    Check().show();
+    main->N7->trigger();
+    EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
+    EXPECT_EQ(project->ProjectFileName, "");
+    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_EQ(project->Ippan.Edit(2), "");
+    EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "");
+    EXPECT_FALSE(Check().isVisible());
+}
+
+TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
+    main->N5->trigger();
+    ASSERT_TRUE(Check().isVisible());
+    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_EQ(project->DampingMode, 0);
+    EXPECT_EQ(Lines(Check().Memo1), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
+    EXPECT_TRUE(main->Form_Fes->parentWidget()->isMaximized());
+    Screenshot(&Check(), "input_check");
+
+    // The command again while the window is open checks again, afresh.
+    faults = {"計画名の入力がありません"};
+    Check().RadioButton1->click();
+    main->N5->trigger();
+    EXPECT_EQ(completenessChecks, 2);
+    EXPECT_EQ(Lines(Check().Memo1),
+              (std::vector<std::string>{"計画名の入力がありません", "評点算定を中止します！"}));
+    EXPECT_FALSE(Check().RadioButton1->isChecked());
+    EXPECT_FALSE(Check().Button1->isEnabled());
+    EXPECT_EQ(project->InputErrorFlag, 1);
+
+    main->File1Click();
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_EQ(project->InputErrorFlag, 0);
+    EXPECT_TRUE(Lines(Check().Memo1) == std::vector<std::string>{""});
+}
+
+TEST_F(MainWindowTest, DampingCommandBeforeAnyCheckOnlyShowsItsMessage) {
+    main->N6->trigger();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_EQ(project->InputCheckRequested, 0);
+}
+
+TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
+    project->DampingMode = 1;
+    // One device, so the device check finds the input sufficient.
+    auto& dampers = project->DamperLists[SD_1F_X];
+    dampers.Count = 1;
+    dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
+    main->N6->trigger();
+    ASSERT_TRUE(Check().isVisible());
+    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(Check().RadioButton7->isEnabled());
+    EXPECT_FALSE(Check().RadioButton6->isEnabled());
+    EXPECT_FALSE(Check().RadioButton4->isEnabled());
+}
+
+TEST_F(MainWindowTest, OverviewAndVersionWindowsHideEachOther) {
+    main->N1->trigger();
+    ASSERT_TRUE(main->Form_Sousa->isVisible());
+    main->Form_Sousa->hide();
+    main->N1->trigger();
+    const auto lines = Lines(main->Form_Sousa->Memo1);
+    ASSERT_EQ(lines.size(), 114u);
+    EXPECT_EQ(lines[1], "操作の概要");
+    EXPECT_EQ(lines[7], std::string(90, '-'));
+    EXPECT_EQ(lines[12], "　　　　　　　　　　　　　　    開いたファイル名は、画面最上段の青い＜タイトルバー＞に示されます。");
+    EXPECT_EQ(lines[109], "        雪荷重=0.03･sqrt(cos(1.5･角度))･0.35･積雪深");
+    EXPECT_EQ(lines[113], "　　  ");
+    Screenshot(main->Form_Sousa, "operation_overview");
+
+    main->About2->trigger();
+    EXPECT_TRUE(main->Form_Ver->isVisible());
+    EXPECT_FALSE(main->Form_Sousa->isVisible());
+    Screenshot(main->Form_Ver, "version");
+    main->N1->trigger();
+    EXPECT_TRUE(main->Form_Sousa->isVisible());
+    EXPECT_FALSE(main->Form_Ver->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowCommandsArrangeTheChildWindows) {
+    main->N3->trigger();
+    EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMinimized());
+    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Fusezu);
+    main->N2->trigger();
+    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMinimized());
+}
+
+TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItems) {
+    ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+    UserSelectComboItem(*project, 37, 2);  // grid @985
+    EXPECT_EQ(project->GridModule, 910);
+    main->N3->trigger();
+    EXPECT_EQ(project->GridModule, 985);
+}
+
+TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
+    project->Ippan.Edit(2) = "印刷邸";
+    QTimer::singleShot(0, main->Form_Prn, [this] { main->Form_Prn->reject(); });
+    main->N12->trigger();
+    EXPECT_EQ(project->GeneralItemTexts[1], "印刷邸");
+    main->N13->trigger();
+    EXPECT_EQ(dialogs.printerSetups, 1);
+}
+
+}  // namespace

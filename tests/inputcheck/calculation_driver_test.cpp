@@ -1,0 +1,323 @@
+#include "inputcheck/calculation_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/project_data.h"
+
+namespace {
+
+const char* FormName(ResultForm f) {
+    switch (f) {
+        case ResultForm::Fes: return "Form_Fes";
+        case ResultForm::Hyouji: return "Form_Hyouji";
+        case ResultForm::Nchi: return "Form_Nchi";
+    }
+    return "?";
+}
+
+// Records every window effect, and every step through the registry, in one log.
+struct RecordingHost : CalculationHost {
+    explicit RecordingHost(Project& p) : project(p) {}
+    Project& project;
+    std::vector<std::string> log;
+    std::vector<std::string> memo;
+    bool windowOpen = true;
+
+    void AppendMemo(const std::string& line) override { memo.push_back(line); }
+    void HideDetailForm() override { log.push_back("hide Form_Hyouji"); }
+    void ShowFaultVerdict() override { log.push_back("verdict"); }
+    void SetSnowGridEnabled(bool on) override { log.push_back(on ? "snow grid on" : "snow grid off"); }
+    void SetNValueTabVisible(int tab, bool visible) override {
+        log.push_back("tab " + std::to_string(tab) + (visible ? " shown" : " hidden"));
+    }
+    void ShowResultForm(ResultForm f) override {
+        // The result windows' own handlers read DampingMode as it is now.
+        log.push_back(std::string("show ") + FormName(f) + " DampingMode " +
+                      std::to_string(project.DampingMode));
+    }
+    void CenterDetailForm() override { log.push_back("centre Form_Hyouji"); }
+    void SetResultCaption(ResultForm f, const std::string& c) override {
+        log.push_back(std::string("caption ") + FormName(f) + " " + c);
+    }
+    void HideInputCheckWindow() override {
+        // What the window's hide handler does to the flags.
+        windowOpen = false;
+        memo.clear();
+        project.InputErrorFlag = 0;
+        project.InputCheckRequested = 0;
+        log.push_back("hide Form_nyuu_che");
+    }
+};
+
+struct DriverFixture : ::testing::Test {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    RecordingHost host{*project};
+    StepRegistry registry;
+    std::vector<std::string> checkFaults;  // lines the fake completeness check reports
+    std::vector<std::string> damperFaults;
+
+    void SetUp() override {
+        project->InputCheckRequested = 1;
+        for (const auto& name : StepRegistry::StepNames())
+            registry.Register(name, [this, name](Project&) { host.log.push_back(name); });
+        auto fakeCheck = [this](const char* name, std::vector<std::string>* faults) {
+            return [this, name, faults](Project& p, std::vector<std::string>& memo) {
+                host.log.push_back(name);
+                p.InputErrorFlag = 0;  // as the real checks begin
+                for (const auto& f : *faults) {
+                    memo.push_back(f);
+                    p.InputErrorFlag = 1;
+                }
+            };
+        };
+        registry.RegisterCheck("CheckInputCompleteness", fakeCheck("CheckInputCompleteness", &checkFaults));
+        registry.RegisterCheck("CheckDamperInput", fakeCheck("CheckDamperInput", &damperFaults));
+    }
+
+    void Run(int storeys, SnowChoice snow, DampingChoice damping, ResultKind kind) {
+        project->StoreyCount = storeys;
+        project->SnowMode = snow == SnowChoice::Snow ? 1 : 0;
+        if (damping == DampingChoice::Without) project->DampingMode = 1;
+        if (damping == DampingChoice::With) project->DampingMode = 2;
+        RunCalculationDriver(*project, {snow, kind, damping}, registry, host);
+    }
+};
+
+using Steps = std::vector<std::string>;
+
+Steps Concat(std::initializer_list<Steps> parts) {
+    Steps all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The score chain as the driver's step lists give it; `snow` is what stands in
+// the place of its snow step.
+Steps ScoreChain(int storeys, const Steps& snow) {
+    Steps head = {"ClearRequiredStrengthGrids", "FillWallTallyGrid_1F"};
+    if (storeys == 2) head.push_back("FillWallTallyGrid_2F");
+    head.insert(head.end(), {"CalcRequiredAreas", "FillRequiredAreaGrid"});
+    Steps middle = {"CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
+                    "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
+                    "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y"};
+    if (storeys == 2) middle.insert(middle.end(), {"SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y"});
+    middle.insert(middle.end(), {"CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas",
+                                 "CalcSelfWeights_Art88", "CalcPeriodRt", "CalcSeismicForce_Art88"});
+    if (storeys == 2)
+        middle.insert(middle.end(), {"CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
+                                     "CalcTorsionalRigidity_2F", "CalcEccentricity_2F"});
+    middle.insert(middle.end(),
+                  {"CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F",
+                   "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
+                   "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+                   "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"});
+    return Concat({head, snow, middle});
+}
+
+const Steps kSnowOff = {"snow grid off"};
+const Steps kSnowOn = {"snow grid on", "FillSnowGrid"};
+const Steps kBuild1F = {"BuildWallRows_1F"};
+const Steps kBuildBoth = {"BuildWallRows_1F", "BuildWallRows_2F"};
+const Steps kCheck = {"hide Form_Hyouji", "CheckInputCompleteness"};
+const Steps kCheckBoth = {"hide Form_Hyouji", "CheckInputCompleteness", "hide Form_Hyouji",
+                          "CheckDamperInput"};
+const Steps kEnd = {"hide Form_nyuu_che"};
+
+struct BranchCase {
+    const char* name;
+    int storeys;
+    SnowChoice snow;
+    DampingChoice damping;
+    ResultKind kind;
+    Steps log;
+    int dampingAfter;
+    int nValueReady;
+};
+
+std::vector<BranchCase> BranchCases() {
+    using SC = SnowChoice;
+    using DC = DampingChoice;
+    using RK = ResultKind;
+    const Steps oneStoreyLimit = {"CalcFrameSkeletonCurves_1F", "CalcStoreyLoadDeformation_1F",
+                                  "CalcLimitResponse_OneStorey_X", "CalcLimitResponse_OneStorey_Y"};
+    const Steps oneStoreyDamped = {"CalcDampedResponse_OneStorey_X", "CalcDampedResponse_OneStorey_Y"};
+    const Steps twoStoreyLimit = {"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F",
+                                  "CalcStoreyLoadDeformation_1F", "CalcStoreyLoadDeformation_2F",
+                                  "CalcLimitResponse_TwoStorey_X", "CalcLimitResponse_TwoStorey_Y"};
+    const Steps twoStoreyDamped = {"CalcDampedResponse_TwoStorey_X", "CalcDampedResponse_TwoStorey_Y"};
+    const Steps nValue = {"CalcNValue_X", "CalcNValue_Y", "FillNValueGrid"};
+    const Steps skeletons = {"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F"};
+    return {
+        {"1: one storey, damped, no snow", 1, SC::NoSnow, DC::With, RK::Score,
+         Concat({kBuild1F, kCheckBoth, ScoreChain(1, kSnowOff), oneStoreyLimit, oneStoreyDamped,
+                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（雪なし・制震あり）"}, kEnd}),
+         2, 0},
+        {"1: one storey, damped, snow", 1, SC::Snow, DC::With, RK::Score,
+         Concat({kBuild1F, kCheckBoth, ScoreChain(1, kSnowOn), oneStoreyLimit, oneStoreyDamped,
+                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
+         2, 0},
+        {"2: one storey, undamped", 1, SC::NoSnow, DC::Without, RK::Score,
+         Concat({kBuild1F, kCheck, ScoreChain(1, kSnowOff), oneStoreyLimit,
+                 {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
+         1, 0},
+        {"3: two storeys, damped, snow", 2, SC::Snow, DC::With, RK::Score,
+         Concat({kBuildBoth, kCheckBoth, ScoreChain(2, kSnowOn), twoStoreyLimit, twoStoreyDamped,
+                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
+         2, 0},
+        {"4: two storeys, undamped", 2, SC::NoSnow, DC::Without, RK::Score,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), twoStoreyLimit,
+                 {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
+         1, 0},
+        {"5: details of a one-storey house, no damping choice", 1, SC::NoSnow, DC::None, RK::Detail,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), skeletons,
+                 {"show Form_Hyouji DampingMode 0", "centre Form_Hyouji",
+                  "caption Form_Hyouji 耐力剛性詳細（雪なし・制震なし）"},
+                 kEnd}),
+         1, 0},
+        {"5: details, damped choice, snow", 2, SC::Snow, DC::With, RK::Detail,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), skeletons,
+                 {"show Form_Hyouji DampingMode 2", "centre Form_Hyouji",
+                  "caption Form_Hyouji 耐力剛性詳細（積雪時・制震なし）"},
+                 kEnd}),
+         1, 0},
+        {"6: N values of a one-storey house", 1, SC::NoSnow, DC::None, RK::NValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
+                 {"tab 2 hidden", "show Form_Nchi DampingMode 0",
+                  "caption Form_Nchi 診断用Ｎ値（雪なし・制震なし）"},
+                 kEnd}),
+         1, 1},
+        {"6: N values of a two-storey house, snow", 2, SC::Snow, DC::Without, RK::NValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
+                 {"tab 1 shown", "tab 2 shown", "show Form_Nchi DampingMode 1",
+                  "caption Form_Nchi 診断用Ｎ値（積雪時・制震なし）"},
+                 kEnd}),
+         1, 1},
+    };
+}
+
+class DriverBranchTest : public DriverFixture, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
+    const BranchCase& c = GetParam();
+    Run(c.storeys, c.snow, c.damping, c.kind);
+    EXPECT_EQ(host.log, c.log);
+    EXPECT_EQ(project->DampingMode, c.dampingAfter);
+    EXPECT_EQ(project->NValueReady, c.nValueReady);
+    EXPECT_EQ(project->InputErrorFlag, 0);
+    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(host.windowOpen);
+    EXPECT_TRUE(host.memo.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, DriverBranchTest, ::testing::ValuesIn(BranchCases()),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(DriverFixture, OneStoreyDampedRunSetsDampingModeRightAfterTheSnowStep) {
+    int seenAtFloorLoad = -1;
+    registry.Register("CalcRequiredStrength_FloorLoad",
+                      [&](Project& p) { seenAtFloorLoad = p.DampingMode; });
+    registry.Register("FillSnowGrid", [&](Project& p) { EXPECT_EQ(p.DampingMode, 0); });
+    project->StoreyCount = 1;
+    project->SnowMode = 1;
+    project->DampingMode = 0;  // as if the damping choice had not yet written it
+    RunCalculationDriver(*project, {SnowChoice::Snow, ResultKind::Score, DampingChoice::With}, registry,
+                         host);
+    EXPECT_EQ(seenAtFloorLoad, 2);
+}
+
+TEST_F(DriverFixture, AFaultFoundStopsTheWindowAtOnce) {
+    project->InputErrorFlag = 1;
+    Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score);
+    EXPECT_EQ(host.log, Steps{"hide Form_nyuu_che"});
+    EXPECT_TRUE(host.memo.empty());
+}
+
+TEST_F(DriverFixture, MissingChoicesAreListedAndNothingRuns) {
+    struct Case {
+        SnowChoice snow;
+        ResultKind kind;
+        DampingChoice damping;
+        Steps memo;
+    };
+    const Case cases[] = {
+        {SnowChoice::None, ResultKind::None, DampingChoice::None,
+         {"雪なし/積雪時の選択がありません", "評点/耐力剛性/診断用Ｎ値の選択がありません"}},
+        {SnowChoice::NoSnow, ResultKind::None, DampingChoice::Without,
+         {"評点/耐力剛性/診断用Ｎ値の選択がありません"}},
+        {SnowChoice::None, ResultKind::NValue, DampingChoice::None, {"雪なし/積雪時の選択がありません"}},
+        // A score run needs a damping choice; without it nothing happens at all.
+        {SnowChoice::NoSnow, ResultKind::Score, DampingChoice::None, {}},
+    };
+    for (const auto& c : cases) {
+        host.log.clear();
+        host.memo = {"評点算定を表示します！"};
+        RunCalculationDriver(*project, {c.snow, c.kind, c.damping}, registry, host);
+        Steps expected = Concat({{"評点算定を表示します！"}, c.memo});
+        EXPECT_EQ(host.memo, expected);
+        EXPECT_TRUE(host.log.empty());
+        EXPECT_TRUE(host.windowOpen);
+        EXPECT_EQ(project->InputCheckRequested, 1);
+    }
+}
+
+TEST_F(DriverFixture, AFaultOnTheRebuiltRowsStopsTheBranchBeforeAnyCalculation) {
+    checkFaults = {"1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"};
+    damperFaults = {"X方向で複数の制震装置を入力しています"};
+    host.memo = {"制震補強効果を計算します！"};
+    Run(2, SnowChoice::NoSnow, DampingChoice::With, ResultKind::Score);
+    EXPECT_EQ(host.log, Concat({kBuildBoth, kCheckBoth, {"verdict"}}));
+    EXPECT_EQ(host.memo, (Steps{"制震補強効果を計算します！", checkFaults[0], damperFaults[0]}));
+    EXPECT_TRUE(host.windowOpen);
+    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_EQ(project->DampingMode, 2);
+}
+
+TEST_F(DriverFixture, AFaultOfTheFirstCheckCountsEvenWhenTheSecondFindsNone) {
+    checkFaults = {"計画名の入力がありません"};
+    Run(1, SnowChoice::NoSnow, DampingChoice::With, ResultKind::Score);
+    EXPECT_EQ(host.log, Concat({kBuild1F, kCheckBoth, {"verdict"}}));
+    EXPECT_EQ(project->InputErrorFlag, 1);
+}
+
+TEST_F(DriverFixture, NValueBranchChecksItsRebuiltRowsToo) {
+    checkFaults = {"計画名の入力がありません"};
+    Run(2, SnowChoice::NoSnow, DampingChoice::None, ResultKind::NValue);
+    EXPECT_EQ(host.log, Concat({kBuildBoth, kCheck, {"verdict"}}));
+    EXPECT_EQ(project->NValueReady, 0);
+}
+
+TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
+    project->NValueReady = 1;
+    project->WallRowCount_1F_X = 3;
+    project->WallRows_1F_X.Cells(WallRow::X1, 1) = "72";
+    registry.Register("CalcPeriodRt", [](Project&) { throw std::runtime_error("bad text"); });
+    EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
+                 std::runtime_error);
+    // The failing step replaced its recorder: the run stopped right after the
+    // step before it.
+    EXPECT_EQ(host.log.back(), "CalcSelfWeights_Art88");
+    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_EQ(project->WallRowCount_1F_X, 0);
+    EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "0");
+    EXPECT_TRUE(host.windowOpen);
+}
+
+TEST(StepRegistryTest, KnowsEveryStepAndRefusesUnknownNames) {
+    StepRegistry registry;
+    const auto& names = StepRegistry::StepNames();
+    // 30 named steps of the score chain, its snow grid, the 7 two-storey
+    // insertions, the 2 builders, 12 limit-strength and 3 N-value steps.
+    EXPECT_EQ(names.size(), 30u + 1u + 7u + 2u + 12u + 3u);
+    EXPECT_THROW(registry.Register("CalcNothing", [](Project&) {}), std::logic_error);
+    EXPECT_THROW(registry.RegisterCheck("CheckNothing", {}), std::logic_error);
+    auto project = std::make_unique<Project>();
+    for (const auto& name : names) EXPECT_NO_THROW(registry.Run(name, *project)) << name;
+}
+
+}  // namespace

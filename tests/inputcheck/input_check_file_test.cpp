@@ -1,0 +1,49 @@
+// A complete one-storey project file (tests/data/check_complete.zm2): a
+// square house of four modules, x 72..216 by y 1260..1116, exterior walls all
+// round under M1 on a class I foundation, a column at each corner, one
+// rectangle in each layer the check counts, every general item entered.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+#include "inputcheck/input_check.h"
+#include "inputcheck/wall_rows.h"
+
+namespace {
+
+std::vector<std::string> CheckedMemo(Project& p) {
+    p.InputCheckRequested = 1;
+    BuildWallRows_1F(p);
+    std::vector<std::string> memo;
+    CheckInputCompleteness(p, memo);
+    return memo;
+}
+
+TEST(InputCheckFile, CompleteProjectAndAMissingColumn) {
+    auto p = std::make_unique<Project>();
+    ResetProjectData(*p);
+    ASSERT_EQ(OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/check_complete.zm2", ResetGeneralItemsForm), "");
+    EXPECT_EQ(CheckedMemo(*p), std::vector<std::string>{});
+    EXPECT_EQ(p->InputErrorFlag, 0);
+
+    // Without the column at (216, 1260) the X wall that ends there and the Y
+    // wall that starts there stand on one column.
+    ColumnList& columns = p->ColumnLists[ST_1F];
+    ASSERT_EQ(columns[2].x, 216);
+    ASSERT_EQ(columns[2].y, 1260);
+    columns[2] = columns[columns.Count];
+    columns[columns.Count--] = {};
+    EXPECT_EQ(CheckedMemo(*p), (std::vector<std::string>{
+                                   "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
+                                   "1階　X4.0通 Y0.0を始点とするY方向壁・窓と柱が不一致です！",
+                               }));
+    EXPECT_EQ(p->InputErrorFlag, 1);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include "inputcheck/ui/form_nyuu_che.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/project_data.h"
+#include "app/project_reset.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "nvalue/ui/form_nchi.h"
+#include "score/ui/form_fes.h"
+#include "score/ui/form_hyouji.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct InputCheckWindowTest : ::testing::Test {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    StepRegistry steps;
+    Lines completenessFaults, damperFaults;
+    TForm_Fes fes;
+    TForm_Hyouji hyouji;
+    TForm_Nchi nchi;
+    std::unique_ptr<TForm_nyuu_che> window;
+
+    void SetUp() override {
+        ResetProjectData(*project);
+        auto fake = [](Lines* faults) {
+            return [faults](Project& p, Lines& memo) {
+                if (p.InputCheckRequested != 1) return;
+                p.InputErrorFlag = 0;
+                for (const auto& f : *faults) {
+                    memo.push_back(f);
+                    p.InputErrorFlag = 1;
+                }
+            };
+        };
+        steps.RegisterCheck("CheckInputCompleteness", fake(&completenessFaults));
+        steps.RegisterCheck("CheckDamperInput", fake(&damperFaults));
+        window = std::make_unique<TForm_nyuu_che>(*project, steps);
+        window->SetResultWindows(&fes, &hyouji, &nchi);
+    }
+
+    // As the menu opens it.
+    void Open(int dampingMode, long double snowLoadAddition = 0) {
+        project->DampingMode = dampingMode;
+        project->SnowLoadAddition = snowLoadAddition;
+        project->InputCheckRequested = 1;
+        window->show();
+    }
+    std::vector<QRadioButton*> Radios() const {
+        auto& w = *window;
+        return {w.RadioButton1, w.RadioButton2, w.RadioButton3, w.RadioButton4,
+                w.RadioButton5, w.RadioButton6, w.RadioButton7};
+    }
+    std::vector<bool> Enabled() const {
+        std::vector<bool> on;
+        for (auto* r : Radios()) on.push_back(r->isEnabled());
+        return on;
+    }
+};
+
+TEST_F(InputCheckWindowTest, ComponentsSitWhereTheDesignPutsThem) {
+    auto& w = *window;
+    EXPECT_EQ(w.windowTitle().toStdString(), "入力チェック");
+    EXPECT_EQ(w.geometry(), QRect(236, 437, 849, 192));
+    EXPECT_EQ(w.Memo1->geometry(), QRect(16, 8, 513, 158));
+    EXPECT_EQ(w.GroupBox1->geometry(), QRect(547, 8, 69, 65));
+    EXPECT_EQ(w.GroupBox3->geometry(), QRect(616, 8, 81, 65));
+    EXPECT_EQ(w.GroupBox2->geometry(), QRect(697, 8, 110, 65));
+    EXPECT_EQ(w.Button1->geometry(), QRect(688, 105, 119, 27));
+    EXPECT_EQ(w.Button2->geometry(), QRect(688, 139, 119, 27));
+    EXPECT_EQ(w.Button1->text().toStdString(), " 計算開始");
+    EXPECT_EQ(w.Button2->text().toStdString(), "戻る");
+    EXPECT_EQ(w.Label1->text().toStdString(), "注）計算項目を選択して開始ボタンを押します");
+    const Lines captions = {"雪なし", "積雪時", "評点計算", "耐力剛性詳細", "診断用N値", "制震なし", "制震効果"};
+    const QGroupBox* groups[] = {w.GroupBox1, w.GroupBox1, w.GroupBox2, w.GroupBox2,
+                                 w.GroupBox2, w.GroupBox3, w.GroupBox3};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Radios()[i]->text().toStdString(), captions[i]);
+        EXPECT_EQ(Radios()[i]->parentWidget(), groups[i]);
+    }
+}
+
+TEST_F(InputCheckWindowTest, OpeningOffersTheChoicesTheStateAllows) {
+    struct Case {
+        int dampingMode;
+        long double snow;
+        std::vector<bool> enabled;
+    };
+    const Case cases[] = {
+        {0, 0.0L, {true, false, true, true, true, true, false}},
+        {0, 0.26L, {true, true, true, true, true, true, false}},
+        {1, 0.0L, {true, false, true, false, false, false, true}},
+        {2, 0.49L, {true, true, true, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        Open(c.dampingMode, c.snow);
+        EXPECT_EQ(Enabled(), c.enabled) << c.dampingMode << " " << double(c.snow);
+        EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
+        EXPECT_TRUE(window->Button1->isEnabled());
+        for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
+        window->hide();
+    }
+}
+
+TEST_F(InputCheckWindowTest, AFaultListsItsLinesAndClosesTheChoices) {
+    completenessFaults = {"計画名の入力がありません", "1階　Y0.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"};
+    hyouji.show();
+    Open(0);
+    EXPECT_EQ(window->MemoLines(), (Lines{completenessFaults[0], completenessFaults[1], "評点算定を中止します！"}));
+    EXPECT_FALSE(hyouji.isVisible());
+    EXPECT_FALSE(window->GroupBox1->isEnabled());
+    EXPECT_FALSE(window->GroupBox2->isEnabled());
+    EXPECT_FALSE(window->GroupBox3->isEnabled());
+    EXPECT_FALSE(window->Button1->isEnabled());
+    EXPECT_TRUE(window->Button2->isEnabled());
+    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_EQ(window->Memo1->font().family().toStdString(), "MS Pゴシック");
+    EXPECT_EQ(window->Memo1->font().pointSize(), 12);
+}
+
+TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalculation) {
+    struct Case {
+        Lines completeness, damper;
+    };
+    const Case cases[] = {
+        {{"計画名の入力がありません"}, {}},
+        {{}, {"X方向で複数の制震装置を入力しています", "Y方向で複数の制震装置を入力しています"}},
+    };
+    for (const auto& c : cases) {
+        completenessFaults = c.completeness;
+        damperFaults = c.damper;
+        Open(1);
+        Lines expected = c.completeness;
+        expected.insert(expected.end(), c.damper.begin(), c.damper.end());
+        expected.push_back("評点算定を中止します！");
+        EXPECT_EQ(window->MemoLines(), expected);
+        EXPECT_FALSE(window->Button1->isEnabled());
+        EXPECT_EQ(project->InputErrorFlag, 1);
+        window->hide();
+    }
+}
+
+TEST_F(InputCheckWindowTest, ChoicesSetTheModesAndReplaceTheMemo) {
+    Open(0, 0.26L);
+    window->RadioButton2->click();
+    EXPECT_EQ(project->SnowMode, 1);
+    window->RadioButton1->click();
+    EXPECT_EQ(project->SnowMode, 0);
+    EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
+    const std::pair<QRadioButton*, const char*> kinds[] = {
+        {window->RadioButton3, "評点算定を表示します！"},
+        {window->RadioButton4, "耐力剛性詳細を表示します！"},
+        {window->RadioButton5, "診断用N値計算を表示します！"},
+        {window->RadioButton6, "制震装置なしで計算します！"},
+    };
+    for (const auto& [radio, line] : kinds) {
+        radio->click();
+        EXPECT_EQ(window->MemoLines(), Lines{line});
+    }
+    EXPECT_EQ(project->DampingMode, 1);
+    EXPECT_TRUE(window->RadioButton1->isChecked());
+}
+
+TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
+    Open(0, 0.26L);
+    window->RadioButton2->click();
+    window->RadioButton6->click();
+    project->InputErrorFlag = 1;
+    window->Button2->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->MemoLines().empty());
+    EXPECT_EQ(project->InputErrorFlag, 0);
+    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_EQ(project->SnowMode, 1);
+    EXPECT_EQ(project->DampingMode, 1);
+    for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
+
+    Open(0);
+    EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
+    EXPECT_TRUE(window->Button1->isEnabled());
+}
+
+TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
+    project->StoreyCount = 1;
+    Open(0);
+    window->RadioButton1->click();
+    window->RadioButton5->click();
+    window->Button1->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(nchi.isVisible());
+    EXPECT_EQ(nchi.windowTitle().toStdString(), "診断用Ｎ値（雪なし・制震なし）");
+    EXPECT_TRUE(nchi.PageControl1->isTabVisible(1));
+    EXPECT_FALSE(nchi.PageControl1->isTabVisible(2));
+    EXPECT_EQ(project->NValueReady, 1);
+    EXPECT_EQ(project->DampingMode, 1);
+    EXPECT_EQ(project->InputCheckRequested, 0);
+
+    project->StoreyCount = 2;
+    Open(0, 0.26L);
+    window->RadioButton2->click();
+    window->RadioButton3->click();
+    window->RadioButton6->click();
+    window->Button1->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(fes.windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
+    EXPECT_TRUE(fes.StringGrid56->isEnabled());
+}
+
+TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {
+    Open(0);
+    window->Button1->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->MemoLines(), (Lines{"入力漏れはありません。計算項目を選択！", "雪なし/積雪時の選択がありません",
+                                          "評点/耐力剛性/診断用Ｎ値の選択がありません"}));
+}
+
+TEST_F(InputCheckWindowTest, AFaultOnTheRebuiltRowsKeepsTheWindowOpenAndClosed) {
+    Open(0);
+    window->RadioButton1->click();
+    window->RadioButton4->click();
+    completenessFaults = {"計画名の入力がありません"};
+    window->Button1->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(hyouji.isVisible());
+    EXPECT_EQ(window->MemoLines(),
+              (Lines{"耐力剛性詳細を表示します！", "計画名の入力がありません", "評点算定を中止します！"}));
+    EXPECT_FALSE(window->Button1->isEnabled());
+    EXPECT_FALSE(window->GroupBox2->isEnabled());
+    EXPECT_EQ(project->InputCheckRequested, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
+    ScopedRecordingMessages messages;
+    steps.Register("CalcPeriodRt", [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
+    project->NValueReady = 1;
+    Open(0);
+    window->RadioButton1->click();
+    window->RadioButton4->click();
+    window->Button1->click();
+    EXPECT_EQ(messages.Texts(), Lines{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(hyouji.isVisible());
+}
+
+}  // namespace
