@@ -116,13 +116,6 @@ void TMain_Form::CreateForms() {
     // in front of them.
     MaximiseForm(Form_Ippan);
     ShowForm(Form_Ippan);
-    // Leaving the general-items window transfers its items into the model.
-    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* now) {
-        QMdiSubWindow* ippan = ChildFrameOf(Form_Ippan);
-        if (ippanWasActive_ && now != ippan) Form_Ippan->FormDeactivate();
-        ippanWasActive_ = now == ippan;
-    });
-    ippanWasActive_ = MdiArea->activeSubWindow() == ChildFrameOf(Form_Ippan);
     Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
 }
 

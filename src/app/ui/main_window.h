@@ -76,5 +76,4 @@ private:
     Project& project_;
     const StepRegistry& steps_;
     std::string caption_;
-    bool ippanWasActive_ = false;
 };

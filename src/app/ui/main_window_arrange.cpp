@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 
 QMdiSubWindow* ChildFrameOf(QWidget* form) {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
@@ -29,11 +30,18 @@ void MaximiseForm(QWidget* form) {
 
 void MinimiseForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
-        // Minimising activates the child; the one in front stays in front.
+        // Qt activates the child it minimises; the one in front stays in front,
+        // and the others hear of no passing activation (leaving the
+        // general-items window stores its items).
         QMdiArea* area = frame->mdiArea();
         QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+        if (!active || active == frame) {
+            frame->showMinimized();
+            return;
+        }
+        const QSignalBlocker quiet(area);
         frame->showMinimized();
-        if (active && active != frame) area->setActiveSubWindow(active);
+        area->setActiveSubWindow(active);
         return;
     }
     form->showMinimized();

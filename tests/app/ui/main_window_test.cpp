@@ -317,6 +317,20 @@ TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItems) {
     EXPECT_EQ(project->GridModule, 985);
 }
 
+TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItemsOnce) {
+    // A zero part weight is reported by the transfer: once per leaving.
+    UserSetComboText(*project, 62, "0");
+    messages.shown.clear();
+    main->N3->trigger();
+    EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheInputCheckSeesTheItemsJustEntered) {
+    UserSelectComboItem(*project, 37, 2);  // grid @985
+    main->N5->trigger();
+    EXPECT_EQ(project->GridModule, 985);
+}
+
 TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
     project->Ippan.Edit(2) = "印刷邸";
     QTimer::singleShot(0, main->Form_Prn, [this] { main->Form_Prn->reject(); });
