@@ -183,6 +183,33 @@ TEST_F(DocumentCommandsTest, TheInputCheckAlwaysStartsAFreshCycle) {
     EXPECT_EQ(project->InputCheckRequested, 1);
 }
 
+TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
+    // Rows of an earlier state of the plan, while a cycle is still open.
+    struct Case {
+        const char* command;
+        int dampingMode;
+        bool (*start)(Project&);
+    };
+    const Case cases[] = {
+        {"input check", 2, [](Project& p) { StartInputCheck(p); return true; }},
+        {"damping", 1, StartDampingCheck},
+    };
+    for (const Case& c : cases) {
+        ResetProjectData(*project);
+        project->WallLists[SD_1F_X][1] = {72, 1260, 144, 1260, 1, 1, 0};
+        project->WallLists[SD_1F_X].Count = 1;
+        project->WallRowCount_1F_X = 3;
+        project->WallRows_1F_X.Cells(WallRow::X1, 1) = "360";
+        project->WallRowCount_2F_Y = 2;
+        project->InputCheckRequested = 1;
+        project->DampingMode = c.dampingMode;
+        EXPECT_TRUE(c.start(*project)) << c.command;
+        EXPECT_EQ(project->WallRowCount_1F_X, 1) << c.command;
+        EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "72") << c.command;
+        EXPECT_EQ(project->WallRowCount_2F_Y, 0) << c.command;
+    }
+}
+
 TEST_F(DocumentCommandsTest, TheDampingCommandBeforeAnyCalculationChangesNothing) {
     project->DampingMode = 0;
     project->InputCheckRequested = 0;
