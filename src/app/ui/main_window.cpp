@@ -191,18 +191,17 @@ void TMain_Form::N5Click() {
     MaximiseForm(Form_Fes);
     Form_Ver->hide();
     Form_Sousa->hide();
-    if (Form_nyuu_che->isVisible())
-        Form_nyuu_che->RunChecksAgain();
-    else
-        ShowForm(Form_nyuu_che);
+    ShowInputCheck();
 }
 
 void TMain_Form::N6Click() {
-    if (!StartDampingCheck(project_)) return;
-    if (Form_nyuu_che->isVisible())
-        Form_nyuu_che->RunChecksAgain();
-    else
-        ShowForm(Form_nyuu_che);
+    if (StartDampingCheck(project_)) ShowInputCheck();
+}
+
+void TMain_Form::ShowInputCheck() {
+    // Showing runs the checks; an open window runs them again.
+    if (Form_nyuu_che->isVisible()) Form_nyuu_che->RunChecksAgain();
+    ShowForm(Form_nyuu_che);
 }
 
 void TMain_Form::N1Click() {

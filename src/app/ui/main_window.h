@@ -71,6 +71,8 @@ private:
     void BuildMenu();
     QWidget* AddChild(QWidget* form);
     void HideHelpAndCheckWindows();
+    // Brings the input-check window to the front with the checks of this cycle.
+    void ShowInputCheck();
     std::string PlanName() const;
 
     Project& project_;

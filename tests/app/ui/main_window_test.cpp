@@ -255,6 +255,19 @@ TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
     EXPECT_TRUE(Lines(Check().Memo1) == std::vector<std::string>{""});
 }
 
+TEST_F(MainWindowTest, TheCommandsBringAnOpenInputCheckWindowToTheFront) {
+    main->N5->trigger();
+    ASSERT_TRUE(Check().isVisible());
+    for (QAction* command : {main->N5, main->N6}) {
+        project->DampingMode = 1;  // as after a calculation: the damping command is taken
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        command->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &Check()) << command->text().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, DampingCommandBeforeAnyCheckOnlyShowsItsMessage) {
     main->N6->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
