@@ -187,8 +187,10 @@ void TMain_Form::N3Click() {
 
 void TMain_Form::N5Click() {
     MinimiseForm(Form_Fes);
-    StartInputCheck(project_);
+    // Bringing the score window up leaves the general-items window, which
+    // stores its items: the rows are built from them.
     MaximiseForm(Form_Fes);
+    StartInputCheck(project_);
     Form_Ver->hide();
     Form_Sousa->hide();
     ShowInputCheck();

@@ -338,10 +338,14 @@ TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItemsOnce) {
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
-TEST_F(MainWindowTest, TheInputCheckSeesTheItemsJustEntered) {
-    UserSelectComboItem(*project, 37, 2);  // grid @985
+TEST_F(MainWindowTest, TheInputCheckBuildsTheRowsWithTheItemsJustEntered) {
+    auto& walls = project->WallLists[SD_1F_X];
+    walls[1] = {72, 1260, 144, 1260, 1, 1, 0};  // two modules
+    walls.Count = 1;
+    UserSelectComboItem(*project, 37, 2);  // grid @985, still in the general-items window
     main->N5->trigger();
     EXPECT_EQ(project->GridModule, 985);
+    EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::WallLength, 1), "1.97");  // 2 x 0.985
 }
 
 TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
