@@ -38,6 +38,8 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
     MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(MdiArea);
     BuildMenu();
+    connect(this, &QWidget::windowTitleChanged, this, &TMain_Form::ShowTitle);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMain_Form::ShowTitle);
 
     // Without a window manager (a bare X server) maximising does nothing, so
     // take the screen's size first.
@@ -49,7 +51,18 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
 
 void TMain_Form::SetCaption(const std::string& caption) {
     caption_ = caption;
-    setWindowTitle(QString::fromStdString(caption));
+    ShowTitle();
+}
+
+// Qt joins the caption it saw when a child was maximised with that child's;
+// a caption set later would give way to the old one. So the title is made
+// here whenever the caption, the child in front or its state changes.
+void TMain_Form::ShowTitle() {
+    QString title = QString::fromStdString(caption_);
+    QMdiSubWindow* front = MdiArea->currentSubWindow();
+    if (front && front->isMaximized() && front->widget())
+        title += " - [" + front->widget()->windowTitle() + "]";
+    if (windowTitle() != title) setWindowTitle(title);
 }
 
 void TMain_Form::BuildMenu() {
@@ -94,6 +107,7 @@ void TMain_Form::BuildMenu() {
 QWidget* TMain_Form::AddChild(QWidget* form) {
     QMdiSubWindow* frame = MdiArea->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &TMain_Form::ShowTitle);
     return form;
 }
 

@@ -30,7 +30,7 @@ public:
     // The other windows, in the order the program creates them.
     void CreateForms();
 
-    // The frame's own caption; while a maximised child window is active the
+    // The frame's own caption; while a maximised child window is in front the
     // title bar adds that window's caption to it.
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
@@ -69,6 +69,7 @@ public:
 
 private:
     void BuildMenu();
+    void ShowTitle();
     QWidget* AddChild(QWidget* form);
     void HideHelpAndCheckWindows();
     // Brings the input-check window to the front with the checks of this cycle.

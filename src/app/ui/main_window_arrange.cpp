@@ -22,7 +22,10 @@ void ShowForm(QWidget* form) {
 
 void MaximiseForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
+        // A maximised child comes to the front, also while the frame itself
+        // is not the active window.
         frame->showMaximized();
+        if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
         return;
     }
     form->showMaximized();
@@ -34,7 +37,7 @@ void MinimiseForm(QWidget* form) {
         // and the others hear of no passing activation (leaving the
         // general-items window stores its items).
         QMdiArea* area = frame->mdiArea();
-        QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+        QMdiSubWindow* active = area ? area->currentSubWindow() : nullptr;
         if (!active || active == frame) {
             frame->showMinimized();
             return;

@@ -193,6 +193,32 @@ TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
     EXPECT_TRUE(fs::exists(other));
 }
 
+TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) {
+    auto title = [this] { return main->windowTitle().toStdString(); };
+    EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2 - [一般事項]");
+    const std::string path = PathOf("a.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    dialogs.answers = {path};
+    main->V20->trigger();
+    EXPECT_EQ(title(), " Zumorin -" + path + " - [一般事項]");
+    main->N3->trigger();
+    EXPECT_EQ(title(), " Zumorin -" + path + " - [プラン入力]");
+    main->N5->trigger();
+    EXPECT_EQ(title(), " Zumorin -" + path + " - [保有評点]");
+    main->N2->trigger();
+    EXPECT_EQ(title(), " Zumorin -" + path + " - [一般事項]");
+    main->N7->trigger();
+    EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2 - [一般事項]");
+    // No child maximised: the caption alone.
+    for (QMdiSubWindow* w : main->MdiArea->subWindowList()) w->showNormal();
+    EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2");
+}
+
 TEST_F(MainWindowTest, OpenCancelledStillArrangesTheWindows) {
     main->Form_Sousa->show();
     main->V20->trigger();
