@@ -11,7 +11,12 @@ QMdiSubWindow* ChildFrameOf(QWidget* form) {
 void ShowForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
         form->show();
-        frame->show();
+        // A minimised child comes back as the children show themselves here:
+        // maximised.
+        if (frame->isMinimized())
+            frame->showMaximized();
+        else
+            frame->show();
         if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
         return;
     }

@@ -315,6 +315,30 @@ TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
     EXPECT_FALSE(Check().RadioButton4->isEnabled());
 }
 
+TEST_F(MainWindowTest, ACalculationBringsItsResultWindowUpAlsoWhenItWasMinimised) {
+    main->N5->trigger();
+    Check().RadioButton1->click();
+    Check().RadioButton3->click();
+    Check().RadioButton6->click();
+    Check().Button1->click();
+    ASSERT_FALSE(Check().isVisible());
+    main->N2->trigger();
+    ASSERT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
+
+    auto& dampers = project->DamperLists[SD_1F_X];  // enough for the device check
+    dampers.Count = 1;
+    dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
+    main->N6->trigger();
+    ASSERT_TRUE(Check().isVisible());
+    Check().RadioButton1->click();
+    Check().RadioButton3->click();
+    Check().RadioButton7->click();
+    Check().Button1->click();
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_FALSE(main->Form_Fes->parentWidget()->isMinimized());
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), main->Form_Fes);
+}
+
 TEST_F(MainWindowTest, OverviewAndVersionWindowsHideEachOther) {
     main->N1->trigger();
     ASSERT_TRUE(main->Form_Sousa->isVisible());
