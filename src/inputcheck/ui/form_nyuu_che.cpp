@@ -57,7 +57,7 @@ TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, QWid
     RadioButton5 = AddRadio(GroupBox2, "診断用N値", 42, 100);
 
     Label1 = new QLabel("注）計算項目を選択して開始ボタンを押します", this);
-    Label1->setGeometry(556, 79, 228, 20);
+    Label1->setGeometry(556, 79, 228, 26);  // two lines, down to the calculate button
     Label1->setWordWrap(true);
 
     Button1 = new QPushButton(" 計算開始", this);

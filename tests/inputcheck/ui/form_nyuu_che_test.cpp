@@ -84,6 +84,12 @@ TEST_F(InputCheckWindowTest, ComponentsSitWhereTheDesignPutsThem) {
     EXPECT_EQ(w.Button1->text().toStdString(), " 計算開始");
     EXPECT_EQ(w.Button2->text().toStdString(), "戻る");
     EXPECT_EQ(w.Label1->text().toStdString(), "注）計算項目を選択して開始ボタンを押します");
+    // It wraps at its width; both lines show above the calculate button.
+    EXPECT_EQ(w.Label1->x(), 556);
+    EXPECT_EQ(w.Label1->y(), 79);
+    EXPECT_EQ(w.Label1->width(), 228);
+    EXPECT_GE(w.Label1->height(), w.Label1->heightForWidth(228));
+    EXPECT_LE(w.Label1->geometry().bottom(), w.Button1->y());
     const Lines captions = {"雪なし", "積雪時", "評点計算", "耐力剛性詳細", "診断用N値", "制震なし", "制震効果"};
     const QGroupBox* groups[] = {w.GroupBox1, w.GroupBox1, w.GroupBox2, w.GroupBox2,
                                  w.GroupBox2, w.GroupBox3, w.GroupBox3};
