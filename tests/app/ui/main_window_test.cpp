@@ -337,6 +337,7 @@ TEST_F(MainWindowTest, ACalculationBringsItsResultWindowUpAlsoWhenItWasMinimised
     EXPECT_FALSE(Check().isVisible());
     EXPECT_FALSE(main->Form_Fes->parentWidget()->isMinimized());
     EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), main->Form_Fes);
+    EXPECT_EQ(main->windowTitle().toStdString(), " Zumorinv2.0 -  .zm2 - [評点算定（雪なし・制震あり）]");
 }
 
 TEST_F(MainWindowTest, OverviewAndVersionWindowsHideEachOther) {
