@@ -71,7 +71,7 @@ TEST(StrToInt, AcceptsAndRejects) {
     EXPECT_EQ(StrToInt("42"), 42);
     EXPECT_EQ(StrToInt("-7"), -7);
     EXPECT_EQ(StrToInt(" 3"), 3);
-    for (const char* bad : {"", " ", "1.0", "abc", "99999999999", "4 "})
+    for (const char* bad : {"", " ", "1.0", "abc", "99999999999", "4 ", "+-5", "-+5", "--5"})
         EXPECT_THROW(StrToInt(bad), EConvertError) << '"' << bad << '"';
 }
 
