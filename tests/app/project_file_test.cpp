@@ -428,6 +428,12 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
     }
 }
 
+TEST_F(ProjectFileTest, AFolderThatDoesNotExistGivesOneMessageNamingTheFile) {
+    auto p = StartUp();
+    const std::string path = Path("none/plan.zm2");
+    EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n書き込みに失敗しました");
+}
+
 TEST_F(ProjectFileTest, OpenUsesThePrepareStepBeforeUnpacking) {
     auto p = StartUp();
     ASSERT_EQ(SaveProjectFile(*p, Path("plan.zm2")), "");
