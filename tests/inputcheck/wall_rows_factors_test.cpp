@@ -112,7 +112,25 @@ INSTANTIATE_TEST_SUITE_P(SecondStorey, JointLookupTest, ::testing::Values(
     JointCase{&k2FSnow, "2", "基Ⅰ", "3.40", "0.89", "VP"},      // 0.9 - 0.05 * 0.2
     JointCase{&k2FSnow, "2", "基Ⅰ", "6.00", "0.80", "VP"},
     JointCase{&k2FSnow, "2", "基Ⅰ", "7.00", "0.75", "VP"},
-    JointCase{&k2FSnow, "3", "基Ⅰ", "6.00", "1.0", "告"}));
+    JointCase{&k2FSnow, "3", "基Ⅰ", "6.00", "1.0", "告"},
+    // The bands no case above reaches, and halves inside each sloping band.
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "2.10", "0.67", "釘"},      // 0.665
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "6.00", "0.23", "釘"},      // 0.225
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "1.50", "1.0", "VP"},
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "6.00", "0.58", "VP"},      // 0.575
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "0.50", "1.0", "告"},
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "2.50", "1.0", "告"},
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "6.00", "1.0", "告"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "0.99", "1.0", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "2.50", "0.88", "釘"},        // 0.875
+    JointCase{&k2FSnow, "1", "基Ⅰ", "4.00", "0.68", "釘"},        // 0.675
+    JointCase{&k2FSnow, "2", "基Ⅰ", "0.99", "1.0", "VP"},
+    JointCase{&k2FSnow, "2", "基Ⅰ", "1.99", "1.0", "VP"},
+    JointCase{&k2FSnow, "2", "基Ⅰ", "4.00", "0.88", "VP"},        // 0.875
+    JointCase{&k2FSnow, "3", "基Ⅰ", "1.50", "1.0", "告"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "2.50", "1.0", "告"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "4.00", "1.0", "告"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "7.00", "1.0", "告"}));
 
 struct DeteriorationCase {
     const DeteriorationTable* table;
