@@ -145,6 +145,7 @@ void UnpackGeneralItems(Project& p) {
     TextGrid& grid = m.StringGrid1;
     for (int c = 1; c < grid.ColCount(); ++c)
         for (int r = 1; r < grid.RowCount() && r <= 15; ++r) grid.Cells(c, r) = t[UserGridSlot(c, r)];
-    // The built-in device keeps its curve, in the columns a new project has.
+    // The built-in device keeps its curve, in the columns a new project has
+    // (also where a file holds it one column to the left).
     ResetDamperD1Row(m);
 }
