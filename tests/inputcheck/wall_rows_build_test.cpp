@@ -132,6 +132,8 @@ TEST(BuildWallRows1F, SortsEveryRowSoEachLineClosesOnce) {
         EXPECT_EQ(Start(t, r), IntToStr(72 + 36 * k) + "," + IntToStr(180 + 36 * line));
         EXPECT_EQ(t[r][WallRow::LineStrengthSubtotal], k == 9 ? "0.00" : "0");
         if (k % 2 == 1) EXPECT_EQ(t[r][WallRow::BoundedOpeningMark], "3");
+        // The wall pass's mark stays on rows 0..100, whatever the sort moved.
+        EXPECT_EQ(t[r][WallRow::FromWallMark], r <= 100 ? "1" : "0");
     }
     EXPECT_EQ(t[120][WallRow::StrengthTotal], "0.00");
 }
