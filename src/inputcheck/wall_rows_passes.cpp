@@ -56,6 +56,8 @@ void SortSlots(SegmentList100& list, Exchange exchange) {
 }
 
 // Exchange sort of rows 1..count, until a pass exchanges nothing.
+// FromWallMark belongs to the row number (rows 0..100), not to the element,
+// so it stays where the wall pass wrote it.
 template <typename Exchange>
 void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
     for (bool exchanged = true; exchanged;) {
@@ -63,7 +65,7 @@ void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
         for (int i = 1; i < set.count; ++i) {
             if (!exchange(set.rows[i], set.rows[i + 1])) continue;
             for (int c = WallRow::kFirstCell; c <= lastSwappedCell; ++c)
-                std::swap(set.rows[i][c], set.rows[i + 1][c]);
+                if (c != WallRow::FromWallMark) std::swap(set.rows[i][c], set.rows[i + 1][c]);
             exchanged = true;
         }
     }

@@ -63,7 +63,7 @@ void SortOpeningsAlongLine_X(SegmentList100& list);
 // row per opening after the walls; sets the count.
 void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& openings);
 // Rows 1..count by line and then start; an exchange moves cells
-// 1..lastSwappedCell.
+// 1..lastSwappedCell but FromWallMark.
 void SortRows(RowSet set, int lastSwappedCell);
 // JointHardware and ColumnEndMark from the columns at the row ends; the
 // second storey also records the joint types of both ends (cells 38, 39).
