@@ -26,15 +26,6 @@ std::string_view TextOfCode(const std::array<std::string_view, N>& texts, int co
 
 int Cell(const WallRow& row, int cell) { return StrToInt(row[cell]); }
 
-// Line, start and end cells of a row in the table's direction.
-struct RowCells {
-    int line, start, end;
-};
-RowCells CellsOf(Direction dir) {
-    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
-                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
-}
-
 int Length(const Span& span) { return std::abs(span.end - span.start); }
 
 void SwapSixFields(SegmentRecord& a, SegmentRecord& b) {

@@ -19,6 +19,15 @@ struct RowSet {
     Direction dir;
 };
 
+// Line, start and end cells of a row in the table's direction.
+struct RowCells {
+    int line, start, end;
+};
+constexpr RowCells CellsOf(Direction dir) {
+    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
+                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
+}
+
 // ElementKind texts.
 inline constexpr std::string_view kExteriorWall = "外無";
 inline constexpr std::string_view kPartitionWall = "間無";
