@@ -358,9 +358,9 @@ void ResetUserElementGrid(GeneralItemsModel& model) {
 
 void ResetDamperD1Row(GeneralItemsModel& model) {
     TextGrid& g = model.StringGrid1;
-    const char* d1[] = {"5.07", "7.87", "11.41", "14.24"};
+    const char* d1[] = {"000.00", "5.07", "7.87", "11.41", "14.24"};
     g.Cells(0, 10) = UserGridLabel(10);
-    for (int c = 2; c <= 5; ++c) g.Cells(c, 10) = d1[c - 2];
+    for (int c = 1; c <= 5; ++c) g.Cells(c, 10) = d1[c - 1];
 }
 
 std::string UserGridLabel(int row) {

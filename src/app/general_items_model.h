@@ -124,7 +124,7 @@ void ResetGeneralItemsForm(Project& project);
 // Lays out the two grids with their defaults.
 void ResetUserElementGrid(GeneralItemsModel& model);
 void ResetPartWeightGrid(GeneralItemsModel& model);
-// The built-in damping device D1: its label and its curve at 1/120..1/15.
+// The built-in damping device D1: its label and its curve at 1/200..1/15.
 void ResetDamperD1Row(GeneralItemsModel& model);
 // Column 0 of the user-element grid, rows 1..15 ("U-1" .. "D6").
 std::string UserGridLabel(int row);

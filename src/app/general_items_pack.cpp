@@ -40,8 +40,6 @@ int PartWeightItem(const std::string& slot, int numberedItems) {
     return 0;
 }
 
-constexpr int kGridModules[] = {910, 940, 985, 1000};
-
 std::string AreaText(const std::string& slot) { return slot == "0" ? "000.00" : slot; }
 
 }  // namespace
@@ -81,6 +79,12 @@ void WriteFormSlots(Project& p, SlotRules rules, std::int32_t storeys) {
         FillSlots(p, 133, 136, "0");
         FillSlots(p, 157, 176, "0");
     }
+}
+
+void TakeGridModule(Project& p) {
+    static constexpr int kGridModules[] = {910, 940, 985, 1000};
+    const int item = p.Ippan.ComboBox(37).ItemIndex();
+    if (item >= 0 && item <= 3) p.GridModule = kGridModules[item];
 }
 
 void WriteUserGridSlots(Project& p) {
@@ -128,7 +132,7 @@ void UnpackGeneralItems(Project& p) {
 
     p.StoreyCount = storeys;
     m.ComboBox(37).SelectItem(gridItem);
-    if (m.ComboBox(37).ItemIndex() >= 0) p.GridModule = kGridModules[m.ComboBox(37).ItemIndex()];
+    TakeGridModule(p);
     for (int n = 73; n <= 108; ++n) SetCheckBox(p, n, t[kHeightTicksFirstSlot + n] == "1");
 
     // After the ticks, whose handlers preset these boxes.
@@ -145,6 +149,7 @@ void UnpackGeneralItems(Project& p) {
     TextGrid& grid = m.StringGrid1;
     for (int c = 1; c < grid.ColCount(); ++c)
         for (int r = 1; r < grid.RowCount() && r <= 15; ++r) grid.Cells(c, r) = t[UserGridSlot(c, r)];
-    // The built-in device keeps its curve, in the columns a new project has.
+    // The built-in device keeps its curve, in the columns a new project has
+    // (also where a file holds it one column to the left).
     ResetDamperD1Row(m);
 }

@@ -43,7 +43,6 @@ constexpr SnowRow kSnowRows[] = {
 constexpr std::pair<const char*, long double> kZones[] = {
     {"Z=1.0", 1.0L}, {"Z=0.9", 0.9L}, {"Z=0.8", 0.8L}, {"Z=0.7", 0.7L}};
 constexpr long double kGroundFactors[] = {1.0L, 1.0L, 1.5L};
-constexpr int kGridModules[] = {910, 940, 985, 1000};
 
 // Position of `text` in `items` plus 1, or 0.
 int MatchNumber(const std::string& text, const std::vector<std::string>& items) {
@@ -102,8 +101,7 @@ bool StoreGeneralItems(Project& p) {
 
     // Everything reads: take it over.
     WriteFormSlots(p, SlotRules::Transfer, storeys);
-    const int gridItem = m.ComboBox(37).ItemIndex();
-    if (gridItem >= 0 && gridItem <= 3) p.GridModule = kGridModules[gridItem];
+    TakeGridModule(p);
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const int item = m.ComboBox(check.combo).ItemIndex();

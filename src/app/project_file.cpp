@@ -256,10 +256,7 @@ std::string SaveProjectFile(Project& project, const std::string& path) {
     try {
         WriteProjectTextLines(path, ProjectFileLines(project));
     } catch (const TextFileError& e) {
-        // The writer names the file where the disk failed, not where a text was refused.
-        const std::string reason = e.what();
-        if (reason.find(path) != std::string::npos) return reason;
-        return "ファイル " + path + " に保存できません。\n" + reason;
+        return "ファイル " + path + " に保存できません。\n" + e.what();
     }
     return {};
 }

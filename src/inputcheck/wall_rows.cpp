@@ -67,9 +67,9 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir) {
     const bool upper = storey == ST_2F;
 
     MakeRows(set, p.WallLists[sd], p.OpeningLists[sd]);
-    // The upper storey's X rows leave their build marks (cells 28, 29) in the
-    // rows they were built in.
-    SortRows(set, upper && dir == DIR_X ? WallRow::StiffnessTotal : WallRow::FromOpeningMark);
+    // The upper storey's X rows move cells 1..26 only: the build marks (cells
+    // 28, 29) stay in the rows they were built in.
+    SortRows(set, upper && dir == DIR_X ? WallRow::StrengthTotal : WallRow::FromOpeningMark);
     MarkColumnEnds(set, p.ColumnLists[storey], upper);
 
     ApplyBearingElements(p, set, sd);

@@ -26,15 +26,6 @@ std::string_view TextOfCode(const std::array<std::string_view, N>& texts, int co
 
 int Cell(const WallRow& row, int cell) { return StrToInt(row[cell]); }
 
-// Line, start and end cells of a row in the table's direction.
-struct RowCells {
-    int line, start, end;
-};
-RowCells CellsOf(Direction dir) {
-    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
-                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
-}
-
 int Length(const Span& span) { return std::abs(span.end - span.start); }
 
 void SwapSixFields(SegmentRecord& a, SegmentRecord& b) {
@@ -56,6 +47,8 @@ void SortSlots(SegmentList100& list, Exchange exchange) {
 }
 
 // Exchange sort of rows 1..count, until a pass exchanges nothing.
+// FromWallMark belongs to the row number (rows 0..100), not to the element,
+// so it stays where the wall pass wrote it.
 template <typename Exchange>
 void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
     for (bool exchanged = true; exchanged;) {
@@ -63,7 +56,7 @@ void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
         for (int i = 1; i < set.count; ++i) {
             if (!exchange(set.rows[i], set.rows[i + 1])) continue;
             for (int c = WallRow::kFirstCell; c <= lastSwappedCell; ++c)
-                std::swap(set.rows[i][c], set.rows[i + 1][c]);
+                if (c != WallRow::FromWallMark) std::swap(set.rows[i][c], set.rows[i + 1][c]);
             exchanged = true;
         }
     }

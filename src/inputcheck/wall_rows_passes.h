@@ -19,6 +19,15 @@ struct RowSet {
     Direction dir;
 };
 
+// Line, start and end cells of a row in the table's direction.
+struct RowCells {
+    int line, start, end;
+};
+constexpr RowCells CellsOf(Direction dir) {
+    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
+                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
+}
+
 // ElementKind texts.
 inline constexpr std::string_view kExteriorWall = "外無";
 inline constexpr std::string_view kPartitionWall = "間無";
@@ -63,7 +72,7 @@ void SortOpeningsAlongLine_X(SegmentList100& list);
 // row per opening after the walls; sets the count.
 void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& openings);
 // Rows 1..count by line and then start; an exchange moves cells
-// 1..lastSwappedCell.
+// 1..lastSwappedCell but FromWallMark.
 void SortRows(RowSet set, int lastSwappedCell);
 // JointHardware and ColumnEndMark from the columns at the row ends; the
 // second storey also records the joint types of both ends (cells 38, 39).

@@ -22,15 +22,6 @@ OpeningClass ClassOf(std::string_view kind) {
     return OpeningClass::None;
 }
 
-// Which cells hold a row's frame line and its two ends.
-struct LineCells {
-    int line, start, end;
-};
-LineCells LineCellsOf(Direction dir) {
-    if (dir == DIR_X) return {WallRow::Y1, WallRow::X1, WallRow::X2};
-    return {WallRow::X1, WallRow::Y1, WallRow::Y2};
-}
-
 struct Opening {
     int row = 0;
     OpeningClass cls = OpeningClass::None;
@@ -38,7 +29,7 @@ struct Opening {
 };
 
 // A marked window or door whose ends can be read takes part in a run.
-bool ReadOpening(const WallRow& row, int rowNo, const LineCells& at, long double moduleFactor,
+bool ReadOpening(const WallRow& row, int rowNo, const RowCells& at, long double moduleFactor,
                  Opening& out) {
     const OpeningClass cls = ClassOf(row[WallRow::ElementKind]);
     if (cls == OpeningClass::None || row[WallRow::BoundedOpeningMark] != "3") return false;
@@ -50,7 +41,7 @@ bool ReadOpening(const WallRow& row, int rowNo, const LineCells& at, long double
 }
 
 // Row `next` goes on from `prev` on the same frame line (texts compared).
-bool Continues(const WallRow& prev, const WallRow& next, const LineCells& at) {
+bool Continues(const WallRow& prev, const WallRow& next, const RowCells& at) {
     return next[at.line] == prev[at.line] && next[at.start] == prev[at.end];
 }
 
@@ -107,7 +98,7 @@ void MergeOpeningRuns(WallRowTable& rows, std::int32_t count, Direction dir,
                       std::int32_t gridModule) {
     const long double moduleFactor = ModuleLength(gridModule);
     if (moduleFactor == 0) return;  // no grid module: nothing has a width
-    const LineCells at = LineCellsOf(dir);
+    const RowCells at = CellsOf(dir);
     const int lastRow = count < WallRowTable::kLastRow ? count : WallRowTable::kLastRow;
     std::vector<Opening> run;
     int r = 1;

@@ -153,7 +153,11 @@ long double StrToFloat(std::string_view text) {
 bool TryStrToInt(std::string_view text, std::int32_t& value) {
     std::string_view t = text;
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    // One sign at most: from_chars takes '-' but no '+'.
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') return false;
+    }
     if (t.empty() || t.front() == '+') return false;
     std::int32_t v = 0;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);

@@ -124,7 +124,7 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
     tmpName += ".XXXXXX";
     std::string tmpl = (dir / tmpName).string();
     const int fd = mkstemp(tmpl.data());
-    if (fd < 0) throw TextFileError("ファイルを書き込めません：" + path);
+    if (fd < 0) throw TextFileError("書き込みに失敗しました");
     bool ok = true;
     std::size_t written = 0;
     while (ok && written < content.size()) {
@@ -147,6 +147,6 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
     }
     if (!ok) {
         std::remove(tmpl.c_str());
-        throw TextFileError("ファイルを書き込めません：" + path);
+        throw TextFileError("書き込みに失敗しました");
     }
 }

@@ -30,5 +30,6 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path);
 // Encodes every line first (a line that CP932 cannot hold, or that holds a line
 // break, is reported before anything is written), writes a temporary file
 // beside the target and renames it over the target, so a failed save leaves
-// the previous file as it was. Throws TextFileError.
+// the previous file as it was. Throws TextFileError with the reason (the
+// caller names the file).
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);

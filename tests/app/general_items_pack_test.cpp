@@ -75,7 +75,7 @@ void FillEveryItem(Project& p) {
     m.ComboBox(63).SelectItem(0);
     for (int c = 1; c <= 6; ++c)
         for (int r = 1; r <= 15; ++r)
-            if (r != 10 || c == 1 || c == 6) m.StringGrid1.Cells(c, r) = std::to_string(c) + "." + std::to_string(r);
+            if (r != 10 || c == 6) m.StringGrid1.Cells(c, r) = std::to_string(c) + "." + std::to_string(r);
     p.StoreyCount = 1;
 }
 
@@ -145,6 +145,14 @@ TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {
     EXPECT_EQ(fromEdited->Ippan.StringGrid1.Cells(6, 10), "1.5");
     BuildElementSkeletonTable(*fromEdited);
     EXPECT_EQ(fromEdited->ElementSkeletonTable.Cells(7, 29), "5.07");
+    // A file saved after an open of the older layout holds the curve one
+    // column to the left; it opens with the row of a new project.
+    Texts shifted = p->GeneralItemTexts;
+    const char* oldRow[] = {"5.07", "7.87", "11.41", "14.24", "14.24"};
+    for (int c = 1; c <= 5; ++c) shifted[229 + 15 * (c - 1)] = oldRow[c - 1];
+    auto fromShifted = Open(shifted);
+    const char* newRow[] = {"000.00", "5.07", "7.87", "11.41", "14.24", "0.0"};
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(fromShifted->Ippan.StringGrid1.Cells(c, 10), newRow[c - 1]) << c;
 }
 
 TEST(UnpackGeneralItems, NormalisedTexts) {

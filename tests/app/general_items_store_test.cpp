@@ -108,6 +108,29 @@ TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
     EXPECT_EQ(p->ZoneFactorZ, 0.8L);
 }
 
+// 0.26 per metre of snow, to two decimals (worked by hand: 1.1 m gives 0.286).
+TEST(StoreGeneralItems, SnowTable) {
+    const struct {
+        const char* text;
+        const char* addition;
+        int depth;
+    } rows[] = {
+        {"一般地", "0", 0},     {"1.0m", "0.26", 100}, {"1.1m", "0.29", 110}, {"1.2m", "0.31", 120},
+        {"1.3m", "0.34", 130}, {"1.4m", "0.36", 140}, {"1.5m", "0.39", 150}, {"1.6m", "0.42", 160},
+        {"1.7m", "0.44", 170}, {"1.8m", "0.47", 180}, {"1.9m", "0.49", 190},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        auto p = NewGeneralItemsProject();
+        p->SnowDepth = -1;
+        p->Ippan.ComboBox(35).SetText(row.text);
+        SetCheckBox(*p, 70, true);
+        ASSERT_TRUE(StoreGeneralItems(*p));
+        EXPECT_EQ(p->SnowLoadAddition, StrToFloat(row.addition));
+        EXPECT_EQ(p->SnowDepth, row.depth);
+    }
+}
+
 TEST(StoreGeneralItems, SlotRulesOfTheTransfer) {
     auto p = NewGeneralItemsProject();
     SetEditText(*p, 1, "");

@@ -253,6 +253,26 @@ TEST_F(ProjectFileTest, FullProjectKeepsLinePositionsAndRoundTripsByteForByte) {
     EXPECT_EQ(Bytes(Path("a.zm2")), Bytes(Path("b.zm2")));
 }
 
+// The fields of a record follow one another in their declared order.
+TEST_F(ProjectFileTest, FieldsOfARecordLieInTheirOrder) {
+    auto p = StartUp();
+    p->ColumnLists[ST_2F][1] = {11, 12, 13, 14, 15, 16};
+    p->WallLists[SD_1F_X][1] = {21, 22, 23, 24, 25, 26, 27};
+    p->FootingStoneList[200] = {31, 32, 33, 34, 35, 36, 37};
+    p->LoadRects_3F[20] = {41, 42, 43, 44, 45, 46, 47};
+    p->RoomNameLists[ST_2F][1] = {"51", "52", "居間"};
+    PackProjectData(*p);
+    const auto lines = ProjectFileLines(*p);
+    const auto run = [&](int firstLine, int n) {
+        return std::vector<std::string>(lines.begin() + firstLine - 1, lines.begin() + firstLine - 1 + n);
+    };
+    EXPECT_EQ(run(1620, 6), (std::vector<std::string>{"11", "12", "13", "14", "15", "16"}));
+    EXPECT_EQ(run(4027, 7), (std::vector<std::string>{"21", "22", "23", "24", "25", "26", "27"}));
+    EXPECT_EQ(run(27470, 7), (std::vector<std::string>{"31", "32", "33", "34", "35", "36", "37"}));
+    EXPECT_EQ(run(29150, 7), (std::vector<std::string>{"41", "42", "43", "44", "45", "46", "47"}));
+    EXPECT_EQ(run(29307, 3), (std::vector<std::string>{"51", "52", "居間"}));
+}
+
 // Each count travels on its own line and comes back into its own list.
 TEST_F(ProjectFileTest, EveryCountHasItsOwnLine) {
     for (const Section& s : IntegerSections()) {
@@ -333,6 +353,9 @@ TEST_P(RefusedFileTest, RefusesOrAcceptsAsTheChecksSay) {
     EXPECT_EQ(p->ProjectFileName, "/plans/old.zm2");
     EXPECT_EQ(p->StoreyCount, 1);
     EXPECT_EQ(ProjectFileLines(*p), before);
+    // The lists and the general items, not only the text image, are the old plan's.
+    PackProjectData(*p);
+    EXPECT_EQ(ProjectFileLines(*p), before);
     EXPECT_EQ(Bytes(Path("in.zm2")), onDisk);
 }
 
@@ -403,6 +426,12 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
         EXPECT_NE(message.find(Path("plan.zm2")), std::string::npos) << message;
         EXPECT_EQ(Bytes(Path("plan.zm2")), before);
     }
+}
+
+TEST_F(ProjectFileTest, AFolderThatDoesNotExistGivesOneMessageNamingTheFile) {
+    auto p = StartUp();
+    const std::string path = Path("none/plan.zm2");
+    EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n書き込みに失敗しました");
 }
 
 TEST_F(ProjectFileTest, OpenUsesThePrepareStepBeforeUnpacking) {

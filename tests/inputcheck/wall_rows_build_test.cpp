@@ -77,6 +77,33 @@ TEST(BuildWallRows1F, OrdersRowsByLineThenStartAndSortsTheListsByLine) {
     EXPECT_EQ(walls[3].mark, 0);
 }
 
+TEST(BuildWallRows1F, SortsTheOpeningListsByLineAndXOpeningsAlongTheirLine) {
+    auto p = NewProject();
+    SegmentList100& xs = p->OpeningLists[SD_1F_X];
+    Add(xs, XSeg(360, 144, 216, 1));
+    Add(xs, XSeg(180, 144, 216, 2));
+    Add(xs, XSeg(360, 72, 144, 3));
+    Add(xs, XSeg(180, 72, 144, 4));
+    SegmentList100& ys = p->OpeningLists[SD_1F_Y];
+    Add(ys, YSeg(288, 720, 540, 1));
+    Add(ys, YSeg(144, 500, 400, 2));
+    Add(ys, YSeg(288, 900, 720, 3));
+
+    BuildWallRows_1F(*p);
+
+    // X openings by line and then by x1, each record with its kind.
+    const int xWant[4][3] = {{72, 180, 4}, {144, 180, 2}, {72, 360, 3}, {144, 360, 1}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(xs[i].x1, xWant[i - 1][0]) << i;
+        EXPECT_EQ(xs[i].y1, xWant[i - 1][1]) << i;
+        EXPECT_EQ(xs[i].kind, xWant[i - 1][2]) << i;
+    }
+    // Y openings by line only: one line's openings keep their order.
+    EXPECT_EQ(ys[1].kind, 2);
+    EXPECT_EQ(ys[2].kind, 1);
+    EXPECT_EQ(ys[3].kind, 3);
+}
+
 TEST(BuildWallRows1F, YRowsRunUpTheirLine) {
     auto p = NewProject();
     Add(p->WallLists[SD_1F_Y], YSeg(288, 720, 540));
@@ -132,6 +159,8 @@ TEST(BuildWallRows1F, SortsEveryRowSoEachLineClosesOnce) {
         EXPECT_EQ(Start(t, r), IntToStr(72 + 36 * k) + "," + IntToStr(180 + 36 * line));
         EXPECT_EQ(t[r][WallRow::LineStrengthSubtotal], k == 9 ? "0.00" : "0");
         if (k % 2 == 1) EXPECT_EQ(t[r][WallRow::BoundedOpeningMark], "3");
+        // The wall pass's mark stays on rows 0..100, whatever the sort moved.
+        EXPECT_EQ(t[r][WallRow::FromWallMark], r <= 100 ? "1" : "0");
     }
     EXPECT_EQ(t[120][WallRow::StrengthTotal], "0.00");
 }

@@ -1,6 +1,8 @@
 // Factor lookups of both storeys, worked by hand from the printed tables.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "inputcheck/wall_rows_factor_tables.h"
 #include "platform/numbers.h"
 
@@ -112,7 +114,83 @@ INSTANTIATE_TEST_SUITE_P(SecondStorey, JointLookupTest, ::testing::Values(
     JointCase{&k2FSnow, "2", "基Ⅰ", "3.40", "0.89", "VP"},      // 0.9 - 0.05 * 0.2
     JointCase{&k2FSnow, "2", "基Ⅰ", "6.00", "0.80", "VP"},
     JointCase{&k2FSnow, "2", "基Ⅰ", "7.00", "0.75", "VP"},
-    JointCase{&k2FSnow, "3", "基Ⅰ", "6.00", "1.0", "告"}));
+    JointCase{&k2FSnow, "3", "基Ⅰ", "6.00", "1.0", "告"},
+    // The bands no case above reaches, and halves inside each sloping band.
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "2.10", "0.67", "釘"},      // 0.665
+    JointCase{&k2FNoSnow, "1", "基Ⅰ", "6.00", "0.23", "釘"},      // 0.225
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "1.50", "1.0", "VP"},
+    JointCase{&k2FNoSnow, "2", "基Ⅰ", "6.00", "0.58", "VP"},      // 0.575
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "0.50", "1.0", "告"},
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "2.50", "1.0", "告"},
+    JointCase{&k2FNoSnow, "3", "基Ⅰ", "6.00", "1.0", "告"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "0.99", "1.0", "釘"},
+    JointCase{&k2FSnow, "1", "基Ⅰ", "2.50", "0.88", "釘"},        // 0.875
+    JointCase{&k2FSnow, "1", "基Ⅰ", "4.00", "0.68", "釘"},        // 0.675
+    JointCase{&k2FSnow, "2", "基Ⅰ", "0.99", "1.0", "VP"},
+    JointCase{&k2FSnow, "2", "基Ⅰ", "1.99", "1.0", "VP"},
+    JointCase{&k2FSnow, "2", "基Ⅰ", "4.00", "0.88", "VP"},        // 0.875
+    JointCase{&k2FSnow, "3", "基Ⅰ", "1.50", "1.0", "告"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "2.50", "1.0", "告"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "4.00", "1.0", "告"},
+    JointCase{&k2FSnow, "3", "基Ⅰ", "7.00", "1.0", "告"}));
+
+// Every cell of the first storey's joint tables, at one P inside each band
+// (0.4 of the way up the closed bands, so a wrong start or slope shows).
+struct JointRowCase {
+    const JointTable* table;
+    const char* code;
+    const char* foundation;
+    std::array<const char*, 6> factors;
+};
+
+constexpr std::array<const char*, 6> kOnePerBand{"0.50", "1.50", "2.40", "3.80", "5.80", "8.00"};
+
+const JointRowCase kFirstStoreyJointRows[] = {
+    {&kJointOneStoreyPart_NoSnow, "1", "基Ⅰ", {"1.0", "0.7", "0.66", "0.56", "0.42", "0.3"}},
+    {&kJointOneStoreyPart_NoSnow, "1", "基Ⅱ", {"1.0", "0.7", "0.66", "0.56", "0.42", "0.3"}},
+    {&kJointOneStoreyPart_NoSnow, "1", "基Ⅲ", {"1.0", "0.7", "0.66", "0.56", "0.42", "0.3"}},
+    {&kJointOneStoreyPart_NoSnow, "2", "基Ⅰ", {"1.0", "1.0", "0.96", "0.88", "0.83", "0.8"}},
+    {&kJointOneStoreyPart_NoSnow, "2", "基Ⅱ", {"1.0", "0.85", "0.81", "0.73", "0.70", "0.7"}},
+    {&kJointOneStoreyPart_NoSnow, "2", "基Ⅲ", {"1.0", "0.7", "0.70", "0.68", "0.63", "0.6"}},
+    {&kJointOneStoreyPart_NoSnow, "3", "基Ⅰ", {"1.0", "1.0", "1.00", "1.00", "1.00", "1.0"}},
+    {&kJointOneStoreyPart_NoSnow, "3", "基Ⅱ", {"1.0", "0.85", "0.85", "0.83", "0.80", "0.8"}},
+    {&kJointOneStoreyPart_NoSnow, "3", "基Ⅲ", {"1.0", "0.7", "0.70", "0.70", "0.70", "0.7"}},
+    {&kJointOneStoreyPart_Snow, "1", "基Ⅰ", {"1.0", "1.0", "0.90", "0.71", "0.53", "0.35"}},
+    {&kJointOneStoreyPart_Snow, "1", "基Ⅱ", {"1.0", "1.0", "0.90", "0.71", "0.53", "0.35"}},
+    {&kJointOneStoreyPart_Snow, "1", "基Ⅲ", {"1.0", "1.0", "0.90", "0.71", "0.53", "0.35"}},
+    {&kJointOneStoreyPart_Snow, "2", "基Ⅰ", {"1.0", "1.0", "0.96", "0.88", "0.83", "0.8"}},
+    {&kJointOneStoreyPart_Snow, "2", "基Ⅱ", {"1.0", "1.0", "0.92", "0.76", "0.70", "0.7"}},
+    {&kJointOneStoreyPart_Snow, "2", "基Ⅲ", {"1.0", "1.0", "0.90", "0.71", "0.63", "0.6"}},
+    {&kJointOneStoreyPart_Snow, "3", "基Ⅰ", {"1.0", "1.0", "1.00", "1.00", "1.00", "1.0"}},
+    {&kJointOneStoreyPart_Snow, "3", "基Ⅱ", {"1.0", "1.0", "0.94", "0.83", "0.80", "0.8"}},
+    {&kJointOneStoreyPart_Snow, "3", "基Ⅲ", {"1.0", "1.0", "0.90", "0.73", "0.70", "0.7"}},
+    {&kJointTwoStoreyPart_NoSnow, "1", "基Ⅰ", {"1.0", "1.0", "0.92", "0.76", "0.66", "0.6"}},
+    {&kJointTwoStoreyPart_NoSnow, "1", "基Ⅱ", {"1.0", "1.0", "0.92", "0.76", "0.66", "0.6"}},
+    {&kJointTwoStoreyPart_NoSnow, "1", "基Ⅲ", {"1.0", "1.0", "0.92", "0.76", "0.66", "0.6"}},
+    {&kJointTwoStoreyPart_NoSnow, "2", "基Ⅰ", {"1.0", "1.0", "1.00", "0.96", "0.86", "0.8"}},
+    {&kJointTwoStoreyPart_NoSnow, "2", "基Ⅱ", {"1.0", "1.0", "0.96", "0.86", "0.76", "0.7"}},
+    {&kJointTwoStoreyPart_NoSnow, "2", "基Ⅲ", {"1.0", "1.0", "0.92", "0.76", "0.66", "0.6"}},
+    {&kJointTwoStoreyPart_NoSnow, "3", "基Ⅰ", {"1.0", "1.0", "1.00", "1.00", "1.00", "1.0"}},
+    {&kJointTwoStoreyPart_NoSnow, "3", "基Ⅱ", {"1.0", "1.0", "0.96", "0.88", "0.83", "0.8"}},
+    {&kJointTwoStoreyPart_NoSnow, "3", "基Ⅲ", {"1.0", "1.0", "0.92", "0.76", "0.66", "0.6"}},
+    {&kJointTwoStoreyPart_Snow, "1", "基Ⅰ", {"1.0", "1.0", "1.0", "0.94", "0.81", "0.75"}},
+    {&kJointTwoStoreyPart_Snow, "1", "基Ⅱ", {"1.0", "1.0", "1.0", "0.94", "0.81", "0.75"}},
+    {&kJointTwoStoreyPart_Snow, "1", "基Ⅲ", {"1.0", "1.0", "1.0", "0.94", "0.81", "0.75"}},
+    {&kJointTwoStoreyPart_Snow, "2", "基Ⅰ", {"1.0", "1.0", "1.0", "0.98", "0.95", "0.95"}},
+    {&kJointTwoStoreyPart_Snow, "2", "基Ⅱ", {"1.0", "1.0", "1.0", "0.96", "0.88", "0.85"}},
+    {&kJointTwoStoreyPart_Snow, "2", "基Ⅲ", {"1.0", "1.0", "1.0", "0.94", "0.81", "0.75"}},
+    {&kJointTwoStoreyPart_Snow, "3", "基Ⅰ", {"1.0", "1.0", "1.0", "1.00", "1.00", "1.0"}},
+    {&kJointTwoStoreyPart_Snow, "3", "基Ⅱ", {"1.0", "1.0", "1.0", "0.96", "0.88", "0.85"}},
+    {&kJointTwoStoreyPart_Snow, "3", "基Ⅲ", {"1.0", "1.0", "1.0", "0.94", "0.81", "0.75"}},
+};
+
+TEST(JointTables, EveryCellOfTheFirstStorey) {
+    for (const JointRowCase& c : kFirstStoreyJointRows)
+        for (std::size_t band = 0; band < kOnePerBand.size(); ++band)
+            EXPECT_EQ(LookUpJoint(*c.table, c.code, c.foundation, StrToFloat(kOnePerBand[band])).factor,
+                      c.factors[band])
+                << c.code << " " << c.foundation << " P=" << kOnePerBand[band];
+}
 
 struct DeteriorationCase {
     const DeteriorationTable* table;

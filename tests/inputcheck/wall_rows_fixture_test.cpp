@@ -21,7 +21,9 @@
 //     the lists are reordered and the rows sorted.
 //   X line Y0 (y 1260): wall 72-180, window 180-288, under M1/G1.
 //   Y line X0 (x 72): wall 1260-1152 under S3, window 1152-1080 (劣化) under
-//     M1/L1. Y line X6 (x 288): wall 1260-1152 (分劣), P1 with clay wall T1.
+//     M1/L1. Y line X6 (x 288): wall 1260-1152 (分劣), P1 with clay wall T1,
+//     then a window 1152-1116 and a door 1116-1080 under S3, merged into one
+//     opening of 1.82 m.
 //   Columns at every row end, of mixed joint types.
 #include <gtest/gtest.h>
 

@@ -27,6 +27,13 @@ const FormatCase kFormatCases[] = {
     {"0", 0.4L, "0"},           {"0.00", 1234.5L, "1234.50"},
     // One module of the 985 grid as a length: 36 / 36 * 0.985.
     {"0.00", 36.0L / 36.0L * 0.985L, "0.99"},
+    // Just below a half: the 18-digit stage lifts 2.674999999999999998 (19
+    // digits) to 2.675, but keeps 2.67499999999999998 (18 digits) and the
+    // double nearest 2.675 (2.67499999999999982...) below it.
+    {"0.00", 2.674999999999999998L, "2.68"},
+    {"0.00", 2.67499999999999998L, "2.67"},
+    {"0.00", static_cast<long double>(2.675), "2.67"},
+    {"0", -0.5L, "-1"},
 };
 
 TEST(FormatFloat, TwoStageRounding) {
@@ -71,7 +78,7 @@ TEST(StrToInt, AcceptsAndRejects) {
     EXPECT_EQ(StrToInt("42"), 42);
     EXPECT_EQ(StrToInt("-7"), -7);
     EXPECT_EQ(StrToInt(" 3"), 3);
-    for (const char* bad : {"", " ", "1.0", "abc", "99999999999", "4 "})
+    for (const char* bad : {"", " ", "1.0", "abc", "99999999999", "4 ", "+-5", "-+5", "--5"})
         EXPECT_THROW(StrToInt(bad), EConvertError) << '"' << bad << '"';
 }
 

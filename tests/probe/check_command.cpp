@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/general_items_model.h"
 #include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
 #include "inputcheck/input_check.h"
 #include "inputcheck/wall_rows.h"
 #include "probe_commands.h"
@@ -21,13 +18,8 @@ int ProbeCheck(const std::vector<std::string>& args) {
         std::fprintf(stderr, "unknown option %s\n", args[1].c_str());
         return 2;
     }
-    auto project = std::make_unique<Project>();
-    ResetProjectData(*project);
-    ResetGeneralItemsForm(*project);
-    if (const std::string message = OpenProjectFile(*project, args[0], ResetGeneralItemsForm); !message.empty()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return 1;
-    }
+    auto project = StartUpProject();
+    if (!OpenAsTheProgramDoes(*project, args[0])) return 1;
     Project& p = *project;
     p.DampingMode = damping ? 2 : 0;
     p.InputCheckRequested = 1;

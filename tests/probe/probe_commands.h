@@ -1,8 +1,11 @@
 #pragma once
 // Subcommands of the zumorin-probe test driver. Each command lives in a file of
 // its own in this folder and gets one line in the table of main.cpp.
+#include <memory>
 #include <string>
 #include <vector>
+
+struct Project;
 
 // args are the words after the command name. Returns the exit status; a
 // refusal prints the program's message on stderr and returns non-zero.
@@ -12,3 +15,10 @@ int ProbeNew(const std::vector<std::string>& args);
 int ProbeRoundtrip(const std::vector<std::string>& args);
 int ProbeCheck(const std::vector<std::string>& args);
 int ProbeRows(const std::vector<std::string>& args);
+
+// The project as the program holds it right after start-up: the reset, then
+// the general-items defaults.
+std::unique_ptr<Project> StartUpProject();
+// Opens `path` into the project as the open command does. A refused file
+// prints the program's message on stderr and gives false.
+bool OpenAsTheProgramDoes(Project& project, const std::string& path);

@@ -2,19 +2,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/project_file.h"
 #include "app/project_reset.h"
 #include "probe_commands.h"
 
 namespace {
-
-// The project as the program holds it right after start-up.
-std::unique_ptr<Project> StartUpProject() {
-    auto project = std::make_unique<Project>();
-    ResetProjectData(*project);
-    return project;
-}
 
 int Report(const std::string& message) {
     if (message.empty()) return 0;
@@ -24,6 +18,17 @@ int Report(const std::string& message) {
 
 }  // namespace
 
+std::unique_ptr<Project> StartUpProject() {
+    auto project = std::make_unique<Project>();
+    ResetProjectData(*project);
+    ResetGeneralItemsForm(*project);
+    return project;
+}
+
+bool OpenAsTheProgramDoes(Project& project, const std::string& path) {
+    return Report(OpenProjectFile(project, path, ResetGeneralItemsForm)) == 0;
+}
+
 int ProbeNew(const std::vector<std::string>& args) {
     auto project = StartUpProject();
     return Report(SaveProjectFile(*project, args[0]));
@@ -31,6 +36,6 @@ int ProbeNew(const std::vector<std::string>& args) {
 
 int ProbeRoundtrip(const std::vector<std::string>& args) {
     auto project = StartUpProject();
-    if (int rc = Report(OpenProjectFile(*project, args[0]))) return rc;
+    if (!OpenAsTheProgramDoes(*project, args[0])) return 1;
     return Report(SaveProjectFile(*project, args[1]));
 }

@@ -4,10 +4,7 @@
 #include <memory>
 
 #include "../inputcheck/wall_rows_dump.h"
-#include "app/general_items_model.h"
 #include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
 #include "inputcheck/wall_rows.h"
 #include "probe_commands.h"
 
@@ -31,13 +28,8 @@ int ProbeRows(const std::vector<std::string>& args) {
         return 2;
     }
 
-    auto project = std::make_unique<Project>();
-    ResetProjectData(*project);
-    const std::string message = OpenProjectFile(*project, in, ResetGeneralItemsForm);
-    if (!message.empty()) {
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return 1;
-    }
+    auto project = StartUpProject();
+    if (!OpenAsTheProgramDoes(*project, in)) return 1;
     project->SnowMode = snow ? 1 : 0;
     project->DampingMode = damping ? 2 : 0;
     project->InputCheckRequested = 1;

@@ -342,7 +342,9 @@ QWidget* TForm_Ippan::BuildUserElementPage() {
     page->addWidget(Label("D:制震装置（ダンパー）"));
     grid1_ = MakeGrid(true);
     grid1_->setObjectName(QStringLiteral("StringGrid1"));
-    grid1_->setFixedSize(7 * 100 + 4, 16 * 20 + 4);
+    grid1_->setColumnCount(7);
+    grid1_->setColumnWidth(0, 140);  // room for "D1 ルクダン(K型Br)"
+    grid1_->setFixedSize(140 + 6 * 100 + 4, 16 * 20 + 4);
     connect(grid1_, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (refreshing_) return;
         Handle([&] { project_.Ippan.StringGrid1.Cells(col, row) = S(grid1_->item(row, col)->text()); });

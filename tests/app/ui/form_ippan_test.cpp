@@ -140,6 +140,16 @@ TEST(FormIppan, TypedTextsKeepOnlyWhatTheFileHolds) {
     EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("A～B"));
 }
 
+TEST(FormIppan, GridTextsAreNotCutOff) {
+    Window w;
+    for (QTableWidget* grid : {w.form.StringGrid1(), w.form.StringGrid2()})
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const int needed = grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) + 8;
+                EXPECT_GE(grid->columnWidth(c), needed) << grid->item(r, c)->text().toStdString();
+            }
+}
+
 TEST(FormIppan, UserGridEditsReachTheModel) {
     Window w;
     w.form.StringGrid1()->item(3, 2)->setText("2.5");
