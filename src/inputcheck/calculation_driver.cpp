@@ -236,6 +236,12 @@ void StepRegistry::RunCheck(const std::string& name, Project& project,
                             std::vector<std::string>& memo) const {
     auto it = checks_.find(name);
     if (it == checks_.end()) throw std::logic_error("unknown input check: " + name);
+    // The completeness check works on part weights and areas that are current
+    // with the general items.
+    if (name == kCheckCompleteness && project.InputCheckRequested == 1) {
+        Run("CalcPartUnitWeights", project);
+        Run("CalcPartAreas", project);
+    }
     it->second(project, memo);
 }
 

@@ -123,9 +123,10 @@ const Steps kSnowOff = {"snow grid off"};
 const Steps kSnowOn = {"snow grid on", "FillSnowGrid"};
 const Steps kBuild1F = {"BuildWallRows_1F"};
 const Steps kBuildBoth = {"BuildWallRows_1F", "BuildWallRows_2F"};
-const Steps kCheck = {"hide Form_Hyouji", "CheckInputCompleteness"};
-const Steps kCheckBoth = {"hide Form_Hyouji", "CheckInputCompleteness", "hide Form_Hyouji",
-                          "CheckDamperInput"};
+// The completeness check first brings the part weights and areas up to date.
+const Steps kCheck = {"hide Form_Hyouji", "CalcPartUnitWeights", "CalcPartAreas", "CheckInputCompleteness"};
+const Steps kCheckBoth = {"hide Form_Hyouji", "CalcPartUnitWeights", "CalcPartAreas",
+                          "CheckInputCompleteness", "hide Form_Hyouji", "CheckDamperInput"};
 const Steps kEnd = {"hide Form_nyuu_che"};
 
 struct BranchCase {
