@@ -277,13 +277,16 @@ void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& fa
     }
 }
 
-// The second storey's floor-spec rectangles describe its roof: a floor
-// specification has no magnification there.
-void CheckSecondStoreySpecs(const RectList& rects, FaultMemo& faults) {
+// Every floor-spec rectangle needs a magnification for its specification and
+// its horizontal brace. The second storey's rectangles describe its roof, so
+// a floor specification has none there.
+void CheckFloorSpecCodes(const RectList& rects, int storey, FaultMemo& faults) {
     const int n = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
+    const std::string prefix = IntToStr(storey) + "階床倍率矩形 X";
+    const std::string tail = "の仕様に" + IntToStr(storey) + "階の床倍率がありません";
     for (int i = 1; i <= n; ++i)
-        if (!FloorSpecMagnification(2, rects[i].spec))
-            faults.Add("2階床倍率矩形 X" + RectPositions(rects[i]) + "の仕様に2階の床倍率がありません");
+        if (!FloorSpecMagnification(storey, rects[i].spec) || !BraceSpecMagnification(rects[i].subSpec))
+            faults.Add(prefix + RectPositions(rects[i]) + tail);
 }
 
 }  // namespace
@@ -301,7 +304,8 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     CheckWallRows(project, ST_1F, faults);
     CheckRectAdjacency(project.FloorSpecRects_1F, "1階床倍率矩形 X", faults);
     CheckRectAdjacency(project.FloorSpecRects_2F, "2階床倍率矩形 X", faults);
-    if (project.StoreyCount == 2) CheckSecondStoreySpecs(project.FloorSpecRects_2F, faults);
+    CheckFloorSpecCodes(project.FloorSpecRects_1F, 1, faults);
+    if (project.StoreyCount == 2) CheckFloorSpecCodes(project.FloorSpecRects_2F, 2, faults);
 }
 
 namespace {

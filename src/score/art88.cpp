@@ -19,13 +19,13 @@ constexpr int kLast2FPart = 7;
 void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
     const bool two = p.StoreyCount == 2;
     if (!two && p.StoreyCount != 1) return;
-    auto& t = p.PartWeightTable;
+    auto& t = p.Fes.PartWeightTable;
     // Cells of the other storey count never stay from an earlier run.
     t.Fill(0);
     const int lastPart = two ? kWeightPartCount : 16;
     for (int part = 1; part <= lastPart; ++part) {
-        t(UnitWeight, part) = p.PartUnitWeights[part];
-        t(PartArea, part) = p.PartAreas[part];
+        t(UnitWeight, part) = p.Fes.PartUnitWeights[part];
+        t(PartArea, part) = p.Fes.PartAreas[part];
         const long double weight = t(UnitWeight, part) * t(PartArea, part);
         t(SelfWeight, part) = two ? RoundText(weight, "0.000") : Finite(weight);
     }
@@ -75,9 +75,10 @@ void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
     }
 }
 
-void CalcPeriodRt(Project& p, RtValuesTable& rt, TextGrid& grid) {
+void CalcPeriodRt(Project& p, TextGrid& grid) {
+    auto& rt = p.Fes.RtValues;
     rt.Fill(0);
-    p.RtFactor = 0;
+    p.Fes.RtFactor = 0;
     LayOut(grid, 4, 2, 0, 1);
     EmptyCells(grid, 1, 3, 1, 1);
     const char* const header[] = {"　h", "　T", "　Tc", "　Rt"};
@@ -101,7 +102,7 @@ void CalcPeriodRt(Project& p, RtValuesTable& rt, TextGrid& grid) {
         rtFactor = 1.0L - 0.2L * (d * d);
     }
     else rtFactor = 1.6L * tc / t;
-    p.RtFactor = rtFactor;
+    p.Fes.RtFactor = rtFactor;
     rt(1, 1) = h;
     rt(2, 1) = t;
     rt(3, 1) = tc;
@@ -109,13 +110,14 @@ void CalcPeriodRt(Project& p, RtValuesTable& rt, TextGrid& grid) {
     for (int i = 1; i <= 4; ++i) grid.Cells(i - 1, 1) = FormatChecked("0.00", rt(i, 1));
 }
 
-void CalcSeismicForce_Art88(Project& p, const RtValuesTable& rt, TextGrid& grid) {
-    auto& v = p.Art88Values;
+void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
+    const auto& rt = p.Fes.RtValues;
+    auto& v = p.Fes.Art88Values;
     v.Fill(0);
     v(1, 1) = 2.0L;
     v(1, 2) = 1.0L;
     const bool two = p.StoreyCount == 2;
-    const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.RtFactor;
+    const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Fes.RtFactor;
     // Columns 5 to 10 of storey j from its ΣWi and αi (T only for the 2F).
     auto shear = [&](int j, long double ai) {
         v(5, j) = ai;
@@ -126,7 +128,7 @@ void CalcSeismicForce_Art88(Project& p, const RtValuesTable& rt, TextGrid& grid)
         v(10, j) = RoundText(v(3, j) * v(8, j) * cg, "0.000");
     };
     if (two) {
-        const long double w2 = p.PartWeightTable(StoreyWeight, 7), w1 = p.PartWeightTable(StoreyWeight, 25);
+        const long double w2 = p.Fes.PartWeightTable(StoreyWeight, 7), w1 = p.Fes.PartWeightTable(StoreyWeight, 25);
         v(2, 1) = w2;
         v(2, 2) = w1;
         v(3, 1) = w2;
@@ -139,7 +141,7 @@ void CalcSeismicForce_Art88(Project& p, const RtValuesTable& rt, TextGrid& grid)
         shear(1, RoundText(1.0L + (1.0L / std::sqrt(a2) - a2) * (2.0L * t) / (1.0L + 3.0L * t), "0.000"));
         shear(2, 1.0L);
     } else if (p.StoreyCount == 1) {
-        const long double w = p.PartWeightTable(StoreyWeight, 16);
+        const long double w = p.Fes.PartWeightTable(StoreyWeight, 16);
         if (!(w > 0)) throw ScoreInputError();
         v(2, 2) = w;
         v(3, 2) = w;

@@ -3,17 +3,12 @@
 // period T with Rt, and the storey shear Qi = ΣWi × 0.2·Ai·Z·Rt × Cg. A
 // storey weight, total weight or building height of 0 stops the run
 // (ScoreInputError): nothing here divides by zero.
-#include "app/indexed_table.h"
-
 class TextGrid;
 struct Project;
 
-// (i, j): i = 1 h, 2 T, 3 Tc, 4 Rt rounded to "0.00"; j = 1 (2 unused).
-using RtValuesTable = Table2D<long double, 1, 5, 1, 2>;
-
 // PartWeightTable rows 1-3 and the storey weights of row 4; grid 57.
 void CalcSelfWeights_Art88(Project& project, TextGrid& grid57);
-// h, T, Tc, Rt into `rtValues` and RtFactor; grid 58.
-void CalcPeriodRt(Project& project, RtValuesTable& rtValues, TextGrid& grid58);
+// h, T, Tc, Rt into RtValues and RtFactor; grid 58.
+void CalcPeriodRt(Project& project, TextGrid& grid58);
 // Art88Values from the storey weights and T; grid 59.
-void CalcSeismicForce_Art88(Project& project, const RtValuesTable& rtValues, TextGrid& grid59);
+void CalcSeismicForce_Art88(Project& project, TextGrid& grid59);

@@ -4,28 +4,6 @@
 
 #include "platform/numbers.h"
 
-namespace {
-
-template <int Last>
-void Sum(const WallRowTable& rows, std::int32_t rowCount, Direction dir, int totalEntry,
-         Table<long double, 0, Last>& strength, Table<long double, 0, Last>& stiffness) {
-    strength.Fill(0);
-    stiffness.Fill(0);
-    const int count = std::clamp<std::int32_t>(rowCount, 0, WallRowTable::kLastRow);
-    const int lineCell = dir == DIR_X ? WallRow::Y1 : WallRow::X1;
-    for (int r = 1; r <= count; ++r) {
-        const WallRow& row = rows[r];
-        const int entry = FrameLineEntry(dir, StrToInt(row[lineCell]));
-        if (entry >= 0) {
-            strength[entry] += StrToFloat(row[WallRow::LineStrengthSubtotal]);
-            stiffness[entry] += StrToInt(row[WallRow::LineStiffnessSubtotal]);
-        }
-        strength[totalEntry] += StrToFloat(row[WallRow::StrengthTotal]);
-        stiffness[totalEntry] += StrToInt(row[WallRow::StiffnessTotal]);
-    }
-}
-
-}  // namespace
 
 int FrameLineEntry(Direction dir, int c) {
     if (dir == DIR_X) return c >= 36 && c <= 1260 && (c - 36) % 6 == 0 ? (c - 36) / 6 : -1;
@@ -55,11 +33,22 @@ const std::vector<int>& FrameLineEntries(Direction dir) {
 
 void SumWallsPerLine(Project& p, StoreyNo storey, Direction dir) {
     const StoreyDir sd = StoreyDirOf(storey, dir);
-    const bool first = storey == ST_1F;
-    if (dir == DIR_X)
-        Sum(WallRowsOf(p, sd), WallRowCountOf(p, sd), dir, kLineTotalX,
-            first ? p.LineStrength_1F_X : p.LineStrength_2F_X, first ? p.LineStiffness_1F_X : p.LineStiffness_2F_X);
-    else
-        Sum(WallRowsOf(p, sd), WallRowCountOf(p, sd), dir, kLineTotalY,
-            first ? p.LineStrength_1F_Y : p.LineStrength_2F_Y, first ? p.LineStiffness_1F_Y : p.LineStiffness_2F_Y);
+    LineTable& strength = p.Fes.LineStrength[sd];
+    LineTable& stiffness = p.Fes.LineStiffness[sd];
+    strength.Fill(0);
+    stiffness.Fill(0);
+    const int totalEntry = dir == DIR_X ? kLineTotalX : kLineTotalY;
+    const int count = std::clamp<std::int32_t>(WallRowCountOf(p, sd), 0, WallRowTable::kLastRow);
+    const int lineCell = dir == DIR_X ? WallRow::Y1 : WallRow::X1;
+    const WallRowTable& rows = WallRowsOf(p, sd);
+    for (int r = 1; r <= count; ++r) {
+        const WallRow& row = rows[r];
+        const int entry = FrameLineEntry(dir, StrToInt(row[lineCell]));
+        if (entry >= 0) {
+            strength[entry] += StrToFloat(row[WallRow::LineStrengthSubtotal]);
+            stiffness[entry] += StrToInt(row[WallRow::LineStiffnessSubtotal]);
+        }
+        strength[totalEntry] += StrToFloat(row[WallRow::StrengthTotal]);
+        stiffness[totalEntry] += StrToInt(row[WallRow::StiffnessTotal]);
+    }
 }

@@ -171,7 +171,7 @@ void CalcPartUnitWeights(Project& p) {
     w[14] = RoofWeight(p, 61, theta1);
     w[16] = SnowLoad(p, theta1);
     for (int part = 17; part <= 25; ++part) w[part] = kLiveLoads[part - 17];
-    p.PartUnitWeights = w;
+    p.Fes.PartUnitWeights = w;
 }
 
 void CalcPartAreas(Project& p) {
@@ -196,5 +196,5 @@ void CalcPartAreas(Project& p) {
     a[16] = a[14];
     for (int part = 17; part <= 25; ++part)
         if (two || part == 19) a[part] = LoadArea(p.LoadRects_1F, part - 15, square);
-    p.PartAreas = a;
+    p.Fes.PartAreas = a;
 }

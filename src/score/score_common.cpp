@@ -58,8 +58,6 @@ SelectedHeights HeightsOf(const Project& p) {
     return h;
 }
 
-void SelectCell(TextGrid&, int, int) {}
-
 void EmptyCells(TextGrid& grid, int fromCol, int toCol, int fromRow, int toRow) {
     for (int r = fromRow; r <= toRow; ++r)
         for (int c = fromCol; c <= toCol; ++c) grid.Cells(c, r).clear();

@@ -47,8 +47,6 @@ struct SelectedHeights {
 };
 SelectedHeights HeightsOf(const Project& project);
 
-// Marks the focused cell of a result grid.
-void SelectCell(TextGrid& grid, int col, int row);
 // Empties the cells of columns fromCol..toCol in rows fromRow..toRow.
 void EmptyCells(TextGrid& grid, int fromCol, int toCol, int fromRow, int toRow);
 // Lays out a grid: size, fixed part.

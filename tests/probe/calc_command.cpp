@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/document_commands.h"
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "inputcheck/all_steps.h"
 #include "inputcheck/calculation_steps.h"
@@ -50,6 +51,9 @@ int ProbeCalc(const std::vector<std::string>& args) {
     auto project = StartUpProject();
     if (!OpenAsTheProgramDoes(*project, in)) return 1;
     Project& p = *project;
+    // Opening leaves the general-items window in front; the input-check
+    // command takes the focus from it, which stores the general items.
+    if (!StoreGeneralItems(p)) return 1;
 
     StepRegistry steps;
     RegisterAllSteps(steps);
