@@ -2,10 +2,13 @@
 // floor-average-load method, with the grids of the page "床均し荷重法".
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../app/general_items_fixture.h"
+#include "score_test_support.h"
 #include "platform/numbers.h"
 #include "platform/text_grid.h"
 #include "score/required_strength.h"
@@ -15,17 +18,6 @@ namespace {
 
 // A plan rectangle of w x h plan pixels with its lower-left corner at (72, 1260).
 RectRecord Rect(int w, int h, int kind) { return {72, 1260, 72 + w, 1260 - h, 0, 0, kind}; }
-
-void SetRects(RectList& list, std::initializer_list<RectRecord> rects) {
-    list.Count = 0;
-    for (const RectRecord& r : rects) list[++list.Count] = r;
-}
-
-std::vector<std::string> Row(const TextGrid& g, int row) {
-    std::vector<std::string> cells;
-    for (int c = 0; c < g.ColCount(); ++c) cells.push_back(g.Cells(c, row));
-    return cells;
-}
 
 std::vector<std::string> AreaRow(const Table2D<std::string, 1, 20, 1, 7>& rows, int r) {
     std::vector<std::string> cells;
@@ -81,6 +73,12 @@ TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
         FillRequiredAreaGrid(*p, g52);
         EXPECT_EQ(g52.Cells(2, 2), c.largest) << c.module;
         EXPECT_EQ(p->Fes.ShapeFactorCd, c.cd) << c.largest;
+        EXPECT_EQ(std::make_pair(g52.Col(), g52.Row()), std::make_pair(2, 2));
+        // Grid 54 selects the class of the factor in use.
+        TextGrid g54(4, 2, 0, 1);
+        FillShapeFactorGrid(*p, g54);
+        EXPECT_EQ(g54.Col(), c.cd == 1.3L ? 1 : c.cd == 1.15L ? 2 : 3) << c.largest;
+        EXPECT_EQ(g54.Row(), 1);
     }
 }
 
@@ -139,9 +137,13 @@ TEST(RequiredAreas, OneStoreyRunAfterTwoStoreysLeavesNoSecondStoreyRows) {
     // One storey: the area without " A1 =", no short side.
     EXPECT_EQ(Row(g.g52, 1), (std::vector<std::string>{"　　2F", "", ""}));
     EXPECT_EQ(Row(g.g52, 2), (std::vector<std::string>{"　　1F", "24.00", ""}));
+    EXPECT_EQ(std::make_pair(g.g52.Col(), g.g52.Row()), std::make_pair(0, 2));
 }
 
 // ---- Required strength --------------------------------------------------------
+
+struct StrengthCase;
+void PrintTo(const StrengthCase& c, std::ostream* os);
 
 struct StrengthCase {
     const char* name;
@@ -166,6 +168,8 @@ const StrengthCase kStrengthCases[] = {
     {"Class1Cd13", 2, 1, 50, 25, 1.3L, 1.0L, nullptr, "0.50", "0.70", "1.44", "32.76", "10.08"},
     {"OneStoreyClass1", 1, 1, 50, 0, 0, 0.9L, nullptr, "1.00", "1.00", "1.00", "12.60", "0.00"},
 };
+
+void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.name; }
 
 class RequiredStrength : public ::testing::TestWithParam<StrengthCase> {};
 
@@ -250,8 +254,10 @@ TEST(RequiredStrengthGrids, OneStorey) {
     FillRequiredStrengthGrid(*p, g.g55);
     EXPECT_EQ(Row(g.g53, 1), (std::vector<std::string>{"1.00", "", ""}));
     EXPECT_EQ(Row(g.g54, 1), (std::vector<std::string>{"形状割増係数(Cd)", "", "", ""}));
-    // (0.28 x 60) = 16.80
+    EXPECT_EQ(std::make_pair(g.g54.Col(), g.g54.Row()), std::make_pair(0, 1));
+    // (0.28 x 60) = 16.80; class 1 selects the written cell.
     EXPECT_EQ(Row(g.g55, 1), (std::vector<std::string>{"　軽い建物", "", "", "(0.28+Ws)xA1xZxCg=16.80"}));
+    EXPECT_EQ(std::make_pair(g.g55.Col(), g.g55.Row()), std::make_pair(3, 1));
 }
 
 TEST(RequiredStrengthGrids, SnowGridListsTheDepths) {
@@ -263,6 +269,7 @@ TEST(RequiredStrengthGrids, SnowGridListsTheDepths) {
                                                      " 1.6m", " 1.7m", " 1.8m", " 1.9m", ""}));
     EXPECT_EQ(Row(g56, 1), (std::vector<std::string>{" 0.00", " 0.26", " 0.29", " 0.31", " 0.34", " 0.36", " 0.39",
                                                      " 0.42", " 0.44", " 0.47", " 0.49", ""}));
+    EXPECT_EQ(std::make_pair(g56.Col(), g56.Row()), std::make_pair(6, 1));
 }
 
 TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
