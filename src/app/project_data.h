@@ -298,3 +298,4 @@ std::int32_t& WallRowCountOf(Project& project, StoreyDir sd);
 
 enum RectLayer : int { RL_RequiredArea = 0, RL_Gravity, RL_FloorSpec, RL_Load };
 RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey);
+const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey);
