@@ -3,6 +3,7 @@
 // tables (drawing coordinates double at 200 %, offsets do not).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "plan/elements/plan_draw.h"
@@ -501,6 +502,8 @@ TEST(PlanSheets, EachStoreyDrawsItsOwnLists) {
     for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
         RectsOf(*p, layer, ST_2F) = RectList{};
     for (int sheet = 11; sheet <= 19; ++sheet) EXPECT_TRUE(ListsDrawn(*p, sheet, 100).empty()) << sheet;
+    // There are no second-storey foundations to draw.
+    EXPECT_TRUE(Record([&](Canvas& c) { DrawSegments(c, *p, 100, SegmentKind::Foundation, ST_2F, DIR_X); }).empty());
     for (int sheet = 1; sheet <= 10; ++sheet) EXPECT_FALSE(ListsDrawn(*p, sheet, 100).empty()) << sheet;
 }
 

@@ -4,50 +4,27 @@
 
 using namespace plan_draw;
 
-namespace {
-
-using SegmentDrawer = void (*)(Canvas&, int, StoreyNo, Direction, const SegmentRecord&);
-
-SegmentDrawer DrawerOf(SegmentKind kind) {
-    switch (kind) {
-        case SegmentKind::Wall: return DrawWallSegment;
-        case SegmentKind::Opening: return DrawOpeningSegment;
-        case SegmentKind::ExteriorWallSpec: return DrawExteriorWallSpecSegment;
-        case SegmentKind::PartitionWallSpec: return DrawPartitionWallSpecSegment;
-        case SegmentKind::Brace: return DrawBraceSegment;
-        case SegmentKind::ClayWall: return DrawClayWallSegment;
-        case SegmentKind::Damper: return DrawDamperSegment;
-        case SegmentKind::Foundation: return DrawFoundationSegment;
-        case SegmentKind::GableWall: break;
-    }
-    return DrawGableWallSegment;
-}
-
-template <typename List>
-void DrawList(Canvas& c, const List& list, int scale, SegmentKind kind, StoreyNo storey, Direction dir) {
-    const SegmentDrawer draw = DrawerOf(kind);
-    ForEachEntry(list, [&](const SegmentRecord& r) { draw(c, scale, storey, dir, r); });
-}
-
-}  // namespace
-
 void DrawSegments(Canvas& c, const Project& p, int scale, SegmentKind kind, StoreyNo storey,
                   Direction dir) {
+    using Drawer = void (*)(Canvas&, int, StoreyNo, Direction, const SegmentRecord&);
+    const auto each = [&](const auto& list, Drawer draw) {
+        ForEachEntry(list, [&](const SegmentRecord& r) { draw(c, scale, storey, dir, r); });
+    };
     const StoreyDir sd = StoreyDirOf(storey, dir);
     switch (kind) {
-        case SegmentKind::Wall: return DrawList(c, p.WallLists[sd], scale, kind, storey, dir);
-        case SegmentKind::Opening: return DrawList(c, p.OpeningLists[sd], scale, kind, storey, dir);
+        case SegmentKind::Wall: return each(p.WallLists[sd], DrawWallSegment);
+        case SegmentKind::Opening: return each(p.OpeningLists[sd], DrawOpeningSegment);
         case SegmentKind::ExteriorWallSpec:
-            return DrawList(c, p.ExteriorWallSpecLists[sd], scale, kind, storey, dir);
+            return each(p.ExteriorWallSpecLists[sd], DrawExteriorWallSpecSegment);
         case SegmentKind::PartitionWallSpec:
-            return DrawList(c, p.PartitionWallSpecLists[sd], scale, kind, storey, dir);
-        case SegmentKind::Brace: return DrawList(c, p.BraceLists[sd], scale, kind, storey, dir);
-        case SegmentKind::ClayWall: return DrawList(c, p.ClayWallLists[sd], scale, kind, storey, dir);
-        case SegmentKind::Damper: return DrawList(c, p.DamperLists[sd], scale, kind, storey, dir);
+            return each(p.PartitionWallSpecLists[sd], DrawPartitionWallSpecSegment);
+        case SegmentKind::Brace: return each(p.BraceLists[sd], DrawBraceSegment);
+        case SegmentKind::ClayWall: return each(p.ClayWallLists[sd], DrawClayWallSegment);
+        case SegmentKind::Damper: return each(p.DamperLists[sd], DrawDamperSegment);
         case SegmentKind::Foundation:
-            if (storey == ST_1F) DrawList(c, p.FoundationLists[sd], scale, kind, storey, dir);
+            if (storey == ST_1F) each(p.FoundationLists[sd], DrawFoundationSegment);
             return;
-        case SegmentKind::GableWall: return DrawList(c, p.GableWallLists[sd], scale, kind, storey, dir);
+        case SegmentKind::GableWall: return each(p.GableWallLists[sd], DrawGableWallSegment);
     }
 }
 
