@@ -72,6 +72,20 @@ class ElementCalls : public ::testing::TestWithParam<CallsCase> {};
 
 TEST_P(ElementCalls, AreTheTablesCalls) { EXPECT_EQ(Record(GetParam().draw), GetParam().calls); }
 
+// The outline of a storey holding an exterior wall in X, a partition door
+// in Y, a full opening, a wall of kind 0 and a column at (72, 36).
+Draw Outline(StoreyNo st, int scale) {
+    return WithProject(
+        [st](Project& p) {
+            Put(p.WallLists[StoreyDirOf(st, DIR_X)], With(kX, 1, 1));
+            Put(p.OpeningLists[StoreyDirOf(st, DIR_X)], With(kX, 5, 1));
+            Put(p.WallLists[StoreyDirOf(st, DIR_Y)], With(kY, 0, 1));
+            Put(p.OpeningLists[StoreyDirOf(st, DIR_Y)], With(kY, 4, 1));
+            Put(p.ColumnLists[st], ColumnRecord{72, 36, 1});
+        },
+        [st, scale](Canvas& c, const Project& p) { DrawReferenceOutline(c, p, scale, st, 12); });
+}
+
 const RectRecord kArea{72, 396, 216, 252, 0, 0, 2};
 const std::string kRequiredFrame = " pen=olive/4/inside/copy brush=btnface";
 
@@ -209,6 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
                   WithProject([](Project& p) { Put(p.RoomNameLists[ST_2F], RoomNameRecord{"300", "500", "和室"}); },
                               [](Canvas& c, const Project& p) { DrawRoomNames(c, p, 200, ST_2F); }),
                   {"TextOut(600,1000) \"和室\" font=MS Pゴシック/10/black brush=clear"}},
+        CallsCase{"first-storey outline at 100 %", Outline(ST_1F, 100),
+                  {"MoveTo(72,360)", "LineTo(144,360) pen=gray/3/solid/copy", "MoveTo(108,396)",
+                   "LineTo(108,324) pen=silver/2/solid/copy",
+                   "Rectangle(69,33,75,39) pen=gray/1/solid/copy brush=gray"}},
+        CallsCase{"first-storey outline at 200 %", Outline(ST_1F, 200),
+                  {"MoveTo(144,720)", "LineTo(288,720) pen=gray/6/solid/copy", "MoveTo(216,792)",
+                   "LineTo(216,648) pen=silver/3/solid/copy",
+                   "Rectangle(139,67,149,77) pen=gray/1/solid/copy brush=gray"}},
+        CallsCase{"second-storey outline at 100 %", Outline(ST_2F, 100),
+                  {"MoveTo(72,360)", "LineTo(144,360) pen=gray/3/solid/copy", "MoveTo(108,396)",
+                   "LineTo(108,324) pen=silver/1/solid/copy",
+                   "Rectangle(69,33,75,39) pen=gray/1/solid/copy brush=gray"}},
+        CallsCase{"second-storey outline at 200 %", Outline(ST_2F, 200),
+                  {"MoveTo(144,720)", "LineTo(288,720) pen=gray/6/solid/copy", "MoveTo(216,792)",
+                   "LineTo(216,648) pen=silver/2/solid/copy",
+                   "Rectangle(139,67,149,77) pen=gray/1/solid/copy brush=gray"}},
         CallsCase{"footing stone (108,504) at 100 %",
                   WithProject([](Project& p) { Put(p.FootingStoneList, SegmentRecord{108, 504}); },
                               [](Canvas& c, const Project& p) { DrawFootingStones(c, p, 100); }),
@@ -224,45 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
         for (char ch : std::string(info.param.what)) name += std::isalnum((unsigned char)ch) ? ch : '_';
         return name;
     });
-
-// The outline of a storey holding an exterior wall in X, a partition door
-// in Y, a full opening, a wall of kind 0 and a column at (72, 36).
-Draw Outline(StoreyNo st, int scale) {
-    return WithProject(
-        [st](Project& p) {
-            Put(p.WallLists[StoreyDirOf(st, DIR_X)], With(kX, 1, 1));
-            Put(p.OpeningLists[StoreyDirOf(st, DIR_X)], With(kX, 5, 1));
-            Put(p.WallLists[StoreyDirOf(st, DIR_Y)], With(kY, 0, 1));
-            Put(p.OpeningLists[StoreyDirOf(st, DIR_Y)], With(kY, 4, 1));
-            Put(p.ColumnLists[st], ColumnRecord{72, 36, 1});
-        },
-        [st, scale](Canvas& c, const Project& p) { DrawReferenceOutline(c, p, scale, st, 12); });
-}
-
-TEST(ReferenceOutline, GreyExteriorSilverPartitionGapsAtFullOpenings) {
-    const struct {
-        StoreyNo storey;
-        int scale;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {ST_1F, 100,
-         {"MoveTo(72,360)", "LineTo(144,360) pen=gray/3/solid/copy", "MoveTo(108,396)",
-          "LineTo(108,324) pen=silver/2/solid/copy", "Rectangle(69,33,75,39) pen=gray/1/solid/copy brush=gray"}},
-        {ST_1F, 200,
-         {"MoveTo(144,720)", "LineTo(288,720) pen=gray/6/solid/copy", "MoveTo(216,792)",
-          "LineTo(216,648) pen=silver/3/solid/copy",
-          "Rectangle(139,67,149,77) pen=gray/1/solid/copy brush=gray"}},
-        {ST_2F, 100,
-         {"MoveTo(72,360)", "LineTo(144,360) pen=gray/3/solid/copy", "MoveTo(108,396)",
-          "LineTo(108,324) pen=silver/1/solid/copy", "Rectangle(69,33,75,39) pen=gray/1/solid/copy brush=gray"}},
-        {ST_2F, 200,
-         {"MoveTo(144,720)", "LineTo(288,720) pen=gray/6/solid/copy", "MoveTo(216,792)",
-          "LineTo(216,648) pen=silver/2/solid/copy",
-          "Rectangle(139,67,149,77) pen=gray/1/solid/copy brush=gray"}},
-    };
-    for (const auto& k : cases)
-        EXPECT_EQ(Record(Outline(k.storey, k.scale)), k.calls) << k.storey << " " << k.scale;
-}
 
 TEST(ReferenceOutline, SecondStoreyOutlineOnlyBeneathSecondStoreySheets) {
     auto p = EveryElementPlan();

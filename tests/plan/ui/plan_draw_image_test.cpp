@@ -60,6 +60,8 @@ TEST(PlanRubberBand, OnlyTheBandToTheLastPositionLiesOverTheSheet) {
         EXPECT_GT(covered, 200) << sheet;
         EXPECT_EQ(banded, expected) << sheet;
         EXPECT_TRUE(AllOpaque(banded)) << sheet;
+        if (const QString dir = qEnvironmentVariable("ZM_RENDER_DIR"); !dir.isEmpty())
+            banded.save(QString("%1/band_sheet%2.png").arg(dir).arg(sheet));
         // A repaint after the release shows the sheet alone.
         EXPECT_EQ(PaintSheet(*p, sheet, 100, std::nullopt), plain) << sheet;
     }
