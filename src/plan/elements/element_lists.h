@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/project_data.h"
+#include "plan/elements/segment_kind.h"
 
 // The tool buttons of the plan-input window, at most one of them down.
 enum class PlanTool {
@@ -39,11 +40,6 @@ struct EditorGuard {
     std::int32_t dragState = 0;  // DragState: 1 while a drag is under way
     PlanTool tool = PlanTool::None;
 };
-
-// The element kinds entered as segments; each has an X and a Y list per storey
-// (foundations on the first storey only).
-enum class SegmentKind { Wall, Opening, ExteriorWallSpec, PartitionWallSpec, Brace, ClayWall, Damper,
-                         Foundation, GableWall };
 
 // Whether the tool that is down enters elements of this kind.
 bool ToolEnters(SegmentKind kind, PlanTool tool);

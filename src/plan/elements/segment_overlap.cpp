@@ -73,7 +73,7 @@ SegmentChange Change(Case c, std::int32_t record, SegmentRecord& s, Direction di
 }
 
 // The new element's direction, or none for a point or a slanting element.
-std::optional<Direction> DirectionOf(const SegmentRecord& n) {
+std::optional<Direction> ElementDirection(const SegmentRecord& n) {
     if (n.y1 == n.y2 && n.x1 < n.x2) return DIR_X;
     if (n.x1 == n.x2 && n.y1 > n.y2) return DIR_Y;
     return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<SegmentOverlapPlan> PlanSegmentOverlap(const Project& project, Seg
     plan.revision = project.PlanRevision;
     plan.element = {ScreenToPlanX(currentSegment[0], planScale), ScreenToPlanY(currentSegment[1], planScale),
                     ScreenToPlanX(currentSegment[2], planScale), ScreenToPlanY(currentSegment[3], planScale)};
-    const std::optional<Direction> dir = DirectionOf(plan.element);
+    const std::optional<Direction> dir = ElementDirection(plan.element);
     plan.direction = dir.value_or(plan.element.y1 == plan.element.y2 ? DIR_X : DIR_Y);
     WithSegmentLists(project, kind, storey, [&](const auto& xList, const auto& yList) {
         const auto& list = plan.direction == DIR_X ? xList : yList;
@@ -125,9 +125,10 @@ std::optional<SegmentOverlapPlan> PlanSegmentOverlap(const Project& project, Seg
     return plan;
 }
 
-bool LeavesRoomForElement(const SegmentOverlapPlan& plan) {
+bool ElementCanBeStored(const SegmentOverlapPlan& plan) {
     const SegmentRecord& n = plan.element;
-    return InElementArea(n.x1, n.y1) && InElementArea(n.x2, n.y2) && plan.countAfter < plan.capacity;
+    return ElementDirection(n) && InElementArea(n.x1, n.y1) && InElementArea(n.x2, n.y2) &&
+           plan.countAfter < plan.capacity;
 }
 
 bool ApplySegmentOverlap(Project& project, const SegmentOverlapPlan& plan) {

@@ -49,8 +49,9 @@ std::optional<SegmentOverlapPlan> PlanSegmentOverlap(const Project& project, Seg
                                                      std::int32_t planScale);
 
 // Whether the editor can store the new element once the plan is applied: it
-// lies within the element area and its list has room after the changes.
-bool LeavesRoomForElement(const SegmentOverlapPlan& plan);
+// is an X or a Y element within the element area, and its list has room after
+// the changes. Otherwise the editor leaves the plan unapplied.
+bool ElementCanBeStored(const SegmentOverlapPlan& plan);
 
 // Makes the planned changes, each right after its message box, closes the
 // gaps of both lists of the kind and storey, adds the parts beyond split

@@ -38,7 +38,7 @@ struct Editor {
         }
         const auto plan = PlanSegmentOverlap(p, kind, storey, {0, 1, tool}, s, 100);
         ASSERT_TRUE(plan);
-        if (!LeavesRoomForElement(*plan)) return;
+        if (!ElementCanBeStored(*plan)) return;
         ASSERT_TRUE(ApplySegmentOverlap(p, *plan));
         WithSegmentLists(p, kind, storey, [&](auto& xs, auto& ys) {
             SegmentRecord n = plan->element;

@@ -170,12 +170,12 @@ TEST(SegmentOverlap, ASplitCountsAgainstTheCapacity) {
     auto plan = PlanSegmentOverlap(*p, SegmentKind::Brace, ST_1F, brace, inside, 100);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->countAfter, 49);
-    EXPECT_TRUE(LeavesRoomForElement(*plan));
+    EXPECT_TRUE(ElementCanBeStored(*plan));
 
     Fill(xs, std::vector(full.begin(), full.begin() + 49));
     plan = PlanSegmentOverlap(*p, SegmentKind::Brace, ST_1F, brace, inside, 100);
     EXPECT_EQ(plan->countAfter, 50);
-    EXPECT_FALSE(LeavesRoomForElement(*plan));
+    EXPECT_FALSE(ElementCanBeStored(*plan));
 
     Fill(xs, full);
     plan = PlanSegmentOverlap(*p, SegmentKind::Brace, ST_1F, brace, inside, 100);
@@ -183,13 +183,19 @@ TEST(SegmentOverlap, ASplitCountsAgainstTheCapacity) {
     ExpectRefused(*p, *plan, xs);
 }
 
-TEST(SegmentOverlap, AnElementOffTheAreaLeavesNoRoom) {
+TEST(SegmentOverlap, AnElementOffTheAreaOrSlantingCannotBeStored) {
     auto p = EmptyPlanProject();
+    Fill(p->GableWallLists[SD_1F_X], std::vector{XSeg(144, 288, 360)});
+    const EditorGuard gable{10, 1, PlanTool::GableWall1F};
     // A gable wall begun on the margin row below the lowest grid line.
-    const auto plan = PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, {10, 1, PlanTool::GableWall1F},
-                                         {216, 1296, 216, 1188}, 100);
+    auto plan = PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, gable, {216, 1296, 216, 1188}, 100);
     ASSERT_TRUE(plan);
-    EXPECT_FALSE(LeavesRoomForElement(*plan));
+    EXPECT_FALSE(ElementCanBeStored(*plan));
+    // Neither an X nor a Y element: it cuts nothing.
+    plan = PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, gable, {144, 360, 288, 324}, 100);
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->changes.empty());
+    EXPECT_FALSE(ElementCanBeStored(*plan));
 }
 
 TEST(SegmentOverlap, APlanMadeBeforeAnotherChangeIsRefused) {
