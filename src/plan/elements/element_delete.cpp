@@ -29,8 +29,7 @@ void Copy(T& to, const T& from) {
     to = from;
 }
 
-// The sheets of the point elements: columns and room names on the storey's
-// first sheet, footing stones on the foundation sheet.
+// Columns and room names are deleted on the storey's first sheet.
 std::int32_t FirstSheetOf(StoreyNo storey) { return storey == ST_1F ? 1 : 11; }
 
 bool InWindow(const RoomNameRecord& r, std::int32_t px, std::int32_t py) {
