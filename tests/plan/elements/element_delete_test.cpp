@@ -201,3 +201,21 @@ TEST(DeleteAt, AChangeAdvancesThePlanRevision) {
 }
 
 }  // namespace
+
+namespace {
+
+// A right click at 200 % reaches the deletes in plan coordinates.
+TEST(ScreenToPlan, HalvesAt200WithTiesToEven) {
+    EXPECT_EQ(ScreenToPlanX(576, 200), 288);
+    EXPECT_EQ(ScreenToPlanY(864, 200), 432);
+    EXPECT_EQ(ScreenToPlanX(145, 200), 72);  // 0.5 -> 0
+    EXPECT_EQ(ScreenToPlanX(147, 200), 74);  // 1.5 -> 2
+    EXPECT_EQ(ScreenToPlanY(75, 200), 38);   // 1.5 -> 2
+    EXPECT_EQ(ScreenToPlanX(576, 100), 576);
+    auto p = EmptyPlanProject();
+    Fill(p->ColumnLists[ST_1F], std::vector<ColumnRecord>{{288, 432, 1}});
+    DeleteColumnsAt(*p, ST_1F, {1, 0, PlanTool::Column}, ScreenToPlanX(576, 200), ScreenToPlanY(864, 200));
+    EXPECT_EQ(p->ColumnLists[ST_1F].Count, 0);
+}
+
+}  // namespace
