@@ -8,6 +8,7 @@
 // Every drawer sets the pen (mode copy), brush and font it uses before each
 // stroke, so none depends on what was drawn before it.
 #include "app/project_data.h"
+#include "plan/elements/segment_kind.h"
 
 class Canvas;
 
@@ -25,12 +26,9 @@ void DrawDamperSegment(Canvas& c, int scale, StoreyNo storey, Direction dir, con
 void DrawFoundationSegment(Canvas& c, int scale, StoreyNo storey, Direction dir, const SegmentRecord& r);
 void DrawGableWallSegment(Canvas& c, int scale, StoreyNo storey, Direction dir, const SegmentRecord& r);
 
-enum class SegmentKind {
-    Wall, Opening, ExteriorWallSpec, PartitionWallSpec, Brace, ClayWall, Damper, Foundation, GableWall
-};
-
 // Entries 1 to count of the kind's list of the storey and direction, as
-// stored; the count is read once. Foundations exist on the first storey only.
+// stored; the count is read once. Foundations exist on the first storey
+// only; a storey other than the two draws nothing.
 void DrawSegments(Canvas& c, const Project& p, int scale, SegmentKind kind, StoreyNo storey,
                   Direction dir);
 

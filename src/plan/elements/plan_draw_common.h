@@ -15,10 +15,6 @@ inline int ScaleIndex(int scale) { return scale == 200 ? 1 : 0; }
 // A plan coordinate on the canvas.
 inline int Drawn(int scale, int v) { return scale == 200 ? 2 * v : v; }
 
-inline bool PointOnPlan(int x, int y) {
-    return kPlanMinX <= x && x <= kPlanMaxX && kPlanMinY <= y && y <= kPlanMaxY;
-}
-
 struct Offset {
     int dx = 0, dy = 0;
 };

@@ -1,5 +1,6 @@
 // Columns, room names and footing stones: the point elements, each list
 // drawn whole. Offsets are drawing pixels and do not double at 200 %.
+#include "plan/elements/element_lists.h"
 #include "plan/elements/plan_draw.h"
 #include "plan/elements/plan_draw_common.h"
 #include "platform/numbers.h"
@@ -14,7 +15,7 @@ void DrawColumns(Canvas& c, const Project& p, int scale, StoreyNo storey) {
     const int before = scale == 200 ? 5 : 3, after = scale == 200 ? 6 : 4;
     ForEachEntry(p.ColumnLists[storey], [&](const ColumnRecord& col) {
         const char* label = col.jointType == 2 ? "V" : col.jointType == 3 ? "告" : "";
-        if (!PointOnPlan(col.x, col.y)) return;
+        if (!InElementArea(col.x, col.y)) return;
         const int x = Drawn(scale, col.x), y = Drawn(scale, col.y);
         SetPen(c, clFuchsia, 2);
         SetClearBrush(c);
@@ -44,7 +45,7 @@ void DrawRoomNames(Canvas& c, const Project& p, int scale, StoreyNo storey) {
 void DrawFootingStones(Canvas& c, const Project& p, int scale) {
     if (!KnownScale(scale)) return;
     ForEachEntry(p.FootingStoneList, [&](const SegmentRecord& stone) {
-        if (!PointOnPlan(stone.x1, stone.y1)) return;
+        if (!InElementArea(stone.x1, stone.y1)) return;
         const int x = Drawn(scale, stone.x1), y = Drawn(scale, stone.y1);
         SetPen(c, clNavy, 3);
         SetSolidBrush(c, clBtnFace);

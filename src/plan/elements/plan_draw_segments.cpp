@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "plan/elements/element_lists.h"
 #include "plan/elements/plan_draw.h"
 #include "plan/elements/plan_draw_common.h"
 #include "platform/numbers.h"
@@ -143,7 +144,7 @@ void DrawBraceSegment(Canvas& c, int scale, StoreyNo, Direction dir, const Segme
     static constexpr Offset kLabel[2] = {{-4, -22}, {-18, 6}};
     const bool known = r.kind >= 1 && r.kind <= 6;
     const std::string label = known ? "R" + IntToStr(r.kind) : "";
-    if (!PointOnPlan(r.x1, r.y1) || !KnownScale(scale)) return;
+    if (!InElementArea(r.x1, r.y1) || !KnownScale(scale)) return;
     const DrawnSegment s(scale, dir, r);
     const int inset = scale == 200 ? 5 : 3;
     SetPen(c, clGreen, 6);
@@ -186,7 +187,7 @@ void DrawDamperSegment(Canvas& c, int scale, StoreyNo, Direction dir, const Segm
                                                {{0, 0}, {-8, -4}, {-8, 4}}};
     static constexpr Offset kLabel[2] = {{-4, -22}, {-18, 6}};
     const std::string label = NumberedLabel("D", r.kind, 6);
-    if (!PointOnPlan(r.x1, r.y1) || !KnownScale(scale)) return;
+    if (!InElementArea(r.x1, r.y1) || !KnownScale(scale)) return;
     const DrawnSegment s(scale, dir, r);
     const int inset = scale == 200 ? 5 : 3;
     SetPen(c, clBlack, 1);
@@ -228,7 +229,7 @@ int GableHeight(int length) {
 // midpoint; a half gable (kinds 2, 4) has its right angle at the end
 // opposite its tip, the tip at the first end (grade 1) or the second (grade 2).
 void DrawGableWallSegment(Canvas& c, int scale, StoreyNo, Direction dir, const SegmentRecord& r) {
-    if (!PointOnPlan(r.x1, r.y1) || !KnownScale(scale)) return;
+    if (!InElementArea(r.x1, r.y1) || !KnownScale(scale)) return;
     if (r.kind < 1 || r.kind > 4) return;
     const bool half = r.kind % 2 == 0;
     if (half && r.grade != 1 && r.grade != 2) return;

@@ -1,31 +1,45 @@
 // The list loops and what each plan sheet draws after the grid, in order.
 #include "plan/elements/plan_draw.h"
+#include "plan/elements/element_lists.h"
 #include "plan/elements/plan_draw_common.h"
 
 using namespace plan_draw;
 
+namespace {
+
+using SegmentDrawer = void (*)(Canvas&, int, StoreyNo, Direction, const SegmentRecord&);
+
+SegmentDrawer DrawerOf(SegmentKind kind) {
+    switch (kind) {
+        case SegmentKind::Wall: return DrawWallSegment;
+        case SegmentKind::Opening: return DrawOpeningSegment;
+        case SegmentKind::ExteriorWallSpec: return DrawExteriorWallSpecSegment;
+        case SegmentKind::PartitionWallSpec: return DrawPartitionWallSpecSegment;
+        case SegmentKind::Brace: return DrawBraceSegment;
+        case SegmentKind::ClayWall: return DrawClayWallSegment;
+        case SegmentKind::Damper: return DrawDamperSegment;
+        case SegmentKind::Foundation: return DrawFoundationSegment;
+        case SegmentKind::GableWall: break;
+    }
+    return DrawGableWallSegment;
+}
+
+}  // namespace
+
 void DrawSegments(Canvas& c, const Project& p, int scale, SegmentKind kind, StoreyNo storey,
                   Direction dir) {
-    using Drawer = void (*)(Canvas&, int, StoreyNo, Direction, const SegmentRecord&);
-    const auto each = [&](const auto& list, Drawer draw) {
-        ForEachEntry(list, [&](const SegmentRecord& r) { draw(c, scale, storey, dir, r); });
-    };
-    const StoreyDir sd = StoreyDirOf(storey, dir);
-    switch (kind) {
-        case SegmentKind::Wall: return each(p.WallLists[sd], DrawWallSegment);
-        case SegmentKind::Opening: return each(p.OpeningLists[sd], DrawOpeningSegment);
-        case SegmentKind::ExteriorWallSpec:
-            return each(p.ExteriorWallSpecLists[sd], DrawExteriorWallSpecSegment);
-        case SegmentKind::PartitionWallSpec:
-            return each(p.PartitionWallSpecLists[sd], DrawPartitionWallSpecSegment);
-        case SegmentKind::Brace: return each(p.BraceLists[sd], DrawBraceSegment);
-        case SegmentKind::ClayWall: return each(p.ClayWallLists[sd], DrawClayWallSegment);
-        case SegmentKind::Damper: return each(p.DamperLists[sd], DrawDamperSegment);
-        case SegmentKind::Foundation:
-            if (storey == ST_1F) each(p.FoundationLists[sd], DrawFoundationSegment);
-            return;
-        case SegmentKind::GableWall: return each(p.GableWallLists[sd], DrawGableWallSegment);
-    }
+    if (storey != ST_1F && storey != ST_2F) return;
+    if (kind == SegmentKind::Foundation && storey != ST_1F) return;
+    const SegmentDrawer draw = DrawerOf(kind);
+    WithSegmentLists(p, kind, storey, [&](const auto& xList, const auto& yList) {
+        const auto each = [&](const auto& list) {
+            ForEachEntry(list, [&](const SegmentRecord& r) { draw(c, scale, storey, dir, r); });
+        };
+        if (dir == DIR_X)
+            each(xList);
+        else
+            each(yList);
+    });
 }
 
 // Sheets 1 to 10 show the first storey; the second storey's sheets 11 to 19
