@@ -419,12 +419,12 @@ TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
 }
 
 // The close action of a child window's system menu (also its close box and
-// Ctrl+F4).
+// the platform's close key).
 void CloseChild(QWidget* form) {
     auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     ASSERT_NE(frame, nullptr);
     for (QAction* action : frame->systemMenu()->actions())
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4)) action->trigger();
+        if (QKeySequence::keyBindings(QKeySequence::Close).contains(action->shortcut())) action->trigger();
     ASSERT_FALSE(frame->isVisible());
 }
 
