@@ -474,7 +474,7 @@ void TypeInto(QComboBox* box, const char* text) {
 }
 
 TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
-    steps.RegisterCheck("CheckInputCompleteness", CheckInputCompleteness);
+    steps.BindCheck(CheckKind::InputCompleteness, CheckInputCompleteness);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     auto& walls = project->WallLists[SD_2F_X];  // a second-storey wall without columns
