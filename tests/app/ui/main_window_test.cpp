@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -539,6 +540,23 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "2階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"),
               lines.end());
     EXPECT_EQ(lines.back(), "評点算定を中止します！");
+}
+
+TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    TForm_Ippan& ippan = *main->Form_Ippan;
+    ippan.StringGrid1()->item(4, 2)->setText("2..1");  // U-4 at 1/120
+    main->N3->trigger();
+    messages.shown.clear();
+    main->N5->trigger();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"U-4（1/120）の「2..1」は数値ではありません"});
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet4);
+    EXPECT_TRUE(ippan.StringGrid1()->hasFocus());
+    EXPECT_EQ(ippan.StringGrid1()->currentRow(), 4);
+    EXPECT_EQ(ippan.StringGrid1()->currentColumn(), 2);
 }
 
 TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {
