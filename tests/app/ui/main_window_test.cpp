@@ -628,6 +628,17 @@ TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheCh
         ASSERT_TRUE(ippan.PageControl1()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
     }
     EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    // Also from the controls that take Tab themselves.
+    SetEditText(*project, 1, "1");  // a reinforcement plan opens the policy memo
+    ippan.RefreshControls();
+    for (auto [page, control] : {std::pair<int, QWidget*>{TForm_Ippan::TabSheet3, ippan.Memo1()},
+                                 std::pair<int, QWidget*>{TForm_Ippan::TabSheet4, ippan.StringGrid1()}}) {
+        ippan.PageControl1()->setCurrentIndex(page);
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(control, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(ippan.PageControl1()->currentIndex(), page + 1);
+    }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
     EXPECT_NE(main->MdiArea->currentSubWindow()->widget(), &ippan);
