@@ -148,7 +148,7 @@ void UserSetComboText(Project& project, int box, const std::string& text);
 // The outcome of a transfer of the general items. When it stopped, the box
 // (ComboBox n) or the cell (column, row) of the user-element grid whose text
 // stopped it; 0 where none.
-struct StoreResult {
+struct TransferResult {
     bool taken = true;
     int comboBox = 0;
     int gridCol = 0, gridRow = 0;
@@ -159,4 +159,4 @@ struct StoreResult {
 // is checked first: a part weight that is empty or no number, a user-element
 // strength or a ticked height that is no number shows one message naming the
 // item and changes nothing (the result says where).
-StoreResult StoreGeneralItems(Project& project);
+TransferResult StoreGeneralItems(Project& project);

@@ -74,7 +74,7 @@ void ReportNotANumber(const std::string& label, const std::string& text) {
 
 // The part weights of the house: an empty one or one that is no number stops
 // the transfer with its message, a zero one is reported. Nothing is changed.
-StoreResult CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
+TransferResult CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const std::string& text = m.ComboBox(check.combo).Text();
@@ -94,7 +94,7 @@ StoreResult CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
 
 // The strengths of the user elements and damping devices at the five drift
 // angles are read as numbers by the calculations.
-StoreResult CheckUserGrid(const TextGrid& grid) {
+TransferResult CheckUserGrid(const TextGrid& grid) {
     for (int c = 1; c <= 5 && c < grid.ColCount(); ++c)
         for (int r = 1; r <= 15 && r < grid.RowCount(); ++r) {
             long double value = 0;
@@ -107,12 +107,12 @@ StoreResult CheckUserGrid(const TextGrid& grid) {
 
 }  // namespace
 
-StoreResult StoreGeneralItems(Project& p) {
+TransferResult StoreGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.Ippan;
     // The storey count the form shows decides which weights are checked.
     const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
-    if (StoreResult fault = CheckPartWeights(m, storeys); !fault) return fault;
-    if (StoreResult fault = CheckUserGrid(m.StringGrid1); !fault) return fault;
+    if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
+    if (TransferResult fault = CheckUserGrid(m.StringGrid1); !fault) return fault;
 
     long double heights[9][2];
     for (int item = 0; item < 9; ++item)

@@ -226,7 +226,7 @@ TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
         c.enter(*p);
         const auto textsBefore = p->GeneralItemTexts;
         ScopedRecordingMessages messages;
-        const StoreResult result = StoreGeneralItems(*p);
+        const TransferResult result = StoreGeneralItems(*p);
         EXPECT_FALSE(result.taken);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(result.comboBox, c.comboBox);

@@ -430,8 +430,8 @@ void TForm_Ippan::Handle(const std::function<void()>& handler) {
 
 void TForm_Ippan::FormDeactivate() { Store(); }
 
-StoreResult TForm_Ippan::Store() {
-    StoreResult result;
+TransferResult TForm_Ippan::Store() {
+    TransferResult result;
     if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
     storeFailed_ = !result.taken;
     RefreshControls();
@@ -440,7 +440,7 @@ StoreResult TForm_Ippan::Store() {
 
 bool TForm_Ippan::StoreForCommand(StoreWhen when) {
     if (when == StoreWhen::Pending && !activeChild_ && !storeFailed_) return true;
-    const StoreResult result = Store();
+    const TransferResult result = Store();
     if (!result) ShowFault(result);
     return result.taken;
 }
@@ -453,7 +453,7 @@ void TForm_Ippan::LeaveStored(const std::function<void()>& arrange) {
 
 // The window comes forward as the general-items command brings it, on the
 // page that holds the box or cell at fault, with the focus there.
-void TForm_Ippan::ShowFault(const StoreResult& fault) {
+void TForm_Ippan::ShowFault(const TransferResult& fault) {
     MaximiseForm(this);
     QWidget* control = nullptr;
     if (fault.comboBox) {

@@ -20,7 +20,7 @@ class QTabWidget;
 class QTableWidget;
 struct Project;
 struct TwoRowItem;
-struct StoreResult;
+struct TransferResult;
 
 class TForm_Ippan : public QWidget {
 public:
@@ -85,8 +85,8 @@ private:
     void RefreshEnabling();
     void ListBox1Click();
     // Runs the transfer and remembers whether it failed.
-    StoreResult Store();
-    void ShowFault(const StoreResult& fault);
+    TransferResult Store();
+    void ShowFault(const TransferResult& fault);
     // The next (step 1) or previous (step -1) page that is shown, round the
     // end; the focus goes to the first control of that page.
     void TurnPage(int step);
