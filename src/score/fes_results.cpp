@@ -14,6 +14,11 @@ constexpr Layout kLayouts[] = {
 };
 }  // namespace
 
+RigiditySheetDataType::RigiditySheetDataType() {
+    YLineTexts.Fill("0");
+    XLineTexts.Fill("0");
+}
+
 FesResults::FesResults() {
     for (auto* rows : {&RequiredAreaRows[ST_1F], &RequiredAreaRows[ST_2F]}) rows->Fill("0");
     for (auto* rows : {&FloorMagRows[ST_1F], &FloorMagRows[ST_2F]}) rows->Fill("0");
