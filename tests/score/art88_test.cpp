@@ -159,6 +159,24 @@ TEST(Art88, OneStoreyShear) {
     EXPECT_EQ(p->Fes.Art88Values(10, 1), 0);
 }
 
+TEST(Art88, ShearUsesRtUnrounded) {
+    // h 40, soil 1: Rt = 0.5333..., shown 0.53; C1 = R(0.2 x 0.5333) = 0.107
+    // (0.106 with the shown Rt), Q1 = 100 x 0.107.
+    auto p = WeightsProject(1, {{10, 100}});
+    SetHeight(*p, 40);
+    p->SoilClass = 1;
+    p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
+    TextGrid g57, g58, g59;
+    CalcSelfWeights_Art88(*p, g57);
+    CalcPeriodRt(*p, g58);
+    CalcSeismicForce_Art88(*p, g59);
+    EXPECT_EQ(g58.Cells(3, 1), "0.53");
+    EXPECT_EQ(p->Fes.RtValues(4, 1), 0.53L);
+    EXPECT_EQ(g59.Cells(6, 2), "0.533");
+    EXPECT_EQ(g59.Cells(7, 2), "0.107");
+    EXPECT_EQ(g59.Cells(9, 2), "10.700");
+}
+
 TEST(Art88, OneStoreyRunAfterTwoStoreysKeepsNoSecondStoreyWeights) {
     auto p = WeightsProject(2, {{1, 100}, {10, 150}});
     TextGrid g57;
