@@ -26,6 +26,16 @@ std::unique_ptr<Project> WeightsProject(int storeys, std::initializer_list<std::
     return p;
 }
 
+// The three steps in their order, each into its grid.
+struct Art88Grids {
+    TextGrid g57, g58, g59;
+    explicit Art88Grids(Project& p) {
+        CalcSelfWeights_Art88(p, g57);
+        CalcPeriodRt(p, g58);
+        CalcSeismicForce_Art88(p, g59);
+    }
+};
+
 void SetHeight(Project& p, long double h) {
     p.MaxHeight_Present = h;
     p.EaveHeight_Present = h;
@@ -36,10 +46,8 @@ TEST(Art88, TwoStoreysW100And150) {
     SetHeight(*p, 6.0L);
     p->SoilClass = 2;
     p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
-    TextGrid g57, g58, g59;
-    CalcSelfWeights_Art88(*p, g57);
-    CalcPeriodRt(*p, g58);
-    CalcSeismicForce_Art88(*p, g59);
+    const Art88Grids grids(*p);
+    const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(Row(g58, 0), (std::vector<std::string>{"　h", "　T", "　Tc", "　Rt"}));
     EXPECT_EQ(Row(g58, 1), (std::vector<std::string>{"6.00", "0.18", "0.60", "1.00"}));
     EXPECT_EQ(Row(g59, 0), (std::vector<std::string>{"　階", "　Wi (kN)", " ΣWi", "　αi", "　Ai ", "　Z", "　Rt",
@@ -146,10 +154,8 @@ TEST(Art88, OneStoreyShear) {
     p->SoilClass = 1;
     p->ZoneFactorZ = 0.9L;
     p->GroundFactorCg = 1.0L;
-    TextGrid g57, g58, g59;
-    CalcSelfWeights_Art88(*p, g57);
-    CalcPeriodRt(*p, g58);
-    CalcSeismicForce_Art88(*p, g59);
+    const Art88Grids grids(*p);
+    const TextGrid& g59 = grids.g59;
     EXPECT_EQ(Row(g59, 0), (std::vector<std::string>{"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi", "　Ai ", "　Z", "　Rt",
                                                      "　0.2Ci", "　Cg(地盤)", "　Qi (kN)"}));
     EXPECT_EQ(Row(g59, 1), (std::vector<std::string>{"　2", "", "", "", "", "", "", "", "", ""}));
@@ -166,10 +172,8 @@ TEST(Art88, ShearUsesRtUnrounded) {
     SetHeight(*p, 40);
     p->SoilClass = 1;
     p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
-    TextGrid g57, g58, g59;
-    CalcSelfWeights_Art88(*p, g57);
-    CalcPeriodRt(*p, g58);
-    CalcSeismicForce_Art88(*p, g59);
+    const Art88Grids grids(*p);
+    const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(g58.Cells(3, 1), "0.53");
     EXPECT_EQ(p->Fes.RtValues(4, 1), 0.53L);
     EXPECT_EQ(g59.Cells(6, 2), "0.533");
