@@ -128,7 +128,7 @@ void CalcRequiredAreas(Project& p) {
 }
 
 void FillRequiredAreaGrid(Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 3, 0, 1);
+    LayOut(grid, 3, 3, 0, 1);
     EmptyCells(grid, 1, 2, 1, 2);
     grid.Cells(0, 0) = "　　階";
     grid.Cells(1, 0) = "算定用面積(m2)";
@@ -210,7 +210,7 @@ void CalcRequiredStrength_FloorLoad(Project& p) {
 }
 
 void FillRflGrid(const Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 2, 0, 1);
+    LayOut(grid, 3, 2, 0, 1);
     EmptyCells(grid, 1, 2, 1, 1);
     if (const WeightClass* wc = ClassOf(p))
         for (int c = 0; c < 3; ++c) grid.Cells(c, 0) = wc->header[c];
@@ -228,7 +228,7 @@ void FillRflGrid(const Project& p, TextGrid& grid) {
 }
 
 void FillShapeFactorGrid(const Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 2, 0, 1);
+    LayOut(grid, 4, 2, 0, 1);
     EmptyCells(grid, 1, 3, 1, 1);
     const char* const header[] = {"形状係数用短辺長さ", "　4m未満", " 4m以上6m未満", "　6m以上"};
     for (int c = 0; c < 4; ++c) grid.Cells(c, 0) = header[c];
@@ -246,7 +246,7 @@ void FillShapeFactorGrid(const Project& p, TextGrid& grid) {
 }
 
 void FillRequiredStrengthGrid(const Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 4, 1, 1);
+    LayOut(grid, 4, 4, 1, 1);
     EmptyCells(grid, 1, 3, 1, 3);
     const char* const header[] = {"　建物仕様", "２階建２Fの必要耐力", "２階建１Fの必要耐力", "　　平屋の必要耐力"};
     for (int c = 0; c < 4; ++c) grid.Cells(c, 0) = header[c];
