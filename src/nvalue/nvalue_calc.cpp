@@ -192,15 +192,15 @@ void CountRows(const StoreyDirNValue& sd) {
     sd.rowCount = int(std::count_if(sd.columns.items.begin(), sd.columns.items.end(), IsUsed));
 }
 
-void ClearDirection(NValueTables& t, Direction dir) {
+void ClearDirection(NValueResults& t, Direction dir) {
     for (StoreyNo storey : {ST_2F, ST_1F}) {
         ClearStoreyDir(NValueTablesOf(t, storey, dir));
-        OutlineCornersOf(t, storey).Fill({});
+        t.OutlineCorners[storey].Fill({});
     }
-    t.OutlineRectCount_1F = t.OutlineRectCount_2F = 0;
-    LinkTableOf(t, dir).Fill(0);
-    UpperTableOf(t, dir).Fill(0);
-    (dir == DIR_X ? t.FrameLineCoords_X : t.FrameLineCoords_Y).Fill(0);
+    t.OutlineRectCount.Fill(0);
+    t.NValueLinkTable[dir].Fill(0);
+    t.NValueUpperTable[dir].Fill(0);
+    t.FrameLineCoords[dir].Fill(0);
     const int first = dir == DIR_X ? kFrameLineNameHalf : 0;
     t.FrameLineNames.FillRange(first, first + kFrameLineNameHalf - 1, "");
 }
@@ -244,7 +244,8 @@ std::string GridName(char axis, long double coordinate) {
 
 // ---- Steps ---------------------------------------------------------------------
 
-void ConvertWallRows(Project& project, NValueTables& t, StoreyNo storey, Direction dir) {
+void ConvertWallRows(Project& project, StoreyNo storey, Direction dir) {
+    NValueResults& t = project.Nchi;
     const StoreyDir sdKey = StoreyDirOf(storey, dir);
     const WallRowTable& rows = WallRowsOf(project, sdKey);
     const int count = std::min<int>({WallRowCountOf(project, sdKey), kNValueWallRows, WallRowTable::kLastRow});
@@ -269,7 +270,8 @@ void ConvertWallRows(Project& project, NValueTables& t, StoreyNo storey, Directi
     }
 }
 
-void BuildColumnRecords(NValueTables& t, StoreyNo storey, Direction dir) {
+void BuildColumnRecords(Project& project, StoreyNo storey, Direction dir) {
+    NValueResults& t = project.Nchi;
     StoreyDirNValue sd = NValueTablesOf(t, storey, dir);
     const long double b = StoreyValue(storey);
     NValueColumnTable& c = sd.columns;
@@ -312,7 +314,8 @@ void BuildColumnRecords(NValueTables& t, StoreyNo storey, Direction dir) {
     for (std::size_t i = 0; i < used.size(); ++i) c[int(i) + 1] = used[i];
 }
 
-void ComputePullOutDifferences(NValueTables& t, StoreyNo storey, Direction dir) {
+void ComputePullOutDifferences(Project& project, StoreyNo storey, Direction dir) {
+    NValueResults& t = project.Nchi;
     NValueColumnTable& c = NValueTablesOf(t, storey, dir).columns;
     const long double b = StoreyValue(storey);
     auto L = [&](int n) { return RecordAt(c, n)[ncf::Line]; };
@@ -342,7 +345,8 @@ void ComputePullOutDifferences(NValueTables& t, StoreyNo storey, Direction dir) 
     }
 }
 
-void FindOutlineCorners(const Project& project, NValueTables& t, StoreyNo storey) {
+void FindOutlineCorners(Project& project, StoreyNo storey) {
+    NValueResults& t = project.Nchi;
     struct Kept {
         std::int32_t x1, y1, x2, y2;
         std::array<bool, 4> keep{true, true, true, true};  // c1 (x1,y1), c2 (x2,y1), c3 (x2,y2), c4 (x1,y2)
@@ -354,7 +358,7 @@ void FindOutlineCorners(const Project& project, NValueTables& t, StoreyNo storey
         // Balconies (2) and attic storage (7) are no part of the outline.
         if (r.kind == 1 || (r.kind >= 3 && r.kind <= 6)) kept.push_back({r.x1, r.y1, r.x2, r.y2});
     }
-    (storey == ST_2F ? t.OutlineRectCount_2F : t.OutlineRectCount_1F) = std::int32_t(kept.size());
+    t.OutlineRectCount[storey] = std::int32_t(kept.size());
     auto within = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return lo <= v && v <= hi; };
     // A corner of j that lies on the edge of i facing it is no outer corner.
     for (const Kept& i : kept)
@@ -369,7 +373,7 @@ void FindOutlineCorners(const Project& project, NValueTables& t, StoreyNo storey
             if (j.x2 == i.x1 && within(j.y1, i.y2, i.y1)) j.keep[1] = false;
             if (j.x2 == i.x1 && within(j.y2, i.y2, i.y1)) j.keep[2] = false;
         }
-    OutlineCornerTable& corners = OutlineCornersOf(t, storey);
+    OutlineCornerTable& corners = t.OutlineCorners[storey];
     corners.Fill({});
     int n = 0;
     for (const Kept& k : kept) {
@@ -379,8 +383,9 @@ void FindOutlineCorners(const Project& project, NValueTables& t, StoreyNo storey
     }
 }
 
-void MarkCornerColumns(NValueTables& t, StoreyNo storey, Direction dir) {
-    const OutlineCornerTable& corners = OutlineCornersOf(t, storey);
+void MarkCornerColumns(Project& project, StoreyNo storey, Direction dir) {
+    NValueResults& t = project.Nchi;
+    const OutlineCornerTable& corners = t.OutlineCorners[storey];
     for (auto& record : NValueTablesOf(t, storey, dir).columns.items) {
         if (!IsUsed(record)) continue;
         const PlanPoint at = PlanPointOf(dir, record[ncf::Line], record[ncf::Position]);
@@ -389,7 +394,8 @@ void MarkCornerColumns(NValueTables& t, StoreyNo storey, Direction dir) {
     }
 }
 
-void WriteUpperRowHeads(NValueTables& t, Direction dir) {
+void WriteUpperRowHeads(Project& project, Direction dir) {
+    NValueResults& t = project.Nchi;
     StoreyDirNValue sd = NValueTablesOf(t, ST_2F, dir);
     for (int n = 1; n <= kNValueRecords; ++n) {
         const NValueColumnRecord& r = sd.columns[n];
@@ -401,7 +407,8 @@ void WriteUpperRowHeads(NValueTables& t, Direction dir) {
     }
 }
 
-void CalcBraceCorrection(NValueTables& t, StoreyNo storey, Direction dir) {
+void CalcBraceCorrection(Project& project, StoreyNo storey, Direction dir) {
+    NValueResults& t = project.Nchi;
     StoreyDirNValue sd = NValueTablesOf(t, storey, dir);
     NValueColumnTable& c = sd.columns;
     WriteCorrection(c[1], sd.rows[1], BraceEndValue(BraceOf(c[1]).kind, BraceOf(c[1]).size, true));
@@ -429,9 +436,10 @@ void CalcBraceCorrection(NValueTables& t, StoreyNo storey, Direction dir) {
     }
 }
 
-void CalcTopStoreyForce(Project& project, NValueTables& t, StoreyNo storey, Direction dir) {
+void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
+    NValueResults& t = project.Nchi;
     StoreyDirNValue sd = NValueTablesOf(t, storey, dir);
-    const NValueLinkTableType& link = LinkTableOf(t, dir);
+    const NValueLinkTableType& link = t.NValueLinkTable[dir];
     for (int n = 1; n <= kNValueRecords; ++n) {
         const NValueColumnRecord& r = sd.columns[n];
         if (!IsUsed(r)) continue;
@@ -463,9 +471,10 @@ void CalcTopStoreyForce(Project& project, NValueTables& t, StoreyNo storey, Dire
     }
 }
 
-UpperColumnLinks LinkUpperColumns(Project& project, NValueTables& t, Direction dir) {
-    NValueLinkTableType& link = LinkTableOf(t, dir);
-    NValueLinkTableType& upper = UpperTableOf(t, dir);
+UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
+    NValueResults& t = project.Nchi;
+    NValueLinkTableType& link = t.NValueLinkTable[dir];
+    NValueLinkTableType& upper = t.NValueUpperTable[dir];
     auto copy = [](NValueLinkTableType& to, const NValueColumnTable& from, long double storey) {
         for (int n = 1; n <= kNValueRecords; ++n) {
             const NValueColumnRecord& r = from[n];
@@ -479,8 +488,8 @@ UpperColumnLinks LinkUpperColumns(Project& project, NValueTables& t, Direction d
             to(n, nlf::Correction) = r[ncf::Correction];
         }
     };
-    copy(link, NValueColumnsOf(t, ST_1F, dir), 1.0L);
-    copy(upper, NValueColumnsOf(t, ST_2F, dir), 2.0L);
+    copy(link, t.NValueColumns[StoreyDirOf(ST_1F, dir)], 1.0L);
+    copy(upper, t.NValueColumns[StoreyDirOf(ST_2F, dir)], 2.0L);
 
     const long double module = ModuleLength(project.GridModule);
     auto metres = [module](long double from, long double to) {
@@ -523,11 +532,12 @@ UpperColumnLinks LinkUpperColumns(Project& project, NValueTables& t, Direction d
     return links;
 }
 
-void BuildFrameLines(NValueTables& t, Direction dir) {
-    FrameLineCoordTable& coords = dir == DIR_X ? t.FrameLineCoords_X : t.FrameLineCoords_Y;
+void BuildFrameLines(Project& project, Direction dir) {
+    NValueResults& t = project.Nchi;
+    FrameLineCoordTable& coords = t.FrameLineCoords[dir];
     std::vector<std::int32_t> lines;
     for (StoreyNo storey : {ST_2F, ST_1F})
-        for (const auto& record : NValueColumnsOf(t, storey, dir).items)
+        for (const auto& record : t.NValueColumns[StoreyDirOf(storey, dir)].items)
             if (IsUsed(record)) lines.push_back(std::int32_t(record[ncf::Line]));
     // Names in ascending module number: lines of constant y from the largest
     // y, lines of constant x from the smallest x.
@@ -543,10 +553,10 @@ void BuildFrameLines(NValueTables& t, Direction dir) {
         t.FrameLineNames[first + i] = GridName(LineAxis(dir), lines[std::size_t(i)]) + "通";
 }
 
-void CalcLowerStoreyForce(Project& project, NValueTables& t, Direction dir,
-                          const UpperColumnLinks& links) {
+void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLinks& links) {
+    NValueResults& t = project.Nchi;
     StoreyDirNValue sd = NValueTablesOf(t, ST_1F, dir);
-    const NValueLinkTableType& link = LinkTableOf(t, dir);
+    const NValueLinkTableType& link = t.NValueLinkTable[dir];
     auto readBack = [](long double v) { return StrToFloat(FloatToStr(v)); };
     for (int n = 1; n <= kNValueRecords; ++n) {
         NValueResultRow& row = sd.rows[n];
@@ -615,28 +625,29 @@ void CalcLowerStoreyForce(Project& project, NValueTables& t, Direction dir,
 
 // ---- The chain of one direction ------------------------------------------------
 
-void CalcNValue(Project& project, NValueTables& t, Direction dir) {
+void CalcNValue(Project& project, Direction dir) {
+    NValueResults& t = project.Nchi;
     ClearDirection(t, dir);
     if (project.StoreyCount != 1 && project.StoreyCount != 2) return;
     auto columnsAndCorners = [&](StoreyNo storey) {
-        ConvertWallRows(project, t, storey, dir);
-        BuildColumnRecords(t, storey, dir);
-        ComputePullOutDifferences(t, storey, dir);
-        FindOutlineCorners(project, t, storey);
-        MarkCornerColumns(t, storey, dir);
+        ConvertWallRows(project, storey, dir);
+        BuildColumnRecords(project, storey, dir);
+        ComputePullOutDifferences(project, storey, dir);
+        FindOutlineCorners(project, storey);
+        MarkCornerColumns(project, storey, dir);
     };
     if (project.StoreyCount == 2) {
         columnsAndCorners(ST_2F);
-        WriteUpperRowHeads(t, dir);
-        CalcBraceCorrection(t, ST_2F, dir);
-        CalcTopStoreyForce(project, t, ST_2F, dir);
+        WriteUpperRowHeads(project, dir);
+        CalcBraceCorrection(project, ST_2F, dir);
+        CalcTopStoreyForce(project, ST_2F, dir);
         CountRows(NValueTablesOf(t, ST_2F, dir));
     }
     columnsAndCorners(ST_1F);
-    CalcBraceCorrection(t, ST_1F, dir);
-    const UpperColumnLinks links = LinkUpperColumns(project, t, dir);
-    BuildFrameLines(t, dir);
-    if (project.StoreyCount == 1) CalcTopStoreyForce(project, t, ST_1F, dir);
-    else CalcLowerStoreyForce(project, t, dir, links);
+    CalcBraceCorrection(project, ST_1F, dir);
+    const UpperColumnLinks links = LinkUpperColumns(project, dir);
+    BuildFrameLines(project, dir);
+    if (project.StoreyCount == 1) CalcTopStoreyForce(project, ST_1F, dir);
+    else CalcLowerStoreyForce(project, dir, links);
     CountRows(NValueTablesOf(t, ST_1F, dir));
 }

@@ -6,27 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "nvalue/nvalue_tables.h"
+#include "nvalue/nvalue_results.h"
 
 struct Project;
 
 // X: the frame lines of constant y from the X wall rows; Y: the lines of
 // constant x from the Y wall rows. Clears the tables of the direction, then
 // computes the upper storey (two-storey house) and the lower storey.
-void CalcNValue(Project& project, NValueTables& t, Direction dir);
+void CalcNValue(Project& project, Direction dir);
 
 // ---- Steps -------------------------------------------------------------------
 
-void ConvertWallRows(Project& project, NValueTables& t, StoreyNo storey, Direction dir);
-void BuildColumnRecords(NValueTables& t, StoreyNo storey, Direction dir);
-void ComputePullOutDifferences(NValueTables& t, StoreyNo storey, Direction dir);
-void FindOutlineCorners(const Project& project, NValueTables& t, StoreyNo storey);
-void MarkCornerColumns(NValueTables& t, StoreyNo storey, Direction dir);
-void WriteUpperRowHeads(NValueTables& t, Direction dir);
-void CalcBraceCorrection(NValueTables& t, StoreyNo storey, Direction dir);
+void ConvertWallRows(Project& project, StoreyNo storey, Direction dir);
+void BuildColumnRecords(Project& project, StoreyNo storey, Direction dir);
+void ComputePullOutDifferences(Project& project, StoreyNo storey, Direction dir);
+void FindOutlineCorners(Project& project, StoreyNo storey);
+void MarkCornerColumns(Project& project, StoreyNo storey, Direction dir);
+void WriteUpperRowHeads(Project& project, Direction dir);
+void CalcBraceCorrection(Project& project, StoreyNo storey, Direction dir);
 // The force of columns that carry no storey above: the upper storey of a
 // two-storey house, or the only storey of a one-storey house.
-void CalcTopStoreyForce(Project& project, NValueTables& t, StoreyNo storey, Direction dir);
+void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir);
 
 // An upper-storey column standing on or beside a lower-storey column of its
 // line, with the share of its force the lower joint takes (lever rule).
@@ -39,10 +39,9 @@ struct UpperColumnLink {
 };
 using UpperColumnLinks = std::vector<std::vector<UpperColumnLink>>;  // by lower record - 1
 
-UpperColumnLinks LinkUpperColumns(Project& project, NValueTables& t, Direction dir);
-void BuildFrameLines(NValueTables& t, Direction dir);
-void CalcLowerStoreyForce(Project& project, NValueTables& t, Direction dir,
-                          const UpperColumnLinks& links);
+UpperColumnLinks LinkUpperColumns(Project& project, Direction dir);
+void BuildFrameLines(Project& project, Direction dir);
+void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLinks& links);
 
 // ---- Rules as data -----------------------------------------------------------
 

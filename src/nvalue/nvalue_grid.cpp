@@ -26,7 +26,7 @@ struct Block {
 
 }  // namespace
 
-void FillNValueGrid(NValueTables& t, int storeyCount) {
+void FillNValueGrid(NValueResults& t, int storeyCount) {
     std::vector<Block> blocks;
     if (storeyCount == 1) blocks = {{ST_1F, DIR_X, false}, {ST_1F, DIR_Y, false}};
     else if (storeyCount == 2)
@@ -61,7 +61,7 @@ void FillNValueGrid(NValueTables& t, int storeyCount) {
     }
 }
 
-void FillFrameLineLists(NValueTables& t) {
+void FillFrameLineLists(NValueResults& t) {
     t.ListBox1.clear();
     t.ListBox2.clear();
     for (int i = 0; i < kFrameLineNameHalf; ++i) {

@@ -37,7 +37,7 @@ TEST_F(NValueTest, BraceTypesAreR1ToR6AndCrossedOnesCountAsKindThree) {
         const int y = 1260 - 36 * int(i);
         AddRow(ST_1F, {72, y, 144, y, "外無", "1.00", cases[i].braceKind, cases[i].braceGrade});
     }
-    ConvertWallRows(*project, *tables, ST_1F, DIR_X);
+    ConvertWallRows(*project, ST_1F, DIR_X);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("brace kind " + std::to_string(cases[i].braceKind));
         const auto& in = Of(ST_1F, DIR_X).wallInput[int(i) + 1];
@@ -50,7 +50,7 @@ TEST_F(NValueTest, WallInputTakesEveryUsedRowUpToTheCount) {
     AddRow(ST_1F, {288, 1260, 288, 1152, "間マド", "0.66", 0, 0, 3, 1});
     AddRow(ST_1F, DIR_Y, {0, 0, 0, 0});  // a row not in use
     for (int r = 3; r <= 150; ++r) AddRow(ST_1F, {r * 4, 1000, r * 4, 900, "外戸", "0.50"});
-    ConvertWallRows(*project, *tables, ST_1F, DIR_Y);
+    ConvertWallRows(*project, ST_1F, DIR_Y);
     const auto& in = Of(ST_1F, DIR_Y).wallInput;
     EXPECT_EQ(in(1, ncf::Line), 288);
     EXPECT_EQ(in(1, ncf::Storey), 1.0L);
@@ -79,9 +79,9 @@ class ColumnRecordCases : public NValueTest, public ::testing::WithParamInterfac
 TEST_P(ColumnRecordCases, RecordsAndPw) {
     const Direction dir = GetParam().rows.front().y1 == GetParam().rows.front().y2 ? DIR_X : DIR_Y;
     for (const auto& row : GetParam().rows) AddRow(ST_1F, row);
-    ConvertWallRows(*project, *tables, ST_1F, dir);
-    BuildColumnRecords(*tables, ST_1F, dir);
-    ComputePullOutDifferences(*tables, ST_1F, dir);
+    ConvertWallRows(*project, ST_1F, dir);
+    BuildColumnRecords(*project, ST_1F, dir);
+    ComputePullOutDifferences(*project, ST_1F, dir);
     ExpectRecords(Of(ST_1F, dir).columns, GetParam().records);
 }
 
@@ -121,9 +121,9 @@ TEST_F(NValueTest, TwoHundredSeparateWallsGiveFourHundredRecordsEachWithItsPw) {
         const int y = 1260 - 6 * k;
         AddRow(ST_1F, {72, y, 144, y, "外無", "1.50"});
     }
-    ConvertWallRows(*project, *tables, ST_1F, DIR_X);
-    BuildColumnRecords(*tables, ST_1F, DIR_X);
-    ComputePullOutDifferences(*tables, ST_1F, DIR_X);
+    ConvertWallRows(*project, ST_1F, DIR_X);
+    BuildColumnRecords(*project, ST_1F, DIR_X);
+    ComputePullOutDifferences(*project, ST_1F, DIR_X);
     const auto& columns = Of(ST_1F, DIR_X).columns;
     for (int n = 1; n <= kNValueRecords; ++n) {
         SCOPED_TRACE(n);
@@ -148,8 +148,8 @@ class OutlineCornerCases : public NValueTest, public ::testing::WithParamInterfa
 
 TEST_P(OutlineCornerCases, OuterCornersInRectangleOrder) {
     for (const auto& r : GetParam().rects) AddGravityRect(ST_1F, r.x1, r.y1, r.x2, r.y2, r.kind);
-    FindOutlineCorners(*project, *tables, ST_1F);
-    const auto& corners = tables->OutlineCorners_1F;
+    FindOutlineCorners(*project, ST_1F);
+    const auto& corners = project->Nchi.OutlineCorners[ST_1F];
     const auto& expected = GetParam().corners;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -178,16 +178,16 @@ TEST_F(NValueTest, TwentySeparateRectanglesGiveEightyCornersAndASmallerPlanLeave
         const int x = 72 + 36 * (k % 10) * 2, y = 1260 - 72 * (k / 10) * 2;
         AddGravityRect(ST_1F, x, y, x + 36, y - 36);
     }
-    FindOutlineCorners(*project, *tables, ST_1F);
-    EXPECT_EQ(tables->OutlineRectCount_1F, 20);
-    EXPECT_EQ(tables->OutlineCorners_1F[80], (OutlineCorner{72 + 36 * 18, 1260 - 144 - 36, 1}));
+    FindOutlineCorners(*project, ST_1F);
+    EXPECT_EQ(project->Nchi.OutlineRectCount[ST_1F], 20);
+    EXPECT_EQ(project->Nchi.OutlineCorners[ST_1F][80], (OutlineCorner{72 + 36 * 18, 1260 - 144 - 36, 1}));
 
     project->GravityRects_1F.records.Fill({});
     project->GravityRects_1F.Count = 0;
     AddGravityRect(ST_1F, 72, 360, 360, 72);
-    FindOutlineCorners(*project, *tables, ST_1F);
-    EXPECT_EQ(tables->OutlineCorners_1F[4], (OutlineCorner{72, 72, 1}));
-    for (int k = 5; k <= kOutlineCornerCapacity; ++k) EXPECT_EQ(tables->OutlineCorners_1F[k], OutlineCorner{}) << k;
+    FindOutlineCorners(*project, ST_1F);
+    EXPECT_EQ(project->Nchi.OutlineCorners[ST_1F][4], (OutlineCorner{72, 72, 1}));
+    for (int k = 5; k <= kOutlineCornerCapacity; ++k) EXPECT_EQ(project->Nchi.OutlineCorners[ST_1F][k], OutlineCorner{}) << k;
 }
 
 TEST_F(NValueTest, ColumnsOnACornerAreMarkedInBothDirections) {
@@ -196,12 +196,12 @@ TEST_F(NValueTest, ColumnsOnACornerAreMarkedInBothDirections) {
     AddRow(ST_1F, {72, 360, 72, 288, "外無", "1.00"});
     AddRow(ST_1F, {72, 288, 72, 216, "外無", "1.00"});
     for (Direction dir : {DIR_X, DIR_Y}) {
-        ConvertWallRows(*project, *tables, ST_1F, dir);
-        BuildColumnRecords(*tables, ST_1F, dir);
+        ConvertWallRows(*project, ST_1F, dir);
+        BuildColumnRecords(*project, ST_1F, dir);
     }
-    FindOutlineCorners(*project, *tables, ST_1F);
-    MarkCornerColumns(*tables, ST_1F, DIR_X);
-    MarkCornerColumns(*tables, ST_1F, DIR_Y);
+    FindOutlineCorners(*project, ST_1F);
+    MarkCornerColumns(*project, ST_1F, DIR_X);
+    MarkCornerColumns(*project, ST_1F, DIR_Y);
     EXPECT_EQ(Of(ST_1F, DIR_X).columns[1][ncf::Corner], 1);  // (72, 360)
     EXPECT_EQ(Of(ST_1F, DIR_X).columns[2][ncf::Corner], 0);  // (144, 360)
     EXPECT_EQ(Of(ST_1F, DIR_Y).columns[1][ncf::Corner], 1);  // (72, 360)
@@ -221,10 +221,10 @@ TEST(GridNames, ModuleNumbersWithTwoDecimals) {
 TEST_F(NValueTest, UpperRowHeadsNameLineAndPositionAndTheOwnColumnsJoint) {
     project->StoreyCount = 2;
     AddRow(ST_2F, {144, 1152, 216, 1152, "外無", "1.58", 0, 0, 3, 1});
-    ConvertWallRows(*project, *tables, ST_2F, DIR_X);
-    BuildColumnRecords(*tables, ST_2F, DIR_X);
-    ComputePullOutDifferences(*tables, ST_2F, DIR_X);
-    WriteUpperRowHeads(*tables, DIR_X);
+    ConvertWallRows(*project, ST_2F, DIR_X);
+    BuildColumnRecords(*project, ST_2F, DIR_X);
+    ComputePullOutDifferences(*project, ST_2F, DIR_X);
+    WriteUpperRowHeads(*project, DIR_X);
     const auto& start = Row(ST_2F, DIR_X, 1);
     EXPECT_EQ(start[nrs::Line], "Y3.00");
     EXPECT_EQ(start[nrs::Blank], "");

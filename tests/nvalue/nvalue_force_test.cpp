@@ -39,7 +39,7 @@ TEST_P(BraceCorrectionCases, ValueAndText) {
         r[ncf::BraceKind] = records[i].braceKind;
     }
     for (int pass = 0; pass < 2; ++pass) {  // a second run changes nothing
-        CalcBraceCorrection(*tables, ST_1F, DIR_X);
+        CalcBraceCorrection(*project, ST_1F, DIR_X);
         const int n = GetParam().checked;
         EXPECT_DOUBLE_EQ(double(sd.columns[n][ncf::Correction]), double(GetParam().value.value_or(0)));
         EXPECT_EQ(sd.rows[n][nrs::Correction], GetParam().value ? GetParam().text : "0");
@@ -126,7 +126,7 @@ TEST_P(TopStoreyCases, ForceAndClass) {
     r[ncf::Correction] = c.correction;
     sd.rows[1][nrs::Corner] = c.corner ? "1" : "0";
     sd.rows[1][nrs::Joint] = "3";
-    CalcTopStoreyForce(*project, *tables, ST_2F, DIR_Y);
+    CalcTopStoreyForce(*project, ST_2F, DIR_Y);
     EXPECT_EQ(sd.rows[1][nrs::B1], c.b1);
     EXPECT_EQ(sd.rows[1][nrs::LoadTerm], c.loadTerm);
     EXPECT_EQ(sd.rows[1][nrs::To], c.to);
@@ -150,8 +150,8 @@ TEST_F(NValueTest, OneStoreyRowsTakeJointFromTheColumnListAndXCorrectionInTwoDec
     AddColumn(ST_1F, 72, 1260, 2);
     AddColumn(ST_1F, 72, 1260, 3);  // the later column at a point decides
     AddColumn(ST_1F, 144, 1260, 2);
-    CalcNValue(*project, *tables, DIR_X);
-    CalcNValue(*project, *tables, DIR_Y);
+    CalcNValue(*project, DIR_X);
+    CalcNValue(*project, DIR_Y);
     const auto& x1 = Row(ST_1F, DIR_X, 1);
     EXPECT_EQ(x1[nrs::Line], "Y0.00");
     EXPECT_EQ(x1[nrs::Storey], "1階");

@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         ResetProjectData(*project);
         ClearWallRowTables(*project);
-        ResetNValueTables(*tables);
         project->StoreyCount = 1;
         project->GridModule = 910;
     }
@@ -55,9 +54,8 @@ protected:
         list[++list.Count] = {x1, y1, x2, y2, 0, 0, kind};
     }
 
-    StoreyDirNValue Of(StoreyNo storey, Direction dir) { return NValueTablesOf(*tables, storey, dir); }
+    StoreyDirNValue Of(StoreyNo storey, Direction dir) { return NValueTablesOf(project->Nchi, storey, dir); }
     const NValueResultRow& Row(StoreyNo storey, Direction dir, int n) { return Of(storey, dir).rows[n]; }
 
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<NValueTables> tables = std::make_unique<NValueTables>();
 };
