@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kNoRecord = 0;
-
 long double StoreyValue(StoreyNo storey) { return storey == ST_2F ? 2.0L : 1.0L; }
 
 // Lines of the X frames have constant y; positions along them are x.
@@ -291,9 +289,8 @@ void BuildColumnRecords(Project& project, StoreyNo storey, Direction dir) {
         if (!IsUsed(wall) || wall[ncf::Storey] != b || !(wall[ncf::WallEnd] > 0)) continue;
         int next = r + 1;
         while (next <= kNValueWallRows && !IsUsed(c[next])) ++next;
-        const NValueColumnRecord& following = RecordAt(c, next <= kNValueWallRows ? next : kNoRecord);
-        const bool continued = IsUsed(following) && following[ncf::Line] == wall[ncf::Line] &&
-                               following[ncf::Position] == wall[ncf::WallEnd];
+        const bool continued = next <= kNValueWallRows && c[next][ncf::Line] == wall[ncf::Line] &&
+                               c[next][ncf::Position] == wall[ncf::WallEnd];
         if (continued) continue;
         NValueColumnRecord& end = c[r + kNValueWallRows];
         end = wall;
@@ -545,8 +542,7 @@ void BuildFrameLines(Project& project, Direction dir) {
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     if (dir == DIR_X) std::reverse(lines.begin(), lines.end());
     coords.Fill(0);
-    const int first = dir == DIR_X ? kFrameLineNameHalf : 0;
-    t.FrameLineNames.FillRange(first, first + kFrameLineNameHalf - 1, "");
+    const int first = dir == DIR_X ? kFrameLineNameHalf : 0;  // the half was emptied with the run's tables
     const int named = std::min<int>(int(lines.size()), kFrameLineNameHalf);
     for (int i = 0; i < int(lines.size()); ++i) coords[i + 1] = lines[std::size_t(i)];
     for (int i = 0; i < named; ++i)
