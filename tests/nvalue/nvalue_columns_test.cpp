@@ -218,6 +218,25 @@ TEST(GridNames, ModuleNumbersWithTwoDecimals) {
     for (const auto& [axis, coordinate, name] : cases) EXPECT_EQ(GridName(axis, coordinate), name);
 }
 
+TEST_F(NValueTest, FrameLinesAreNamedInAscendingModuleNumber) {
+    AddRow(ST_1F, {72, 36, 144, 36, "外無", "1.00"});
+    AddRow(ST_1F, {72, 1242, 144, 1242, "外無", "1.00"});
+    AddRow(ST_1F, {72, 1254, 144, 1254, "外無", "1.00"});
+    AddRow(ST_1F, {828, 1260, 828, 1224, "外無", "1.00"});
+    CalcNValue(*project, DIR_X);
+    CalcNValue(*project, DIR_Y);
+    const auto& names = project->Nchi.FrameLineNames;
+    EXPECT_EQ(names[300], "Y0.17通");
+    EXPECT_EQ(names[301], "Y0.50通");
+    EXPECT_EQ(names[302], "Y34.00通");
+    EXPECT_EQ(names[303], "");
+    EXPECT_EQ(names[0], "X21.00通");
+    EXPECT_EQ(names[1], "");
+    // The rows go by ascending y.
+    EXPECT_EQ(Row(ST_1F, DIR_X, 1)[nrs::Line], "Y34.00");
+    EXPECT_EQ(Row(ST_1F, DIR_X, 3)[nrs::Line], "Y0.50");
+}
+
 TEST_F(NValueTest, UpperRowHeadsNameLineAndPositionAndTheOwnColumnsJoint) {
     project->StoreyCount = 2;
     AddRow(ST_2F, {144, 1152, 216, 1152, "外無", "1.58", 0, 0, 3, 1});
