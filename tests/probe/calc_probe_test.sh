@@ -37,7 +37,7 @@ for kind in score detail nvalue; do
         cmp -s - "$tmp/head.err" || fail "clean_$kind: first skipped steps"
 done
 grep -qx 'not built: CalcLimitResponse_OneStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
-tail -n 1 "$tmp/clean_nvalue.err" | grep -qx 'not built: CalcScoreTable_Art88' || fail "clean_nvalue: last step"
+grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
 grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
 
 # A project with faults: the memo of the input-check window, exit status 1.
