@@ -1,11 +1,11 @@
 #pragma once
-// The print menu, shown modally by the main menu. Each showing first brings
-// the general-item texts up to date with the general-items window; the lists
-// of printable sheets come with printing.
+// The print menu, shown modally by the main menu, which first takes the
+// general items of the general-items window (a failed transfer keeps this
+// window closed). Each showing brings the general-item texts up to date; the
+// lists of printable sheets come with printing.
 #include <QDialog>
 #include <QShowEvent>
 
-#include "app/general_items_model.h"
 #include "app/project_file.h"
 
 struct Project;
@@ -20,7 +20,6 @@ protected:
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
         if (event->spontaneous()) return;
-        StoreGeneralItems(project_);
         PackProjectData_V18(project_);
     }
 
