@@ -100,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
                   " , ,1.96 , ,", " , , , ,", " , , , ,", "1.96x1.6", "2.12", "CPL"}),
     [](const auto& info) { return info.param.name; });
 
+// Along a Y line the span runs from the larger y to the smaller.
+TEST_F(NValueTest, SharesAlongAYLine) {
+    project->StoreyCount = 2;
+    AddRow(ST_1F, {500, 1260, 500, 1188, "外無", "2.00"});
+    AddRow(ST_2F, {500, 1260, 500, 1224, "外無", "1.00"});
+    AddRow(ST_2F, {500, 1224, 500, 1188, "外無", "3.00"});
+    CalcNValue(*project, DIR_Y);
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::Position], "Y0.00");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::Pw2], " , ,1.00 ,2.00 ,");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::B], " , , ,0.91 ,");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::To], "-3.07");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::Position], "Y2.00");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::Pw2], "2.00 , ,3.00 , ,");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::To], "-0.37");
+}
+
 // A lower column in the middle of its storey's edge under an upper corner.
 TEST_F(NValueTest, LowerColumnBesideTheOutlineUnderAnUpperCorner) {
     project->StoreyCount = 2;
