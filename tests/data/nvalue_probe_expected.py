@@ -54,8 +54,7 @@ def read_list(fam, idx, count_index):
             for r in range(count)]
 
 
-columns = {st: read_list('Columns', st, st) for st in (1, 2)} if False else \
-    {1: read_list('Columns', 0, 0), 2: read_list('Columns', 1, 1)}
+columns = {1: read_list('Columns', 0, 0), 2: read_list('Columns', 1, 1)}
 gravity = {1: read_list('Gravity', 0, 51), 2: read_list('Gravity', 1, 52)}
 
 # ---- wall rows -------------------------------------------------------------------
