@@ -2,7 +2,8 @@
 
 #include "app/project_data.h"
 #include "app/ui/main_window.h"
-#include "inputcheck/calculation_driver.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     {
         auto project = std::make_unique<Project>();
         StepRegistry steps;
+        RegisterAllSteps(steps);
         TMain_Form mainForm(*project, steps);
         mainForm.CreateForms();
         result = app.exec();

@@ -12,3 +12,11 @@ void ResetProjectData(Project& project);
 // room-name texts empty), so that New does not carry a previous project's
 // third-storey data into the next file.
 void ClearThirdStoreyLists(Project& project);
+
+// Forgets every result of the previous plan: the wall rows, NValueReady and
+// every result struct become fresh, so nothing of it can be shown or printed
+// as current. The values kept between runs stay.
+void ClearCalculationResults(Project& project);
+
+// Forgets also the values a run keeps for a later run (New and Open).
+void ClearKeptValues(Project& project);

@@ -15,6 +15,7 @@ int ProbeNew(const std::vector<std::string>& args);
 int ProbeRoundtrip(const std::vector<std::string>& args);
 int ProbeCheck(const std::vector<std::string>& args);
 int ProbeRows(const std::vector<std::string>& args);
+int ProbeCalc(const std::vector<std::string>& args);
 
 // The project as the program holds it right after start-up: the reset, then
 // the general-items defaults.

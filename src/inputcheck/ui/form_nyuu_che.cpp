@@ -99,18 +99,18 @@ void TForm_nyuu_che::AppendMemo(const std::string& line) {
     Memo1->appendPlainText(QString::fromStdString(line));
 }
 
-void TForm_nyuu_che::RunCheck(const char* name) {
+void TForm_nyuu_che::RunCheck(CheckKind check) {
     HideDetailForm();
     QFont font("MS Pゴシック");
     font.setPointSize(12);
     Memo1->setFont(font);
     std::vector<std::string> lines;
-    steps_.RunCheck(name, project_, lines);
+    steps_.RunCheck(check, project_, lines);
     for (const auto& line : lines) AppendMemo(line);
 }
 
 void TForm_nyuu_che::FormShow() {
-    RunCheck("CheckInputCompleteness");
+    RunCheck(CheckKind::InputCompleteness);
     QRadioButton* all[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
                            RadioButton5, RadioButton6, RadioButton7};
     auto enable = [&](std::initializer_list<bool> states) {
@@ -124,7 +124,7 @@ void TForm_nyuu_che::FormShow() {
         // The device check may clear the flag first; the completeness
         // verdict stands.
         const bool fault = project_.InputErrorFlag == 1;
-        RunCheck("CheckDamperInput");
+        RunCheck(CheckKind::DamperInput);
         if (fault) project_.InputErrorFlag = 1;
         enable({true, false, true, false, false, false, true});
     }

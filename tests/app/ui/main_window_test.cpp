@@ -37,6 +37,7 @@
 #include "print/ui/form_prn.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
+#include "../../inputcheck/step_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +74,8 @@ struct MainWindowTest : ::testing::Test {
 
     void SetUp() override {
         project->StoreyCount = 7;  // the main window's creation resets it
-        steps.RegisterCheck("CheckInputCompleteness", [this](Project& p, std::vector<std::string>& memo) {
+        RegisterAllStepsRunningEmpty(steps);
+        steps.BindCheck(CheckKind::InputCompleteness, [this](Project& p, std::vector<std::string>& memo) {
             ++completenessChecks;
             p.InputErrorFlag = 0;
             for (const auto& f : faults) {

@@ -1,0 +1,5 @@
+#include "nvalue/nvalue_steps.h"
+
+#include "inputcheck/calculation_steps.h"
+
+void RegisterNValueSteps(StepRegistry&) {}
