@@ -62,14 +62,14 @@ class PrintMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         project->Ippan.Edit(2) = "試験";
-        project->FrameLineNames[300] = "Y0.00通";
-        project->FrameLineNames[301] = "Y2.00通";
-        project->FrameLineNames[0] = "X0.00通";
+        project->Nchi.FrameLineNames[300] = "Y0.00通";
+        project->Nchi.FrameLineNames[301] = "Y2.00通";
+        project->Nchi.FrameLineNames[0] = "X0.00通";
     }
     void Calculated(int storeys, int damping) {
         project->StoreyCount = storeys;
         project->DampingMode = damping;
-        for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->StoreyDirResult[sd] = 10;
+        for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Fes.StoreyDirResult[sd] = 10;
     }
     // Shows the menu as the main menu does (without waiting for the user).
     TForm_Prn& Shown() {
@@ -117,7 +117,7 @@ TEST_F(PrintMenuTest, ShowListsTheSheetsOfTheResultsAndCaptionsTheTabsBySnowCase
 
 TEST_F(PrintMenuTest, TwoStoreysWithOneCalculatedListNothing) {
     project->StoreyCount = 2;
-    project->StoreyDirResult[SD_1F_Y] = 5;
+    project->Fes.StoreyDirResult[SD_1F_Y] = 5;
     Shown();
     EXPECT_EQ(form.CheckListBox1->count(), 0);
     EXPECT_EQ(form.CheckListBox2->count(), 0);
