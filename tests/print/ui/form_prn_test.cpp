@@ -268,6 +268,19 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     menu.Button4->click();
     EXPECT_TRUE(QFile::exists(setup.file));  // a single job takes the chosen name
 
+    // A sheet that fails leaves no file of its job behind.
+    QDir out(dir.filePath("out"));
+    ASSERT_TRUE(out.mkpath("."));
+    setup.file = out.filePath("run.pdf");
+    setup.PrinterSetup();
+    routines.failAt = "1階柱・壁伏図";
+    menu.Button1->click();
+    menu.Button4->click();
+    EXPECT_EQ(out.entryList(QDir::Files), QStringList{"run-01.pdf"});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    messages.shown.clear();
+    routines.failAt.clear();
+
     // No file chosen: the printer is not ready, said once for the run.
     setup.file.clear();
     setup.PrinterSetup();
@@ -276,4 +289,5 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(out.entryList(QDir::Files).size(), 1);
 }
