@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,8 @@
 
 #include "../../app/general_items_fixture.h"
 #include "app/project_data.h"
+#include "app/ui/main_window.h"
+#include "inputcheck/calculation_driver.h"
 #include "platform/dialogs.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
@@ -290,4 +294,25 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
     EXPECT_EQ(out.entryList(QDir::Files).size(), 1);
+}
+
+// The main menu's print command shows the menu, which lists the sheets of the
+// project as it stands: a new project is an uncalculated two-storey house.
+TEST(PrintCommand, MainMenuShowsTheMenuOverTheProject) {
+    ScopedRecordingMessages messages;
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    TMain_Form main(*project, steps);
+    main.CreateForms();
+    std::vector<std::string> listed;
+    QTimer::singleShot(0, main.Form_Prn, [&] {
+        listed = ListTexts(main.Form_Prn->CheckListBox1);
+        main.Form_Prn->Button5->click();
+    });
+    main.N12->trigger();
+    EXPECT_EQ(listed, (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図",
+                                                "1階軸組要素伏図", "基礎伏図", "2階柱・壁伏図",
+                                                "2階壁仕様伏図", "2階軸組要素伏図"}));
+    EXPECT_FALSE(main.Form_Prn->isVisible());
+    EXPECT_TRUE(messages.shown.empty());
 }
