@@ -19,13 +19,23 @@ std::tm LocalNow() {
 
 SheetJob::SheetJob(PrintContext& context, const SheetFrameParams& params)
     : context_(context), params_(params), planName_(context.project.Ippan.Edit(2)) {
-    PrintTarget& target = context_.target;
-    // The page size is read once A4 and the orientation are set, so the
-    // scale never follows the paper the printer had before.
-    QPainter& painter = target.BeginJob(params_.orientation);
+    QPainter& painter = context_.target.BeginJob(params_.orientation);
+    try {
+        PrintFrame(painter);
+    } catch (...) {
+        // The destructor of an object whose construction failed does not run.
+        context_.target.AbortJob();
+        throw;
+    }
     open_ = true;
-    pos_.PageScale = PageScaleFor(params_.dimension == PageDimension::Width ? target.PageWidth()
-                                                                            : target.PageHeight());
+}
+
+void SheetJob::PrintFrame(QPainter& painter) {
+    // The page size is read once the job has A4 in the sheet's orientation,
+    // so the scale never follows the paper the printer had before.
+    pos_.PageScale = PageScaleFor(params_.dimension == PageDimension::Width
+                                      ? context_.target.PageWidth()
+                                      : context_.target.PageHeight());
     canvas_ = std::make_unique<Canvas>(painter);
     date_ = FormatDateTime(kSheetDatePattern, context_.clock());
 

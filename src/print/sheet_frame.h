@@ -90,6 +90,7 @@ public:
     void End();
 
 private:
+    void PrintFrame(QPainter& painter);
     void HeaderLine();
 
     PrintContext& context_;

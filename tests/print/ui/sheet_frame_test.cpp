@@ -34,12 +34,6 @@ protected:
     std::unique_ptr<Project> project = std::make_unique<Project>();
 };
 
-const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& start) {
-    for (const PdfWord& w : words)
-        if (w.text.rfind(start, 0) == 0) return &w;
-    return nullptr;
-}
-
 }  // namespace
 
 TEST(SheetDate, TwelveHourClockWithAmPmBeforeTheHour) {
@@ -207,18 +201,29 @@ TEST_F(SheetFrameTest, FurtherPageRepeatsTheHeaderWithTheFirstDate) {
     EXPECT_EQ(page2.find("試験シート"), std::string::npos) << page2;
 }
 
-TEST_F(SheetFrameTest, AFailingBodyAbortsTheJobAndLeavesNoFile) {
-    const QString pdf = Pdf("failed.pdf");
-    PdfFileTarget target(pdf.toStdString(), 400);
-    PrintContext context{target, *project, TestClock};
-    EXPECT_THROW(
-        {
-            SheetJob job(context, TestFrame());
-            StrToFloat("abc");
-            job.End();
-        },
-        EConvertError);
-    EXPECT_FALSE(QFile::exists(pdf));
+// Whether the frame or the sheet's body fails, the job is aborted.
+TEST_F(SheetFrameTest, AFailureInTheFrameOrTheBodyAbortsTheJobAndLeavesNoFile) {
+    for (bool inFrame : {true, false}) {
+        const QString pdf = Pdf("failed.pdf");
+        PdfFileTarget target(pdf.toStdString(), 400);
+        PrintContext context{target, *project, [&] {
+                                 if (inFrame) throw EConvertError("no date");
+                                 return TestClock();
+                             }};
+        EXPECT_THROW(
+            {
+                SheetJob job(context, TestFrame());
+                StrToFloat("abc");
+                job.End();
+            },
+            EConvertError);
+        EXPECT_FALSE(QFile::exists(pdf)) << inFrame;
+        // The target takes the next job.
+        PrintContext next{target, *project, TestClock};
+        SheetJob(next, TestFrame()).End();
+        EXPECT_TRUE(QFile::exists(pdf)) << inFrame;
+        QFile::remove(pdf);
+    }
 }
 
 TEST_F(SheetFrameTest, AnUnwritableFileIsAPrinterNotReady) {
