@@ -16,6 +16,7 @@
 #include "inputcheck/calculation_driver.h"
 #include "inputcheck/calculation_steps.h"
 #include "platform/canvas.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
 #include "print/print_menu.h"
 #include "print/sheet_frame.h"
@@ -75,8 +76,14 @@ int ProbePrint(const std::vector<std::string>& args) {
         if (const int status = CalculateAsAUser(p, steps, kind, snow, damping, ran)) return status;
     }
 
-    // The menu's show.
-    StoreGeneralItems(p);
+    // The print command takes the general items, showing what they say; a
+    // transfer that stops keeps the menu closed. Then the menu's show.
+    {
+        ScopedRecordingMessages shown;
+        const bool taken = bool(StoreGeneralItems(p));
+        for (const std::string& text : shown.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
+        if (!taken) return 1;
+    }
     PackProjectData_V18(p);
     const PrintMenuLists lists = PrintMenuListsOf(p);
 

@@ -8,7 +8,6 @@
 
 #include <tuple>
 
-#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/project_file.h"
 #include "app/ui/main_window_design.h"
@@ -160,12 +159,12 @@ void TForm_Prn::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
     }
 }
 
-// Both lists are rebuilt from empty at every show.
+// Both lists are rebuilt from empty at every show. The general items are
+// current: the print command takes them before it shows the menu.
 void TForm_Prn::FormShow() {
     ResetPrintMenu();
     CheckListBox2->clear();
     items2_.clear();
-    StoreGeneralItems(project_);
     PackProjectData_V18(project_);
     if (const auto captions = PrintMenuTabCaptions(project_.SnowMode)) {
         PageControl1->setTabText(0, QString::fromStdString(captions->first));

@@ -1,7 +1,9 @@
 #pragma once
-// The print menu, shown modally by the main menu: two tabs of check lists of
-// the sheets the current results allow, and the buttons that tick them and
-// print the ticked ones in list order, each as a print job of its own.
+// The print menu, shown modally by the main menu, which first takes the
+// general items of the general-items window (a failed transfer keeps this
+// window closed): two tabs of check lists of the sheets the current results
+// allow, and the buttons that tick them and print the ticked ones in list
+// order, each as a print job of its own.
 #include <QDialog>
 
 #include <memory>
