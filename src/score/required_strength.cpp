@@ -12,11 +12,10 @@
 
 namespace {
 
-using RequiredRows = RequiredAreaRowTable;
 enum AreaField { Label = 0, Short, Long, KindText, Area, Total, LargestShort };
 
-std::string& Field(RequiredRows& rows, int row, AreaField field) { return rows(row, field + 1); }
-const std::string& Field(const RequiredRows& rows, int row, AreaField field) { return rows(row, field + 1); }
+std::string& Field(RequiredAreaRowTable& rows, int row, AreaField field) { return rows(row, field + 1); }
+const std::string& Field(const RequiredAreaRowTable& rows, int row, AreaField field) { return rows(row, field + 1); }
 
 int CountOf(const RectList& rects) { return std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); }
 
@@ -33,7 +32,7 @@ constexpr AreaKind kKinds1F[] = {{1, "2階床・下屋", 0}, {2, "バルコ", 0.
 // Measures the rectangles of one storey into its rows; returns A.
 template <std::size_t N>
 long double MeasureStorey(const RectList& rects, const AreaKind (&kinds)[N], long double module,
-                          RequiredRows& rows, bool writeLargestShort) {
+                          RequiredAreaRowTable& rows, bool writeLargestShort) {
     const int count = CountOf(rects);
     long double sum = 0;
     for (int i = 1; i <= count; ++i) {
@@ -157,7 +156,7 @@ void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
     EmptyRectGridRows(grid, a, b);
     const char* const header[] = {"　階", "矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"};
     for (int c = 0; c < 7; ++c) grid.Cells(c, 0) = header[c];
-    auto block = [&grid](const RequiredRows& rows, int first, int count, const char* storey) {
+    auto block = [&grid](const RequiredAreaRowTable& rows, int first, int count, const char* storey) {
         for (int r = 1; r <= count; ++r) {
             grid.Cells(0, first + r) = storey;
             for (int f = Label; f <= Area; ++f) grid.Cells(f + 1, first + r) = Field(rows, r, AreaField(f));
