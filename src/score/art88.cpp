@@ -95,13 +95,13 @@ void CalcPeriodRt(Project& p, TextGrid& grid) {
         case 2: tc = 0.6L; break;
         case 3: tc = 0.8L; break;
     }
-    long double rtFactor;
-    if (t < tc) rtFactor = 1.0L;
-    else if (t < 2.0L * tc) {
+    long double rtFactor = 1.6L * tc / t;  // T >= 2Tc
+    if (t < tc) {
+        rtFactor = 1.0L;
+    } else if (t < 2.0L * tc) {
         const long double d = t / tc - 1.0L;
         rtFactor = 1.0L - 0.2L * (d * d);
     }
-    else rtFactor = 1.6L * tc / t;
     p.Fes.RtFactor = rtFactor;
     rt(1, 1) = h;
     rt(2, 1) = t;

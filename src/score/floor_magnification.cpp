@@ -11,11 +11,10 @@
 
 namespace {
 
-using MagRows = Table2D<std::string, 1, 20, 1, 8>;
 enum MagCell { Label = 0, Short, Long, Magnification, Area, AreaTimesMag, AreaSum, AreaMagSum };
 
-std::string& Cell(MagRows& rows, int row, MagCell cell) { return rows(row, cell + 1); }
-const std::string& Cell(const MagRows& rows, int row, MagCell cell) { return rows(row, cell + 1); }
+std::string& Cell(FloorMagRowTable& rows, int row, MagCell cell) { return rows(row, cell + 1); }
+const std::string& Cell(const FloorMagRowTable& rows, int row, MagCell cell) { return rows(row, cell + 1); }
 
 // Specifications 1..11: first storey, second storey (nullptr: no value).
 const char* const kFloorSpecs[11][2] = {
@@ -29,7 +28,7 @@ const char* const kBraceSpecs[10] = {"0.15", "0.18", "0.24", "0.00", "0.30",
 
 int RowCountOf(const RectList& rects) { return std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); }
 
-void BuildStorey(const RectList& rects, int storey, long double module, MagRows& rows, std::int32_t& rowCount) {
+void BuildStorey(const RectList& rects, int storey, long double module, FloorMagRowTable& rows, std::int32_t& rowCount) {
     long double sumArea = 0, sumAreaMag = 0;
     const int count = RowCountOf(rects);
     for (int i = 1; i <= count; ++i) {
@@ -59,7 +58,7 @@ void BuildStorey(const RectList& rects, int storey, long double module, MagRows&
 }
 
 // Lists a storey's rows from grid row `first` + 1; returns its average.
-long double ListStorey(const MagRows& rows, int count, int first, const char* storey, TextGrid& grid) {
+long double ListStorey(const FloorMagRowTable& rows, int count, int first, const char* storey, TextGrid& grid) {
     for (int r = 1; r <= count; ++r) {
         grid.Cells(0, first + r) = storey;
         for (int c = Label; c <= AreaTimesMag; ++c) grid.Cells(c + 1, first + r) = Cell(rows, r, MagCell(c));

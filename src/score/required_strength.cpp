@@ -12,11 +12,10 @@
 
 namespace {
 
-using RequiredRows = RequiredAreaRowTable;
 enum AreaField { Label = 0, Short, Long, KindText, Area, Total, LargestShort };
 
-std::string& Field(RequiredRows& rows, int row, AreaField field) { return rows(row, field + 1); }
-const std::string& Field(const RequiredRows& rows, int row, AreaField field) { return rows(row, field + 1); }
+std::string& Field(RequiredAreaRowTable& rows, int row, AreaField field) { return rows(row, field + 1); }
+const std::string& Field(const RequiredAreaRowTable& rows, int row, AreaField field) { return rows(row, field + 1); }
 
 int CountOf(const RectList& rects) { return std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); }
 
@@ -33,7 +32,7 @@ constexpr AreaKind kKinds1F[] = {{1, "2階床・下屋", 0}, {2, "バルコ", 0.
 // Measures the rectangles of one storey into its rows; returns A.
 template <std::size_t N>
 long double MeasureStorey(const RectList& rects, const AreaKind (&kinds)[N], long double module,
-                          RequiredRows& rows, bool writeLargestShort) {
+                          RequiredAreaRowTable& rows, bool writeLargestShort) {
     const int count = CountOf(rects);
     long double sum = 0;
     for (int i = 1; i <= count; ++i) {
@@ -128,7 +127,7 @@ void CalcRequiredAreas(Project& p) {
 }
 
 void FillRequiredAreaGrid(Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 3, 0, 1);
+    LayOut(grid, 3, 3, 0, 1);
     EmptyCells(grid, 1, 2, 1, 2);
     grid.Cells(0, 0) = "　　階";
     grid.Cells(1, 0) = "算定用面積(m2)";
@@ -157,7 +156,7 @@ void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
     EmptyRectGridRows(grid, a, b);
     const char* const header[] = {"　階", "矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"};
     for (int c = 0; c < 7; ++c) grid.Cells(c, 0) = header[c];
-    auto block = [&grid](const RequiredRows& rows, int first, int count, const char* storey) {
+    auto block = [&grid](const RequiredAreaRowTable& rows, int first, int count, const char* storey) {
         for (int r = 1; r <= count; ++r) {
             grid.Cells(0, first + r) = storey;
             for (int f = Label; f <= Area; ++f) grid.Cells(f + 1, first + r) = Field(rows, r, AreaField(f));
@@ -210,7 +209,7 @@ void CalcRequiredStrength_FloorLoad(Project& p) {
 }
 
 void FillRflGrid(const Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 2, 0, 1);
+    LayOut(grid, 3, 2, 0, 1);
     EmptyCells(grid, 1, 2, 1, 1);
     if (const WeightClass* wc = ClassOf(p))
         for (int c = 0; c < 3; ++c) grid.Cells(c, 0) = wc->header[c];
@@ -228,7 +227,7 @@ void FillRflGrid(const Project& p, TextGrid& grid) {
 }
 
 void FillShapeFactorGrid(const Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 2, 0, 1);
+    LayOut(grid, 4, 2, 0, 1);
     EmptyCells(grid, 1, 3, 1, 1);
     const char* const header[] = {"形状係数用短辺長さ", "　4m未満", " 4m以上6m未満", "　6m以上"};
     for (int c = 0; c < 4; ++c) grid.Cells(c, 0) = header[c];
@@ -246,7 +245,7 @@ void FillShapeFactorGrid(const Project& p, TextGrid& grid) {
 }
 
 void FillRequiredStrengthGrid(const Project& p, TextGrid& grid) {
-    LayOut(grid, grid.ColCount(), 4, 1, 1);
+    LayOut(grid, 4, 4, 1, 1);
     EmptyCells(grid, 1, 3, 1, 3);
     const char* const header[] = {"　建物仕様", "２階建２Fの必要耐力", "２階建１Fの必要耐力", "　　平屋の必要耐力"};
     for (int c = 0; c < 4; ++c) grid.Cells(c, 0) = header[c];

@@ -6,7 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/text_grid.h"
 
-const char* const kScoreInputErrorMessage =
+static const char* const kScoreInputErrorMessage =
     "必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。";
 
 ScoreInputError::ScoreInputError() : std::runtime_error(kScoreInputErrorMessage) {}
@@ -34,12 +34,18 @@ long double ModuleSquareMetres(std::int32_t gridModule) {
     }
 }
 
+namespace {
+
+enum class HeightSet { Present, Reinforced, None };
+
 HeightSet HeightSetOf(const Project& project) {
     std::int32_t count = 0;
     if (!TryStrToInt(project.GeneralItemTexts[0], count)) return HeightSet::None;
     if (count == 0) return HeightSet::Present;
     return count > 0 ? HeightSet::Reinforced : HeightSet::None;
 }
+
+}  // namespace
 
 SelectedHeights HeightsOf(const Project& p) {
     SelectedHeights h;

@@ -16,7 +16,6 @@ class ScoreInputError : public std::runtime_error {
 public:
     ScoreInputError();
 };
-extern const char* const kScoreInputErrorMessage;
 
 // The value formatted with `pattern` and read back: the text is what later
 // steps use.
@@ -30,14 +29,9 @@ long double Finite(long double value);
 // module the general items do not offer.
 long double ModuleSquareMetres(std::int32_t gridModule);
 
-// Which set of heights, slopes and overhangs the planning count selects: the
-// present state (count 0), the reinforcement plan (count above 0) or neither
-// (any other count, or a text that is not a count).
-enum class HeightSet { Present, Reinforced, None };
-HeightSet HeightSetOf(const Project& project);
-
-// The heights (m), gable slopes (寸) and eave overhangs (m) of the selected
-// set; all 0 when the planning count selects neither.
+// The heights (m), gable slopes (寸) and eave overhangs (m) that the planning
+// count selects: the present state (count 0) or the reinforcement plan (count
+// above 0); all 0 for any other count or a text that is not a count.
 struct SelectedHeights {
     bool selected = false;
     long double maxHeight = 0, eaveHeight = 0;

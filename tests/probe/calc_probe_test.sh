@@ -2,26 +2,7 @@
 # Checks `zumorin-probe calc` from outside: its output, its standard error and
 # its exit status on the test fixtures.
 # Usage: calc_probe_test.sh PROBE DATA_DIR
-probe=$1
-data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failed=0
-
-fail() {
-    echo "FAIL: $*"
-    failed=1
-}
-
-# run NAME EXPECTED_STATUS ARGS...: runs the probe, keeping its output in $tmp/NAME.out/.err.
-run() {
-    name=$1
-    want=$2
-    shift 2
-    "$probe" "$@" >"$tmp/$name.out" 2>"$tmp/$name.err"
-    status=$?
-    [ "$status" -eq "$want" ] || fail "$name: exit status $status, expected $want"
-}
+. "$(dirname "$0")/probe_test_lib.sh"
 
 # block NAME FILE: the block "# NAME ..." of a calc output with its rows.
 block() { awk -v h="# $1 " 'index($0, h) == 1 { on = 1; print; next } /^# / { on = 0 } on' "$2"; }
@@ -47,6 +28,7 @@ expect() {
 
 # A project that calculates: the results of every step built so far, the
 # steps not built yet named once each on standard error, in branch order.
+# The N-value steps are built: their blocks are checked by nvalue_probe_test.sh.
 for kind in score detail nvalue; do
     run "clean_$kind" 0 calc "$data/score_two_storey.zm2" "$kind"
     tail -n +2 "$tmp/clean_$kind.out" | grep -q '^# values 2 ' || fail "clean_$kind: values block"
@@ -54,7 +36,7 @@ for kind in score detail nvalue; do
     grep -qv '^not built: ' "$tmp/clean_$kind.err" && fail "clean_$kind: standard error"
 done
 grep -qx 'not built: CalcLimitResponse_TwoStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
-tail -n 1 "$tmp/clean_nvalue.err" | grep -qx 'not built: FillNValueGrid' || fail "clean_nvalue: last step"
+grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
 grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
 
 # The hand-worked score results (tests/data/score_fixtures_worked.py): a

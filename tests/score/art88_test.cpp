@@ -26,6 +26,16 @@ std::unique_ptr<Project> WeightsProject(int storeys, std::initializer_list<std::
     return p;
 }
 
+// The three steps in their order, each into its grid.
+struct Art88Grids {
+    TextGrid g57, g58, g59;
+    explicit Art88Grids(Project& p) {
+        CalcSelfWeights_Art88(p, g57);
+        CalcPeriodRt(p, g58);
+        CalcSeismicForce_Art88(p, g59);
+    }
+};
+
 void SetHeight(Project& p, long double h) {
     p.MaxHeight_Present = h;
     p.EaveHeight_Present = h;
@@ -36,10 +46,8 @@ TEST(Art88, TwoStoreysW100And150) {
     SetHeight(*p, 6.0L);
     p->SoilClass = 2;
     p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
-    TextGrid g57, g58, g59;
-    CalcSelfWeights_Art88(*p, g57);
-    CalcPeriodRt(*p, g58);
-    CalcSeismicForce_Art88(*p, g59);
+    const Art88Grids grids(*p);
+    const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(Row(g58, 0), (std::vector<std::string>{"　h", "　T", "　Tc", "　Rt"}));
     EXPECT_EQ(Row(g58, 1), (std::vector<std::string>{"6.00", "0.18", "0.60", "1.00"}));
     EXPECT_EQ(Row(g59, 0), (std::vector<std::string>{"　階", "　Wi (kN)", " ΣWi", "　αi", "　Ai ", "　Z", "　Rt",
@@ -146,10 +154,8 @@ TEST(Art88, OneStoreyShear) {
     p->SoilClass = 1;
     p->ZoneFactorZ = 0.9L;
     p->GroundFactorCg = 1.0L;
-    TextGrid g57, g58, g59;
-    CalcSelfWeights_Art88(*p, g57);
-    CalcPeriodRt(*p, g58);
-    CalcSeismicForce_Art88(*p, g59);
+    const Art88Grids grids(*p);
+    const TextGrid& g59 = grids.g59;
     EXPECT_EQ(Row(g59, 0), (std::vector<std::string>{"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi", "　Ai ", "　Z", "　Rt",
                                                      "　0.2Ci", "　Cg(地盤)", "　Qi (kN)"}));
     EXPECT_EQ(Row(g59, 1), (std::vector<std::string>{"　2", "", "", "", "", "", "", "", "", ""}));
@@ -157,6 +163,22 @@ TEST(Art88, OneStoreyShear) {
     EXPECT_EQ(Row(g59, 2), (std::vector<std::string>{"　1", "68.000", "68.000", "1.000", "1.000", "0.900", "1.000",
                                                      "0.180", "1.000", "12.240"}));
     EXPECT_EQ(p->Fes.Art88Values(10, 1), 0);
+}
+
+TEST(Art88, ShearUsesRtUnrounded) {
+    // h 40, soil 1: Rt = 0.5333..., shown 0.53; C1 = R(0.2 x 0.5333) = 0.107
+    // (0.106 with the shown Rt), Q1 = 100 x 0.107.
+    auto p = WeightsProject(1, {{10, 100}});
+    SetHeight(*p, 40);
+    p->SoilClass = 1;
+    p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
+    const Art88Grids grids(*p);
+    const TextGrid &g58 = grids.g58, &g59 = grids.g59;
+    EXPECT_EQ(g58.Cells(3, 1), "0.53");
+    EXPECT_EQ(p->Fes.RtValues(4, 1), 0.53L);
+    EXPECT_EQ(g59.Cells(6, 2), "0.533");
+    EXPECT_EQ(g59.Cells(7, 2), "0.107");
+    EXPECT_EQ(g59.Cells(9, 2), "10.700");
 }
 
 TEST(Art88, OneStoreyRunAfterTwoStoreysKeepsNoSecondStoreyWeights) {

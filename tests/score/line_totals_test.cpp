@@ -80,7 +80,9 @@ TEST(LineTotals, LineEntriesAndCoordinates) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FrameLineEntry(c.dir, c.coordinate), c.entry) << c.coordinate;
-        if (c.entry >= 0) EXPECT_EQ(FrameLineCoordinate(c.dir, c.entry), c.coordinate);
+        if (c.entry >= 0) {
+            EXPECT_EQ(FrameLineCoordinate(c.dir, c.entry), c.coordinate);
+        }
     }
 }
 

@@ -57,7 +57,9 @@ TEST_P(RoofUnitWeight, IsTheBoxValueOverTheCosineRounded) {
         }
         CalcPartUnitWeights(*p);
         EXPECT_EQ(FormatFloat("0.00", p->Fes.PartUnitWeights[14]), c.weight) << storeys;
-        if (storeys == 2) EXPECT_EQ(FormatFloat("0.00", p->Fes.PartUnitWeights[1]), c.weight);
+        if (storeys == 2) {
+            EXPECT_EQ(FormatFloat("0.00", p->Fes.PartUnitWeights[1]), c.weight);
+        }
     }
 }
 

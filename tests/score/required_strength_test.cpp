@@ -49,6 +49,20 @@ TEST(RequiredAreas, FirstStoreyRectangleOfEachKind) {
     }
 }
 
+TEST(RequiredAreas, KindTheStoreyDoesNotOfferCountsNoArea) {
+    auto p = NewGeneralItemsProject();
+    p->StoreyCount = 2;
+    p->GridModule = 1000;
+    SetRects(p->RequiredAreaRects_2F, {Rect(72, 72, 1)});
+    SetRects(p->RequiredAreaRects_1F, {Rect(72, 72, 1), Rect(72, 36, 3)});
+    CalcRequiredAreas(*p);
+    EXPECT_EQ(AreaRow(p->Fes.RequiredAreaRows[ST_2F], 1),
+              (std::vector<std::string>{"(1)", "2.00", "2.00", "", "0.00", "0", "2"}));
+    EXPECT_EQ(AreaRow(p->Fes.RequiredAreaRows[ST_1F], 2),
+              (std::vector<std::string>{"(2)", "1.00", "2.00", "", "0.00", "4", "2"}));
+    EXPECT_EQ(p->Fes.AreaA1, 4.0L);
+}
+
 TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
     struct Case {
         int module;

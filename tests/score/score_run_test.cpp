@@ -90,3 +90,27 @@ TEST_F(ScoreRun, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The completeness check brings the part weights up to date first; general
+// items it cannot read are reported as missing, not thrown out of the check.
+TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
+    auto project = std::make_unique<Project>();
+    Project& p = *project;
+    ResetProjectData(p);
+    ResetGeneralItemsForm(p);
+    ASSERT_EQ(OpenProject(p, std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2", ResetGeneralItemsForm), "");
+    ASSERT_TRUE(StoreGeneralItems(p));
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    p.GeneralItemTexts[0] = "1a";
+    p.Ippan.ComboBox(57).SetText("0.7.0");
+    StartInputCheck(p);
+    std::vector<std::string> memo;
+    ASSERT_NO_THROW(steps.RunCheck(CheckKind::InputCompleteness, p, memo));
+    EXPECT_EQ(memo, (std::vector<std::string>{"計画回数の入力がありません", "2階の屋根部位自重の入力がありません"}));
+    EXPECT_EQ(p.Fes.PartUnitWeights[1], 0);
+}
+
+}  // namespace
