@@ -35,7 +35,8 @@ for kind in score detail nvalue; do
     [ "$(sort "$tmp/clean_$kind.err" | uniq -d)" = "" ] || fail "clean_$kind: a step named twice"
     grep -qv '^not built: ' "$tmp/clean_$kind.err" && fail "clean_$kind: standard error"
 done
-grep -qx 'not built: CalcLimitResponse_TwoStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
+grep -Eq 'CalcFrameSkeletonCurves|CalcStoreyLoadDeformation|CalcLimitResponse' "$tmp/clean_score.err" &&
+    fail "clean_score: a limit step not built"
 grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
 grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
 

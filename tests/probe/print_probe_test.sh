@@ -21,7 +21,9 @@ printf 'not built: %s\n' 一般事項・補強方針 1階柱・壁伏図 1階壁
 # A calculation runs as calc runs it: its skipped steps come first.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
-tail -n 1 "$tmp/score.err" | grep -qx 'not built: 基礎伏図' || fail "score: sheets after the steps"
+sed -n '/^not built: 基礎伏図$/,$p' "$tmp/score.err" | grep -q '^not built: [A-Za-z]' &&
+    fail "score: sheets after the steps"
+grep -qx 'not built: 基礎伏図' "$tmp/score.err" || fail "score: sheets after the steps"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
