@@ -10,6 +10,19 @@
 
 namespace {
 
+// A grid row: its label and the texts of its five drift columns.
+struct Row {
+    int row;
+    const char *label, *texts;
+};
+template <std::size_t N>
+void ExpectRows(const TextGrid& g, const Row (&rows)[N]) {
+    for (const Row& r : rows) {
+        EXPECT_EQ(g.Cells(0, r.row), r.label);
+        EXPECT_EQ(GridRow(g, r.row), r.texts) << r.label;
+    }
+}
+
 // One storey, soil class 2, Z 1.0, W 160 kN, H 2.80 m.
 std::unique_ptr<Project> OneStorey(int soilClass, const DriftValues& q) {
     auto p = ResponseProject(1, soilClass);
@@ -29,10 +42,6 @@ TEST(OneStoreyResponse, FillsTheGridScoreAndVerdict) {
     ASSERT_EQ(g.RowCount(), 21);
     EXPECT_EQ(g.Cells(0, 0), "変形角");
     EXPECT_EQ(GridRow(g, 0), "1/200 1/120 1/60 1/30 1/15");
-    struct Row {
-        int row;
-        const char *label, *texts;
-    };
     const Row rows[] = {
         {1, "Mus有効質量", "16.32 16.32 16.32 16.32 16.32"},
         {2, "Δs代表変位", "0.01 0.02 0.05 0.09 0.19"},
@@ -55,10 +64,7 @@ TEST(OneStoreyResponse, FillsTheGridScoreAndVerdict) {
         {19, "Qnsせん断力応答", "156.62 156.62 119.59 81.09 44.54"},
         {20, "Rad", "33 25 18 17 14"},
     };
-    for (const Row& r : rows) {
-        EXPECT_EQ(g.Cells(0, r.row), r.label);
-        EXPECT_EQ(GridRow(g, r.row), r.texts) << r.label;
-    }
+    ExpectRows(g, rows);
     EXPECT_EQ(p->Limit.Edit1, "0.55");
     EXPECT_EQ(p->Limit.Edit2, "NG");
     EXPECT_EQ(p->Limit.Edit2Color, EditColour::Yellow);
@@ -134,10 +140,6 @@ TEST(TwoStoreyResponse, FillsTheWorkedXGrid) {
     const TextGrid& g = p->Limit.StringGrid67;
     ASSERT_EQ(g.ColCount(), 6);
     ASSERT_EQ(g.RowCount(), 32);
-    struct Row {
-        int row;
-        const char *label, *texts;
-    };
     const Row rows[] = {
         {1, "Q1", "40.00 58.00 82.00 96.00 90.00"},
         {2, "Q2", "28.00 40.00 55.00 62.00 58.00"},
@@ -171,10 +173,7 @@ TEST(TwoStoreyResponse, FillsTheWorkedXGrid) {
         {30, "Qnsせん断力応答", "269.18 269.89 220.41 129.59 77.76"},
         {31, "Rad", "31 29 25 23 19"},
     };
-    for (const Row& r : rows) {
-        EXPECT_EQ(g.Cells(0, r.row), r.label);
-        EXPECT_EQ(GridRow(g, r.row), r.texts) << r.label;
-    }
+    ExpectRows(g, rows);
     const TwoStoreyKeptValuesType& kept = p->Kept.TwoStoreyKeptValues;
     EXPECT_EQ(Shown("0.000", kept.TwoStoreyY1At30_X), "0.096");
     EXPECT_EQ(Shown("0.000", kept.TwoStoreyY2At30_X), "0.159");
