@@ -58,6 +58,14 @@ for storeys in two one; do
     expect "ecc_$storeys" "$data/eccentricity_${storeys}_storey.expected"
 done
 
+# The limit-strength grids 61 to 70, the edits and the kept values of the same
+# runs, worked out by tests/data/limit_fixtures_worked.py from the wall rows
+# and the hand-worked eccentricity and weights; no value left undefined.
+for storeys in two one; do
+    expect "ecc_$storeys" "$data/limit_${storeys}_storey.expected"
+    grep -q '限界耐力計算' "$tmp/ecc_$storeys.err" && fail "ecc_$storeys: undefined values reported"
+done
+
 # A building height of 0 (a reinforcement plan whose heights are only given
 # for the present state) stops the run with its message and no result.
 run no_height 1 calc "$data/check_complete.zm2" score
