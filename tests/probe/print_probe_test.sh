@@ -21,7 +21,11 @@ printf 'not built: %s\n' 一般事項・補強方針 1階柱・壁伏図 1階壁
 # A calculation runs as calc runs it: its skipped steps come first.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
-tail -n 1 "$tmp/score.err" | grep -qx 'not built: 基礎伏図' || fail "score: sheets after the steps"
+# With the storeys calculated the menu lists the calculation sheets too.
+last_step=$(grep -n '^not built: [A-Za-z]' "$tmp/score.err" | tail -n 1 | cut -d: -f1)
+plan=$(grep -nx 'not built: 基礎伏図' "$tmp/score.err" | cut -d: -f1)
+[ -n "$plan" ] && [ "$plan" -gt "$last_step" ] || fail "score: sheets after the steps"
+grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
