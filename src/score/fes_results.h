@@ -132,7 +132,7 @@ struct FesResults {
     PerStorey<TorsionSheetDataType> TorsionSheetData;
 
     // Grids of the score window the score steps fill; each step sizes its grids.
-    // Grid 4 and grids 51 to 59 start in their window layout.
+    // Every grid starts in its window layout.
     TextGrid StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5;
     TextGrid StringGrid13, StringGrid23;
     TextGrid StringGrid51, StringGrid52, StringGrid53, StringGrid54, StringGrid55, StringGrid56,

@@ -228,7 +228,7 @@ TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
     FillGravityCentreTable(*p, ST_2F);
     EXPECT_EQ(p->Fes.GravityRectTables[ST_2F], GravityRectTablesType{});
     EXPECT_EQ(p->Fes.GravityCentre[ST_2F], (PointF{0, 0}));
-    EXPECT_EQ(p->Fes.StringGrid23, TextGrid(2, 25, 1, 0));
+    EXPECT_EQ(p->Fes.StringGrid23, FesResults().StringGrid23);
 }
 
 // The radius divides by the stiffness total: strength without stiffness
