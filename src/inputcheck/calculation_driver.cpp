@@ -223,7 +223,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
             switch (a.kind) {
                 case Kind::RunStep: registry.Run(a.step, project); break;
                 case Kind::RunCheck: {
-                    host.HideDetailForm();
+                    host.Results().HideDetailForm();
                     std::vector<std::string> lines;
                     registry.RunCheck(a.check, project, lines);
                     for (const auto& line : lines) host.AppendMemo(line);
@@ -239,13 +239,13 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                         return;
                     }
                     break;
-                case Kind::SetSnowGridEnabled: host.SetSnowGridEnabled(a.value == 1); break;
+                case Kind::SetSnowGridEnabled: host.Results().SetSnowGridEnabled(a.value == 1); break;
                 case Kind::SetDampingMode: project.DampingMode = a.value; break;
                 case Kind::SetNValueReady: project.NValueReady = 1; break;
-                case Kind::SetTabVisible: host.SetNValueTabVisible(a.value, a.visible); break;
-                case Kind::ShowForm: host.ShowResultForm(a.form); break;
-                case Kind::CenterDetailForm: host.CenterDetailForm(); break;
-                case Kind::SetCaption: host.SetResultCaption(a.form, a.caption); break;
+                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.visible); break;
+                case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
+                case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
+                case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
             }
         }
     } catch (...) {

@@ -22,7 +22,7 @@ const char* FormName(ResultForm f) {
 }
 
 // Records every window effect, and every step through the registry, in one log.
-struct RecordingHost : CalculationHost {
+struct RecordingHost : CalculationHost, ResultWindows {
     explicit RecordingHost(Project& p) : project(p) {}
     Project& project;
     std::vector<std::string> log;
@@ -45,6 +45,7 @@ struct RecordingHost : CalculationHost {
     void SetResultCaption(ResultForm f, const std::string& c) override {
         log.push_back(std::string("caption ") + FormName(f) + " " + c);
     }
+    ResultWindows& Results() override { return *this; }
     void HideInputCheckWindow() override {
         // What the window's hide handler does to the flags.
         windowOpen = false;

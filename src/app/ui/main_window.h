@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <string>
 
+#include "app/ui/result_windows.h"
+
 struct Project;
 class StepRegistry;
 class QAction;
@@ -78,5 +80,6 @@ private:
 
     Project& project_;
     const StepRegistry& steps_;
+    ResultWindowsOnForms resultWindows_;
     std::string caption_;
 };

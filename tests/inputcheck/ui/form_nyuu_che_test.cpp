@@ -17,6 +17,7 @@
 #include "app/project_reset.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "app/ui/result_windows.h"
 #include "nvalue/ui/form_nchi.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
@@ -33,6 +34,7 @@ struct InputCheckWindowTest : ::testing::Test {
     TForm_Fes fes;
     TForm_Hyouji hyouji;
     TForm_Nchi nchi;
+    ResultWindowsOnForms results;
     std::unique_ptr<TForm_nyuu_che> window;
 
     void SetUp() override {
@@ -50,8 +52,8 @@ struct InputCheckWindowTest : ::testing::Test {
         };
         steps.BindCheck(CheckKind::InputCompleteness, fake(&completenessFaults));
         steps.BindCheck(CheckKind::DamperInput, fake(&damperFaults));
-        window = std::make_unique<TForm_nyuu_che>(*project, steps);
-        window->SetResultWindows(&fes, &hyouji, &nchi);
+        results.SetForms(&fes, &hyouji, &nchi);
+        window = std::make_unique<TForm_nyuu_che>(*project, steps, results);
     }
 
     // As the menu opens it.
