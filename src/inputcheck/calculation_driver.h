@@ -35,7 +35,7 @@ struct DriverAction {
         CenterDetailForm,
         SetCaption,       // form, caption
     };
-    Kind kind;
+    Kind kind = Kind::RunStep;
     StepId step{};
     CheckKind check = CheckKind::InputCompleteness;
     std::string caption;
