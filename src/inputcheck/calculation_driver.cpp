@@ -223,7 +223,10 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                         return;
                     }
                     break;
-                case Kind::SetSnowGridEnabled: host.Results().SetSnowGridEnabled(a.value == 1); break;
+                case Kind::SetSnowGridEnabled:
+                    project.Fes.StringGrid56.SetEnabled(a.value == 1);
+                    host.Results().SetSnowGridEnabled(a.value == 1);
+                    break;
                 case Kind::SetDampingMode: project.DampingMode = a.value; break;
                 case Kind::SetNValueReady: project.NValueReady = 1; break;
                 case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.visible); break;

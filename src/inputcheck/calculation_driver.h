@@ -27,7 +27,7 @@ struct DriverAction {
         RunStep,          // step
         RunCheck,         // check
         StopOnFault,      // end the branch here when a check above found a fault
-        SetSnowGridEnabled,  // value 0/1: Form_Fes.StringGrid56
+        SetSnowGridEnabled,  // value 0/1: Fes.StringGrid56
         SetDampingMode,   // value
         SetNValueReady,
         SetTabVisible,    // value: tab number of Form_Nchi; visible: flag
@@ -65,6 +65,7 @@ public:
     virtual ~ResultWindows() = default;
     // Before a check runs: the checks hide the detail window.
     virtual void HideDetailForm() {}
+    // The score window's snow grid was enabled or disabled.
     virtual void SetSnowGridEnabled(bool) {}
     virtual void SetNValueTabVisible(int, bool) {}
     virtual void ShowResultForm(ResultForm) {}

@@ -30,6 +30,16 @@ const std::string& TextGrid::Cells(int col, int row) const {
     return const_cast<TextGrid*>(this)->Cells(col, row);
 }
 
+void TextGrid::Select(int col, int row) {
+    if (col == -1 && row == -1) {
+        selectedCol_ = selectedRow_ = -1;
+        return;
+    }
+    Cells(col, row);  // bounds check
+    selectedCol_ = col;
+    selectedRow_ = row;
+}
+
 void TextGrid::Clear() {
     for (auto& cell : cells_) cell.clear();
 }
@@ -48,4 +58,5 @@ void TextGrid::Resize(int cols, int rows) {
     rowCount_ = rows;
     fixedCols_ = std::min(fixedCols_, cols);
     fixedRows_ = std::min(fixedRows_, rows);
+    if (selectedCol_ >= cols || selectedRow_ >= rows) selectedCol_ = selectedRow_ = -1;
 }

@@ -211,6 +211,8 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     EXPECT_EQ(host.log, c.log);
     EXPECT_EQ(project->DampingMode, c.dampingAfter);
     EXPECT_EQ(project->NValueReady, c.nValueReady);
+    // The snow grid takes part in the snow case only; the N-value branch leaves it.
+    EXPECT_EQ(project->Fes.StringGrid56.Enabled(), c.snow == SnowChoice::Snow || c.kind == ResultKind::NValue);
     EXPECT_EQ(project->InputErrorFlag, 0);
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_FALSE(host.windowOpen);

@@ -62,3 +62,28 @@ TEST(TextGrid, ClearEmptiesTheCellsAndKeepsTheSize) {
     EXPECT_EQ(grid.ColCount(), 2);
     EXPECT_EQ(grid.RowCount(), 3);
 }
+
+TEST(TextGrid, SelectionStaysInsideTheGrid) {
+    TextGrid grid(3, 2);
+    EXPECT_EQ(grid.SelectedCol(), -1);
+    EXPECT_EQ(grid.SelectedRow(), -1);
+    grid.Select(2, 1);
+    EXPECT_EQ(grid.SelectedCol(), 2);
+    EXPECT_EQ(grid.SelectedRow(), 1);
+    EXPECT_THROW(grid.Select(3, 0), std::out_of_range);
+    EXPECT_EQ(grid.SelectedCol(), 2);  // a refused selection leaves the old one
+    grid.SetColCount(2);               // the selected column goes
+    EXPECT_EQ(grid.SelectedCol(), -1);
+    EXPECT_EQ(grid.SelectedRow(), -1);
+    grid.Select(1, 1);
+    grid.Select(-1, -1);
+    EXPECT_EQ(grid.SelectedRow(), -1);
+}
+
+TEST(TextGrid, EnabledStateIsPartOfTheGrid) {
+    TextGrid grid(1, 1);
+    EXPECT_TRUE(grid.Enabled());
+    grid.SetEnabled(false);
+    EXPECT_FALSE(grid.Enabled());
+    EXPECT_FALSE(grid == TextGrid(1, 1));
+}

@@ -16,7 +16,7 @@ void ResultWindowsOnForms::SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_
 
 void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
 
-void ResultWindowsOnForms::SetSnowGridEnabled(bool enabled) { fes_->StringGrid56->setEnabled(enabled); }
+void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->StringGrid56->Refresh(); }
 
 void ResultWindowsOnForms::SetNValueTabVisible(int tab, bool visible) {
     nchi_->PageControl1->setTabVisible(tab, visible);

@@ -31,7 +31,7 @@ struct InputCheckWindowTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     StepRegistry steps;
     Lines completenessFaults, damperFaults;
-    TForm_Fes fes;
+    TForm_Fes fes{*project};
     TForm_Hyouji hyouji;
     TForm_Nchi nchi;
     ResultWindowsOnForms results;
