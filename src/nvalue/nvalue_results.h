@@ -27,13 +27,13 @@ struct NValueResults {
 
     Table<std::int32_t, ST_1F, ST_2F> OutlineRectCount{};
     Table<Table<OutlineCorner, 1, 40>, ST_1F, ST_2F> OutlineCorners{};
-    Table<Table2D<long double, 1, 100, 1, 15>, SD_1F_X, SD_2F_Y> NValueWallInput{};
+    Table<CellTable<long double, 1, 15, 1, 100>, SD_1F_X, SD_2F_Y> NValueWallInput{};  // (cell, row)
     Table<Table<NValueColumnRecord, 1, 200>, SD_1F_X, SD_2F_Y> NValueColumns{};
     Table<Table<NValueResultRow, 1, 100>, SD_1F_X, SD_2F_Y> NValueRows;  // "0" texts when fresh
     Table<std::int32_t, SD_1F_X, SD_2F_Y> NValueRowCount{};
     Table<Table<HardwareClassEntry, 1, 100>, SD_1F_X, SD_2F_Y> HardwareClass{};
-    Table<Table2D<long double, 1, 200, 1, 30>, DIR_X, DIR_Y> NValueLinkTable{};
-    Table<Table2D<long double, 1, 200, 1, 30>, DIR_X, DIR_Y> NValueUpperTable{};
+    Table<CellTable<long double, 1, 30, 1, 200>, DIR_X, DIR_Y> NValueLinkTable{};  // (cell, row)
+    Table<CellTable<long double, 1, 30, 1, 200>, DIR_X, DIR_Y> NValueUpperTable{};  // (cell, row)
     Table<Table<std::int32_t, 1, 300>, DIR_X, DIR_Y> FrameLineCoords{};
     // 0..299 names of X lines, 300..599 names of Y lines.
     Table<std::string, 0, 599> FrameLineNames;
