@@ -98,27 +98,38 @@ Steps Concat(std::initializer_list<Steps> parts) {
     return all;
 }
 
-// The score chain as the driver's step lists give it; `snow` is what stands in
-// the place of its snow step.
+// The score chains of one and of two storeys; "<snow>" stands where the
+// branch puts its snow step.
+const Steps kScoreChain1 = {
+    "ClearRequiredStrengthGrids", "FillWallTallyGrid_1F", "CalcRequiredAreas", "FillRequiredAreaGrid",
+    "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
+    "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
+    "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y",
+    "CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88",
+    "CalcPeriodRt", "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F",
+    "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
+    "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+    "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"};
+const Steps kScoreChain2 = {
+    "ClearRequiredStrengthGrids", "FillWallTallyGrid_1F", "FillWallTallyGrid_2F", "CalcRequiredAreas",
+    "FillRequiredAreaGrid", "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid",
+    "FillRequiredAreaRectGrid", "FillRequiredStrengthGrid", "FillShapeFactorGrid",
+    "BuildFloorMagnificationRows", "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X",
+    "SumWallsPerLine_1F_Y", "SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y", "CalcFesPlanExtents",
+    "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88", "CalcPeriodRt",
+    "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
+    "CalcTorsionalRigidity_2F", "CalcEccentricity_2F", "CalcRigidityCentreSheet_1F",
+    "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs",
+    "CalcStoreyStrengths", "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+    "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"};
+
 Steps ScoreChain(int storeys, const Steps& snow) {
-    Steps head = {"ClearRequiredStrengthGrids", "FillWallTallyGrid_1F"};
-    if (storeys == 2) head.push_back("FillWallTallyGrid_2F");
-    head.insert(head.end(), {"CalcRequiredAreas", "FillRequiredAreaGrid"});
-    Steps middle = {"CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
-                    "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
-                    "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y"};
-    if (storeys == 2) middle.insert(middle.end(), {"SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y"});
-    middle.insert(middle.end(), {"CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas",
-                                 "CalcSelfWeights_Art88", "CalcPeriodRt", "CalcSeismicForce_Art88"});
-    if (storeys == 2)
-        middle.insert(middle.end(), {"CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
-                                     "CalcTorsionalRigidity_2F", "CalcEccentricity_2F"});
-    middle.insert(middle.end(),
-                  {"CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F",
-                   "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
-                   "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
-                   "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"});
-    return Concat({head, snow, middle});
+    Steps chain;
+    for (const auto& step : storeys == 1 ? kScoreChain1 : kScoreChain2) {
+        if (step == "<snow>") chain.insert(chain.end(), snow.begin(), snow.end());
+        else chain.push_back(step);
+    }
+    return chain;
 }
 
 const Steps kSnowOff = {"snow grid off"};
