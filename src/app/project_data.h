@@ -159,15 +159,11 @@ struct Project {
     // ---- Plan-editor state ----------------------------------------------------
     std::int32_t PlanScale = 0;  // 100 or 200 (%)
     std::int32_t CurrentSheet = 0;
-    std::int32_t DragState = 0;
+    // Scratch values and the refuse-once flag of the plan element rules.
     std::uint8_t AcceptNewElement = 0;
-    std::int32_t MiddleClickCount = 0;
     std::array<std::int32_t, 4> CurrentSegment{};  // x1, y1, x2, y2
     std::array<std::int32_t, 2> LabelPos{};        // x, y
     std::array<std::int32_t, 4> HitSegment{};      // x1, y1, x2, y2
-    std::array<std::int32_t, 4> RubberBand{};      // anchor x, y, last end x, y
-    std::string MessageText;
-    std::string CurrentRoomName;
 
     // ---- Wall-row tables ------------------------------------------------------
     WallRowTable WallRows_1F_X, WallRows_1F_Y, WallRows_2F_X, WallRows_2F_Y;

@@ -123,8 +123,6 @@ void ResetProjectData(Project& p) {
 
     p.PlanScale = 100;
     p.CurrentSheet = 0;
-    p.DragState = 0;
-    p.MiddleClickCount = 0;
     p.AcceptNewElement = 1;
     p.CurrentSegment.fill(0);
     p.LabelPos.fill(0);

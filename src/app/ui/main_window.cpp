@@ -147,6 +147,7 @@ void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
     SetCaption(kNewProjectCaption);
     NewProject(project_);
+    Form_Fusezu->Editor.ResetForProject();
     ResetGeneralItemsForm(project_);
     Form_Ippan->RefreshControls();
     HideHelpAndCheckWindows();
@@ -156,6 +157,7 @@ void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
+            Form_Fusezu->Editor.ResetForProject();
             Form_Ippan->RefreshControls();
             SetCaption(OpenedCaption(project_.ProjectFileName));
         } else {

@@ -221,6 +221,29 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2");
 }
 
+TEST_F(MainWindowTest, NewAndOpenEndThePlanEditorsDrag) {
+    const std::string path = PathOf("a.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    for (bool viaOpen : {false, true}) {
+        PlanEditorState& editor = main->Form_Fusezu->Editor;
+        editor.DragState = 1;
+        editor.MiddleClickCount = 3;
+        if (viaOpen) {
+            dialogs.answers = {path};
+            main->V20->trigger();
+        } else {
+            main->N7->trigger();
+        }
+        EXPECT_EQ(editor.DragState, 0) << viaOpen;
+        EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
+    }
+}
+
 TEST_F(MainWindowTest, OpenCancelledStillArrangesTheWindows) {
     main->Form_Sousa->show();
     main->V20->trigger();
