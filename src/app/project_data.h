@@ -114,6 +114,9 @@ struct Project {
     RectList GravityRects_1F, GravityRects_2F, GravityRects_3F;
     RectList FloorSpecRects_1F, FloorSpecRects_2F, FloorSpecRects_3F;
     RectList LoadRects_1F, LoadRects_2F, LoadRects_3F;
+    // Advanced by every change to an element list and by New and Open, so a
+    // drawing kept of the plan knows when it is out of date.
+    std::uint64_t PlanRevision = 0;
 
     // ---- Calculation control ------------------------------------------------
     std::int32_t StoreyCount = 0;   // 1 or 2
@@ -190,3 +193,4 @@ std::int32_t& WallRowCountOf(Project& project, StoreyDir sd);
 
 enum RectLayer : int { RL_RequiredArea = 0, RL_Gravity, RL_FloorSpec, RL_Load };
 RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey);
+const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey);

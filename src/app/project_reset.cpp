@@ -129,6 +129,7 @@ void ResetProjectData(Project& p) {
     p.HitSegment.fill(0);
 
     ResetElementLists(p);
+    ++p.PlanRevision;
     p.GeneralItemTexts.fill("0");
     p.ElementSkeletonTable.Fill("0");
     ResetScoreResults(p.Fes);

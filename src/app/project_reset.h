@@ -5,7 +5,8 @@ struct Project;
 // first- or second-storey elements, no results, default settings. Leaves the
 // general-item model values, NValueReady, the third-storey lists, the file's
 // table texts, the wall-row tables and the results it does not name as they
-// are. Runs at start-up, for New and before a file is opened.
+// are. Advances the plan revision. Runs at start-up, for New and before a
+// file is opened.
 void ResetProjectData(Project& project);
 
 // Empties the third-storey lists to their start-up state (counts 0, fields 0,

@@ -30,29 +30,12 @@ void PrintMemo(const InputCheckController& check) {
 
 }  // namespace
 
-int ProbeCalc(const std::vector<std::string>& args) {
-    std::string in, kindWord;
-    bool snow = false, damping = false;
-    for (const std::string& arg : args) {
-        if (arg == "--snow") snow = true;
-        else if (arg == "--damping") damping = true;
-        else if (in.empty() && arg.rfind("--", 0) != 0) in = arg;
-        else if (kindWord.empty() && arg.rfind("--", 0) != 0) kindWord = arg;
-        else in.clear();
-    }
+bool IsCalcKind(const std::string& kind) { return kind == "score" || kind == "detail" || kind == "nvalue"; }
+
+int CalculateAsAUser(Project& p, StepRegistry& steps, const std::string& kindWord, bool snow,
+                     bool damping, DriverChoices& ran) {
     const std::map<std::string, Choice> kinds = {
         {"score", Choice::Score}, {"detail", Choice::Detail}, {"nvalue", Choice::NValue}};
-    if (in.empty() || !kinds.count(kindWord) || (damping && kindWord != "score")) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
-    auto project = StartUpProject();
-    if (!OpenAsTheProgramDoes(*project, in)) return 1;
-    Project& p = *project;
-
-    StepRegistry steps;
-    RegisterAllSteps(steps);
     std::set<std::string> skipped;
     steps.SkipUnbound([&skipped](const StepId& step) {
         const std::string name = StepName(step);
@@ -64,7 +47,6 @@ int ProbeCalc(const std::vector<std::string>& args) {
 
     // One cycle of the input-check window: open it, choose, calculate.
     // Gives false when the checks found a fault.
-    DriverChoices ran;
     auto runCycle = [&](Choice dampingChoice) {
         windowOpen = true;
         check.Open();
@@ -92,6 +74,32 @@ int ProbeCalc(const std::vector<std::string>& args) {
         PrintMemo(check);
         return 1;
     }
+    return 0;
+}
+
+int ProbeCalc(const std::vector<std::string>& args) {
+    std::string in, kindWord;
+    bool snow = false, damping = false;
+    for (const std::string& arg : args) {
+        if (arg == "--snow") snow = true;
+        else if (arg == "--damping") damping = true;
+        else if (in.empty() && arg.rfind("--", 0) != 0) in = arg;
+        else if (kindWord.empty() && arg.rfind("--", 0) != 0) kindWord = arg;
+        else in.clear();
+    }
+    if (in.empty() || !IsCalcKind(kindWord) || (damping && kindWord != "score")) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    auto project = StartUpProject();
+    if (!OpenAsTheProgramDoes(*project, in)) return 1;
+    Project& p = *project;
+
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    DriverChoices ran;
+    if (const int status = CalculateAsAUser(p, steps, kindWord, snow, damping, ran)) return status;
 
     // The steps of the branch that ran last, in their order.
     const DriverPlan plan = PlanCalculation(p.StoreyCount, false, ran);

@@ -2,26 +2,7 @@
 # Checks `zumorin-probe calc` from outside: its output, its standard error and
 # its exit status on the test fixtures.
 # Usage: calc_probe_test.sh PROBE DATA_DIR
-probe=$1
-data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failed=0
-
-fail() {
-    echo "FAIL: $*"
-    failed=1
-}
-
-# run NAME EXPECTED_STATUS ARGS...: runs the probe, keeping its output in $tmp/NAME.out/.err.
-run() {
-    name=$1
-    want=$2
-    shift 2
-    "$probe" "$@" >"$tmp/$name.out" 2>"$tmp/$name.err"
-    status=$?
-    [ "$status" -eq "$want" ] || fail "$name: exit status $status, expected $want"
-}
+. "$(dirname "$0")/probe_test_lib.sh"
 
 # A clean project: no result block yet, no values, every step not built named
 # once on standard error in the order of the branch.

@@ -4,6 +4,10 @@
 // every other window of the program once and keeps it until exit.
 #include <QMainWindow>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ui/form_ippan.h"
 
 #include "app/ui/result_windows.h"
 
@@ -21,7 +25,6 @@ class TForm_Hyouji;
 class TForm_Fes;
 class TForm_Fusezu;
 class TForm_Nchi;
-class TForm_Ippan;
 
 class TMain_Form : public QMainWindow {
 public:
@@ -74,6 +77,10 @@ private:
     void ShowTitle();
     QWidget* AddChild(QWidget* form);
     void HideHelpAndCheckWindows();
+    void ResetResultCaptions();
+    // The general items for a command that uses them; false when they do not
+    // read (the command stops, the general items are in front at the fault).
+    bool GeneralItemsStored(TForm_Ippan::StoreWhen when = TForm_Ippan::StoreWhen::Pending);
     // Brings the input-check window to the front with the checks of this cycle.
     void ShowInputCheck();
     std::string PlanName() const;
@@ -82,4 +89,6 @@ private:
     const StepRegistry& steps_;
     ResultWindowsOnForms resultWindows_;
     std::string caption_;
+    // The result windows with their captions at start-up.
+    std::vector<std::pair<QWidget*, QString>> resultCaptions_;
 };

@@ -33,7 +33,9 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 
 TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, ResultWindows& results,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+    // A dialog border: a close box, no minimise or maximise box.
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       controller_(project, steps, results, [this] { hide(); }) {
     SetUpDesignedWindow(this, "入力チェック", {236, 437, 849, 192});
     setFixedSize(size());  // a dialog border: not resizable
