@@ -5,17 +5,20 @@
 . "$(dirname "$0")/probe_test_lib.sh"
 
 # A clean project: no result block yet, no values, every step not built named
-# once on standard error in the order of the branch.
+# once on standard error in the order of the branch. The N-value steps are
+# built: their blocks are checked by nvalue_probe_test.sh.
 for kind in score detail nvalue; do
     run "clean_$kind" 0 calc "$data/check_complete.zm2" "$kind"
-    printf '# values 2 0\n' | cmp -s - "$tmp/clean_$kind.out" || fail "clean_$kind: output"
+    if [ "$kind" != nvalue ]; then
+        printf '# values 2 0\n' | cmp -s - "$tmp/clean_$kind.out" || fail "clean_$kind: output"
+    fi
     [ "$(sort "$tmp/clean_$kind.err" | uniq -d)" = "" ] || fail "clean_$kind: a step named twice"
     head -n 3 "$tmp/clean_$kind.err" >"$tmp/head.err"
     printf 'not built: CalcPartUnitWeights\nnot built: CalcPartAreas\nnot built: ClearRequiredStrengthGrids\n' |
         cmp -s - "$tmp/head.err" || fail "clean_$kind: first skipped steps"
 done
 grep -qx 'not built: CalcLimitResponse_OneStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
-tail -n 1 "$tmp/clean_nvalue.err" | grep -qx 'not built: FillNValueGrid' || fail "clean_nvalue: last step"
+grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
 grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
 
 # A project with faults: the memo of the input-check window, exit status 1.
