@@ -328,6 +328,7 @@ TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
     project->Fes.ScoreText = "1.20";
     project->Fes.StringGrid1 = TextGrid(5, 9);
     project->Hyouji.StringGrid11 = TextGrid(3, 3);
+    project->Limit.Button[1] = {"評点（X方向）", true};
     project->Nchi.NValueRowCount[SD_2F_Y] = 4;
     project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
     registry.Bind({StepKind::CalcStoreyStrengths}, [](Project& p) {
