@@ -32,12 +32,12 @@ const std::string& TextGrid::Cells(int col, int row) const {
 
 void TextGrid::Select(int col, int row) {
     if (col == -1 && row == -1) {
-        selectedCol_ = selectedRow_ = -1;
+        selCol_ = selRow_ = -1;
         return;
     }
-    Cells(col, row);  // bounds check
-    selectedCol_ = col;
-    selectedRow_ = row;
+    Cells(col, row);  // inside the grid
+    selCol_ = col;
+    selRow_ = row;
 }
 
 void TextGrid::Clear() {
@@ -58,5 +58,5 @@ void TextGrid::Resize(int cols, int rows) {
     rowCount_ = rows;
     fixedCols_ = std::min(fixedCols_, cols);
     fixedRows_ = std::min(fixedRows_, rows);
-    if (selectedCol_ >= cols || selectedRow_ >= rows) selectedCol_ = selectedRow_ = -1;
+    if (selCol_ >= cols || selRow_ >= rows) selCol_ = selRow_ = -1;
 }

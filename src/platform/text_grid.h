@@ -29,10 +29,10 @@ public:
     // A disabled grid is shown greyed and takes no input.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
-    // The selected cell; (-1, -1) when none is. Resizing drops a selection
-    // that no longer lies inside the grid.
-    int SelectedCol() const { return selectedCol_; }
-    int SelectedRow() const { return selectedRow_; }
+    // The focused cell, drawn as selected; (-1, -1) until one is chosen.
+    // Resizing drops a selection that no longer lies inside the grid.
+    int Col() const { return selCol_; }
+    int Row() const { return selRow_; }
     // Throws std::out_of_range outside the grid; (-1, -1) selects nothing.
     void Select(int col, int row);
 
@@ -42,6 +42,6 @@ private:
     void Resize(int cols, int rows);
     int colCount_ = 0, rowCount_ = 0, fixedCols_ = 0, fixedRows_ = 0;
     bool enabled_ = true;
-    int selectedCol_ = -1, selectedRow_ = -1;
+    int selCol_ = -1, selRow_ = -1;
     std::vector<std::string> cells_;  // row-major
 };

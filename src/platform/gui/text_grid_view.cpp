@@ -79,7 +79,7 @@ void TextGridView::Refresh() {
     refreshing_ = true;
     model_->Refresh();
     setEnabled(grid_.Enabled());
-    const QModelIndex selected = model_->index(grid_.SelectedRow(), grid_.SelectedCol());
+    const QModelIndex selected = model_->index(grid_.Row(), grid_.Col());
     if (selected != currentIndex()) setCurrentIndex(selected);
     refreshing_ = false;
 }

@@ -52,8 +52,8 @@ TEST(TextGridView, EditsGoThroughTheWriterAndSelectionsIntoTheGrid) {
     EXPECT_EQ(grid.Cells(0, 1), "2.5");
 
     view.setCurrentIndex(view.model()->index(1, 1));
-    EXPECT_EQ(grid.SelectedCol(), 1);
-    EXPECT_EQ(grid.SelectedRow(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 1);
 }
 
 TEST(TextGridView, ACellColourRuleColoursItsCells) {
