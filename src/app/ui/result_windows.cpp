@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "nvalue/ui/form_nchi.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_arrange.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
@@ -31,7 +32,12 @@ QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
     return nullptr;
 }
 
-void ResultWindowsOnForms::ShowResultForm(ResultForm form) { ShowForm(FormOf(form)); }
+// The window comes up showing what the run wrote into its grids.
+void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
+    QWidget* shown = FormOf(form);
+    for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
+    ShowForm(shown);
+}
 
 void ResultWindowsOnForms::CenterDetailForm() {
     QScreen* screen = hyouji_->screen() ? hyouji_->screen() : QGuiApplication::primaryScreen();

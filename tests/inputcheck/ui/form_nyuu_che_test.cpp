@@ -235,6 +235,21 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     EXPECT_TRUE(fes.StringGrid56->isEnabled());
 }
 
+TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGrids) {
+    steps.Bind({StepKind::FillSnowGrid}, [](Project& p) {
+        p.Fes.StringGrid56 = TextGrid(2, 1);
+        p.Fes.StringGrid56.Cells(1, 0) = "0.39";
+    });
+    project->StoreyCount = 2;
+    Open(0, 0.26L);
+    window->RadioButton2->click();
+    window->RadioButton3->click();
+    window->RadioButton6->click();
+    window->Button1->click();
+    ASSERT_TRUE(fes.isVisible());
+    EXPECT_EQ(fes.StringGrid56->CellText(1, 0).toStdString(), "0.39");
+}
+
 TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {
     Open(0);
     window->Button1->click();
