@@ -63,6 +63,15 @@ struct InputCheckWindowTest : ::testing::Test {
         project->InputCheckRequested = 1;
         window->show();
     }
+    // 積雪時, 評点計算, 制震なし and " 計算開始" on a two-storey house.
+    void RunTwoStoreySnowScore() {
+        project->StoreyCount = 2;
+        Open(0, 0.26L);
+        window->RadioButton2->click();
+        window->RadioButton3->click();
+        window->RadioButton6->click();
+        window->Button1->click();
+    }
     std::vector<QRadioButton*> Radios() const {
         auto& w = *window;
         return {w.RadioButton1, w.RadioButton2, w.RadioButton3, w.RadioButton4,
@@ -224,12 +233,7 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     EXPECT_EQ(project->DampingMode, 1);
     EXPECT_EQ(project->InputCheckRequested, 0);
 
-    project->StoreyCount = 2;
-    Open(0, 0.26L);
-    window->RadioButton2->click();
-    window->RadioButton3->click();
-    window->RadioButton6->click();
-    window->Button1->click();
+    RunTwoStoreySnowScore();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(fes.windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
     EXPECT_TRUE(fes.StringGrid56->isEnabled());
@@ -240,12 +244,7 @@ TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGri
         p.Fes.StringGrid56 = TextGrid(2, 1);
         p.Fes.StringGrid56.Cells(1, 0) = "0.39";
     });
-    project->StoreyCount = 2;
-    Open(0, 0.26L);
-    window->RadioButton2->click();
-    window->RadioButton3->click();
-    window->RadioButton6->click();
-    window->Button1->click();
+    RunTwoStoreySnowScore();
     ASSERT_TRUE(fes.isVisible());
     EXPECT_EQ(fes.StringGrid56->CellText(1, 0).toStdString(), "0.39");
 }
