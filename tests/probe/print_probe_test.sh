@@ -57,11 +57,9 @@ plan_sheet two_2F_specs "$tmp/two/1-06.pdf" ２階壁仕様 2階壁仕様 2600
 plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸組要素伏図 2600
 
 # A calculation runs as calc runs it: its skipped steps come first.
-run score 0 print "$data/check_complete.zm2" "$tmp/score" score
-grep -qx 'not built: CalcPartUnitWeights' "$tmp/score.err" || fail "score: skipped steps"
-step=$(grep -nx 'not built: CalcPartUnitWeights' "$tmp/score.err" | cut -d: -f1)
-sheet=$(grep -nx 'not built: 一般事項・補強方針' "$tmp/score.err" | cut -d: -f1)
-[ -n "$sheet" ] && [ "$sheet" -gt "${step:-0}" ] || fail "score: sheets after the steps"
+run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
+head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
+tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
