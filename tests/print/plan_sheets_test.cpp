@@ -443,3 +443,40 @@ TEST(PrintedPlanSheets, RoomNamesWithAnUnreadablePositionAreSkipped) {
         EXPECT_EQ(rooms, c.rooms) << c.what;
     }
 }
+
+// Each storey's sheet reads its own storey's lists only.
+TEST(PrintedPlanSheets, EachStoreyPrintsItsOwnLists) {
+    const auto fill = [](StoreyNo st) {
+        return [st](Project& p) {
+            p.ColumnLists[st][1] = {108, 360, 2};
+            p.ColumnLists[st].Count = 1;
+            for (Direction dir : {DIR_X, DIR_Y}) {
+                const StoreyDir sd = StoreyDirOf(st, dir);
+                const SegmentRecord r = dir == DIR_X ? SegmentRecord{72, 360, 144, 360, 1, 2, 0}
+                                                     : SegmentRecord{108, 396, 108, 324, 1, 2, 0};
+                for (auto* list : {&p.WallLists[sd], &p.OpeningLists[sd]}) Put(*list, r);
+                for (auto* list : {&p.ExteriorWallSpecLists[sd], &p.PartitionWallSpecLists[sd],
+                                   &p.BraceLists[sd], &p.ClayWallLists[sd]})
+                    Put(*list, r);
+            }
+        };
+    };
+    const struct {
+        const char* what;
+        Body body;
+        StoreyNo storey;
+    } sheets[] = {
+        {"column and wall plan 1F", kWallColumn1F, ST_1F},
+        {"column and wall plan 2F",
+         [](Canvas& c, const PagePos& pos, const Project& p) { DrawWallColumnPlan(c, pos, p, ST_2F); }, ST_2F},
+        {"wall-specification plan 1F", kWallSpec1F, ST_1F},
+        {"wall-specification plan 2F", kWallSpec2F, ST_2F},
+        {"framing plan 1F", kFraming1F, ST_1F},
+        {"framing plan 2F", kFraming2F, ST_2F},
+    };
+    for (const auto& s : sheets) {
+        const StoreyNo other = s.storey == ST_1F ? ST_2F : ST_1F;
+        EXPECT_FALSE(ElementCalls(s.body, fill(s.storey)).empty()) << s.what;
+        EXPECT_TRUE(ElementCalls(s.body, fill(other)).empty()) << s.what;
+    }
+}
