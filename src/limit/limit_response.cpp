@@ -77,7 +77,7 @@ void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
     if (p.StoreyCount != 1) return;
     LimitResults& L = p.Limit;
     const DriftValues Q = StoreyCurve(p, ST_1F, dir);
-    const long double W = p.Fes.PartWeightTable(4, 16);
+    const long double W = p.Fes.PartWeightTable.Cells(16, 4);
     const long double H = StoreyHeight(p, ST_1F);
 
     TextGrid& grid = dir == DIR_X ? L.StringGrid65 : L.StringGrid66;
@@ -98,10 +98,9 @@ void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
         if (p.SoilClass == 1) grid.Cells(k, 12) = grid.Cells(k, 13) = kUndefinedText;
     }
     const LimitScore score = CalcLimitScore(Q[3], Qns4);
-    (dir == DIR_X ? L.Button1Caption : L.Button2Caption) = dir == DIR_X ? "評点(X方向)" : "評点(Y方向)";
-    (dir == DIR_X ? L.Button1Enabled : L.Button2Enabled) = true;
-    (dir == DIR_X ? L.Edit1 : L.Edit3) = score.score;
-    (dir == DIR_X ? L.Edit2 : L.Edit4) = score.verdict;
+    L.Button[dir == DIR_X ? 1 : 2] = {dir == DIR_X ? "評点(X方向)" : "評点(Y方向)", true};
+    L.EditText[dir == DIR_X ? 1 : 3] = score.score;
+    L.EditText[dir == DIR_X ? 2 : 4] = score.verdict;
     (dir == DIR_X ? L.Edit2Color : L.Edit4Color) = score.colour;
     NoteUndefined(p, true, dir, out.undefined || IsUndefined(score.r));
 }
@@ -145,8 +144,8 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
     const TwoStoreyRules rules = RulesOf(dir);
     const DriftValues Q1 = StoreyCurve(p, ST_1F, dir);
     const DriftValues Q2 = StoreyCurve(p, ST_2F, dir);
-    const long double W1 = p.Fes.PartWeightTable(4, 25);
-    const long double W2 = p.Fes.PartWeightTable(4, 7);
+    const long double W1 = p.Fes.PartWeightTable.Cells(25, 4);
+    const long double W2 = p.Fes.PartWeightTable.Cells(7, 4);
     const long double H1 = StoreyHeight(p, ST_1F), H2 = StoreyHeight(p, ST_2F);
     const bool damped = p.DampingMode == 2;
 
@@ -162,7 +161,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         "Sds変位応答", "Qnsせん断力応答", "Rad"};
     WriteLabels(grid, labels, 32);
     TextGrid& check = dir == DIR_X ? L.StringGrid69 : L.StringGrid70;
-    LimitResults::GridState& checkState = dir == DIR_X ? L.StringGrid69State : L.StringGrid70State;
+    GridState& checkState = dir == DIR_X ? L.StringGrid69State : L.StringGrid70State;
     TwoStoreyKeptValuesType& kept = p.Kept.TwoStoreyKeptValues;
     long double& keptY2At120 = dir == DIR_X ? kept.TwoStoreyY2At120_X : kept.TwoStoreyY2At120_Y;
     long double& keptY1At30 = dir == DIR_X ? kept.TwoStoreyY1At30_X : kept.TwoStoreyY1At30_Y;
@@ -244,8 +243,8 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         }
     }
     if (rules.writesMasses) {
-        L.Edit9 = Shown("0.00", m1);
-        L.Edit10 = Shown("0.00", m2);
+        L.EditText[9] = Shown("0.00", m1);
+        L.EditText[10] = Shown("0.00", m2);
     }
     NoteUndefined(p, false, dir, out.undefined || !checkDefined);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The results of the limit-strength method: what its steps write into the
-// limit-strength pages of the score window, as data the window shows and the
-// sheets read. A fresh object is the state before any calculation. The values
-// a run keeps for a later run live in KeptValues, not here.
+// limit-strength pages of the score window (TForm_Fes), its grids 61 to 82,
+// the texts of its edits 1 to 10 and the captions and enabled state of its
+// buttons 1 to 4, with the tables the steps hand on to each other. A fresh
+// object is the state before any calculation; each step sizes the grids it
+// fills. The values a run keeps for a later run live in KeptValues, not here.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,13 +22,13 @@ constexpr int kFrameLineLastRow = kFrameWallLastRow;
 
 // Wall rows of one storey and direction: cells 0..12 (direction, frame line,
 // codes, kind, effective length, opening factor, min factor, then unused "0").
-using FrameWallTable = Table2D<std::string, 0, kFrameWallLastRow, 0, 12>;
+using FrameWallTable = CellTable<std::string, 0, 12, 0, kFrameWallLastRow>;
 // Element rows: cells 0..17 (direction, frame line, code, kind, effective
 // length, opening factor, min factor, element strength at the five drift
 // angles, frame-line strength at the five drift angles, unused).
-using FrameElementTable = Table2D<std::string, 0, kFrameElementLastRow, 0, 17>;
+using FrameElementTable = CellTable<std::string, 0, 17, 0, kFrameElementLastRow>;
 // Frame-line rows and storey-curve rows: cells 0..14.
-using CurveTable = Table2D<std::string, 0, kFrameLineLastRow, 0, 14>;
+using CurveTable = CellTable<std::string, 0, 14, 0, kFrameLineLastRow>;
 
 // Counters of one storey, entries 1..8: for X the wall rows, the element
 // counter (element rows + 1), the frame lines and the storey-curve rows, then
@@ -39,32 +41,43 @@ enum SkeletonCount : int { kWallRowCount = 1, kElementCounter = 2, kFrameLineCou
 enum class EditColour { White, Lime, Yellow };
 const char* EditColourName(EditColour colour);  // "white", "lime", "yellow"
 
+struct LimitButton {
+    std::string Caption;
+    bool Enabled = false;
+    bool operator==(const LimitButton&) const = default;
+};
+
+// Whether a grid is enabled and shown.
+struct GridState {
+    bool Enabled = true, Visible = true;
+    bool operator==(const GridState&) const = default;
+};
+
 struct LimitResults {
+    TextGrid StringGrid61, StringGrid62;  // skeleton curves of the frame lines, 1F and 2F
+    TextGrid StringGrid63, StringGrid64;  // storey load-deformation curves, 1F and 2F
+    TextGrid StringGrid65, StringGrid66;  // one-storey response, X and Y
+    TextGrid StringGrid67, StringGrid68, StringGrid69, StringGrid70;  // two-storey response
+    TextGrid StringGrid71, StringGrid72, StringGrid73, StringGrid74;  // one storey with devices
+    TextGrid StringGrid75, StringGrid76, StringGrid77, StringGrid78;  // two storeys with devices, X
+    TextGrid StringGrid79, StringGrid80, StringGrid81, StringGrid82;  // two storeys with devices, Y
+    // Edit1..Edit4: score and verdict of the one-storey response, X and Y;
+    // Edit9, Edit10: the masses of the two-storey response.
+    Table<std::string, 1, 10> EditText{};
+    Table<LimitButton, 1, 4> Button{};  // Button1..Button4
+    // The colours of the verdict edits Edit2 and Edit4.
+    EditColour Edit2Color = EditColour::White, Edit4Color = EditColour::White;
+    // The storey checks 69 and 70; a run with damping devices disables and
+    // hides them.
+    GridState StringGrid69State, StringGrid70State;
+
+    // What the steps hand on: frame tables per storey and direction, their
+    // counters per storey.
     Table<FrameWallTable, SD_1F_X, SD_2F_Y> FrameWallRows;
     Table<FrameElementTable, SD_1F_X, SD_2F_Y> FrameElementRows;
     Table<CurveTable, SD_1F_X, SD_2F_Y> FrameLineRows;
     Table<CurveTable, SD_1F_X, SD_2F_Y> StoreyCurveRows;
     Table<SkeletonCounts, ST_1F, ST_2F> SkeletonRowCounts{};
-
-    // Frame skeleton curves (61 first storey, 62 second), storey curves (63,
-    // 64), one-storey responses (65 X, 66 Y), two-storey responses (67, 68)
-    // and their storey checks (69, 70).
-    TextGrid StringGrid61, StringGrid62, StringGrid63, StringGrid64, StringGrid65, StringGrid66,
-        StringGrid67, StringGrid68, StringGrid69, StringGrid70;
-    // A run with damping devices disables and hides the storey checks.
-    struct GridState {
-        bool Enabled = true, Visible = true;
-        bool operator==(const GridState&) const = default;
-    };
-    GridState StringGrid69State, StringGrid70State;
-
-    // Score and verdict of the one-storey response: Edit1/Edit2 X, Edit3/Edit4 Y.
-    std::string Edit1, Edit2, Edit3, Edit4;
-    EditColour Edit2Color = EditColour::White, Edit4Color = EditColour::White;
-    std::string Button1Caption = "評点（X方向）", Button2Caption = "評点（Y方向）";
-    bool Button1Enabled = true, Button2Enabled = true;
-    // The masses of the two-storey response.
-    std::string Edit9 = "0.0", Edit10 = "0.0";
 
     // The cases of the run whose values could not be calculated, one message
     // line each, shown together after the responses.

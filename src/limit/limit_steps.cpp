@@ -58,10 +58,10 @@ StepRegistry::Printer StoreyPrinter(StoreyNo storey, const char* name1F, const c
 void PrintOneStoreyY(const Project& p, ResultSink& sink) {
     const LimitResults& L = p.Limit;
     Grid(sink, "StringGrid66", L.StringGrid66);
-    sink.Value("Fes.Edit1", L.Edit1);
-    sink.Value("Fes.Edit2", L.Edit2);
-    sink.Value("Fes.Edit3", L.Edit3);
-    sink.Value("Fes.Edit4", L.Edit4);
+    sink.Value("Fes.Edit1", L.EditText[1]);
+    sink.Value("Fes.Edit2", L.EditText[2]);
+    sink.Value("Fes.Edit3", L.EditText[3]);
+    sink.Value("Fes.Edit4", L.EditText[4]);
     sink.Value("Fes.Edit2.Color", EditColourName(L.Edit2Color));
     sink.Value("Fes.Edit4.Color", EditColourName(L.Edit4Color));
     PrintKeptValues(p, sink);
@@ -73,8 +73,8 @@ void PrintTwoStoreyY(const Project& p, ResultSink& sink) {
     Grid(sink, "StringGrid68", L.StringGrid68);
     if (L.StringGrid69State.Visible) Grid(sink, "StringGrid69", L.StringGrid69);
     if (L.StringGrid70State.Visible) Grid(sink, "StringGrid70", L.StringGrid70);
-    sink.Value("Fes.Edit9", L.Edit9);
-    sink.Value("Fes.Edit10", L.Edit10);
+    sink.Value("Fes.Edit9", L.EditText[9]);
+    sink.Value("Fes.Edit10", L.EditText[10]);
     PrintKeptValues(p, sink);
 }
 

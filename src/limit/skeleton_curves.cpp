@@ -55,13 +55,13 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir, int wallRowCount
         const WallRow& w = walls[r];
         if (w[WallRow::Y1] == "0") continue;
         const int line = dir == DIR_X ? 1260 - StrToInt(w[WallRow::Y1]) : StrToInt(w[WallRow::X1]) - 72;
-        frame(r, kDirection) = direction;
-        frame(r, kFrameLine) = FormatFloat("0.00", line / 36.0L);
-        frame(r, kCode) = w[WallRow::SpecCodes];
-        frame(r, kKind) = w[WallRow::ElementKind];
-        frame(r, kLength) = w[WallRow::EffectiveLength];
-        frame(r, kOpening) = w[WallRow::OpeningFactor];
-        frame(r, kMin) = w[WallRow::MinFactor];
+        frame.Cells(kDirection, r) = direction;
+        frame.Cells(kFrameLine, r) = FormatFloat("0.00", line / 36.0L);
+        frame.Cells(kCode, r) = w[WallRow::SpecCodes];
+        frame.Cells(kKind, r) = w[WallRow::ElementKind];
+        frame.Cells(kLength, r) = w[WallRow::EffectiveLength];
+        frame.Cells(kOpening, r) = w[WallRow::OpeningFactor];
+        frame.Cells(kMin, r) = w[WallRow::MinFactor];
     }
     counts[SkeletonCountIndex(dir, kWallRowCount)] = wallRowCount;
 
@@ -70,14 +70,14 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir, int wallRowCount
     int counter = 1;
     auto pass = [&](int position, bool full) {
         for (int r = 1; r <= wallRowCount; ++r) {
-            const std::string& codes = frame(r, kCode);
+            const std::string& codes = frame.Cells(kCode, r);
             const std::string code =
                 codes.size() >= std::size_t(position) ? codes.substr(position - 1, 2) : std::string();
             if (SkeletonTableRow(code, full) == 0) continue;
-            elements(counter, kDirection) = frame(r, kDirection);
-            elements(counter, kFrameLine) = frame(r, kFrameLine);
-            elements(counter, kCode) = code;
-            for (int c = kKind; c <= kMin; ++c) elements(counter, c) = frame(r, c);
+            elements.Cells(kDirection, counter) = frame.Cells(kDirection, r);
+            elements.Cells(kFrameLine, counter) = frame.Cells(kFrameLine, r);
+            elements.Cells(kCode, counter) = code;
+            for (int c = kKind; c <= kMin; ++c) elements.Cells(c, counter) = frame.Cells(c, r);
             ++counter;
         }
     };
@@ -88,43 +88,43 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir, int wallRowCount
     // 3. Exchange sort by frame line, highest first, the end row (-1) included;
     // the order within a line is the one this sort leaves.
     std::vector<long double> keys(counter + 1);
-    for (int r = 1; r <= counter; ++r) keys[r] = StrToFloat(elements(r, kFrameLine));
+    for (int r = 1; r <= counter; ++r) keys[r] = StrToFloat(elements.Cells(kFrameLine, r));
     for (int i = 1; i <= counter - 1; ++i)
         for (int j = i + 1; j <= counter; ++j)
             if (keys[j] > keys[i]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(elements[i], elements[j]);
+                std::swap(elements.rows[i], elements.rows[j]);
             }
 
     // 4.-5. Element strengths at the five drift angles, copied as the first
     // partial line sums.
     for (int r = 1; r <= counter; ++r) {
-        const int row = SkeletonTableRow(elements(r, kCode), true);
+        const int row = SkeletonTableRow(elements.Cells(kCode, r), true);
         if (row == 0) continue;
-        const long double e = StrToFloat(elements(r, kLength));
-        const long double o = StrToFloat(elements(r, kOpening));
-        const long double m = StrToFloat(elements(r, kMin));
+        const long double e = StrToFloat(elements.Cells(kLength, r));
+        const long double o = StrToFloat(elements.Cells(kOpening, r));
+        const long double m = StrToFloat(elements.Cells(kMin, r));
         const bool device = row >= kFirstDeviceRow;
         for (int d = 1; d <= kDriftCount; ++d) {
             const long double s = StrToFloat(p.ElementSkeletonTable.Cells(d, row));
             // A device is counted per piece, never by length.
             const long double strength = device ? s * m : s * e * o * m;
-            elements(r, kElementStrength + d - 1) = FormatFloat("0.00", strength);
+            elements.Cells(kElementStrength + d - 1, r) = FormatFloat("0.00", strength);
         }
-        if (device && DeviceShowsUnitLength(storey, dir)) elements(r, kLength) = "1.0";
+        if (device && DeviceShowsUnitLength(storey, dir)) elements.Cells(kLength, r) = "1.0";
     }
     for (int r = 1; r <= counter; ++r)
-        for (int d = 0; d < kDriftCount; ++d) elements(r, kLineStrength + d) = elements(r, kElementStrength + d);
+        for (int d = 0; d < kDriftCount; ++d) elements.Cells(kLineStrength + d, r) = elements.Cells(kElementStrength + d, r);
 
     // 6. Running sums down each frame line; 7. only its last row keeps the total.
     for (int r = 2; r <= counter; ++r)
         if (keys[r] == keys[r - 1])
             for (int d = 0; d < kDriftCount; ++d)
-                elements(r, kLineStrength + d) = FormatFloat(
-                    "0.00", StrToFloat(elements(r, kLineStrength + d)) + StrToFloat(elements(r - 1, kLineStrength + d)));
+                elements.Cells(kLineStrength + d, r) = FormatFloat(
+                    "0.00", StrToFloat(elements.Cells(kLineStrength + d, r)) + StrToFloat(elements.Cells(kLineStrength + d, r - 1)));
     for (int r = 1; r <= counter - 1; ++r)
         if (keys[r] == keys[r + 1] && keys[r] > -1)
-            for (int d = 0; d < kDriftCount; ++d) elements(r, kLineStrength + d) = "0";
+            for (int d = 0; d < kDriftCount; ++d) elements.Cells(kLineStrength + d, r) = "0";
 }
 
 void FillSkeletonGrid(Project& p, StoreyNo storey) {
@@ -143,10 +143,10 @@ void FillSkeletonGrid(Project& p, StoreyNo storey) {
         // X frames stand on the axes Y.., Y frames on the axes X...
         const char* axis = dir == DIR_X ? "Y" : "X";
         for (int r = 1; r <= counter; ++r) {
-            if (!(StrToFloat(elements(r, kFrameLine)) > -1)) continue;
-            grid.Cells(0, row) = elements(r, kDirection);
-            grid.Cells(1, row) = axis + elements(r, kFrameLine);
-            for (int c = 2; c <= 16; ++c) grid.Cells(c, row) = elements(r, c);
+            if (!(StrToFloat(elements.Cells(kFrameLine, r)) > -1)) continue;
+            grid.Cells(0, row) = elements.Cells(kDirection, r);
+            grid.Cells(1, row) = axis + elements.Cells(kFrameLine, r);
+            for (int c = 2; c <= 16; ++c) grid.Cells(c, row) = elements.Cells(c, r);
             ++row;
         }
     }

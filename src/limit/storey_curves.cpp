@@ -38,10 +38,10 @@ int BuildDirection(Project& p, StoreyNo storey, Direction dir, bool present) {
         const FrameElementTable& elements = L.FrameElementRows[sd];
         const int counter = counts[SkeletonCountIndex(dir, kElementCounter)];
         for (int r = 1; r <= counter; ++r) {
-            if (!(StrToFloat(elements(r, 12)) > 0)) continue;
+            if (!(StrToFloat(elements.Cells(12, r)) > 0)) continue;
             ++n;
-            lines(n, kFrameLine) = elements(r, 1);
-            for (int d = 0; d < kDriftCount; ++d) lines(n, kSkeleton + d) = elements(r, 12 + d);
+            lines.Cells(kFrameLine, n) = elements.Cells(1, r);
+            for (int d = 0; d < kDriftCount; ++d) lines.Cells(kSkeleton + d, n) = elements.Cells(12 + d, r);
         }
     }
     counts[SkeletonCountIndex(dir, kFrameLineCount)] = n;
@@ -55,42 +55,42 @@ int BuildDirection(Project& p, StoreyNo storey, Direction dir, bool present) {
     const long double cs = dir == DIR_X ? f.RigidityCentre[storey].y : f.RigidityCentre[storey].x;
     for (int i = 1; i <= n; ++i) {
         if (!(Kr > 0)) {
-            lines(i, kAlpha) = "1.00";
+            lines.Cells(kAlpha, i) = "1.00";
             continue;
         }
-        const long double c = StrToFloat(lines(i, kFrameLine)) * ModuleMetres(p.GridModule);
+        const long double c = StrToFloat(lines.Cells(kFrameLine, i)) * ModuleMetres(p.GridModule);
         const std::string alpha = FormatFloat("0.00", 1 + K * e * (c - cs) / Kr);
         // The correction divides by alpha.
-        lines(i, kAlpha) = alpha == "0.00" ? kUndefinedText : alpha;
+        lines.Cells(kAlpha, i) = alpha == "0.00" ? kUndefinedText : alpha;
     }
 
     for (int i = 1; i <= n; ++i) {
         std::array<long double, 5> q{};
-        for (int d = 0; d < kDriftCount; ++d) q[d] = StrToFloat(lines(i, kSkeleton + d));
+        for (int d = 0; d < kDriftCount; ++d) q[d] = StrToFloat(lines.Cells(kSkeleton + d, i));
         const long double q6 = R(2 * q[4] - q[3], "0.00");
-        lines(i, kSixth) = FormatFloat("0.00", q6);
-        const long double alpha = ReadCell(lines(i, kAlpha));
+        lines.Cells(kSixth, i) = FormatFloat("0.00", q6);
+        const long double alpha = ReadCell(lines.Cells(kAlpha, i));
         if (alpha == 1) {
-            for (int d = 0; d < kDriftCount; ++d) lines(i, kCorrected + d) = lines(i, kSkeleton + d);
+            for (int d = 0; d < kDriftCount; ++d) lines.Cells(kCorrected + d, i) = lines.Cells(kSkeleton + d, i);
             continue;
         }
         const auto corrected = TorsionCorrected(q, q6, alpha);
-        for (int d = 0; d < kDriftCount; ++d) lines(i, kCorrected + d) = Shown("0.00", corrected[d]);
+        for (int d = 0; d < kDriftCount; ++d) lines.Cells(kCorrected + d, i) = Shown("0.00", corrected[d]);
     }
 
     for (int i = 1; i <= n; ++i) {
-        for (int c = 0; c <= 2; ++c) curve(i, c) = lines(i, c);
+        for (int c = 0; c <= 2; ++c) curve.Cells(c, i) = lines.Cells(c, i);
         for (int d = 0; d < kDriftCount; ++d) {
-            curve(i, 3 + d) = lines(i, kCorrected + d);
-            curve(i, kCurve + d) = curve(i, 3 + d);
+            curve.Cells(3 + d, i) = lines.Cells(kCorrected + d, i);
+            curve.Cells(kCurve + d, i) = curve.Cells(3 + d, i);
         }
     }
     counts[SkeletonCountIndex(dir, kStoreyCurveCount)] = n;
     for (int i = 2; i <= n; ++i)
         for (int c = kCurve; c < kCurve + kDriftCount; ++c)
-            curve(i, c) = Shown("0.00", ReadCell(curve(i, c)) + ReadCell(curve(i - 1, c)));
+            curve.Cells(c, i) = Shown("0.00", ReadCell(curve.Cells(c, i)) + ReadCell(curve.Cells(c, i - 1)));
     for (int i = 1; i <= n - 1; ++i)
-        for (int c = kCurve; c < kCurve + kDriftCount; ++c) curve(i, c) = "";
+        for (int c = kCurve; c < kCurve + kDriftCount; ++c) curve.Cells(c, i) = "";
     return n;
 }
 
@@ -107,13 +107,13 @@ void FillCurveGrid(Project& p, StoreyNo storey, const std::array<int, 2>& counts
         const CurveTable& curve = L.StoreyCurveRows[sd];
         for (int i = 1; i <= counts[dir]; ++i, ++row) {
             grid.Cells(0, row) = dir == DIR_X ? "X" : "Y";
-            grid.Cells(1, row) = (dir == DIR_X ? "Y" : "X") + curve(i, 1);
-            for (int c = 2; c <= 12; ++c) grid.Cells(c, row) = curve(i, c);
+            grid.Cells(1, row) = (dir == DIR_X ? "Y" : "X") + curve.Cells(1, i);
+            for (int c = 2; c <= 12; ++c) grid.Cells(c, row) = curve.Cells(c, i);
             // A run without damping devices keeps the storey strengths for
             // the runs with devices.
-            if (p.DampingMode == 1 && !curve(i, 9).empty()) {
-                p.Kept.StoreyQ120[sd] = ReadCell(curve(i, 9));
-                p.Kept.StoreyQ30[sd] = ReadCell(curve(i, 11));
+            if (p.DampingMode == 1 && !curve.Cells(9, i).empty()) {
+                p.Kept.StoreyQ120[sd] = ReadCell(curve.Cells(9, i));
+                p.Kept.StoreyQ30[sd] = ReadCell(curve.Cells(11, i));
             }
         }
     }
@@ -141,8 +141,8 @@ std::array<long double, 5> StoreyCurve(const Project& p, StoreyNo storey, Direct
     const int n = p.Limit.SkeletonRowCounts[storey][SkeletonCountIndex(dir, kStoreyCurveCount)];
     const CurveTable& curve = p.Limit.StoreyCurveRows[sd];
     std::array<long double, 5> q{};
-    if (!(ReadCell(curve(n, 1)) > -1)) return q;
-    for (int d = 0; d < kDriftCount; ++d) q[d] = ReadCell(curve(n, kCurve + d));
+    if (!(ReadCell(curve.Cells(1, n)) > -1)) return q;
+    for (int d = 0; d < kDriftCount; ++d) q[d] = ReadCell(curve.Cells(kCurve + d, n));
     return q;
 }
 

@@ -337,7 +337,7 @@ void FillGravityCentreTable(Project& p, StoreyNo st) {
     constexpr int kRows = 25;
     if (st == ST_2F && p.StoreyCount == 1) {
         ClearUpperStorey(f);
-        grid = TextGrid(2, kRows, 1, 0);
+        grid = TextGrid(2, kRows);  // as before any calculation
         return;
     }
     const RectList& rects = RectsOf(p, RL_Gravity, st);

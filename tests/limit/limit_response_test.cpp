@@ -26,7 +26,7 @@ void ExpectRows(const TextGrid& g, const Row (&rows)[N]) {
 // One storey, soil class 2, Z 1.0, W 160 kN, H 2.80 m.
 std::unique_ptr<Project> OneStorey(int soilClass, const DriftValues& q) {
     auto p = ResponseProject(1, soilClass);
-    p->Fes.PartWeightTable(4, 16) = 160.0L;
+    p->Fes.PartWeightTable.Cells(16, 4) = 160.0L;
     p->StoreyHeight1F_Present = 2.80L;
     for (Direction dir : {DIR_X, DIR_Y}) SetStoreyCurve(*p, ST_1F, dir, q);
     return p;
@@ -65,10 +65,10 @@ TEST(OneStoreyResponse, FillsTheGridScoreAndVerdict) {
         {20, "Rad", "33 25 18 17 14"},
     };
     ExpectRows(g, rows);
-    EXPECT_EQ(p->Limit.Edit1, "0.55");
-    EXPECT_EQ(p->Limit.Edit2, "NG");
+    EXPECT_EQ(p->Limit.EditText[1], "0.55");
+    EXPECT_EQ(p->Limit.EditText[2], "NG");
     EXPECT_EQ(p->Limit.Edit2Color, EditColour::Yellow);
-    EXPECT_EQ(p->Limit.Button1Caption, "評点(X方向)");
+    EXPECT_EQ(p->Limit.Button[1].Caption, "評点(X方向)");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -81,9 +81,9 @@ TEST(OneStoreyResponse, BothDirectionsAlikeAndSoilClassOneWithoutGroundValues) {
     EXPECT_EQ(GridRow(L.StringGrid65, 12), "-- -- -- -- --");
     EXPECT_EQ(GridRow(L.StringGrid65, 13), "-- -- -- -- --");
     for (int r = 0; r < 21; ++r) EXPECT_EQ(GridRow(L.StringGrid65, r), GridRow(L.StringGrid66, r)) << r;
-    EXPECT_EQ(L.Button2Caption, "評点(Y方向)");
-    EXPECT_EQ(L.Edit3, L.Edit1);
-    EXPECT_EQ(L.Edit4, L.Edit2);
+    EXPECT_EQ(L.Button[2].Caption, "評点(Y方向)");
+    EXPECT_EQ(L.EditText[3], L.EditText[1]);
+    EXPECT_EQ(L.EditText[4], L.EditText[2]);
     // The ground values of class 1 are not missing values: no message.
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -98,9 +98,9 @@ TEST(OneStoreyResponse, ADirectionWithoutStrengthShowsDashesAndOneMessage) {
     EXPECT_EQ(GridRow(L.StringGrid66, 4), "0 0 0 0 0");
     EXPECT_EQ(GridRow(L.StringGrid66, 5), "-- -- -- -- --");
     EXPECT_EQ(GridRow(L.StringGrid66, 19), "-- -- -- -- --");
-    EXPECT_EQ(L.Edit1, "0.55");
-    EXPECT_EQ(L.Edit3, "--");
-    EXPECT_EQ(L.Edit4, "--");
+    EXPECT_EQ(L.EditText[1], "0.55");
+    EXPECT_EQ(L.EditText[3], "--");
+    EXPECT_EQ(L.EditText[4], "--");
     EXPECT_EQ(L.Edit4Color, EditColour::White);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
@@ -112,7 +112,7 @@ TEST(OneStoreyResponse, ActsOnlyForOneStorey) {
     p->StoreyCount = 2;
     CalcLimitResponse_OneStorey(*p, DIR_X);
     EXPECT_EQ(p->Limit.StringGrid65.RowCount(), 0);
-    EXPECT_EQ(p->Limit.Edit1, "");
+    EXPECT_EQ(p->Limit.EditText[1], "");
 }
 
 // Soil class 2, Z 1.0, W1 180 kN, W2 95 kN, H1 2.88 m, H2 2.65 m, highest
@@ -120,8 +120,8 @@ TEST(OneStoreyResponse, ActsOnlyForOneStorey) {
 std::unique_ptr<Project> TwoStorey(int dampingMode) {
     auto p = ResponseProject(2, 2);
     p->DampingMode = dampingMode;
-    p->Fes.PartWeightTable(4, 25) = 180.0L;
-    p->Fes.PartWeightTable(4, 7) = 95.0L;
+    p->Fes.PartWeightTable.Cells(25, 4) = 180.0L;
+    p->Fes.PartWeightTable.Cells(7, 4) = 95.0L;
     p->StoreyHeight1F_Present = 2.88L;
     p->StoreyHeight2F_Present = 2.65L;
     p->MaxHeight_Present = 7.2L;
@@ -206,9 +206,9 @@ TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
     for (int r = 0; r < 32; ++r)
         if (r != 26 && r != 27 && r != 28 && r != 30) EXPECT_EQ(GridRow(gx, r), GridRow(gy, r)) << r;
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(gx.Cells(k, 28), gy.Cells(k, 28)) << k;
-    EXPECT_EQ(y->Limit.Edit9, "18.35");
-    EXPECT_EQ(y->Limit.Edit10, "9.69");
-    EXPECT_EQ(x->Limit.Edit9, "0.0");
+    EXPECT_EQ(y->Limit.EditText[9], "18.35");
+    EXPECT_EQ(y->Limit.EditText[10], "9.69");
+    EXPECT_EQ(x->Limit.EditText[9], "");
     // The storey check: only the first storey's shear differs.
     const TextGrid& cy = y->Limit.StringGrid70;
     EXPECT_EQ(cy.Cells(3, 2), "69.80");
@@ -241,7 +241,7 @@ TEST(TwoStoreyResponse, WithDampingDevicesWritesQToTsAndKeepsTheStrengths) {
     EXPECT_EQ(Shown("0.000", kept.TwoStoreyQ1At30_Y), "96.000");
     EXPECT_EQ(Shown("0.000", kept.TwoStoreyY2At120_X), "0.039");
     EXPECT_EQ(kept.TwoStoreyY1At30_X, 0.5L);
-    EXPECT_EQ(L.Edit9, "18.35");
+    EXPECT_EQ(L.EditText[9], "18.35");
 }
 
 TEST(TwoStoreyResponse, ASecondStoreyWithoutStrengthShowsDashesAndTheMessage) {

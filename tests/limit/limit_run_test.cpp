@@ -60,8 +60,8 @@ TEST(LimitRuns, WithoutAZoneFactorEveryDirectionIsReportedInOneMessage) {
     const LimitResults& L = r.project->Limit;
     EXPECT_EQ(L.StringGrid65.Cells(1, 17), "0.00");
     EXPECT_EQ(L.StringGrid65.Cells(1, 20), "--");
-    EXPECT_EQ(L.Edit1, "--");
-    EXPECT_EQ(L.Edit4, "--");
+    EXPECT_EQ(L.EditText[1], "--");
+    EXPECT_EQ(L.EditText[4], "--");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "1階X方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。\n"

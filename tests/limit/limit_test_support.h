@@ -12,8 +12,8 @@
 inline void SetStoreyCurve(Project& p, StoreyNo storey, Direction dir, const DriftValues& q) {
     p.Limit.SkeletonRowCounts[storey][SkeletonCountIndex(dir, kStoreyCurveCount)] = 1;
     CurveTable& curve = p.Limit.StoreyCurveRows[StoreyDirOf(storey, dir)];
-    curve(1, 1) = "0.00";
-    for (int d = 0; d < kDriftCount; ++d) curve(1, 8 + d) = FormatFloat("0.00", q[d]);
+    curve.Cells(1, 1) = "0.00";
+    for (int d = 0; d < kDriftCount; ++d) curve.Cells(8 + d, 1) = FormatFloat("0.00", q[d]);
 }
 
 inline std::unique_ptr<Project> ResponseProject(int storeys, int soilClass) {

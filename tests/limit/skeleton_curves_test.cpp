@@ -124,7 +124,7 @@ TEST(FrameSkeletonCurves, ShowsTheLineTotalOnTheLastRowOfALine) {
     const auto& counts = s.p->Limit.SkeletonRowCounts[ST_1F];
     EXPECT_EQ(counts[1], 3);
     EXPECT_EQ(counts[2], 4);
-    EXPECT_EQ(s.p->Limit.FrameWallRows[SD_1F_X](3, 1), "0");
+    EXPECT_EQ(s.p->Limit.FrameWallRows[SD_1F_X].Cells(1, 3), "0");
     // Heading, three X rows, the empty Y direction and two unwritten rows.
     const TextGrid& g = s.p->Limit.StringGrid61;
     EXPECT_EQ(g.ColCount(), 17);
@@ -148,7 +148,7 @@ TEST(FrameSkeletonCurves, ASecondStoreyTheHouseLacksShowsNoWalls) {
     EXPECT_EQ(g.Cells(0, 0), "方向");
     EXPECT_EQ(g.Cells(0, 1), "");
     EXPECT_EQ(s.p->Limit.SkeletonRowCounts[ST_2F][2], 1);
-    EXPECT_EQ(s.p->Limit.FrameElementRows[SD_2F_X](1, 1), "-1");
+    EXPECT_EQ(s.p->Limit.FrameElementRows[SD_2F_X].Cells(1, 1), "-1");
 }
 
 TEST(FrameSkeletonCurves, HoldsAFullStoreyAndRepeatsExactly) {

@@ -32,8 +32,8 @@ struct CurveProject {
     void Line(StoreyNo storey, Direction dir, const char* line, Texts strengths) {
         int& counter = p->Limit.SkeletonRowCounts[storey][SkeletonCountIndex(dir, kElementCounter)];
         FrameElementTable& t = p->Limit.FrameElementRows[StoreyDirOf(storey, dir)];
-        t(counter, 1) = line;
-        for (int d = 0; d < 5; ++d) t(counter, 12 + d) = strengths[d];
+        t.Cells(1, counter) = line;
+        for (int d = 0; d < 5; ++d) t.Cells(12 + d, counter) = strengths[d];
         ++counter;
     }
     // K = 1200 in X, ey = 0.50 m, Ys = 2.00 m; torsional rigidity Kr.
@@ -67,10 +67,10 @@ TEST(StoreyLoadDeformation, CorrectsEachLineAndSumsTheStorey) {
     s.Line(ST_1F, DIR_X, "2.00", {"1.00", "1.00", "1.00", "1.00", "1.00"});
     CalcStoreyLoadDeformation(*s.p, ST_1F);
     const CurveTable& lines = s.p->Limit.FrameLineRows[SD_1F_X];
-    EXPECT_EQ(lines(1, 2), "1.11");
-    EXPECT_EQ(lines(1, 8), "3.90");
+    EXPECT_EQ(lines.Cells(2, 1), "1.11");
+    EXPECT_EQ(lines.Cells(8, 1), "3.90");
     // At 1.82 m: alpha = 1 + 600 x -0.18 / 4000 = 0.973.
-    EXPECT_EQ(lines(2, 2), "0.97");
+    EXPECT_EQ(lines.Cells(2, 2), "0.97");
     const TextGrid& g = s.p->Limit.StringGrid63;
     ASSERT_EQ(g.ColCount(), 13);
     ASSERT_EQ(g.RowCount(), 2 + 0 + 2);

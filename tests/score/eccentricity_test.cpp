@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "score/eccentricity.h"
 #include "score/line_totals.h"
+#include "score/score_common.h"
 #include "score_test_support.h"
 
 namespace {
@@ -201,6 +202,19 @@ TEST(Eccentricity, TheFirstStoreyCentreTakesBothStoreysWeights) {
     EXPECT_EQ(f.StringGrid23.Cells(1, 9), "14.40");
 }
 
+// The first storey rounds its weighted area total, the second does not:
+// 4.97 m² x 1.8 = 8.946.
+TEST(Eccentricity, OnlyTheFirstStoreyRoundsItsAreaTotal) {
+    auto p = NewProject(2, 910);
+    SetRects(p->GravityRects_1F, {{72, 1260, 144, 1152, 0, 0, 4}});
+    SetRects(p->GravityRects_2F, {{72, 1260, 144, 1152, 0, 0, 4}});
+    RunStorey(*p, ST_2F);
+    RunStorey(*p, ST_1F);
+    EXPECT_EQ(p->Fes.GravityRectTables[ST_2F].GravityRectAreas[21], StrToFloat("4.97") * 1.8L);
+    EXPECT_EQ(p->Fes.GravityRectTables[ST_1F].GravityRectAreas[21], StrToFloat("8.95"));
+    EXPECT_EQ(T2(p->Fes.GravityRectTables[ST_1F].GravityRectAreas[22]), "17.90");  // r2(8.95 + 8.946)
+}
+
 TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
     auto p = NewProject(2, 1000);
     SetRects(p->GravityRects_1F, {{72, 1260, 144, 1188, 0, 0, 1}});
@@ -214,7 +228,7 @@ TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
     FillGravityCentreTable(*p, ST_2F);
     EXPECT_EQ(p->Fes.GravityRectTables[ST_2F], GravityRectTablesType{});
     EXPECT_EQ(p->Fes.GravityCentre[ST_2F], (PointF{0, 0}));
-    EXPECT_EQ(p->Fes.StringGrid23, TextGrid(2, 25, 1, 0));
+    EXPECT_EQ(p->Fes.StringGrid23, FesResults().StringGrid23);
 }
 
 // The radius divides by the stiffness total: strength without stiffness
@@ -335,6 +349,17 @@ TEST(TorsionSheet, LinesFromEveryRowWithTheirLabels) {
     EXPECT_EQ(s.XDimensionColumns[1], 486);
     EXPECT_EQ(s.XLabelX[1], 473);
     EXPECT_EQ(s.XLabelY[1], 1482);  // (1566 + 1080 + 306) / 2 + 6
+}
+
+// A grid module the general items do not offer stops the run with the
+// score method's message instead of dividing by 0.
+TEST(EccentricityChain, AnUnknownGridModuleStopsTheRun) {
+    auto p = NewProject(1, 0);
+    SetLines(*p, SD_1F_Y, {{72, 100}, {432, 100}});
+    SetLines(*p, SD_1F_X, {{1260, 100}, {900, 100}});
+    EXPECT_THROW(CalcRigidityCentreSheet(*p, ST_1F), ScoreInputError);
+    EXPECT_THROW(CalcRigidityCentre(*p, ST_1F), ScoreInputError);
+    EXPECT_THROW(CalcEccentricity(*p, ST_1F), ScoreInputError);
 }
 
 TEST(EccentricityChain, RunningTwiceGivesTheSameResults) {
