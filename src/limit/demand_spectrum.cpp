@@ -6,11 +6,6 @@
 const DriftValues kDriftDenominators = {200.0L, 120.0L, 60.0L, 30.0L, 15.0L};
 const char* const kDriftLabels[kDriftCount] = {"1/200", "1/120", "1/60", "1/30", "1/15"};
 
-namespace {
-constexpr long double kGravity = 9.80665L;
-constexpr long double kTwoPi = 6.28L;
-}  // namespace
-
 Linearisation CalcEquivalentLinearisation(long double W, long double H, int k, const DriftValues& Q,
                                           long double previousKs) {
     Linearisation v;

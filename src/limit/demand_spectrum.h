@@ -9,6 +9,8 @@
 #include "limit/limit_results.h"
 
 constexpr int kDriftCount = 5;
+constexpr long double kGravity = 9.80665L;  // m/s2: weight (kN) to mass (t)
+constexpr long double kTwoPi = 6.28L;       // as the method writes 2 pi
 using DriftValues = std::array<long double, kDriftCount>;
 // Denominators D_k of the drift angles 1/D_k, k = 1..5 at index k - 1.
 extern const DriftValues kDriftDenominators;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr long double kGravity = 9.80665L;
-
 // Writes grid cells, noting whether any value could not be formed.
 struct CellWriter {
     TextGrid& grid;
@@ -209,7 +207,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         const long double Qs = Q1[k - 1];
         if (IsUndefined(Ds) || Ds > 0) {
             Ks = R(Div(Qs, Ds), "0");
-            Ts = Root(Div(Mus, Ks)) * 6.28L;
+            Ts = Root(Div(Mus, Ks)) * kTwoPi;
             Qd = Q1[1];
             if (k == 2) Dd = Ds;
             Df = R(Div(Ds * Qd, Dd * Qs), "0.00");

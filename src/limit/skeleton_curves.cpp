@@ -32,6 +32,15 @@ StoreyRules RulesOf(StoreyNo storey) {
     if (storey == ST_1F) return {{1, 3}, {5, 7}};
     return {{1, 3}, {5}};
 }
+// The row of the element skeleton table of a two-letter element code, 0 for
+// a text that is no code of the set ("full": all 34, else the 24 without
+// braces and clay walls).
+int SkeletonTableRow(const std::string& code, bool full) {
+    for (int row = full ? 1 : kFirstReducedRow; row <= kFirstDeviceRow + 5; ++row)
+        if (code == kCodes[row - 1]) return row;
+    return 0;
+}
+
 bool DeviceShowsUnitLength(StoreyNo storey, Direction dir) { return storey == ST_1F && dir == DIR_X; }
 
 TextGrid& SkeletonGrid(LimitResults& r, StoreyNo storey) {
@@ -172,12 +181,6 @@ void BuildStorey(Project& p, StoreyNo storey) {
 }
 
 }  // namespace
-
-int SkeletonTableRow(const std::string& code, bool full) {
-    for (int row = full ? 1 : kFirstReducedRow; row <= kFirstDeviceRow + 5; ++row)
-        if (code == kCodes[row - 1]) return row;
-    return 0;
-}
 
 void CalcFrameSkeletonCurves(Project& p, StoreyNo storey) {
     BuildStorey(p, storey);

@@ -3,8 +3,6 @@
 // its bearing elements, each element's strength at the five drift angles from
 // the element skeleton table, summed per frame line; shown in grid 61 (first
 // storey) or 62 (second storey).
-#include <string>
-
 #include "app/storey_dir.h"
 
 struct Project;
@@ -14,8 +12,3 @@ struct Project;
 // shows a storey of an earlier plan; for a one-storey house the first storey's
 // call also does so for the second storey.
 void CalcFrameSkeletonCurves(Project& project, StoreyNo storey);
-
-// The row of the element skeleton table of a two-letter element code, 0 for
-// a text that is no code of `codes` ("full": all 34, else the 24 without
-// braces and clay walls).
-int SkeletonTableRow(const std::string& code, bool full);
