@@ -59,17 +59,6 @@ std::unique_ptr<Project> UsedProject() {
     q.EaveOverhang1F_Reinforced = 0.6L;
     q.UserElementStrength[14] = 7.5L;
     q.UserElementStiffness[14] = 900;
-    q.PlanScale = 200;
-    q.CurrentSheet = 11;
-    q.DragState = 1;
-    q.MiddleClickCount = 3;
-    q.AcceptNewElement = 0;
-    q.CurrentSegment = {1, 2, 3, 4};
-    q.LabelPos = {5, 6};
-    q.HitSegment = {7, 8, 9, 10};
-    q.RubberBand = {11, 12, 13, 14};
-    q.MessageText = "msg";
-    q.CurrentRoomName = "和室";
     q.GeneralItemTexts.fill("x");
     q.ElementCountTexts.fill("7");
     q.ElementTableTexts.fill("9");
@@ -130,14 +119,6 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     EXPECT_EQ(q.BuildingWeightClass, 0);
     EXPECT_EQ(q.SnowDepth, 0);
     EXPECT_EQ(q.ProjectFileName, "");
-    EXPECT_EQ(q.PlanScale, 100);
-    EXPECT_EQ(q.CurrentSheet, 0);
-    EXPECT_EQ(q.DragState, 0);
-    EXPECT_EQ(q.MiddleClickCount, 0);
-    EXPECT_EQ(q.AcceptNewElement, 1);
-    EXPECT_EQ(q.CurrentSegment, (std::array<std::int32_t, 4>{}));
-    EXPECT_EQ(q.LabelPos, (std::array<std::int32_t, 2>{}));
-    EXPECT_EQ(q.HitSegment, (std::array<std::int32_t, 4>{}));
 
     for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) {
         EXPECT_EQ(q.WallLists[sd], SegmentList100{}) << sd;
@@ -239,9 +220,6 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
     // Of the two-storey kept values only y2 at 1/120 in X and the four strengths go.
     EXPECT_EQ(q.Kept.TwoStoreyKeptValues, (TwoStoreyKeptValuesType{1, 2, 3, 4, 0, 6, 0, 0, 0, 0}));
     for (int i : {24, 299, 324, 599}) EXPECT_EQ(q.Nchi.FrameLineNames[i], "X1.00通") << i;
-    EXPECT_EQ(q.RubberBand, (std::array<std::int32_t, 4>{11, 12, 13, 14}));
-    EXPECT_EQ(q.MessageText, "msg");
-    EXPECT_EQ(q.CurrentRoomName, "和室");
 }
 
 // What reset sets in the results is also what a fresh result struct holds,

@@ -119,7 +119,7 @@ void TMain_Form::CreateForms() {
     Form_nyuu_che = new TForm_nyuu_che(project_, steps_, this);
     Form_Hyouji = new TForm_Hyouji(this);
     AddChild(Form_Fes = new TForm_Fes)->show();
-    AddChild(Form_Fusezu = new TForm_Fusezu);
+    AddChild(Form_Fusezu = new TForm_Fusezu(project_));
     MaximiseForm(Form_Fusezu);
     AddChild(Form_Nchi = new TForm_Nchi);
     MaximiseForm(Form_Nchi);
@@ -147,6 +147,7 @@ void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
     SetCaption(kNewProjectCaption);
     NewProject(project_);
+    Form_Fusezu->ProjectReplaced();
     ResetGeneralItemsForm(project_);
     Form_Ippan->RefreshControls();
     HideHelpAndCheckWindows();
@@ -156,6 +157,7 @@ void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
+            Form_Fusezu->ProjectReplaced();
             Form_Ippan->RefreshControls();
             SetCaption(OpenedCaption(project_.ProjectFileName));
         } else {
