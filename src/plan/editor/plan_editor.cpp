@@ -30,7 +30,8 @@ void PlanEditor::ListBox13Click(int storeyCount, int item) {
     EndDrag();
 }
 
-void PlanEditor::PageControl1Change() {
+void PlanEditor::PageControl1Change(PlanTab shown) {
+    page = shown;
     tools = ToolsReleased();
     EndDrag();
 }

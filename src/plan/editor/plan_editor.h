@@ -37,8 +37,8 @@ public:
     // tab, radio buttons and tools; two storeys also clear the legend. A drag
     // left open ends, its start belonging to the old sheet.
     void ListBox13Click(int storeyCount, int item);
-    // The user clicked a tab: every tool released; the drag ends.
-    void PageControl1Change();
+    // The user clicked the tab of `shown`: every tool released; the drag ends.
+    void PageControl1Change(PlanTab shown);
     // A press of any mouse button on a tool button clears the legend box.
     void ToolPress();
     // A click arms the tool and shows its legend; the column tool ends a

@@ -152,8 +152,9 @@ TEST(PlanEditorSheets, CreationAndATabClick) {
 
     e.ListBox13Click(2, 4);  // sheet 5
     e.state.DragState = 1;
-    e.PageControl1Change();
+    e.PageControl1Change(PlanTab::TabSheet7);
     EXPECT_EQ(e.tools, Expected({}, 0, {}, ListColour::BtnFace));
+    EXPECT_EQ(e.page, PlanTab::TabSheet7);
     EXPECT_EQ(e.state.CurrentSheet, 5);
     EXPECT_EQ(e.sheetIndex, 4);
     EXPECT_EQ(e.state.DragState, 0);

@@ -242,8 +242,11 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     ListBox13->setGeometry(4, 5, 255, 308);
     ListBox13->setFont(FormFont(15));
     // A pick by mouse or keyboard runs the click handler once; a selection
-    // made from code runs none.
+    // made from code runs none, nor does the list's taking the focus, which
+    // makes an item current without selecting it.
     connect(ListBox13, &QListWidget::currentRowChanged, this, [this] {
+        const QListWidgetItem* item = ListBox13->currentItem();
+        if (!item || !item->isSelected()) return;
         pressChangedSheet_ = true;
         GuardCommand([this] { ListBox13Click(); });
     });
@@ -268,6 +271,10 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     ScrollBox11 = new QScrollArea(this);
     ScrollBox11->setGeometry(278, 8, 979, 787);
     ScrollBox11->setWidgetResizable(false);
+    // Bars that never come and go keep the visible part the same size, so a
+    // position set right after a zoom lies within the new range.
+    ScrollBox11->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetColour(ScrollBox11->viewport(), QPalette::Window, clInfoBk);
     auto* canvas = new PaintBox;
     canvas->setGeometry(-2, 3, 769, 606);
@@ -417,7 +424,7 @@ void TForm_Fusezu::ListBox13Click() {
 }
 
 void TForm_Fusezu::PageControl1Change() {
-    editor_.PageControl1Change();
+    editor_.PageControl1Change(PlanTab(PageControl1->ActivePage()));
     ScrollBox11->verticalScrollBar()->setValue(0);
     ShowEditor();
 }
