@@ -8,10 +8,13 @@
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/gui/qt_messages.h"
+#include "platform/gui/translations.h"
 
 int main(int argc, char* argv[]) {
     ZumorinApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
+    if (!InstallJapanesePlatformTexts(app))
+        qWarning("Qt's Japanese translation is not installed (qt6-translations-l10n): dialogs stay in English");
     RegisterFontSubstitutions();
     QtMessages messages;
     QtDialogs dialogs;

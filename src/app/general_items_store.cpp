@@ -1,9 +1,11 @@
 // Transfer of the general-items form into the model values.
+#include <algorithm>
 #include <string>
 
 #include "app/general_items_model.h"
 #include "app/general_items_pack.h"
 #include "app/project_data.h"
+#include "app/snow_depths.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
@@ -30,16 +32,6 @@ constexpr PartWeightCheck kPartWeightChecks[] = {
     {2, 63, "1階の内壁部位自重の入力がありません"},
 };
 
-struct SnowRow {
-    const char* text;
-    long double addition;
-    std::int32_t depth;
-};
-constexpr SnowRow kSnowRows[] = {
-    {"一般地", 0.0L, 0},    {"1.0m", 0.26L, 100}, {"1.1m", 0.29L, 110}, {"1.2m", 0.31L, 120},
-    {"1.3m", 0.34L, 130},   {"1.4m", 0.36L, 140}, {"1.5m", 0.39L, 150}, {"1.6m", 0.42L, 160},
-    {"1.7m", 0.44L, 170},   {"1.8m", 0.47L, 180}, {"1.9m", 0.49L, 190},
-};
 constexpr std::pair<const char*, long double> kZones[] = {
     {"Z=1.0", 1.0L}, {"Z=0.9", 0.9L}, {"Z=0.8", 0.8L}, {"Z=0.7", 0.7L}};
 constexpr long double kGroundFactors[] = {1.0L, 1.0L, 1.5L};
@@ -60,44 +52,73 @@ std::int32_t TickedValue(const GeneralItemsModel& m, const TickedText (&order)[4
     return value;
 }
 
-int NumberedItems(int combo) {
-    for (const PartWeightBox& box : PartWeightBoxes())
-        if (box.combo == combo) return box.numberedItems;
-    return 0;
+const PartWeightBox& BoxOf(int combo) {
+    const auto& boxes = PartWeightBoxes();
+    return *std::find_if(boxes.begin(), boxes.end(), [&](const PartWeightBox& b) { return b.combo == combo; });
 }
 
-// The part weights of the house: an empty one stops the transfer with its
-// message, a zero one is reported. A text that is no number raises the
-// conversion error. Nothing is changed here.
-bool CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
+// "<label>の「<text>」は数値ではありません": the box or cell is named, so the
+// user finds the text at fault.
+void ReportNotANumber(const std::string& label, const std::string& text) {
+    ShowMessage(label + "の「" + text + "」は数値ではありません");
+}
+
+// The part weights of the house: an empty one or one that is no number stops
+// the transfer with its message, a zero one is reported. Nothing is changed.
+TransferResult CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const std::string& text = m.ComboBox(check.combo).Text();
-        if (text.empty()) {
-            ShowMessage(check.message);
-            return false;
+        long double weight = 0;
+        if (!text.empty() && TryStrToFloat(text, weight)) {
+            if (weight == 0) ShowMessage(check.message);
+            continue;
         }
-        if (StrToFloat(text) == 0) ShowMessage(check.message);
+        if (text.empty())
+            ShowMessage(check.message);
+        else
+            ReportNotANumber(BoxOf(check.combo).caption, text);
+        return {false, check.combo};
     }
-    return true;
+    return {};
+}
+
+// The strengths of the user elements and damping devices at the five drift
+// angles are read as numbers by the calculations.
+TransferResult CheckUserGrid(const TextGrid& grid) {
+    for (int c = 1; c <= 5 && c < grid.ColCount(); ++c)
+        for (int r = 1; r <= 15 && r < grid.RowCount(); ++r) {
+            long double value = 0;
+            if (TryStrToFloat(grid.Cells(c, r), value)) continue;
+            ReportNotANumber(grid.Cells(0, r) + "（" + grid.Cells(c, 0) + "）", grid.Cells(c, r));
+            return {false, 0, c, r};
+        }
+    return {};
 }
 
 }  // namespace
 
-bool StoreGeneralItems(Project& p) {
+TransferResult StoreGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.Ippan;
     // The storey count the form shows decides which weights are checked.
     const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
-    if (!CheckPartWeights(m, storeys)) return false;
+    if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
+    if (TransferResult fault = CheckUserGrid(m.StringGrid1); !fault) return fault;
 
     long double heights[9][2];
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) heights[item][reinforced] = HeightValue(p, item, reinforced);
     for (int item = 0; item < 9; ++item)
         for (const ItemRow& row : HeightItems()[item].rows)
-            for (bool reinforced : {false, true})
-                if (m.CheckBox(reinforced ? row.reinforcedTick : row.presentTick))
-                    heights[item][reinforced] = StrToFloat(m.ComboBox(row.combo).Text());
+            for (bool reinforced : {false, true}) {
+                if (!m.CheckBox(reinforced ? row.reinforcedTick : row.presentTick)) continue;
+                const std::string& text = m.ComboBox(row.combo).Text();
+                if (!TryStrToFloat(text, heights[item][reinforced])) {
+                    ReportNotANumber(std::string(HeightItems()[item].caption) + (reinforced ? "（補強後）" : "（現況）"),
+                                     text);
+                    return {false, row.combo};
+                }
+            }
 
     // Everything reads: take it over.
     WriteFormSlots(p, SlotRules::Transfer, storeys);
@@ -105,9 +126,8 @@ bool StoreGeneralItems(Project& p) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const int item = m.ComboBox(check.combo).ItemIndex();
-        if (item >= 1 && item <= NumberedItems(check.combo))
-            for (const PartWeightBox& box : PartWeightBoxes())
-                if (box.combo == check.combo) p.GeneralItemTexts[box.slot] = IntToStr(item);
+        const PartWeightBox& box = BoxOf(check.combo);
+        if (item >= 1 && item <= box.numberedItems) p.GeneralItemTexts[box.slot] = IntToStr(item);
     }
     WriteUserGridSlots(p);
     FillSlots(p, 310, kGeneralItemCount - 1, "0");
@@ -121,7 +141,7 @@ bool StoreGeneralItems(Project& p) {
     p.SoilClass = soil.ItemIndex() + 1;
     if (const int match = MatchNumber(soil.Text(), soil.Items())) p.SoilClass = match;
     if (m.CheckBox(69) || m.CheckBox(70))
-        for (const SnowRow& row : kSnowRows)
+        for (const SnowDepthRow& row : kSnowDepthRows)
             if (m.ComboBox(35).Text() == row.text) {
                 p.SnowLoadAddition = row.addition;
                 p.SnowDepth = row.depth;
@@ -131,5 +151,5 @@ bool StoreGeneralItems(Project& p) {
             if (m.ComboBox(36).Text() == text) p.ZoneFactorZ = z;
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = heights[item][reinforced];
-    return true;
+    return {};
 }

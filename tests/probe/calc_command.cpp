@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/document_commands.h"
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "inputcheck/all_steps.h"
 #include "inputcheck/calculation_steps.h"
@@ -30,29 +31,12 @@ void PrintMemo(const InputCheckController& check) {
 
 }  // namespace
 
-int ProbeCalc(const std::vector<std::string>& args) {
-    std::string in, kindWord;
-    bool snow = false, damping = false;
-    for (const std::string& arg : args) {
-        if (arg == "--snow") snow = true;
-        else if (arg == "--damping") damping = true;
-        else if (in.empty() && arg.rfind("--", 0) != 0) in = arg;
-        else if (kindWord.empty() && arg.rfind("--", 0) != 0) kindWord = arg;
-        else in.clear();
-    }
+bool IsCalcKind(const std::string& kind) { return kind == "score" || kind == "detail" || kind == "nvalue"; }
+
+int CalculateAsAUser(Project& p, StepRegistry& steps, const std::string& kindWord, bool snow,
+                     bool damping, DriverChoices& ran) {
     const std::map<std::string, Choice> kinds = {
         {"score", Choice::Score}, {"detail", Choice::Detail}, {"nvalue", Choice::NValue}};
-    if (in.empty() || !kinds.count(kindWord) || (damping && kindWord != "score")) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-
-    auto project = StartUpProject();
-    if (!OpenAsTheProgramDoes(*project, in)) return 1;
-    Project& p = *project;
-
-    StepRegistry steps;
-    RegisterAllSteps(steps);
     std::set<std::string> skipped;
     steps.SkipUnbound([&skipped](const StepId& step) {
         const std::string name = StepName(step);
@@ -64,7 +48,6 @@ int ProbeCalc(const std::vector<std::string>& args) {
 
     // One cycle of the input-check window: open it, choose, calculate.
     // Gives false when the checks found a fault.
-    DriverChoices ran;
     auto runCycle = [&](Choice dampingChoice) {
         windowOpen = true;
         check.Open();
@@ -82,6 +65,9 @@ int ProbeCalc(const std::vector<std::string>& args) {
         return true;
     };
 
+    // Opening leaves the general-items window in front; the input-check
+    // command takes the focus from it, which stores the general items.
+    if (!StoreGeneralItems(p)) return 1;
     StartInputCheck(p);
     bool done = runCycle(Choice::Undamped);
     if (done && damping) {
@@ -92,6 +78,32 @@ int ProbeCalc(const std::vector<std::string>& args) {
         PrintMemo(check);
         return 1;
     }
+    return 0;
+}
+
+int ProbeCalc(const std::vector<std::string>& args) {
+    std::string in, kindWord;
+    bool snow = false, damping = false;
+    for (const std::string& arg : args) {
+        if (arg == "--snow") snow = true;
+        else if (arg == "--damping") damping = true;
+        else if (in.empty() && arg.rfind("--", 0) != 0) in = arg;
+        else if (kindWord.empty() && arg.rfind("--", 0) != 0) kindWord = arg;
+        else in.clear();
+    }
+    if (in.empty() || !IsCalcKind(kindWord) || (damping && kindWord != "score")) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+
+    auto project = StartUpProject();
+    if (!OpenAsTheProgramDoes(*project, in)) return 1;
+    Project& p = *project;
+
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    DriverChoices ran;
+    if (const int status = CalculateAsAUser(p, steps, kindWord, snow, damping, ran)) return status;
 
     // The steps of the branch that ran last, in their order.
     const DriverPlan plan = PlanCalculation(p.StoreyCount, false, ran);

@@ -35,7 +35,11 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 }  // namespace
 
 TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), project_(project), steps_(steps) {
+    // A dialog border: a close box, no minimise or maximise box.
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      project_(project),
+      steps_(steps) {
     SetUpDesignedWindow(this, "入力チェック", {236, 437, 849, 192});
     setFixedSize(size());  // a dialog border: not resizable
     Memo1 = NewMemo(this, {16, 8, 513, 158});
