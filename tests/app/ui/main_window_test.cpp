@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -265,6 +266,43 @@ TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
     EXPECT_EQ(project->Ippan.Edit(2), "");
     EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "");
     EXPECT_FALSE(Check().isVisible());
+}
+
+// New and Open start the plan editor afresh at 100 %, its zoom buttons too;
+// a refused open leaves the editor as it was.
+TEST_F(MainWindowTest, NewAndOpenShowThePlanAtTheHundred) {
+    const std::string path = PathOf("plan.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    TForm_Fusezu& plan = *main->Form_Fusezu;
+    const auto zoomedOnSheet = [&] {
+        main->N3->trigger();
+        plan.Editor().state.CurrentSheet = 3;
+        plan.SpeedButton12->click();
+        ASSERT_TRUE(plan.SpeedButton12->isChecked());
+        ASSERT_EQ(plan.Editor().state.PlanScale, 200);
+    };
+    zoomedOnSheet();
+    main->N7->trigger();
+    EXPECT_TRUE(plan.SpeedButton11->isChecked());
+    EXPECT_FALSE(plan.SpeedButton12->isChecked());
+    EXPECT_EQ(plan.Editor().state.PlanScale, 100);
+    EXPECT_EQ(plan.Editor().state.CurrentSheet, 0);
+
+    zoomedOnSheet();
+    dialogs.answers = {PathOf("missing.zm2")};
+    main->V20->trigger();
+    EXPECT_EQ(plan.Editor().state.PlanScale, 200);
+    EXPECT_TRUE(plan.SpeedButton12->isChecked());
+    dialogs.answers = {path};
+    main->V20->trigger();
+    EXPECT_TRUE(plan.SpeedButton11->isChecked());
+    EXPECT_EQ(plan.Editor().state.PlanScale, 100);
+    EXPECT_EQ(plan.Editor().state.CurrentSheet, 0);
 }
 
 TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {

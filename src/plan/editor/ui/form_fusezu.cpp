@@ -19,7 +19,8 @@
 #include "app/project_data.h"
 #include "plan/editor/plan_grid.h"
 #include "plan/editor/plan_legends.h"
-#include "plan/editor/plan_sheet_drawing.h"
+#include "plan/elements/plan_draw.h"
+#include "plan/elements/plan_draw_band.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/page_control.h"
@@ -189,28 +190,6 @@ PlanMouseButton ButtonOf(Qt::MouseButton b) {
         case Qt::MiddleButton: return PlanMouseButton::Middle;
         default: return PlanMouseButton::Other;
     }
-}
-
-// The band of a drag under way: a line on the segment sheets, a frame on the
-// rectangle sheets, aqua and XOR with the sheet beneath.
-void DrawDragBand(Canvas& c, const PlanEditorState& s) {
-    const auto& b = s.RubberBand;
-    const int sheet = s.CurrentSheet;
-    const bool rectangle = (sheet >= 6 && sheet <= 9) || (sheet >= 15 && sheet <= 18);
-    c.Pen.Color = clAqua;
-    c.Pen.Mode = PenMode::Xor;
-    if (rectangle) {
-        c.Pen.Width = 3;
-        c.Pen.Style = PenStyle::InsideFrame;
-        c.Brush.Style = BrushStyle::Clear;
-        c.Rectangle(b[0], b[1], b[2], b[3]);
-    } else {
-        c.Pen.Width = 2;
-        c.Pen.Style = PenStyle::Solid;
-        c.MoveTo(b[0], b[1]);
-        c.LineTo(b[2], b[3]);
-    }
-    c.Pen.Mode = PenMode::Copy;
 }
 
 }  // namespace
@@ -500,7 +479,7 @@ const QImage& TForm_Fusezu::SheetImage() {
     Canvas canvas(painter);
     canvas.Font.Name = "ＭＳ Ｐゴシック";
     DrawPlanGrid(canvas, s.PlanScale, key.horz, key.vert);
-    DrawSheetElements(canvas, project_, s.CurrentSheet, s.PlanScale);
+    DrawPlanSheet(canvas, project_, s.CurrentSheet, s.PlanScale);
     return image_;
 }
 
@@ -510,9 +489,12 @@ void TForm_Fusezu::PaintBox11Paint(QPainter& painter, const QRect& area) {
         return;
     }
     painter.drawImage(area.topLeft(), SheetImage(), area);
-    if (editor_.state.DragState == 1) {
+    // The band of a drag under way, over the kept sheet.
+    const PlanEditorState& s = editor_.state;
+    if (s.DragState == 1) {
         Canvas canvas(painter);
-        DrawDragBand(canvas, editor_.state);
+        const auto& b = s.RubberBand;
+        DrawRubberBand(canvas, {BandShapeOfSheet(s.CurrentSheet), {b[0], b[1]}, {b[2], b[3]}});
     }
 }
 

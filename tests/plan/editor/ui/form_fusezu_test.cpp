@@ -437,6 +437,34 @@ TEST(PlanGrid, FloatingLabelsFollowTheScroll) {
     EXPECT_EQ(draw(150, 0, 0), blank);
 }
 
+// The drawn sheet is kept until the plan revision, the sheet, the scale or a
+// scroll position changes; the band of a drag is drawn over it.
+TEST_F(FusezuTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
+    ClickSheet(1);
+    Horz()->setValue(0);
+    Vert()->setValue(0);
+    const QPoint onWall(300, 153);  // not on a grid line or dot
+    EXPECT_EQ(Canvas().pixelColor(onWall), clBtnFace);
+    SegmentList100& walls = project->WallLists[SD_1F_X];
+    walls[1] = SegmentRecord{216, 153, 432, 153, 1, 1, 0};
+    walls.Count = 1;
+    // Unchanged revision: the kept picture.
+    EXPECT_EQ(Canvas().pixelColor(onWall), clBtnFace);
+    ++project->PlanRevision;
+    const QColor wall = Canvas().pixelColor(onWall);
+    EXPECT_NE(wall, clBtnFace);
+    // The band is drawn over the kept sheet and goes when the drag ends.
+    PlanEditorState& s = form->Editor().state;
+    s.DragState = 1;
+    s.RubberBand = {300, 100, 300, 200};
+    EXPECT_EQ(Canvas().pixelColor(onWall), QColor(wall.rgb() ^ clAqua.rgb()));
+    s.DragState = 0;
+    EXPECT_EQ(Canvas().pixelColor(onWall), wall);
+    // A mouse moving with no button pressed reaches the editor and changes nothing.
+    QTest::mouseMove(form->PaintBox11, QPoint(400, 400));
+    EXPECT_EQ(s.DragState, 0);
+}
+
 // Pictures of a fixture plan on every sheet at both scales.
 TEST_F(FusezuTest, PicturesOfEverySheet) {
     ASSERT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/rows_two_storey.zm2", ResetGeneralItemsForm), "");
