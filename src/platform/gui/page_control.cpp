@@ -13,7 +13,7 @@ QWidget* PageControl::AddPage(const QString& caption) {
     auto* tab = new QToolButton(this);
     tab->setText(caption);
     tab->setCheckable(true);
-    tab->setAutoRaise(false);
+    tab->setStyleSheet(kDownButtonStyle);
     const int index = int(tabs_.size());
     connect(tab, &QToolButton::clicked, this, [this, index] {
         ShowPage(index);

@@ -7,6 +7,11 @@
 #include <vector>
 
 class QStackedWidget;
+
+// The look of a button that is down: pressed in.
+inline const char* const kDownButtonStyle =
+    "QToolButton:checked { background-color: rgb(170, 170, 170); border: 2px inset gray; }";
+
 class QToolButton;
 
 class PageControl : public QWidget {

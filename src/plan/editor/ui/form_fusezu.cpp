@@ -181,6 +181,12 @@ QColor ColourOf(ListColour c) {
     return clBtnFace;
 }
 
+// A button that stays down once clicked, and looks pressed in while down.
+void MakeSpeedButton(QToolButton* b) {
+    b->setCheckable(true);
+    b->setStyleSheet(kDownButtonStyle);
+}
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 PlanMouseButton ButtonOf(Qt::MouseButton b) {
@@ -206,7 +212,7 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     SpeedButton12 = new QToolButton(this);
     SpeedButton12->setText("表示200%");
     SpeedButton12->setGeometry(144, 11, 128, 25);
-    for (QToolButton* b : {SpeedButton11, SpeedButton12}) b->setCheckable(true);
+    for (QToolButton* b : {SpeedButton11, SpeedButton12}) MakeSpeedButton(b);
     connect(SpeedButton11, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(100); }); });
     connect(SpeedButton12, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(200); }); });
 
@@ -269,6 +275,8 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     ScrollBox11->setWidget(canvas);
     PaintBox11 = canvas;
     ScrollBox11->viewport()->installEventFilter(this);
+    ScrollBox11->horizontalScrollBar()->installEventFilter(this);
+    ScrollBox11->verticalScrollBar()->installEventFilter(this);
     // The floating axis labels move with the view: a scroll repaints the plan.
     for (QScrollBar* bar : {ScrollBox11->horizontalScrollBar(), ScrollBox11->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, PaintBox11, qOverload<>(&QWidget::update));
@@ -288,7 +296,7 @@ void TForm_Fusezu::BuildToolPages() {
         auto* b = new QToolButton(PageControl1->Page(int(d.tab)));
         b->setText(d.caption);
         b->setGeometry(d.place);
-        b->setCheckable(true);
+        MakeSpeedButton(b);
         b->installEventFilter(this);
         const PlanTool tool = d.tool;
         connect(b, &QToolButton::clicked, this, [this, tool] { GuardCommand([this, tool] { ToolClick(tool); }); });
@@ -432,7 +440,9 @@ void TForm_Fusezu::wheelEvent(QWheelEvent* event) {
 }
 
 bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ScrollBox11->viewport() && event->type() == QEvent::Wheel) {
+    const bool onPlan = watched == ScrollBox11->viewport() || watched == ScrollBox11->horizontalScrollBar() ||
+                        watched == ScrollBox11->verticalScrollBar();
+    if (onPlan && event->type() == QEvent::Wheel) {
         // The wheel scrolls only by the editor's steps, not the scroll box's too.
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;

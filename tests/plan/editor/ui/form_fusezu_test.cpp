@@ -244,6 +244,7 @@ TEST_F(FusezuTest, ToolClicksArmAndShowTheirLegends) {
         EXPECT_EQ(form->Editor().legend, tool);
         const QImage legend = LegendBox();
         Screenshot(legend, QString("legend_%1").arg(kToolButtonNumbers[ToolIndex(tool)]));
+        Screenshot(form->grab().toImage(), QString("window_tool_%1").arg(kToolButtonNumbers[ToolIndex(tool)]));
         // Something black is drawn: the texts.
         bool text = false;
         for (int y = 0; y < legend.height() && !text; ++y)
