@@ -375,6 +375,8 @@ void TForm_Fusezu::ShowEditor() {
 
 void TForm_Fusezu::ProjectReplaced() {
     editor_.ProjectReplaced();
+    // The list shows the new project's sheets with none picked.
+    editor_.FormActivate(project_.StoreyCount);
     ShowEditor();
 }
 

@@ -24,6 +24,7 @@
 #include "app/project_data.h"
 #include "app/project_reset.h"
 #include "plan/editor/plan_grid.h"
+#include "plan/elements/element_store.h"
 #include "platform/canvas.h"
 #include "platform/gui/page_control.h"
 
@@ -371,6 +372,7 @@ TEST_F(FusezuTest, NewOrOpenShowsTheHundred) {
     EXPECT_EQ(form->Editor().state.PlanScale, 100);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 0);
     EXPECT_EQ(form->PaintBox11->size(), QSize(900, 1440));
+    EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
     Activate();
     EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
     // No sheet: nothing is painted.
@@ -466,9 +468,32 @@ TEST_F(FusezuTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
     EXPECT_EQ(s.DragState, 0);
 }
 
+// The two-storey fixture's walls, openings, columns and wall specifications,
+// with one element of each other kind on both storeys beside them.
+void AddOneOfEachKind(Project& p) {
+    for (StoreyNo storey : {ST_1F, ST_2F}) {
+        const int shift = storey == ST_1F ? 0 : 36;
+        const StoreyDir x = StoreyDirOf(storey, DIR_X), y = StoreyDirOf(storey, DIR_Y);
+        ASSERT_EQ(StoreElement(p, p.BraceLists[x], {288, 1116 - shift, 360, 1116 - shift, 2, 3}), StoreResult::Stored);
+        ASSERT_EQ(StoreElement(p, p.ClayWallLists[y], {396, 1260, 396, 1152, 3, 0}), StoreResult::Stored);
+        ASSERT_EQ(StoreElement(p, p.DamperLists[x], {288, 1188 - shift, 360, 1188 - shift, 1, 0}), StoreResult::Stored);
+        ASSERT_EQ(StoreElement(p, p.GableWallLists[x], {432, 1044 - shift, 576, 1044 - shift, 2, 1}), StoreResult::Stored);
+        ASSERT_EQ(StoreElement(p, p.RoomNameLists[storey], {"108", std::to_string(1224 - shift), "居間"}),
+                  StoreResult::Stored);
+        for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
+            ASSERT_EQ(StoreElement(p, RectsOf(p, layer, storey),
+                                   {72 + 36 * int(layer), 1260 - shift, 432, 900, layer == RL_Load ? 2 : 1, 12,
+                                    storey == ST_1F ? 1 : 3}),
+                      StoreResult::Stored);
+    }
+    ASSERT_EQ(StoreElement(p, p.FoundationLists[SD_1F_X], {72, 1260, 288, 1260, 2, 0}), StoreResult::Stored);
+    ASSERT_EQ(StoreElement(p, p.FootingStoneList, SegmentRecord{180, 1188}), StoreResult::Stored);
+}
+
 // Pictures of a fixture plan on every sheet at both scales.
 TEST_F(FusezuTest, PicturesOfEverySheet) {
     ASSERT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/rows_two_storey.zm2", ResetGeneralItemsForm), "");
+    AddOneOfEachKind(*project);
     project->StoreyCount = 2;
     form->ProjectReplaced();
     Activate();
