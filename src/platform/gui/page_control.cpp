@@ -16,8 +16,9 @@ QWidget* PageControl::AddPage(const QString& caption) {
     tab->setStyleSheet(kDownButtonStyle);
     const int index = int(tabs_.size());
     connect(tab, &QToolButton::clicked, this, [this, index] {
+        const bool change = index != ActivePage();
         ShowPage(index);
-        if (OnChange) OnChange(index);
+        if (change && OnChange) OnChange(index);
     });
     tabs_.push_back(tab);
     auto* page = new QWidget;

@@ -1,7 +1,7 @@
 #pragma once
 // A page control with tabs in as many rows as its width needs. Showing a page
-// from code tells nobody; a click on a tab by the user shows the page and
-// then calls OnChange.
+// from code tells nobody; a click on the tab of another page by the user
+// shows that page and then calls OnChange.
 #include <QWidget>
 #include <functional>
 #include <vector>

@@ -329,6 +329,11 @@ TEST_F(FusezuTest, TheWheelScrollsByTheEditorsStepsOnly) {
 TEST_F(FusezuTest, ATabClickReleasesEveryToolAndShowsTheTop) {
     ClickSheet(5);
     Vert()->setValue(300);
+    // The tab shown already: no change.
+    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::TabSheet4)), Qt::LeftButton);
+    EXPECT_EQ(Shown(*form), SheetToolState(5, 2));
+    EXPECT_EQ(Vert()->value(), 300);
+    EXPECT_TRUE(form->PageControl1->Tab(int(PlanTab::TabSheet4))->isChecked());
     QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::TabSheet6)), Qt::LeftButton);
     EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::TabSheet6));
     EXPECT_EQ(Shown(*form), ToolsReleased());
@@ -342,7 +347,7 @@ TEST_F(FusezuTest, ATabClickReleasesEveryToolAndShowsTheTop) {
 TEST_F(FusezuTest, AChangeOfViewEndsAnOpenDrag) {
     const std::function<void()> changes[] = {
         [&] { ClickSheet(2); },
-        [&] { QTest::mouseClick(form->PageControl1->Tab(0), Qt::LeftButton); },
+        [&] { QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::TabSheet2)), Qt::LeftButton); },
         [&] { QTest::mouseClick(form->SpeedButton12, Qt::LeftButton); },
         [&] { QTest::mouseClick(form->SpeedButton11, Qt::LeftButton); },
     };
