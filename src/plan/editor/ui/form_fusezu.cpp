@@ -1,8 +1,7 @@
 #include "plan/editor/ui/form_fusezu.h"
 
+#include <QFrame>
 #include <QGroupBox>
-#include <algorithm>
-#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -15,6 +14,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <functional>
 
 #include "app/project_data.h"
 #include "plan/editor/plan_grid.h"
@@ -451,9 +453,9 @@ bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == ListBox13->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
     const auto* tool = qobject_cast<QToolButton*>(watched);
-    if (tool && std::find(tools_.begin(), tools_.end(), tool) != tools_.end()) {
-        // Any press on a tool button clears the legend box; releasing the
-        // column tool repaints the plan.
+    if (tool && tool->isEnabled() && std::find(tools_.begin(), tools_.end(), tool) != tools_.end()) {
+        // Any press on an enabled tool button clears the legend box;
+        // releasing the column tool repaints the plan.
         if (event->type() == QEvent::MouseButtonPress) {
             editor_.ToolPress();
             PaintBox1->update();

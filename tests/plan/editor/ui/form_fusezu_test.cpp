@@ -252,6 +252,12 @@ TEST_F(FusezuTest, ToolClicksArmAndShowTheirLegends) {
             for (int x = 0; x < legend.width() && !text; ++x) text = legend.pixelColor(x, y) == clBlack;
         EXPECT_TRUE(text);
     }
+    // A disabled tool takes no press.
+    ClickSheet(1);
+    ClickTool(PlanTool::Wall);
+    ASSERT_FALSE(form->ToolButton(PlanTool::Damper)->isEnabled());
+    ClickTool(PlanTool::Damper);
+    EXPECT_EQ(form->Editor().legend, PlanTool::Wall);
     // A press with the right button clears the legend and arms nothing.
     ClickSheet(1);
     ClickTool(PlanTool::Wall);
