@@ -2,7 +2,7 @@
 // The plan-input window's rules without the window: its state, the sheet list,
 // the tool state, the tab shown, the radio buttons, the legend, zoom and
 // wheel. Each handler of the window calls one operation here and then shows
-// the editor again; the window keeps no state of its own beyond its widgets.
+// the editor again; the window keeps no rules of its own.
 #include <cstdint>
 #include <optional>
 #include <string>
