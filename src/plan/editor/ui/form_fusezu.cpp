@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -241,6 +242,7 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
         if (!pressChangedSheet_) GuardCommand([this] { ListBox13Click(); });
     });
     ListBox13->viewport()->installEventFilter(this);
+    ListBox13->installEventFilter(this);
 
     Label3 = new QLabel("注）Tabの選択は伏図より行います。", Panel1);
     Label3->setFont(FormFont(15));
@@ -452,6 +454,19 @@ bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == ListBox13->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
+    if (watched == ListBox13 && event->type() == QEvent::KeyPress && ListBox13->selectedItems().isEmpty() &&
+        ListBox13->count() > 0) {
+        // With nothing picked, the first arrow key picks the first sheet.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            // The focus may have made the first item current already, in
+            // which case selecting it tells nobody.
+            pressChangedSheet_ = false;
+            ListBox13->setCurrentRow(0);
+            if (!pressChangedSheet_) GuardCommand([this] { ListBox13Click(); });
+            return true;
+        }
+    }
     const auto* tool = qobject_cast<QToolButton*>(watched);
     if (tool && tool->isEnabled() && std::find(tools_.begin(), tools_.end(), tool) != tools_.end()) {
         // Any press on an enabled tool button clears the legend box;

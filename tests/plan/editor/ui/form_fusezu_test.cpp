@@ -195,6 +195,19 @@ TEST_F(FusezuTest, PickingEachSheetByMouseShowsItsTools) {
     EXPECT_FALSE(form->RadioButton1->isChecked());
 }
 
+TEST_F(FusezuTest, TheFirstArrowKeyPicksTheFirstSheet) {
+    for (bool focusFirst : {false, true}) {
+        form->ProjectReplaced();
+        Activate();
+        if (focusFirst) form->ListBox13->setFocus();
+        ASSERT_EQ(form->Editor().state.CurrentSheet, 0);
+        QTest::keyClick(form->ListBox13, Qt::Key_Down);
+        EXPECT_EQ(form->Editor().state.CurrentSheet, 1) << focusFirst;
+        EXPECT_EQ(form->ListBox13->currentRow(), 0);
+        EXPECT_EQ(Shown(*form), SheetToolState(1, 2));
+    }
+}
+
 TEST_F(FusezuTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
     ClickSheet(6);
     form->ListBox13->setFocus();
