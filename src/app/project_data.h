@@ -84,10 +84,10 @@ using RectList = ElementList<RectRecord, 1, 20>;
 // Texts of the element skeleton curves: columns 0..10 by rows 0..40.
 struct SkeletonTable {
     static constexpr int kLastCol = 10, kLastRow = 40;
-    Table2D<std::string, 0, kLastCol, 0, kLastRow> cells;  // (col, row)
+    CellTable<std::string, 0, kLastCol, 0, kLastRow> cells;
 
-    std::string& Cells(int col, int row) { return cells(col, row); }
-    const std::string& Cells(int col, int row) const { return cells(col, row); }
+    std::string& Cells(int col, int row) { return cells.Cells(col, row); }
+    const std::string& Cells(int col, int row) const { return cells.Cells(col, row); }
     void Fill(const std::string& text) { cells.Fill(text); }
     bool operator==(const SkeletonTable&) const = default;
 };

@@ -60,7 +60,7 @@ WheelScroll PlanEditor::Wheel(int delta) const {
     return WheelScrollOf(delta, state.PlanScale, state.MiddleClickCount);
 }
 
-void PlanEditor::ProjectReplaced() { ResetPlanEditorState(state); }
+void PlanEditor::ProjectReplaced() { state.ResetForProject(); }
 
 PlanRepaint PlanEditor::MouseDown(PlanMouseButton button, int, int) {
     if (button == PlanMouseButton::Middle) ++state.MiddleClickCount;

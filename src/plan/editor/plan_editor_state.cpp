@@ -1,10 +1,10 @@
 #include "plan/editor/plan_editor_state.h"
 
-void ResetPlanEditorState(PlanEditorState& s) {
-    s.PlanScale = 100;
-    s.CurrentSheet = 0;
-    s.DragState = 0;
-    s.MiddleClickCount = 0;
-    s.AcceptNewElement = 1;
-    s.CurrentSegment.fill(0);
+void PlanEditorState::ResetForProject() {
+    PlanScale = 100;
+    CurrentSheet = 0;
+    DragState = 0;
+    MiddleClickCount = 0;
+    AcceptNewElement = 1;
+    CurrentSegment.fill(0);
 }

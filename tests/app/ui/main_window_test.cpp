@@ -39,6 +39,7 @@
 #include "nvalue/ui/form_nchi.h"
 #include "plan/editor/ui/form_fusezu.h"
 #include "plan/editor/ui/form_shitsu.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 #include "platform/project_text_file.h"
 #include "print/ui/form_prn.h"
@@ -233,6 +234,47 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2");
 }
 
+// New and Open start the plan editor afresh: no drag, no middle clicks, no
+// sheet, 100 % with its zoom button down; a refused open leaves it as it was.
+TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
+    const std::string path = PathOf("a.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    TForm_Fusezu& plan = *main->Form_Fusezu;
+    PlanEditorState& editor = plan.Editor().state;
+    const auto inUse = [&] {
+        main->N3->trigger();
+        plan.SpeedButton12->click();
+        editor.CurrentSheet = 3;
+        editor.DragState = 1;
+        editor.MiddleClickCount = 3;
+    };
+    for (bool viaOpen : {false, true}) {
+        inUse();
+        if (viaOpen) {
+            dialogs.answers = {PathOf("missing.zm2")};
+            main->V20->trigger();
+            EXPECT_EQ(editor.PlanScale, 200);
+            EXPECT_TRUE(plan.SpeedButton12->isChecked());
+            EXPECT_EQ(editor.DragState, 1);
+            dialogs.answers = {path};
+            main->V20->trigger();
+        } else {
+            main->N7->trigger();
+        }
+        EXPECT_EQ(editor.DragState, 0) << viaOpen;
+        EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
+        EXPECT_EQ(editor.CurrentSheet, 0) << viaOpen;
+        EXPECT_EQ(editor.PlanScale, 100) << viaOpen;
+        EXPECT_TRUE(plan.SpeedButton11->isChecked()) << viaOpen;
+        EXPECT_FALSE(plan.SpeedButton12->isChecked()) << viaOpen;
+    }
+}
+
 TEST_F(MainWindowTest, OpenCancelledStillArrangesTheWindows) {
     main->Form_Sousa->show();
     main->V20->trigger();
@@ -266,43 +308,6 @@ TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
     EXPECT_EQ(project->Ippan.Edit(2), "");
     EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "");
     EXPECT_FALSE(Check().isVisible());
-}
-
-// New and Open start the plan editor afresh at 100 %, its zoom buttons too;
-// a refused open leaves the editor as it was.
-TEST_F(MainWindowTest, NewAndOpenShowThePlanAtTheHundred) {
-    const std::string path = PathOf("plan.zm2");
-    {
-        auto saved = std::make_unique<Project>();
-        ResetProjectData(*saved);
-        ResetGeneralItemsForm(*saved);
-        ASSERT_EQ(SaveProjectFile(*saved, path), "");
-    }
-    TForm_Fusezu& plan = *main->Form_Fusezu;
-    const auto zoomedOnSheet = [&] {
-        main->N3->trigger();
-        plan.Editor().state.CurrentSheet = 3;
-        plan.SpeedButton12->click();
-        ASSERT_TRUE(plan.SpeedButton12->isChecked());
-        ASSERT_EQ(plan.Editor().state.PlanScale, 200);
-    };
-    zoomedOnSheet();
-    main->N7->trigger();
-    EXPECT_TRUE(plan.SpeedButton11->isChecked());
-    EXPECT_FALSE(plan.SpeedButton12->isChecked());
-    EXPECT_EQ(plan.Editor().state.PlanScale, 100);
-    EXPECT_EQ(plan.Editor().state.CurrentSheet, 0);
-
-    zoomedOnSheet();
-    dialogs.answers = {PathOf("missing.zm2")};
-    main->V20->trigger();
-    EXPECT_EQ(plan.Editor().state.PlanScale, 200);
-    EXPECT_TRUE(plan.SpeedButton12->isChecked());
-    dialogs.answers = {path};
-    main->V20->trigger();
-    EXPECT_TRUE(plan.SpeedButton11->isChecked());
-    EXPECT_EQ(plan.Editor().state.PlanScale, 100);
-    EXPECT_EQ(plan.Editor().state.CurrentSheet, 0);
 }
 
 TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
@@ -584,7 +589,8 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     TForm_Ippan& ippan = *main->Form_Ippan;
-    ippan.StringGrid1()->item(4, 2)->setText("2..1");  // U-4 at 1/120
+    QAbstractItemModel& cells = *ippan.StringGrid1()->model();
+    ASSERT_TRUE(cells.setData(cells.index(4, 2), "2..1", Qt::EditRole));  // U-4 at 1/120
     main->N3->trigger();
     messages.shown.clear();
     main->N5->trigger();
@@ -593,8 +599,8 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
     EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet4);
     EXPECT_TRUE(ippan.StringGrid1()->hasFocus());
-    EXPECT_EQ(ippan.StringGrid1()->currentRow(), 4);
-    EXPECT_EQ(ippan.StringGrid1()->currentColumn(), 2);
+    EXPECT_EQ(ippan.StringGrid1()->currentIndex().row(), 4);
+    EXPECT_EQ(ippan.StringGrid1()->currentIndex().column(), 2);
 }
 
 TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {
