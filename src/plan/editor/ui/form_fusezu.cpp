@@ -27,21 +27,9 @@
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/page_control.h"
+#include "platform/gui/window_design.h"
 
 namespace {
-
-QFont FormFont(int pixelHeight) {
-    QFont font("ＭＳ Ｐゴシック");
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(role, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // A paint box: paints and takes the mouse through the window's handlers.
 class PaintBox : public QWidget {
@@ -204,10 +192,7 @@ PlanMouseButton ButtonOf(Qt::MouseButton b) {
 }  // namespace
 
 TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
-    setWindowTitle("プラン入力");
-    resize(1604, 821);
-    setFont(FormFont(12));
-    SetColour(this, QPalette::Window, clSilver);
+    SetUpDesignedWindow(this, "プラン入力", QRect(0, 0, 1604, 821));
 
     SpeedButton11 = new QToolButton(this);
     SpeedButton11->setText("表示100%");
@@ -223,12 +208,12 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setGeometry(8, 41, 265, 760);
-    SetColour(panel, QPalette::Window, clSilver);
+    SetBackground(panel, clSilver);
     Panel1 = panel;
 
     ListBox13 = new QListWidget(Panel1);
     ListBox13->setGeometry(4, 5, 255, 308);
-    ListBox13->setFont(FormFont(15));
+    ListBox13->setFont(DesignFont(15));
     // A pick by mouse or keyboard runs the click handler once; a selection
     // made from code runs none, nor does the list's taking the focus, which
     // makes an item current without selecting it.
@@ -245,12 +230,12 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     ListBox13->installEventFilter(this);
 
     Label3 = new QLabel("注）Tabの選択は伏図より行います。", Panel1);
-    Label3->setFont(FormFont(15));
+    Label3->setFont(DesignFont(15));
     Label3->move(16, 342);
     Label3->adjustSize();
 
     PageControl1 = new PageControl(Panel1);
-    PageControl1->setFont(FormFont(13));
+    PageControl1->setFont(DesignFont(13));
     PageControl1->setGeometry(6, 357, 253, 361);
     for (const char* caption : kTabCaptions) PageControl1->AddPage(caption);
     PageControl1->ArrangeTabs();
@@ -264,7 +249,7 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     // position set right after a zoom lies within the new range.
     ScrollBox11->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ScrollBox11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetColour(ScrollBox11->viewport(), QPalette::Window, clInfoBk);
+    SetBackground(ScrollBox11->viewport(), clInfoBk);
     auto* canvas = new PaintBox;
     canvas->setGeometry(-2, 3, 769, 606);
     canvas->setMouseTracking(true);  // the two-click entry follows a free mouse
@@ -349,6 +334,8 @@ void TForm_Fusezu::ShowEditor() {
         if (shown != items) {
             ListBox13->clear();
             ListBox13->addItems(items);
+            // Rows 15 px high, so that all nineteen sheets show at once.
+            for (int i = 0; i < ListBox13->count(); ++i) ListBox13->item(i)->setSizeHint(QSize(0, 15));
         }
         ListBox13->setCurrentRow(editor_.sheetIndex);
         if (editor_.sheetIndex < 0) ListBox13->clearSelection();

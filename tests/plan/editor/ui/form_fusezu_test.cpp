@@ -165,6 +165,9 @@ TEST_F(FusezuTest, StartsAtTheHundredWithTheCreationTools) {
     EXPECT_FALSE(form->SpeedButton12->isChecked());
     EXPECT_EQ(Shown(*form), ToolsAtCreation());
     EXPECT_EQ(form->ListBox13->count(), 19);
+    // All nineteen sheets in view.
+    const QListWidget* list = form->ListBox13;
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(18))));
     EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
     EXPECT_EQ(form->PaintBox11->size(), QSize(900, 1440));
     EXPECT_EQ(Vert()->value(), Vert()->maximum());  // 780 lies beyond what the range allows
