@@ -1,7 +1,7 @@
 #pragma once
 // The one project the program holds: plan element lists, settings, the text
-// image of the project file, wall-row tables and the
-// result values of the calculations. Every table has its full capacity from
+// image of the project file, wall-row tables and the result values of the
+// calculations. Every table has its full capacity from
 // the start and is indexed as the program numbers it; every access is
 // bounds-checked.
 //
