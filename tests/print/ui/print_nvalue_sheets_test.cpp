@@ -156,3 +156,47 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
         EXPECT_NE(text.find(item), std::string::npos) << item;
     }
 }
+
+// The frames of the tab's sheets: header, title by snow case, plan-name line
+// and box, in layout units (400 dpi portrait and 290 dpi landscape give
+// scale 1.0).
+TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
+    using Texts = std::vector<std::pair<std::string, QPoint>>;
+    const std::string header = "Velkaro　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
+    const struct {
+        const char* routine;
+        const char* item;
+        int snowMode, dpi;
+        Texts frame;
+    } cases[] = {
+        {"PrintHardwarePlan_1F", "1階告示金物伏図", 0, 400,
+         {{header, {190, 20}}, {"1階告示金物伏図(雪なし)", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
+        {"PrintHardwarePlan_2F", "2階告示金物伏図", 1, 400,
+         {{header, {190, 20}}, {"2階告示金物伏図(積雪時)", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
+        {"PrintNValueSheet", "Y3.00通軸組", 0, 290,
+         {{header, {190, 20}}, {"診断用N値計算シート       (雪なし   Y3.00通軸組  )", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
+        {"PrintNValueSheet", "X0.50通軸組", 1, 290,
+         {{header, {190, 20}}, {"診断用N値計算シート       (積雪時   X0.50通軸組  )", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
+    };
+    PrintRoutineRegistry routines;
+    RegisterPrintRoutines(routines);
+    for (const auto& c : cases) {
+        auto project = std::make_unique<Project>();
+        ResetProjectData(*project);
+        project->Ippan.Edit(2) = "邸宅";
+        project->SnowMode = c.snowMode;
+        TextRecordingTarget target(c.dpi);
+        PrintContext context{target, *project, TestClock};
+        routines.Run(c.routine, context, c.item);
+        ASSERT_EQ(target.jobs.size(), 1u);
+        ASSERT_GE(target.jobs[0].size(), c.frame.size());
+        Texts drawn;
+        for (size_t i = 0; i < c.frame.size(); ++i)
+            drawn.push_back({target.jobs[0][i].text, QPoint(target.jobs[0][i].x, target.jobs[0][i].y)});
+        EXPECT_EQ(drawn, c.frame) << c.item;
+    }
+}
