@@ -30,7 +30,8 @@ struct PagePos {
     // A layout constant: Trunc(PageScale * c). A sum of constants is
     // truncated term by term: T(a) + T(b).
     int T(long double c) const;
-    // An offset from a plan point: Round(PageScale * c), halves to even.
+    // An offset that is rounded instead: Round(PageScale * c), halves to even
+    // (so R(-c) == -R(c)).
     int R(long double c) const;
     // A plan coordinate p (plan pixels): Round((p * 2.846 + offset) * PageScale),
     // halves to even.
