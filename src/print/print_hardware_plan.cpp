@@ -1,11 +1,8 @@
 #include "print/print_hardware_plan.h"
 
-#include <algorithm>
+#include "print/print_plan_page.h"
 
-#include "app/project_data.h"
-#include "platform/canvas.h"
-#include "platform/numbers.h"
-#include "print/sheet_frame.h"
+using namespace plan_draw;
 
 const std::array<HardwareClassMark, 15> kHardwareClassMarks{{
     {"釘", "釘", "釘打、カスガイを示す", "", 9, true},
@@ -50,101 +47,68 @@ SheetFrameParams HardwarePlanFrame(StoreyNo storey) {
     return p;
 }
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-}
-
-void SolidPen(Canvas& c, int width) { c.Pen = CanvasPen{clBlack, width, PenStyle::Solid, PenMode::Copy}; }
-
-// The plan grid of this sheet, whose horizontal lines end at 2440.
-void DrawGrid(Canvas& c, const PagePos& pos) {
-    c.Pen = CanvasPen{clBlack, 1, PenStyle::Dot, PenMode::Copy};
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.SetSize(8);
-    for (int i = 0; i <= 21; ++i) {
-        const int x = pos.GridLine(i, 260);
-        Line(c, x, pos.T(550), x, pos.T(4034));
-        Line(c, x, pos.T(526), x, pos.T(542));
-        c.TextOut(pos.GridLine(i, 237), pos.T(476), "X" + IntToStr(i));
-    }
-    for (int i = 0; i <= 34; ++i) {
-        const int y = pos.GridLine(i, 550);
-        Line(c, pos.T(260), y, pos.T(2372), y);
-        Line(c, pos.T(2372), y, pos.T(2440), y);
-        c.TextOut(pos.T(2451), pos.GridLine(i, 524), "Y" + IntToStr(34 - i));
-    }
-}
+// The horizontal grid lines of this sheet end at 2440, their names at 2451.
+constexpr PlanGridEnds kHardwareGridEnds{2372, 2440, 2451};
 
 // Grey bands, shortened at both ends to leave room for the column marks.
-void DrawWalls(Canvas& c, const PagePos& pos, const Project& project, StoreyNo storey) {
-    SolidPen(c, 2);
-    c.Brush.SetColor(clGray);
-    for (Direction dir : {DIR_X, DIR_Y}) {
-        const SegmentList100& walls = project.WallLists[StoreyDirOf(storey, dir)];
-        const int count = std::clamp<int>(walls.Count, 0, SegmentList100::kCapacity);
-        for (int i = 1; i <= count; ++i) {
-            const SegmentRecord& w = walls[i];
-            const int x1 = pos.PlanPoint(w.x1, kPlanOffsetX), y1 = pos.PlanPoint(w.y1, kPlanOffsetY);
-            const int x2 = pos.PlanPoint(w.x2, kPlanOffsetX), y2 = pos.PlanPoint(w.y2, kPlanOffsetY);
-            if (dir == DIR_X)
-                c.Rectangle(x1 + pos.T(13), y1 + pos.T(8), x2 - pos.T(13), y2 - pos.T(8));
-            else
-                c.Rectangle(x1 + pos.T(8), y1 - pos.T(13), x2 - pos.T(8), y2 + pos.T(13));
-        }
-    }
+void DrawWalls(Canvas& c, const PlanPage& page, const Project& project, StoreyNo storey) {
+    SetPen(c, clBlack, 2);
+    SetSolidBrush(c, clGray);
+    ForEachSegment(project.WallLists, storey, [&](Direction dir, const SegmentRecord& w) {
+        const int x1 = page.X(w.x1), y1 = page.Y(w.y1), x2 = page.X(w.x2), y2 = page.Y(w.y2);
+        if (dir == DIR_X)
+            c.Rectangle(x1 + page.T(13), y1 + page.T(8), x2 - page.T(13), y2 - page.T(8));
+        else
+            c.Rectangle(x1 + page.T(8), y1 - page.T(13), x2 - page.T(8), y2 + page.T(13));
+    });
 }
 
 // Every used entry of both arrays, however many the table holds.
-void DrawMarks(Canvas& c, const PagePos& pos, const Project& project, StoreyNo storey) {
+void DrawMarks(Canvas& c, const PlanPage& page, const Project& project, StoreyNo storey) {
     for (Direction dir : {DIR_X, DIR_Y}) {
         for (const HardwareClassEntry& e : project.Nchi.HardwareClass[StoreyDirOf(storey, dir)].items) {
             if (e.x < kPlanMinX || e.y < kPlanMinY) continue;
-            const int px = pos.PlanPoint(e.x, kPlanOffsetX), py = pos.PlanPoint(e.y, kPlanOffsetY);
-            SolidPen(c, 2);
-            c.Brush.SetColor(clWhite);
-            c.Rectangle(px - pos.T(13), py - pos.T(13), px + pos.T(13), py + pos.T(13));
+            const int px = page.X(e.x), py = page.Y(e.y);
+            SetPen(c, clBlack, 2);
+            SetSolidBrush(c, clWhite);
+            c.Rectangle(px - page.T(13), py - page.T(13), px + page.T(13), py + page.T(13));
             if (e.hardwareClass < 1 || e.hardwareClass > int(kHardwareClassMarks.size())) continue;
             const std::string& label = kHardwareClassMarks[std::size_t(e.hardwareClass - 1)].planLabel;
-            if (dir == DIR_X) {
-                c.Font.SetSize(6);
-                c.TextOut(px - pos.T(50), py - pos.T(44), label);
-            } else {
-                c.Font.SetSize(StoreyOfSheet(storey).yLabelSize);
-                c.TextOut(px + pos.T(18), py + pos.T(10), label);
-            }
+            if (dir == DIR_X)
+                SheetText(c, px - page.T(50), py - page.T(44), label, 6, TextBack::White);
+            else
+                SheetText(c, px + page.T(18), py + page.T(10), label, StoreyOfSheet(storey).yLabelSize,
+                          TextBack::White);
         }
     }
 }
 
 // The legend stands on its own lattice, mapped like plan points.
-void DrawLegend(Canvas& c, const PagePos& pos) {
+void DrawLegend(Canvas& c, const PlanPage& page) {
     constexpr long double kLatticeOffset = 107.48L;
-    const auto LX = [&](int i) { return pos.PlanPoint(870 + 18 * i, kLatticeOffset); };
-    const auto LY = [&](int j) { return pos.PlanPoint(140 + 16 * j, kLatticeOffset); };
-    const auto TextY = [&](int j) { return LY(j) - pos.R(17.076L); };
-    const auto Leader = [&](int j) { Line(c, LX(2), LY(j), LX(2) + pos.R(22.768L), LY(j)); };
+    const auto LX = [&](int i) { return page.pos.PlanPoint(870 + 18 * i, kLatticeOffset); };
+    const auto LY = [&](int j) { return page.pos.PlanPoint(140 + 16 * j, kLatticeOffset); };
+    const auto TextY = [&](int j) { return LY(j) - page.R(17.076L); };
+    const auto Leader = [&](int j) { Line(c, {LX(2), LY(j)}, {LX(2) + page.R(22.768L), LY(j)}); };
+    const auto Text = [&](int x, int y, const std::string& text, int size) {
+        SheetText(c, x, y, text, size, TextBack::Clear);
+    };
 
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.SetSize(10);
-    c.TextOut(LX(0) + pos.R(30), LY(0) + pos.R(30), "凡例");
-
-    SolidPen(c, 3);
-    c.Rectangle(LX(1) - pos.R(8.538L), LY(3) - pos.R(11.384L), LX(1) + pos.R(11.384L),
-                LY(3) + pos.R(11.384L));
-    c.Font.SetSize(7);
-    c.TextOut(LX(1) - pos.R(45.536L), LY(3) - pos.R(34.152L), "釘");
-    c.TextOut(LX(1) + pos.R(11.384L), LY(3) + pos.R(11.384L), "PL");
+    Text(LX(0) + page.R(30), LY(0) + page.R(30), "凡例", 10);
+    SetPen(c, clBlack, 3);
+    c.Rectangle(LX(1) - page.R(8.538L), LY(3) - page.R(11.384L), LX(1) + page.R(11.384L),
+                LY(3) + page.R(11.384L));
+    Text(LX(1) - page.R(45.536L), LY(3) - page.R(34.152L), "釘", 7);
+    Text(LX(1) + page.R(11.384L), LY(3) + page.R(11.384L), "PL", 7);
     Leader(3);
 
-    c.Font.SetSize(8);
     const std::pair<int, const char*> notes[] = {
         {3, "柱を示す。"}, {4, "柱左上の文字はX方向"}, {5, "告示金物"}, {6, "柱右下の文字はY方向"}, {7, "告示金物"}};
-    for (const auto& [row, text] : notes) c.TextOut(LX(3), TextY(row), text);
+    for (const auto& [row, text] : notes) Text(LX(3), TextY(row), text, 8);
     for (const HardwareClassMark& m : kHardwareClassMarks) {
-        c.TextOut(LX(1) - pos.R(11.384L), TextY(m.legendRow), m.legendCode);
-        c.TextOut(LX(3), TextY(m.legendRow), m.legendText);
-        if (!m.legendSecondLine.empty()) c.TextOut(LX(3), TextY(m.legendRow + 1), m.legendSecondLine);
+        Text(LX(1) - page.R(11.384L), TextY(m.legendRow), m.legendCode, 8);
+        Text(LX(3), TextY(m.legendRow), m.legendText, 8);
+        Text(LX(3), TextY(m.legendRow + 1), m.legendSecondLine, 8);
         if (m.leader) Leader(m.legendRow);
     }
 }
@@ -152,14 +116,12 @@ void DrawLegend(Canvas& c, const PagePos& pos) {
 }  // namespace
 
 void DrawHardwarePlan(Canvas& c, const PagePos& pos, const Project& project, StoreyNo storey) {
-    c.Font.Name = "MS Pゴシック";
-    c.Font.Color = clBlack;
-    c.Font.SetSize(9);
-    c.TextOut(pos.T(1686), pos.T(4110), StoreyOfSheet(storey).caption);
-    DrawGrid(c, pos);
-    DrawWalls(c, pos, project, storey);
-    DrawMarks(c, pos, project, storey);
-    DrawLegend(c, pos);
+    const PlanPage page{pos};
+    PlanCaption(c, page, StoreyOfSheet(storey).caption, TextBack::Clear);
+    DrawPlanGrid(c, page, kHardwareGridEnds);
+    DrawWalls(c, page, project, storey);
+    DrawMarks(c, page, project, storey);
+    DrawLegend(c, page);
 }
 
 void PrintHardwarePlan(PrintContext& context, StoreyNo storey) {

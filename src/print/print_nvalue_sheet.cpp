@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/project_data.h"
 #include "nvalue/nvalue_calc.h"
-#include "platform/canvas.h"
 #include "platform/numbers.h"
-#include "print/sheet_frame.h"
+#include "print/print_plan_page.h"
+
+using namespace plan_draw;
 
 namespace {
 
@@ -42,11 +42,6 @@ constexpr int kBandBottom[] = {806, 606}, kBandTop[] = {606, 406};
 constexpr std::array<int, 14> kResultColumnSlots{0, 1, 2, 3, 4, 5, 6, 9, 12, 15, 18, 21, 25, 27};
 constexpr int kFirstPageRows = 26, kFurtherPageRows = 39;
 
-void Line(Canvas& c, int x1, int y1, int x2, int y2) {
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-}
-
 // A position along the line, taken in modules to two decimals through text.
 int PageX(const PagePos& pos, const ElevationLayout& l, long double position) {
     const long double k = StrToFloat(FormatFloat("0.00", l.sign * (position - l.origin) / 36.0L));
@@ -54,16 +49,16 @@ int PageX(const PagePos& pos, const ElevationLayout& l, long double position) {
 }
 
 void DrawFrame(Canvas& c, const PagePos& pos, const ElevationLayout& l) {
-    c.Pen = CanvasPen{clBlack, 1, PenStyle::Dot, PenMode::Copy};
-    c.Brush.Style = BrushStyle::Clear;
-    c.Font.SetSize(8);
+    SetPen(c, clBlack, 1, PenStyle::Dot);
+    SetClearBrush(c);
     for (int i = 0; i < l.axes; ++i) {
         const int x = pos.T(160 + 80 * i);
-        Line(c, x, pos.T(406), x, pos.T(806));
-        Line(c, x, pos.T(382), x, pos.T(398));
-        c.TextOut(pos.T(137 + 80 * i), pos.T(332), std::string(1, l.axisLetter) + IntToStr(i));
+        Line(c, {x, pos.T(406)}, {x, pos.T(806)});
+        Line(c, {x, pos.T(382)}, {x, pos.T(398)});
+        SheetText(c, pos.T(137 + 80 * i), pos.T(332), std::string(1, l.axisLetter) + IntToStr(i), 8,
+                  TextBack::Clear);
     }
-    for (int y : {406, 606, 806}) Line(c, pos.T(160), pos.T(y), pos.T(l.levelEnd), pos.T(y));
+    for (int y : {406, 606, 806}) Line(c, {pos.T(160), pos.T(y)}, {pos.T(l.levelEnd), pos.T(y)});
 }
 
 // Every record of the storey's table that lies on the line, however many
@@ -75,34 +70,31 @@ void DrawColumns(Canvas& c, const PagePos& pos, const Project& project, const El
     for (const NValueColumnRecord& r : project.Nchi.NValueColumns[StoreyDirOf(storey, l.dir)].items) {
         if (r[ncf::Line] == 0 || GridName(l.letter, r[ncf::Line]) != lineName) continue;
         const int x1 = PageX(pos, l, r[ncf::Position]);
-        c.Pen = CanvasPen{clBlack, 4, PenStyle::Solid, PenMode::Copy};
-        Line(c, x1, yb, x1, yt);
+        SetPen(c, clBlack, 4);
+        Line(c, {x1, yb}, {x1, yt});
         if (r[ncf::WallEnd] > 0) {
             const int x2 = PageX(pos, l, r[ncf::WallEnd]);
-            Line(c, x1, yt, x2, yt);
+            Line(c, {x1, yt}, {x2, yt});
             if (r[ncf::Opening] == 0) {
-                c.Pen.Style = PenStyle::InsideFrame;
-                c.Brush.SetColor(clGray);
+                SetPen(c, clBlack, 4, PenStyle::InsideFrame);
+                SetSolidBrush(c, clGray);
                 c.Rectangle(x1, yb, x2, yt);
             }
-            if (r[ncf::BraceKind] == 1) Line(c, x1, yb, x2, yt);
-            if (r[ncf::BraceKind] == 2) Line(c, x1, yt, x2, yb);
+            if (r[ncf::BraceKind] == 1) Line(c, {x1, yb}, {x2, yt});
+            if (r[ncf::BraceKind] == 2) Line(c, {x1, yt}, {x2, yb});
         }
         ++n;
         // The values stand on white, so a wall or brace never runs through them.
-        c.Font.SetSize(8);
-        c.Font.Color = clBlack;
-        c.Brush.SetColor(clWhite);
-        c.TextOut(x1 - pos.T(35), pos.T(l.pwY[storey][n % 2 == 1 ? 0 : 1]), FloatToStr(r[ncf::Pw]));
+        SheetText(c, x1 - pos.T(35), pos.T(l.pwY[storey][n % 2 == 1 ? 0 : 1]), FloatToStr(r[ncf::Pw]), 8,
+                  TextBack::White);
     }
 }
 
 void DrawResultRow(Canvas& c, const PagePos& pos, const TextGrid& grid, const PlacedResultRow& row) {
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(8);
     const int cols = std::min<int>(grid.ColCount(), int(kResultColumnSlots.size()));
     for (int col = 0; col < cols; ++col)
-        c.TextOut(pos.T(180 + 110 * kResultColumnSlots[std::size_t(col)]), row.y, grid.Cells(col, row.gridRow));
+        SheetText(c, pos.T(180 + 110 * kResultColumnSlots[std::size_t(col)]), row.y, grid.Cells(col, row.gridRow),
+                  8, TextBack::Clear);
 }
 
 SheetFrameParams NValueSheetFrame(const std::string& itemText) {
@@ -129,8 +121,6 @@ void DrawNValueElevation(Canvas& c, const PagePos& pos, const Project& project,
                          const NValueSheetLine& line) {
     const ElevationLayout* layout = LayoutOf(line.letter);
     if (!layout) return;
-    c.Font.Name = "MS Pゴシック";
-    c.Font.Color = clBlack;
     DrawFrame(c, pos, *layout);
     // A one-storey house leaves the upper band empty.
     if (project.StoreyCount == 2) DrawColumns(c, pos, project, *layout, line.lineName, ST_2F);
