@@ -1,7 +1,7 @@
 // The N-value tab's sheets printed to PDF and read back. At 290 dpi the
 // width of landscape A4 (3391 pixels) lies in the band of scale 1.0, so
 // layout units are device pixels and a point of the PDF is 290 / 72 of them.
-// With ZM_RENDER_DIR set, the sheets of the two-storey fixture are kept there.
+// With ZM_RENDER_DIR set, the printed sheets are kept there.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +38,14 @@ const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& te
     return nullptr;
 }
 
+// ZM_RENDER_DIR when set, else the temporary folder.
+QString OutputDir(const QTemporaryDir& temp) {
+    const QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
+    if (dir.isEmpty()) return temp.path();
+    QDir().mkpath(dir);
+    return dir;
+}
+
 std::string RowMark(char prefix, int n) {
     return prefix + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
 }
@@ -67,7 +75,7 @@ TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
             grid.Cells(0, 2 * n) = "Y4.00";
             grid.Cells(2, 2 * n) = RowMark('Q', n);
         }
-        const QString pdf = dir.filePath(QString("rows-%1.pdf").arg(c.rows));
+        const QString pdf = QDir(OutputDir(dir)).filePath(QString("rows-%1.pdf").arg(c.rows));
         PdfFileTarget target(pdf.toStdString(), kDpi);
         PrintContext context{target, *project, TestClock};
         PrintNValueSheet(context, "Y3.00通軸組");
@@ -110,9 +118,7 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
 
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
-    if (dir.isEmpty()) dir = temp.path();
-    QDir().mkpath(dir);
+    const QString dir = OutputDir(temp);
 
     PrintRoutineRegistry routines;
     RegisterPrintRoutines(routines);
