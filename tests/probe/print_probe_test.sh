@@ -88,6 +88,13 @@ for snow in "" --snow; do
         pdfinfo "$file" | grep -q '^Pages: *1$' || fail "$name: $item not one page"
     done <"$tmp/$name.tab2"
 done
+# A one-storey house: its hardware plan and its frame lines, the rows of
+# every line read from its shorter grid.
+run nvalue_one 0 print "$data/nvalue_one_storey.zm2" "$tmp/nvalue_one" nvalue --dpi 150
+grep "^2	" "$tmp/nvalue_one.out" | cut -f 3 >"$tmp/nvalue_one.items"
+printf '%s\n' 1階告示金物伏図 Y0.00通軸組 Y4.00通軸組 X0.00通軸組 X4.00通軸組 |
+    cmp -s - "$tmp/nvalue_one.items" || fail "nvalue_one: items of the N-value tab"
+pdftotext -bbox "$tmp/nvalue_one/2-04.pdf" - | grep -c '>X4.00</word>' | grep -qx 2 || fail "nvalue_one: rows of X4.00"
 
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
