@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <ostream>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -49,14 +50,22 @@ inline std::string RunTool(const QString& program, const QStringList& args) {
     return process.readAllStandardOutput().toStdString();
 }
 
+// The page count pdfinfo reports; 0 when it reports none.
+inline int PdfPages(const QString& pdf) {
+    static const QRegularExpression pages(R"re(Pages:\s+(\d+))re");
+    const auto m = pages.match(QString::fromStdString(RunTool("pdfinfo", {pdf})));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 struct PdfWord {
     std::string text;
     double xMin, yMin;  // points
 };
 
-// The words of page 1 as pdftotext -bbox places them.
-inline std::vector<PdfWord> PdfWords(const QString& pdf) {
-    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+// The words of a page as pdftotext -bbox places them.
+inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1) {
+    const QString n = QString::number(page);
+    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"}));
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
     std::vector<PdfWord> words;
@@ -74,6 +83,8 @@ public:
     struct Text {
         std::string text;
         int x, y;
+        bool operator==(const Text&) const = default;
+        friend void PrintTo(const Text& t, std::ostream* os) { *os << t.text << " @" << t.x << "," << t.y; }
     };
 
     explicit TextRecordingTarget(int dpi) : device_(dpi, this) {}
