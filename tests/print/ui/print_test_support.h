@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <ctime>
 #include <string>
@@ -28,6 +29,17 @@ inline std::tm TestClock() {
     t.tm_min = 7;
     t.tm_sec = 9;
     return t;
+}
+
+// TestClock, one second later at every reading: shows which texts read the
+// time anew.
+inline PrintClock TickingClock() {
+    auto readings = std::make_shared<int>(0);
+    return [readings] {
+        std::tm t = TestClock();
+        t.tm_sec += (*readings)++;
+        return t;
+    };
 }
 
 // A portrait sheet framed like the plan sheets, with a title per snow case.
@@ -162,3 +174,14 @@ private:
     Device device_;
     QPainter painter_;
 };
+
+// A job's texts page by page, split at its new pages.
+inline std::vector<std::vector<TextRecordingTarget::Text>> JobPages(
+    const std::vector<TextRecordingTarget::Text>& job) {
+    std::vector<std::vector<TextRecordingTarget::Text>> pages(1);
+    for (const auto& t : job) {
+        if (t.text == "<new page>") pages.emplace_back();
+        else pages.back().push_back(t);
+    }
+    return pages;
+}

@@ -46,18 +46,9 @@ using Texts = std::vector<TextRecordingTarget::Text>;
 void PrintSheet(PrintTarget& target, const Project& p, const char* routine) {
     PrintRoutineRegistry registry;
     RegisterPrintRoutines(registry);
-    PrintContext context{target, p, TestClock};
+    // The clock moves on at every reading; later pages keep the first date.
+    PrintContext context{target, p, TickingClock()};
     registry.Run(routine, context, "");
-}
-
-// The job's texts page by page.
-std::vector<Texts> Pages(const Texts& job) {
-    std::vector<Texts> pages(1);
-    for (const auto& t : job) {
-        if (t.text == "<new page>") pages.emplace_back();
-        else pages.back().push_back(t);
-    }
-    return pages;
 }
 
 struct PagingCase {
@@ -80,7 +71,7 @@ TEST_P(WallStrengthPaging, EveryRowOnItsPageAndLine) {
     TextRecordingTarget target(288);
     PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
     ASSERT_EQ(target.jobs.size(), 1u);
-    const auto pages = Pages(target.jobs[0]);
+    const auto pages = JobPages(target.jobs[0]);
     ASSERT_EQ(static_cast<int>(pages.size()), pc.pages);
     for (int page = 1; page <= pc.pages; ++page) {
         Texts want = {{std::string("Zumorin　　　計画名：試験 　 ") + kDate, 190, 20}};
@@ -124,7 +115,7 @@ TEST(WallStrengthSheet, NeverFilledGridPrintsTheFrameOnly) {
     TextRecordingTarget target(288);
     PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
     ASSERT_EQ(target.jobs.size(), 1u);
-    const auto pages = Pages(target.jobs[0]);
+    const auto pages = JobPages(target.jobs[0]);
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 4u);
     EXPECT_EQ(pages[0][3].text, "（　　　　　　　）");
