@@ -72,6 +72,8 @@ head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skip
 # Sheets not built (Japanese item texts) are named after every step.
 awk '/^not built: [^A-Za-z]/ { sheet = 1 } /^not built: [A-Za-z]/ && sheet { bad = 1 } END { exit bad }' \
     "$tmp/score.err" || fail "score: sheets after the steps"
+# With the storeys calculated the menu lists the calculation sheets too.
+grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
