@@ -74,6 +74,10 @@ awk '/^not built: [^A-Za-z]/ { sheet = 1 } /^not built: [A-Za-z]/ && sheet { bad
     "$tmp/score.err" || fail "score: sheets after the steps"
 # With the storeys calculated the menu lists the calculation sheets too.
 grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
+# The wall strength sheet prints on landscape A4; its tally grid before the
+# tally is filled gives the frame's one page.
+grep -q "^1	5	1階耐力剛性　  シート	$tmp/score/1-05.pdf\$" "$tmp/score.out" || fail "score: wall strength item"
+pdfinfo "$tmp/score/1-05.pdf" | grep -q '842.* x 595.* pts (A4)' || fail "score: wall strength sheet not landscape A4"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
