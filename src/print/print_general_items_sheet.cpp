@@ -1,5 +1,6 @@
 #include "print/print_general_items_sheet.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
