@@ -283,7 +283,8 @@ TEST(GeneralItemsSheet, ThreePagesOfEveryItem) {
         EXPECT_TRUE(Has(pages[i], planName, i == 0 ? 967 : 1074, i == 0 ? 240 : 120)) << i;
         EXPECT_TRUE(Has(pages[i], "（　　　　　　　）", 2042, i == 0 ? 240 : 120)) << i;
     }
-    EXPECT_TRUE(Has(pages[0], "一般事項・補強方針", 322, 240));
+    // The frame prints the header line only; the sheet places the rest.
+    EXPECT_EQ(pages[0].at(1), (TextRecordingTarget::Text{"一般事項・補強方針", 322, 240}));
 
     // Page 1: plan block, policy (first eight of ten lines), areas.
     const Texts& p1 = pages[0];
