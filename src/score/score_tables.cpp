@@ -150,7 +150,7 @@ void CalcScoreTable(Project& p, ScoreMethod method) {
     // Qi of the Art. 88 table: storey row 1 is the second storey, row 2 the first.
     auto required = [&f, method](StoreyNo st) {
         return method == ScoreMethod::FloorLoad ? f.RequiredStrength_FloorLoad[st]
-                                                : f.Art88Values(10, st == ST_1F ? 2 : 1);
+                                                : f.Art88Values.Cells(10, st == ST_1F ? 2 : 1);
     };
     struct Column {
         StoreyDir sd;

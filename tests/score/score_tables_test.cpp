@@ -171,7 +171,7 @@ void SetUpColumn(Project& p, StoreyDir sd, const ScoreInput& in) {
     f.FsFactor[sd] = in.fs;
     f.FeFactor[sd] = in.fe;
     f.RequiredStrength_FloorLoad[StoreyOf(sd)] = in.qr;
-    f.Art88Values(10, StoreyOf(sd) == ST_1F ? 2 : 1) = in.qr * 2;
+    f.Art88Values.Cells(10, StoreyOf(sd) == ST_1F ? 2 : 1) = in.qr * 2;
 }
 
 // One storey, X and Y: Qu, the score and the superstructure score.
