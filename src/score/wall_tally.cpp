@@ -33,8 +33,10 @@ constexpr std::array<std::pair<int, int>, 16> kCopied = {{{4, WallRow::ElementKi
 // An axis named by its letter and its grid-module number from the lower left.
 std::string AxisText(const char* letter, long double modules) { return letter + FormatFloat("0.00", modules); }
 
+// A row that holds no element ("0" in cell 1, or no position at all) stays an empty line.
 void FillLine(TextGrid& grid, int gridRow, const WallRow& w, Direction dir) {
-    const int x1 = StrToInt(w[WallRow::X1]), y1 = StrToInt(w[WallRow::Y1]);
+    std::int32_t x1 = 0, y1 = 0;
+    if (w[WallRow::X1] == "0" || !TryStrToInt(w[WallRow::X1], x1) || !TryStrToInt(w[WallRow::Y1], y1)) return;
     const std::string xText = AxisText("X", (x1 - 72) / 36.0L), yText = AxisText("Y", (1260 - y1) / 36.0L);
     grid.Cells(0, gridRow) = dir == DIR_X ? "X" : "Y";
     grid.Cells(2, gridRow) = dir == DIR_X ? yText : xText;
@@ -61,7 +63,7 @@ void FillWallTallyGrid(Project& p, StoreyNo st) {
         const WallRowTable& rows = WallRowsOf(p, StoreyDirOf(st, dir));
         const int n = dir == DIR_X ? nX : nY;
         for (int i = 1; i <= n; ++i)
-            if (rows[i][WallRow::X1] != "0") FillLine(grid, first + i - 1, rows[i], dir);
+            FillLine(grid, first + i - 1, rows[i], dir);
         if (n >= 1) {
             grid.Cells(23, first + n - 1) = rows[n][WallRow::StrengthTotal];
             grid.Cells(24, first + n - 1) = rows[n][WallRow::StiffnessTotal];
