@@ -302,7 +302,11 @@ void TForm_Fes::BuildLimitPages() {
 void TForm_Fes::SizePaintBoxes(int s) {
     for (EccPlan plan : kPlans) {
         PaintBoxes[s][int(plan)]->resize(EccPlanWidth(plan), kEccPlanHeight);
-        ScrollBox[s][int(plan)]->verticalScrollBar()->setValue(1260);
+        // A page not yet shown has no scroll range of its own; the box limits
+        // the position to its range once it shows.
+        QScrollBar* bar = ScrollBox[s][int(plan)]->verticalScrollBar();
+        if (!ScrollBox[s][int(plan)]->isVisible()) bar->setMaximum(kEccPlanHeight);
+        bar->setValue(1260);
     }
 }
 

@@ -10,12 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_reset.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/input_check_controller.h"
+#include "calculated_fixture.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -132,26 +127,6 @@ TEST(EccentricityPlans, WallsAndOpeningsOfTheStorey) {
     // Mid point (1260 + 1188) / 2 + 306 = 1530; ticks at 1528 and 1533.
     EXPECT_EQ(calls, (std::vector<std::string>{"Rectangle 75 1568 177 1564 teal", "LineTo 216 1497 purple",
                                                "LineTo 220 1528 purple", "LineTo 220 1533 purple"}));
-}
-
-// The score chain of a fixture, as the calculation runs it.
-std::unique_ptr<Project> Calculated(const char* fixture) {
-    auto p = std::make_unique<Project>();
-    ResetProjectData(*p);
-    ResetGeneralItemsForm(*p);
-    EXPECT_EQ(OpenProject(*p, std::string(ZM_TEST_DATA_DIR) + "/" + fixture, ResetGeneralItemsForm), "");
-    EXPECT_TRUE(StoreGeneralItems(*p));
-    StepRegistry steps;
-    RegisterAllSteps(steps);
-    steps.SkipUnbound([](const StepId&) {});
-    ResultWindows noWindows;
-    std::unique_ptr<InputCheckController> check;
-    check = std::make_unique<InputCheckController>(*p, steps, noWindows, [&check] { check->Close(); });
-    StartInputCheck(*p);
-    check->Open();
-    EXPECT_TRUE(check->Choose(Choice::NoSnow) && check->Choose(Choice::Score) && check->Choose(Choice::Undamped));
-    check->Calculate();
-    return p;
 }
 
 QImage Render(const Project& p, StoreyNo st, EccPlan plan) {
