@@ -85,6 +85,21 @@ TEST(EccentricityPlans, RigiditySideTablesPlaceEachLineByItsEntry) {
     }
 }
 
+// The frame lines on the top axis (y 36) and the right axis (x 828) stand
+// where the formulas of their neighbours put them.
+TEST(EccentricityPlans, TheLinesOnTheTopAndRightAxesFollowTheirNeighbours) {
+    auto p = std::make_unique<Project>();
+    p->Fes.LineStiffness[SD_1F_X][0] = 10;
+    p->Fes.LineStiffness[SD_1F_Y][128] = 20;
+    CanvasRecording rec;
+    Canvas c(rec);
+    DrawRigiditySideTables(c, *p, ST_1F);
+    const auto t = Texts(rec);
+    // X line 0 (even) at y 6 x 0 + 336; the Y line at x 828 is sub-row (6 - 127 mod 6) mod 6 = 5.
+    EXPECT_TRUE(Has(t, {868, 336, "10", false}));
+    EXPECT_TRUE(Has(t, {828, 213 + 55, "20", false}));
+}
+
 // The first storey lists the X lines with a torsion term, the second those with
 // stiffness, so a line through the centre shows only on the second storey.
 TEST(EccentricityPlans, TorsionSideTablesOfALineThroughTheCentre) {
