@@ -56,9 +56,10 @@ plan_sheet two_2F_walls "$tmp/two/1-05.pdf" ２階柱・壁 2階柱・壁 2616
 plan_sheet two_2F_specs "$tmp/two/1-06.pdf" ２階壁仕様 2階壁仕様 2600
 plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸組要素伏図 2600
 
-# A calculation runs as calc runs it: its skipped steps come first.
+# A calculation runs as calc runs it; every step of a score run is built, so
+# only sheets not built yet are named.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
-head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
+grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
 tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
 # With the storeys calculated the menu lists the calculation sheets too.
 grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"

@@ -84,8 +84,6 @@ TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
 TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     auto p = Calculated("eccentricity_two_storey.zm2");
     ASSERT_GT(p->Fes.StoreyDirResult[SD_1F_X], 0);
-    p->Limit.StringGrid61 = TextGrid(3, 2, 0, 1);
-    p->Limit.StringGrid61.Cells(1, 1) = "12.3";
     const FesResults fes = p->Fes;
     const LimitResults limit = p->Limit;
     ASSERT_GT(p->Fes.StringGrid13.ColCount(), 2);
@@ -118,7 +116,20 @@ TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     area.setActiveSubWindow(frame);
     QApplication::processEvents();
     EXPECT_TRUE(p->Fes == fes);
-    EXPECT_TRUE(p->Limit == limit);
+    // The grid a view focuses first takes that cell as its selected one; its texts stay.
+    for (auto grid : {&LimitResults::StringGrid61, &LimitResults::StringGrid62, &LimitResults::StringGrid63,
+                      &LimitResults::StringGrid64, &LimitResults::StringGrid65, &LimitResults::StringGrid66,
+                      &LimitResults::StringGrid67, &LimitResults::StringGrid68, &LimitResults::StringGrid69,
+                      &LimitResults::StringGrid70}) {
+        TextGrid shown = p->Limit.*grid;
+        shown.Select(-1, -1);
+        TextGrid left = limit.*grid;
+        left.Select(-1, -1);
+        EXPECT_TRUE(shown == left);
+    }
+    EXPECT_GT(limit.StringGrid61.ColCount(), 0);
+    EXPECT_TRUE(p->Limit.EditText == limit.EditText);
+    EXPECT_TRUE(p->Limit.Button == limit.Button);
     EXPECT_EQ(form->StringGrid13->CellText(1, 0), QString::fromStdString(fes.StringGrid13.Cells(1, 0)));
 }
 
