@@ -35,6 +35,13 @@ QLabel* Label(QWidget* parent, const char* text, int x, int y, int fontPixels = 
     return label;
 }
 
+// A label that breaks its text into lines of the given width.
+void Wrapped(QLabel* label, int width) {
+    label->setWordWrap(true);
+    label->setFixedWidth(width);
+    label->adjustSize();
+}
+
 // A heading button without a handler.
 QPushButton* Heading(QWidget* parent, const char* text, const QRect& place, int fontPixels = 0) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -142,7 +149,7 @@ TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), proje
     Label(tab32, "自重", 45, 21);
     Label(tab32, "(屋根の単位自重は水平投影換算)", 599, 44);
     Label(tab32, "Rt(振動特性係数)", 625, 362);
-    Label(tab32, "必要耐力", 45, 470);
+    Wrapped(Label(tab32, "必要耐力", 45, 470), 34);
     StringGrid57 = Grid(f.StringGrid57, tab32, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
     StringGrid58 = Grid(f.StringGrid58, tab32, {625, 380, 375, 66}, {81, 87, 86, 79});
     StringGrid59 = Grid(f.StringGrid59, tab32, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
@@ -156,9 +163,7 @@ TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), proje
     Label(tab41, "平均床倍率", 47, 169);
     StringGrid4 = Grid(f.StringGrid4, tab41, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
     StringGrid4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QLabel* fe = Label(tab41, "偏心率・床仕様低減", 54, 277);
-    fe->setWordWrap(true);
-    fe->setFixedWidth(70);
+    Wrapped(Label(tab41, "偏心率・床仕様低減", 54, 277), 70);
     struct HeadingCell {
         const char* text;
         QRect place;
@@ -170,9 +175,9 @@ TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), proje
         Heading(tab41, h.text, h.place, 13);
     StringGrid3 = Grid(f.StringGrid3, tab41, {241, 277, 720, 251}, {135, 112, 115, 109, 109, 98}, 64, 18, 13);
     Label(tab42, "保有評点", 34, 35);
-    Label(tab42, "床均し荷重法", 34, 56);
+    Wrapped(Label(tab42, "床均し荷重法", 34, 56), 60);
     Label(tab42, "保有評点", 34, 251);
-    Label(tab42, "令88法", 34, 272);
+    Wrapped(Label(tab42, "令88法", 34, 272), 50);
     const std::vector<int> scoreWidths = {201, 160, 159, 149, 147};
     StringGrid1 = Grid(f.StringGrid1, tab42, {102, 32, 832, 185}, scoreWidths, 130, 22);
     StringGrid5 = Grid(f.StringGrid5, tab42, {102, 248, 832, 185}, scoreWidths, 130, 22);

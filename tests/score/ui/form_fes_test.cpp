@@ -219,6 +219,20 @@ TEST(FormFes, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     fes.PageControl10->setCurrentIndex(TForm_Fes::TabSheet40);
     fes.PageControl14->setCurrentIndex(1);
     Save(fes.PageControl10, "fes_scores_page2");
+
+    // The detail branch shows the tallies the run wrote, X rows, a blank row, Y rows.
+    main.N5->trigger();
+    check.RadioButton1->click();
+    check.RadioButton4->click();
+    check.RadioButton6->click();
+    check.Button1->click();
+    TForm_Hyouji& detail = *main.Form_Hyouji;
+    ASSERT_TRUE(detail.isVisible());
+    EXPECT_EQ(detail.StringGrid11->model()->rowCount(), project->WallRowCount_1F_X + project->WallRowCount_1F_Y + 2);
+    EXPECT_EQ(detail.StringGrid21->model()->rowCount(), project->WallRowCount_2F_X + project->WallRowCount_2F_Y + 2);
+    EXPECT_EQ(detail.StringGrid11->CellText(0, 1), "X");
+    EXPECT_EQ(detail.PageControl1->tabText(0).toStdString(), "1階耐力剛性（雪なし・制震なし）");
+    Save(&detail, "hyouji");
 }
 
 }  // namespace
