@@ -356,8 +356,12 @@ void TForm_Fes::ShowResults() {
     const LimitResults& L = project_.Limit;
     for (int e = 0; e < 10; ++e)
         if (!L.EditText[e + 1].empty() || e < 8) Edit[e]->setText(QString::fromStdString(L.EditText[e + 1]));
-    for (int b = 0; b < 4; ++b)
+    // The run names the score buttons and enables those it wrote a score for.
+    for (int b = 0; b < 4; ++b) {
         if (!L.Button[b + 1].Caption.empty()) Button[b]->setText(QString::fromStdString(L.Button[b + 1].Caption));
+        if (L.Button[b + 1].Enabled) state_.ButtonEnabled[b] = true;
+    }
+    ApplyState();
     for (auto& storey : PaintBoxes)
         for (PaintBox* box : storey) box->update();
 }

@@ -62,6 +62,25 @@ TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
     }
 }
 
+// A run that writes a score enables its button and names it; the edits show its texts.
+TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 1;
+    p->DampingMode = 2;
+    TForm_Fes form(*p);
+    form.FormActivate();
+    ASSERT_FALSE(form.Button[0]->isEnabled());
+    p->Limit.Button[1] = {"評点(X方向)", true};
+    p->Limit.EditText[1] = "1.05";
+    form.ShowResults();
+    EXPECT_TRUE(form.Button[0]->isEnabled());
+    EXPECT_FALSE(form.Button[1]->isEnabled());
+    EXPECT_EQ(form.Button[0]->text().toStdString(), "評点(X方向)");
+    EXPECT_EQ(form.Button[1]->text().toStdString(), "評点（Y方向）");
+    EXPECT_EQ(form.Edit[0]->text(), "1.05");
+    EXPECT_EQ(form.Edit[8]->text(), "0.0");
+}
+
 TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
