@@ -66,16 +66,14 @@ plan_sheet two_2F_walls "$tmp/two/1-05.pdf" ２階柱・壁 2階柱・壁 2616
 plan_sheet two_2F_specs "$tmp/two/1-06.pdf" ２階壁仕様 2階壁仕様 2600
 plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸組要素伏図 2600
 
-# A calculation runs as calc runs it: its skipped steps come first.
+# A calculation runs as calc runs it; every step of a score run is built, so
+# only sheets not built yet are named.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
-head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
-# Sheets not built (Japanese item texts) are named after every step.
-awk '/^not built: [^A-Za-z]/ { sheet = 1 } /^not built: [A-Za-z]/ && sheet { bad = 1 } END { exit bad }' \
-    "$tmp/score.err" || fail "score: sheets after the steps"
+grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
+tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
 # With the storeys calculated the menu lists the calculation sheets too.
 grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
-# The wall strength sheet prints on landscape A4; its tally grid before the
-# tally is filled gives the frame's one page.
+# The wall strength sheet prints on landscape A4.
 grep -q "^1	5	1階耐力剛性　  シート	$tmp/score/1-05.pdf\$" "$tmp/score.out" || fail "score: wall strength item"
 pdfinfo "$tmp/score/1-05.pdf" | grep -q '842.* x 595.* pts (A4)' || fail "score: wall strength sheet not landscape A4"
 
