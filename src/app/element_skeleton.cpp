@@ -1,9 +1,11 @@
 #include "app/element_skeleton.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "app/project_data.h"
 #include "platform/numbers.h"
+#include "platform/text_excerpt.h"
 
 namespace {
 
@@ -45,6 +47,12 @@ std::string TableLabel(int row) {
 
 }  // namespace
 
+std::string OverLargeStrengthRefusal(const std::string& text) {
+    long double strength = 0;
+    if (!TryStrToFloat(text, strength) || std::fabs(strength) <= kMaxUserBaseStrength) return {};
+    return "'" + Excerpt(text) + "' は大きすぎて基準剛性にできません";
+}
+
 const std::vector<std::string>& SkeletonListItems() {
     static const std::vector<std::string> items = [] {
         std::vector<std::string> list;
@@ -75,6 +83,8 @@ void BuildElementSkeletonTable(Project& p) {
     for (int row = 1; row <= kLastElementRow; ++row) {
         const std::string& base = t.Cells(2, row);
         if (base.empty()) continue;
+        if (std::string refusal = OverLargeStrengthRefusal(base); !refusal.empty())
+            throw EConvertError(refusal);
         t.Cells(7, row) = base;
         t.Cells(8, row) = FormatFloat("0", StrToFloat(base) * 120);
     }
@@ -82,10 +92,7 @@ void BuildElementSkeletonTable(Project& p) {
     Table<std::int32_t, 0, 14> stiffness = p.UserElementStiffness;
     for (int k = 0; k <= 8; ++k) {
         strength[k] = StrToFloat(t.Cells(2, kFirstUserRow + k));
-        const long double scaled = strength[k] * 120;
-        if (!(scaled > INT32_MIN && scaled < INT32_MAX))
-            throw EConvertError(std::string("'") + t.Cells(2, kFirstUserRow + k) + "' は大きすぎて基準剛性にできません");
-        stiffness[k] = static_cast<std::int32_t>(Round(scaled));
+        stiffness[k] = static_cast<std::int32_t>(Round(strength[k] * 120));
     }
 
     p.ElementSkeletonTable = t;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/element_skeleton.h"
 #include "app/project_data.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -361,6 +362,13 @@ void ResetDamperD1Row(GeneralItemsModel& model) {
     const char* d1[] = {"000.00", "5.07", "7.87", "11.41", "14.24"};
     g.Cells(0, 10) = UserGridLabel(10);
     for (int c = 1; c <= 5; ++c) g.Cells(c, 10) = d1[c - 1];
+}
+
+void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text) {
+    constexpr int kBaseStrengthColumn = 2;
+    if (col == kBaseStrengthColumn)
+        if (std::string refusal = OverLargeStrengthRefusal(text); !refusal.empty()) throw EConvertError(refusal);
+    model.StringGrid1.Cells(col, row) = text;
 }
 
 std::string UserGridLabel(int row) {

@@ -134,6 +134,9 @@ std::string UserGridLabel(int row);
 void SetEditText(Project& project, int edit, const std::string& text);
 // Leaving a floor-area edit checks it again.
 void ExitEdit(Project& project, int edit);
+// A cell of the user-element grid as typed. An over-large base strength
+// (column 2) raises EConvertError with its refusal and the cell keeps its text.
+void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
 // A change of the policy memo; lines beyond the eighth are removed.
 void SetMemoLines(Project& project, std::vector<std::string> lines);
 // True when Enter typed into the memo is to be discarded.

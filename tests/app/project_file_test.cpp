@@ -431,7 +431,7 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
 TEST_F(ProjectFileTest, AFolderThatDoesNotExistGivesOneMessageNamingTheFile) {
     auto p = StartUp();
     const std::string path = Path("none/plan.zm2");
-    EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n書き込みに失敗しました");
+    EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n保存先のフォルダーが見つかりません");
 }
 
 TEST_F(ProjectFileTest, OpenUsesThePrepareStepBeforeUnpacking) {

@@ -347,7 +347,7 @@ QWidget* TForm_Ippan::BuildUserElementPage() {
     grid1_->setFixedSize(140 + 6 * 100 + 4, 16 * 20 + 4);
     connect(grid1_, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (refreshing_) return;
-        Handle([&] { project_.Ippan.StringGrid1.Cells(col, row) = S(grid1_->item(row, col)->text()); });
+        Handle([&] { SetUserGridCell(project_.Ippan, col, row, S(grid1_->item(row, col)->text())); });
     });
     page->addWidget(grid1_);
     page->addStretch();
