@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -19,8 +20,24 @@ namespace {
 // Converts with iconv; returns false on any byte or character the target
 // cannot take (no transliteration).
 bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw TextFileError("文字コード変換を開始できません");
+    // One converter per direction for the whole run: a file converts every
+    // line on its own, and opening a converter costs more than converting.
+    struct Converter {
+        const char *to, *from;
+        iconv_t cd;
+    };
+    thread_local std::vector<Converter> converters;
+    auto it = std::find_if(converters.begin(), converters.end(), [&](const Converter& c) {
+        return std::strcmp(c.to, to) == 0 && std::strcmp(c.from, from) == 0;
+    });
+    if (it == converters.end()) {
+        const iconv_t opened = iconv_open(to, from);
+        if (opened == reinterpret_cast<iconv_t>(-1)) throw TextFileError("文字コード変換を開始できません");
+        converters.push_back({to, from, opened});
+        it = converters.end() - 1;
+    }
+    const iconv_t cd = it->cd;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     out.clear();
     std::string buffer(in.size() * 4 + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
@@ -30,7 +47,6 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
     const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     bool ok = rc != static_cast<std::size_t>(-1) && inLeft == 0;
     if (ok) ok = iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
     if (!ok) return false;
     out.assign(buffer.data(), buffer.size() - outLeft);
     return true;

@@ -1,6 +1,7 @@
 #include "platform/project_text_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,9 @@ std::string ReadBytes(const fs::path& p) {
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zm_textfile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process and test: test runs in parallel stay apart.
+        dir = fs::temp_directory_path() / ("zm_textfile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
