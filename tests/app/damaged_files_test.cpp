@@ -191,6 +191,11 @@ TEST_P(DamagedFileTable, IsRefusedAtItsLineOrGivesTheReferenceResults) {
     ASSERT_EQ(OpenProject(*project, damaged.string(), ResetGeneralItemsForm), "");
     StartInputCheck(*project);
     ASSERT_EQ(SaveProjectFile(*project, saved.string()), "");
+    if (c.sameAs.empty()) {
+        // Damage past a count: the sorts left those records where they were.
+        const auto lines = Lines(saved);
+        for (const auto& [line, text] : c.damage) EXPECT_EQ(lines.at(line - 1), text) << "line " << line;
+    }
     auto reopened = std::make_unique<Project>();
     ResetProjectData(*reopened);
     EXPECT_EQ(OpenProject(*reopened, saved.string(), ResetGeneralItemsForm), "");
