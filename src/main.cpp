@@ -2,15 +2,19 @@
 
 #include "app/project_data.h"
 #include "app/ui/main_window.h"
-#include "inputcheck/calculation_driver.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/gui/qt_messages.h"
+#include "platform/gui/translations.h"
 
 int main(int argc, char* argv[]) {
     ZumorinApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
+    if (!InstallJapanesePlatformTexts(app))
+        qWarning("Qt's Japanese translation is not installed (qt6-translations-l10n): dialogs stay in English");
     RegisterFontSubstitutions();
     QtMessages messages;
     QtDialogs dialogs;
@@ -21,6 +25,7 @@ int main(int argc, char* argv[]) {
     {
         auto project = std::make_unique<Project>();
         StepRegistry steps;
+        RegisterAllSteps(steps);
         TMain_Form mainForm(*project, steps);
         mainForm.CreateForms();
         result = app.exec();

@@ -14,8 +14,8 @@ function(run)
 endfunction()
 
 if(NOT EXISTS ${BINARY_DIR}/build.ninja)
-  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} -G Ninja -DCMAKE_BUILD_TYPE=Debug
-      -DCMAKE_CXX_FLAGS=-O1 -DZM_SANITIZE=ON)
+  # Unoptimised: the tests run in seconds, the compile is what takes time.
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZM_SANITIZE=ON)
 endif()
 run(${CMAKE_COMMAND} --build ${BINARY_DIR} -j4 --target zm_damaged_file_tests zumorin-probe)
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=0:exitcode=86")

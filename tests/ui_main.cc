@@ -2,6 +2,7 @@
 // offscreen platform (QT_QPA_PLATFORM=offscreen).
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/translations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ZumorinApplication app(argc, argv);
     QApplication::setApplicationName("Zumorin");
+    InstallJapanesePlatformTexts(app);
     RegisterFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -21,21 +21,20 @@ std::string ProposedFileName(const std::string& planName) {
     return name + ".zm2";
 }
 
-void ClearCalculationResults(Project& project) {
-    ClearWallRowTables(project);
-    project.NValueReady = 0;
-}
-
 void NewProject(Project& project) {
     ResetProjectData(project);
     ClearThirdStoreyLists(project);
     ClearCalculationResults(project);
+    ClearKeptValues(project);
 }
 
 std::string OpenProject(Project& project, const std::string& path,
                         const std::function<void(Project&)>& prepareImage) {
     std::string message = OpenProjectFile(project, path, prepareImage);
-    if (message.empty()) ClearCalculationResults(project);
+    if (message.empty()) {
+        ClearCalculationResults(project);
+        ClearKeptValues(project);
+    }
     return message;
 }
 

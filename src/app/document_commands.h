@@ -20,17 +20,14 @@ inline const std::string kProjectFileFilter = "Zumorin(*.zm2)";
 // by ".zm2"; empty for an empty plan name, "." or "..".
 std::string ProposedFileName(const std::string& planName);
 
-// Forgets every result of the previous plan (wall rows, N values, ...), so
-// nothing of it can be shown or printed for the next project.
-void ClearCalculationResults(Project& project);
-
-// New: an empty project with no file name and nothing of the previous one.
+// New: an empty project with no file name and nothing of the previous one,
+// its results and kept values included.
 // The general-items defaults follow (ResetGeneralItemsForm).
 void NewProject(Project& project);
 
 // Open: reads the file into a separate image and takes it only when it is in
 // order; `prepareImage` puts the general-items defaults into the image before
-// it is unpacked. Clears the previous project's results. Returns the message
+// it is unpacked. Clears the previous project's results and kept values. Returns the message
 // to show, empty when the file was taken.
 std::string OpenProject(Project& project, const std::string& path,
                         const std::function<void(Project&)>& prepareImage);

@@ -419,7 +419,7 @@ void ResetGeneralItemsForm(Project& p) {
         for (int n = std::max(d.first, 55); n <= d.last; ++n) m.Edit(n) = std::string(d.text);
     m.ListBox1Index = -1;
 
-    p.ShapeFactorCd = 0;
+    p.Fes.ShapeFactorCd = 0;
     p.SnowLoadAddition = 0;
     p.SnowDepth = 0;
     for (int item = 0; item < 9; ++item)

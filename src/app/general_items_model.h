@@ -148,8 +148,18 @@ void SetCheckBox(Project& project, int box, bool ticked);
 void UserSelectComboItem(Project& project, int box, int index);
 void UserSetComboText(Project& project, int box, const std::string& text);
 
+// The outcome of a transfer of the general items. When it stopped, the box
+// (ComboBox n) or the cell (column, row) of the user-element grid whose text
+// stopped it; 0 where none.
+struct TransferResult {
+    bool taken = true;
+    int comboBox = 0;
+    int gridCol = 0, gridRow = 0;
+    explicit operator bool() const { return taken; }
+};
+
 // Transfers the form into the model values and GeneralItemTexts. Every value
-// is checked first: a part weight it cannot read shows its message and
-// changes nothing (result false); a ticked height that is no number raises
-// EConvertError before anything changed.
-bool StoreGeneralItems(Project& project);
+// is checked first: a part weight that is empty or no number, a user-element
+// strength or a ticked height that is no number shows one message naming the
+// item and changes nothing (the result says where).
+TransferResult StoreGeneralItems(Project& project);

@@ -1,4 +1,5 @@
 // Transfer of the general-items form into the model values.
+#include <algorithm>
 #include <string>
 
 #include "app/general_items_model.h"
@@ -60,44 +61,73 @@ std::int32_t TickedValue(const GeneralItemsModel& m, const TickedText (&order)[4
     return value;
 }
 
-int NumberedItems(int combo) {
-    for (const PartWeightBox& box : PartWeightBoxes())
-        if (box.combo == combo) return box.numberedItems;
-    return 0;
+const PartWeightBox& BoxOf(int combo) {
+    const auto& boxes = PartWeightBoxes();
+    return *std::find_if(boxes.begin(), boxes.end(), [&](const PartWeightBox& b) { return b.combo == combo; });
 }
 
-// The part weights of the house: an empty one stops the transfer with its
-// message, a zero one is reported. A text that is no number raises the
-// conversion error. Nothing is changed here.
-bool CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
+// "<label>の「<text>」は数値ではありません": the box or cell is named, so the
+// user finds the text at fault.
+void ReportNotANumber(const std::string& label, const std::string& text) {
+    ShowMessage(label + "の「" + text + "」は数値ではありません");
+}
+
+// The part weights of the house: an empty one or one that is no number stops
+// the transfer with its message, a zero one is reported. Nothing is changed.
+TransferResult CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const std::string& text = m.ComboBox(check.combo).Text();
-        if (text.empty()) {
-            ShowMessage(check.message);
-            return false;
+        long double weight = 0;
+        if (!text.empty() && TryStrToFloat(text, weight)) {
+            if (weight == 0) ShowMessage(check.message);
+            continue;
         }
-        if (StrToFloat(text) == 0) ShowMessage(check.message);
+        if (text.empty())
+            ShowMessage(check.message);
+        else
+            ReportNotANumber(BoxOf(check.combo).caption, text);
+        return {false, check.combo};
     }
-    return true;
+    return {};
+}
+
+// The strengths of the user elements and damping devices at the five drift
+// angles are read as numbers by the calculations.
+TransferResult CheckUserGrid(const TextGrid& grid) {
+    for (int c = 1; c <= 5 && c < grid.ColCount(); ++c)
+        for (int r = 1; r <= 15 && r < grid.RowCount(); ++r) {
+            long double value = 0;
+            if (TryStrToFloat(grid.Cells(c, r), value)) continue;
+            ReportNotANumber(grid.Cells(0, r) + "（" + grid.Cells(c, 0) + "）", grid.Cells(c, r));
+            return {false, 0, c, r};
+        }
+    return {};
 }
 
 }  // namespace
 
-bool StoreGeneralItems(Project& p) {
+TransferResult StoreGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.Ippan;
     // The storey count the form shows decides which weights are checked.
     const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
-    if (!CheckPartWeights(m, storeys)) return false;
+    if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
+    if (TransferResult fault = CheckUserGrid(m.StringGrid1); !fault) return fault;
 
     long double heights[9][2];
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) heights[item][reinforced] = HeightValue(p, item, reinforced);
     for (int item = 0; item < 9; ++item)
         for (const ItemRow& row : HeightItems()[item].rows)
-            for (bool reinforced : {false, true})
-                if (m.CheckBox(reinforced ? row.reinforcedTick : row.presentTick))
-                    heights[item][reinforced] = StrToFloat(m.ComboBox(row.combo).Text());
+            for (bool reinforced : {false, true}) {
+                if (!m.CheckBox(reinforced ? row.reinforcedTick : row.presentTick)) continue;
+                const std::string& text = m.ComboBox(row.combo).Text();
+                if (!TryStrToFloat(text, heights[item][reinforced])) {
+                    ReportNotANumber(std::string(HeightItems()[item].caption) + (reinforced ? "（補強後）" : "（現況）"),
+                                     text);
+                    return {false, row.combo};
+                }
+            }
 
     // Everything reads: take it over.
     WriteFormSlots(p, SlotRules::Transfer, storeys);
@@ -105,9 +135,8 @@ bool StoreGeneralItems(Project& p) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const int item = m.ComboBox(check.combo).ItemIndex();
-        if (item >= 1 && item <= NumberedItems(check.combo))
-            for (const PartWeightBox& box : PartWeightBoxes())
-                if (box.combo == check.combo) p.GeneralItemTexts[box.slot] = IntToStr(item);
+        const PartWeightBox& box = BoxOf(check.combo);
+        if (item >= 1 && item <= box.numberedItems) p.GeneralItemTexts[box.slot] = IntToStr(item);
     }
     WriteUserGridSlots(p);
     FillSlots(p, 310, kGeneralItemCount - 1, "0");
@@ -131,5 +160,5 @@ bool StoreGeneralItems(Project& p) {
             if (m.ComboBox(36).Text() == text) p.ZoneFactorZ = z;
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = heights[item][reinforced];
-    return true;
+    return {};
 }

@@ -34,3 +34,7 @@ RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey) {
         throw std::out_of_range("no such rectangle list");
     return *lists[layer][storey];
 }
+
+const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey) {
+    return RectsOf(const_cast<Project&>(project), layer, storey);
+}

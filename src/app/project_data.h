@@ -13,17 +13,13 @@
 
 #include "app/general_items_model.h"
 #include "app/indexed_table.h"
+#include "app/storey_dir.h"
 #include "inputcheck/wall_row_table.h"
-
-// Storey and direction of a list, in the order of the project file.
-enum StoreyDir : int { SD_1F_X = 0, SD_1F_Y, SD_2F_X, SD_2F_Y, SD_3F_X, SD_3F_Y };
-// Storey of a list ("3F" is the third storey that only the project file carries).
-enum StoreyNo : int { ST_1F = 0, ST_2F, ST_3F };
-enum Direction : int { DIR_X = 0, DIR_Y = 1 };
-
-constexpr StoreyDir StoreyDirOf(StoreyNo storey, Direction dir) {
-    return StoreyDir(int(storey) * 2 + int(dir));
-}
+#include "limit/kept_values.h"
+#include "limit/limit_results.h"
+#include "nvalue/nvalue_results.h"
+#include "score/fes_results.h"
+#include "score/hyouji_results.h"
 
 // Plan coordinates are plan pixels at 100 %: one grid module is 36.
 constexpr int kPlanGrid = 36;
@@ -103,49 +99,6 @@ struct SkeletonTable {
     bool operator==(const SkeletonTable&) const = default;
 };
 
-struct PointF {
-    long double x = 0, y = 0;
-    bool operator==(const PointF&) const = default;
-};
-struct PointI {
-    std::int32_t x = 0, y = 0;
-    bool operator==(const PointI&) const = default;
-};
-
-// Values the undamped two-storey responses keep for the damped ones, in their
-// declared order.
-struct TwoStoreyKeptValuesType {
-    long double TwoStoreyY2At30_X = 0;
-    long double TwoStoreyY1At30_X = 0;
-    long double TwoStoreyY2At30_Y = 0;
-    long double TwoStoreyY1At30_Y = 0;
-    long double TwoStoreyY2At120_X = 0;
-    long double TwoStoreyY2At120_Y = 0;
-    long double TwoStoreyQ1At30_X = 0;
-    long double TwoStoreyQ2At30_X = 0;
-    long double TwoStoreyQ1At30_Y = 0;
-    long double TwoStoreyQ2At30_Y = 0;
-    bool operator==(const TwoStoreyKeptValuesType&) const = default;
-};
-
-struct OutlineCorner {
-    std::int32_t x = 0, y = 0, flag = 0;
-    bool operator==(const OutlineCorner&) const = default;
-};
-struct HardwareClassEntry {
-    std::int32_t x = 0, y = 0, hardwareClass = 0;
-    bool operator==(const HardwareClassEntry&) const = default;
-};
-using NValueColumnRecord = Table<long double, 1, 15>;
-using NValueResultRow = Table<std::string, 1, 19>;
-
-// Mark positions and texts of a printed torsional-stiffness plan.
-struct TorsionPlanMarks {
-    long double GravityMarkX = 0, GravityMarkY = 0, RigidityMarkX = 0, RigidityMarkY = 0;
-    std::string DistanceText, TermText;
-    bool operator==(const TorsionPlanMarks&) const = default;
-};
-
 constexpr int kGeneralItemCount = 350;
 constexpr int kElementCountTextCount = 69;
 constexpr int kElementTableTextCount = 28737;
@@ -168,6 +121,9 @@ struct Project {
     RectList GravityRects_1F, GravityRects_2F, GravityRects_3F;
     RectList FloorSpecRects_1F, FloorSpecRects_2F, FloorSpecRects_3F;
     RectList LoadRects_1F, LoadRects_2F, LoadRects_3F;
+    // Advanced by every change to an element list and by New and Open, so a
+    // drawing kept of the plan knows when it is out of date.
+    std::uint64_t PlanRevision = 0;
 
     // ---- Calculation control ------------------------------------------------
     std::int32_t StoreyCount = 0;   // 1 or 2
@@ -230,73 +186,16 @@ struct Project {
 
     SkeletonTable ElementSkeletonTable;
 
-    // ---- Score method -----------------------------------------------------------
-    Table<long double, SD_1F_X, SD_2F_Y> StoreyDirResult;  // 1F X, 1F Y, 2F X, 2F Y
-    long double AreaA1 = 0, AreaA2 = 0;
-    long double FloorLoadQKfl1 = 0, FloorLoadQKfl2 = 0, FloorLoadRfl = 0;
-    Table<long double, ST_1F, ST_2F> RequiredStrength_FloorLoad;
-    long double ShapeFactorCd = 0;
-    long double RtFactor = 0;
-    Table2D<long double, 1, 11, 1, 2> Art88Values;  // (column, storey row: 1 = 2F, 2 = 1F)
-    Table<long double, 1, 25> PartUnitWeights;     // by weight part 1..25
-    Table<long double, 1, 25> PartAreas;
-    Table2D<long double, 1, 10, 1, 25> PartWeightTable;  // (row, part)
-    Table2D<std::string, 1, 20, 1, 7> RequiredAreaRows_1F, RequiredAreaRows_2F;
-    std::int32_t RequiredAreaRowCount_1F = 0, RequiredAreaRowCount_2F = 0;
-    Table2D<std::string, 1, 20, 1, 8> FloorMagRows_1F, FloorMagRows_2F;
-    std::int32_t FloorMagRowCount_1F = 0, FloorMagRowCount_2F = 0;
-    Table<long double, 0, 208> LineStrength_1F_X, LineStrength_2F_X;
-    Table<long double, 0, 128> LineStrength_1F_Y, LineStrength_2F_Y;
-    Table<long double, 0, 208> LineStiffness_1F_X, LineStiffness_2F_X;
-    Table<long double, 0, 128> LineStiffness_1F_Y, LineStiffness_2F_Y;
-    PointF GravityCentre_1F, GravityCentre_2F;          // Xg, Yg
-    PointI GravityCentrePx_1F, GravityCentrePx_2F;
-    PointF RigidityCentre_1F, RigidityCentre_2F;        // Xs, Ys
-    PointI RigidityCentrePx_1F, RigidityCentrePx_2F;
-    PointF EccentricDistance_1F, EccentricDistance_2F;  // ex, ey
-    PointF ElasticRadius_1F, ElasticRadius_2F;          // rex, rey
-    long double EccentricityRatio_1F_X = 0, EccentricityRatio_1F_Y = 0;
-    long double EccentricityRatio_2F_X = 0, EccentricityRatio_2F_Y = 0;
-    long double FeFactor_1F_X = 0, FeFactor_1F_Y = 0, FeFactor_2F_X = 0, FeFactor_2F_Y = 0;
-    Table<long double, 0, 3> EccentricityFactorInv;
-    // rs of 2F X, 1F X, 2F Y, 1F Y; mean rs X, Y; Rs of 2F X, 1F X, 2F Y, 1F Y.
-    Table<long double, 0, 9> StiffnessRatioValues;
-    long double FsFactor_1F_X = 0, FsFactor_1F_Y = 0, FsFactor_2F_X = 0, FsFactor_2F_Y = 0;
-    long double AverageFloorMagnification_1F = 0, AverageFloorMagnification_2F = 0;
-    Table<long double, SD_1F_X, SD_2F_Y> Score;      // 1F X, 1F Y, 2F X, 2F Y
-    Table<long double, 0, 2> SuperstructureScore;    // min X, min Y, the smaller
-    std::string ScoreText;
-    std::int32_t PlanExtentMaxX = 0, PlanExtentMinY = 0;
-    std::int32_t PlanExtentMaxX_1F = 0, PlanExtentMinY_1F = 0;
-    std::int32_t PlanExtentMaxX_2F = 0, PlanExtentMinY_2F = 0;
-
-    // ---- Limit-strength method ----------------------------------------------
-    long double StoreyQ30_1F_X = 0, StoreyQ120_1F_X = 0, StoreyQ30_1F_Y = 0, StoreyQ120_1F_Y = 0;
-    long double StoreyQ30_2F_X = 0, StoreyQ120_2F_X = 0, StoreyQ30_2F_Y = 0, StoreyQ120_2F_Y = 0;
-    TwoStoreyKeptValuesType TwoStoreyKeptValues;
-
-    // ---- N-value check ----------------------------------------------------------
-    std::int32_t OutlineRectCount_1F = 0, OutlineRectCount_2F = 0;
-    Table<OutlineCorner, 1, 40> OutlineCorners_1F, OutlineCorners_2F;
-    Table2D<long double, 1, 100, 1, 15> NValueWallInput_1F_X, NValueWallInput_1F_Y;
-    Table2D<long double, 1, 100, 1, 15> NValueWallInput_2F_X, NValueWallInput_2F_Y;
-    Table<NValueColumnRecord, 1, 200> NValueColumns_1F_X, NValueColumns_1F_Y;
-    Table<NValueColumnRecord, 1, 200> NValueColumns_2F_X, NValueColumns_2F_Y;
-    Table<NValueResultRow, 1, 100> NValueRows_1F_X, NValueRows_1F_Y;
-    Table<NValueResultRow, 1, 100> NValueRows_2F_X, NValueRows_2F_Y;
-    std::int32_t NValueRowCount_1F_X = 0, NValueRowCount_1F_Y = 0;
-    std::int32_t NValueRowCount_2F_X = 0, NValueRowCount_2F_Y = 0;
-    Table<HardwareClassEntry, 1, 100> HardwareClass_1F_X, HardwareClass_1F_Y;
-    Table<HardwareClassEntry, 1, 100> HardwareClass_2F_X, HardwareClass_2F_Y;
-    Table2D<long double, 1, 200, 1, 30> NValueLinkTable_X, NValueLinkTable_Y;
-    Table2D<long double, 1, 200, 1, 30> NValueUpperTable_X, NValueUpperTable_Y;
-    Table<std::int32_t, 1, 300> FrameLineCoords_X, FrameLineCoords_Y;
-    // 0..299 names of X lines, 300..599 names of Y lines.
-    Table<std::string, 0, 599> FrameLineNames;
+    // ---- Results of the calculations ------------------------------------------
+    FesResults Fes;
+    HyoujiResults Hyouji;
+    LimitResults Limit;
+    NValueResults Nchi;
+    KeptValues Kept;
 
     // ---- Printing ---------------------------------------------------------------
+    // Bookkeeping of the print menu, recomputed by it before use.
     std::int32_t CalculatedStoreys = 0, Calculated1F = 0;
-    TorsionPlanMarks TorsionPlanMarks_1F, TorsionPlanMarks_2F;
 };
 
 // The wall-row table and its count for 1F/2F X/Y.
@@ -305,3 +204,4 @@ std::int32_t& WallRowCountOf(Project& project, StoreyDir sd);
 
 enum RectLayer : int { RL_RequiredArea = 0, RL_Gravity, RL_FloorSpec, RL_Load };
 RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey);
+const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey);

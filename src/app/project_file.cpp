@@ -28,8 +28,6 @@ constexpr int CoordFieldCount(Coords c) {
     return (c == Coords::Segment || c == Coords::Rect) ? 4 : 2;
 }
 
-StoreyNo StoreyOf(int storeyDir) { return StoreyNo(storeyDir / 2); }
-
 // The record fields in file order; R may be const.
 template <typename R>
 auto FieldsOf(R& r) {
@@ -52,7 +50,7 @@ void ForEachIntegerList(P& p, Fn&& fn) {
     // counts come last although their tables follow the dampers'.
     const auto sixLists = [&](auto& family, int firstCount) {
         for (int sd = SD_1F_X; sd <= SD_3F_Y; ++sd)
-            fn(family[sd], ListInfo{StoreyOf(sd), Coords::Segment, firstCount + sd});
+            fn(family[sd], ListInfo{StoreyOf(StoreyDir(sd)), Coords::Segment, firstCount + sd});
     };
     sixLists(p.WallLists, 3);
     sixLists(p.OpeningLists, 9);

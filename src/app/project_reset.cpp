@@ -2,7 +2,15 @@
 
 #include "app/project_data.h"
 
+#include <memory>
+
 namespace {
+
+// The result structs are large: the fresh one is made on the heap.
+template <typename T>
+void AssignFresh(T& target) {
+    target = *std::make_unique<T>();
+}
 
 template <typename List>
 void ClearList(List& list) {
@@ -45,79 +53,60 @@ void ResetElementLists(Project& p) {
     p.ElementCountTexts.fill("0");
 }
 
-void ResetScoreResults(Project& p) {
-    p.FloorLoadRfl = 1.0L;
-    p.FloorLoadQKfl2 = 1.0L;
-    p.AreaA1 = p.AreaA2 = 0;
-    p.StoreyDirResult.Fill(0);
-    for (auto* c : {&p.GravityCentre_1F, &p.GravityCentre_2F, &p.RigidityCentre_1F, &p.RigidityCentre_2F,
-                    &p.EccentricDistance_1F, &p.EccentricDistance_2F, &p.ElasticRadius_1F,
-                    &p.ElasticRadius_2F})
-        *c = PointF{};
-    for (auto* c : {&p.GravityCentrePx_1F, &p.GravityCentrePx_2F, &p.RigidityCentrePx_1F,
-                    &p.RigidityCentrePx_2F})
-        *c = PointI{};
-    for (auto* v : {&p.EccentricityRatio_1F_X, &p.EccentricityRatio_1F_Y, &p.EccentricityRatio_2F_X,
-                    &p.EccentricityRatio_2F_Y, &p.FeFactor_1F_X, &p.FeFactor_1F_Y, &p.FeFactor_2F_X,
-                    &p.FeFactor_2F_Y, &p.FsFactor_1F_X, &p.FsFactor_1F_Y, &p.FsFactor_2F_X,
-                    &p.FsFactor_2F_Y})
-        *v = 0;
-    p.EccentricityFactorInv.Fill(0);
-    p.StiffnessRatioValues.Fill(0);
-    p.PartUnitWeights.Fill(0);
-    p.PartAreas.Fill(0);
-    p.PartWeightTable.Fill(0);
+void ResetScoreResults(FesResults& f) {
+    f.FloorLoadRfl = 1.0L;
+    f.FloorLoadQKfl2 = 1.0L;
+    f.AreaA1 = f.AreaA2 = 0;
+    f.StoreyDirResult.Fill(0);
+    for (auto* points : {&f.GravityCentre, &f.RigidityCentre, &f.EccentricDistance, &f.ElasticRadius})
+        points->Fill({});
+    for (auto* points : {&f.GravityCentrePx, &f.RigidityCentrePx}) points->Fill({});
+    for (auto* values : {&f.EccentricityRatio, &f.FeFactor, &f.FsFactor}) values->Fill(0);
+    f.EccentricityFactorInv.Fill(0);
+    f.StiffnessRatioValues.Fill(0);
+    f.PartUnitWeights.Fill(0);
+    f.PartAreas.Fill(0);
+    f.PartWeightTable.Fill(0);
     // Entry 0 of the line sums is not theirs to clear.
-    p.LineStrength_1F_X.FillRange(1, 208, 0);
-    p.LineStrength_2F_X.FillRange(1, 208, 0);
-    p.LineStrength_1F_Y.FillRange(1, 128, 0);
-    p.LineStrength_2F_Y.FillRange(1, 128, 0);
-    p.RequiredAreaRowCount_1F = p.RequiredAreaRowCount_2F = 0;
-    p.FloorMagRowCount_1F = p.FloorMagRowCount_2F = 0;
-    p.RequiredAreaRows_1F.Fill("0");
-    p.RequiredAreaRows_2F.Fill("0");
-    p.FloorMagRows_1F.Fill("0");
-    p.FloorMagRows_2F.Fill("0");
+    for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd)
+        f.LineStrength[sd].FillRange(1, LineTableLast(DirectionOf(StoreyDir(sd))), 0);
+    f.RequiredAreaRowCount.Fill(0);
+    f.FloorMagRowCount.Fill(0);
+    for (StoreyNo st : {ST_1F, ST_2F}) {
+        f.RequiredAreaRows[st].Fill("0");
+        f.FloorMagRows[st].Fill("0");
+        TorsionMarks& m = f.TorsionPlanMarks[st];
+        m.GravityMarkX = m.GravityMarkY = m.RigidityMarkX = m.RigidityMarkY = 0;
+    }
 }
 
-void ResetLimitResults(Project& p) {
-    for (auto* v : {&p.StoreyQ30_1F_X, &p.StoreyQ120_1F_X, &p.StoreyQ30_1F_Y, &p.StoreyQ120_1F_Y,
-                    &p.StoreyQ30_2F_X, &p.StoreyQ120_2F_X, &p.StoreyQ30_2F_Y, &p.StoreyQ120_2F_Y})
-        *v = 0;
+void ResetKeptValues(KeptValues& k) {
+    k.StoreyQ30.Fill(0);
+    k.StoreyQ120.Fill(0);
     // The displacements at 1/30 rad and y2 at 1/120 in Y stay for the next damped run.
-    TwoStoreyKeptValuesType& k = p.TwoStoreyKeptValues;
-    k.TwoStoreyY2At120_X = 0;
-    k.TwoStoreyQ1At30_X = k.TwoStoreyQ2At30_X = 0;
-    k.TwoStoreyQ1At30_Y = k.TwoStoreyQ2At30_Y = 0;
+    TwoStoreyKeptValuesType& t = k.TwoStoreyKeptValues;
+    t.TwoStoreyY2At120_X = 0;
+    t.TwoStoreyQ1At30_X = t.TwoStoreyQ2At30_X = 0;
+    t.TwoStoreyQ1At30_Y = t.TwoStoreyQ2At30_Y = 0;
 }
 
-void ResetNValueResults(Project& p) {
-    p.OutlineRectCount_1F = p.OutlineRectCount_2F = 0;
-    p.OutlineCorners_1F.Fill({});
-    p.OutlineCorners_2F.Fill({});
-    for (auto* t : {&p.NValueWallInput_1F_X, &p.NValueWallInput_1F_Y, &p.NValueWallInput_2F_X,
-                    &p.NValueWallInput_2F_Y})
-        t->Fill(0);
-    for (auto* t : {&p.NValueColumns_1F_X, &p.NValueColumns_1F_Y, &p.NValueColumns_2F_X,
-                    &p.NValueColumns_2F_Y})
-        for (auto& record : t->items) record.Fill(0);
-    for (auto* t : {&p.HardwareClass_1F_X, &p.HardwareClass_1F_Y, &p.HardwareClass_2F_X,
-                    &p.HardwareClass_2F_Y})
-        t->Fill({});
-    for (auto* t : {&p.NValueLinkTable_X, &p.NValueLinkTable_Y, &p.NValueUpperTable_X,
-                    &p.NValueUpperTable_Y})
-        t->Fill(0);
-    p.FrameLineCoords_X.Fill(0);
-    p.FrameLineCoords_Y.Fill(0);
-    for (auto* t : {&p.NValueRows_1F_X, &p.NValueRows_1F_Y, &p.NValueRows_2F_X, &p.NValueRows_2F_Y})
-        for (auto& row : t->items) row.Fill("0");
+void ResetNValueResults(NValueResults& n) {
+    n.OutlineRectCount.Fill(0);
+    n.OutlineCorners.Fill({});
+    for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) {
+        n.NValueWallInput[sd].Fill(0);
+        for (auto& record : n.NValueColumns[sd].items) record.Fill(0);
+        n.HardwareClass[sd].Fill({});
+        for (auto& row : n.NValueRows[sd].items) row.Fill("0");
+    }
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        n.NValueLinkTable[dir].Fill(0);
+        n.NValueUpperTable[dir].Fill(0);
+        n.FrameLineCoords[dir].Fill(0);
+    }
     // Only the first 24 names of each half; the rest stay.
-    p.FrameLineNames.FillRange(0, 23, "");
-    p.FrameLineNames.FillRange(300, 323, "");
-}
-
-void ResetTorsionMarks(TorsionPlanMarks& m) {
-    m.GravityMarkX = m.GravityMarkY = m.RigidityMarkX = m.RigidityMarkY = 0;
+    n.FrameLineNames.FillRange(0, 23, "");
+    n.FrameLineNames.FillRange(300, 323, "");
 }
 
 }  // namespace
@@ -142,16 +131,26 @@ void ResetProjectData(Project& p) {
     p.HitSegment.fill(0);
 
     ResetElementLists(p);
+    ++p.PlanRevision;
     p.GeneralItemTexts.fill("0");
     p.ElementSkeletonTable.Fill("0");
-    ResetScoreResults(p);
-    ResetLimitResults(p);
-    ResetNValueResults(p);
-    ResetTorsionMarks(p.TorsionPlanMarks_1F);
-    ResetTorsionMarks(p.TorsionPlanMarks_2F);
+    ResetScoreResults(p.Fes);
+    ResetKeptValues(p.Kept);
+    ResetNValueResults(p.Nchi);
 }
 
 void ClearThirdStoreyLists(Project& p) {
     ForEachStoreyList(p, ST_3F, [](auto& list) { ClearList(list); });
     ClearRoomNames(p.RoomNameLists[ST_3F], "");
 }
+
+void ClearCalculationResults(Project& p) {
+    ClearWallRowTables(p);
+    p.NValueReady = 0;
+    AssignFresh(p.Fes);
+    AssignFresh(p.Hyouji);
+    AssignFresh(p.Limit);
+    AssignFresh(p.Nchi);
+}
+
+void ClearKeptValues(Project& p) { AssignFresh(p.Kept); }

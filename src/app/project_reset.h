@@ -5,10 +5,19 @@ struct Project;
 // first- or second-storey elements, no results, default settings. Leaves the
 // general-item model values, NValueReady, the third-storey lists, the file's
 // table texts, the wall-row tables and the results it does not name as they
-// are. Runs at start-up, for New and before a file is opened.
+// are. Advances the plan revision. Runs at start-up, for New and before a
+// file is opened.
 void ResetProjectData(Project& project);
 
 // Empties the third-storey lists to their start-up state (counts 0, fields 0,
 // room-name texts empty), so that New does not carry a previous project's
 // third-storey data into the next file.
 void ClearThirdStoreyLists(Project& project);
+
+// Forgets every result of the previous plan: the wall rows, NValueReady and
+// every result struct become fresh, so nothing of it can be shown or printed
+// as current. The values kept between runs stay.
+void ClearCalculationResults(Project& project);
+
+// Forgets also the values a run keeps for a later run (New and Open).
+void ClearKeptValues(Project& project);

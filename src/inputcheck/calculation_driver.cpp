@@ -1,86 +1,116 @@
 #include "inputcheck/calculation_driver.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include "app/document_commands.h"
 #include "app/project_data.h"
-#include "inputcheck/input_check.h"
-#include "inputcheck/wall_rows.h"
+#include "app/project_reset.h"
 
 namespace {
 
 using Kind = DriverAction::Kind;
-
-const char* const kCheckCompleteness = "CheckInputCompleteness";
-const char* const kCheckDamper = "CheckDamperInput";
+using K = StepKind;
 
 class PlanBuilder {
 public:
     explicit PlanBuilder(std::vector<DriverAction>& out) : out_(out) {}
-    void Step(const char* name) { out_.push_back({Kind::RunStep, name}); }
-    void Steps(std::initializer_list<const char*> names) {
-        for (const char* n : names) Step(n);
+    void Step(StepId step) {
+        DriverAction a{Kind::RunStep};
+        a.step = step;
+        out_.push_back(a);
     }
-    void Check(const char* name) { out_.push_back({Kind::RunCheck, name}); }
-    void StopOnFault() { out_.push_back({Kind::StopOnFault, {}}); }
-    void Damping(int mode) { out_.push_back({Kind::SetDampingMode, {}, mode}); }
-    void SnowGrid(bool enabled) { out_.push_back({Kind::SetSnowGridEnabled, {}, enabled ? 1 : 0}); }
-    void NValueReady() { out_.push_back({Kind::SetNValueReady, {}}); }
+    void Steps(std::initializer_list<StepKind> kinds) {
+        for (StepKind k : kinds) Step({k});
+    }
+    // The steps of one storey, in the given order.
+    void StoreySteps(StoreyNo storey, std::initializer_list<StepKind> kinds) {
+        for (StepKind k : kinds) Step({k, storey});
+    }
+    // One kind for direction X, then Y.
+    void BothDirections(StepKind kind, StoreyNo storey = ST_1F) {
+        for (Direction dir : {DIR_X, DIR_Y}) Step({kind, storey, dir});
+    }
+    void Check(CheckKind check) {
+        DriverAction a{Kind::RunCheck};
+        a.check = check;
+        out_.push_back(a);
+    }
+    void StopOnFault() { out_.push_back({Kind::StopOnFault}); }
+    void Damping(int mode) {
+        DriverAction a{Kind::SetDampingMode};
+        a.value = mode;
+        out_.push_back(a);
+    }
+    void SnowGrid(bool enabled) {
+        DriverAction a{Kind::SetSnowGridEnabled};
+        a.value = enabled ? 1 : 0;
+        out_.push_back(a);
+    }
+    void NValueReady() { out_.push_back({Kind::SetNValueReady}); }
     void Tab(int tab, bool visible) {
-        DriverAction a{Kind::SetTabVisible, {}, tab};
+        DriverAction a{Kind::SetTabVisible};
+        a.value = tab;
         a.visible = visible;
         out_.push_back(a);
     }
     void Show(ResultForm form) {
-        DriverAction a{Kind::ShowForm, {}};
+        DriverAction a{Kind::ShowForm};
         a.form = form;
         out_.push_back(a);
     }
-    void CenterDetail() { out_.push_back({Kind::CenterDetailForm, {}}); }
+    void CenterDetail() { out_.push_back({Kind::CenterDetailForm}); }
     void Caption(ResultForm form, const std::string& text) {
-        DriverAction a{Kind::SetCaption, text};
+        DriverAction a{Kind::SetCaption};
         a.form = form;
+        a.caption = text;
         out_.push_back(a);
     }
 
     // Rebuild the wall rows and check them before anything is calculated.
-    void BuildAndCheck(bool bothStoreys, bool damped) {
-        Step("BuildWallRows_1F");
-        if (bothStoreys) Step("BuildWallRows_2F");
-        Check(kCheckCompleteness);
-        if (damped) Check(kCheckDamper);
+    void BuildAndCheck(int storeys, bool damped) {
+        for (StoreyNo st : Storeys(storeys)) Step({K::BuildWallRows, st});
+        Check(CheckKind::InputCompleteness);
+        if (damped) Check(CheckKind::DamperInput);
         StopOnFault();
     }
 
     enum class SnowStep { Skip, Run };
     // The score chain; `storeys` 2 inserts the second-storey steps.
     void ScoreChain(int storeys, SnowStep snowStep, bool snow, bool dampAfterSnow) {
-        Step("ClearRequiredStrengthGrids");
-        Step("FillWallTallyGrid_1F");
-        if (storeys == 2) Step("FillWallTallyGrid_2F");
-        Steps({"CalcRequiredAreas", "FillRequiredAreaGrid"});
+        Steps({K::ClearRequiredStrengthGrids});
+        for (StoreyNo st : Storeys(storeys)) Step({K::FillWallTallyGrid, st});
+        Steps({K::CalcRequiredAreas, K::FillRequiredAreaGrid});
         if (snowStep == SnowStep::Run) {
             SnowGrid(snow);
-            if (snow) Step("FillSnowGrid");
+            if (snow) Steps({K::FillSnowGrid});
         }
         if (dampAfterSnow) Damping(2);
-        Steps({"CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
-               "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
-               "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y"});
-        if (storeys == 2) Steps({"SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y"});
-        Steps({"CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88",
-               "CalcPeriodRt", "CalcSeismicForce_Art88"});
-        if (storeys == 2)
-            Steps({"CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F", "CalcTorsionalRigidity_2F",
-                   "CalcEccentricity_2F"});
-        Steps({"CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F",
-               "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
-               "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
-               "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"});
+        Steps({K::CalcRequiredStrength_FloorLoad, K::FillRflGrid, K::FillRequiredAreaRectGrid,
+               K::FillRequiredStrengthGrid, K::FillShapeFactorGrid, K::BuildFloorMagnificationRows,
+               K::CalcAverageFloorMagnification});
+        for (StoreyNo st : Storeys(storeys)) BothDirections(K::SumWallsPerLine, st);
+        Steps({K::CalcFesPlanExtents, K::CalcPartUnitWeights, K::CalcPartAreas, K::CalcSelfWeights_Art88,
+               K::CalcPeriodRt, K::CalcSeismicForce_Art88});
+        // The upper storey first.
+        if (storeys == 2) StoreySteps(ST_2F, kRigidity);
+        StoreySteps(ST_1F, kRigidity);
+        Steps({K::CalcStiffnessRatioFs, K::CalcStoreyStrengths});
+        StoreySteps(ST_2F, {K::FillGravityCentreTable});
+        StoreySteps(ST_1F, {K::FillGravityCentreTable});
+        Steps({K::CalcFeTable, K::CalcScoreTable_FloorLoad, K::CalcScoreTable_Art88});
+    }
+
+    // Skeleton curves of the frame lines, then the storey curves, per storey.
+    void LimitCurves(int storeys) {
+        for (StoreyNo st : Storeys(storeys)) Step({K::CalcFrameSkeletonCurves, st});
+        for (StoreyNo st : Storeys(storeys)) Step({K::CalcStoreyLoadDeformation, st});
     }
 
 private:
+    static constexpr std::initializer_list<StepKind> kRigidity = {
+        K::CalcRigidityCentreSheet, K::CalcRigidityCentre, K::CalcTorsionalRigidity, K::CalcEccentricity};
+
+    static std::vector<StoreyNo> Storeys(int storeys) {
+        return storeys == 2 ? std::vector<StoreyNo>{ST_1F, ST_2F} : std::vector<StoreyNo>{ST_1F};
+    }
+
     std::vector<DriverAction>& out_;
 };
 
@@ -125,41 +155,31 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
     using S = PlanBuilder::SnowStep;
     switch (plan.branch) {
         case 1:
-            b.BuildAndCheck(false, true);
-            b.ScoreChain(1, S::Run, snow, true);
-            b.Steps({"CalcFrameSkeletonCurves_1F", "CalcStoreyLoadDeformation_1F",
-                     "CalcLimitResponse_OneStorey_X", "CalcLimitResponse_OneStorey_Y",
-                     "CalcDampedResponse_OneStorey_X", "CalcDampedResponse_OneStorey_Y"});
-            b.Show(ResultForm::Fes);
-            b.Caption(ResultForm::Fes, caption);
-            break;
         case 2:
-            b.BuildAndCheck(false, false);
-            b.ScoreChain(1, S::Run, snow, false);
-            b.Steps({"CalcFrameSkeletonCurves_1F", "CalcStoreyLoadDeformation_1F",
-                     "CalcLimitResponse_OneStorey_X", "CalcLimitResponse_OneStorey_Y"});
-            b.Show(ResultForm::Fes);
-            b.Caption(ResultForm::Fes, caption);
-            b.Damping(1);
-            break;
         case 3:
         case 4: {
-            const bool damped = plan.branch == 3;
-            b.BuildAndCheck(true, damped);
-            b.ScoreChain(2, S::Run, snow, false);
-            b.Steps({"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F",
-                     "CalcStoreyLoadDeformation_1F", "CalcStoreyLoadDeformation_2F",
-                     "CalcLimitResponse_TwoStorey_X", "CalcLimitResponse_TwoStorey_Y"});
-            if (damped) b.Steps({"CalcDampedResponse_TwoStorey_X", "CalcDampedResponse_TwoStorey_Y"});
+            const int storeys = plan.branch <= 2 ? 1 : 2;
+            const bool damped = plan.branch == 1 || plan.branch == 3;
+            // A damped one-storey run turns DampingMode to 2 right after the
+            // snow step; the other score runs set it at their end.
+            const bool dampEarly = damped && storeys == 1;
+            b.BuildAndCheck(storeys, damped);
+            b.ScoreChain(storeys, S::Run, snow, dampEarly);
+            b.LimitCurves(storeys);
+            b.BothDirections(storeys == 1 ? K::CalcLimitResponse_OneStorey : K::CalcLimitResponse_TwoStorey);
+            if (damped)
+                b.BothDirections(storeys == 1 ? K::CalcDampedResponse_OneStorey
+                                              : K::CalcDampedResponse_TwoStorey);
             b.Show(ResultForm::Fes);
             b.Caption(ResultForm::Fes, caption);
-            b.Damping(damped ? 2 : 1);
+            if (!dampEarly) b.Damping(damped ? 2 : 1);
             break;
         }
         case 5:
-            b.BuildAndCheck(true, false);
+            b.BuildAndCheck(2, false);
             b.ScoreChain(2, S::Run, snow, false);
-            b.Steps({"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F"});
+            b.Step({K::CalcFrameSkeletonCurves, ST_1F});
+            b.Step({K::CalcFrameSkeletonCurves, ST_2F});
             b.Show(ResultForm::Hyouji);
             b.CenterDetail();
             b.Caption(ResultForm::Hyouji, caption);
@@ -168,9 +188,10 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
         case 6:
             // Rebuilt like the other branches, so the N values never use rows
             // built under another snow choice or an older plan.
-            b.BuildAndCheck(true, false);
+            b.BuildAndCheck(2, false);
             b.ScoreChain(2, S::Skip, snow, false);
-            b.Steps({"CalcNValue_X", "CalcNValue_Y", "FillNValueGrid"});
+            b.BothDirections(K::CalcNValue);
+            b.Steps({K::FillNValueGrid});
             b.NValueReady();
             if (storeyCount == 1) {
                 b.Tab(2, false);
@@ -184,65 +205,6 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             break;
     }
     return plan;
-}
-
-const std::vector<std::string>& StepRegistry::StepNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (int storeys : {1, 2})
-            for (bool snow : {false, true})
-                for (auto kind : {ResultKind::Score, ResultKind::Detail, ResultKind::NValue})
-                    for (auto damping : {DampingChoice::Without, DampingChoice::With}) {
-                        DriverChoices c{snow ? SnowChoice::Snow : SnowChoice::NoSnow, kind, damping};
-                        for (const auto& a : PlanCalculation(storeys, false, c).actions)
-                            if (a.kind == Kind::RunStep &&
-                                std::find(all.begin(), all.end(), a.name) == all.end())
-                                all.push_back(a.name);
-                    }
-        return all;
-    }();
-    return names;
-}
-
-StepRegistry::StepRegistry() {
-    for (const auto& name : StepNames()) steps_[name] = [](Project&) {};
-    steps_["BuildWallRows_1F"] = [](Project& p) { BuildWallRows_1F(p); };
-    steps_["BuildWallRows_2F"] = [](Project& p) { BuildWallRows_2F(p); };
-    checks_[kCheckCompleteness] = [](Project& p, std::vector<std::string>& m) {
-        CheckInputCompleteness(p, m);
-    };
-    checks_[kCheckDamper] = [](Project& p, std::vector<std::string>& m) { CheckDamperInput(p, m); };
-}
-
-void StepRegistry::Register(const std::string& name, Step step) {
-    auto it = steps_.find(name);
-    if (it == steps_.end()) throw std::logic_error("unknown calculation step: " + name);
-    it->second = std::move(step);
-}
-
-void StepRegistry::RegisterCheck(const std::string& name, Check check) {
-    auto it = checks_.find(name);
-    if (it == checks_.end()) throw std::logic_error("unknown input check: " + name);
-    it->second = std::move(check);
-}
-
-void StepRegistry::Run(const std::string& name, Project& project) const {
-    auto it = steps_.find(name);
-    if (it == steps_.end()) throw std::logic_error("unknown calculation step: " + name);
-    it->second(project);
-}
-
-void StepRegistry::RunCheck(const std::string& name, Project& project,
-                            std::vector<std::string>& memo) const {
-    auto it = checks_.find(name);
-    if (it == checks_.end()) throw std::logic_error("unknown input check: " + name);
-    // The completeness check works on part weights and areas that are current
-    // with the general items.
-    if (name == kCheckCompleteness && project.InputCheckRequested == 1) {
-        Run("CalcPartUnitWeights", project);
-        Run("CalcPartAreas", project);
-    }
-    it->second(project, memo);
 }
 
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
@@ -259,11 +221,11 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     try {
         for (const auto& a : plan.actions) {
             switch (a.kind) {
-                case Kind::RunStep: registry.Run(a.name, project); break;
+                case Kind::RunStep: registry.Run(a.step, project); break;
                 case Kind::RunCheck: {
                     host.HideDetailForm();
                     std::vector<std::string> lines;
-                    registry.RunCheck(a.name, project, lines);
+                    registry.RunCheck(a.check, project, lines);
                     for (const auto& line : lines) host.AppendMemo(line);
                     // The device check may start by clearing the flag; a fault
                     // of either check counts.
@@ -283,7 +245,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 case Kind::SetTabVisible: host.SetNValueTabVisible(a.value, a.visible); break;
                 case Kind::ShowForm: host.ShowResultForm(a.form); break;
                 case Kind::CenterDetailForm: host.CenterDetailForm(); break;
-                case Kind::SetCaption: host.SetResultCaption(a.form, a.name); break;
+                case Kind::SetCaption: host.SetResultCaption(a.form, a.caption); break;
             }
         }
     } catch (...) {

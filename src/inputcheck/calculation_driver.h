@@ -1,13 +1,13 @@
 #pragma once
 // The calculation driver behind " 計算開始" of the input-check window: it
 // decides from the choices on the window which calculation branch runs and in
-// which order its steps run, then runs that plan through a registry of named
-// steps. The window only reads its radio buttons and carries out the few
+// which order its steps run, then runs that plan through the registry of
+// calculation steps. The window only reads its radio buttons and carries out the few
 // window effects through CalculationHost.
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "inputcheck/calculation_steps.h"
 
 struct Project;
 
@@ -24,8 +24,8 @@ struct DriverChoices {
 
 struct DriverAction {
     enum class Kind {
-        RunStep,          // name: a step of the registry
-        RunCheck,         // name: "CheckInputCompleteness" or "CheckDamperInput"
+        RunStep,          // step
+        RunCheck,         // check
         StopOnFault,      // end the branch here when a check above found a fault
         SetSnowGridEnabled,  // value 0/1: Form_Fes.StringGrid56
         SetDampingMode,   // value
@@ -33,10 +33,12 @@ struct DriverAction {
         SetTabVisible,    // value: tab number of Form_Nchi; visible: flag
         ShowForm,         // form
         CenterDetailForm,
-        SetCaption,       // form, name: the caption
+        SetCaption,       // form, caption
     };
     Kind kind;
-    std::string name;
+    StepId step{};
+    CheckKind check = CheckKind::InputCompleteness;
+    std::string caption;
     int value = 0;
     bool visible = false;
     ResultForm form = ResultForm::Fes;
@@ -54,29 +56,6 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 
 // The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
 std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow);
-
-// Named calculation steps. Every step the driver names is registered from the
-// start as a no-op (the builders and checks as the real ones); each subsystem
-// plugs its steps in by name. Registering a name the driver does not know is a
-// programming error.
-class StepRegistry {
-public:
-    using Step = std::function<void(Project&)>;
-    using Check = std::function<void(Project&, std::vector<std::string>& memo)>;
-
-    StepRegistry();
-    void Register(const std::string& name, Step step);
-    void RegisterCheck(const std::string& name, Check check);
-    void Run(const std::string& name, Project& project) const;
-    void RunCheck(const std::string& name, Project& project, std::vector<std::string>& memo) const;
-
-    // Every step name of every branch.
-    static const std::vector<std::string>& StepNames();
-
-private:
-    std::map<std::string, Step> steps_;
-    std::map<std::string, Check> checks_;
-};
 
 // The window effects of a run.
 class CalculationHost {
@@ -96,6 +75,8 @@ public:
     virtual void HideInputCheckWindow() = 0;
 };
 
-// Button1Click: plans and runs the calculation for the current choices.
+// Button1Click: plans and runs the calculation for the current choices. A
+// step that fails (one not built yet among them) ends the run: every result
+// struct is fresh again and the error goes on to the caller.
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRegistry& registry, CalculationHost& host);

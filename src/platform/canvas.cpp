@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,6 +62,26 @@ Canvas::Canvas(QPainter& painter) : painter_(painter) {
     pos_ = QPoint(0, 0);
 }
 
+Canvas::Canvas(CanvasRecording& recording)
+    : measuringPainter_(std::make_unique<QPainter>(&recording.MeasuringImage)),
+      painter_(*measuringPainter_),
+      recording_(&recording) {}
+
+Canvas::~Canvas() = default;
+
+bool Canvas::Logged(const char* op, std::vector<int> args, const std::string& text,
+                    const QColor& pixelColor) {
+    if (!recording_) return false;
+    recording_->Calls.push_back({op, std::move(args), text, pixelColor, Pen, Brush, Font});
+    return true;
+}
+
+std::vector<int> Canvas::Flatten(const std::vector<QPoint>& points) {
+    std::vector<int> args;
+    for (const QPoint& p : points) args.insert(args.end(), {p.x(), p.y()});
+    return args;
+}
+
 // A pen wider than one pixel draws solid lines whatever its style; a
 // one-pixel line leaves its end pixel undrawn. Gaps of a dashed line take the
 // brush colour while the brush is solid.
@@ -117,9 +138,16 @@ void Canvas::ApplyFont() {
     painter_.setFont(font);
 }
 
-void Canvas::MoveTo(int x, int y) { pos_ = QPoint(x, y); }
+void Canvas::MoveTo(int x, int y) {
+    Logged("MoveTo", {x, y});
+    pos_ = QPoint(x, y);
+}
 
 void Canvas::LineTo(int x, int y) {
+    if (Logged("LineTo", {x, y})) {
+        pos_ = QPoint(x, y);
+        return;
+    }
     ApplyPen();
     StrokeSegment(painter_, pos_, QPoint(x, y));
     pos_ = QPoint(x, y);
@@ -129,6 +157,7 @@ void Canvas::LineTo(int x, int y) {
 // twice (an XOR frame drawn twice must vanish), and the brush fills only what
 // lies inside the band.
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (Logged("Rectangle", {x1, y1, x2, y2})) return;
     const QRect box = CoveredPixels(x1, y1, x2, y2);
     if (box.isEmpty()) return;
     ApplyPen();
@@ -159,6 +188,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (Logged("Ellipse", {x1, y1, x2, y2})) return;
     QRect box = CoveredPixels(x1, y1, x2, y2);
     if (box.isEmpty()) return;
     ApplyPen();
@@ -173,7 +203,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 // The outline runs through every corner, as a polyline back to the first.
 void Canvas::Polygon(const std::vector<QPoint>& points) {
-    if (points.empty()) return;
+    if (Logged("Polygon", Flatten(points)) || points.empty()) return;
     ApplyPen();
     const QPen pen = painter_.pen();
     painter_.setPen(Qt::NoPen);
@@ -188,7 +218,7 @@ void Canvas::Polygon(const std::vector<QPoint>& points) {
 // Each segment leaves out its end pixel, which the next one starts with; a
 // wide pen joins the segments round.
 void Canvas::Polyline(const std::vector<QPoint>& points) {
-    if (points.empty()) return;
+    if (Logged("Polyline", Flatten(points)) || points.empty()) return;
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
     if (std::max(1, Pen.Width) > 1) {
@@ -201,12 +231,14 @@ void Canvas::Polyline(const std::vector<QPoint>& points) {
 
 // Filling ignores the pen mode and draws nothing with a clear brush.
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (Logged("FillRect", {x1, y1, x2, y2})) return;
     if (Brush.Style != BrushStyle::Solid || x2 <= x1 || y2 <= y1) return;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), Brush.Color);
 }
 
 void Canvas::Pixel(int x, int y, const QColor& c) {
+    if (Logged("Pixel", {x, y}, {}, c)) return;
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.fillRect(QRect(x, y, 1, 1), c);
 }
@@ -214,6 +246,12 @@ void Canvas::Pixel(int x, int y, const QColor& c) {
 // Text is drawn in the font colour whatever the pen mode; the cell runs from
 // the top of the ascent to the bottom of the descent.
 void Canvas::TextOut(int x, int y, const std::string& text) {
+    if (Logged("TextOut", {x, y}, text)) {
+        // The pen moves past the text as on a device; text can be measured
+        // only where an application object exists.
+        if (qGuiApp && !text.empty()) pos_ = QPoint(x + TextWidth(text), y);
+        return;
+    }
     if (text.empty()) return;
     ApplyFont();
     const QString s = QString::fromStdString(text);

@@ -2,12 +2,13 @@
 // Drawing with the semantics of the original canvas on top of QPainter, so the
 // same drawing code paints a widget, an image (tests) and a printer page.
 #include <QColor>
+#include <QImage>
 #include <QPoint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QPainter;
-class QPaintDevice;
 
 // The named colours the drawing code uses. clBtnFace, clWindow and clInfoBk
 // are system colours there; these are their usual values.
@@ -48,6 +49,29 @@ struct CanvasFont {
     void SetHeight(int pixels) { Height = pixels; Size = 0; }
 };
 
+// One primitive drawn on a recording canvas: its name ("MoveTo", "LineTo",
+// "Rectangle", "Ellipse", "Polygon", "Polyline", "FillRect", "Pixel",
+// "TextOut"), its integer arguments in call order (a polygon's points as x, y
+// pairs), its text or pixel colour, and the pen, brush and font in force.
+struct CanvasCall {
+    std::string Op;
+    std::vector<int> Args;
+    std::string Text;
+    QColor PixelColor;
+    CanvasPen Pen;
+    CanvasBrush Brush;
+    CanvasFont Font;
+};
+
+// What a recording canvas was asked to draw, in order. Tests check drawing
+// code against it without a rasteriser.
+struct CanvasRecording {
+    std::vector<CanvasCall> Calls;
+    // Text is measured as on an image at the screen's resolution (this needs
+    // the application object, as every text measurement does).
+    QImage MeasuringImage{1, 1, QImage::Format_RGB32};
+};
+
 // Maps the fonts the sheets ask for ("MS Pゴシック", "ＭＳ Ｐゴシック", "MS Ｐ明朝", ...)
 // to the IPA faces; call once per process, after the application object exists.
 void RegisterFontSubstitutions();
@@ -56,6 +80,12 @@ class Canvas {
 public:
     // Draws on an open painter (not owned).
     explicit Canvas(QPainter& painter);
+    // Logs every primitive into the recording instead of drawing it; the
+    // drawing code sees the same canvas either way.
+    explicit Canvas(CanvasRecording& recording);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     CanvasPen Pen;
     CanvasBrush Brush;
@@ -79,12 +109,16 @@ public:
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
 
-    QPainter& Painter() { return painter_; }
-
 private:
+    // True when the call was logged instead of drawn.
+    bool Logged(const char* op, std::vector<int> args, const std::string& text = {},
+                const QColor& pixelColor = {});
+    static std::vector<int> Flatten(const std::vector<QPoint>& points);
     void ApplyPen();
     void ApplyBrush();
     void ApplyFont();
+    std::unique_ptr<QPainter> measuringPainter_;  // a recording canvas's own
     QPainter& painter_;
+    CanvasRecording* recording_ = nullptr;
     QPoint pos_;
 };

@@ -25,6 +25,8 @@ public:
     // Empties every cell, keeping the size.
     void Clear();
 
+    bool operator==(const TextGrid&) const = default;
+
 private:
     void Resize(int cols, int rows);
     int colCount_ = 0, rowCount_ = 0, fixedCols_ = 0, fixedRows_ = 0;

@@ -152,6 +152,16 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
         project->WallRowCount_1F_X = 2;
         project->WallRows_2F_Y.Cells(WallRow::X1, 1) = "108";
         project->ColumnLists[ST_3F].Count = 1;
+        // Results of every subsystem, among them values reset leaves alone,
+        // and the values a run keeps for the next one.
+        project->Fes.LineStiffness[SD_1F_X][100] = 4;
+        project->Fes.ScoreText = "1.20";
+        project->Fes.StringGrid1 = TextGrid(5, 9);
+        project->Hyouji.StringGrid21 = TextGrid(2, 2);
+        project->Nchi.NValueRowCount[SD_1F_X] = 9;
+        project->Nchi.FrameLineNames[599] = "Y1.00通";
+        project->Kept.TwoStoreyKeptValues.TwoStoreyY2At30_X = 1.5L;
+        project->Kept.StoreyQ30[SD_2F_Y] = 30;
         if (viaOpen) {
             ASSERT_EQ(OpenProject(*project, path, ResetGeneralItemsForm), "");
         } else {
@@ -162,6 +172,11 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
         EXPECT_EQ(project->NValueReady, 0) << viaOpen;
         EXPECT_EQ(project->WallRowCount_1F_X, 0) << viaOpen;
         EXPECT_EQ(project->WallRows_2F_Y.Cells(WallRow::X1, 1), "0") << viaOpen;
+        EXPECT_TRUE(project->Fes == FesResults{}) << viaOpen;
+        EXPECT_TRUE(project->Hyouji == HyoujiResults{}) << viaOpen;
+        EXPECT_TRUE(project->Limit == LimitResults{}) << viaOpen;
+        EXPECT_TRUE(project->Nchi == NValueResults{}) << viaOpen;
+        EXPECT_TRUE(project->Kept == KeptValues{}) << viaOpen;
     }
 }
 
@@ -169,9 +184,11 @@ TEST_F(DocumentCommandsTest, ARefusedOpenLeavesTheProjectAndItsResults) {
     const std::string path = PathOf("short.zm2");
     WriteProjectTextLines(path, {"0", "x"});
     project->NValueReady = 1;
+    project->Fes.ScoreText = "1.20";
     project->ProjectFileName = "/somewhere/else.zm2";
     EXPECT_NE(OpenProject(*project, path, ResetGeneralItemsForm), "");
     EXPECT_EQ(project->NValueReady, 1);
+    EXPECT_EQ(project->Fes.ScoreText, "1.20");
     EXPECT_EQ(project->ProjectFileName, "/somewhere/else.zm2");
 }
 

@@ -184,26 +184,68 @@ TEST(StoreGeneralItems, ZeroWeightIsReportedAndTaken) {
     EXPECT_EQ(p->GeneralItemTexts[217], "old");  // a typed weight is not an item number
 }
 
+// A text that is no number stops the transfer with one message naming the
+// item, says where it is and changes nothing.
+struct UnreadableCase {
+    const char* name;
+    void (*enter)(Project&);
+    const char* message;
+    int comboBox, gridCol, gridRow;
+};
+
+const UnreadableCase kUnreadableCases[] = {
+    {"TickedHeightBlank",
+     [](Project& p) {
+         p.Ippan.ComboBox(46).SelectItem(8);  // " "
+         SetCheckBox(p, 89, true);
+     },
+     "土台天（現況）の「 」は数値ではありません", 46, 0, 0},
+    {"SecondRowReinforcedHeight",
+     [](Project& p) {
+         p.Ippan.ComboBox(39).SetText("7,0");
+         SetCheckBox(p, 76, true);
+     },
+     "最高の高さ（補強後）の「7,0」は数値ではありません", 39, 0, 0},
+    {"PartWeight", [](Project& p) { p.Ippan.ComboBox(62).SetText("abc"); }, "1階外壁の「abc」は数値ではありません", 62, 0,
+     0},
+    {"UserElementCell", [](Project& p) { p.Ippan.StringGrid1.Cells(3, 2) = "1..2"; },
+     "U-2（1/60）の「1..2」は数値ではありません", 0, 3, 2},
+    {"EmptyDamperCell", [](Project& p) { p.Ippan.StringGrid1.Cells(5, 10) = ""; },
+     "D1 ルクダン(K型Br)（1/15）の「」は数値ではありません", 0, 5, 10},
+};
+
 TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
-    for (int which = 0; which < 2; ++which) {
-        SCOPED_TRACE(which);
+    for (const UnreadableCase& c : kUnreadableCases) {
+        SCOPED_TRACE(c.name);
         auto p = NewGeneralItemsProject();
         GeneralItemsModel& m = p->Ippan;
         m.ComboBox(35).SelectItem(6);
         SetCheckBox(*p, 69, true);
-        if (which == 0) {
-            m.ComboBox(46).SelectItem(8);  // " "
-            SetCheckBox(*p, 89, true);
-        } else {
-            m.ComboBox(58).SetText("abc");
-        }
+        SetCheckBox(*p, 1, true);
+        m.ComboBox(1).SelectItem(0);  // 平屋, not taken either
+        c.enter(*p);
         const auto textsBefore = p->GeneralItemTexts;
         ScopedRecordingMessages messages;
-        EXPECT_THROW(StoreGeneralItems(*p), EConvertError);
-        EXPECT_TRUE(messages.Texts().empty());
+        const TransferResult result = StoreGeneralItems(*p);
+        EXPECT_FALSE(result.taken);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(result.comboBox, c.comboBox);
+        EXPECT_EQ(result.gridCol, c.gridCol);
+        EXPECT_EQ(result.gridRow, c.gridRow);
         EXPECT_EQ(p->GeneralItemTexts, textsBefore);
         EXPECT_EQ(p->SnowDepth, 0);
+        EXPECT_EQ(p->StoreyCount, 2);
     }
+}
+
+TEST(StoreGeneralItems, TextsNobodyReadsAsNumbersAreTaken) {
+    auto p = NewGeneralItemsProject();
+    p->Ippan.ComboBox(38).SetText("abc");  // an unticked height
+    p->Ippan.StringGrid1.Cells(6, 3) = "x";  // the column without an angle
+    ScopedRecordingMessages messages;
+    EXPECT_TRUE(StoreGeneralItems(*p));
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(p->GeneralItemTexts[219 + 15 * 5 + 3], "x");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,8 +64,8 @@ struct DriverFixture : ::testing::Test {
 
     void SetUp() override {
         project->InputCheckRequested = 1;
-        for (const auto& name : StepRegistry::StepNames())
-            registry.Register(name, [this, name](Project&) { host.log.push_back(name); });
+        for (const StepId& step : AllSteps())
+            registry.Bind(step, [this, name = StepName(step)](Project&) { host.log.push_back(name); });
         auto fakeCheck = [this](const char* name, std::vector<std::string>* faults) {
             return [this, name, faults](Project& p, std::vector<std::string>& memo) {
                 host.log.push_back(name);
@@ -75,8 +76,8 @@ struct DriverFixture : ::testing::Test {
                 }
             };
         };
-        registry.RegisterCheck("CheckInputCompleteness", fakeCheck("CheckInputCompleteness", &checkFaults));
-        registry.RegisterCheck("CheckDamperInput", fakeCheck("CheckDamperInput", &damperFaults));
+        registry.BindCheck(CheckKind::InputCompleteness, fakeCheck("CheckInputCompleteness", &checkFaults));
+        registry.BindCheck(CheckKind::DamperInput, fakeCheck("CheckDamperInput", &damperFaults));
     }
 
     void Run(int storeys, SnowChoice snow, DampingChoice damping, ResultKind kind) {
@@ -220,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Branches, DriverBranchTest, ::testing::ValuesIn(BranchC
 
 TEST_F(DriverFixture, OneStoreyDampedRunSetsDampingModeRightAfterTheSnowStep) {
     int seenAtFloorLoad = -1;
-    registry.Register("CalcRequiredStrength_FloorLoad",
-                      [&](Project& p) { seenAtFloorLoad = p.DampingMode; });
-    registry.Register("FillSnowGrid", [&](Project& p) { EXPECT_EQ(p.DampingMode, 0); });
+    registry.Bind({StepKind::CalcRequiredStrength_FloorLoad},
+                  [&](Project& p) { seenAtFloorLoad = p.DampingMode; });
+    registry.Bind({StepKind::FillSnowGrid}, [&](Project& p) { EXPECT_EQ(p.DampingMode, 0); });
     project->StoreyCount = 1;
     project->SnowMode = 1;
     project->DampingMode = 0;  // as if the damping choice had not yet written it
@@ -297,7 +298,7 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     project->NValueReady = 1;
     project->WallRowCount_1F_X = 3;
     project->WallRows_1F_X.Cells(WallRow::X1, 1) = "72";
-    registry.Register("CalcPeriodRt", [](Project&) { throw std::runtime_error("bad text"); });
+    registry.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw std::runtime_error("bad text"); });
     EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
     // The failing step replaced its recorder: the run stopped right after the
@@ -309,16 +310,113 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     EXPECT_TRUE(host.windowOpen);
 }
 
-TEST(StepRegistryTest, KnowsEveryStepAndRefusesUnknownNames) {
-    StepRegistry registry;
-    const auto& names = StepRegistry::StepNames();
+TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
+    project->Fes.ScoreText = "1.20";
+    project->Fes.StringGrid1 = TextGrid(5, 9);
+    project->Hyouji.StringGrid11 = TextGrid(3, 3);
+    project->Nchi.NValueRowCount[SD_2F_Y] = 4;
+    project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
+    registry.Bind({StepKind::CalcStoreyStrengths}, [](Project& p) {
+        p.Fes.Score[SD_1F_X] = 0.8L;
+        throw std::runtime_error("bad text");
+    });
+    EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
+                 std::runtime_error);
+    EXPECT_TRUE(project->Fes == FesResults{});
+    EXPECT_TRUE(project->Hyouji == HyoujiResults{});
+    EXPECT_TRUE(project->Limit == LimitResults{});
+    EXPECT_TRUE(project->Nchi == NValueResults{});
+    EXPECT_EQ(project->Kept.StoreyQ30[SD_1F_Y], 12.5L);
+}
+
+TEST(StepRegistryTest, EveryBranchStepIsAKnownStepAndEveryStepRunsInSomeBranch) {
+    std::set<StepId> planned;
+    for (int storeys : {1, 2})
+        for (auto snow : {SnowChoice::NoSnow, SnowChoice::Snow})
+            for (auto kind : {ResultKind::Score, ResultKind::Detail, ResultKind::NValue})
+                for (auto damping : {DampingChoice::Without, DampingChoice::With})
+                    for (const auto& a : PlanCalculation(storeys, false, {snow, kind, damping}).actions)
+                        if (a.kind == DriverAction::Kind::RunStep) planned.insert(a.step);
+    const std::set<StepId> known(AllSteps().begin(), AllSteps().end());
+    EXPECT_EQ(planned, known);
     // 30 named steps of the score chain, its snow grid, the 7 two-storey
     // insertions, the 2 builders, 12 limit-strength and 3 N-value steps.
-    EXPECT_EQ(names.size(), 30u + 1u + 7u + 2u + 12u + 3u);
-    EXPECT_THROW(registry.Register("CalcNothing", [](Project&) {}), std::logic_error);
-    EXPECT_THROW(registry.RegisterCheck("CheckNothing", {}), std::logic_error);
+    EXPECT_EQ(AllSteps().size(), 30u + 1u + 7u + 2u + 12u + 3u);
+    std::set<std::string> names;
+    for (const StepId& step : AllSteps()) names.insert(StepName(step));
+    EXPECT_EQ(names.size(), AllSteps().size());
+}
+
+TEST(StepRegistryTest, NamesAStepByItsKindStoreyAndDirection) {
+    struct Case {
+        StepId step;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{StepKind::CalcPeriodRt}, "CalcPeriodRt"},
+        {{StepKind::FillWallTallyGrid, ST_2F}, "FillWallTallyGrid_2F"},
+        {{StepKind::SumWallsPerLine, ST_2F, DIR_Y}, "SumWallsPerLine_2F_Y"},
+        {{StepKind::CalcNValue, ST_1F, DIR_Y}, "CalcNValue_Y"},
+        {{StepKind::CalcScoreTable_Art88}, "CalcScoreTable_Art88"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StepName(c.step), c.name);
+}
+
+TEST(StepRegistryTest, AnUnboundStepFailsLoudlyButThePartWeightsAndAreasRunEmpty) {
+    StepRegistry registry;
     auto project = std::make_unique<Project>();
-    for (const auto& name : names) EXPECT_NO_THROW(registry.Run(name, *project)) << name;
+    try {
+        registry.Run({StepKind::SumWallsPerLine, ST_2F, DIR_Y}, *project);
+        ADD_FAILURE() << "an unbound step ran";
+    } catch (const StepNotBuilt& e) {
+        EXPECT_STREQ(e.what(), "not built yet: SumWallsPerLine_2F_Y");
+    }
+    std::vector<std::string> memo;
+    EXPECT_THROW(registry.RunCheck(CheckKind::DamperInput, *project, memo), StepNotBuilt);
+    EXPECT_NO_THROW(registry.Run({StepKind::CalcPartUnitWeights}, *project));
+    EXPECT_NO_THROW(registry.Run({StepKind::CalcPartAreas}, *project));
+    // A parameter the kind does not take.
+    EXPECT_THROW(registry.Bind({StepKind::CalcPeriodRt, ST_2F}, [](Project&) {}), std::logic_error);
+    EXPECT_THROW(registry.Bind({StepKind::FillWallTallyGrid, ST_3F}, [](Project&) {}), std::logic_error);
+}
+
+TEST(StepRegistryTest, SkippingNamesEveryUnboundStepInsteadOfFailing) {
+    StepRegistry registry;
+    int runs = 0;
+    registry.Bind({StepKind::CalcPeriodRt}, [&](Project&) { ++runs; });
+    std::vector<std::string> skipped;
+    registry.SkipUnbound([&](const StepId& step) { skipped.push_back(StepName(step)); });
+    auto project = std::make_unique<Project>();
+    for (StepKind kind : {StepKind::CalcPartAreas, StepKind::CalcPeriodRt, StepKind::FillRflGrid})
+        registry.Run({kind}, *project);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(skipped, (Steps{"CalcPartAreas", "FillRflGrid"}));
+}
+
+TEST(StepRegistryTest, AFreshRegistryRunsNoBranchPastItsFirstUnboundStep) {
+    // The program's registry before the subsystems bind their steps: the
+    // builders and checks are bound, the score chain is not.
+    auto project = std::make_unique<Project>();
+    project->StoreyCount = 2;
+    project->InputCheckRequested = 1;
+    project->Fes.ScoreText = "1.20";
+    StepRegistry registry;
+    registry.Bind({StepKind::BuildWallRows, ST_1F}, [](Project&) {});
+    registry.Bind({StepKind::BuildWallRows, ST_2F}, [](Project&) {});
+    registry.BindCheck(CheckKind::InputCompleteness, [](Project& p, std::vector<std::string>&) {
+        p.InputErrorFlag = 0;
+    });
+    RecordingHost host(*project);
+    try {
+        RunCalculationDriver(*project, {SnowChoice::NoSnow, ResultKind::Detail, DampingChoice::Without},
+                             registry, host);
+        ADD_FAILURE() << "the run ended";
+    } catch (const StepNotBuilt& e) {
+        EXPECT_STREQ(e.what(), "not built yet: ClearRequiredStrengthGrids");
+    }
+    EXPECT_TRUE(host.memo.empty());
+    EXPECT_TRUE(host.windowOpen);
+    EXPECT_TRUE(project->Fes == FesResults{});
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ const ProbeCommand kCommands[] = {
     {"roundtrip", "IN OUT", 2, ProbeRoundtrip},
     {"check", "IN [--damping]", 1, ProbeCheck, 1},
     {"rows", "IN [--snow] [--damping]", 1, ProbeRows, 2},
+    {"calc", "IN score|detail|nvalue [--snow] [--damping]", 2, ProbeCalc, 2},
+    {"print", "IN OUTDIR score|detail|nvalue|none [--snow] [--damping] [--dpi N]", 3, ProbePrint, 4},
 };
 
 int Usage() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 struct Project;
+struct DriverChoices;
+class StepRegistry;
 
 // args are the words after the command name. Returns the exit status; a
 // refusal prints the program's message on stderr and returns non-zero.
@@ -15,6 +17,8 @@ int ProbeNew(const std::vector<std::string>& args);
 int ProbeRoundtrip(const std::vector<std::string>& args);
 int ProbeCheck(const std::vector<std::string>& args);
 int ProbeRows(const std::vector<std::string>& args);
+int ProbeCalc(const std::vector<std::string>& args);
+int ProbePrint(const std::vector<std::string>& args);
 
 // The project as the program holds it right after start-up: the reset, then
 // the general-items defaults.
@@ -22,3 +26,12 @@ std::unique_ptr<Project> StartUpProject();
 // Opens `path` into the project as the open command does. A refused file
 // prints the program's message on stderr and gives false.
 bool OpenAsTheProgramDoes(Project& project, const std::string& path);
+
+// score, detail or nvalue: the calculation kinds of calc.
+bool IsCalcKind(const std::string& kind);
+// Runs a calculation of that kind on the opened project as a user does in the
+// input-check window (see calc), naming steps not built yet on stderr. Gives
+// 0 with `ran` the choices of the branch that ran last, or 1 when the checks
+// stopped it (the window's memo printed on stdout).
+int CalculateAsAUser(Project& project, StepRegistry& steps, const std::string& kind, bool snow,
+                     bool damping, DriverChoices& ran);

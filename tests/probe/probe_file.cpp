@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/document_commands.h"
 #include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/project_file.h"
@@ -26,7 +27,7 @@ std::unique_ptr<Project> StartUpProject() {
 }
 
 bool OpenAsTheProgramDoes(Project& project, const std::string& path) {
-    return Report(OpenProjectFile(project, path, ResetGeneralItemsForm)) == 0;
+    return Report(OpenProject(project, path, ResetGeneralItemsForm)) == 0;
 }
 
 int ProbeNew(const std::vector<std::string>& args) {

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/skeleton_chart.h"
+#include "app/ui/main_window_arrange.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/project_text_file.h"
@@ -131,6 +133,20 @@ TForm_Ippan::TForm_Ippan(Project& project, QWidget* parent) : QWidget(parent), p
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
+    // The page keys of a tabbed form; they come before the child-window
+    // switching of the main frame while the focus is in this window.
+    const std::pair<QList<QKeySequence>, int> pageKeys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1},
+    };
+    for (const auto& [keys, step] : pageKeys) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
+    }
     RefreshControls();
 }
 
@@ -412,9 +428,44 @@ void TForm_Ippan::Handle(const std::function<void()>& handler) {
     RefreshControls();
 }
 
-void TForm_Ippan::FormDeactivate() {
-    GuardCommand([this] { StoreGeneralItems(project_); });
+void TForm_Ippan::FormDeactivate() { Store(); }
+
+TransferResult TForm_Ippan::Store() {
+    TransferResult result;
+    if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
+    storeFailed_ = !result.taken;
     RefreshControls();
+    return result;
+}
+
+bool TForm_Ippan::StoreForCommand(StoreWhen when) {
+    if (when == StoreWhen::Pending && !activeChild_ && !storeFailed_) return true;
+    const TransferResult result = Store();
+    if (!result) ShowFault(result);
+    return result.taken;
+}
+
+void TForm_Ippan::LeaveStored(const std::function<void()>& arrange) {
+    leavingStored_ = true;
+    arrange();
+    leavingStored_ = false;
+}
+
+// The window comes forward as the general-items command brings it, on the
+// page that holds the box or cell at fault, with the focus there.
+void TForm_Ippan::ShowFault(const TransferResult& fault) {
+    MaximiseForm(this);
+    QWidget* control = nullptr;
+    if (fault.comboBox) {
+        control = ComboBox(fault.comboBox);
+    } else if (fault.gridCol) {
+        grid1_->setCurrentCell(fault.gridRow, fault.gridCol);
+        control = grid1_;
+    }
+    if (!control) return;
+    for (int page = 0; page < pages_->count(); ++page)
+        if (pages_->widget(page)->isAncestorOf(control)) pages_->setCurrentIndex(page);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 // Another child window becoming active is the moment the general items go
@@ -429,7 +480,7 @@ void TForm_Ippan::showEvent(QShowEvent* event) {
             activeChild_ = true;
         } else if (active && activeChild_) {
             activeChild_ = false;
-            FormDeactivate();
+            if (!leavingStored_) FormDeactivate();
         }
     });
     activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
@@ -528,4 +579,22 @@ bool TForm_Ippan::eventFilter(QObject* watched, QEvent* event) {
             if (IsAreaEdit(n) && edits_[n] == watched) Handle([&] { ExitEdit(project_, n); });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm_Ippan::TurnPage(int step) {
+    const int count = pages_->count();
+    int page = pages_->currentIndex();
+    for (int pass = 0; pass < count; ++pass) {
+        page = (page + step + count) % count;
+        if (!pages_->isTabVisible(page) || !pages_->isTabEnabled(page)) continue;
+        pages_->setCurrentIndex(page);
+        QWidget* body = pages_->widget(page);
+        for (QWidget* w = body->nextInFocusChain(); w != body && body->isAncestorOf(w); w = w->nextInFocusChain())
+            if (w->isEnabled() && w->isVisibleTo(body) && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        body->setFocus(Qt::TabFocusReason);
+        return;
+    }
 }

@@ -20,6 +20,7 @@ class QTabWidget;
 class QTableWidget;
 struct Project;
 struct TwoRowItem;
+struct TransferResult;
 
 class TForm_Ippan : public QWidget {
 public:
@@ -32,6 +33,18 @@ public:
     // the model values (errors are reported and end the transfer). Inside an
     // MDI area the window runs this itself when another child becomes active.
     void FormDeactivate();
+
+    // For a command that uses the general items (input check, damping,
+    // print, save): the transfer runs when the window is the active child
+    // (its items were not yet taken) or when its last transfer failed;
+    // Always runs it in any case. False when it failed: its one message was
+    // shown, and the window is in front on the page of the item at fault,
+    // which has the focus.
+    enum class StoreWhen { Pending, Always };
+    bool StoreForCommand(StoreWhen when = StoreWhen::Pending);
+    // Runs `arrange`, which may make another child active, without a second
+    // transfer on leaving: the command has just taken the items.
+    void LeaveStored(const std::function<void()>& arrange);
 
     // Controls by their names (for the main window, printing and tests).
     QLineEdit* Edit(int n) const;
@@ -71,6 +84,12 @@ private:
     void RefreshGrid(QTableWidget* table, const class TextGrid& grid);
     void RefreshEnabling();
     void ListBox1Click();
+    // Runs the transfer and remembers whether it failed.
+    TransferResult Store();
+    void ShowFault(const TransferResult& fault);
+    // The next (step 1) or previous (step -1) page that is shown, round the
+    // end; the focus goes to the first control of that page.
+    void TurnPage(int step);
 
     Project& project_;
     QTabWidget* pages_ = nullptr;
@@ -86,4 +105,6 @@ private:
     bool refreshing_ = false;
     bool watchingMdiArea_ = false;
     bool activeChild_ = false;
+    bool storeFailed_ = false;
+    bool leavingStored_ = false;
 };

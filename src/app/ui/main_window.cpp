@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "app/document_commands.h"
 #include "app/general_items_model.h"
@@ -38,6 +39,11 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
     MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(MdiArea);
     BuildMenu();
+    // Ctrl+F6 and Ctrl+Shift+F6 go round the child windows.
+    auto* nextChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
+    connect(nextChild, &QShortcut::activated, MdiArea, &QMdiArea::activateNextSubWindow);
+    auto* previousChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this);
+    connect(previousChild, &QShortcut::activated, MdiArea, &QMdiArea::activatePreviousSubWindow);
     connect(this, &QWidget::windowTitleChanged, this, &TMain_Form::ShowTitle);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &TMain_Form::ShowTitle);
 
@@ -134,6 +140,8 @@ void TMain_Form::CreateForms() {
     // TForm_Ippan.FormCreate: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);
     AddChild(Form_Ippan = new TForm_Ippan(project_));
+    for (QWidget* form : std::initializer_list<QWidget*>{Form_Fes, Form_Hyouji, Form_Nchi})
+        resultCaptions_.emplace_back(form, form->windowTitle());
     // A child window shown while others are maximised comes up maximised too,
     // in front of them.
     MaximiseForm(Form_Ippan);
@@ -151,12 +159,27 @@ void TMain_Form::HideHelpAndCheckWindows() {
 
 void TMain_Form::File1Click() { HideHelpAndCheckWindows(); }
 
+// A calculation names its result window after the case it ran; with the
+// results of a new or opened project the names of the old run go too.
+void TMain_Form::ResetResultCaptions() {
+    for (const auto& [form, caption] : resultCaptions_) form->setWindowTitle(caption);
+}
+
+bool TMain_Form::GeneralItemsStored(TForm_Ippan::StoreWhen when) {
+    if (Form_Ippan->StoreForCommand(when)) return true;
+    // The general items are in front now, as the general-items command
+    // brings them.
+    HideHelpAndCheckWindows();
+    return false;
+}
+
 void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
     SetCaption(kNewProjectCaption);
     NewProject(project_);
     ResetGeneralItemsForm(project_);
     Form_Ippan->RefreshControls();
+    ResetResultCaptions();
     HideHelpAndCheckWindows();
 }
 
@@ -165,6 +188,7 @@ void TMain_Form::V20Click() {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
             Form_Ippan->RefreshControls();
+            ResetResultCaptions();
             SetCaption(OpenedCaption(project_.ProjectFileName));
         } else {
             ShowMessage(message);
@@ -177,16 +201,21 @@ void TMain_Form::V20Click() {
 }
 
 void TMain_Form::N10Click() {
+    if (!GeneralItemsStored()) return;
     if (const auto caption = SaveProjectCommand(project_, SaveKind::Overwrite, PlanName()))
         SetCaption(*caption);
 }
 
 void TMain_Form::SaveAs1Click() {
+    if (!GeneralItemsStored()) return;
     if (const auto caption = SaveProjectCommand(project_, SaveKind::SaveAs, PlanName()))
         SetCaption(*caption);
 }
 
-void TMain_Form::N12Click() { Form_Prn->exec(); }
+// Each opening of the print menu brings the general items up to date first.
+void TMain_Form::N12Click() {
+    if (GeneralItemsStored(TForm_Ippan::StoreWhen::Always)) Form_Prn->exec();
+}
 
 void TMain_Form::N13Click() { CurrentDialogs().PrinterSetup(); }
 
@@ -208,10 +237,12 @@ void TMain_Form::N3Click() {
 }
 
 void TMain_Form::N5Click() {
-    MinimiseForm(Form_Fes);
-    // Bringing the score window up leaves the general-items window, which
-    // stores its items: the rows are built from them.
-    MaximiseForm(Form_Fes);
+    // The rows are built from the items just entered.
+    if (!GeneralItemsStored()) return;
+    Form_Ippan->LeaveStored([this] {
+        MinimiseForm(Form_Fes);
+        MaximiseForm(Form_Fes);
+    });
     StartInputCheck(project_);
     Form_Ver->hide();
     Form_Sousa->hide();
@@ -219,7 +250,7 @@ void TMain_Form::N5Click() {
 }
 
 void TMain_Form::N6Click() {
-    if (StartDampingCheck(project_)) ShowInputCheck();
+    if (GeneralItemsStored() && StartDampingCheck(project_)) ShowInputCheck();
 }
 
 void TMain_Form::ShowInputCheck() {

@@ -4,6 +4,10 @@
 // every other window of the program once and keeps it until exit.
 #include <QMainWindow>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ui/form_ippan.h"
 
 struct Project;
 class StepRegistry;
@@ -19,7 +23,6 @@ class TForm_Hyouji;
 class TForm_Fes;
 class TForm_Fusezu;
 class TForm_Nchi;
-class TForm_Ippan;
 
 class TMain_Form : public QMainWindow {
 public:
@@ -73,6 +76,10 @@ private:
     void ShowTitle();
     QWidget* AddChild(QWidget* form);
     void HideHelpAndCheckWindows();
+    void ResetResultCaptions();
+    // The general items for a command that uses them; false when they do not
+    // read (the command stops, the general items are in front at the fault).
+    bool GeneralItemsStored(TForm_Ippan::StoreWhen when = TForm_Ippan::StoreWhen::Pending);
     // Brings the input-check window to the front with the checks of this cycle.
     void ShowInputCheck();
     std::string PlanName() const;
@@ -80,4 +87,6 @@ private:
     Project& project_;
     const StepRegistry& steps_;
     std::string caption_;
+    // The result windows with their captions at start-up.
+    std::vector<std::pair<QWidget*, QString>> resultCaptions_;
 };

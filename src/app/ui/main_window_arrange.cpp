@@ -8,6 +8,8 @@ QMdiSubWindow* ChildFrameOf(QWidget* form) {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
 }
 
+// Closing a child window hides its frame and the window inside; whatever
+// brings the frame back shows the window inside it too.
 void ShowForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
         form->show();
@@ -29,6 +31,7 @@ void MaximiseForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
         // A maximised child comes to the front, also while the frame itself
         // is not the active window.
+        form->show();
         frame->showMaximized();
         if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
         return;
@@ -38,9 +41,11 @@ void MaximiseForm(QWidget* form) {
 
 void MinimiseForm(QWidget* form) {
     if (QMdiSubWindow* frame = ChildFrameOf(form)) {
-        // Qt activates the child it minimises; the one in front stays in front,
-        // and the others hear of no passing activation (leaving the
-        // general-items window stores its items).
+        // Qt activates the child it minimises, also one minimised already;
+        // the one in front stays in front, and the others hear of no passing
+        // activation (leaving the general-items window stores its items).
+        if (frame->isVisible() && frame->isMinimized()) return;
+        form->show();
         QMdiArea* area = frame->mdiArea();
         QMdiSubWindow* active = area ? area->currentSubWindow() : nullptr;
         if (!active || active == frame) {

@@ -35,7 +35,11 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 }  // namespace
 
 TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), project_(project), steps_(steps) {
+    // A dialog border: a close box, no minimise or maximise box.
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      project_(project),
+      steps_(steps) {
     SetUpDesignedWindow(this, "入力チェック", {236, 437, 849, 192});
     setFixedSize(size());  // a dialog border: not resizable
     Memo1 = NewMemo(this, {16, 8, 513, 158});
@@ -99,18 +103,18 @@ void TForm_nyuu_che::AppendMemo(const std::string& line) {
     Memo1->appendPlainText(QString::fromStdString(line));
 }
 
-void TForm_nyuu_che::RunCheck(const char* name) {
+void TForm_nyuu_che::RunCheck(CheckKind check) {
     HideDetailForm();
     QFont font("MS Pゴシック");
     font.setPointSize(12);
     Memo1->setFont(font);
     std::vector<std::string> lines;
-    steps_.RunCheck(name, project_, lines);
+    steps_.RunCheck(check, project_, lines);
     for (const auto& line : lines) AppendMemo(line);
 }
 
 void TForm_nyuu_che::FormShow() {
-    RunCheck("CheckInputCompleteness");
+    RunCheck(CheckKind::InputCompleteness);
     QRadioButton* all[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
                            RadioButton5, RadioButton6, RadioButton7};
     auto enable = [&](std::initializer_list<bool> states) {
@@ -124,7 +128,7 @@ void TForm_nyuu_che::FormShow() {
         // The device check may clear the flag first; the completeness
         // verdict stands.
         const bool fault = project_.InputErrorFlag == 1;
-        RunCheck("CheckDamperInput");
+        RunCheck(CheckKind::DamperInput);
         if (fault) project_.InputErrorFlag = 1;
         enable({true, false, true, false, false, false, true});
     }

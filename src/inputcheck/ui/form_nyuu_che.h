@@ -48,7 +48,7 @@ private:
     void RadioButtonClick(int number);
     DriverChoices Choices() const;
     void UncheckAll();
-    void RunCheck(const char* name);
+    void RunCheck(CheckKind check);
 
     // CalculationHost
     void AppendMemo(const std::string& line) override;

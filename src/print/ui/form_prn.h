@@ -1,29 +1,67 @@
 #pragma once
-// The print menu, shown modally by the main menu. Each showing first brings
-// the general-item texts up to date with the general-items window; the lists
-// of printable sheets come with printing.
+// The print menu, shown modally by the main menu, which first takes the
+// general items of the general-items window (a failed transfer keeps this
+// window closed): two tabs of check lists of the sheets the current results
+// allow, and the buttons that tick them and print the ticked ones in list
+// order, each as a print job of its own.
 #include <QDialog>
-#include <QShowEvent>
 
-#include "app/general_items_model.h"
-#include "app/project_file.h"
+#include <memory>
+#include <vector>
 
+#include "print/print_menu.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class QShowEvent;
+class PrintTarget;
 struct Project;
 
 class TForm_Prn : public QDialog {
 public:
-    TForm_Prn(Project& project, QWidget* parent = nullptr) : QDialog(parent), project_(project) {
-        setWindowTitle("   印  刷");
-    }
+    // Prints the sheets built so far on the current printer.
+    explicit TForm_Prn(Project& project, QWidget* parent = nullptr);
+    // Prints with these routines on this target (both not owned).
+    TForm_Prn(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
+              QWidget* parent = nullptr);
+    ~TForm_Prn() override;
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+    QWidget* Shape1;
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *TabSheet2;
+    QListWidget *CheckListBox1, *CheckListBox2;
+    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
+    QPushButton *Button6, *Button7, *Button8, *Button9, *Button10;
+
+    void FormCreate();
+    void FormShow();
+    void ResetPrintMenu();
+    // "全て Check On", "全て Off", "On/Off反転" of either list.
+    static void CheckAll(QListWidget* list);
+    static void UncheckAll(QListWidget* list);
+    static void InvertChecks(QListWidget* list);
+    void Button4Click();
+    void Button9Click();
+    void Button5Click();
+    void Button10Click();
 
 protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        if (event->spontaneous()) return;
-        StoreGeneralItems(project_);
-        PackProjectData_V18(project_);
-    }
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void Build();
+    void Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
+              const std::vector<PrintMenuItem>& from);
+    void PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items);
+
     Project& project_;
+    std::unique_ptr<PrintRoutineRegistry> ownRoutines_;
+    std::unique_ptr<PrintTarget> ownTarget_;
+    const PrintRoutineRegistry* routines_;
+    PrintTarget* target_;
+    std::vector<PrintMenuItem> items1_, items2_;
 };

@@ -1,6 +1,11 @@
 #include "app/ui/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,6 +33,7 @@
 #include "app/ui/form_sousa.h"
 #include "app/ui/form_version.h"
 #include "inputcheck/calculation_driver.h"
+#include "inputcheck/input_check.h"
 #include "inputcheck/ui/form_nyuu_che.h"
 #include "nvalue/ui/form_nchi.h"
 #include "plan/editor/ui/form_fusezu.h"
@@ -37,6 +43,7 @@
 #include "print/ui/form_prn.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
+#include "../../inputcheck/step_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +80,8 @@ struct MainWindowTest : ::testing::Test {
 
     void SetUp() override {
         project->StoreyCount = 7;  // the main window's creation resets it
-        steps.RegisterCheck("CheckInputCompleteness", [this](Project& p, std::vector<std::string>& memo) {
+        RegisterAllStepsRunningEmpty(steps);
+        steps.BindCheck(CheckKind::InputCompleteness, [this](Project& p, std::vector<std::string>& memo) {
             ++completenessChecks;
             p.InputErrorFlag = 0;
             for (const auto& f : faults) {
@@ -139,6 +147,11 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
     }
     EXPECT_TRUE(main->Form_Ver->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(main->Form_nyuu_che->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A dialog border: a close box, no minimise or maximise box.
+    const Qt::WindowFlags checkFlags = main->Form_nyuu_che->windowFlags();
+    EXPECT_TRUE(checkFlags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(checkFlags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(checkFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(main->Form_Hyouji->windowType(), Qt::Tool);
     EXPECT_EQ(main->Form_Shitsu->windowType(), Qt::Dialog);
     EXPECT_EQ(main->Form_Sousa->windowType(), Qt::Window);
@@ -406,6 +419,231 @@ TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
     EXPECT_EQ(project->GeneralItemTexts[1], "印刷邸");
     main->N13->trigger();
     EXPECT_EQ(dialogs.printerSetups, 1);
+}
+
+// The close action of a child window's system menu (also its close box and
+// the platform's close key).
+void CloseChild(QWidget* form) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    for (QAction* action : frame->systemMenu()->actions())
+        if (QKeySequence::keyBindings(QKeySequence::Close).contains(action->shortcut())) action->trigger();
+    ASSERT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainWindowTest, AClosedChildWindowComesBackWithItsContents) {
+    auto expectShown = [this](QWidget* form, QWidget* control, const char* command) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(form->parentWidget()->isVisible());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), form);
+    };
+    const std::pair<QAction*, const char*> ippanCommands[] = {{main->N2, "一般事項"}, {main->N7, "新規"},
+                                                              {main->V20, "既存ファイル (cancelled)"}};
+    for (const auto& [command, name] : ippanCommands) {
+        CloseChild(main->Form_Ippan);
+        command->trigger();
+        expectShown(main->Form_Ippan, main->Form_Ippan->ListBox1(), name);
+    }
+    CloseChild(main->Form_Fusezu);
+    main->N3->trigger();
+    expectShown(main->Form_Fusezu, main->Form_Fusezu, "プラン入力");
+    CloseChild(main->Form_Fes);
+    main->N5->trigger();
+    expectShown(main->Form_Fes, main->Form_Fes, "入力チェック");
+    CloseChild(main->Form_Nchi);
+    Check().RadioButton1->click();
+    Check().RadioButton5->click();
+    Check().RadioButton6->click();
+    Check().Button1->click();
+    expectShown(main->Form_Nchi, main->Form_Nchi->PageControl1, "診断用N値");
+    // A child minimised after its close comes back with its contents when
+    // the user restores it.
+    CloseChild(main->Form_Fes);
+    main->N2->trigger();
+    auto* fesFrame = qobject_cast<QMdiSubWindow*>(main->Form_Fes->parentWidget());
+    EXPECT_TRUE(fesFrame->isMinimized());
+    fesFrame->showNormal();
+    EXPECT_TRUE(main->Form_Fes->isVisible());
+}
+
+// Types into the edit line of a general-items box as the user does.
+void TypeInto(QComboBox* box, const char* text) {
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QString::fromUtf8(text));
+}
+
+TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
+    steps.BindCheck(CheckKind::InputCompleteness, CheckInputCompleteness);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    auto& walls = project->WallLists[SD_2F_X];  // a second-storey wall without columns
+    walls[1] = {72, 1260, 144, 1260, 1, 1, 0};
+    walls.Count = 1;
+    TForm_Ippan& ippan = *main->Form_Ippan;
+    ippan.CheckBox(1)->click();
+    ippan.ComboBox(1)->setCurrentIndex(0);  // 平屋
+    emit ippan.ComboBox(1)->activated(0);
+    main->N3->trigger();
+    ASSERT_EQ(project->StoreyCount, 1);
+
+    // One visit: a ticked height that is no number, and two storeys.
+    main->N2->trigger();
+    ippan.CheckBox(73)->click();
+    TypeInto(ippan.ComboBox(38), "abc");
+    ippan.ComboBox(1)->setCurrentIndex(1);  // 2階建
+    emit ippan.ComboBox(1)->activated(1);
+    messages.shown.clear();
+    main->N5->trigger();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_EQ(project->StoreyCount, 1);
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet2);
+    EXPECT_TRUE(ippan.ComboBox(38)->hasFocus());
+    Screenshot(main.get(), "general_items_fault");
+
+    // Saving asks the same and writes nothing.
+    for (QAction* save : {main->N10, main->SaveAs1}) {
+        messages.shown.clear();
+        project->Ippan.Edit(2) = "邸";
+        dialogs.answers = {PathOf("x.zm2")};
+        save->trigger();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
+        EXPECT_TRUE(dialogs.proposals.empty());
+        EXPECT_FALSE(fs::exists(PathOf("x.zm2")));
+    }
+    // So do the damping and print commands, also when another child is in front.
+    main->N3->trigger();  // leaving reports once more
+    for (QAction* command : {main->N6, main->N12}) {
+        messages.shown.clear();
+        project->DampingMode = 1;
+        command->trigger();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
+        EXPECT_FALSE(Check().isVisible());
+        EXPECT_FALSE(main->Form_Prn->isVisible());
+        EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    }
+
+    // Mended, the check runs on the items the window shows.
+    project->DampingMode = 0;
+    TypeInto(ippan.ComboBox(38), "7.0");
+    messages.shown.clear();
+    main->N5->trigger();
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(Check().isVisible());
+    EXPECT_EQ(project->StoreyCount, 2);
+    EXPECT_EQ(project->MaxHeight_Present, 7.0L);
+    const auto lines = Lines(Check().Memo1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "2階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"),
+              lines.end());
+    EXPECT_EQ(lines.back(), "評点算定を中止します！");
+}
+
+TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    TForm_Ippan& ippan = *main->Form_Ippan;
+    ippan.StringGrid1()->item(4, 2)->setText("2..1");  // U-4 at 1/120
+    main->N3->trigger();
+    messages.shown.clear();
+    main->N5->trigger();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"U-4（1/120）の「2..1」は数値ではありません"});
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet4);
+    EXPECT_TRUE(ippan.StringGrid1()->hasFocus());
+    EXPECT_EQ(ippan.StringGrid1()->currentRow(), 4);
+    EXPECT_EQ(ippan.StringGrid1()->currentColumn(), 2);
+}
+
+TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {
+    UserSetComboText(*project, 62, "0");
+    messages.shown.clear();
+    main->N5->trigger();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"1階の外壁部位自重の入力がありません"});
+    EXPECT_TRUE(Check().isVisible());
+}
+
+TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
+    const std::string path = PathOf("a.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    auto calculate = [this](QRadioButton* kind) {
+        main->N5->trigger();
+        Check().RadioButton1->click();
+        kind->click();
+        Check().RadioButton6->click();
+        Check().Button1->click();
+    };
+    auto captions = [this] {
+        return std::vector<std::string>{main->Form_Fes->windowTitle().toStdString(),
+                                        main->Form_Hyouji->windowTitle().toStdString(),
+                                        main->Form_Nchi->windowTitle().toStdString()};
+    };
+    const std::vector<std::string> first = {"保有評点", "詳細表示", "診断用N値"};
+    ASSERT_EQ(captions(), first);
+    for (QAction* command : {main->N7, main->V20}) {
+        calculate(Check().RadioButton3);
+        calculate(Check().RadioButton4);
+        calculate(Check().RadioButton5);
+        ASSERT_NE(captions()[0], first[0]);
+        ASSERT_NE(captions()[1], first[1]);
+        ASSERT_NE(captions()[2], first[2]);
+        dialogs.answers = {path};
+        command->trigger();
+        EXPECT_EQ(captions(), first) << command->text().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheChildWindows) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    TForm_Ippan& ippan = *main->Form_Ippan;
+    ippan.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    ippan.Edit(2)->setFocus();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, TForm_Ippan::TabSheet2},
+        {Qt::Key_PageDown, Qt::ControlModifier, TForm_Ippan::TabSheet3},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TForm_Ippan::TabSheet2},
+        {Qt::Key_PageUp, Qt::ControlModifier, TForm_Ippan::TabSheet1},
+        {Qt::Key_PageUp, Qt::ControlModifier, TForm_Ippan::TabSheet5},  // round the end, past the hidden page
+        {Qt::Key_Tab, Qt::ControlModifier, TForm_Ippan::TabSheet1},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(ippan.PageControl1()->currentIndex(), step.page);
+        // The focus goes along, so the next key turns the page again.
+        ASSERT_TRUE(ippan.PageControl1()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    // Also from the controls that take Tab themselves.
+    SetEditText(*project, 1, "1");  // a reinforcement plan opens the policy memo
+    ippan.RefreshControls();
+    for (auto [page, control] : {std::pair<int, QWidget*>{TForm_Ippan::TabSheet3, ippan.Memo1()},
+                                 std::pair<int, QWidget*>{TForm_Ippan::TabSheet4, ippan.StringGrid1()}}) {
+        ippan.PageControl1()->setCurrentIndex(page);
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(control, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(ippan.PageControl1()->currentIndex(), page + 1);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_NE(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    QTest::keyClick(main.get(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "nvalue/ui/form_nchi.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
+#include "../step_test_support.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct InputCheckWindowTest : ::testing::Test {
 
     void SetUp() override {
         ResetProjectData(*project);
+        RegisterAllStepsRunningEmpty(steps);
         auto fake = [](Lines* faults) {
             return [faults](Project& p, Lines& memo) {
                 if (p.InputCheckRequested != 1) return;
@@ -46,8 +48,8 @@ struct InputCheckWindowTest : ::testing::Test {
                 }
             };
         };
-        steps.RegisterCheck("CheckInputCompleteness", fake(&completenessFaults));
-        steps.RegisterCheck("CheckDamperInput", fake(&damperFaults));
+        steps.BindCheck(CheckKind::InputCompleteness, fake(&completenessFaults));
+        steps.BindCheck(CheckKind::DamperInput, fake(&damperFaults));
         window = std::make_unique<TForm_nyuu_che>(*project, steps);
         window->SetResultWindows(&fes, &hyouji, &nchi);
     }
@@ -254,7 +256,7 @@ namespace {
 
 TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
     ScopedRecordingMessages messages;
-    steps.Register("CalcPeriodRt", [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
+    steps.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
     project->NValueReady = 1;
     Open(0);
     window->RadioButton1->click();

@@ -16,6 +16,7 @@
 #include "inputcheck/calculation_driver.h"
 #include "inputcheck/ui/form_nyuu_che.h"
 #include "platform/messages.h"
+#include "../step_test_support.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
     StepRegistry steps;
+    RegisterAllStepsRunningEmpty(steps);
     TMain_Form main(*project, steps);
     main.CreateForms();
 

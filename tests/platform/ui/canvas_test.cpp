@@ -293,3 +293,31 @@ TEST(FontSubstitution, OriginalFaceNamesMapToIpaFaces) {
         EXPECT_EQ(QFontInfo(font).family(), k.family) << k.name;
     }
 }
+
+TEST(CanvasRecording, MeasuresTextAsAnImageCanvasDoes) {
+    QImage image = WhiteImage(200, 60);
+    CanvasRecording recording;
+    int imageWidth = 0, imageHeight = 0;
+    QPoint imagePos;
+    const auto measure = [](Canvas& c, int& width, int& height, QPoint& pos) {
+        c.Font.Name = "ＭＳ Ｐゴシック";
+        c.Font.SetSize(10);
+        width = c.TextWidth("和室 12");
+        height = c.TextHeight("和室 12");
+        c.TextOut(5, 7, "和室 12");
+        pos = c.PenPos();
+    };
+    Draw(image, [&](Canvas& c) { measure(c, imageWidth, imageHeight, imagePos); });
+    int width = 0, height = 0;
+    QPoint pos;
+    {
+        Canvas c(recording);
+        measure(c, width, height, pos);
+    }
+    EXPECT_GT(imageWidth, 0);
+    EXPECT_EQ(width, imageWidth);
+    EXPECT_EQ(height, imageHeight);
+    EXPECT_EQ(pos, imagePos);
+    EXPECT_EQ(pos, QPoint(5 + imageWidth, 7));
+    ASSERT_EQ(recording.Calls.size(), 1u);  // the measures are not drawing
+}

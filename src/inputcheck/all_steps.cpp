@@ -1,0 +1,14 @@
+#include "inputcheck/all_steps.h"
+
+#include "inputcheck/calculation_steps.h"
+#include "inputcheck/input_check_steps.h"
+#include "limit/limit_steps.h"
+#include "nvalue/nvalue_steps.h"
+#include "score/score_steps.h"
+
+void RegisterAllSteps(StepRegistry& registry) {
+    RegisterInputCheckSteps(registry);
+    RegisterScoreSteps(registry);
+    RegisterLimitSteps(registry);
+    RegisterNValueSteps(registry);
+}

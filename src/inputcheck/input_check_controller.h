@@ -1,0 +1,98 @@
+#pragma once
+// What the input-check window decides, as plain code: which checks run when
+// it opens, the verdict, which choices it offers, what each choice sets and
+// says, and the calculation the choices start. The window maps its controls
+// onto this object and shows its state; the test driver runs it directly.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "inputcheck/calculation_driver.h"
+
+struct Project;
+
+// The result-window effects of the checks and of a calculation. The main
+// window carries them out; without windows they do nothing.
+class ResultWindows {
+public:
+    virtual ~ResultWindows() = default;
+    virtual void HideDetailForm() {}
+    virtual void SetSnowGridEnabled(bool) {}
+    virtual void SetNValueTabVisible(int, bool) {}
+    virtual void ShowResultForm(ResultForm) {}
+    virtual void CenterDetailForm() {}
+    virtual void SetResultCaption(ResultForm, const std::string&) {}
+};
+
+// The choices by the number of their radio buttons.
+enum class Choice : int {
+    NoSnow = 1,      // "雪なし"
+    Snow = 2,        // "積雪時"
+    Score = 3,       // "評点計算"
+    Detail = 4,      // "耐力剛性詳細"
+    NValue = 5,      // "診断用N値"
+    Undamped = 6,    // "制震なし"
+    Damped = 7,      // "制震効果"
+};
+
+inline const std::string kFaultVerdict = "評点算定を中止します！";
+inline const std::string kCleanVerdict = "入力漏れはありません。計算項目を選択！";
+
+class InputCheckController : private CalculationHost {
+public:
+    // `hideWindow` hides the window; the window's hide then calls Close.
+    InputCheckController(Project& project, const StepRegistry& steps, ResultWindows& results,
+                         std::function<void()> hideWindow);
+
+    // The window opens: the completeness check (and in DampingMode 1 or 2 the
+    // damping-device check) runs, the memo gets its fault lines and the
+    // verdict, and the choices the state allows are offered.
+    void Open();
+    // A menu command started a new check while the window is open: the memo
+    // and the choices start afresh and the checks run again.
+    void OpenAgain();
+    // The window is hidden: the cycle ends, memo and choices are cleared.
+    void Close();
+    // A radio button is pressed. A choice not offered now changes nothing
+    // and gives false.
+    bool Choose(Choice choice);
+    // " 計算開始": runs the calculation driver on the recorded choices.
+    void Calculate();
+
+    const std::vector<std::string>& Memo() const { return memo_; }
+    // Enabled state of the radio buttons 1..7 (index 0..6).
+    const std::array<bool, 7>& ChoiceEnabled() const { return choiceEnabled_; }
+    bool ChoiceGroupsEnabled() const { return groupsEnabled_; }
+    bool CalculateEnabled() const { return calculateEnabled_; }
+    bool BackEnabled() const { return backEnabled_; }
+    const DriverChoices& Choices() const { return choices_; }
+    // The memo's font is set anew by each check.
+    int ChecksRun() const { return checksRun_; }
+
+private:
+    void RunCheck(CheckKind check);
+
+    // CalculationHost
+    void AppendMemo(const std::string& line) override;
+    void HideDetailForm() override;
+    void ShowFaultVerdict() override;
+    void SetSnowGridEnabled(bool enabled) override;
+    void SetNValueTabVisible(int tab, bool visible) override;
+    void ShowResultForm(ResultForm form) override;
+    void CenterDetailForm() override;
+    void SetResultCaption(ResultForm form, const std::string& caption) override;
+    void HideInputCheckWindow() override;
+
+    Project& project_;
+    const StepRegistry& steps_;
+    ResultWindows& results_;
+    std::function<void()> hideWindow_;
+    std::vector<std::string> memo_;
+    std::array<bool, 7> choiceEnabled_{};
+    bool groupsEnabled_ = true;
+    bool calculateEnabled_ = true;
+    bool backEnabled_ = true;
+    DriverChoices choices_;
+    int checksRun_ = 0;
+};

@@ -1,0 +1,67 @@
+#include "nvalue/nvalue_steps.h"
+
+#include "app/project_data.h"
+#include "inputcheck/calculation_steps.h"
+#include "nvalue/nvalue_calc.h"
+#include "nvalue/nvalue_grid.h"
+#include "platform/numbers.h"
+
+namespace {
+
+// The order in which the grid lays out its blocks.
+constexpr StoreyDir kBlockOrder[] = {SD_2F_X, SD_1F_X, SD_2F_Y, SD_1F_Y};
+
+std::string TableName(const char* table, StoreyDir sd) {
+    return std::string(table) + "_" + StoreySuffix(StoreyOf(sd)) + "_" + DirectionSuffix(DirectionOf(sd));
+}
+
+void PrintList(ResultSink& sink, const std::string& name, const std::vector<std::string>& list) {
+    sink.Table(name, 1, int(list.size()), [&list](int, int row) { return list[std::size_t(row)]; });
+}
+
+// The grid, the line lists, and of every storey and direction the result
+// rows, hardware entries and the column fields the sheets and the elevation
+// read, each for its records 1 to the row count.
+void PrintNValueResults(const Project& p, ResultSink& sink) {
+    const NValueResults& n = p.Nchi;
+    sink.Grid("Nchi.StringGrid1", n.StringGrid1);
+    PrintList(sink, "Nchi.ListBox1", n.ListBox1);
+    PrintList(sink, "Nchi.ListBox2", n.ListBox2);
+    for (StoreyDir sd : kBlockOrder) {
+        const NValueResultTable& rows = n.NValueRows[sd];
+        sink.Table(TableName("NValueRows", sd), 19, n.NValueRowCount[sd],
+                   [&rows](int col, int row) { return rows[row + 1][col + 1]; });
+    }
+    for (StoreyDir sd : kBlockOrder) {
+        const HardwareClassTable& hardware = n.HardwareClass[sd];
+        sink.Table(TableName("HardwareClass", sd), 3, n.NValueRowCount[sd], [&hardware](int col, int row) {
+            const HardwareClassEntry& e = hardware[row + 1];
+            return IntToStr(col == 0 ? e.x : col == 1 ? e.y : e.hardwareClass);
+        });
+    }
+    for (StoreyDir sd : kBlockOrder) {
+        const NValueColumnTable& columns = n.NValueColumns[sd];
+        sink.Table(TableName("NValueColumns", sd), 6, n.NValueRowCount[sd], [&columns](int col, int row) {
+            static constexpr int kFields[] = {ncf::Line, ncf::Position, ncf::WallEnd, ncf::Pw,
+                                              ncf::Opening, ncf::BraceKind};
+            const long double value = columns[row + 1][kFields[col]];
+            return kFields[col] == ncf::Pw ? FloatToStr(value) : IntToStr((long long)value);
+        });
+    }
+    for (StoreyDir sd : kBlockOrder) sink.Value(TableName("NValueRowCount", sd), IntToStr(n.NValueRowCount[sd]));
+}
+
+}  // namespace
+
+void RegisterNValueSteps(StepRegistry& registry) {
+    for (Direction dir : {DIR_X, DIR_Y})
+        registry.Bind({StepKind::CalcNValue, ST_1F, dir}, [dir](Project& p) { CalcNValue(p, dir); });
+    // The line lists are refilled with the grid, so both show the run's lines.
+    registry.Bind(
+        {StepKind::FillNValueGrid},
+        [](Project& p) {
+            FillNValueGrid(p.Nchi, p.StoreyCount);
+            FillFrameLineLists(p.Nchi);
+        },
+        PrintNValueResults);
+}

@@ -1,0 +1,104 @@
+#include "print/print_target.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace {
+QPageLayout A4Layout(PageOrientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+}  // namespace
+
+std::string NumberedJobFileName(const std::string& fileName, int job) {
+    const std::string number = (job < 10 ? "-0" : "-") + std::to_string(job);
+    const auto slash = fileName.find_last_of('/');
+    const auto dot = fileName.find_last_of('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    if (!hasExtension) return fileName + number;
+    return fileName.substr(0, dot) + number + fileName.substr(dot);
+}
+
+void JobFileNames::BeginRun(int jobs) {
+    jobs_ = jobs;
+    done_ = 0;
+}
+
+void JobFileNames::EndRun() { jobs_ = done_ = 0; }
+
+std::string JobFileNames::Next(const std::string& fileName) {
+    if (jobs_ <= 1) return fileName;
+    return NumberedJobFileName(fileName, ++done_);
+}
+
+PdfFileTarget::PdfFileTarget(std::string fileName, int dpi)
+    : fileName_(std::move(fileName)), dpi_(dpi) {}
+
+PdfFileTarget::~PdfFileTarget() {
+    if (painter_.isActive()) AbortJob();
+}
+
+QPainter& PdfFileTarget::BeginJob(PageOrientation orientation) {
+    if (fileName_.empty()) throw EPrinterNotReady();
+    jobFile_ = names_.Next(fileName_);
+    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(jobFile_));
+    writer_->setResolution(dpi_);
+    writer_->setPageLayout(A4Layout(orientation));
+    if (!painter_.begin(writer_.get())) {
+        writer_.reset();
+        throw EPrinterNotReady();
+    }
+    return painter_;
+}
+
+int PdfFileTarget::PageWidth() const { return writer_ ? writer_->width() : 0; }
+int PdfFileTarget::PageHeight() const { return writer_ ? writer_->height() : 0; }
+
+void PdfFileTarget::NewPage() { writer_->newPage(); }
+
+void PdfFileTarget::EndJob() {
+    painter_.end();
+    writer_.reset();
+}
+
+void PdfFileTarget::AbortJob() {
+    painter_.end();
+    writer_.reset();
+    QFile::remove(QString::fromStdString(jobFile_));
+}
+
+QPainter& ImageTarget::BeginJob(PageOrientation orientation) {
+    orientation_ = orientation;
+    jobs_.push_back({orientation, {}});
+    AddPage();
+    return painter_;
+}
+
+void ImageTarget::AddPage() {
+    const QSize size = A4Layout(orientation_).fullRectPixels(dpi_).size();
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const int dotsPerMetre = static_cast<int>(dpi_ / 0.0254 + 0.5);
+    page.setDotsPerMeterX(dotsPerMetre);
+    page.setDotsPerMeterY(dotsPerMetre);
+    if (painter_.isActive()) painter_.end();
+    jobs_.back().pages.push_back(page);
+    painter_.begin(&jobs_.back().pages.back());
+}
+
+int ImageTarget::PageWidth() const { return jobs_.back().pages.back().width(); }
+int ImageTarget::PageHeight() const { return jobs_.back().pages.back().height(); }
+
+void ImageTarget::NewPage() { AddPage(); }
+
+void ImageTarget::EndJob() { painter_.end(); }
+
+void ImageTarget::AbortJob() {
+    painter_.end();
+    jobs_.pop_back();
+}

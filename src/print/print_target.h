@@ -1,0 +1,109 @@
+#pragma once
+// Where print jobs go: the current printer, a PDF file, or images (tests).
+// Sheets never see the device: a job is begun in an orientation on A4 and
+// drawn through the painter the target hands out.
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QPdfWriter;
+
+inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
+
+// No printer to print on, or a job that cannot begin. The print run ends and
+// the user sees the message.
+class EPrinterNotReady : public std::runtime_error {
+public:
+    EPrinterNotReady() : std::runtime_error(kPrinterNotReady) {}
+};
+
+enum class PageOrientation { Portrait, Landscape };
+
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    // A run of `jobs` jobs starts / ends; a file target names the files of a
+    // run of several jobs by their number.
+    virtual void BeginRun(int jobs) { (void)jobs; }
+    virtual void EndRun() {}
+    // Lays out A4 in the orientation and begins the job; raises
+    // EPrinterNotReady when there is no printer or the job cannot begin.
+    virtual QPainter& BeginJob(PageOrientation orientation) = 0;
+    // The drawable page in device pixels, as the open job has it.
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    virtual void NewPage() = 0;
+    virtual void EndJob() = 0;
+    // Ends the job without output; nothing of it is left behind.
+    virtual void AbortJob() = 0;
+};
+
+// "name.pdf" -> "name-01.pdf" for job 1; a name without an extension gets the
+// number at its end.
+std::string NumberedJobFileName(const std::string& fileName, int job);
+
+// The file names of the jobs of a run: the chosen name for a single job, the
+// numbered names in print order for several.
+class JobFileNames {
+public:
+    void BeginRun(int jobs);
+    void EndRun();
+    // The file of the next job; the chosen name outside a run.
+    std::string Next(const std::string& fileName);
+
+private:
+    int jobs_ = 0, done_ = 0;
+};
+
+// A PDF file, A4 with no margins, at the given resolution.
+class PdfFileTarget : public PrintTarget {
+public:
+    PdfFileTarget(std::string fileName, int dpi);
+    ~PdfFileTarget() override;
+    void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
+    void BeginRun(int jobs) override { names_.BeginRun(jobs); }
+    void EndRun() override { names_.EndRun(); }
+    QPainter& BeginJob(PageOrientation orientation) override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    void NewPage() override;
+    void EndJob() override;
+    void AbortJob() override;
+
+private:
+    std::string fileName_, jobFile_;
+    int dpi_;
+    JobFileNames names_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+};
+
+// Every page an image of A4 at the given resolution, white; the pages of all
+// jobs are kept in order.
+class ImageTarget : public PrintTarget {
+public:
+    explicit ImageTarget(int dpi) : dpi_(dpi) {}
+    QPainter& BeginJob(PageOrientation orientation) override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    void NewPage() override;
+    void EndJob() override;
+    void AbortJob() override;
+
+    struct Job {
+        PageOrientation orientation;
+        std::vector<QImage> pages;
+    };
+    const std::vector<Job>& Jobs() const { return jobs_; }
+
+private:
+    void AddPage();
+    int dpi_;
+    PageOrientation orientation_ = PageOrientation::Portrait;
+    std::vector<Job> jobs_;
+    QPainter painter_;
+};

@@ -1,0 +1,78 @@
+#include "print/sheet_frame.h"
+
+#include "app/project_data.h"
+#include "platform/numbers.h"
+
+std::string SheetTitle::For(int snowMode) const {
+    if (fixed) return noSnow;
+    if (snowMode == 0) return noSnow;
+    if (snowMode == 1) return snow;
+    return {};
+}
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+SheetJob::SheetJob(PrintContext& context, const SheetFrameParams& params)
+    : context_(context), params_(params), planName_(context.project.Ippan.Edit(2)) {
+    QPainter& painter = context_.target.BeginJob(params_.orientation);
+    try {
+        PrintFrame(painter);
+    } catch (...) {
+        // The destructor of an object whose construction failed does not run.
+        context_.target.AbortJob();
+        throw;
+    }
+    open_ = true;
+}
+
+void SheetJob::PrintFrame(QPainter& painter) {
+    // The page size is read once the job has A4 in the sheet's orientation,
+    // so the scale never follows the paper the printer had before.
+    pos_.PageScale = PageScaleFor(params_.dimension == PageDimension::Width
+                                      ? context_.target.PageWidth()
+                                      : context_.target.PageHeight());
+    canvas_ = std::make_unique<Canvas>(painter);
+    date_ = FormatDateTime(kSheetDatePattern, context_.clock());
+
+    Canvas& c = *canvas_;
+    c.Pen = CanvasPen{};
+    c.Brush.Style = BrushStyle::Clear;
+    HeaderLine();
+
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(12);
+    c.TextOut(pos_.T(260), pos_.T(params_.titleY), params_.title.For(context_.project.SnowMode));
+
+    c.Font.SetSize(10);
+    c.TextOut(pos_.T(params_.planNameX), pos_.T(params_.titleY),
+              params_.planNameOpening + planName_ + params_.planNameClosing);
+    if (!params_.pageLabel.empty())
+        c.TextOut(pos_.T(params_.pageLabelX), pos_.T(params_.titleY), params_.pageLabel);
+}
+
+SheetJob::~SheetJob() {
+    if (open_) context_.target.AbortJob();
+}
+
+void SheetJob::HeaderLine() {
+    Canvas& c = *canvas_;
+    c.Font.Name = "MS Ｐ明朝";
+    c.Font.SetSize(9);
+    c.TextOut(pos_.T(190), pos_.T(20),
+              params_.header.prefix + planName_ + " 　 " + params_.header.middle + date_);
+}
+
+void SheetJob::NewPage() {
+    context_.target.NewPage();
+    HeaderLine();
+}
+
+void SheetJob::End() {
+    open_ = false;
+    context_.target.EndJob();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The results of the score method: the values its steps write and the grids
+// of the score window (TForm_Fes) they fill. Per-storey values are tables
+// indexed by StoreyNo, per-storey-and-direction values tables indexed by
+// StoreyDir (1F X .. 2F Y). A fresh object is the state of a project before
+// any calculation.
+#include <cstdint>
+#include <string>
+
+#include "app/indexed_table.h"
+#include "app/storey_dir.h"
+#include "platform/text_grid.h"
+
+// Mark positions and texts of a printed torsional-stiffness plan.
+struct TorsionMarks {
+    long double GravityMarkX = 0, GravityMarkY = 0, RigidityMarkX = 0, RigidityMarkY = 0;
+    std::string DistanceText, TermText;
+    bool operator==(const TorsionMarks&) const = default;
+};
+
+template <typename T>
+using PerStorey = Table<T, ST_1F, ST_2F>;
+template <typename T>
+using PerStoreyDir = Table<T, SD_1F_X, SD_2F_Y>;
+
+// Line totals of strength and stiffness per frame line: entries 0..208 in X
+// and 0..128 in Y (LineTableLast).
+using LineTable = Table<long double, 0, 208>;
+constexpr int LineTableLast(Direction dir) { return dir == DIR_X ? 208 : 128; }
+
+using RequiredAreaRowTable = Table2D<std::string, 1, 20, 1, 7>;  // (row, text)
+using FloorMagRowTable = Table2D<std::string, 1, 20, 1, 8>;      // (row, text)
+
+struct FesResults {
+    FesResults();
+
+    PerStoreyDir<long double> StoreyDirResult{};  // possessed strength; > 0 marks a calculated storey
+    long double AreaA1 = 0, AreaA2 = 0;
+    long double FloorLoadQKfl1 = 0, FloorLoadQKfl2 = 1.0L, FloorLoadRfl = 1.0L;
+    PerStorey<long double> RequiredStrength_FloorLoad{};
+    long double ShapeFactorCd = 0;
+    long double RtFactor = 0;
+    Table2D<long double, 1, 11, 1, 2> Art88Values{};  // (column, storey row: 1 = 2F, 2 = 1F)
+    Table<long double, 1, 25> PartUnitWeights{};     // by weight part 1..25
+    Table<long double, 1, 25> PartAreas{};
+    Table2D<long double, 1, 10, 1, 25> PartWeightTable{};  // (row, part)
+    PerStorey<RequiredAreaRowTable> RequiredAreaRows;      // "0" in every text when fresh
+    PerStorey<std::int32_t> RequiredAreaRowCount{};
+    PerStorey<FloorMagRowTable> FloorMagRows;              // "0" in every text when fresh
+    PerStorey<std::int32_t> FloorMagRowCount{};
+    PerStoreyDir<LineTable> LineStrength{};
+    PerStoreyDir<LineTable> LineStiffness{};
+    PerStorey<PointF> GravityCentre{};       // Xg, Yg
+    PerStorey<PointI> GravityCentrePx{};
+    PerStorey<PointF> RigidityCentre{};      // Xs, Ys
+    PerStorey<PointI> RigidityCentrePx{};
+    PerStorey<PointF> EccentricDistance{};   // ex, ey
+    PerStorey<PointF> ElasticRadius{};       // rex, rey
+    PerStoreyDir<long double> EccentricityRatio{};
+    PerStoreyDir<long double> FeFactor{};
+    Table<long double, 0, 3> EccentricityFactorInv{};
+    // rs of 2F X, 1F X, 2F Y, 1F Y; mean rs X, Y; Rs of 2F X, 1F X, 2F Y, 1F Y.
+    Table<long double, 0, 9> StiffnessRatioValues{};
+    PerStoreyDir<long double> FsFactor{};
+    PerStorey<long double> AverageFloorMagnification{};
+    PerStoreyDir<long double> Score{};
+    Table<long double, 0, 2> SuperstructureScore{};  // min X, min Y, the smaller
+    std::string ScoreText;
+    std::int32_t PlanExtentMaxX = 0, PlanExtentMinY = 0;
+    std::int32_t PlanExtentMaxX_1F = 0, PlanExtentMinY_1F = 0;
+    std::int32_t PlanExtentMaxX_2F = 0, PlanExtentMinY_2F = 0;
+    PerStorey<TorsionMarks> TorsionPlanMarks{};
+
+    // Grids of the score window the score steps fill; each step sizes its grids.
+    TextGrid StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5;
+    TextGrid StringGrid13, StringGrid23;
+    TextGrid StringGrid51, StringGrid52, StringGrid53, StringGrid54, StringGrid55, StringGrid56,
+        StringGrid57, StringGrid58, StringGrid59;
+
+    bool operator==(const FesResults&) const = default;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The program's step registry for window tests: every step a subsystem binds
+// as the program binds it, every step not built yet doing nothing, so a
+// calculation runs through to its result window.
+#include "app/project_data.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
+
+inline void RegisterAllStepsRunningEmpty(StepRegistry& registry) {
+    RegisterAllSteps(registry);
+    for (const StepId& step : AllSteps())
+        if (!registry.IsBound(step)) registry.Bind(step, [](Project&) {});
+}

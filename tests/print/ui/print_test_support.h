@@ -1,0 +1,153 @@
+#pragma once
+// Helpers of the printing tests: a fixed clock, a small frame, and reading a
+// PDF back with the poppler tools.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "print/sheet_frame.h"
+
+// 5 March 2026, 14:07:09.
+inline std::tm TestClock() {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 14;
+    t.tm_min = 7;
+    t.tm_sec = 9;
+    return t;
+}
+
+// A portrait sheet framed like the plan sheets, with a title per snow case.
+inline SheetFrameParams TestFrame() {
+    SheetFrameParams p;
+    p.header = kHeaderZumorinPlan3;
+    p.title = SheetTitle::BySnow("試験シート（雪なし) ", "試験シート (積雪時)");
+    p.planNameOpening = "（計画名    ";
+    p.planNameClosing = "　　　　邸　）";
+    p.planNameX = 1400;
+    p.pageLabel = "（　　　　　　　）";
+    p.pageLabelX = 2600;
+    return p;
+}
+
+inline std::string RunTool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished();
+    return process.readAllStandardOutput().toStdString();
+}
+
+struct PdfWord {
+    std::string text;
+    double xMin, yMin;  // points
+};
+
+// The words of page 1 as pdftotext -bbox places them.
+inline std::vector<PdfWord> PdfWords(const QString& pdf) {
+    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(3).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
+
+// A print target that keeps the texts drawn on it, each with its cell's
+// top-left corner in device pixels, job by job.
+class TextRecordingTarget : public PrintTarget {
+public:
+    struct Text {
+        std::string text;
+        int x, y;
+    };
+
+    explicit TextRecordingTarget(int dpi) : device_(dpi, this) {}
+    QPainter& BeginJob(PageOrientation orientation) override {
+        device_.landscape = orientation == PageOrientation::Landscape;
+        jobs.emplace_back();
+        painter_.begin(&device_);
+        return painter_;
+    }
+    int PageWidth() const override { return device_.width(); }
+    int PageHeight() const override { return device_.height(); }
+    void NewPage() override { jobs.back().push_back({"<new page>", 0, 0}); }
+    void EndJob() override { painter_.end(); }
+    void AbortJob() override {
+        painter_.end();
+        jobs.pop_back();
+    }
+
+    std::vector<std::vector<Text>> jobs;
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecordingTarget* owner) : owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        // Qt hands over a text in runs of one script each; a run that
+        // continues the one before on its line belongs to the same text.
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            const int x = int(std::lround(p.x())), y = int(std::lround(p.y() - item.ascent()));
+            auto& texts = owner_->jobs.back();
+            if (!texts.empty() && texts.back().y == y && std::abs(end_ - p.x()) < 1)
+                texts.back().text += item.text().toStdString();
+            else
+                texts.push_back({item.text().toStdString(), x, y});
+            end_ = p.x() + item.width();
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecordingTarget* owner_;
+        qreal end_ = 0;
+    };
+    class Device : public QPaintDevice {
+    public:
+        Device(int dpi, TextRecordingTarget* owner) : dpi_(dpi), engine_(owner) {}
+        QPaintEngine* paintEngine() const override { return &engine_; }
+        bool landscape = false;
+
+    protected:
+        int metric(PaintDeviceMetric m) const override {
+            const QSize size = QPageLayout(QPageSize(QPageSize::A4),
+                                           landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                           QMarginsF())
+                                   .fullRectPixels(dpi_)
+                                   .size();
+            switch (m) {
+                case PdmWidth: return size.width();
+                case PdmHeight: return size.height();
+                case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+                case PdmDepth: return 32;
+                case PdmDevicePixelRatio: return 1;
+                case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+                default: return QPaintDevice::metric(m);
+            }
+        }
+
+    private:
+        int dpi_;
+        mutable Engine engine_;
+    };
+    Device device_;
+    QPainter painter_;
+};

@@ -1,0 +1,112 @@
+// zumorin-probe print IN OUTDIR KIND [--snow] [--damping] [--dpi N]: runs a
+// calculation as calc does, lists the sheets as the print menu's show does and
+// prints every listed sheet to a PDF file of its own (see tests/README.md).
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_driver.h"
+#include "inputcheck/calculation_steps.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "print/print_menu.h"
+#include "print/sheet_frame.h"
+#include "probe_commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: zumorin-probe print IN OUTDIR score|detail|nvalue|none [--snow] [--damping] [--dpi N]\n";
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+int ProbePrint(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
+    bool snow = false, damping = false;
+    int dpi = 600;
+    bool usage = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--snow") snow = true;
+        else if (args[i] == "--damping") damping = true;
+        else if (args[i] == "--dpi")
+            usage |= ++i == args.size() || !TryStrToInt(args[i], dpi) || dpi <= 0;
+        else if (args[i].rfind("--", 0) == 0) usage = true;
+        else words.push_back(args[i]);
+    }
+    if (usage || words.size() != 3 || (!IsCalcKind(words[2]) && words[2] != "none") ||
+        (damping && words[2] != "score") || (snow && words[2] == "none")) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string& in = words[0];
+    const std::string& outDir = words[1];
+    const std::string& kind = words[2];
+
+    // Sheets need fonts, which need the application object; no display. Qt's
+    // own notes would mix with the names of the sheets on standard error.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+    int argc = 1;
+    char name[] = "zumorin-probe";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    RegisterFontSubstitutions();
+
+    auto project = StartUpProject();
+    if (!OpenAsTheProgramDoes(*project, in)) return 1;
+    Project& p = *project;
+    if (kind != "none") {
+        StepRegistry steps;
+        RegisterAllSteps(steps);
+        DriverChoices ran;
+        if (const int status = CalculateAsAUser(p, steps, kind, snow, damping, ran)) return status;
+    }
+
+    // The print command takes the general items, showing what they say; a
+    // transfer that stops keeps the menu closed. Then the menu's show.
+    {
+        ScopedRecordingMessages shown;
+        const bool taken = bool(StoreGeneralItems(p));
+        for (const std::string& text : shown.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
+        if (!taken) return 1;
+    }
+    PackProjectData_V18(p);
+    const PrintMenuLists lists = PrintMenuListsOf(p);
+
+    PrintRoutineRegistry routines;
+    RegisterPrintRoutines(routines);
+    QDir().mkpath(QString::fromStdString(outDir));
+    PdfFileTarget target("", dpi);
+    PrintContext context{target, p};
+    int tabNumber = 0;
+    for (const auto* tab : {&lists.tab1, &lists.tab2}) {
+        ++tabNumber;
+        for (std::size_t index = 0; index < tab->size(); ++index) {
+            const PrintMenuItem& item = (*tab)[index];
+            if (!routines.IsBuilt(item.routine)) {
+                std::fprintf(stderr, "not built: %s\n", item.text.c_str());
+                continue;
+            }
+            const std::string file =
+                outDir + "/" + std::to_string(tabNumber) + "-" + TwoDigits(int(index)) + ".pdf";
+            target.SetFileName(file);
+            routines.Run(item.routine, context, item.text);
+            std::printf("%d\t%zu\t%s\t%s\n", tabNumber, index, item.text.c_str(), file.c_str());
+        }
+    }
+    return 0;
+}
