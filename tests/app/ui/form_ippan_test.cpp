@@ -156,6 +156,15 @@ TEST(FormIppan, UserGridEditsReachTheModel) {
     EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 3), "2.5");
 }
 
+TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
+    Window w;
+    ScopedRecordingMessages messages;
+    w.form.StringGrid1()->item(10, 2)->setText("250000");  // D1 at 1/120
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'250000' は大きすぎて基準剛性にできません"});
+    EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 10), "5.07");
+    EXPECT_EQ(w.form.StringGrid1()->item(10, 2)->text(), "5.07");
+}
+
 // The chart of R1 passes through (108, 431), (132, 423), (192, 416),
 // (312, 418), (552, 440): y = 468 - trunc(18 x strength).
 TEST(FormIppan, ChartOfR1) {
