@@ -1,11 +1,10 @@
 #include "app/element_skeleton.h"
 
-#include <cmath>
 #include <cstdint>
 
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "platform/numbers.h"
-#include "platform/text_excerpt.h"
 
 namespace {
 
@@ -46,12 +45,6 @@ std::string TableLabel(int row) {
 }
 
 }  // namespace
-
-std::string OverLargeStrengthRefusal(const std::string& text) {
-    long double strength = 0;
-    if (!TryStrToFloat(text, strength) || std::fabs(strength) <= kMaxUserBaseStrength) return {};
-    return "'" + Excerpt(text) + "' は大きすぎて基準剛性にできません";
-}
 
 const std::vector<std::string>& SkeletonListItems() {
     static const std::vector<std::string> items = [] {

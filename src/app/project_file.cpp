@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "app/element_skeleton.h"
+#include "app/general_items_model.h"
 #include "app/general_items_pack.h"
 #include "app/project_data.h"
 #include "app/project_reset.h"
