@@ -32,7 +32,7 @@ struct InputCheckWindowTest : ::testing::Test {
     Lines completenessFaults, damperFaults;
     TForm_Fes fes;
     TForm_Hyouji hyouji;
-    TForm_Nchi nchi;
+    TForm_Nchi nchi{*project};
     std::unique_ptr<TForm_nyuu_che> window;
 
     void SetUp() override {
