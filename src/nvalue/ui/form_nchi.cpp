@@ -174,7 +174,7 @@ void TForm_Nchi::BuildFirstPage() {
     auto* model = new ResultGridModel(project_.Nchi.StringGrid1, StringGrid1);
     gridModel_ = model;
     StringGrid1->setModel(model);
-    ShowGrid();
+    ShowResults();
 }
 
 QScrollArea* TForm_Nchi::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt,
@@ -187,9 +187,10 @@ QScrollArea* TForm_Nchi::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint
     box->setWidget(content);
     paintBox = new PaintBox([this, paint](Canvas& c) { (this->*paint)(c); }, content);
     paintBox->setGeometry({designedAt, designedSize});
-    // The wheel over the plan goes to the window's own handler.
-    box->viewport()->installEventFilter(this);
-    box->verticalScrollBar()->installEventFilter(this);
+    // The wheel anywhere over the plan goes to the window's own handler.
+    for (QWidget* w : {paintBox, content, box->viewport(), static_cast<QWidget*>(box->verticalScrollBar()),
+                       static_cast<QWidget*>(box->horizontalScrollBar())})
+        w->installEventFilter(this);
     return box;
 }
 
@@ -206,6 +207,11 @@ void TForm_Nchi::showEvent(QShowEvent* event) {
     if (activeChild_) FormActivate();
 }
 
+bool TForm_Nchi::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && activeChild_ && ResultsChanged()) FormActivate();
+    return QWidget::event(event);
+}
+
 void TForm_Nchi::wheelEvent(QWheelEvent* event) {
     FormMouseWheel(event->angleDelta().y());
     event->accept();
@@ -214,11 +220,12 @@ void TForm_Nchi::wheelEvent(QWheelEvent* event) {
 bool TForm_Nchi::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
     FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    event->accept();
     return true;
 }
 
 void TForm_Nchi::FormActivate() {
-    ShowFrameLineLists();
+    ShowResults();
     WarnPullOutOver30kN(project_.Nchi, project_.StoreyCount);
     if (project_.SnowMode == 0) PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）");
     else if (project_.SnowMode == 1) PageControl1->setTabText(0, "診断用Ｎ値計算（積雪時）");
@@ -256,10 +263,7 @@ void TForm_Nchi::PageChanged(int index) {
     }
 }
 
-void TForm_Nchi::TabSheet0Show() {
-    ShowGrid();
-    ShowFrameLineLists();
-}
+void TForm_Nchi::TabSheet0Show() { ShowResults(); }
 
 void TForm_Nchi::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
     paintBox->resize(kPlanSize);
@@ -289,13 +293,19 @@ void TForm_Nchi::PaintBox2Paint(Canvas& c) {
     DrawHardwarePlan(c, project_, ST_2F);
 }
 
-void TForm_Nchi::ShowFrameLineLists() {
-    FillList(ListBox1, project_.Nchi.ListBox1);
-    FillList(ListBox2, project_.Nchi.ListBox2);
-}
-
-void TForm_Nchi::ShowGrid() {
+void TForm_Nchi::ShowResults() {
+    const NValueResults& n = project_.Nchi;
+    shownGrid_ = n.StringGrid1;
+    shownLines_[0] = n.ListBox1;
+    shownLines_[1] = n.ListBox2;
     static_cast<ResultGridModel*>(gridModel_)->Refresh();
     for (int col = 0; col < int(kGridColumnWidths.size()); ++col)
         StringGrid1->setColumnWidth(col, kGridColumnWidths[std::size_t(col)]);
+    FillList(ListBox1, n.ListBox1);
+    FillList(ListBox2, n.ListBox2);
+}
+
+bool TForm_Nchi::ResultsChanged() const {
+    const NValueResults& n = project_.Nchi;
+    return !(shownGrid_ == n.StringGrid1 && shownLines_[0] == n.ListBox1 && shownLines_[1] == n.ListBox2);
 }

@@ -8,6 +8,11 @@
 // hardware-plan tabs.
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
+#include "platform/text_grid.h"
+
 struct Project;
 class Canvas;
 class QAbstractTableModel;
@@ -33,8 +38,10 @@ public:
     QScrollArea* ScrollBox2;
     QWidget* PaintBox2;
 
-    // Becoming the active child window: the line lists anew, the pull-out
-    // warning, the first page's caption by the snow case.
+    // Becoming the active child window: the results anew, the pull-out
+    // warning, the first page's caption by the snow case. A new run's
+    // results arriving while the window is the active child count as an
+    // activation when the main window is activated again.
     void FormActivate();
     // On a hardware-plan page the plan scrolls by the delta / 4 (a forward
     // notch of 120 scrolls up by 30 pixels); on the first page nothing.
@@ -50,6 +57,7 @@ public:
     void PaintBox2Paint(Canvas& c);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,11 +67,16 @@ private:
     QScrollArea* BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt, QSize designedSize,
                                void (TForm_Nchi::*paint)(Canvas&));
     void ShowPlanPage(QScrollArea* box, QWidget* paintBox);
-    void ShowFrameLineLists();
-    void ShowGrid();
+    // The grid and the line lists as the last run left them; refilling a
+    // list removes its selection.
+    void ShowResults();
+    bool ResultsChanged() const;
     void PageChanged(int index);
 
     const Project& project_;
     QAbstractTableModel* gridModel_;
     bool watchingMdiArea_ = false, activeChild_ = false;
+    // What the grid and the lists show.
+    TextGrid shownGrid_;
+    std::vector<std::string> shownLines_[2];
 };

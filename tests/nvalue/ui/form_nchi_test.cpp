@@ -163,13 +163,13 @@ TEST_P(NValueWindow, WheelScrollsTheHardwarePlanOfThePageShown) {
     ShowPage(1);
     QScrollBar* bar = form.ScrollBox1->verticalScrollBar();
     ASSERT_EQ(bar->value(), 600);
-    Wheel(form.ScrollBox1->viewport(), -120);
+    Wheel(form.PaintBox1, -120);
     EXPECT_EQ(bar->value(), 630);
-    Wheel(form.ScrollBox1->viewport(), 3);  // 3 / 4 truncates to 0
+    Wheel(form.PaintBox1, 3);  // 3 / 4 truncates to 0
     EXPECT_EQ(bar->value(), 630);
-    Wheel(form.ScrollBox1->viewport(), 120);
+    Wheel(form.PaintBox1, 120);
     EXPECT_EQ(bar->value(), 600);
-    Wheel(form.ScrollBox1->viewport(), -120);
+    Wheel(form.PaintBox1, -120);
     // The upper row of X labels follows: 180 above the new position.
     CanvasRecording recording;
     {
@@ -218,6 +218,47 @@ TEST(NValueWindowActivation, WarnsOnEveryActivation) {
     EXPECT_EQ(messages.shown.back().kind, "ShowMessage");
     EXPECT_EQ(messages.shown.back().text, text);
     EXPECT_EQ(form->PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（積雪時）");
+}
+
+// A new run while the window is the active child (the input-check window in
+// front): when the main window comes back, the window shows the new results
+// and warns once; coming back again with the same results shows nothing.
+TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
+    auto project = std::make_unique<Project>();
+    project->StoreyCount = 1;
+    ScopedRecordingMessages messages;
+    QMdiArea area;
+    auto* form = new TForm_Nchi(*project);
+    QMdiSubWindow* nchi = area.addSubWindow(form);
+    area.resize(1400, 900);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    nchi->show();
+    area.setActiveSubWindow(nchi);
+    ASSERT_TRUE(messages.shown.empty());
+
+    QWidget inputCheck;
+    auto away = [&] {
+        inputCheck.show();
+        inputCheck.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&inputCheck));
+    };
+    auto back = [&] {
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    };
+    away();
+    project->Nchi.HardwareClass[SD_1F_X][1] = {180, 1116, 12};
+    project->Nchi.ListBox1 = {"Y4.00通"};
+    area.setActiveSubWindow(nchi);  // as the driver shows the window
+    back();
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"X3-Y4等で引抜力30kNを超えました。\rしかし計算を続行します。"});
+    EXPECT_EQ(Items(form->ListBox1), project->Nchi.ListBox1);
+    away();
+    back();
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 }  // namespace
