@@ -5,6 +5,7 @@
 #include "app/general_items_model.h"
 #include "app/general_items_pack.h"
 #include "app/project_data.h"
+#include "app/snow_depths.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
@@ -31,16 +32,6 @@ constexpr PartWeightCheck kPartWeightChecks[] = {
     {2, 63, "1階の内壁部位自重の入力がありません"},
 };
 
-struct SnowRow {
-    const char* text;
-    long double addition;
-    std::int32_t depth;
-};
-constexpr SnowRow kSnowRows[] = {
-    {"一般地", 0.0L, 0},    {"1.0m", 0.26L, 100}, {"1.1m", 0.29L, 110}, {"1.2m", 0.31L, 120},
-    {"1.3m", 0.34L, 130},   {"1.4m", 0.36L, 140}, {"1.5m", 0.39L, 150}, {"1.6m", 0.42L, 160},
-    {"1.7m", 0.44L, 170},   {"1.8m", 0.47L, 180}, {"1.9m", 0.49L, 190},
-};
 constexpr std::pair<const char*, long double> kZones[] = {
     {"Z=1.0", 1.0L}, {"Z=0.9", 0.9L}, {"Z=0.8", 0.8L}, {"Z=0.7", 0.7L}};
 constexpr long double kGroundFactors[] = {1.0L, 1.0L, 1.5L};
@@ -150,7 +141,7 @@ TransferResult StoreGeneralItems(Project& p) {
     p.SoilClass = soil.ItemIndex() + 1;
     if (const int match = MatchNumber(soil.Text(), soil.Items())) p.SoilClass = match;
     if (m.CheckBox(69) || m.CheckBox(70))
-        for (const SnowRow& row : kSnowRows)
+        for (const SnowDepthRow& row : kSnowDepthRows)
             if (m.ComboBox(35).Text() == row.text) {
                 p.SnowLoadAddition = row.addition;
                 p.SnowDepth = row.depth;

@@ -9,6 +9,7 @@
 #include "app/project_data.h"
 #include "inputcheck/wall_rows_passes.h"
 #include "platform/numbers.h"
+#include "score/floor_magnification.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ const char* const kSoilClassLine = "Rt用地盤（1種2種3種）の入力があ
 
 void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     if (p.StoreyCount == 0) faults.Add("階数の入力がありません");
-    if (p.GeneralItemTexts[0] == "-1") faults.Add("計画回数の入力がありません");
+    // A planning count that is not a number is as good as none.
+    std::int32_t planningCount = 0;
+    if (p.GeneralItemTexts[0] == "-1" || !TryStrToInt(p.GeneralItemTexts[0], planningCount))
+        faults.Add("計画回数の入力がありません");
     if (p.GeneralItemTexts[1] == "0") faults.Add("計画名の入力がありません");
     const GeneralItemsModel& m = p.Ippan;
     if (!m.CheckBox(37) && !m.CheckBox(38) && !m.CheckBox(39) && !m.CheckBox(40))
@@ -250,6 +254,12 @@ bool CornerOnFacingEdge(const RectRecord& a, const RectRecord& b) {
     return ((b.y2 == a.y1 || b.y1 == a.y2) && alongX) || ((b.x1 == a.x2 || b.x2 == a.x1) && alongY);
 }
 
+// "X0,Y0-X4,Y3": the corners of a rectangle in grid positions.
+std::string RectPositions(const RectRecord& r) {
+    return FloatToStr(XPosition(r.x1)) + ",Y" + FloatToStr(YPosition(r.y1)) + "-X" + FloatToStr(XPosition(r.x2)) +
+           ",Y" + FloatToStr(YPosition(r.y2));
+}
+
 // Every rectangle of a list of two or more must touch another one; which one
 // is tested against which does not matter.
 void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& faults) {
@@ -263,10 +273,20 @@ void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& fa
     for (int i = 1; i <= n; ++i) {
         if (touched[i]) continue;
         const RectRecord& r = rects[i];
-        faults.Add(prefix + FloatToStr(XPosition(r.x1)) + ",Y" + FloatToStr(YPosition(r.y1)) + "-X" +
-                   FloatToStr(XPosition(r.x2)) + ",Y" + FloatToStr(YPosition(r.y2)) +
-                   "が他の矩形と隣接していません");
+        faults.Add(prefix + RectPositions(r) + "が他の矩形と隣接していません");
     }
+}
+
+// Every floor-spec rectangle needs a magnification for its specification and
+// its horizontal brace. The second storey's rectangles describe its roof, so
+// a floor specification has none there.
+void CheckFloorSpecCodes(const RectList& rects, int storey, FaultMemo& faults) {
+    const int n = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
+    const std::string prefix = IntToStr(storey) + "階床倍率矩形 X";
+    const std::string tail = "の仕様に" + IntToStr(storey) + "階の床倍率がありません";
+    for (int i = 1; i <= n; ++i)
+        if (!FloorSpecMagnification(storey, rects[i].spec) || !BraceSpecMagnification(rects[i].subSpec))
+            faults.Add(prefix + RectPositions(rects[i]) + tail);
 }
 
 }  // namespace
@@ -284,6 +304,8 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     CheckWallRows(project, ST_1F, faults);
     CheckRectAdjacency(project.FloorSpecRects_1F, "1階床倍率矩形 X", faults);
     CheckRectAdjacency(project.FloorSpecRects_2F, "2階床倍率矩形 X", faults);
+    CheckFloorSpecCodes(project.FloorSpecRects_1F, 1, faults);
+    if (project.StoreyCount == 2) CheckFloorSpecCodes(project.FloorSpecRects_2F, 2, faults);
 }
 
 namespace {

@@ -30,6 +30,12 @@ const std::string& TextGrid::Cells(int col, int row) const {
     return const_cast<TextGrid*>(this)->Cells(col, row);
 }
 
+void TextGrid::Select(int col, int row) {
+    Cells(col, row);  // inside the grid
+    selCol_ = col;
+    selRow_ = row;
+}
+
 void TextGrid::Clear() {
     for (auto& cell : cells_) cell.clear();
 }
@@ -48,4 +54,5 @@ void TextGrid::Resize(int cols, int rows) {
     rowCount_ = rows;
     fixedCols_ = std::min(fixedCols_, cols);
     fixedRows_ = std::min(fixedRows_, rows);
+    if (selCol_ >= cols || selRow_ >= rows) selCol_ = selRow_ = -1;
 }

@@ -25,10 +25,16 @@ public:
     // Empties every cell, keeping the size.
     void Clear();
 
+    // The focused cell, drawn as selected; (-1, -1) until one is chosen.
+    int Col() const { return selCol_; }
+    int Row() const { return selRow_; }
+    void Select(int col, int row);
+
     bool operator==(const TextGrid&) const = default;
 
 private:
     void Resize(int cols, int rows);
     int colCount_ = 0, rowCount_ = 0, fixedCols_ = 0, fixedRows_ = 0;
+    int selCol_ = -1, selRow_ = -1;
     std::vector<std::string> cells_;  // row-major
 };

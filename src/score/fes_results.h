@@ -40,6 +40,10 @@ struct FesResults {
     PerStorey<long double> RequiredStrength_FloorLoad{};
     long double ShapeFactorCd = 0;
     long double RtFactor = 0;
+    // (i, j): i = 1 h, 2 T, 3 Tc, 4 Rt rounded "0.00"; j = 1 (2 not used).
+    Table2D<long double, 1, 5, 1, 2> RtValues{};
+    // Ws of the last run; the site's SnowLoadAddition stays as the general items give it.
+    long double RunSnowLoad = 0;
     Table2D<long double, 1, 11, 1, 2> Art88Values{};  // (column, storey row: 1 = 2F, 2 = 1F)
     Table<long double, 1, 25> PartUnitWeights{};     // by weight part 1..25
     Table<long double, 1, 25> PartAreas{};
@@ -72,6 +76,7 @@ struct FesResults {
     PerStorey<TorsionMarks> TorsionPlanMarks{};
 
     // Grids of the score window the score steps fill; each step sizes its grids.
+    // Grid 4 and grids 51 to 59 start in their window layout.
     TextGrid StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5;
     TextGrid StringGrid13, StringGrid23;
     TextGrid StringGrid51, StringGrid52, StringGrid53, StringGrid54, StringGrid55, StringGrid56,

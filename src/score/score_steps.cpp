@@ -1,5 +1,145 @@
 #include "score/score_steps.h"
 
-#include "inputcheck/calculation_steps.h"
+#include <string>
+#include <vector>
 
-void RegisterScoreSteps(StepRegistry&) {}
+#include "app/project_data.h"
+#include "inputcheck/calculation_steps.h"
+#include "platform/numbers.h"
+#include "score/art88.h"
+#include "score/floor_magnification.h"
+#include "score/line_totals.h"
+#include "score/part_weights.h"
+#include "score/required_strength.h"
+
+namespace {
+
+using K = StepKind;
+
+std::string Suffixed(const char* name, StoreyNo storey) { return std::string(name) + "_" + StoreySuffix(storey); }
+
+// A printer that hands over one grid of the score window.
+StepRegistry::Printer GridPrinter(TextGrid FesResults::*grid, const char* name) {
+    return [grid, name](const Project& p, ResultSink& sink) { sink.Grid(std::string("Fes.") + name, p.Fes.*grid); };
+}
+
+// A table of reals, each as FormatFloat "0.000" writes it.
+template <int RowFirst, int RowLast, int ColFirst, int ColLast>
+void RealTable(ResultSink& sink, const std::string& name,
+               const Table2D<long double, RowFirst, RowLast, ColFirst, ColLast>& table, bool rowsAsColumns) {
+    const int rows = RowLast - RowFirst + 1, cols = ColLast - ColFirst + 1;
+    if (rowsAsColumns)
+        sink.Table(name, rows, cols, [&table](int c, int r) {
+            return FormatFloat("0.000", table(RowFirst + c, ColFirst + r));
+        });
+    else
+        sink.Table(name, cols, rows, [&table](int c, int r) {
+            return FormatFloat("0.000", table(RowFirst + r, ColFirst + c));
+        });
+}
+
+void PrintAreas(const Project& p, ResultSink& sink) {
+    for (StoreyNo st : {ST_2F, ST_1F}) sink.Table(Suffixed("RequiredAreaRows", st), p.Fes.RequiredAreaRows[st]);
+    for (StoreyNo st : {ST_2F, ST_1F})
+        sink.Value(Suffixed("RequiredAreaRowCount", st), IntToStr(p.Fes.RequiredAreaRowCount[st]));
+    sink.Real("AreaA2", p.Fes.AreaA2);
+    sink.Real("AreaA1", p.Fes.AreaA1);
+}
+
+void PrintFloorLoad(const Project& p, ResultSink& sink) {
+    sink.Real("FloorLoadRfl", p.Fes.FloorLoadRfl);
+    sink.Real("FloorLoadQKfl1", p.Fes.FloorLoadQKfl1);
+    sink.Real("FloorLoadQKfl2", p.Fes.FloorLoadQKfl2);
+    sink.Real("RunSnowLoad", p.Fes.RunSnowLoad);
+    sink.Real("SnowLoadAddition", p.SnowLoadAddition);
+    sink.Real("RequiredStrength_FloorLoad.2F", p.Fes.RequiredStrength_FloorLoad[ST_2F]);
+    sink.Real("RequiredStrength_FloorLoad.1F", p.Fes.RequiredStrength_FloorLoad[ST_1F]);
+}
+
+void PrintFloorMagRows(const Project& p, ResultSink& sink) {
+    for (StoreyNo st : {ST_2F, ST_1F}) sink.Table(Suffixed("FloorMagRows", st), p.Fes.FloorMagRows[st]);
+    for (StoreyNo st : {ST_2F, ST_1F})
+        sink.Value(Suffixed("FloorMagRowCount", st), IntToStr(p.Fes.FloorMagRowCount[st]));
+}
+
+void PrintAverages(const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid4", p.Fes.StringGrid4);
+    for (StoreyNo st : {ST_2F, ST_1F})
+        sink.Real(Suffixed("AverageFloorMagnification", st), p.Fes.AverageFloorMagnification[st]);
+}
+
+// The lines that carry strength or stiffness, then the total: entry, plan
+// coordinate, strength "0.00", stiffness.
+StepRegistry::Printer LinePrinter(StoreyNo storey, Direction dir) {
+    return [storey, dir](const Project& p, ResultSink& sink) {
+        const StoreyDir sd = StoreyDirOf(storey, dir);
+        const LineTable& strength = p.Fes.LineStrength[sd];
+        const LineTable& stiffness = p.Fes.LineStiffness[sd];
+        std::vector<std::vector<std::string>> rows;
+        auto add = [&](int entry, const std::string& where) {
+            rows.push_back({IntToStr(entry), where, FormatFloat("0.00", strength[entry]),
+                            FormatFloat("0", stiffness[entry])});
+        };
+        for (int entry : FrameLineEntries(dir))
+            if (strength[entry] != 0 || stiffness[entry] != 0) add(entry, IntToStr(FrameLineCoordinate(dir, entry)));
+        add(dir == DIR_X ? kLineTotalX : kLineTotalY, "total");
+        const std::string name = std::string("LineTotals_") + StoreySuffix(storey) + "_" + DirectionSuffix(dir);
+        sink.Table(name, 4, static_cast<int>(rows.size()), [&rows](int c, int r) { return rows[r][c]; });
+    };
+}
+
+void PrintSelfWeights(const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid57", p.Fes.StringGrid57);
+    RealTable(sink, "PartWeightTable", p.Fes.PartWeightTable, false);
+}
+
+void PrintPeriod(const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid58", p.Fes.StringGrid58);
+    RealTable(sink, "RtValues", p.Fes.RtValues, true);
+    sink.Real("RtFactor", p.Fes.RtFactor);
+}
+
+void PrintSeismicForce(const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid59", p.Fes.StringGrid59);
+    RealTable(sink, "Art88Values", p.Fes.Art88Values, true);
+}
+
+}  // namespace
+
+void RegisterScoreSteps(StepRegistry& registry) {
+    registry.Bind({K::ClearRequiredStrengthGrids}, [](Project& p) {
+        ClearRequiredStrengthGrids(p, p.Fes.StringGrid51, p.Fes.StringGrid52, p.Fes.StringGrid53,
+                                   p.Fes.StringGrid55);
+    });
+    registry.Bind({K::CalcRequiredAreas}, CalcRequiredAreas, PrintAreas);
+    registry.Bind({K::FillRequiredAreaGrid}, [](Project& p) { FillRequiredAreaGrid(p, p.Fes.StringGrid52); },
+                  [](const Project& p, ResultSink& sink) {
+                      sink.Grid("Fes.StringGrid52", p.Fes.StringGrid52);
+                      sink.Real("ShapeFactorCd", p.Fes.ShapeFactorCd);
+                  });
+    registry.Bind({K::FillSnowGrid}, [](Project& p) { FillSnowGrid(p, p.Fes.StringGrid56); },
+                  GridPrinter(&FesResults::StringGrid56, "StringGrid56"));
+    registry.Bind({K::CalcRequiredStrength_FloorLoad}, CalcRequiredStrength_FloorLoad, PrintFloorLoad);
+    registry.Bind({K::FillRflGrid}, [](Project& p) { FillRflGrid(p, p.Fes.StringGrid53); },
+                  GridPrinter(&FesResults::StringGrid53, "StringGrid53"));
+    registry.Bind({K::FillRequiredAreaRectGrid}, [](Project& p) { FillRequiredAreaRectGrid(p, p.Fes.StringGrid51); },
+                  GridPrinter(&FesResults::StringGrid51, "StringGrid51"));
+    registry.Bind({K::FillRequiredStrengthGrid}, [](Project& p) { FillRequiredStrengthGrid(p, p.Fes.StringGrid55); },
+                  GridPrinter(&FesResults::StringGrid55, "StringGrid55"));
+    registry.Bind({K::FillShapeFactorGrid}, [](Project& p) { FillShapeFactorGrid(p, p.Fes.StringGrid54); },
+                  GridPrinter(&FesResults::StringGrid54, "StringGrid54"));
+    registry.Bind({K::BuildFloorMagnificationRows}, BuildFloorMagnificationRows, PrintFloorMagRows);
+    registry.Bind({K::CalcAverageFloorMagnification},
+                  [](Project& p) { CalcAverageFloorMagnification(p, p.Fes.StringGrid4); }, PrintAverages);
+    for (StoreyNo storey : {ST_1F, ST_2F})
+        for (Direction dir : {DIR_X, DIR_Y})
+            registry.Bind({K::SumWallsPerLine, storey, dir},
+                          [storey, dir](Project& p) { SumWallsPerLine(p, storey, dir); }, LinePrinter(storey, dir));
+    registry.Bind({K::CalcPartUnitWeights}, CalcPartUnitWeights);
+    registry.Bind({K::CalcPartAreas}, CalcPartAreas);
+    registry.Bind({K::CalcSelfWeights_Art88}, [](Project& p) { CalcSelfWeights_Art88(p, p.Fes.StringGrid57); },
+                  PrintSelfWeights);
+    registry.Bind({K::CalcPeriodRt}, [](Project& p) { CalcPeriodRt(p, p.Fes.StringGrid58); }, PrintPeriod);
+    registry.Bind({K::CalcSeismicForce_Art88}, [](Project& p) { CalcSeismicForce_Art88(p, p.Fes.StringGrid59); },
+                  PrintSeismicForce);
+}

@@ -178,26 +178,47 @@ const CheckCase kCases[] = {
      {"2階　X0.0通 Y0.0を始点とするY方向壁と筋カイ入力が不一致です！",
       "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"}},
     {"OneRectangleNeverReported", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{504, 504, 576, 432}}); }, {}},
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{504, 504, 576, 432, 1, 12}}); }, {}},
     {"TwoApartRectanglesBothReported", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188, 1, 12}, {504, 504, 576, 432, 1, 12}}); },
      {"1階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
       "1階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
     {"TallerNeighbourTouches", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1188, 144, 1152}, {144, 1260, 216, 1080}}); }, {}},
+     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1188, 144, 1152, 1, 12}, {144, 1260, 216, 1080, 1, 12}}); }, {}},
     {"CornerOnCorner", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {144, 1188, 216, 1116}}); }, {}},
+     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188, 8, 12}, {144, 1188, 216, 1116, 8, 12}}); }, {}},
     {"TwoGroupsAndALoneRectangle", 2,
      [](Project& p) {
-         SetRects(p.FloorSpecRects_2F, {{504, 504, 576, 432},  // alone, listed first
-                                        {72, 1260, 144, 1188},
-                                        {720, 1260, 792, 1188},
-                                        {144, 1260, 216, 1188},
-                                        {720, 1188, 792, 1116},
-                                        {90, 900, 126, 864}});  // alone, half-module corner
+         SetRects(p.FloorSpecRects_2F, {{504, 504, 576, 432, 8, 12},  // alone, listed first
+                                        {72, 1260, 144, 1188, 8, 12},
+                                        {720, 1260, 792, 1188, 8, 12},
+                                        {144, 1260, 216, 1188, 8, 12},
+                                        {720, 1188, 792, 1116, 8, 12},
+                                        {90, 900, 126, 864, 8, 12}});  // alone, half-module corner
      },
      {"2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません",
       "2階床倍率矩形 X0.5,Y10-X1.5,Y11が他の矩形と隣接していません"}},
+    // The second storey's rectangles are roofs: a floor specification or no
+    // specification has no magnification there; a one-storey house is not asked.
+    {"FloorSpecificationOnSecondStorey", 2,
+     [](Project& p) {
+         SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188, 5, 12}, {144, 1260, 216, 1188, 11, 21},
+                                        {216, 1260, 288, 1188, 0, 12}});
+     },
+     {"2階床倍率矩形 X0,Y0-X2,Y2の仕様に2階の床倍率がありません",
+      "2階床倍率矩形 X4,Y0-X6,Y2の仕様に2階の床倍率がありません"}},
+    // A code outside the tables on the first storey (the editor never stores one).
+    {"FirstStoreyCodesWithoutMagnification", 1,
+     [](Project& p) {
+         SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188, 1, 0}, {144, 1260, 216, 1188, 12, 12},
+                                        {216, 1260, 288, 1188, 7, 21}});
+     },
+     {"1階床倍率矩形 X0,Y0-X2,Y2の仕様に1階の床倍率がありません",
+      "1階床倍率矩形 X2,Y0-X4,Y2の仕様に1階の床倍率がありません"}},
+    {"FloorSpecificationOnSecondStoreyOfOneStoreyHouse", 1,
+     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188, 5, 12}}); }, {}},
+    {"PlanningCountThatIsNoNumber", 2, [](Project& p) { p.GeneralItemTexts[0] = "1a"; },
+     {"計画回数の入力がありません"}},
     {"SecondStoreyRectanglesOfOneStoreyHouse", 1,
      [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
      {"2階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",

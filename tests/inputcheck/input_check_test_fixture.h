@@ -26,6 +26,10 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) p->WallLists[sd].Count = 1;
     for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec})
         for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, layer, st).Count = 1;
+    // A floor below the second storey, a roof above it.
+    p->FloorSpecRects_1F[1].spec = 1;
+    p->FloorSpecRects_2F[1].spec = 8;
+    for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, RL_FloorSpec, st)[1].subSpec = 12;
     ClearWallRowTables(*p);
     return p;
 }

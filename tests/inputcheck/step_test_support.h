@@ -11,3 +11,10 @@ inline void RegisterAllStepsRunningEmpty(StepRegistry& registry) {
     for (const StepId& step : AllSteps())
         if (!registry.IsBound(step)) registry.Bind(step, [](Project&) {});
 }
+
+// For window tests on projects that hold no plan: every step does nothing,
+// so a calculation reaches its result window whatever the project holds.
+inline void RegisterAllStepsDoingNothing(StepRegistry& registry) {
+    RegisterAllSteps(registry);
+    for (const StepId& step : AllSteps()) registry.Bind(step, [](Project&) {});
+}

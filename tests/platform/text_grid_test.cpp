@@ -62,3 +62,18 @@ TEST(TextGrid, ClearEmptiesTheCellsAndKeepsTheSize) {
     EXPECT_EQ(grid.ColCount(), 2);
     EXPECT_EQ(grid.RowCount(), 3);
 }
+
+TEST(TextGrid, SelectedCellStaysInsideTheGrid) {
+    TextGrid grid(4, 3, 0, 1);
+    EXPECT_EQ(grid.Col(), -1);
+    grid.Select(3, 2);
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_THROW(grid.Select(4, 0), std::out_of_range);
+    EXPECT_EQ(grid.Col(), 3);
+    grid.SetRowCount(4);  // still inside
+    EXPECT_EQ(grid.Row(), 2);
+    grid.SetRowCount(2);  // the selected row went away
+    EXPECT_EQ(grid.Col(), -1);
+    EXPECT_EQ(grid.Row(), -1);
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/document_commands.h"
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "inputcheck/all_steps.h"
 #include "inputcheck/calculation_steps.h"
@@ -64,6 +65,9 @@ int CalculateAsAUser(Project& p, StepRegistry& steps, const std::string& kindWor
         return true;
     };
 
+    // Opening leaves the general-items window in front; the input-check
+    // command takes the focus from it, which stores the general items.
+    if (!StoreGeneralItems(p)) return 1;
     StartInputCheck(p);
     bool done = runCycle(Choice::Undamped);
     if (done && damping) {

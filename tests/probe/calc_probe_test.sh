@@ -4,22 +4,56 @@
 # Usage: calc_probe_test.sh PROBE DATA_DIR
 . "$(dirname "$0")/probe_test_lib.sh"
 
-# A clean project: no result block yet, no values, every step not built named
-# once on standard error in the order of the branch. The N-value steps are
-# built: their blocks are checked by nvalue_probe_test.sh.
+# block NAME FILE: the block "# NAME ..." of a calc output with its rows.
+block() { awk -v h="# $1 " 'index($0, h) == 1 { on = 1; print; next } /^# / { on = 0 } on' "$2"; }
+# values FILE: the name<TAB>text lines of the values block.
+values() { sed -n '/^# values /,$p' "$1" | tail -n +2; }
+
+# expect_values NAME EXPECTED: every value of the hand-worked EXPECTED file
+# stands in the output of run NAME as written there; expect NAME EXPECTED:
+# every block too.
+expect_values() {
+    values "$2" >"$tmp/want"
+    values "$tmp/$1.out" >"$tmp/got"
+    [ -z "$(grep -vxF -f "$tmp/got" "$tmp/want")" ] || fail "$1: values"
+}
+expect() {
+    for grid in $(grep '^# ' "$2" | grep -v '^# values ' | cut -d' ' -f2); do
+        block "$grid" "$2" >"$tmp/want"
+        block "$grid" "$tmp/$1.out" >"$tmp/got"
+        cmp -s "$tmp/want" "$tmp/got" || fail "$1: block $grid"
+    done
+    expect_values "$1" "$2"
+}
+
+# A project that calculates: the results of every step built so far, the
+# steps not built yet named once each on standard error, in branch order.
+# The N-value steps are built: their blocks are checked by nvalue_probe_test.sh.
 for kind in score detail nvalue; do
-    run "clean_$kind" 0 calc "$data/check_complete.zm2" "$kind"
-    if [ "$kind" != nvalue ]; then
-        printf '# values 2 0\n' | cmp -s - "$tmp/clean_$kind.out" || fail "clean_$kind: output"
-    fi
+    run "clean_$kind" 0 calc "$data/score_two_storey.zm2" "$kind"
+    tail -n +2 "$tmp/clean_$kind.out" | grep -q '^# values 2 ' || fail "clean_$kind: values block"
     [ "$(sort "$tmp/clean_$kind.err" | uniq -d)" = "" ] || fail "clean_$kind: a step named twice"
-    head -n 3 "$tmp/clean_$kind.err" >"$tmp/head.err"
-    printf 'not built: CalcPartUnitWeights\nnot built: CalcPartAreas\nnot built: ClearRequiredStrengthGrids\n' |
-        cmp -s - "$tmp/head.err" || fail "clean_$kind: first skipped steps"
+    grep -qv '^not built: ' "$tmp/clean_$kind.err" && fail "clean_$kind: standard error"
 done
-grep -qx 'not built: CalcLimitResponse_OneStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
+grep -qx 'not built: CalcLimitResponse_TwoStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
 grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
 grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
+
+# The hand-worked score results (tests/data/score_fixtures_worked.py): a
+# two-storey house on a snow-area site without and with the snow case, and a
+# one-storey house.
+expect clean_score "$data/score_two_storey.expected"
+run snow_score 0 calc "$data/score_two_storey.zm2" score --snow
+expect snow_score "$data/score_two_storey_snow.expected"
+run one_score 0 calc "$data/score_one_storey.zm2" score
+expect one_score "$data/score_one_storey.expected"
+
+# A building height of 0 (a reinforcement plan whose heights are only given
+# for the present state) stops the run with its message and no result.
+run no_height 1 calc "$data/check_complete.zm2" score
+[ -s "$tmp/no_height.out" ] && fail "no_height: output"
+grep -qx '必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。' "$tmp/no_height.err" ||
+    fail "no_height: message"
 
 # A project with faults: the memo of the input-check window, exit status 1.
 for fixture in merge_runs rows_two_storey; do
@@ -29,9 +63,14 @@ for fixture in merge_runs rows_two_storey; do
 done
 
 # --damping: after the run without devices the damping command checks the
-# devices; a one-storey project without any stops there.
-run damping 1 calc "$data/check_complete.zm2" score --damping
-printf '1階制震装置の入力が不十分です\n評点算定を中止します！\n' | cmp -s - "$tmp/damping.out" || fail "damping: memo"
+# devices and the branch with devices runs (its wall rows carry the device,
+# so only the line totals differ from the run without); a run that stops
+# before it never reaches the damping command.
+run damping 0 calc "$data/score_one_storey.zm2" score --damping
+expect_values damping "$data/score_one_storey.expected"
+run no_device 1 calc "$data/check_complete.zm2" score --damping
+grep -qx '必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。' "$tmp/no_device.err" ||
+    fail "no_device: the run without devices comes first"
 
 # The snow case is only offered where the snow load calls for it.
 run snow 1 calc "$data/check_complete.zm2" score --snow

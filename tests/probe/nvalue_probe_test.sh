@@ -4,7 +4,10 @@
 # from the fixture's wall rows, columns and rectangles).
 #
 # Both fixtures are the complete one-storey project check_complete.zm2 (grid
-# 940, a box of four by four modules, one gravity rectangle) with:
+# 940, a box of four by four modules, one gravity rectangle; here planned for
+# the present state, its floor-spec rectangles with horizontal brace 12 and a
+# roof specification on the second storey, so that the score steps before the
+# N values calculate) with:
 #   nvalue_one_storey.zm2: line Y4 a wall X0-X2 and a window X2-X4, line Y0 a
 #     wall X0-X4 with brace R3 (grade 1), line X4 a wall with crossed braces
 #     R2; "告示" columns but at X0-Y4 (VP), and one at X2-Y4.

@@ -80,7 +80,7 @@ struct MainWindowTest : ::testing::Test {
 
     void SetUp() override {
         project->StoreyCount = 7;  // the main window's creation resets it
-        RegisterAllStepsRunningEmpty(steps);
+        RegisterAllStepsDoingNothing(steps);
         steps.BindCheck(CheckKind::InputCompleteness, [this](Project& p, std::vector<std::string>& memo) {
             ++completenessChecks;
             p.InputErrorFlag = 0;

@@ -37,7 +37,7 @@ struct InputCheckWindowTest : ::testing::Test {
 
     void SetUp() override {
         ResetProjectData(*project);
-        RegisterAllStepsRunningEmpty(steps);
+        RegisterAllStepsDoingNothing(steps);
         auto fake = [](Lines* faults) {
             return [faults](Project& p, Lines& memo) {
                 if (p.InputCheckRequested != 1) return;

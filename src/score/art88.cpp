@@ -1,0 +1,164 @@
+#include "score/art88.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/project_data.h"
+#include "platform/numbers.h"
+#include "platform/text_grid.h"
+#include "score/part_weights.h"
+#include "score/score_common.h"
+
+namespace {
+
+enum WeightRow { UnitWeight = 1, PartArea = 2, SelfWeight = 3, StoreyWeight = 4 };
+constexpr int kLast2FPart = 7;
+
+}  // namespace
+
+void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
+    const bool two = p.StoreyCount == 2;
+    if (!two && p.StoreyCount != 1) return;
+    auto& t = p.Fes.PartWeightTable;
+    // Cells of the other storey count never stay from an earlier run.
+    t.Fill(0);
+    const int lastPart = two ? kWeightPartCount : 16;
+    for (int part = 1; part <= lastPart; ++part) {
+        t(UnitWeight, part) = p.Fes.PartUnitWeights[part];
+        t(PartArea, part) = p.Fes.PartAreas[part];
+        const long double weight = t(UnitWeight, part) * t(PartArea, part);
+        t(SelfWeight, part) = two ? RoundText(weight, "0.000") : Finite(weight);
+    }
+    if (two) {
+        long double w2 = 0, w1 = 0;
+        for (int part = 1; part <= kLast2FPart; ++part) w2 += t(SelfWeight, part);
+        for (int part = kLast2FPart + 1; part <= kWeightPartCount; ++part) w1 += t(SelfWeight, part);
+        if (!(w2 > 0) || !(w2 + w1 > 0)) throw ScoreInputError();
+        t(StoreyWeight, kLast2FPart) = w2;
+        t(StoreyWeight, kWeightPartCount) = w1;
+    } else {
+        // Live loads never count for a one-storey house.
+        long double w = 0;
+        for (int part = 1; part <= 16; ++part) w += t(SelfWeight, part);
+        if (!(w > 0)) throw ScoreInputError();
+        t(StoreyWeight, 16) = w;
+    }
+
+    std::vector<int> parts;  // parts with weight, one grid row each
+    for (int part = 1; part <= lastPart; ++part)
+        if (t(SelfWeight, part) > 0) parts.push_back(part);
+    const int n = static_cast<int>(parts.size());
+    LayOut(grid, 5, n + 1, 0, 1);
+    EmptyCells(grid, 1, 4, 1, n);
+    const char* const header[] = {"　部位", "単位自重", "面積(㎡)", "部位自重", "　計 (Wi)"};
+    for (int c = 0; c < 5; ++c) grid.Cells(c, 0) = header[c];
+    int last2FRow = 0;
+    for (int r = 1; r <= n; ++r) {
+        const int part = parts[r - 1];
+        grid.Cells(0, r) = WeightPartLabel(part);
+        grid.Cells(1, r) = FormatFloat("0.00", t(UnitWeight, part));
+        grid.Cells(2, r) = FormatFloat("0.00", t(PartArea, part));
+        grid.Cells(3, r) = FormatFloat("0.000", t(SelfWeight, part));
+        const std::string total = FormatFloat("0.000", t(StoreyWeight, part));
+        grid.Cells(4, r) = total == "0.000" ? "" : total;
+        if (part <= kLast2FPart) last2FRow = r;
+    }
+    if (two) {
+        // Each storey's total closes its own rows, also when its last part has
+        // no weight.
+        if (parts.back() != kWeightPartCount)
+            grid.Cells(4, n) = FormatFloat("0.000", t(StoreyWeight, kWeightPartCount));
+        if (last2FRow >= 1 && parts[last2FRow - 1] != kLast2FPart)
+            grid.Cells(4, last2FRow) = FormatFloat("0.000", t(StoreyWeight, kLast2FPart));
+    } else {
+        grid.Cells(4, n) = FormatFloat("0.000", t(StoreyWeight, 16));
+    }
+}
+
+void CalcPeriodRt(Project& p, TextGrid& grid) {
+    auto& rt = p.Fes.RtValues;
+    rt.Fill(0);
+    p.Fes.RtFactor = 0;
+    LayOut(grid, 4, 2, 0, 1);
+    EmptyCells(grid, 1, 3, 1, 1);
+    const char* const header[] = {"　h", "　T", "　Tc", "　Rt"};
+    for (int c = 0; c < 4; ++c) grid.Cells(c, 0) = header[c];
+
+    const SelectedHeights heights = HeightsOf(p);
+    const long double h = (heights.maxHeight + heights.eaveHeight) / 2.0L;
+    const long double t = RoundText(0.03L * h, "0.000");
+    // Without a building height there is no period and no seismic force.
+    if (!(t > 0)) throw ScoreInputError();
+    long double tc = 0;
+    switch (p.SoilClass) {
+        case 1: tc = 0.4L; break;
+        case 2: tc = 0.6L; break;
+        case 3: tc = 0.8L; break;
+    }
+    long double rtFactor = 1.6L * tc / t;  // T >= 2Tc
+    if (t < tc) {
+        rtFactor = 1.0L;
+    } else if (t < 2.0L * tc) {
+        const long double d = t / tc - 1.0L;
+        rtFactor = 1.0L - 0.2L * (d * d);
+    }
+    p.Fes.RtFactor = rtFactor;
+    rt(1, 1) = h;
+    rt(2, 1) = t;
+    rt(3, 1) = tc;
+    rt(4, 1) = RoundText(rtFactor, "0.00");
+    for (int i = 1; i <= 4; ++i) grid.Cells(i - 1, 1) = FormatChecked("0.00", rt(i, 1));
+}
+
+void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
+    const auto& rt = p.Fes.RtValues;
+    auto& v = p.Fes.Art88Values;
+    v.Fill(0);
+    v(1, 1) = 2.0L;
+    v(1, 2) = 1.0L;
+    const bool two = p.StoreyCount == 2;
+    const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Fes.RtFactor;
+    // Columns 5 to 10 of storey j from its ΣWi and αi (T only for the 2F).
+    auto shear = [&](int j, long double ai) {
+        v(5, j) = ai;
+        v(6, j) = z;
+        v(7, j) = rtFactor;
+        v(8, j) = RoundText(0.2L * ai * z * rtFactor, "0.000");
+        v(9, j) = cg;
+        v(10, j) = RoundText(v(3, j) * v(8, j) * cg, "0.000");
+    };
+    if (two) {
+        const long double w2 = p.Fes.PartWeightTable(StoreyWeight, 7), w1 = p.Fes.PartWeightTable(StoreyWeight, 25);
+        v(2, 1) = w2;
+        v(2, 2) = w1;
+        v(3, 1) = w2;
+        v(3, 2) = w2 + w1;
+        if (!(v(3, 1) > 0) || !(v(3, 2) > 0)) throw ScoreInputError();
+        v(4, 1) = RoundText(v(3, 1) / v(3, 2), "0.00");
+        v(4, 2) = 1.0L;
+        const long double t = rt(2, 1);
+        const long double a2 = v(4, 1);
+        shear(1, RoundText(1.0L + (1.0L / std::sqrt(a2) - a2) * (2.0L * t) / (1.0L + 3.0L * t), "0.000"));
+        shear(2, 1.0L);
+    } else if (p.StoreyCount == 1) {
+        const long double w = p.Fes.PartWeightTable(StoreyWeight, 16);
+        if (!(w > 0)) throw ScoreInputError();
+        v(2, 2) = w;
+        v(3, 2) = w;
+        v(4, 2) = 1.0L;
+        shear(2, 1.0L);
+    }
+
+    LayOut(grid, 10, 3, 0, 1);
+    EmptyCells(grid, 1, 9, 1, 2);
+    grid.Cells(0, 1) = "　2";
+    grid.Cells(0, 2) = "　1";
+    if (two || p.StoreyCount == 1)
+        for (int j = two ? 1 : 2; j <= 2; ++j)
+            for (int c = 1; c <= 9; ++c) grid.Cells(c, j) = FormatChecked("0.000", v(c + 1, j));
+    const char* const header2[] = {"　階", "　Wi (kN)", " ΣWi", "　αi", "　Ai ",
+                                   "　Z",  "　Rt",      " 0.2Ci", "Cg(地盤)", " Qi (kN)"};
+    const char* const header1[] = {"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi", "　Ai ",
+                                   "　Z",  "　Rt",      "　0.2Ci",    "　Cg(地盤)", "　Qi (kN)"};
+    for (int c = 0; c < 10; ++c) grid.Cells(c, 0) = two ? header2[c] : header1[c];
+}

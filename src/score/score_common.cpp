@@ -1,0 +1,76 @@
+#include "score/score_common.h"
+
+#include <cmath>
+
+#include "app/project_data.h"
+#include "platform/numbers.h"
+#include "platform/text_grid.h"
+
+static const char* const kScoreInputErrorMessage =
+    "必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。";
+
+ScoreInputError::ScoreInputError() : std::runtime_error(kScoreInputErrorMessage) {}
+
+long double Finite(long double value) {
+    if (!std::isfinite(value)) throw ScoreInputError();
+    return value;
+}
+
+std::string FormatChecked(std::string_view pattern, long double value) {
+    return FormatFloat(pattern, Finite(value));
+}
+
+long double RoundText(long double value, std::string_view pattern) {
+    return StrToFloat(FormatChecked(pattern, value));
+}
+
+long double ModuleSquareMetres(std::int32_t gridModule) {
+    switch (gridModule) {
+        case 910: return 0.8281L;
+        case 940: return 0.8836L;
+        case 985: return 0.970225L;
+        case 1000: return 1.0L;
+        default: return 0.0L;
+    }
+}
+
+namespace {
+
+enum class HeightSet { Present, Reinforced, None };
+
+HeightSet HeightSetOf(const Project& project) {
+    std::int32_t count = 0;
+    if (!TryStrToInt(project.GeneralItemTexts[0], count)) return HeightSet::None;
+    if (count == 0) return HeightSet::Present;
+    return count > 0 ? HeightSet::Reinforced : HeightSet::None;
+}
+
+}  // namespace
+
+SelectedHeights HeightsOf(const Project& p) {
+    SelectedHeights h;
+    const HeightSet set = HeightSetOf(p);
+    if (set == HeightSet::None) return h;
+    const bool r = set == HeightSet::Reinforced;
+    h.selected = true;
+    h.maxHeight = r ? p.MaxHeight_Reinforced : p.MaxHeight_Present;
+    h.eaveHeight = r ? p.EaveHeight_Reinforced : p.EaveHeight_Present;
+    h.storey2F = r ? p.StoreyHeight2F_Reinforced : p.StoreyHeight2F_Present;
+    h.storey1F = r ? p.StoreyHeight1F_Reinforced : p.StoreyHeight1F_Present;
+    h.slope2F = r ? p.GableSlope2F_Reinforced : p.GableSlope2F_Present;
+    h.slope1F = r ? p.GableSlope1F_Reinforced : p.GableSlope1F_Present;
+    h.overhang2F = r ? p.EaveOverhang2F_Reinforced : p.EaveOverhang2F_Present;
+    h.overhang1F = r ? p.EaveOverhang1F_Reinforced : p.EaveOverhang1F_Present;
+    return h;
+}
+
+void EmptyCells(TextGrid& grid, int fromCol, int toCol, int fromRow, int toRow) {
+    for (int r = fromRow; r <= toRow; ++r)
+        for (int c = fromCol; c <= toCol; ++c) grid.Cells(c, r).clear();
+}
+
+void LayOut(TextGrid& grid, int cols, int rows, int fixedCols, int fixedRows) {
+    grid.SetColCount(cols);
+    grid.SetRowCount(rows);
+    grid.SetFixed(fixedCols, fixedRows);
+}

@@ -1,0 +1,116 @@
+// Whole runs of the score steps through the input-check logic on the
+// hand-worked score fixture (tests/data/score_two_storey.zm2: a two-storey
+// house on a 1.5 m snow-area site, L-shaped first-storey required areas, roofs
+// on both storeys).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/document_commands.h"
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
+#include "inputcheck/input_check_controller.h"
+#include "platform/numbers.h"
+
+namespace {
+
+struct ScoreRun : ::testing::Test {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    StepRegistry steps;
+    ResultWindows noWindows;
+    std::unique_ptr<InputCheckController> check;
+
+    void SetUp() override {
+        ResetProjectData(*project);
+        ResetGeneralItemsForm(*project);
+        ASSERT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2",
+                              ResetGeneralItemsForm),
+                  "");
+        ASSERT_TRUE(StoreGeneralItems(*project));
+        RegisterAllSteps(steps);
+        steps.SkipUnbound([](const StepId&) {});
+        check = std::make_unique<InputCheckController>(*project, steps, noWindows, [this] { check->Close(); });
+    }
+
+    // One cycle of the input-check window; false when it stayed open.
+    bool Run(Choice snow) {
+        StartInputCheck(*project);
+        check->Open();
+        if (!check->Choose(snow) || !check->Choose(Choice::Score) || !check->Choose(Choice::Undamped)) return false;
+        check->Calculate();
+        return project->InputCheckRequested == 0;
+    }
+    bool SnowOffered() {
+        StartInputCheck(*project);
+        check->Open();
+        const bool offered = check->ChoiceEnabled()[int(Choice::Snow) - 1];
+        check->Close();
+        return offered;
+    }
+};
+
+TEST_F(ScoreRun, ANoSnowRunLeavesTheSnowCaseOffered) {
+    ASSERT_TRUE(SnowOffered());
+    ASSERT_TRUE(Run(Choice::NoSnow));
+    // 0.92 x 35.77 x 0.81 x 1.15
+    EXPECT_EQ(FormatFloat("0.00", project->Fes.RequiredStrength_FloorLoad[ST_1F]), "30.65");
+    EXPECT_EQ(project->SnowLoadAddition, 0.39L);
+    EXPECT_TRUE(SnowOffered());
+    ASSERT_TRUE(Run(Choice::Snow));
+    // (0.92 x 35.77 x 0.81 + 35.77 x 0.39) x 1.15
+    EXPECT_EQ(FormatFloat("0.00", project->Fes.RequiredStrength_FloorLoad[ST_1F]), "46.70");
+    EXPECT_EQ(FormatFloat("0.00", project->Fes.RunSnowLoad), "0.39");
+}
+
+TEST_F(ScoreRun, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
+    ASSERT_TRUE(Run(Choice::NoSnow));
+    ASSERT_EQ(project->Fes.RequiredAreaRowCount[ST_2F], 1);
+    // The same plan, now taken for a one-storey house.
+    project->Ippan.SetCheckBoxState(1, true);
+    project->Ippan.ComboBox(1).SelectItem(0);
+    ASSERT_TRUE(StoreGeneralItems(*project));
+    ASSERT_EQ(project->StoreyCount, 1);
+    ASSERT_TRUE(Run(Choice::NoSnow));
+    const FesResults& f = project->Fes;
+    EXPECT_EQ(f.RequiredAreaRowCount[ST_2F], 0);
+    EXPECT_EQ(f.AreaA2, 0);
+    EXPECT_EQ(f.RequiredStrength_FloorLoad[ST_2F], 0);
+    EXPECT_EQ(f.FloorMagRowCount[ST_2F], 0);
+    EXPECT_EQ(f.AverageFloorMagnification[ST_2F], 0);
+    EXPECT_EQ(f.PartWeightTable(4, 7), 0);
+    EXPECT_EQ(f.Art88Values(10, 1), 0);
+    for (const TextGrid* grid : {&f.StringGrid51, &f.StringGrid4})
+        for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(0, r), "1F") << r;
+    EXPECT_EQ(f.StringGrid52.Cells(1, 1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The completeness check brings the part weights up to date first; general
+// items it cannot read are reported as missing, not thrown out of the check.
+TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
+    auto project = std::make_unique<Project>();
+    Project& p = *project;
+    ResetProjectData(p);
+    ResetGeneralItemsForm(p);
+    ASSERT_EQ(OpenProject(p, std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2", ResetGeneralItemsForm), "");
+    ASSERT_TRUE(StoreGeneralItems(p));
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    p.GeneralItemTexts[0] = "1a";
+    p.Ippan.ComboBox(57).SetText("0.7.0");
+    StartInputCheck(p);
+    std::vector<std::string> memo;
+    ASSERT_NO_THROW(steps.RunCheck(CheckKind::InputCompleteness, p, memo));
+    EXPECT_EQ(memo, (std::vector<std::string>{"計画回数の入力がありません", "2階の屋根部位自重の入力がありません"}));
+    EXPECT_EQ(p.Fes.PartUnitWeights[1], 0);
+}
+
+}  // namespace
