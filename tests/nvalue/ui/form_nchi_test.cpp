@@ -40,6 +40,9 @@ std::unique_ptr<Project> CalculatedFixture(const std::string& name) {
     steps.SkipUnbound([](const StepId&) {});
     ResultWindows noWindows;
     InputCheckController check(*p, steps, noWindows, [] {});
+    // The general items go into the calculation as the input-check command
+    // takes the focus from their window.
+    EXPECT_TRUE(StoreGeneralItems(*p));
     StartInputCheck(*p);
     check.Open();
     EXPECT_TRUE(check.Choose(Choice::NoSnow));
