@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,11 +102,16 @@ TEST(FramingElevation, XFrameDrawsEveryRecordOfTheLineInItsBand) {
                   "Rectangle(28,140,84,50) pen=black/2/inside/copy brush=white",
                   "Rectangle(28,230,84,140) pen=black/2/inside/copy brush=white",
                   "Rectangle(140,230,196,140) pen=black/2/inside/copy brush=white"}));
-    // Rising from the foot at the column, falling from its head; crossed none.
-    EXPECT_TRUE(Has(lines, "28,230-84,140 pen=black/2/inside/copy"));
-    EXPECT_TRUE(Has(lines, "84,140-140,230" + kBlack2));
-    EXPECT_FALSE(Has(lines, "140,230-196,140 pen=black/2/inside/copy"));
-    EXPECT_FALSE(Has(lines, "140,140-196,230 pen=black/2/inside/copy"));
+    // Rising from the foot at the column, falling from its head; none for
+    // crossed braces (3) or no brace (0).
+    std::vector<std::string> diagonals;
+    for (const std::string& l : lines) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(l.c_str(), "%d,%d-%d,%d", &x1, &y1, &x2, &y2) == 4 && x1 != x2 && y1 != y2)
+            diagonals.push_back(l);
+    }
+    EXPECT_EQ(diagonals, (std::vector<std::string>{"28,230-84,140 pen=black/2/inside/copy",
+                                                   "84,140-140,230" + kBlack2}));
     // Pw 50 and 30 above the foot in turn, counted afresh in the lower band.
     EXPECT_EQ(Matching(calls, "TextOut(").size(), 22u + 5u);
     std::vector<std::string> texts;
