@@ -109,6 +109,15 @@ int SelectedIndex(const QListWidget* list) {
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
+// Whether two grids hold the same texts, whatever a view selected in them.
+bool SameTexts(const TextGrid& a, const TextGrid& b) {
+    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount()) return false;
+    for (int row = 0; row < a.RowCount(); ++row)
+        for (int col = 0; col < a.ColCount(); ++col)
+            if (a.Cells(col, row) != b.Cells(col, row)) return false;
+    return true;
+}
+
 void ClearSelection(QListWidget* list) {
     list->clearSelection();
     list->setCurrentRow(-1);
@@ -307,5 +316,5 @@ void TForm_Nchi::ShowResults() {
 
 bool TForm_Nchi::ResultsChanged() const {
     const NValueResults& n = project_.Nchi;
-    return !(shownGrid_ == n.StringGrid1 && shownLines_[0] == n.ListBox1 && shownLines_[1] == n.ListBox2);
+    return !(SameTexts(shownGrid_, n.StringGrid1) && shownLines_[0] == n.ListBox1 && shownLines_[1] == n.ListBox2);
 }
