@@ -38,18 +38,18 @@ private:
     }
 };
 
-// Rows RowFirst..RowLast by columns ColFirst..ColLast, addressed (row, col).
-template <typename T, int RowFirst, int RowLast, int ColFirst, int ColLast>
-struct Table2D {
+// Columns ColFirst..ColLast by rows RowFirst..RowLast, addressed
+// Cells(col, row) as every two-dimensional table of the program is; stored
+// row by row.
+template <typename T, int ColFirst, int ColLast, int RowFirst, int RowLast>
+struct CellTable {
     using Row = Table<T, ColFirst, ColLast>;
     Table<Row, RowFirst, RowLast> rows{};
 
-    T& operator()(int row, int col) { return rows[row][col]; }
-    const T& operator()(int row, int col) const { return rows[row][col]; }
-    Row& operator[](int row) { return rows[row]; }
-    const Row& operator[](int row) const { return rows[row]; }
+    T& Cells(int col, int row) { return rows[row][col]; }
+    const T& Cells(int col, int row) const { return rows[row][col]; }
     void Fill(const T& value) {
         for (auto& r : rows.items) r.Fill(value);
     }
-    bool operator==(const Table2D&) const = default;
+    bool operator==(const CellTable&) const = default;
 };

@@ -84,10 +84,10 @@ using RectList = ElementList<RectRecord, 1, 20>;
 // Texts of the element skeleton curves: columns 0..10 by rows 0..40.
 struct SkeletonTable {
     static constexpr int kLastCol = 10, kLastRow = 40;
-    Table2D<std::string, 0, kLastCol, 0, kLastRow> cells;  // (col, row)
+    CellTable<std::string, 0, kLastCol, 0, kLastRow> cells;
 
-    std::string& Cells(int col, int row) { return cells(col, row); }
-    const std::string& Cells(int col, int row) const { return cells(col, row); }
+    std::string& Cells(int col, int row) { return cells.Cells(col, row); }
+    const std::string& Cells(int col, int row) const { return cells.Cells(col, row); }
     void Fill(const std::string& text) { cells.Fill(text); }
     bool operator==(const SkeletonTable&) const = default;
 };
@@ -162,15 +162,11 @@ struct Project {
     // ---- Plan-editor state ----------------------------------------------------
     std::int32_t PlanScale = 0;  // 100 or 200 (%)
     std::int32_t CurrentSheet = 0;
-    std::int32_t DragState = 0;
+    // Scratch values and the refuse-once flag of the plan element rules.
     std::uint8_t AcceptNewElement = 0;
-    std::int32_t MiddleClickCount = 0;
     std::array<std::int32_t, 4> CurrentSegment{};  // x1, y1, x2, y2
     std::array<std::int32_t, 2> LabelPos{};        // x, y
     std::array<std::int32_t, 4> HitSegment{};      // x1, y1, x2, y2
-    std::array<std::int32_t, 4> RubberBand{};      // anchor x, y, last end x, y
-    std::string MessageText;
-    std::string CurrentRoomName;
 
     // ---- Wall-row tables ------------------------------------------------------
     WallRowTable WallRows_1F_X, WallRows_1F_Y, WallRows_2F_X, WallRows_2F_Y;

@@ -94,14 +94,14 @@ void ResetNValueResults(NValueResults& n) {
     n.OutlineRectCount.Fill(0);
     n.OutlineCorners.Fill({});
     for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) {
-        n.NValueWallInput[sd].Fill(0);
+        n.NValueWallInput[sd].Fill({});
         for (auto& record : n.NValueColumns[sd].items) record.Fill(0);
         n.HardwareClass[sd].Fill({});
         for (auto& row : n.NValueRows[sd].items) row.Fill("0");
     }
     for (Direction dir : {DIR_X, DIR_Y}) {
-        n.NValueLinkTable[dir].Fill(0);
-        n.NValueUpperTable[dir].Fill(0);
+        n.NValueLinkTable[dir].Fill({});
+        n.NValueUpperTable[dir].Fill({});
         n.FrameLineCoords[dir].Fill(0);
     }
     // Only the first 24 names of each half; the rest stay.
@@ -123,8 +123,6 @@ void ResetProjectData(Project& p) {
 
     p.PlanScale = 100;
     p.CurrentSheet = 0;
-    p.DragState = 0;
-    p.MiddleClickCount = 0;
     p.AcceptNewElement = 1;
     p.CurrentSegment.fill(0);
     p.LabelPos.fill(0);

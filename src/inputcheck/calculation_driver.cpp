@@ -11,11 +11,7 @@ using K = StepKind;
 class PlanBuilder {
 public:
     explicit PlanBuilder(std::vector<DriverAction>& out) : out_(out) {}
-    void Step(StepId step) {
-        DriverAction a{Kind::RunStep};
-        a.step = step;
-        out_.push_back(a);
-    }
+    void Step(StepId step) { Add(Kind::RunStep).step = step; }
     void Steps(std::initializer_list<StepKind> kinds) {
         for (StepKind k : kinds) Step({k});
     }
@@ -27,40 +23,22 @@ public:
     void BothDirections(StepKind kind, StoreyNo storey = ST_1F) {
         for (Direction dir : {DIR_X, DIR_Y}) Step({kind, storey, dir});
     }
-    void Check(CheckKind check) {
-        DriverAction a{Kind::RunCheck};
-        a.check = check;
-        out_.push_back(a);
-    }
-    void StopOnFault() { out_.push_back({Kind::StopOnFault}); }
-    void Damping(int mode) {
-        DriverAction a{Kind::SetDampingMode};
-        a.value = mode;
-        out_.push_back(a);
-    }
-    void SnowGrid(bool enabled) {
-        DriverAction a{Kind::SetSnowGridEnabled};
-        a.value = enabled ? 1 : 0;
-        out_.push_back(a);
-    }
-    void NValueReady() { out_.push_back({Kind::SetNValueReady}); }
+    void Check(CheckKind check) { Add(Kind::RunCheck).check = check; }
+    void StopOnFault() { Add(Kind::StopOnFault); }
+    void Damping(int mode) { Add(Kind::SetDampingMode).value = mode; }
+    void SnowGrid(bool enabled) { Add(Kind::SetSnowGridEnabled).value = enabled ? 1 : 0; }
+    void NValueReady() { Add(Kind::SetNValueReady); }
     void Tab(int tab, bool visible) {
-        DriverAction a{Kind::SetTabVisible};
+        DriverAction& a = Add(Kind::SetTabVisible);
         a.value = tab;
         a.visible = visible;
-        out_.push_back(a);
     }
-    void Show(ResultForm form) {
-        DriverAction a{Kind::ShowForm};
-        a.form = form;
-        out_.push_back(a);
-    }
-    void CenterDetail() { out_.push_back({Kind::CenterDetailForm}); }
+    void Show(ResultForm form) { Add(Kind::ShowForm).form = form; }
+    void CenterDetail() { Add(Kind::CenterDetailForm); }
     void Caption(ResultForm form, const std::string& text) {
-        DriverAction a{Kind::SetCaption};
+        DriverAction& a = Add(Kind::SetCaption);
         a.form = form;
         a.caption = text;
-        out_.push_back(a);
     }
 
     // Rebuild the wall rows and check them before anything is calculated.
@@ -104,6 +82,12 @@ public:
     }
 
 private:
+    DriverAction& Add(Kind kind) {
+        DriverAction& a = out_.emplace_back();
+        a.kind = kind;
+        return a;
+    }
+
     static constexpr std::initializer_list<StepKind> kRigidity = {
         K::CalcRigidityCentreSheet, K::CalcRigidityCentre, K::CalcTorsionalRigidity, K::CalcEccentricity};
 
@@ -223,7 +207,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
             switch (a.kind) {
                 case Kind::RunStep: registry.Run(a.step, project); break;
                 case Kind::RunCheck: {
-                    host.HideDetailForm();
+                    host.Results().HideDetailForm();
                     std::vector<std::string> lines;
                     registry.RunCheck(a.check, project, lines);
                     for (const auto& line : lines) host.AppendMemo(line);
@@ -239,13 +223,16 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                         return;
                     }
                     break;
-                case Kind::SetSnowGridEnabled: host.SetSnowGridEnabled(a.value == 1); break;
+                case Kind::SetSnowGridEnabled:
+                    project.Fes.StringGrid56.SetEnabled(a.value == 1);
+                    host.Results().SetSnowGridEnabled(a.value == 1);
+                    break;
                 case Kind::SetDampingMode: project.DampingMode = a.value; break;
                 case Kind::SetNValueReady: project.NValueReady = 1; break;
-                case Kind::SetTabVisible: host.SetNValueTabVisible(a.value, a.visible); break;
-                case Kind::ShowForm: host.ShowResultForm(a.form); break;
-                case Kind::CenterDetailForm: host.CenterDetailForm(); break;
-                case Kind::SetCaption: host.SetResultCaption(a.form, a.caption); break;
+                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.visible); break;
+                case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
+                case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
+                case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
             }
         }
     } catch (...) {

@@ -27,7 +27,7 @@ struct DriverAction {
         RunStep,          // step
         RunCheck,         // check
         StopOnFault,      // end the branch here when a check above found a fault
-        SetSnowGridEnabled,  // value 0/1: Form_Fes.StringGrid56
+        SetSnowGridEnabled,  // value 0/1: Fes.StringGrid56
         SetDampingMode,   // value
         SetNValueReady,
         SetTabVisible,    // value: tab number of Form_Nchi; visible: flag
@@ -35,7 +35,7 @@ struct DriverAction {
         CenterDetailForm,
         SetCaption,       // form, caption
     };
-    Kind kind;
+    Kind kind = Kind::RunStep;
     StepId step{};
     CheckKind check = CheckKind::InputCompleteness;
     std::string caption;
@@ -58,21 +58,31 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow);
 
 // The window effects of a run.
+// The result windows' part of the checks and of a run. The main window
+// carries it out; without windows it does nothing.
+class ResultWindows {
+public:
+    virtual ~ResultWindows() = default;
+    // Before a check runs: the checks hide the detail window.
+    virtual void HideDetailForm() {}
+    // The score window's snow grid was enabled or disabled.
+    virtual void SetSnowGridEnabled(bool) {}
+    virtual void SetNValueTabVisible(int, bool) {}
+    virtual void ShowResultForm(ResultForm) {}
+    virtual void CenterDetailForm() {}
+    virtual void SetResultCaption(ResultForm, const std::string&) {}
+};
+
+// The input-check window's part of a run.
 class CalculationHost {
 public:
     virtual ~CalculationHost() = default;
     virtual void AppendMemo(const std::string& line) = 0;
-    // Before a check runs: the checks hide the detail window.
-    virtual void HideDetailForm() = 0;
     // A check found a fault: verdict line, choices and " 計算開始" disabled.
     virtual void ShowFaultVerdict() = 0;
-    virtual void SetSnowGridEnabled(bool enabled) = 0;
-    virtual void SetNValueTabVisible(int tab, bool visible) = 0;
-    virtual void ShowResultForm(ResultForm form) = 0;
-    virtual void CenterDetailForm() = 0;
-    virtual void SetResultCaption(ResultForm form, const std::string& caption) = 0;
     // Hides the input-check window (its hide handler runs).
     virtual void HideInputCheckWindow() = 0;
+    virtual ResultWindows& Results() = 0;
 };
 
 // Button1Click: plans and runs the calculation for the current choices. A

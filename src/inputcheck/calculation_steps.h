@@ -107,11 +107,11 @@ public:
     void Real(const std::string& name, long double value);
 
     // A text table of the project, its rows as the rows of the block.
-    template <int RowFirst, int RowLast, int ColFirst, int ColLast>
+    template <int ColFirst, int ColLast, int RowFirst, int RowLast>
     void Table(const std::string& name,
-               const Table2D<std::string, RowFirst, RowLast, ColFirst, ColLast>& table) {
+               const CellTable<std::string, ColFirst, ColLast, RowFirst, RowLast>& table) {
         Table(name, ColLast - ColFirst + 1, RowLast - RowFirst + 1,
-              [&table](int col, int row) { return table(RowFirst + row, ColFirst + col); });
+              [&table](int col, int row) { return table.Cells(ColFirst + col, RowFirst + row); });
     }
 };
 

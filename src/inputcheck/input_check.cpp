@@ -7,7 +7,7 @@
 
 #include "app/general_items_model.h"
 #include "app/project_data.h"
-#include "inputcheck/wall_rows_passes.h"
+#include "inputcheck/wall_row_table.h"
 #include "platform/numbers.h"
 #include "score/floor_magnification.h"
 

@@ -7,8 +7,7 @@ InputCheckController::InputCheckController(Project& project, const StepRegistry&
     : project_(project), steps_(steps), results_(results), hideWindow_(std::move(hideWindow)) {}
 
 void InputCheckController::RunCheck(CheckKind check) {
-    HideDetailForm();
-    ++checksRun_;
+    results_.HideDetailForm();
     std::vector<std::string> lines;
     steps_.RunCheck(check, project_, lines);
     for (const auto& line : lines) AppendMemo(line);
@@ -102,14 +101,4 @@ void InputCheckController::ShowFaultVerdict() {
     backEnabled_ = true;
 }
 
-void InputCheckController::HideDetailForm() { results_.HideDetailForm(); }
-void InputCheckController::SetSnowGridEnabled(bool enabled) { results_.SetSnowGridEnabled(enabled); }
-void InputCheckController::SetNValueTabVisible(int tab, bool visible) {
-    results_.SetNValueTabVisible(tab, visible);
-}
-void InputCheckController::ShowResultForm(ResultForm form) { results_.ShowResultForm(form); }
-void InputCheckController::CenterDetailForm() { results_.CenterDetailForm(); }
-void InputCheckController::SetResultCaption(ResultForm form, const std::string& caption) {
-    results_.SetResultCaption(form, caption);
-}
 void InputCheckController::HideInputCheckWindow() { hideWindow_(); }

@@ -12,19 +12,6 @@
 
 struct Project;
 
-// The result-window effects of the checks and of a calculation. The main
-// window carries them out; without windows they do nothing.
-class ResultWindows {
-public:
-    virtual ~ResultWindows() = default;
-    virtual void HideDetailForm() {}
-    virtual void SetSnowGridEnabled(bool) {}
-    virtual void SetNValueTabVisible(int, bool) {}
-    virtual void ShowResultForm(ResultForm) {}
-    virtual void CenterDetailForm() {}
-    virtual void SetResultCaption(ResultForm, const std::string&) {}
-};
-
 // The choices by the number of their radio buttons.
 enum class Choice : int {
     NoSnow = 1,      // "雪なし"
@@ -67,22 +54,15 @@ public:
     bool CalculateEnabled() const { return calculateEnabled_; }
     bool BackEnabled() const { return backEnabled_; }
     const DriverChoices& Choices() const { return choices_; }
-    // The memo's font is set anew by each check.
-    int ChecksRun() const { return checksRun_; }
 
 private:
     void RunCheck(CheckKind check);
 
     // CalculationHost
     void AppendMemo(const std::string& line) override;
-    void HideDetailForm() override;
     void ShowFaultVerdict() override;
-    void SetSnowGridEnabled(bool enabled) override;
-    void SetNValueTabVisible(int tab, bool visible) override;
-    void ShowResultForm(ResultForm form) override;
-    void CenterDetailForm() override;
-    void SetResultCaption(ResultForm form, const std::string& caption) override;
     void HideInputCheckWindow() override;
+    ResultWindows& Results() override { return results_; }
 
     Project& project_;
     const StepRegistry& steps_;
@@ -94,5 +74,4 @@ private:
     bool calculateEnabled_ = true;
     bool backEnabled_ = true;
     DriverChoices choices_;
-    int checksRun_ = 0;
 };

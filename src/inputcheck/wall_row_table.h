@@ -4,8 +4,10 @@
 // text; the empty value of a cell is "0".
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/indexed_table.h"
+#include "app/storey_dir.h"
 
 struct Project;
 
@@ -83,6 +85,31 @@ struct WallRowTable {
     void Clear();
     bool operator==(const WallRowTable&) const = default;
 };
+
+// Line, start and end cells of a row in the table's direction.
+struct RowCells {
+    int line, start, end;
+};
+constexpr RowCells CellsOf(Direction dir) {
+    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
+                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
+}
+
+// ElementKind texts and the kinds' families.
+inline constexpr std::string_view kExteriorWall = "外無";
+inline constexpr std::string_view kPartitionWall = "間無";
+bool IsSolidWall(std::string_view kind);
+bool IsWindowType(std::string_view kind);
+bool IsDoorType(std::string_view kind);
+bool IsFullOpening(std::string_view kind);
+bool IsWindowOrDoor(std::string_view kind);
+bool IsExteriorFamily(std::string_view kind);
+bool IsPartitionFamily(std::string_view kind);
+using KindFamily = bool (*)(std::string_view kind);
+
+// The length of one grid module in metres for GridModule 910, 940, 985 or
+// 1000 mm; 0 for any other value.
+long double ModuleLength(std::int32_t gridModule);
 
 // Sets the four counts to 0 and "0" into every cell of every row of the four
 // tables. The first-storey builder runs it first; the second-storey builder

@@ -17,10 +17,6 @@ const JointTable& OneStoreyHouseJoints(const Project& p, Direction dir) {
     return dir == DIR_X ? kJointOneStoreyPart_Snow_Koku1 : kJointOneStoreyPart_Snow;
 }
 
-using MergeRuns = void (*)(Project&);
-constexpr MergeRuns kMergeRuns[2][2] = {{MergeOpeningRuns_1F_X, MergeOpeningRuns_1F_Y},
-                                        {MergeOpeningRuns_2F_X, MergeOpeningRuns_2F_Y}};
-
 // Every bearing element of the storey and direction on its rows: first faces,
 // braces, clay walls, damping devices (only with the damping effect) and
 // second faces.
@@ -81,7 +77,7 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir) {
     MarkBoundedOpenings(set, !upper);
 
     ApplyLengthsAndOpeningFactors(set, p.GridModule);
-    kMergeRuns[storey][dir](p);
+    MergeOpeningRuns(set.rows, set.count, dir, p.GridModule);
     ApplyReducedValues(set);
 
     if (upper)

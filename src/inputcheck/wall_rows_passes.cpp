@@ -14,10 +14,6 @@ constexpr std::array<std::string_view, 6> kOpeningKinds{"外マド", "外戸", "
 constexpr std::array<std::string_view, 3> kDeteriorationStates{"健全", "分劣", "劣化"};
 constexpr int kUserElements = 9;  // U1..U9
 
-bool IsOneOf(std::string_view kind, std::initializer_list<std::string_view> kinds) {
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 // The text of a 1-based code in a table of texts, or "" outside it.
 template <std::size_t N>
 std::string_view TextOfCode(const std::array<std::string_view, N>& texts, int code) {
@@ -101,18 +97,6 @@ bool Follows(const WallRow& a, const WallRow& b, const RowCells& cells) {
 constexpr std::string_view kBounded = "3";
 
 }  // namespace
-
-bool IsSolidWall(std::string_view kind) { return IsOneOf(kind, {kExteriorWall, kPartitionWall}); }
-bool IsWindowType(std::string_view kind) { return IsOneOf(kind, {"外マド", "間マド"}); }
-bool IsDoorType(std::string_view kind) { return IsOneOf(kind, {"外戸", "間戸"}); }
-bool IsFullOpening(std::string_view kind) { return IsOneOf(kind, {"外全", "間全"}); }
-bool IsWindowOrDoor(std::string_view kind) { return IsWindowType(kind) || IsDoorType(kind); }
-bool IsExteriorFamily(std::string_view kind) {
-    return IsOneOf(kind, {"外無", "外マド", "外戸", "外全"});
-}
-bool IsPartitionFamily(std::string_view kind) {
-    return IsOneOf(kind, {"間無", "間マド", "間戸", "間全"});
-}
 
 Span SpanOf(const SegmentRecord& s, Direction dir) {
     return dir == DIR_X ? Span{s.y1, s.x1, s.x2} : Span{s.x1, -s.y1, -s.y2};
@@ -395,15 +379,6 @@ void MarkBoundedOpenings(RowSet set, bool wallAfterMayTouchEitherEnd) {
 
 // ---- Lengths and values ------------------------------------------------------
 
-long double ModuleLength(std::int32_t gridModule) {
-    switch (gridModule) {
-        case 910: return 0.91L;
-        case 940: return 0.94L;
-        case 985: return 0.985L;
-        case 1000: return 1.0L;
-        default: return 0.0L;  // the input check reports the missing grid module
-    }
-}
 
 void ApplyLengthsAndOpeningFactors(RowSet set, std::int32_t gridModule) {
     constexpr long double kOpeningWidthCap = 3.0L, kWindowNumerator = 0.4L, kDoorNumerator = 0.2L;

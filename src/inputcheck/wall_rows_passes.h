@@ -19,27 +19,6 @@ struct RowSet {
     Direction dir;
 };
 
-// Line, start and end cells of a row in the table's direction.
-struct RowCells {
-    int line, start, end;
-};
-constexpr RowCells CellsOf(Direction dir) {
-    return dir == DIR_X ? RowCells{WallRow::Y1, WallRow::X1, WallRow::X2}
-                        : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
-}
-
-// ElementKind texts.
-inline constexpr std::string_view kExteriorWall = "外無";
-inline constexpr std::string_view kPartitionWall = "間無";
-bool IsSolidWall(std::string_view kind);
-bool IsWindowType(std::string_view kind);
-bool IsDoorType(std::string_view kind);
-bool IsFullOpening(std::string_view kind);
-bool IsWindowOrDoor(std::string_view kind);
-bool IsExteriorFamily(std::string_view kind);
-bool IsPartitionFamily(std::string_view kind);
-using KindFamily = bool (*)(std::string_view kind);
-
 // Where a segment or row lies: its line and its extent along the line, with
 // positions growing from start to end (on a Y line they grow as y falls).
 struct Span {
@@ -152,7 +131,6 @@ void MarkBoundedOpenings(RowSet set, bool wallAfterMayTouchEitherEnd);
 
 // ---- Lengths and values ---------------------------------------------------
 
-long double ModuleLength(std::int32_t gridModule);
 // WallLength, EffectiveLength and OpeningFactor of every row.
 void ApplyLengthsAndOpeningFactors(RowSet set, std::int32_t gridModule);
 // ReducedStrength and ReducedStiffness from the opening factor.

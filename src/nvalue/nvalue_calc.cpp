@@ -182,8 +182,8 @@ struct LinkedColumn {
     long double line, position, pw, corner, correction;
 };
 LinkedColumn LinkRowAt(const NValueLinkTableType& link, int n) {
-    return {link(n, nlf::Line), link(n, nlf::Position), link(n, nlf::Pw), link(n, nlf::Corner),
-            link(n, nlf::Correction)};
+    return {link[n][nlf::Line], link[n][nlf::Position], link[n][nlf::Pw], link[n][nlf::Corner],
+            link[n][nlf::Correction]};
 }
 
 void CountRows(const StoreyDirNValue& sd) {
@@ -196,8 +196,8 @@ void ClearDirection(NValueResults& t, Direction dir) {
         t.OutlineCorners[storey].Fill({});
     }
     t.OutlineRectCount.Fill(0);
-    t.NValueLinkTable[dir].Fill(0);
-    t.NValueUpperTable[dir].Fill(0);
+    t.NValueLinkTable[dir].Fill({});
+    t.NValueUpperTable[dir].Fill({});
     t.FrameLineCoords[dir].Fill(0);
     const int first = dir == DIR_X ? kFrameLineNameHalf : 0;
     t.FrameLineNames.FillRange(first, first + kFrameLineNameHalf - 1, "");
@@ -476,13 +476,13 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
         for (int n = 1; n <= kNValueRecords; ++n) {
             const NValueColumnRecord& r = from[n];
             if (!IsUsed(r)) continue;
-            to(n, nlf::Line) = r[ncf::Line];
-            to(n, nlf::Position) = r[ncf::Position];
-            to(n, nlf::WallEnd) = r[ncf::WallEnd];
-            to(n, nlf::Pw) = r[ncf::Pw];
-            to(n, nlf::Corner) = r[ncf::Corner];
-            to(n, nlf::Storey) = storey;
-            to(n, nlf::Correction) = r[ncf::Correction];
+            to[n][nlf::Line] = r[ncf::Line];
+            to[n][nlf::Position] = r[ncf::Position];
+            to[n][nlf::WallEnd] = r[ncf::WallEnd];
+            to[n][nlf::Pw] = r[ncf::Pw];
+            to[n][nlf::Corner] = r[ncf::Corner];
+            to[n][nlf::Storey] = storey;
+            to[n][nlf::Correction] = r[ncf::Correction];
         }
     };
     copy(link, t.NValueColumns[StoreyDirOf(ST_1F, dir)], 1.0L);
@@ -494,16 +494,16 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
     };
     UpperColumnLinks links(kNValueRecords);
     for (int u = 1; u <= kNValueRecords; ++u) {
-        const long double line = upper(u, nlf::Line), p = upper(u, nlf::Position);
+        const long double line = upper[u][nlf::Line], p = upper[u][nlf::Position];
         if (!(line > 0)) continue;
-        UpperColumnLink piece{UpperColumnLink::At, upper(u, nlf::Pw), upper(u, nlf::Corner),
-                              upper(u, nlf::Correction), p};
+        UpperColumnLink piece{UpperColumnLink::At, upper[u][nlf::Pw], upper[u][nlf::Corner],
+                              upper[u][nlf::Correction], p};
         // The lower columns of the line: one at the point, or the nearest
         // before and after it.
         int at = 0, before = 0, after = 0;
         for (int n = 1; n <= kNValueRecords; ++n) {
-            if (link(n, nlf::Line) != line) continue;
-            const long double q = link(n, nlf::Position);
+            if (link[n][nlf::Line] != line) continue;
+            const long double q = link[n][nlf::Position];
             if (q == p && at == 0) at = n;
             if (ComesBefore(dir, q, p)) before = n;
             if (ComesBefore(dir, p, q) && after == 0) after = n;
@@ -512,8 +512,8 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
             links[at - 1].push_back(piece);
         } else if (before != 0 && after != 0) {
             piece.whole = false;
-            piece.a = metres(p, link(before, nlf::Position));
-            piece.b = metres(p, link(after, nlf::Position));
+            piece.a = metres(p, link[before][nlf::Position]);
+            piece.b = metres(p, link[after][nlf::Position]);
             piece.group = UpperColumnLink::After;
             links[before - 1].push_back(piece);
             piece.group = UpperColumnLink::Before;

@@ -12,7 +12,7 @@ StoreyDirNValue NValueTablesOf(NValueResults& n, StoreyNo storey, Direction dir)
 }
 
 void ClearStoreyDir(const StoreyDirNValue& sd) {
-    sd.wallInput.Fill(0);
+    sd.wallInput.Fill({});
     for (auto& record : sd.columns.items) record.Fill(0);
     for (auto& row : sd.rows.items) row.Fill("0");
     sd.hardware.Fill({});

@@ -53,11 +53,12 @@ namespace nlf {
 constexpr int Line = 1, Position = 2, WallEnd = 3, Pw = 4, Corner = 5, Storey = 6, Correction = 22;
 }
 
-using NValueWallInputTable = Table2D<long double, 1, kNValueWallRows, 1, 15>;
+using NValueWallInputTable = Table<NValueColumnRecord, 1, kNValueWallRows>;
 using NValueColumnTable = Table<NValueColumnRecord, 1, kNValueRecords>;
 using NValueResultTable = Table<NValueResultRow, 1, kNValueRecords>;
 using HardwareClassTable = Table<HardwareClassEntry, 1, kNValueRecords>;
-using NValueLinkTableType = Table2D<long double, 1, kNValueRecords, 1, 30>;
+using NValueLinkRecord = Table<long double, 1, 30>;
+using NValueLinkTableType = Table<NValueLinkRecord, 1, kNValueRecords>;
 using OutlineCornerTable = Table<OutlineCorner, 1, kOutlineCornerCapacity>;
 using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 

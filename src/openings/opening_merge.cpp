@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "inputcheck/wall_rows_passes.h"
+#include "app/project_data.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -118,17 +118,4 @@ void MergeOpeningRuns(WallRowTable& rows, std::int32_t count, Direction dir,
         MergeRun(rows, run);
         ++r;
     }
-}
-
-void MergeOpeningRuns_1F_X(Project& project) {
-    MergeOpeningRuns(project.WallRows_1F_X, project.WallRowCount_1F_X, DIR_X, project.GridModule);
-}
-void MergeOpeningRuns_1F_Y(Project& project) {
-    MergeOpeningRuns(project.WallRows_1F_Y, project.WallRowCount_1F_Y, DIR_Y, project.GridModule);
-}
-void MergeOpeningRuns_2F_X(Project& project) {
-    MergeOpeningRuns(project.WallRows_2F_X, project.WallRowCount_2F_X, DIR_X, project.GridModule);
-}
-void MergeOpeningRuns_2F_Y(Project& project) {
-    MergeOpeningRuns(project.WallRows_2F_Y, project.WallRowCount_2F_Y, DIR_Y, project.GridModule);
 }

@@ -10,18 +10,15 @@
 // values its builder gave it.
 #include <cstdint>
 
-#include "app/project_data.h"
+#include "app/storey_dir.h"
+#include "inputcheck/wall_row_table.h"
 
 // Rows 1..count of one table; dir says which cells hold the line and the
 // ends (X rows: line Y1, from X1 to X2; Y rows: line X1, from Y1 to Y2).
 // Writes only WallLength, OpeningFactor and EffectiveLength. A grid module
-// other than 910, 940, 985 and 1000 mm leaves the table as it is.
+// other than 910, 940, 985 and 1000 mm leaves the table as it is. Each
+// builder calls it once per table, after the rows' own lengths and opening
+// factors are written and before they are reduced.
 void MergeOpeningRuns(WallRowTable& rows, std::int32_t count, Direction dir,
                       std::int32_t gridModule);
 
-// The four tables, each called once by its builder after the rows' own
-// lengths and opening factors are written and before they are reduced.
-void MergeOpeningRuns_1F_X(Project& project);
-void MergeOpeningRuns_1F_Y(Project& project);
-void MergeOpeningRuns_2F_X(Project& project);
-void MergeOpeningRuns_2F_Y(Project& project);

@@ -120,8 +120,8 @@ void Canvas::ApplyBrush() {
         painter_.setBrush(Qt::NoBrush);
 }
 
-// Size in points goes to whole pixels at the device's resolution, as the
-// original font does, so a text's extent on screen and paper is predictable.
+// Size in points goes to whole pixels at the device's resolution, so a
+// text's extent on screen and paper is predictable.
 void Canvas::ApplyFont() {
     QFont font(QString::fromStdString(Font.Name));
     int pixels = 12;

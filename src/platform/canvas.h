@@ -1,6 +1,8 @@
 #pragma once
-// Drawing with the semantics of the original canvas on top of QPainter, so the
-// same drawing code paints a widget, an image (tests) and a printer page.
+// Drawing on top of QPainter with pen, brush and font as the program's drawing
+// code expects them (pen modes, a rectangle without its right and bottom
+// edges, text placed by its top-left corner), so the same drawing code paints
+// a widget, an image (tests) and a printer page.
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -33,8 +35,8 @@ struct CanvasPen {
 struct CanvasBrush {
     QColor Color = Qt::white;
     BrushStyle Style = BrushStyle::Solid;
-    // Setting a colour makes a clear brush solid, as the original brush does;
-    // drawing code that sets only a colour relies on this.
+    // Setting a colour makes a clear brush solid; drawing code that sets only
+    // a colour relies on this.
     void SetColor(const QColor& c) { Color = c; Style = BrushStyle::Solid; }
 };
 

@@ -6,7 +6,7 @@
 
 enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
 
-// Button sets and results as the original message functions know them.
+// Button sets and results of the message functions.
 enum MsgButton : unsigned {
     mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3,
     mbAbort = 1u << 4, mbRetry = 1u << 5, mbIgnore = 1u << 6,
@@ -15,7 +15,7 @@ enum ModalResult : int {
     mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
     mrYes = 6, mrNo = 7,
 };
-// Flags of MessageBox (the Windows values, so the texts of the original apply).
+// Flags of MessageBox, with the values the program's calls use.
 enum MessageBoxFlags : unsigned {
     MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
     MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,

@@ -31,6 +31,10 @@ const std::string& TextGrid::Cells(int col, int row) const {
 }
 
 void TextGrid::Select(int col, int row) {
+    if (col == -1 && row == -1) {
+        selCol_ = selRow_ = -1;
+        return;
+    }
     Cells(col, row);  // inside the grid
     selCol_ = col;
     selRow_ = row;

@@ -25,6 +25,8 @@ long double PageScaleFor(int dimension) {
 
 int PagePos::T(long double c) const { return static_cast<int>(Trunc(PageScale * c)); }
 
+int PagePos::R(long double c) const { return static_cast<int>(Round(PageScale * c)); }
+
 int PagePos::PlanPoint(int p, long double offset) const {
     return static_cast<int>(Round((p * 2.846L + offset) * PageScale));
 }

@@ -30,6 +30,9 @@ struct PagePos {
     // A layout constant: Trunc(PageScale * c). A sum of constants is
     // truncated term by term: T(a) + T(b).
     int T(long double c) const;
+    // An offset that is rounded instead: Round(PageScale * c), halves to even
+    // (so R(-c) == -R(c)).
+    int R(long double c) const;
     // A plan coordinate p (plan pixels): Round((p * 2.846 + offset) * PageScale),
     // halves to even.
     int PlanPoint(int p, long double offset) const;

@@ -1,4 +1,5 @@
 #include "print/print_menu.h"
+#include "print/print_plan_sheets.h"
 
 // Each sheet adds its routine here as it is built.
-void RegisterPrintRoutines(PrintRoutineRegistry& registry) { (void)registry; }
+void RegisterPrintRoutines(PrintRoutineRegistry& registry) { RegisterPlanSheetRoutines(registry); }

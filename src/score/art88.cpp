@@ -24,29 +24,29 @@ void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
     t.Fill(0);
     const int lastPart = two ? kWeightPartCount : 16;
     for (int part = 1; part <= lastPart; ++part) {
-        t(UnitWeight, part) = p.Fes.PartUnitWeights[part];
-        t(PartArea, part) = p.Fes.PartAreas[part];
-        const long double weight = t(UnitWeight, part) * t(PartArea, part);
-        t(SelfWeight, part) = two ? RoundText(weight, "0.000") : Finite(weight);
+        t.Cells(part, UnitWeight) = p.Fes.PartUnitWeights[part];
+        t.Cells(part, PartArea) = p.Fes.PartAreas[part];
+        const long double weight = t.Cells(part, UnitWeight) * t.Cells(part, PartArea);
+        t.Cells(part, SelfWeight) = two ? RoundText(weight, "0.000") : Finite(weight);
     }
     if (two) {
         long double w2 = 0, w1 = 0;
-        for (int part = 1; part <= kLast2FPart; ++part) w2 += t(SelfWeight, part);
-        for (int part = kLast2FPart + 1; part <= kWeightPartCount; ++part) w1 += t(SelfWeight, part);
+        for (int part = 1; part <= kLast2FPart; ++part) w2 += t.Cells(part, SelfWeight);
+        for (int part = kLast2FPart + 1; part <= kWeightPartCount; ++part) w1 += t.Cells(part, SelfWeight);
         if (!(w2 > 0) || !(w2 + w1 > 0)) throw ScoreInputError();
-        t(StoreyWeight, kLast2FPart) = w2;
-        t(StoreyWeight, kWeightPartCount) = w1;
+        t.Cells(kLast2FPart, StoreyWeight) = w2;
+        t.Cells(kWeightPartCount, StoreyWeight) = w1;
     } else {
         // Live loads never count for a one-storey house.
         long double w = 0;
-        for (int part = 1; part <= 16; ++part) w += t(SelfWeight, part);
+        for (int part = 1; part <= 16; ++part) w += t.Cells(part, SelfWeight);
         if (!(w > 0)) throw ScoreInputError();
-        t(StoreyWeight, 16) = w;
+        t.Cells(16, StoreyWeight) = w;
     }
 
     std::vector<int> parts;  // parts with weight, one grid row each
     for (int part = 1; part <= lastPart; ++part)
-        if (t(SelfWeight, part) > 0) parts.push_back(part);
+        if (t.Cells(part, SelfWeight) > 0) parts.push_back(part);
     const int n = static_cast<int>(parts.size());
     LayOut(grid, 5, n + 1, 0, 1);
     EmptyCells(grid, 1, 4, 1, n);
@@ -56,10 +56,10 @@ void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
     for (int r = 1; r <= n; ++r) {
         const int part = parts[r - 1];
         grid.Cells(0, r) = WeightPartLabel(part);
-        grid.Cells(1, r) = FormatFloat("0.00", t(UnitWeight, part));
-        grid.Cells(2, r) = FormatFloat("0.00", t(PartArea, part));
-        grid.Cells(3, r) = FormatFloat("0.000", t(SelfWeight, part));
-        const std::string total = FormatFloat("0.000", t(StoreyWeight, part));
+        grid.Cells(1, r) = FormatFloat("0.00", t.Cells(part, UnitWeight));
+        grid.Cells(2, r) = FormatFloat("0.00", t.Cells(part, PartArea));
+        grid.Cells(3, r) = FormatFloat("0.000", t.Cells(part, SelfWeight));
+        const std::string total = FormatFloat("0.000", t.Cells(part, StoreyWeight));
         grid.Cells(4, r) = total == "0.000" ? "" : total;
         if (part <= kLast2FPart) last2FRow = r;
     }
@@ -67,11 +67,11 @@ void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
         // Each storey's total closes its own rows, also when its last part has
         // no weight.
         if (parts.back() != kWeightPartCount)
-            grid.Cells(4, n) = FormatFloat("0.000", t(StoreyWeight, kWeightPartCount));
+            grid.Cells(4, n) = FormatFloat("0.000", t.Cells(kWeightPartCount, StoreyWeight));
         if (last2FRow >= 1 && parts[last2FRow - 1] != kLast2FPart)
-            grid.Cells(4, last2FRow) = FormatFloat("0.000", t(StoreyWeight, kLast2FPart));
+            grid.Cells(4, last2FRow) = FormatFloat("0.000", t.Cells(kLast2FPart, StoreyWeight));
     } else {
-        grid.Cells(4, n) = FormatFloat("0.000", t(StoreyWeight, 16));
+        grid.Cells(4, n) = FormatFloat("0.000", t.Cells(16, StoreyWeight));
     }
 }
 
@@ -103,49 +103,49 @@ void CalcPeriodRt(Project& p, TextGrid& grid) {
         rtFactor = 1.0L - 0.2L * (d * d);
     }
     p.Fes.RtFactor = rtFactor;
-    rt(1, 1) = h;
-    rt(2, 1) = t;
-    rt(3, 1) = tc;
-    rt(4, 1) = RoundText(rtFactor, "0.00");
-    for (int i = 1; i <= 4; ++i) grid.Cells(i - 1, 1) = FormatChecked("0.00", rt(i, 1));
+    rt.Cells(1, 1) = h;
+    rt.Cells(2, 1) = t;
+    rt.Cells(3, 1) = tc;
+    rt.Cells(4, 1) = RoundText(rtFactor, "0.00");
+    for (int i = 1; i <= 4; ++i) grid.Cells(i - 1, 1) = FormatChecked("0.00", rt.Cells(i, 1));
 }
 
 void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
     const auto& rt = p.Fes.RtValues;
     auto& v = p.Fes.Art88Values;
     v.Fill(0);
-    v(1, 1) = 2.0L;
-    v(1, 2) = 1.0L;
+    v.Cells(1, 1) = 2.0L;
+    v.Cells(1, 2) = 1.0L;
     const bool two = p.StoreyCount == 2;
     const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Fes.RtFactor;
     // Columns 5 to 10 of storey j from its ΣWi and αi (T only for the 2F).
     auto shear = [&](int j, long double ai) {
-        v(5, j) = ai;
-        v(6, j) = z;
-        v(7, j) = rtFactor;
-        v(8, j) = RoundText(0.2L * ai * z * rtFactor, "0.000");
-        v(9, j) = cg;
-        v(10, j) = RoundText(v(3, j) * v(8, j) * cg, "0.000");
+        v.Cells(5, j) = ai;
+        v.Cells(6, j) = z;
+        v.Cells(7, j) = rtFactor;
+        v.Cells(8, j) = RoundText(0.2L * ai * z * rtFactor, "0.000");
+        v.Cells(9, j) = cg;
+        v.Cells(10, j) = RoundText(v.Cells(3, j) * v.Cells(8, j) * cg, "0.000");
     };
     if (two) {
-        const long double w2 = p.Fes.PartWeightTable(StoreyWeight, 7), w1 = p.Fes.PartWeightTable(StoreyWeight, 25);
-        v(2, 1) = w2;
-        v(2, 2) = w1;
-        v(3, 1) = w2;
-        v(3, 2) = w2 + w1;
-        if (!(v(3, 1) > 0) || !(v(3, 2) > 0)) throw ScoreInputError();
-        v(4, 1) = RoundText(v(3, 1) / v(3, 2), "0.00");
-        v(4, 2) = 1.0L;
-        const long double t = rt(2, 1);
-        const long double a2 = v(4, 1);
+        const long double w2 = p.Fes.PartWeightTable.Cells(7, StoreyWeight), w1 = p.Fes.PartWeightTable.Cells(25, StoreyWeight);
+        v.Cells(2, 1) = w2;
+        v.Cells(2, 2) = w1;
+        v.Cells(3, 1) = w2;
+        v.Cells(3, 2) = w2 + w1;
+        if (!(v.Cells(3, 1) > 0) || !(v.Cells(3, 2) > 0)) throw ScoreInputError();
+        v.Cells(4, 1) = RoundText(v.Cells(3, 1) / v.Cells(3, 2), "0.00");
+        v.Cells(4, 2) = 1.0L;
+        const long double t = rt.Cells(2, 1);
+        const long double a2 = v.Cells(4, 1);
         shear(1, RoundText(1.0L + (1.0L / std::sqrt(a2) - a2) * (2.0L * t) / (1.0L + 3.0L * t), "0.000"));
         shear(2, 1.0L);
     } else if (p.StoreyCount == 1) {
-        const long double w = p.Fes.PartWeightTable(StoreyWeight, 16);
+        const long double w = p.Fes.PartWeightTable.Cells(16, StoreyWeight);
         if (!(w > 0)) throw ScoreInputError();
-        v(2, 2) = w;
-        v(3, 2) = w;
-        v(4, 2) = 1.0L;
+        v.Cells(2, 2) = w;
+        v.Cells(3, 2) = w;
+        v.Cells(4, 2) = 1.0L;
         shear(2, 1.0L);
     }
 
@@ -155,7 +155,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
     grid.Cells(0, 2) = "　1";
     if (two || p.StoreyCount == 1)
         for (int j = two ? 1 : 2; j <= 2; ++j)
-            for (int c = 1; c <= 9; ++c) grid.Cells(c, j) = FormatChecked("0.000", v(c + 1, j));
+            for (int c = 1; c <= 9; ++c) grid.Cells(c, j) = FormatChecked("0.000", v.Cells(c + 1, j));
     const char* const header2[] = {"　階", "　Wi (kN)", " ΣWi", "　αi", "　Ai ",
                                    "　Z",  "　Rt",      " 0.2Ci", "Cg(地盤)", " Qi (kN)"};
     const char* const header1[] = {"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi", "　Ai ",

@@ -28,8 +28,8 @@ using PerStoreyDir = Table<T, SD_1F_X, SD_2F_Y>;
 using LineTable = Table<long double, 0, 208>;
 constexpr int LineTableLast(Direction dir) { return dir == DIR_X ? 208 : 128; }
 
-using RequiredAreaRowTable = Table2D<std::string, 1, 20, 1, 7>;  // (row, text)
-using FloorMagRowTable = Table2D<std::string, 1, 20, 1, 8>;      // (row, text)
+using RequiredAreaRowTable = CellTable<std::string, 1, 7, 1, 20>;  // (text, row)
+using FloorMagRowTable = CellTable<std::string, 1, 8, 1, 20>;      // (text, row)
 
 struct FesResults {
     FesResults();
@@ -41,13 +41,13 @@ struct FesResults {
     long double ShapeFactorCd = 0;
     long double RtFactor = 0;
     // (i, j): i = 1 h, 2 T, 3 Tc, 4 Rt rounded "0.00"; j = 1 (2 not used).
-    Table2D<long double, 1, 5, 1, 2> RtValues{};
+    CellTable<long double, 1, 5, 1, 2> RtValues{};
     // Ws of the last run; the site's SnowLoadAddition stays as the general items give it.
     long double RunSnowLoad = 0;
-    Table2D<long double, 1, 11, 1, 2> Art88Values{};  // (column, storey row: 1 = 2F, 2 = 1F)
+    CellTable<long double, 1, 11, 1, 2> Art88Values{};  // (column, storey row: 1 = 2F, 2 = 1F)
     Table<long double, 1, 25> PartUnitWeights{};     // by weight part 1..25
     Table<long double, 1, 25> PartAreas{};
-    Table2D<long double, 1, 10, 1, 25> PartWeightTable{};  // (row, part)
+    CellTable<long double, 1, 25, 1, 10> PartWeightTable{};  // (part, row)
     PerStorey<RequiredAreaRowTable> RequiredAreaRows;      // "0" in every text when fresh
     PerStorey<std::int32_t> RequiredAreaRowCount{};
     PerStorey<FloorMagRowTable> FloorMagRows;              // "0" in every text when fresh

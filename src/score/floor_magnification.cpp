@@ -13,8 +13,8 @@ namespace {
 
 enum MagCell { Label = 0, Short, Long, Magnification, Area, AreaTimesMag, AreaSum, AreaMagSum };
 
-std::string& Cell(FloorMagRowTable& rows, int row, MagCell cell) { return rows(row, cell + 1); }
-const std::string& Cell(const FloorMagRowTable& rows, int row, MagCell cell) { return rows(row, cell + 1); }
+std::string& Cell(FloorMagRowTable& rows, int row, MagCell cell) { return rows.Cells(cell + 1, row); }
+const std::string& Cell(const FloorMagRowTable& rows, int row, MagCell cell) { return rows.Cells(cell + 1, row); }
 
 // Specifications 1..11: first storey, second storey (nullptr: no value).
 const char* const kFloorSpecs[11][2] = {

@@ -14,8 +14,8 @@ namespace {
 
 enum AreaField { Label = 0, Short, Long, KindText, Area, Total, LargestShort };
 
-std::string& Field(RequiredAreaRowTable& rows, int row, AreaField field) { return rows(row, field + 1); }
-const std::string& Field(const RequiredAreaRowTable& rows, int row, AreaField field) { return rows(row, field + 1); }
+std::string& Field(RequiredAreaRowTable& rows, int row, AreaField field) { return rows.Cells(field + 1, row); }
+const std::string& Field(const RequiredAreaRowTable& rows, int row, AreaField field) { return rows.Cells(field + 1, row); }
 
 int CountOf(const RectList& rects) { return std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); }
 

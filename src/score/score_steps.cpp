@@ -24,18 +24,12 @@ StepRegistry::Printer GridPrinter(TextGrid FesResults::*grid, const char* name) 
 }
 
 // A table of reals, each as FormatFloat "0.000" writes it.
-template <int RowFirst, int RowLast, int ColFirst, int ColLast>
+template <int ColFirst, int ColLast, int RowFirst, int RowLast>
 void RealTable(ResultSink& sink, const std::string& name,
-               const Table2D<long double, RowFirst, RowLast, ColFirst, ColLast>& table, bool rowsAsColumns) {
-    const int rows = RowLast - RowFirst + 1, cols = ColLast - ColFirst + 1;
-    if (rowsAsColumns)
-        sink.Table(name, rows, cols, [&table](int c, int r) {
-            return FormatFloat("0.000", table(RowFirst + c, ColFirst + r));
-        });
-    else
-        sink.Table(name, cols, rows, [&table](int c, int r) {
-            return FormatFloat("0.000", table(RowFirst + r, ColFirst + c));
-        });
+               const CellTable<long double, ColFirst, ColLast, RowFirst, RowLast>& table) {
+    sink.Table(name, ColLast - ColFirst + 1, RowLast - RowFirst + 1, [&table](int c, int r) {
+        return FormatFloat("0.000", table.Cells(ColFirst + c, RowFirst + r));
+    });
 }
 
 void PrintAreas(const Project& p, ResultSink& sink) {
@@ -90,18 +84,18 @@ StepRegistry::Printer LinePrinter(StoreyNo storey, Direction dir) {
 
 void PrintSelfWeights(const Project& p, ResultSink& sink) {
     sink.Grid("Fes.StringGrid57", p.Fes.StringGrid57);
-    RealTable(sink, "PartWeightTable", p.Fes.PartWeightTable, false);
+    RealTable(sink, "PartWeightTable", p.Fes.PartWeightTable);
 }
 
 void PrintPeriod(const Project& p, ResultSink& sink) {
     sink.Grid("Fes.StringGrid58", p.Fes.StringGrid58);
-    RealTable(sink, "RtValues", p.Fes.RtValues, true);
+    RealTable(sink, "RtValues", p.Fes.RtValues);
     sink.Real("RtFactor", p.Fes.RtFactor);
 }
 
 void PrintSeismicForce(const Project& p, ResultSink& sink) {
     sink.Grid("Fes.StringGrid59", p.Fes.StringGrid59);
-    RealTable(sink, "Art88Values", p.Fes.Art88Values, true);
+    RealTable(sink, "Art88Values", p.Fes.Art88Values);
 }
 
 }  // namespace

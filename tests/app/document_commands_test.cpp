@@ -158,6 +158,8 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
         project->Fes.ScoreText = "1.20";
         project->Fes.StringGrid1 = TextGrid(5, 9);
         project->Hyouji.StringGrid21 = TextGrid(2, 2);
+        project->Limit.StringGrid65 = TextGrid(6, 21);
+        project->Limit.EditText[1] = "1.40";
         project->Nchi.NValueRowCount[SD_1F_X] = 9;
         project->Nchi.FrameLineNames[599] = "Y1.00通";
         project->Kept.TwoStoreyKeptValues.TwoStoreyY2At30_X = 1.5L;

@@ -61,15 +61,10 @@ std::unique_ptr<Project> UsedProject() {
     q.UserElementStiffness[14] = 900;
     q.PlanScale = 200;
     q.CurrentSheet = 11;
-    q.DragState = 1;
-    q.MiddleClickCount = 3;
     q.AcceptNewElement = 0;
     q.CurrentSegment = {1, 2, 3, 4};
     q.LabelPos = {5, 6};
     q.HitSegment = {7, 8, 9, 10};
-    q.RubberBand = {11, 12, 13, 14};
-    q.MessageText = "msg";
-    q.CurrentRoomName = "和室";
     q.GeneralItemTexts.fill("x");
     q.ElementCountTexts.fill("7");
     q.ElementTableTexts.fill("9");
@@ -103,11 +98,11 @@ std::unique_ptr<Project> UsedProject() {
     q.Kept.TwoStoreyKeptValues = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     q.Nchi.OutlineRectCount[ST_2F] = 2;
     q.Nchi.OutlineCorners[ST_1F][40] = {1, 2, 1};
-    q.Nchi.NValueWallInput[SD_2F_Y](100, 15) = 1;
+    q.Nchi.NValueWallInput[SD_2F_Y][100][15] = 1;
     q.Nchi.NValueColumns[SD_1F_Y][200][15] = 1;
     q.Nchi.HardwareClass[SD_2F_X][100] = {1, 2, 3};
-    q.Nchi.NValueLinkTable[DIR_Y](200, 30) = 1;
-    q.Nchi.NValueUpperTable[DIR_X](200, 30) = 1;
+    q.Nchi.NValueLinkTable[DIR_Y][200][30] = 1;
+    q.Nchi.NValueUpperTable[DIR_X][200][30] = 1;
     q.Nchi.FrameLineCoords[DIR_Y][300] = 828;
     q.Nchi.NValueRows[SD_2F_Y][100][19] = "12.3";
     q.Nchi.NValueRowCount[SD_1F_X] = 9;
@@ -132,8 +127,6 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     EXPECT_EQ(q.ProjectFileName, "");
     EXPECT_EQ(q.PlanScale, 100);
     EXPECT_EQ(q.CurrentSheet, 0);
-    EXPECT_EQ(q.DragState, 0);
-    EXPECT_EQ(q.MiddleClickCount, 0);
     EXPECT_EQ(q.AcceptNewElement, 1);
     EXPECT_EQ(q.CurrentSegment, (std::array<std::int32_t, 4>{}));
     EXPECT_EQ(q.LabelPos, (std::array<std::int32_t, 2>{}));
@@ -175,21 +168,21 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     EXPECT_EQ(q.Fes.StiffnessRatioValues, (Table<long double, 0, 9>{}));
     EXPECT_EQ(q.Fes.PartUnitWeights, (Table<long double, 1, 25>{}));
     EXPECT_EQ(q.Fes.PartAreas, (Table<long double, 1, 25>{}));
-    EXPECT_EQ(q.Fes.PartWeightTable, (Table2D<long double, 1, 10, 1, 25>{}));
+    EXPECT_EQ(q.Fes.PartWeightTable, (CellTable<long double, 1, 25, 1, 10>{}));
     for (int i = 1; i <= 208; ++i) EXPECT_EQ(q.Fes.LineStrength[SD_1F_X][i], 0) << i;
     for (int i = 1; i <= 128; ++i) EXPECT_EQ(q.Fes.LineStrength[SD_2F_Y][i], 0) << i;
     EXPECT_EQ(q.Fes.RequiredAreaRowCount[ST_1F], 0);
     EXPECT_EQ(q.Fes.FloorMagRowCount[ST_2F], 0);
-    EXPECT_EQ(q.Fes.RequiredAreaRows[ST_2F](20, 7), "0");
-    EXPECT_EQ(q.Fes.FloorMagRows[ST_1F](20, 8), "0");
+    EXPECT_EQ(q.Fes.RequiredAreaRows[ST_2F].Cells(7, 20), "0");
+    EXPECT_EQ(q.Fes.FloorMagRows[ST_1F].Cells(8, 20), "0");
     EXPECT_EQ(q.Kept.StoreyQ120[SD_2F_Y], 0);
     EXPECT_EQ(q.Nchi.OutlineRectCount[ST_2F], 0);
     EXPECT_EQ(q.Nchi.OutlineCorners[ST_1F][40], OutlineCorner{});
-    EXPECT_EQ(q.Nchi.NValueWallInput[SD_2F_Y](100, 15), 0);
+    EXPECT_EQ(q.Nchi.NValueWallInput[SD_2F_Y][100][15], 0);
     EXPECT_EQ(q.Nchi.NValueColumns[SD_1F_Y][200][15], 0);
     EXPECT_EQ(q.Nchi.HardwareClass[SD_2F_X][100], HardwareClassEntry{});
-    EXPECT_EQ(q.Nchi.NValueLinkTable[DIR_Y](200, 30), 0);
-    EXPECT_EQ(q.Nchi.NValueUpperTable[DIR_X](200, 30), 0);
+    EXPECT_EQ(q.Nchi.NValueLinkTable[DIR_Y][200][30], 0);
+    EXPECT_EQ(q.Nchi.NValueUpperTable[DIR_X][200][30], 0);
     EXPECT_EQ(q.Nchi.FrameLineCoords[DIR_Y][300], 0);
     EXPECT_EQ(q.Nchi.NValueRows[SD_2F_Y][100][19], "0");
     EXPECT_EQ(q.Nchi.NValueRows[SD_1F_X][1][1], "0");
@@ -239,9 +232,6 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
     // Of the two-storey kept values only y2 at 1/120 in X and the four strengths go.
     EXPECT_EQ(q.Kept.TwoStoreyKeptValues, (TwoStoreyKeptValuesType{1, 2, 3, 4, 0, 6, 0, 0, 0, 0}));
     for (int i : {24, 299, 324, 599}) EXPECT_EQ(q.Nchi.FrameLineNames[i], "X1.00通") << i;
-    EXPECT_EQ(q.RubberBand, (std::array<std::int32_t, 4>{11, 12, 13, 14}));
-    EXPECT_EQ(q.MessageText, "msg");
-    EXPECT_EQ(q.CurrentRoomName, "和室");
 }
 
 // What reset sets in the results is also what a fresh result struct holds,
@@ -251,7 +241,7 @@ TEST(ResetProjectData, LeavesTheResultsOfAFreshProjectFresh) {
     ResetProjectData(*p);
     EXPECT_TRUE(p->Fes == FesResults{});
     EXPECT_EQ(p->Fes.FloorLoadRfl, 1.0L);
-    EXPECT_EQ(p->Fes.RequiredAreaRows[ST_2F](1, 1), "0");
+    EXPECT_EQ(p->Fes.RequiredAreaRows[ST_2F].Cells(1, 1), "0");
     EXPECT_TRUE(p->Nchi == NValueResults{});
     EXPECT_EQ(p->Nchi.NValueRows[SD_2F_Y][100][19], "0");
     EXPECT_TRUE(p->Kept == KeptValues{});

@@ -22,7 +22,7 @@ const char* FormName(ResultForm f) {
 }
 
 // Records every window effect, and every step through the registry, in one log.
-struct RecordingHost : CalculationHost {
+struct RecordingHost : CalculationHost, ResultWindows {
     explicit RecordingHost(Project& p) : project(p) {}
     Project& project;
     std::vector<std::string> log;
@@ -45,6 +45,7 @@ struct RecordingHost : CalculationHost {
     void SetResultCaption(ResultForm f, const std::string& c) override {
         log.push_back(std::string("caption ") + FormName(f) + " " + c);
     }
+    ResultWindows& Results() override { return *this; }
     void HideInputCheckWindow() override {
         // What the window's hide handler does to the flags.
         windowOpen = false;
@@ -97,27 +98,38 @@ Steps Concat(std::initializer_list<Steps> parts) {
     return all;
 }
 
-// The score chain as the driver's step lists give it; `snow` is what stands in
-// the place of its snow step.
+// The score chains of one and of two storeys; "<snow>" stands where the
+// branch puts its snow step.
+const Steps kScoreChain1 = {
+    "ClearRequiredStrengthGrids", "FillWallTallyGrid_1F", "CalcRequiredAreas", "FillRequiredAreaGrid",
+    "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
+    "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
+    "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y",
+    "CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88",
+    "CalcPeriodRt", "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F",
+    "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
+    "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+    "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"};
+const Steps kScoreChain2 = {
+    "ClearRequiredStrengthGrids", "FillWallTallyGrid_1F", "FillWallTallyGrid_2F", "CalcRequiredAreas",
+    "FillRequiredAreaGrid", "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid",
+    "FillRequiredAreaRectGrid", "FillRequiredStrengthGrid", "FillShapeFactorGrid",
+    "BuildFloorMagnificationRows", "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X",
+    "SumWallsPerLine_1F_Y", "SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y", "CalcFesPlanExtents",
+    "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88", "CalcPeriodRt",
+    "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
+    "CalcTorsionalRigidity_2F", "CalcEccentricity_2F", "CalcRigidityCentreSheet_1F",
+    "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs",
+    "CalcStoreyStrengths", "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+    "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"};
+
 Steps ScoreChain(int storeys, const Steps& snow) {
-    Steps head = {"ClearRequiredStrengthGrids", "FillWallTallyGrid_1F"};
-    if (storeys == 2) head.push_back("FillWallTallyGrid_2F");
-    head.insert(head.end(), {"CalcRequiredAreas", "FillRequiredAreaGrid"});
-    Steps middle = {"CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
-                    "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
-                    "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y"};
-    if (storeys == 2) middle.insert(middle.end(), {"SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y"});
-    middle.insert(middle.end(), {"CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas",
-                                 "CalcSelfWeights_Art88", "CalcPeriodRt", "CalcSeismicForce_Art88"});
-    if (storeys == 2)
-        middle.insert(middle.end(), {"CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
-                                     "CalcTorsionalRigidity_2F", "CalcEccentricity_2F"});
-    middle.insert(middle.end(),
-                  {"CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F",
-                   "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
-                   "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
-                   "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"});
-    return Concat({head, snow, middle});
+    Steps chain;
+    for (const auto& step : storeys == 1 ? kScoreChain1 : kScoreChain2) {
+        if (step == "<snow>") chain.insert(chain.end(), snow.begin(), snow.end());
+        else chain.push_back(step);
+    }
+    return chain;
 }
 
 const Steps kSnowOff = {"snow grid off"};
@@ -210,6 +222,8 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     EXPECT_EQ(host.log, c.log);
     EXPECT_EQ(project->DampingMode, c.dampingAfter);
     EXPECT_EQ(project->NValueReady, c.nValueReady);
+    // The snow grid takes part in the snow case only; the N-value branch leaves it.
+    EXPECT_EQ(project->Fes.StringGrid56.Enabled(), c.snow == SnowChoice::Snow || c.kind == ResultKind::NValue);
     EXPECT_EQ(project->InputErrorFlag, 0);
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_FALSE(host.windowOpen);
@@ -314,6 +328,7 @@ TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
     project->Fes.ScoreText = "1.20";
     project->Fes.StringGrid1 = TextGrid(5, 9);
     project->Hyouji.StringGrid11 = TextGrid(3, 3);
+    project->Limit.Button[1] = {"評点（X方向）", true};
     project->Nchi.NValueRowCount[SD_2F_Y] = 4;
     project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
     registry.Bind({StepKind::CalcStoreyStrengths}, [](Project& p) {

@@ -16,7 +16,7 @@ TEST(ResultTextTest, BlocksInTheOrderOfTheStepsThenTheValues) {
     p.Fes.StringGrid1.Cells(0, 0) = "1F";
     p.Fes.StringGrid1.Cells(1, 0) = "上段\n下段";
     p.Fes.StringGrid1.Cells(1, 1) = "0.50";
-    p.Fes.RequiredAreaRows[ST_1F](1, 7) = "12.0";
+    p.Fes.RequiredAreaRows[ST_1F].Cells(7, 1) = "12.0";
     p.Fes.AreaA1 = 2.675L;
 
     StepRegistry registry;

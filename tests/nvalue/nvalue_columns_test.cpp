@@ -52,18 +52,18 @@ TEST_F(NValueTest, WallInputTakesEveryUsedRowUpToTheCount) {
     for (int r = 3; r <= 150; ++r) AddRow(ST_1F, {r * 4, 1000, r * 4, 900, "外戸", "0.50"});
     ConvertWallRows(*project, ST_1F, DIR_Y);
     const auto& in = Of(ST_1F, DIR_Y).wallInput;
-    EXPECT_EQ(in(1, ncf::Line), 288);
-    EXPECT_EQ(in(1, ncf::Storey), 1.0L);
-    EXPECT_EQ(in(1, ncf::Position), 1260);
-    EXPECT_EQ(in(1, ncf::WallEnd), 1152);
-    EXPECT_EQ(in(1, ncf::OpeningInput), 1);
-    EXPECT_EQ(in(1, ncf::Strength), 0.66L);
-    EXPECT_EQ(in(1, ncf::StartJoint), 3);
-    EXPECT_EQ(in(1, ncf::EndJoint), 1);
-    EXPECT_EQ(in(2, ncf::Line), 0);
-    EXPECT_EQ(in(3, ncf::Line), 12);
-    EXPECT_EQ(in(150, ncf::Line), 600);
-    EXPECT_EQ(in(150, ncf::OpeningInput), 2);
+    EXPECT_EQ(in[1][ncf::Line], 288);
+    EXPECT_EQ(in[1][ncf::Storey], 1.0L);
+    EXPECT_EQ(in[1][ncf::Position], 1260);
+    EXPECT_EQ(in[1][ncf::WallEnd], 1152);
+    EXPECT_EQ(in[1][ncf::OpeningInput], 1);
+    EXPECT_EQ(in[1][ncf::Strength], 0.66L);
+    EXPECT_EQ(in[1][ncf::StartJoint], 3);
+    EXPECT_EQ(in[1][ncf::EndJoint], 1);
+    EXPECT_EQ(in[2][ncf::Line], 0);
+    EXPECT_EQ(in[3][ncf::Line], 12);
+    EXPECT_EQ(in[150][ncf::Line], 600);
+    EXPECT_EQ(in[150][ncf::OpeningInput], 2);
 }
 
 // ---- Column records and Pw ---------------------------------------------------------

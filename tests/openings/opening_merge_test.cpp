@@ -111,17 +111,16 @@ std::string Counted(const WallRow& r) {
     return r[WallRow::WallLength] + " " + r[WallRow::OpeningFactor] + " " + r[WallRow::EffectiveLength];
 }
 
+// Merges one of the project's tables as its builder does.
+void Merge(Project& p, StoreyDir sd) {
+    MergeOpeningRuns(WallRowsOf(p, sd), WallRowCountOf(p, sd), DirectionOf(sd), p.GridModule);
+}
+
 struct Target {
     StoreyDir sd;
     Direction dir;
-    void (*merge)(Project&);
 };
-const Target kTargets[] = {
-    {SD_1F_X, DIR_X, MergeOpeningRuns_1F_X},
-    {SD_1F_Y, DIR_Y, MergeOpeningRuns_1F_Y},
-    {SD_2F_X, DIR_X, MergeOpeningRuns_2F_X},
-    {SD_2F_Y, DIR_Y, MergeOpeningRuns_2F_Y},
-};
+const Target kTargets[] = {{SD_1F_X, DIR_X}, {SD_1F_Y, DIR_Y}, {SD_2F_X, DIR_X}, {SD_2F_Y, DIR_Y}};
 
 class OpeningRuns : public ::testing::TestWithParam<RunCase> {};
 
@@ -138,12 +137,12 @@ TEST_P(OpeningRuns, CountEachOpeningOnceInEveryTable) {
         WallRowCountOf(*p, target.sd) = n;
         const WallRowTable before = t;
 
-        target.merge(*p);
+        Merge(*p, target.sd);
         for (int r = 1; r <= n; ++r) EXPECT_EQ(Counted(t[r]), c.expected[r - 1]) << "row " << r;
 
         // Merging its own output again changes nothing.
         const WallRowTable once = t;
-        target.merge(*p);
+        Merge(*p, target.sd);
         EXPECT_EQ(t, once);
 
         // Only the three counted cells of the rows are written.
@@ -157,13 +156,13 @@ TEST_P(OpeningRuns, CountEachOpeningOnceInEveryTable) {
 INSTANTIATE_TEST_SUITE_P(Table, OpeningRuns, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OpeningRuns, EachTableIsMergedOnlyByItsOwnRoutine) {
+TEST(OpeningRuns, EachCallMergesOnlyTheTableItIsGiven) {
     auto p = std::make_unique<Project>();
     ClearWallRowTables(*p);
     p->GridModule = 910;
     const RunCase c{"", "WW", {36}, 910, {}};
     for (const Target& target : kTargets) WallRowCountOf(*p, target.sd) = LayOut(WallRowsOf(*p, target.sd), target.dir, c);
-    MergeOpeningRuns_2F_Y(*p);
+    Merge(*p, SD_2F_Y);
     EXPECT_EQ(Counted(p->WallRows_2F_Y[1]), "1.82 0.22 1.82");
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X}) EXPECT_EQ(Counted(WallRowsOf(*p, sd)[1]), kKeep);
 }
@@ -175,13 +174,13 @@ TEST(OpeningRuns, UnknownGridModuleOrOversizedCountIsHarmless) {
     LayOut(p->WallRows_1F_X, DIR_X, c);
     p->WallRowCount_1F_X = 2;
     p->GridModule = 0;
-    MergeOpeningRuns_1F_X(*p);
+    Merge(*p, SD_1F_X);
     EXPECT_EQ(Counted(p->WallRows_1F_X[1]), kKeep);
 
     // A count beyond the table reads no row past its end.
     p->GridModule = 910;
     p->WallRowCount_1F_X = 100000;
-    EXPECT_NO_THROW(MergeOpeningRuns_1F_X(*p));
+    EXPECT_NO_THROW(Merge(*p, SD_1F_X));
     EXPECT_EQ(Counted(p->WallRows_1F_X[1]), "1.82 0.22 1.82");
 }
 
@@ -192,7 +191,7 @@ TEST(OpeningRuns, RowWithUnreadableEndsIsNoPartOfARun) {
     const RunCase c{"", "WWW", {36}, 910, {}};
     p->WallRowCount_1F_X = LayOut(p->WallRows_1F_X, DIR_X, c);
     p->WallRows_1F_X[3][WallRow::X2] = "x";
-    MergeOpeningRuns_1F_X(*p);
+    Merge(*p, SD_1F_X);
     EXPECT_EQ(Counted(p->WallRows_1F_X[1]), "1.82 0.22 1.82");
     EXPECT_EQ(Counted(p->WallRows_1F_X[2]), kZero);
     EXPECT_EQ(Counted(p->WallRows_1F_X[3]), kKeep);

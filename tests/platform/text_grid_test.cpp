@@ -76,4 +76,16 @@ TEST(TextGrid, SelectedCellStaysInsideTheGrid) {
     grid.SetRowCount(2);  // the selected row went away
     EXPECT_EQ(grid.Col(), -1);
     EXPECT_EQ(grid.Row(), -1);
+    grid.Select(1, 1);
+    grid.Select(-1, -1);  // selects nothing
+    EXPECT_EQ(grid.Col(), -1);
+    EXPECT_EQ(grid.Row(), -1);
+}
+
+TEST(TextGrid, EnabledStateIsPartOfTheGrid) {
+    TextGrid grid(1, 1);
+    EXPECT_TRUE(grid.Enabled());
+    grid.SetEnabled(false);
+    EXPECT_FALSE(grid.Enabled());
+    EXPECT_FALSE(grid == TextGrid(1, 1));
 }

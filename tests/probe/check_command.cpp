@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/document_commands.h"
 #include "app/project_data.h"
-#include "inputcheck/input_check.h"
-#include "inputcheck/wall_rows.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
+#include "inputcheck/input_check_controller.h"
 #include "probe_commands.h"
 
 int ProbeCheck(const std::vector<std::string>& args) {
@@ -21,15 +23,18 @@ int ProbeCheck(const std::vector<std::string>& args) {
     auto project = StartUpProject();
     if (!OpenAsTheProgramDoes(*project, args[0])) return 1;
     Project& p = *project;
-    p.DampingMode = damping ? 2 : 0;
-    p.InputCheckRequested = 1;
-    BuildWallRows_1F(p);
-    if (p.StoreyCount == 2) BuildWallRows_2F(p);
+    StartInputCheck(p);
+    if (damping) {
+        // As after a calculation, the damping command rebuilds the rows with the devices.
+        p.DampingMode = 2;
+        StartDampingCheck(p);
+    }
 
-    std::vector<std::string> memo;
-    CheckInputCompleteness(p, memo);
-    if (damping) CheckDamperInput(p, memo);
-    memo.push_back(p.InputErrorFlag == 1 ? "評点算定を中止します！" : "入力漏れはありません。計算項目を選択！");
-    for (const std::string& line : memo) std::printf("%s\n", line.c_str());
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    ResultWindows noWindows;
+    InputCheckController check(p, steps, noWindows, [] {});
+    check.Open();
+    for (const std::string& line : check.Memo()) std::printf("%s\n", line.c_str());
     return 0;
 }

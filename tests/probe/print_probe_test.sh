@@ -1,27 +1,65 @@
 #!/bin/sh
-# Checks `zumorin-probe print` from outside: the sheets listed, named on
-# standard error while their routines are not built, and its usage.
+# Checks `zumorin-probe print` from outside: the sheets listed, the plan
+# sheets printed where they place their texts, the sheets not built yet named
+# on standard error, and its usage.
 # Usage: print_probe_test.sh PROBE DATA_DIR
 . "$(dirname "$0")/probe_test_lib.sh"
 
-# Before any calculation the menu lists the plans: five for a one-storey
-# house, eight for a two-storey one; no sheet is built yet, so each is named
-# on standard error in list order and no file is written.
-run one_storey 0 print "$data/check_complete.zm2" "$tmp/one" none
-printf 'not built: %s\n' 一般事項・補強方針 1階柱・壁伏図 1階壁仕様伏図 1階軸組要素伏図 基礎伏図 |
-    cmp -s - "$tmp/one_storey.err" || fail "one_storey: names on standard error"
-[ -s "$tmp/one_storey.out" ] && fail "one_storey: a sheet printed"
-[ -n "$(ls "$tmp/one")" ] && fail "one_storey: files written"
+# at PDF WORD X Y: page 1 of PDF (printed at 400 dpi, where a layout unit is a
+# device pixel) has the word WORD with its top-left corner within 2 points of
+# the layout position (X, Y).
+at() {
+    pdftotext -bbox -f 1 -l 1 "$1" - |
+        sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*">\(.*\)<\/word>/\1 \2 \3/p' |
+        awk -v w="$2" -v x="$3" -v y="$4" '
+            function abs(v) { return v < 0 ? -v : v }
+            $3 == w && abs($1 - x * 72 / 400) < 2 && abs($2 - y * 72 / 400) < 2 { found = 1 }
+            END { exit !found }'
+}
 
-run two_storey 0 print "$data/rows_two_storey.zm2" "$tmp/two" none --dpi 300
-printf 'not built: %s\n' 一般事項・補強方針 1階柱・壁伏図 1階壁仕様伏図 1階軸組要素伏図 基礎伏図 \
-    2階柱・壁伏図 2階壁仕様伏図 2階軸組要素伏図 | cmp -s - "$tmp/two_storey.err" ||
+# plan_sheet NAME PDF TITLE CAPTION LEGEND_X: one A4 portrait page with the
+# title, the plan caption below the grid, "凡例" and the axis names X0, X21,
+# Y34 and Y0 where the sheet puts them (first words of texts with blanks).
+plan_sheet() {
+    pdfinfo "$2" | grep -q '^Pages: *1$' || fail "$1: not one page"
+    pdfinfo "$2" | grep -q '595.* x 842.* pts (A4)' || fail "$1: not A4 portrait"
+    at "$2" "$3" 260 180 || fail "$1: title"
+    at "$2" "$4" 1686 4110 || fail "$1: plan caption"
+    at "$2" 凡例 "$5" 500 || fail "$1: legend"
+    at "$2" X0 237 476 || fail "$1: X0"
+    at "$2" X21 2388 476 || fail "$1: X21"
+    at "$2" Y34 2457 524 || fail "$1: Y34"
+    at "$2" Y0 2457 4007 || fail "$1: Y0"
+}
+
+# Before any calculation the menu lists the plans: five for a one-storey
+# house, eight for a two-storey one. The plan sheets print, one file each;
+# the sheets not built yet are named on standard error.
+run one_storey 0 print "$data/check_complete.zm2" "$tmp/one" none --dpi 400
+printf 'not built: %s\n' 一般事項・補強方針 | cmp -s - "$tmp/one_storey.err" ||
+    fail "one_storey: names on standard error"
+printf '1\t%s\t%s\t%s\n' 1 1階柱・壁伏図 "$tmp/one/1-01.pdf" 2 1階壁仕様伏図 "$tmp/one/1-02.pdf" \
+    3 1階軸組要素伏図 "$tmp/one/1-03.pdf" 4 基礎伏図 "$tmp/one/1-04.pdf" |
+    cmp -s - "$tmp/one_storey.out" || fail "one_storey: printed items"
+plan_sheet one_1F_walls "$tmp/one/1-01.pdf" １階壁・柱 １階壁・柱 2616
+plan_sheet one_1F_specs "$tmp/one/1-02.pdf" １階･壁仕様 1階壁仕様 2600
+plan_sheet one_1F_framing "$tmp/one/1-03.pdf" １階軸組要素伏図 １階軸組要素伏図 2600
+plan_sheet one_foundation "$tmp/one/1-04.pdf" 基礎伏図 基礎伏図 2600
+
+run two_storey 0 print "$data/rows_two_storey.zm2" "$tmp/two" none --dpi 400
+printf 'not built: %s\n' 一般事項・補強方針 | cmp -s - "$tmp/two_storey.err" ||
     fail "two_storey: names on standard error"
+[ "$(wc -l <"$tmp/two_storey.out")" -eq 7 ] || fail "two_storey: printed items"
+plan_sheet two_1F_walls "$tmp/two/1-01.pdf" １階壁・柱 １階壁・柱 2616
+plan_sheet two_foundation "$tmp/two/1-04.pdf" 基礎伏図 基礎伏図 2600
+plan_sheet two_2F_walls "$tmp/two/1-05.pdf" ２階柱・壁 2階柱・壁 2616
+plan_sheet two_2F_specs "$tmp/two/1-06.pdf" ２階壁仕様 2階壁仕様 2600
+plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸組要素伏図 2600
 
 # A calculation runs as calc runs it: its skipped steps come first.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
-tail -n 1 "$tmp/score.err" | grep -qx 'not built: 基礎伏図' || fail "score: sheets after the steps"
+tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score

@@ -57,10 +57,10 @@ TEST(Art88, TwoStoreysW100And150) {
                                                      "0.255", "1.000", "25.500"}));
     EXPECT_EQ(Row(g59, 2), (std::vector<std::string>{"　1", "150.000", "250.000", "1.000", "1.000", "1.000", "1.000",
                                                      "0.200", "1.000", "50.000"}));
-    EXPECT_EQ(p->Fes.Art88Values(10, 1), 25.5L);
-    EXPECT_EQ(p->Fes.Art88Values(10, 2), 50.0L);
-    EXPECT_EQ(p->Fes.PartWeightTable(4, 7), 100.0L);
-    EXPECT_EQ(p->Fes.PartWeightTable(4, 25), 150.0L);
+    EXPECT_EQ(p->Fes.Art88Values.Cells(10, 1), 25.5L);
+    EXPECT_EQ(p->Fes.Art88Values.Cells(10, 2), 50.0L);
+    EXPECT_EQ(p->Fes.PartWeightTable.Cells(7, 4), 100.0L);
+    EXPECT_EQ(p->Fes.PartWeightTable.Cells(25, 4), 150.0L);
 }
 
 TEST(Art88, PeriodAndRt) {
@@ -85,7 +85,7 @@ TEST(Art88, PeriodAndRt) {
         p->SoilClass = c.soil;
         TextGrid g58;
         CalcPeriodRt(*p, g58);
-        EXPECT_EQ(FormatFloat("0.000", p->Fes.RtValues(2, 1)), c.t);
+        EXPECT_EQ(FormatFloat("0.000", p->Fes.RtValues.Cells(2, 1)), c.t);
         EXPECT_EQ(g58.Cells(3, 1), c.rt);
         EXPECT_EQ(FormatFloat("0.0000", p->Fes.RtFactor), c.rtFactor);
     }
@@ -136,12 +136,12 @@ TEST(Art88, TwoStoreyPartWeightsAreRoundedOneStoreyOnesNot) {
         TextGrid g57;
         CalcSelfWeights_Art88(*p, g57);
         if (storeys == 2) {
-            EXPECT_EQ(p->Fes.PartWeightTable(3, 11), 0.351L);
-            EXPECT_EQ(FormatFloat("0.000", p->Fes.PartWeightTable(4, 25)), "15.351");  // the attic storage counts
+            EXPECT_EQ(p->Fes.PartWeightTable.Cells(11, 3), 0.351L);
+            EXPECT_EQ(FormatFloat("0.000", p->Fes.PartWeightTable.Cells(25, 4)), "15.351");  // the attic storage counts
         } else {
-            EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartWeightTable(3, 11)), "0.350525");
+            EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartWeightTable.Cells(11, 3)), "0.350525");
             // W: parts 1..16 only, the attic storage (19) never.
-            EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartWeightTable(4, 16)), "10.350525");
+            EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartWeightTable.Cells(16, 4)), "10.350525");
             ASSERT_EQ(g57.RowCount(), 3);
             EXPECT_EQ(Row(g57, 2), (std::vector<std::string>{"間仕切壁(1F上)", "0.35", "1.00", "0.351", "10.351"}));
         }
@@ -162,7 +162,7 @@ TEST(Art88, OneStoreyShear) {
     // C1 = 0.2 x 1 x 0.9 x 1 = 0.180, Q1 = 68 x 0.18 = 12.24
     EXPECT_EQ(Row(g59, 2), (std::vector<std::string>{"　1", "68.000", "68.000", "1.000", "1.000", "0.900", "1.000",
                                                      "0.180", "1.000", "12.240"}));
-    EXPECT_EQ(p->Fes.Art88Values(10, 1), 0);
+    EXPECT_EQ(p->Fes.Art88Values.Cells(10, 1), 0);
 }
 
 TEST(Art88, ShearUsesRtUnrounded) {
@@ -175,7 +175,7 @@ TEST(Art88, ShearUsesRtUnrounded) {
     const Art88Grids grids(*p);
     const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(g58.Cells(3, 1), "0.53");
-    EXPECT_EQ(p->Fes.RtValues(4, 1), 0.53L);
+    EXPECT_EQ(p->Fes.RtValues.Cells(4, 1), 0.53L);
     EXPECT_EQ(g59.Cells(6, 2), "0.533");
     EXPECT_EQ(g59.Cells(7, 2), "0.107");
     EXPECT_EQ(g59.Cells(9, 2), "10.700");
@@ -187,10 +187,10 @@ TEST(Art88, OneStoreyRunAfterTwoStoreysKeepsNoSecondStoreyWeights) {
     CalcSelfWeights_Art88(*p, g57);
     p->StoreyCount = 1;
     CalcSelfWeights_Art88(*p, g57);
-    EXPECT_EQ(p->Fes.PartWeightTable(4, 7), 0);
-    EXPECT_EQ(p->Fes.PartWeightTable(4, 25), 0);
+    EXPECT_EQ(p->Fes.PartWeightTable.Cells(7, 4), 0);
+    EXPECT_EQ(p->Fes.PartWeightTable.Cells(25, 4), 0);
     // Here part 1 still has a unit weight, so it counts in W.
-    EXPECT_EQ(p->Fes.PartWeightTable(4, 16), 250.0L);
+    EXPECT_EQ(p->Fes.PartWeightTable.Cells(16, 4), 250.0L);
 }
 
 TEST(Art88, ZeroWeightOrHeightStopsTheRun) {

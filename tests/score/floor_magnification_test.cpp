@@ -69,7 +69,7 @@ TEST(FloorMagnification, OneStoreyRunLeavesNoSecondStoreyRows) {
     p->FloorSpecRects_2F[1].spec = 3;
     BuildFloorMagnificationRows(*p);
     EXPECT_EQ(p->Fes.FloorMagRowCount[ST_2F], 0);
-    EXPECT_EQ(p->Fes.FloorMagRows[ST_2F](1, 1), "0");
+    EXPECT_EQ(p->Fes.FloorMagRows[ST_2F].Cells(1, 1), "0");
 }
 
 TEST(FloorMagnification, CodesWithoutMagnification) {

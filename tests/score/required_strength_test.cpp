@@ -19,9 +19,9 @@ namespace {
 // A plan rectangle of w x h plan pixels with its lower-left corner at (72, 1260).
 RectRecord Rect(int w, int h, int kind) { return {72, 1260, 72 + w, 1260 - h, 0, 0, kind}; }
 
-std::vector<std::string> AreaRow(const Table2D<std::string, 1, 20, 1, 7>& rows, int r) {
+std::vector<std::string> AreaRow(const RequiredAreaRowTable& rows, int r) {
     std::vector<std::string> cells;
-    for (int f = 1; f <= 7; ++f) cells.push_back(rows(r, f));
+    for (int f = 1; f <= 7; ++f) cells.push_back(rows.Cells(f, r));
     return cells;
 }
 
@@ -144,7 +144,7 @@ TEST(RequiredAreas, OneStoreyRunAfterTwoStoreysLeavesNoSecondStoreyRows) {
     FillRequiredAreaRectGrid(*p, g.g51);
     EXPECT_EQ(p->Fes.RequiredAreaRowCount[ST_2F], 0);
     EXPECT_EQ(p->Fes.AreaA2, 0);
-    EXPECT_EQ(p->Fes.RequiredAreaRows[ST_2F](1, 5), "0");
+    EXPECT_EQ(p->Fes.RequiredAreaRows[ST_2F].Cells(5, 1), "0");
     EXPECT_EQ(p->Fes.ShapeFactorCd, 0);
     ASSERT_EQ(g.g51.RowCount(), 2);
     EXPECT_EQ(Row(g.g51, 1), (std::vector<std::string>{"1F", "(1)", "4.00", "6.00", "2階床・下屋", "24.00", "24"}));
@@ -223,7 +223,7 @@ std::unique_ptr<Project> Class2Project(int storeys) {
     p->Fes.ShapeFactorCd = 1.0L;
     p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
     p->Fes.RequiredAreaRowCount[ST_1F] = 1;
-    p->Fes.RequiredAreaRows[ST_1F](1, 6) = "60";
+    p->Fes.RequiredAreaRows[ST_1F].Cells(6, 1) = "60";
     return p;
 }
 

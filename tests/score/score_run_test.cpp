@@ -82,8 +82,8 @@ TEST_F(ScoreRun, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
     EXPECT_EQ(f.RequiredStrength_FloorLoad[ST_2F], 0);
     EXPECT_EQ(f.FloorMagRowCount[ST_2F], 0);
     EXPECT_EQ(f.AverageFloorMagnification[ST_2F], 0);
-    EXPECT_EQ(f.PartWeightTable(4, 7), 0);
-    EXPECT_EQ(f.Art88Values(10, 1), 0);
+    EXPECT_EQ(f.PartWeightTable.Cells(7, 4), 0);
+    EXPECT_EQ(f.Art88Values.Cells(10, 1), 0);
     for (const TextGrid* grid : {&f.StringGrid51, &f.StringGrid4})
         for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(0, r), "1F") << r;
     EXPECT_EQ(f.StringGrid52.Cells(1, 1), "");

@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,17 +26,17 @@
 #include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/skeleton_chart.h"
-#include "app/ui/main_window_arrange.h"
+#include "platform/gui/window_arrange.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/project_text_file.h"
 
 namespace {
 
-const QColor kWindowColour(255, 255, 255);
-const QColor kButtonFace(240, 240, 240);
-const QColor kOpenTick(192, 192, 192);
-const QColor kClosedTick(128, 128, 128);
+constexpr int kUserGridNameWidth = 140;  // room for "D1 ルクダン(K型Br)"
+const QColor kOpenTick = clSilver;
+const QColor kClosedTick = clGray;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
@@ -81,7 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), kButtonFace);
+        painter.fillRect(rect(), clBtnFace);
         Canvas canvas(painter);
         DrawSkeletonChartAxes(canvas);
         PlotElementSkeletonCurve(canvas, project_);
@@ -220,15 +219,6 @@ void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<Two
     grid->setColumnStretch(7, 1);  // the columns keep their widths
 }
 
-QTableWidget* TForm_Ippan::MakeGrid(bool editable) {
-    auto* table = new QTableWidget;
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(20);
-    if (!editable) table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return table;
-}
-
 // ------------------------------------------------------------------- pages
 
 QWidget* TForm_Ippan::BuildGeneralPage() {
@@ -303,7 +293,7 @@ QWidget* TForm_Ippan::BuildHeightPage() {
         weights->addWidget(MakeCombo(box.combo), row++, 1);
     }
     weights->setColumnStretch(2, 1);
-    grid2_ = MakeGrid(false);
+    grid2_ = new TextGridView(project_.Ippan.StringGrid2);
     grid2_->setObjectName(QStringLiteral("StringGrid2"));
     grid2_->setFixedSize(2 * 100 + 4, 9 * 20 + 4);
     auto* rightColumn = new QVBoxLayout;
@@ -356,14 +346,12 @@ QWidget* TForm_Ippan::BuildUserElementPage() {
     auto* page = new QVBoxLayout(body);
     page->addWidget(Label("U:ユーザー定義耐力要素（特定変形角ごとの[耐力kN/0.91m]を入力）"));
     page->addWidget(Label("D:制震装置（ダンパー）"));
-    grid1_ = MakeGrid(true);
+    grid1_ = new TextGridView(project_.Ippan.StringGrid1);
     grid1_->setObjectName(QStringLiteral("StringGrid1"));
-    grid1_->setColumnCount(7);
-    grid1_->setColumnWidth(0, 140);  // room for "D1 ルクダン(K型Br)"
-    grid1_->setFixedSize(140 + 6 * 100 + 4, 16 * 20 + 4);
-    connect(grid1_, &QTableWidget::cellChanged, this, [this](int row, int col) {
-        if (refreshing_) return;
-        Handle([&] { project_.Ippan.StringGrid1.Cells(col, row) = S(grid1_->item(row, col)->text()); });
+    grid1_->setColumnWidth(0, kUserGridNameWidth);
+    grid1_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
+    grid1_->Model()->SetWriter([this](int col, int row, const std::string& text) {
+        Handle([&] { project_.Ippan.StringGrid1.Cells(col, row) = text; });
     });
     page->addWidget(grid1_);
     page->addStretch();
@@ -459,7 +447,8 @@ void TForm_Ippan::ShowFault(const TransferResult& fault) {
     if (fault.comboBox) {
         control = ComboBox(fault.comboBox);
     } else if (fault.gridCol) {
-        grid1_->setCurrentCell(fault.gridRow, fault.gridCol);
+        project_.Ippan.StringGrid1.Select(fault.gridCol, fault.gridRow);
+        grid1_->Refresh();
         control = grid1_;
     }
     if (!control) return;
@@ -491,24 +480,6 @@ void TForm_Ippan::ListBox1Click() {
     paintBox1_->update();
 }
 
-void TForm_Ippan::RefreshGrid(QTableWidget* table, const TextGrid& grid) {
-    table->setColumnCount(grid.ColCount());
-    table->setRowCount(grid.RowCount());
-    for (int c = 0; c < grid.ColCount(); ++c)
-        for (int r = 0; r < grid.RowCount(); ++r) {
-            QTableWidgetItem* item = table->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                if (c < grid.FixedCols() || r < grid.FixedRows()) {
-                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-                    item->setBackground(kButtonFace);
-                }
-                table->setItem(r, c, item);
-            }
-            if (item->text() != Q(grid.Cells(c, r))) item->setText(Q(grid.Cells(c, r)));
-        }
-}
-
 void TForm_Ippan::RefreshControls() {
     const GeneralItemsModel& m = project_.Ippan;
     refreshing_ = true;
@@ -523,8 +494,9 @@ void TForm_Ippan::RefreshControls() {
     for (int n = 1; n <= 108; ++n)
         if (checks_[n]->isChecked() != m.CheckBox(n)) checks_[n]->setChecked(m.CheckBox(n));
     if (MemoLinesOf(memo1_->toPlainText()) != m.Memo1) memo1_->setPlainText(MemoTextOf(m.Memo1));
-    RefreshGrid(grid1_, m.StringGrid1);
-    RefreshGrid(grid2_, m.StringGrid2);
+    grid1_->Refresh();
+    grid1_->setColumnWidth(0, kUserGridNameWidth);
+    grid2_->Refresh();
     if (listBox1_->currentRow() != m.ListBox1Index) listBox1_->setCurrentRow(m.ListBox1Index);
     RefreshEnabling();
     refreshing_ = false;
@@ -538,11 +510,11 @@ void TForm_Ippan::RefreshEnabling() {
     for (const AreaRow& area : AreaRows()) {
         for (auto [edit, open] : {std::pair{area.presentEdit, diagnosis}, std::pair{area.reinforcedEdit, !diagnosis}}) {
             edits_[edit]->setEnabled(open);
-            SetBackground(edits_[edit], open ? kWindowColour : kButtonFace);
+            SetBackground(edits_[edit], open ? clWindow : clBtnFace);
         }
     }
     memo1_->setEnabled(!diagnosis);
-    SetBackground(memo1_, diagnosis ? kButtonFace : kWindowColour);
+    SetBackground(memo1_, diagnosis ? clBtnFace : clWindow);
     for (int n = 1; n <= 108; ++n) {
         const bool open = (n % 2 == 1) == diagnosis;
         checks_[n]->setEnabled(open);

@@ -17,7 +17,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QScrollArea;
 class QTabWidget;
-class QTableWidget;
+class TextGridView;
 struct Project;
 struct TwoRowItem;
 struct TransferResult;
@@ -52,8 +52,8 @@ public:
     QCheckBox* CheckBox(int n) const;
     QPlainTextEdit* Memo1() const { return memo1_; }
     QTabWidget* PageControl1() const { return pages_; }
-    QTableWidget* StringGrid1() const { return grid1_; }
-    QTableWidget* StringGrid2() const { return grid2_; }
+    TextGridView* StringGrid1() const { return grid1_; }
+    TextGridView* StringGrid2() const { return grid2_; }
     QListWidget* ListBox1() const { return listBox1_; }
     QWidget* PaintBox1() const { return paintBox1_; }
     QScrollArea* ScrollBox1() const { return scrollBox1_; }
@@ -77,11 +77,9 @@ private:
     QCheckBox* MakeCheckBox(int n);
     // Caption, note, combo and ticks of each row of `items`, from `row` on.
     void AddItemRows(QGridLayout* grid, int& row, const std::vector<TwoRowItem>& items);
-    QTableWidget* MakeGrid(bool editable);
 
     // Runs a handler under the command guard, then shows the model again.
     void Handle(const std::function<void()>& handler);
-    void RefreshGrid(QTableWidget* table, const class TextGrid& grid);
     void RefreshEnabling();
     void ListBox1Click();
     // Runs the transfer and remembers whether it failed.
@@ -97,8 +95,8 @@ private:
     std::array<QComboBox*, 64> combos_{};
     std::array<QCheckBox*, 109> checks_{};
     QPlainTextEdit* memo1_ = nullptr;
-    QTableWidget* grid1_ = nullptr;
-    QTableWidget* grid2_ = nullptr;
+    TextGridView* grid1_ = nullptr;
+    TextGridView* grid2_ = nullptr;
     QListWidget* listBox1_ = nullptr;
     QWidget* paintBox1_ = nullptr;
     QScrollArea* scrollBox1_ = nullptr;

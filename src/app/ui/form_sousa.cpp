@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/ui/main_window_design.h"
+#include "platform/gui/window_design.h"
 
 namespace {
 const char* const kOverviewLines[] = {

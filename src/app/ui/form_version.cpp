@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "app/ui/main_window_design.h"
+#include "platform/gui/window_design.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "app/ui/form_ippan.h"
 #include "app/ui/form_sousa.h"
 #include "app/ui/form_version.h"
-#include "app/ui/main_window_arrange.h"
-#include "app/ui/main_window_design.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/gui/window_design.h"
 #include "inputcheck/ui/form_nyuu_che.h"
 #include "nvalue/ui/form_nchi.h"
 #include "plan/editor/ui/form_fusezu.h"
@@ -122,9 +122,9 @@ void TMain_Form::CreateForms() {
     Form_Ver = new TForm_Ver(this);
     Form_Shitsu = new TForm_Shitsu(this);
     Form_Sousa = new TForm_Sousa(this);
-    Form_nyuu_che = new TForm_nyuu_che(project_, steps_, this);
+    Form_nyuu_che = new TForm_nyuu_che(project_, steps_, resultWindows_, this);
     Form_Hyouji = new TForm_Hyouji(this);
-    AddChild(Form_Fes = new TForm_Fes)->show();
+    AddChild(Form_Fes = new TForm_Fes(project_))->show();
     AddChild(Form_Fusezu = new TForm_Fusezu);
     MaximiseForm(Form_Fusezu);
     AddChild(Form_Nchi = new TForm_Nchi(project_));
@@ -138,7 +138,7 @@ void TMain_Form::CreateForms() {
     // in front of them.
     MaximiseForm(Form_Ippan);
     ShowForm(Form_Ippan);
-    Form_nyuu_che->SetResultWindows(Form_Fes, Form_Hyouji, Form_Nchi);
+    resultWindows_.SetForms(Form_Fes, Form_Hyouji, Form_Nchi);
 }
 
 std::string TMain_Form::PlanName() const { return project_.Ippan.Edit(2); }
@@ -169,6 +169,7 @@ void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
     SetCaption(kNewProjectCaption);
     NewProject(project_);
+    Form_Fusezu->Editor.ResetForProject();
     ResetGeneralItemsForm(project_);
     Form_Ippan->RefreshControls();
     ResetResultCaptions();
@@ -179,6 +180,7 @@ void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
+            Form_Fusezu->Editor.ResetForProject();
             Form_Ippan->RefreshControls();
             ResetResultCaptions();
             SetCaption(OpenedCaption(project_.ProjectFileName));

@@ -9,6 +9,8 @@
 
 #include "app/ui/form_ippan.h"
 
+#include "app/ui/result_windows.h"
+
 struct Project;
 class StepRegistry;
 class QAction;
@@ -85,6 +87,7 @@ private:
 
     Project& project_;
     const StepRegistry& steps_;
+    ResultWindowsOnForms resultWindows_;
     std::string caption_;
     // The result windows with their captions at start-up.
     std::vector<std::pair<QWidget*, QString>> resultCaptions_;

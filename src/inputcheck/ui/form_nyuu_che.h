@@ -5,23 +5,22 @@
 // input-check cycle.
 #include <QDialog>
 #include <string>
+#include <vector>
 
-#include "inputcheck/calculation_driver.h"
+#include "inputcheck/input_check_controller.h"
 
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TForm_Fes;
-class TForm_Hyouji;
-class TForm_Nchi;
 
-class TForm_nyuu_che : public QDialog, private CalculationHost {
+class TForm_nyuu_che : public QDialog {
 public:
-    TForm_nyuu_che(Project& project, const StepRegistry& steps, QWidget* parent = nullptr);
-    // The result windows a calculation shows; they are created after this one.
-    void SetResultWindows(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi);
+    // `results` carries out what the checks and a calculation do to the
+    // result windows.
+    TForm_nyuu_che(Project& project, const StepRegistry& steps, ResultWindows& results,
+                   QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
@@ -46,26 +45,9 @@ protected:
 
 private:
     void RadioButtonClick(int number);
-    DriverChoices Choices() const;
     void UncheckAll();
-    void RunCheck(CheckKind check);
+    // Shows the controller's memo and enabled states.
+    void ShowState();
 
-    // CalculationHost
-    void AppendMemo(const std::string& line) override;
-    void HideDetailForm() override;
-    void ShowFaultVerdict() override;
-    void SetSnowGridEnabled(bool enabled) override;
-    void SetNValueTabVisible(int tab, bool visible) override;
-    void ShowResultForm(ResultForm form) override;
-    void CenterDetailForm() override;
-    void SetResultCaption(ResultForm form, const std::string& caption) override;
-    void HideInputCheckWindow() override;
-
-    QWidget* ResultWindow(ResultForm form) const;
-
-    Project& project_;
-    const StepRegistry& steps_;
-    TForm_Fes* fes_ = nullptr;
-    TForm_Hyouji* hyouji_ = nullptr;
-    TForm_Nchi* nchi_ = nullptr;
+    InputCheckController controller_;
 };

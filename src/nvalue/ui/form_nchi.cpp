@@ -1,6 +1,5 @@
 #include "nvalue/ui/form_nchi.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -10,7 +9,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QWheelEvent>
 
 #include <array>
@@ -22,6 +20,7 @@
 #include "nvalue/hardware_plan.h"
 #include "nvalue/pull_out_warning.h"
 #include "platform/canvas.h"
+#include "platform/gui/text_grid_view.h"
 
 namespace {
 
@@ -52,30 +51,6 @@ protected:
 
 private:
     std::function<void(Canvas&)> paint_;
-};
-
-// The result grid as the calculation stored it, read-only; the fixed title
-// row on the button face.
-class ResultGridModel : public QAbstractTableModel {
-public:
-    ResultGridModel(const TextGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
-
-    void Refresh() {
-        beginResetModel();
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.RowCount(); }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.ColCount(); }
-    QVariant data(const QModelIndex& index, int role) const override {
-        const int col = index.column(), row = index.row();
-        if (!index.isValid() || col >= grid_.ColCount() || row >= grid_.RowCount()) return {};
-        if (role == Qt::DisplayRole) return QString::fromStdString(grid_.Cells(col, row));
-        if (role == Qt::BackgroundRole && (row < grid_.FixedRows() || col < grid_.FixedCols())) return clBtnFace;
-        return {};
-    }
-
-private:
-    const TextGrid& grid_;
 };
 
 QLabel* MakeLabel(const char* text, QPoint at, int pixelHeight, QWidget* parent) {
@@ -125,7 +100,7 @@ void ClearSelection(QListWidget* list) {
 
 }  // namespace
 
-TForm_Nchi::TForm_Nchi(const Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+TForm_Nchi::TForm_Nchi(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     setWindowTitle("診断用N値");
     setFont(ScreenFont(12));
     setAutoFillBackground(true);
@@ -146,7 +121,7 @@ TForm_Nchi::TForm_Nchi(const Project& project, QWidget* parent) : QWidget(parent
     PageControl1->addTab(TabSheet0, " 診断用N値計算 ");
     PageControl1->addTab(TabSheet1, " 金物伏図(1F) ");
     PageControl1->addTab(TabSheet2, " 金物伏図(2F) ");
-    BuildFirstPage();
+    BuildFirstPage(project);
     ScrollBox1 = BuildPlanPage(TabSheet1, PaintBox1, {48, 68}, {521, 209}, &TForm_Nchi::PaintBox1Paint);
     ScrollBox2 = BuildPlanPage(TabSheet2, PaintBox2, {56, 124}, {489, 177}, &TForm_Nchi::PaintBox2Paint);
 
@@ -155,7 +130,7 @@ TForm_Nchi::TForm_Nchi(const Project& project, QWidget* parent) : QWidget(parent
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Nchi::PageChanged);
 }
 
-void TForm_Nchi::BuildFirstPage() {
+void TForm_Nchi::BuildFirstPage(Project& project) {
     Label1 = MakeLabel("[X方向Ｙ通]", {16, 9}, 12, TabSheet0);
     Label3 = MakeLabel("[Ｙ方向Ｘ通]", {120, 9}, 12, TabSheet0);
     ListBox1 = MakeLineList({16, 29, 98, 244}, TabSheet0);
@@ -172,17 +147,11 @@ void TForm_Nchi::BuildFirstPage() {
     PaintBox0->setGeometry(235, 2, 998, 273);
     Label2 = MakeLabel("軸組表示 (斜め線は方向調査済片筋カイを示す）", {536, 248}, 13, TabSheet0);
 
-    StringGrid1 = new QTableView(TabSheet0);
+    StringGrid1 = new TextGridView(project.Nchi.StringGrid1, TabSheet0);
     StringGrid1->setGeometry(16, 298, 1217, 287);
     StringGrid1->setFont(ScreenFont(13));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text
-    auto* model = new ResultGridModel(project_.Nchi.StringGrid1, StringGrid1);
-    gridModel_ = model;
-    StringGrid1->setModel(model);
     ShowResults();
 }
 
@@ -307,7 +276,7 @@ void TForm_Nchi::ShowResults() {
     shownGrid_ = n.StringGrid1;
     shownLines_[0] = n.ListBox1;
     shownLines_[1] = n.ListBox2;
-    static_cast<ResultGridModel*>(gridModel_)->Refresh();
+    StringGrid1->Refresh();
     for (int col = 0; col < int(kGridColumnWidths.size()); ++col)
         StringGrid1->setColumnWidth(col, kGridColumnWidths[std::size_t(col)]);
     FillList(ListBox1, n.ListBox1);

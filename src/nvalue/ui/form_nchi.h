@@ -4,8 +4,8 @@
 // of the line picked and shows the result grid; the second and third pages
 // hold the hardware plans of the first and second storey. The window only
 // shows the stored results of the last N-value run: nothing it does writes
-// project or result data. The calculation driver shows or hides its two
-// hardware-plan tabs.
+// project or result data (the grid keeps only the cell a user selects). The
+// calculation driver shows or hides its two hardware-plan tabs.
 #include <QWidget>
 
 #include <string>
@@ -15,22 +15,21 @@
 
 struct Project;
 class Canvas;
-class QAbstractTableModel;
 class QLabel;
 class QListWidget;
 class QScrollArea;
 class QTabWidget;
-class QTableView;
+class TextGridView;
 
 class TForm_Nchi : public QWidget {
 public:
-    explicit TForm_Nchi(const Project& project, QWidget* parent = nullptr);
+    explicit TForm_Nchi(Project& project, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     QWidget *TabSheet0, *TabSheet1, *TabSheet2;
     QWidget* PaintBox0;
     QLabel* Label2;
-    QTableView* StringGrid1;
+    TextGridView* StringGrid1;
     QLabel *Label1, *Label3;
     QListWidget *ListBox1, *ListBox2;
     QScrollArea* ScrollBox1;
@@ -63,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildFirstPage();
+    void BuildFirstPage(Project& project);
     QScrollArea* BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt, QSize designedSize,
                                void (TForm_Nchi::*paint)(Canvas&));
     void ShowPlanPage(QScrollArea* box, QWidget* paintBox);
@@ -74,7 +73,6 @@ private:
     void PageChanged(int index);
 
     const Project& project_;
-    QAbstractTableModel* gridModel_;
     bool watchingMdiArea_ = false, activeChild_ = false;
     // What the grid and the lists show.
     TextGrid shownGrid_;

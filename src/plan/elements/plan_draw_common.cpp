@@ -82,4 +82,32 @@ std::string DeteriorationLabel(int grade) {
     }
 }
 
+std::string JointTypeLabel(int jointType) {
+    switch (jointType) {
+        case 2: return "V";
+        case 3: return "告";
+        default: return {};
+    }
+}
+
+namespace {
+const char* const kExteriorFaceLabels[] = {"",   "M1", "S3", "P1", "P2", "P3", "",   "U1", "U2", "U3",
+                                           "U4", "U5", "U6", "U7", "U8", "U9", "V1", "V2", "V3"};
+const char* const kFaceLabels[] = {"",   "L1", "G1", "G2", "G3", "",   "M1", "S3",
+                                   "P1", "P2", "P3", "U1", "U2", "U3", "U4", "U5",
+                                   "U6", "U7", "U8", "U9", "V1", "V2", "V3"};
+
+template <std::size_t N>
+std::string LabelOf(const char* const (&labels)[N], int code) {
+    return code >= 1 && code < int(N) ? labels[code] : "";
+}
+}  // namespace
+
+std::string ExteriorFaceLabel(int code) { return LabelOf(kExteriorFaceLabels, code); }
+std::string FaceLabel(int code) { return LabelOf(kFaceLabels, code); }
+
+std::string NumberedLabel(const char* prefix, int kind, int last) {
+    return kind >= 1 && kind <= last ? prefix + IntToStr(kind) : "";
+}
+
 }  // namespace plan_draw

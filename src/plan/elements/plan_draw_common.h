@@ -78,4 +78,17 @@ void ForEachEntry(const List& list, Draw&& draw) {
 // deteriorated, none for sound or unknown grades.
 std::string DeteriorationLabel(int grade);
 
+// The joint-type label of a column: none for a nailed joint (1), "V" for VP
+// (2), "告" for a notified joint (3), none for a type the editor never stores.
+std::string JointTypeLabel(int jointType);
+
+// Specification labels: an exterior-face code 1..18 and a face code 1..22
+// name their item ("M1", "L1", "U1" ...); the no-strength item, code 0 and
+// unknown codes give none. U10 to U12 are labelled V1 to V3.
+std::string ExteriorFaceLabel(int code);
+std::string FaceLabel(int code);
+
+// prefix + kind for kinds 1..last ("R1".."R6", "T1".."T4"), else none.
+std::string NumberedLabel(const char* prefix, int kind, int last);
+
 }  // namespace plan_draw

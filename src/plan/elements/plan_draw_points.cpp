@@ -7,14 +7,12 @@
 
 using namespace plan_draw;
 
-// A hollow fuchsia square with the joint-type label: none for a nailed
-// joint (1), "V" for VP (2), "告" for a notified joint (3), and none for a
-// type the editor never stores.
+// A hollow fuchsia square with the joint-type label.
 void DrawColumns(Canvas& c, const Project& p, int scale, StoreyNo storey) {
     if (!KnownScale(scale)) return;
     const int before = scale == 200 ? 5 : 3, after = scale == 200 ? 6 : 4;
     ForEachEntry(p.ColumnLists[storey], [&](const ColumnRecord& col) {
-        const char* label = col.jointType == 2 ? "V" : col.jointType == 3 ? "告" : "";
+        const std::string label = JointTypeLabel(col.jointType);
         if (!InElementArea(col.x, col.y)) return;
         const int x = Drawn(scale, col.x), y = Drawn(scale, col.y);
         SetPen(c, clFuchsia, 2);

@@ -83,19 +83,6 @@ void DrawOpeningSegment(Canvas& c, int scale, StoreyNo storey, Direction dir, co
 
 namespace {
 
-// Codes of the outer-face list of an exterior wall (kinds 1 to 18) and of
-// the face lists (values 1 to 22). U10 to U12 are drawn V1 to V3.
-const char* const kOuterFaceCodes[] = {"",   "M1", "S3", "P1", "P2", "P3", "",   "U1", "U2", "U3",
-                                       "U4", "U5", "U6", "U7", "U8", "U9", "V1", "V2", "V3"};
-const char* const kFaceCodes[] = {"",   "L1", "G1", "G2", "G3", "",   "M1", "S3",
-                                  "P1", "P2", "P3", "U1", "U2", "U3", "U4", "U5",
-                                  "U6", "U7", "U8", "U9", "V1", "V2", "V3"};
-
-template <std::size_t N>
-std::string CodeOf(const char* const (&codes)[N], int value) {
-    return value >= 1 && value < int(N) ? codes[value] : "";
-}
-
 // Exterior and partition wall specifications differ in colour, in the code
 // table of the kind and in the X label's offset.
 void DrawWallSpec(Canvas& c, int scale, Direction dir, const SegmentRecord& r, bool exterior) {
@@ -105,8 +92,7 @@ void DrawWallSpec(Canvas& c, int scale, Direction dir, const SegmentRecord& r, b
     }};
     static constexpr int kLabelUpX[2] = {-17, -20};
     const std::string label =
-        (exterior ? CodeOf(kOuterFaceCodes, r.kind) : CodeOf(kFaceCodes, r.kind)) +
-        CodeOf(kFaceCodes, r.grade);
+        (exterior ? ExteriorFaceLabel(r.kind) : FaceLabel(r.kind)) + FaceLabel(r.grade);
     if (!KnownScale(scale)) return;
     const DrawnSegment s(scale, dir, r);
     const int k = ScaleIndex(scale);
@@ -143,7 +129,7 @@ void DrawBraceSegment(Canvas& c, int scale, StoreyNo, Direction dir, const Segme
     };
     static constexpr Offset kLabel[2] = {{-4, -22}, {-18, 6}};
     const bool known = r.kind >= 1 && r.kind <= 6;
-    const std::string label = known ? "R" + IntToStr(r.kind) : "";
+    const std::string label = NumberedLabel("R", r.kind, 6);
     if (!InElementArea(r.x1, r.y1) || !KnownScale(scale)) return;
     const DrawnSegment s(scale, dir, r);
     const int inset = scale == 200 ? 5 : 3;
@@ -160,12 +146,6 @@ void DrawBraceSegment(Canvas& c, int scale, StoreyNo, Direction dir, const Segme
         for (const Triangle& t : kCrossed[dir]) mark(t);
     DrawLabel(c, s.FromMid(kLabel[dir]), label);
 }
-
-namespace {
-std::string NumberedLabel(const char* prefix, int kind, int last) {
-    return kind >= 1 && kind <= last ? prefix + IntToStr(kind) : "";
-}
-}  // namespace
 
 void DrawClayWallSegment(Canvas& c, int scale, StoreyNo, Direction dir, const SegmentRecord& r) {
     static constexpr PerDirScale<BandAndLabel> kGeometry{{

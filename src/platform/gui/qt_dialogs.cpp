@@ -35,7 +35,7 @@ std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter) {
                                                QString::fromStdString(filter)));
 }
 
-// No extension is added to a name typed without one, as in the original.
+// No extension is added to a name typed without one.
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
                                                    const std::string& proposedName) {
     return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),

@@ -6,7 +6,7 @@
 #include <utility>
 
 namespace {
-// Message texts break lines with a carriage return, as the original boxes do.
+// Message texts break lines with a carriage return.
 QString BoxText(const std::string& text) {
     QString s = QString::fromStdString(text);
     s.replace("\r\n", "\n");

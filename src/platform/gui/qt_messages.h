@@ -1,6 +1,6 @@
 #pragma once
 // The program's message boxes: QMessageBox with the captions, icons and
-// buttons of the original message functions.
+// buttons each message function gives them.
 #include "platform/messages.h"
 
 // The application title; ShowMessage and the error boxes carry it as caption.

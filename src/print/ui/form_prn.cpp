@@ -10,7 +10,7 @@
 
 #include "app/project_data.h"
 #include "app/project_file.h"
-#include "app/ui/main_window_design.h"
+#include "platform/gui/window_design.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "print/sheet_frame.h"

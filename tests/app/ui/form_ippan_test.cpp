@@ -10,11 +10,11 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "../general_items_fixture.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST(FormIppan, PagesShowTheirControls) {
         EXPECT_TRUE(heights.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_EQ(w.form.ComboBox(19)->itemText(1), QString::fromUtf8("重い建物（屋根桟瓦等外装土塗壁内装ﾎﾞｰﾄﾞ）"));
     EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.70");
-    EXPECT_EQ(w.form.StringGrid1()->item(10, 0)->text(), QString::fromUtf8("D1 ルクダン(K型Br)"));
-    EXPECT_EQ(w.form.StringGrid2()->item(0, 1)->text(), QString::fromUtf8("部位自重(kN/㎡)"));
+    EXPECT_EQ(w.form.StringGrid1()->CellText(0, 10), QString::fromUtf8("D1 ルクダン(K型Br)"));
+    EXPECT_EQ(w.form.StringGrid2()->CellText(1, 0), QString::fromUtf8("部位自重(kN/㎡)"));
     EXPECT_EQ(w.form.ListBox1()->count(), 34);
 }
 
@@ -142,17 +142,18 @@ TEST(FormIppan, TypedTextsKeepOnlyWhatTheFileHolds) {
 
 TEST(FormIppan, GridTextsAreNotCutOff) {
     Window w;
-    for (QTableWidget* grid : {w.form.StringGrid1(), w.form.StringGrid2()})
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                const int needed = grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) + 8;
-                EXPECT_GE(grid->columnWidth(c), needed) << grid->item(r, c)->text().toStdString();
+    for (TextGridView* grid : {w.form.StringGrid1(), w.form.StringGrid2()})
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                const int needed = grid->fontMetrics().horizontalAdvance(grid->CellText(c, r)) + 8;
+                EXPECT_GE(grid->columnWidth(c), needed) << grid->CellText(c, r).toStdString();
             }
 }
 
 TEST(FormIppan, UserGridEditsReachTheModel) {
     Window w;
-    w.form.StringGrid1()->item(3, 2)->setText("2.5");
+    TextGridView& grid = *w.form.StringGrid1();
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(3, 2), "2.5", Qt::EditRole));
     EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 3), "2.5");
 }
 
@@ -201,7 +202,7 @@ TEST(FormIppan, ShowsAnOpenedProject) {
     EXPECT_TRUE(w.form.CheckBox(38)->isChecked());
     EXPECT_EQ(w.form.Memo1()->toPlainText(), QString::fromUtf8("方針1\n方針2"));
     EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.8");
-    EXPECT_EQ(w.form.StringGrid1()->item(4, 3)->text(), "1.25");
+    EXPECT_EQ(w.form.StringGrid1()->CellText(3, 4), "1.25");
     EXPECT_TRUE(w.form.Edit(21)->isEnabled());
     // Showing the model is no edit: nothing ran a handler.
     EXPECT_EQ(p.Ippan.ComboBox(57).Text(), "0.8");

@@ -38,6 +38,7 @@
 #include "nvalue/ui/form_nchi.h"
 #include "plan/editor/ui/form_fusezu.h"
 #include "plan/editor/ui/form_shitsu.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 #include "platform/project_text_file.h"
 #include "print/ui/form_prn.h"
@@ -230,6 +231,29 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
     // No child maximised: the caption alone.
     for (QMdiSubWindow* w : main->MdiArea->subWindowList()) w->showNormal();
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2");
+}
+
+TEST_F(MainWindowTest, NewAndOpenEndThePlanEditorsDrag) {
+    const std::string path = PathOf("a.zm2");
+    {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
+    for (bool viaOpen : {false, true}) {
+        PlanEditorState& editor = main->Form_Fusezu->Editor;
+        editor.DragState = 1;
+        editor.MiddleClickCount = 3;
+        if (viaOpen) {
+            dialogs.answers = {path};
+            main->V20->trigger();
+        } else {
+            main->N7->trigger();
+        }
+        EXPECT_EQ(editor.DragState, 0) << viaOpen;
+        EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
+    }
 }
 
 TEST_F(MainWindowTest, OpenCancelledStillArrangesTheWindows) {
@@ -546,7 +570,8 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     TForm_Ippan& ippan = *main->Form_Ippan;
-    ippan.StringGrid1()->item(4, 2)->setText("2..1");  // U-4 at 1/120
+    QAbstractItemModel& cells = *ippan.StringGrid1()->model();
+    ASSERT_TRUE(cells.setData(cells.index(4, 2), "2..1", Qt::EditRole));  // U-4 at 1/120
     main->N3->trigger();
     messages.shown.clear();
     main->N5->trigger();
@@ -555,8 +580,8 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
     EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet4);
     EXPECT_TRUE(ippan.StringGrid1()->hasFocus());
-    EXPECT_EQ(ippan.StringGrid1()->currentRow(), 4);
-    EXPECT_EQ(ippan.StringGrid1()->currentColumn(), 2);
+    EXPECT_EQ(ippan.StringGrid1()->currentIndex().row(), 4);
+    EXPECT_EQ(ippan.StringGrid1()->currentIndex().column(), 2);
 }
 
 TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {

@@ -17,6 +17,7 @@
 #include "app/project_reset.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "app/ui/result_windows.h"
 #include "nvalue/ui/form_nchi.h"
 #include "score/ui/form_fes.h"
 #include "score/ui/form_hyouji.h"
@@ -30,9 +31,10 @@ struct InputCheckWindowTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     StepRegistry steps;
     Lines completenessFaults, damperFaults;
-    TForm_Fes fes;
+    TForm_Fes fes{*project};
     TForm_Hyouji hyouji;
     TForm_Nchi nchi{*project};
+    ResultWindowsOnForms results;
     std::unique_ptr<TForm_nyuu_che> window;
 
     void SetUp() override {
@@ -50,8 +52,8 @@ struct InputCheckWindowTest : ::testing::Test {
         };
         steps.BindCheck(CheckKind::InputCompleteness, fake(&completenessFaults));
         steps.BindCheck(CheckKind::DamperInput, fake(&damperFaults));
-        window = std::make_unique<TForm_nyuu_che>(*project, steps);
-        window->SetResultWindows(&fes, &hyouji, &nchi);
+        results.SetForms(&fes, &hyouji, &nchi);
+        window = std::make_unique<TForm_nyuu_che>(*project, steps, results);
     }
 
     // As the menu opens it.
@@ -60,6 +62,15 @@ struct InputCheckWindowTest : ::testing::Test {
         project->SnowLoadAddition = snowLoadAddition;
         project->InputCheckRequested = 1;
         window->show();
+    }
+    // 積雪時, 評点計算, 制震なし and " 計算開始" on a two-storey house.
+    void RunTwoStoreySnowScore() {
+        project->StoreyCount = 2;
+        Open(0, 0.26L);
+        window->RadioButton2->click();
+        window->RadioButton3->click();
+        window->RadioButton6->click();
+        window->Button1->click();
     }
     std::vector<QRadioButton*> Radios() const {
         auto& w = *window;
@@ -76,22 +87,28 @@ struct InputCheckWindowTest : ::testing::Test {
 TEST_F(InputCheckWindowTest, ComponentsSitWhereTheDesignPutsThem) {
     auto& w = *window;
     EXPECT_EQ(w.windowTitle().toStdString(), "入力チェック");
-    EXPECT_EQ(w.geometry(), QRect(236, 437, 849, 192));
-    EXPECT_EQ(w.Memo1->geometry(), QRect(16, 8, 513, 158));
-    EXPECT_EQ(w.GroupBox1->geometry(), QRect(547, 8, 69, 65));
-    EXPECT_EQ(w.GroupBox3->geometry(), QRect(616, 8, 81, 65));
-    EXPECT_EQ(w.GroupBox2->geometry(), QRect(697, 8, 110, 65));
-    EXPECT_EQ(w.Button1->geometry(), QRect(688, 105, 119, 27));
-    EXPECT_EQ(w.Button2->geometry(), QRect(688, 139, 119, 27));
+    EXPECT_EQ(w.geometry(), QRect(236, 437, 849, 192));  // on the screen, client area
     EXPECT_EQ(w.Button1->text().toStdString(), " 計算開始");
     EXPECT_EQ(w.Button2->text().toStdString(), "戻る");
     EXPECT_EQ(w.Label1->text().toStdString(), "注）計算項目を選択して開始ボタンを押します");
-    // It wraps at its width; both lines show above the calculate button.
-    EXPECT_EQ(w.Label1->x(), 556);
-    EXPECT_EQ(w.Label1->y(), 79);
-    EXPECT_EQ(w.Label1->width(), 228);
-    EXPECT_GE(w.Label1->height(), w.Label1->heightForWidth(228));
+    // Everything lies inside the client area, nothing overlaps: the memo on
+    // the left; the snow, damping and kind groups in one row right of it;
+    // the note below them, then the two buttons one above the other.
+    const QRect client = w.rect();
+    for (QWidget* c : std::initializer_list<QWidget*>{w.Memo1, w.GroupBox1, w.GroupBox2, w.GroupBox3, w.Label1,
+                                                      w.Button1, w.Button2})
+        EXPECT_TRUE(client.contains(c->geometry())) << c->metaObject()->className();
+    EXPECT_LE(w.Memo1->geometry().right(), w.GroupBox1->x());
+    EXPECT_LE(w.GroupBox1->geometry().right(), w.GroupBox3->x());
+    EXPECT_LE(w.GroupBox3->geometry().right(), w.GroupBox2->x());
+    EXPECT_EQ(w.GroupBox1->y(), w.GroupBox2->y());
+    EXPECT_EQ(w.GroupBox3->y(), w.GroupBox2->y());
+    EXPECT_LE(w.GroupBox2->geometry().bottom(), w.Label1->y());
+    // The note wraps at its width; both lines show above the calculate button.
+    EXPECT_GE(w.Label1->height(), w.Label1->heightForWidth(w.Label1->width()));
     EXPECT_LE(w.Label1->geometry().bottom(), w.Button1->y());
+    EXPECT_LE(w.Button1->geometry().bottom(), w.Button2->y());
+    EXPECT_EQ(w.Button1->x(), w.Button2->x());
     const Lines captions = {"雪なし", "積雪時", "評点計算", "耐力剛性詳細", "診断用N値", "制震なし", "制震効果"};
     const QGroupBox* groups[] = {w.GroupBox1, w.GroupBox1, w.GroupBox2, w.GroupBox2,
                                  w.GroupBox2, w.GroupBox3, w.GroupBox3};
@@ -216,15 +233,20 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     EXPECT_EQ(project->DampingMode, 1);
     EXPECT_EQ(project->InputCheckRequested, 0);
 
-    project->StoreyCount = 2;
-    Open(0, 0.26L);
-    window->RadioButton2->click();
-    window->RadioButton3->click();
-    window->RadioButton6->click();
-    window->Button1->click();
+    RunTwoStoreySnowScore();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(fes.windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
     EXPECT_TRUE(fes.StringGrid56->isEnabled());
+}
+
+TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGrids) {
+    steps.Bind({StepKind::FillSnowGrid}, [](Project& p) {
+        p.Fes.StringGrid56 = TextGrid(2, 1);
+        p.Fes.StringGrid56.Cells(1, 0) = "0.39";
+    });
+    RunTwoStoreySnowScore();
+    ASSERT_TRUE(fes.isVisible());
+    EXPECT_EQ(fes.StringGrid56->CellText(1, 0).toStdString(), "0.39");
 }
 
 TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {

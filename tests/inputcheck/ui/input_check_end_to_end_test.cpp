@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "../../app/scripted_dialogs.h"
+#include "app/document_commands.h"
+#include "app/general_items_model.h"
 #include "app/project_data.h"
+#include "app/project_reset.h"
 #include "app/ui/main_window.h"
 #include "inputcheck/calculation_driver.h"
+#include "inputcheck/input_check_controller.h"
 #include "inputcheck/ui/form_nyuu_che.h"
 #include "platform/messages.h"
 #include "../step_test_support.h"
@@ -65,6 +70,42 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     EXPECT_TRUE(check.Button2->isEnabled());
     if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
         check.grab().save(QString::fromUtf8(dir) + "/input_check_faults.png");
+}
+
+// The window and the input-check controller without windows (as the probe
+// runs it) list the same memo for every project of the test data.
+TEST(InputCheckEndToEnd, TheWindowListsWhatTheControllerListsOnEveryFixture) {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    RegisterAllStepsRunningEmpty(steps);
+    TMain_Form main(*project, steps);
+    main.CreateForms();
+    int fixtures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZM_TEST_DATA_DIR)) {
+        if (entry.path().extension() != ".zm2") continue;
+        ++fixtures;
+        const std::string path = entry.path().string();
+        SCOPED_TRACE(path);
+
+        auto alone = std::make_unique<Project>();
+        ResetProjectData(*alone);
+        ResetGeneralItemsForm(*alone);
+        ASSERT_EQ(OpenProject(*alone, path, ResetGeneralItemsForm), "");
+        StartInputCheck(*alone);
+        ResultWindows noWindows;
+        InputCheckController controller(*alone, steps, noWindows, [] {});
+        controller.Open();
+
+        dialogs.answers = {path};
+        main.V20->trigger();
+        main.N5->trigger();
+        ASSERT_TRUE(main.Form_nyuu_che->isVisible());
+        EXPECT_EQ(MemoLines(main.Form_nyuu_che->Memo1), controller.Memo());
+        main.Form_nyuu_che->hide();
+    }
+    EXPECT_GE(fixtures, 4);
 }
 
 }  // namespace

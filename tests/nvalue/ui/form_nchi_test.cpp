@@ -26,6 +26,7 @@
 #include "inputcheck/input_check_controller.h"
 #include "nvalue/ui/form_nchi.h"
 #include "platform/canvas.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 
 namespace {
@@ -155,6 +156,9 @@ TEST_P(NValueWindow, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
     form.PageControl1->setFocus();
     for (int page : {1, 2, 0, 2, 1, 0}) ShowPage(page);
     form.FormActivate();
+    // The cell the grid's focus selected is the view's; everything else of
+    // the results is as the run left it.
+    before->StringGrid1.Select(project->Nchi.StringGrid1.Col(), project->Nchi.StringGrid1.Row());
     EXPECT_TRUE(project->Nchi == *before);
     // The page shows the same results again; the lists lost their selection.
     EXPECT_EQ(form.StringGrid1->model()->rowCount(), rows);

@@ -278,7 +278,7 @@ TEST(Canvas, FontHeightInPixels) {
     });
 }
 
-TEST(FontSubstitution, OriginalFaceNamesMapToIpaFaces) {
+TEST(FontSubstitution, DesignFaceNamesMapToIpaFaces) {
     const struct {
         const char* name;
         const char* family;

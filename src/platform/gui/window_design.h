@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/canvas.h"
+
 inline QFont DesignFont(int pixelHeight) {
     QFont font("ＭＳ Ｐゴシック");
     font.setPixelSize(pixelHeight);
@@ -20,12 +22,10 @@ inline void SetBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        p.setColor(QPalette::Disabled, role, clGray);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
-
-inline const QColor kSilver{192, 192, 192};
 
 // A designed window: caption, place and client size, the design font (12
 // pixels high) and the silver background.
@@ -33,7 +33,7 @@ inline void SetUpDesignedWindow(QWidget* w, const char* caption, const QRect& ge
     w->setWindowTitle(QString::fromUtf8(caption));
     w->setGeometry(geometry);
     w->setFont(DesignFont(12));
-    SetBackground(w, kSilver);
+    SetBackground(w, clSilver);
 }
 
 // A read-only memo with a vertical scroll bar, text 16 pixels high.

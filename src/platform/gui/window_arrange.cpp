@@ -1,4 +1,4 @@
-#include "app/ui/main_window_arrange.h"
+#include "platform/gui/window_arrange.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,0 +1,51 @@
+#include "app/ui/result_windows.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "nvalue/ui/form_nchi.h"
+#include "platform/gui/text_grid_view.h"
+#include "platform/gui/window_arrange.h"
+#include "score/ui/form_fes.h"
+#include "score/ui/form_hyouji.h"
+
+void ResultWindowsOnForms::SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi) {
+    fes_ = fes;
+    hyouji_ = hyouji;
+    nchi_ = nchi;
+}
+
+void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
+
+void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->StringGrid56->Refresh(); }
+
+void ResultWindowsOnForms::SetNValueTabVisible(int tab, bool visible) {
+    nchi_->PageControl1->setTabVisible(tab, visible);
+}
+
+QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
+    switch (form) {
+        case ResultForm::Fes: return fes_;
+        case ResultForm::Hyouji: return hyouji_;
+        case ResultForm::Nchi: return nchi_;
+    }
+    return nullptr;
+}
+
+// The window comes up showing what the run wrote into its grids.
+void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
+    QWidget* shown = FormOf(form);
+    for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
+    ShowForm(shown);
+}
+
+void ResultWindowsOnForms::CenterDetailForm() {
+    QScreen* screen = hyouji_->screen() ? hyouji_->screen() : QGuiApplication::primaryScreen();
+    QRect frame = hyouji_->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    hyouji_->move(frame.topLeft());
+}
+
+void ResultWindowsOnForms::SetResultCaption(ResultForm form, const std::string& caption) {
+    FormOf(form)->setWindowTitle(QString::fromStdString(caption));
+}

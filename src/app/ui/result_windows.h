@@ -1,0 +1,29 @@
+#pragma once
+// The result windows' part of the input checks and of a calculation: the
+// main window carries it out on the score, detail and N-value windows.
+#include "inputcheck/input_check_controller.h"
+
+class QWidget;
+class TForm_Fes;
+class TForm_Hyouji;
+class TForm_Nchi;
+
+class ResultWindowsOnForms : public ResultWindows {
+public:
+    // The windows a calculation shows; they are created after the input-check window.
+    void SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi);
+
+    void HideDetailForm() override;
+    void SetSnowGridEnabled(bool enabled) override;
+    void SetNValueTabVisible(int tab, bool visible) override;
+    void ShowResultForm(ResultForm form) override;
+    void CenterDetailForm() override;
+    void SetResultCaption(ResultForm form, const std::string& caption) override;
+
+private:
+    QWidget* FormOf(ResultForm form) const;
+
+    TForm_Fes* fes_ = nullptr;
+    TForm_Hyouji* hyouji_ = nullptr;
+    TForm_Nchi* nchi_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "print/print_plan_page.h"
+
+#include <cmath>
+
+#include "plan/elements/plan_draw_common.h"
+#include "platform/numbers.h"
+
+using namespace plan_draw;
+
+int HalfRound(long double base, int a, int b) {
+    return static_cast<int>(Round(base + std::fabs(static_cast<long double>(a) - b) / 2.0L));
+}
+
+SheetFrameParams PlanSheetFrame(const SheetHeader& header, const std::string& title, int planNameX) {
+    SheetFrameParams f;
+    f.header = header;
+    f.title = SheetTitle::Fixed(title);
+    f.planNameClosing = "　　　　　　邸　）";
+    f.planNameX = planNameX;
+    f.pageLabel = "（　　　　　　　　）";
+    return f;
+}
+
+void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back) {
+    if (text.empty()) return;
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(size);
+    c.Font.Color = clBlack;
+    if (back == TextBack::White) SetSolidBrush(c, clWhite);
+    else SetClearBrush(c);
+    c.TextOut(x, y, text);
+}
+
+void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back) {
+    SheetText(c, page.T(1686), page.T(4110), caption, 9, back);
+}
+
+void DrawPlanGrid(Canvas& c, const PlanPage& page) {
+    const PagePos& pos = page.pos;
+    const auto dotted = [&] {
+        SetPen(c, clBlack, 1, PenStyle::Dot);
+        SetClearBrush(c);
+    };
+    for (int i = 0; i <= 21; ++i) {
+        const int x = pos.GridLine(i, 260);
+        dotted();
+        Line(c, {x, page.T(550)}, {x, page.T(4034)});
+        Line(c, {x, page.T(526)}, {x, page.T(542)});
+        SheetText(c, pos.GridLine(i, 237), page.T(476), "X" + IntToStr(i), 8, TextBack::Clear);
+    }
+    for (int i = 0; i <= 34; ++i) {
+        const int y = pos.GridLine(i, 550);
+        dotted();
+        Line(c, {page.T(260), y}, {page.T(2412), y});
+        Line(c, {page.T(2412), y}, {page.T(2432), y});
+        SheetText(c, page.T(2457), pos.GridLine(i, 524), "Y" + IntToStr(34 - i), 8, TextBack::Clear);
+    }
+}
+
+void DrawLegend(Canvas& c, const PlanPage& page, std::span<const LegendStep> steps, int textSize,
+                TextBack back) {
+    const auto t = [&](int v) { return page.T(v); };
+    for (const LegendStep& s : steps) {
+        if (s.op == LegendStep::Text) {
+            SheetText(c, t(s.x1), t(s.y1), s.text, textSize, back);
+            continue;
+        }
+        SetPen(c, clBlack, s.penWidth);
+        SetSolidBrush(c, s.fill);
+        switch (s.op) {
+            case LegendStep::Line: Line(c, {t(s.x1), t(s.y1)}, {t(s.x2), t(s.y2)}); break;
+            case LegendStep::Rect: c.Rectangle(t(s.x1), t(s.y1), t(s.x2), t(s.y2)); break;
+            case LegendStep::Triangle:
+                c.Polygon({{t(s.x1), t(s.y1)}, {t(s.x2), t(s.y2)}, {t(s.x3), t(s.y3)}});
+                break;
+            case LegendStep::Text: break;
+        }
+    }
+}
+
+void DrawPrintedRoomNames(Canvas& c, const PlanPage& page, const Project& p, StoreyNo storey,
+                          int minX) {
+    ForEachEntry(p.RoomNameLists[storey], [&](const RoomNameRecord& room) {
+        // A position that is not an integer (only a damaged file holds one)
+        // leaves that room out rather than stopping the sheet half printed.
+        std::int32_t x = 0, y = 0;
+        if (!TryStrToInt(room.x, x) || !TryStrToInt(room.y, y) || x < minX) return;
+        SetPen(c, clBlack, 1);
+        SheetText(c, page.X(x), page.Y(y), room.name, 8, TextBack::Clear);
+    });
+}

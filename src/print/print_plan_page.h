@@ -1,0 +1,91 @@
+#pragma once
+// What the printed plan sheets share: the plan-to-page mapping with the
+// sheet's y offset, the dotted grid with its axis names, texts in the sheets'
+// face, legends given as data, and the room names.
+#include <QColor>
+#include <QPoint>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "app/project_data.h"
+#include "plan/elements/plan_draw_common.h"
+#include "platform/canvas.h"
+#include "print/page_coords.h"
+#include "print/sheet_frame.h"
+
+// The page of a plan sheet: layout constants by T, rounded offsets by R and
+// plan points by X and Y, Y with the sheet's own offset.
+struct PlanPage {
+    PagePos pos;
+    long double offsetY = kPlanOffsetY;
+
+    int T(long double c) const { return pos.T(c); }
+    int R(long double c) const { return pos.R(c); }
+    int X(int x) const { return pos.PlanPoint(x, kPlanOffsetX); }
+    int Y(int y) const { return pos.PlanPoint(y, offsetY); }
+    QPoint At(int x, int y) const { return {X(x), Y(y)}; }
+};
+
+// Round(base + |a - b| / 2), halves to even: the half-sums of plan
+// coordinates that place midpoints and labels.
+int HalfRound(long double base, int a, int b);
+
+// Frames of the plan sheets: portrait, scale from the page width, title at y
+// 180, the plan-name line closed by "　　　　　　邸　）" and the page label of
+// eight full-width spaces at x 2600.
+SheetFrameParams PlanSheetFrame(const SheetHeader& header, const std::string& title, int planNameX);
+
+// print(dir, record) for entries 1..count of the storey's X list, then of
+// its Y list.
+template <typename Lists, typename Print>
+void ForEachSegment(const Lists& lists, StoreyNo storey, Print&& print) {
+    for (Direction dir : {DIR_X, DIR_Y})
+        plan_draw::ForEachEntry(lists[StoreyDirOf(storey, dir)],
+                                [&](const SegmentRecord& r) { print(dir, r); });
+}
+
+enum class TextBack { Clear, White };
+
+// A black text in "MS Pゴシック" at `size` points with its top-left corner at
+// (x, y), on a white box or transparent. An empty text draws nothing.
+void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back);
+
+// The plan caption below the grid at (1686, 4110), size 9.
+void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);
+
+// The dotted grid X0..X21 by Y34..Y0 with its ticks and axis names.
+void DrawPlanGrid(Canvas& c, const PlanPage& page);
+
+// One step of a legend, in layout units: a text, a line or a rectangle, or a
+// filled triangle, each with its pen width (and fill for rectangles and
+// triangles). Texts use the legend's size and background.
+struct LegendStep {
+    enum Op { Text, Line, Rect, Triangle } op;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    const char* text = "";
+    int penWidth = 1;
+    QColor fill = clWhite;
+
+    static LegendStep Label(int x, int y, const char* t) { return {Text, x, y, 0, 0, 0, 0, t}; }
+    static LegendStep Stroke(int width, int x1, int y1, int x2, int y2) {
+        return {Line, x1, y1, x2, y2, 0, 0, "", width};
+    }
+    static LegendStep Box(int width, QColor fill, int x1, int y1, int x2, int y2) {
+        return {Rect, x1, y1, x2, y2, 0, 0, "", width, fill};
+    }
+    static LegendStep Tri(int width, QColor fill, int x1, int y1, int x2, int y2, int x3, int y3) {
+        return {Triangle, x1, y1, x2, y2, x3, y3, "", width, fill};
+    }
+};
+
+// Draws the steps in order, every pen solid black in copy mode.
+void DrawLegend(Canvas& c, const PlanPage& page, std::span<const LegendStep> steps, int textSize,
+                TextBack back);
+
+// The storey's room names at their points, size 8, transparent. A record
+// whose x or y text is not an integer is skipped; so is one with x below
+// `minX`.
+inline constexpr int kAllRooms = std::numeric_limits<int>::min();
+void DrawPrintedRoomNames(Canvas& c, const PlanPage& page, const Project& p, StoreyNo storey,
+                          int minX);

@@ -1,0 +1,71 @@
+#include "platform/gui/text_grid_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/text_grid.h"
+
+namespace {
+
+TEST(TextGridView, ShowsTheGridAsTheDataHoldsIt) {
+    TextGrid grid(3, 2, 1, 1);
+    grid.Cells(0, 0) = "見出し";
+    grid.Cells(2, 1) = "1.25";
+    TextGridView view(grid);
+    EXPECT_EQ(view.model()->columnCount(), 3);
+    EXPECT_EQ(view.model()->rowCount(), 2);
+    EXPECT_EQ(view.CellText(0, 0).toStdString(), "見出し");
+    EXPECT_EQ(view.CellText(2, 1).toStdString(), "1.25");
+    // The fixed part on the button face, the rest plain; nothing editable
+    // without a writer.
+    EXPECT_EQ(view.model()->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), clBtnFace);
+    EXPECT_EQ(view.model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), clBtnFace);
+    EXPECT_FALSE(view.model()->index(1, 2).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(view.model()->flags(view.model()->index(1, 2)) & Qt::ItemIsEditable);
+
+    grid.SetRowCount(4);
+    grid.Cells(1, 3) = "新";
+    grid.SetEnabled(false);
+    grid.Select(1, 3);
+    view.Refresh();
+    EXPECT_EQ(view.model()->rowCount(), 4);
+    EXPECT_EQ(view.CellText(1, 3).toStdString(), "新");
+    EXPECT_FALSE(view.isEnabled());
+    EXPECT_EQ(view.currentIndex().row(), 3);
+    EXPECT_EQ(view.currentIndex().column(), 1);
+}
+
+TEST(TextGridView, EditsGoThroughTheWriterAndSelectionsIntoTheGrid) {
+    TextGrid grid(2, 2, 0, 1);
+    TextGridView view(grid);
+    std::vector<std::string> written;
+    view.Model()->SetWriter([&](int col, int row, const std::string& text) {
+        written.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text);
+        grid.Cells(col, row) = text;
+    });
+    EXPECT_FALSE(view.model()->setData(view.model()->index(0, 1), "x", Qt::EditRole));  // fixed row
+    EXPECT_TRUE(view.model()->setData(view.model()->index(1, 0), "2.5", Qt::EditRole));
+    EXPECT_EQ(written, std::vector<std::string>{"0,1 2.5"});
+    EXPECT_EQ(grid.Cells(0, 1), "2.5");
+
+    view.setCurrentIndex(view.model()->index(1, 1));
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST(TextGridView, ACellColourRuleColoursItsCells) {
+    TextGrid grid(2, 1);
+    grid.Cells(1, 0) = "1.00";
+    TextGridView view(grid);
+    view.Model()->SetCellColour([](const TextGrid& g, int col, int row) -> std::optional<QColor> {
+        if (g.Cells(col, row) == "1.00") return clLime;
+        return std::nullopt;
+    });
+    EXPECT_EQ(view.model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), clLime);
+    EXPECT_FALSE(view.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+}
+
+}  // namespace
