@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -21,9 +23,12 @@
 #include "app/document_commands.h"
 #include "app/general_items_model.h"
 #include "app/project_data.h"
+#include "app/ui/main_window.h"
+#include "../../app/scripted_dialogs.h"
 #include "inputcheck/all_steps.h"
 #include "inputcheck/calculation_steps.h"
 #include "inputcheck/input_check_controller.h"
+#include "inputcheck/ui/form_nyuu_che.h"
 #include "nvalue/ui/form_nchi.h"
 #include "platform/canvas.h"
 #include "platform/gui/text_grid_view.h"
@@ -266,6 +271,40 @@ TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
     away();
     back();
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// The whole road: the project opened through the menu, the input check, no
+// snow and "診断用N値", " 計算開始": the window comes up with the run's lines
+// and grid and the warning for the first-storey column at X0-Y0.
+TEST(NValueWindowEndToEnd, TheRunShowsItsResultsAndWarns) {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    steps.SkipUnbound([](const StepId&) {});
+    TMain_Form main(*project, steps);
+    main.CreateForms();
+    main.show();
+    dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/nvalue_two_storey.zm2"};
+    main.V20->trigger();
+    main.N5->trigger();
+    TForm_nyuu_che& check = *main.Form_nyuu_che;
+    ASSERT_TRUE(check.isVisible());
+    check.RadioButton1->click();
+    check.RadioButton5->click();
+    check.Button1->click();
+
+    TForm_Nchi& nchi = *main.Form_Nchi;
+    EXPECT_TRUE(nchi.isVisible());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"});
+    EXPECT_EQ(Items(nchi.ListBox1), (std::vector<std::string>{"Y0.00通", "Y4.00通"}));
+    EXPECT_EQ(Items(nchi.ListBox2), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通"}));
+    EXPECT_EQ(nchi.StringGrid1->CellText(0, 1).toStdString(), "Y4.00");
+    EXPECT_EQ(nchi.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_TRUE(nchi.PageControl1->isTabVisible(1));
+    EXPECT_TRUE(nchi.PageControl1->isTabVisible(2));
 }
 
 }  // namespace
