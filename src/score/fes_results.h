@@ -31,6 +31,55 @@ constexpr int LineTableLast(Direction dir) { return dir == DIR_X ? 208 : 128; }
 using RequiredAreaRowTable = CellTable<std::string, 1, 7, 1, 20>;  // (text, row)
 using FloorMagRowTable = CellTable<std::string, 1, 8, 1, 20>;      // (text, row)
 
+// Per-line values of the centre of rigidity of one storey, by line entry
+// (see score/line_totals.h): coordinates (m) and stiffness x coordinate of
+// the lines that carry stiffness. XLineProduct[205] and YLineProduct[127]
+// hold the sums, YLineCoordinate[127] the sum of the Y-line coordinates.
+struct RigidityLineValuesType {
+    LineTable XLineCoordinate{}, YLineCoordinate{}, XLineProduct{}, YLineProduct{};
+    bool operator==(const RigidityLineValuesType&) const = default;
+};
+
+// Per-line distances (m) from the centre of rigidity and stiffness x distance
+// squared; XLineTorsion[205] and YLineTorsion[127] hold the sums.
+struct TorsionLineValuesType {
+    LineTable XLineDistance{}, YLineDistance{}, XLineTorsion{}, YLineTorsion{};
+    bool operator==(const TorsionLineValuesType&) const = default;
+};
+
+// The dimension lines of the rigidity plan: from index 1, one entry per frame
+// line with stiffness off the origin axes, its plan position (x of a Y line,
+// y + 306 of an X line) and its coordinate label; 0 and "0" after the last.
+struct RigiditySheetDataType {
+    RigiditySheetDataType();
+    Table<std::int32_t, 0, 128> YLinePositions{};
+    Table<std::int32_t, 0, 208> XLinePositions{};
+    Table<std::string, 0, 128> YLineTexts;
+    Table<std::string, 0, 211> XLineTexts;
+    bool operator==(const RigiditySheetDataType&) const = default;
+};
+
+// The dimension lines of the torsion plan: from index 0, one entry per frame
+// line with strength, its position, the row (Y lines) or column (X lines) it
+// is stacked in, its distance label and where that label stands (0 for a
+// line the plan does not draw).
+struct TorsionSheetDataType {
+    Table<std::int32_t, 0, 128> YLinePositions{}, YDimensionRows{}, YLabelX{}, YLabelY{};
+    Table<std::string, 0, 128> YLineTexts{};
+    Table<std::int32_t, 0, 208> XLinePositions{}, XDimensionColumns{}, XLabelX{}, XLabelY{};
+    Table<std::string, 0, 208> XLineTexts{};
+    bool operator==(const TorsionSheetDataType&) const = default;
+};
+
+// The weight rectangles of one storey's centre of gravity: per rectangle
+// 1..20 its area, its moments about the origin axes and its centroid texts;
+// [21] the storey totals, [22] (first storey) the totals of both storeys.
+struct GravityRectTablesType {
+    Table<long double, 1, 22> GravityRectAreas{}, GravityRectMomentsX{}, GravityRectMomentsY{};
+    Table<std::string, 1, 20> GravityRectTextsX{}, GravityRectTextsY{};
+    bool operator==(const GravityRectTablesType&) const = default;
+};
+
 struct FesResults {
     FesResults();
 
@@ -74,9 +123,16 @@ struct FesResults {
     std::int32_t PlanExtentMaxX_1F = 0, PlanExtentMinY_1F = 0;
     std::int32_t PlanExtentMaxX_2F = 0, PlanExtentMinY_2F = 0;
     PerStorey<TorsionMarks> TorsionPlanMarks{};
+    // The calculation origin on the input plan and on the eccentricity plans.
+    std::int32_t PlanOriginX = 0, PlanOriginY = 0, EccPlanOriginX = 0, EccPlanOriginY = 0;
+    PerStorey<RigidityLineValuesType> RigidityLineValues;
+    PerStorey<TorsionLineValuesType> TorsionLineValues;
+    PerStorey<GravityRectTablesType> GravityRectTables;
+    PerStorey<RigiditySheetDataType> RigiditySheetData;
+    PerStorey<TorsionSheetDataType> TorsionSheetData;
 
     // Grids of the score window the score steps fill; each step sizes its grids.
-    // Grid 4 and grids 51 to 59 start in their window layout.
+    // Every grid starts in its window layout.
     TextGrid StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5;
     TextGrid StringGrid13, StringGrid23;
     TextGrid StringGrid51, StringGrid52, StringGrid53, StringGrid54, StringGrid55, StringGrid56,

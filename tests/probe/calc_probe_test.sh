@@ -48,6 +48,15 @@ expect snow_score "$data/score_two_storey_snow.expected"
 run one_score 0 calc "$data/score_one_storey.zm2" score
 expect one_score "$data/score_one_storey.expected"
 
+# The centres, eccentricity, Fs, Fe and the score tables, worked out by
+# tests/data/eccentricity_fixtures_worked.py: the two-storey fixture with
+# weight rectangles of several kinds (one outside 1..7) and a flexible roof,
+# and the one-storey fixture.
+for storeys in two one; do
+    run "ecc_$storeys" 0 calc "$data/eccentricity_${storeys}_storey.zm2" score
+    expect "ecc_$storeys" "$data/eccentricity_${storeys}_storey.expected"
+done
+
 # A building height of 0 (a reinforcement plan whose heights are only given
 # for the present state) stops the run with its message and no result.
 run no_height 1 calc "$data/check_complete.zm2" score

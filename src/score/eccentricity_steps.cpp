@@ -1,0 +1,173 @@
+#include "score/eccentricity_steps.h"
+
+#include <string>
+#include <vector>
+
+#include "inputcheck/calculation_steps.h"
+#include "platform/numbers.h"
+#include "score/eccentricity.h"
+#include "score/line_totals.h"
+#include "score/score_tables.h"
+
+namespace {
+
+using K = StepKind;
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string Named(const char* name, StoreyNo st) { return std::string(name) + "_" + StoreySuffix(st); }
+std::string Named(const char* name, StoreyNo st, Direction dir) {
+    return Named(name, st) + "_" + DirectionSuffix(dir);
+}
+std::string Named(const char* name, StoreyDir sd) { return Named(name, StoreyOf(sd), DirectionOf(sd)); }
+
+void RowsTable(ResultSink& sink, const std::string& name, int cols, const Rows& rows) {
+    sink.Table(name, cols, int(rows.size()), [&rows](int c, int r) { return rows[r][c]; });
+}
+
+void Point(ResultSink& sink, const std::string& name, const char* x, const char* y, PointF point) {
+    sink.Real(name + "." + x, point.x);
+    sink.Real(name + "." + y, point.y);
+}
+void Point(ResultSink& sink, const std::string& name, PointI point) {
+    sink.Value(name + ".x", IntToStr(point.x));
+    sink.Value(name + ".y", IntToStr(point.y));
+}
+
+// The lines of a storey and direction that carry stiffness: entry, plan
+// coordinate, stiffness and two values of the line; then the total entry.
+void LineValues(ResultSink& sink, const std::string& name, const LineTable& k, Direction dir, const LineTable& a,
+                const LineTable& b, const char* bPattern) {
+    Rows rows;
+    auto add = [&](int e, const std::string& where) {
+        rows.push_back({IntToStr(e), where, FormatFloat("0", k[e]), FormatFloat("0.00", a[e]), FormatFloat(bPattern, b[e])});
+    };
+    for (int e : FrameLineEntries(dir))
+        if (k[e] > 0) add(e, IntToStr(FrameLineCoordinate(dir, e)));
+    add(dir == DIR_X ? kLineTotalX : kLineTotalY, "total");
+    RowsTable(sink, name, 5, rows);
+}
+
+// LineValues of both directions, from the X and Y members of a per-line record.
+template <typename V>
+void LineValuesBothWays(const Project& p, ResultSink& sink, StoreyNo st, const char* name, const V& v,
+                        LineTable V::*xa, LineTable V::*ya, LineTable V::*xb, LineTable V::*yb, const char* bPattern) {
+    for (Direction dir : {DIR_X, DIR_Y})
+        LineValues(sink, Named(name, st, dir), p.Fes.LineStiffness[StoreyDirOf(st, dir)], dir,
+                   v.*(dir == DIR_X ? xa : ya), v.*(dir == DIR_X ? xb : yb), bPattern);
+}
+
+// Coordinates (m) and stiffness x coordinate per line, and the
+// dimension-line positions and labels.
+void PrintRigidityLines(const Project& p, ResultSink& sink, StoreyNo st) {
+    using V = RigidityLineValuesType;
+    LineValuesBothWays(p, sink, st, "RigidityLines", p.Fes.RigidityLineValues[st], &V::XLineCoordinate,
+                       &V::YLineCoordinate, &V::XLineProduct, &V::YLineProduct, "0");
+    const RigiditySheetDataType& s = p.Fes.RigiditySheetData[st];
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        Rows rows;
+        for (int k = 1; k <= (dir == DIR_X ? 208 : 128); ++k) {
+            const int pos = dir == DIR_X ? s.XLinePositions[k] : s.YLinePositions[k];
+            if (pos == 0) break;
+            rows.push_back({IntToStr(k), IntToStr(pos), dir == DIR_X ? s.XLineTexts[k] : s.YLineTexts[k]});
+        }
+        RowsTable(sink, Named("RigiditySheetData", st, dir), 3, rows);
+    }
+}
+
+// Distances and torsion terms per line, and the dimension lines: position,
+// row or column, label text and label position.
+void PrintTorsionLines(const Project& p, ResultSink& sink, StoreyNo st) {
+    using V = TorsionLineValuesType;
+    LineValuesBothWays(p, sink, st, "TorsionLines", p.Fes.TorsionLineValues[st], &V::XLineDistance, &V::YLineDistance,
+                       &V::XLineTorsion, &V::YLineTorsion, "0.00");
+    const TorsionSheetDataType& s = p.Fes.TorsionSheetData[st];
+    Rows ys, xs;
+    for (int k = 0; k <= 128 && s.YLinePositions[k] != 0; ++k)
+        ys.push_back({IntToStr(k), IntToStr(s.YLinePositions[k]), IntToStr(s.YDimensionRows[k]), s.YLineTexts[k],
+                      IntToStr(s.YLabelX[k]), IntToStr(s.YLabelY[k])});
+    for (int k = 0; k <= 208 && s.XLinePositions[k] != 0; ++k)
+        xs.push_back({IntToStr(k), IntToStr(s.XLinePositions[k]), IntToStr(s.XDimensionColumns[k]), s.XLineTexts[k],
+                      IntToStr(s.XLabelX[k]), IntToStr(s.XLabelY[k])});
+    RowsTable(sink, Named("TorsionSheetData", st, DIR_X), 6, xs);
+    RowsTable(sink, Named("TorsionSheetData", st, DIR_Y), 6, ys);
+}
+
+void PrintEccentricity(const Project& p, ResultSink& sink, StoreyNo st) {
+    const FesResults& f = p.Fes;
+    Point(sink, Named("GravityCentre", st), "Xg", "Yg", f.GravityCentre[st]);
+    Point(sink, Named("EccentricDistance", st), "ex", "ey", f.EccentricDistance[st]);
+    Point(sink, Named("ElasticRadius", st), "rex", "rey", f.ElasticRadius[st]);
+    for (Direction dir : {DIR_X, DIR_Y})
+        sink.Real(Named("EccentricityRatio", st, dir), f.EccentricityRatio[StoreyDirOf(st, dir)]);
+}
+
+constexpr StoreyDir kStoreyDirs[] = {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y};
+
+void PrintFactors(ResultSink& sink, const char* name, const PerStoreyDir<long double>& factors) {
+    for (StoreyDir sd : kStoreyDirs) sink.Real(Named(name, sd), factors[sd]);
+}
+
+void PrintScores(const Project& p, ResultSink& sink) {
+    const FesResults& f = p.Fes;
+    for (StoreyDir sd : kStoreyDirs)
+        sink.Real(std::string("Score.") + StoreySuffix(StoreyOf(sd)) + "_" + DirectionSuffix(DirectionOf(sd)),
+                  f.Score[sd]);
+    sink.Real("SuperstructureScore.X", f.SuperstructureScore[0]);
+    sink.Real("SuperstructureScore.Y", f.SuperstructureScore[1]);
+    sink.Real("SuperstructureScore", f.SuperstructureScore[2]);
+    sink.Value("ScoreText", f.ScoreText);
+}
+
+}  // namespace
+
+void RegisterEccentricitySteps(StepRegistry& registry) {
+    registry.Bind({K::CalcFesPlanExtents}, CalcFesPlanExtents, [](const Project& p, ResultSink& sink) {
+        const FesResults& f = p.Fes;
+        sink.Value("PlanExtentMaxX", IntToStr(f.PlanExtentMaxX));
+        sink.Value("PlanExtentMinY", IntToStr(f.PlanExtentMinY));
+        sink.Value("PlanExtentMaxX_1F", IntToStr(f.PlanExtentMaxX_1F));
+        sink.Value("PlanExtentMinY_1F", IntToStr(f.PlanExtentMinY_1F));
+        sink.Value("PlanExtentMaxX_2F", IntToStr(f.PlanExtentMaxX_2F));
+        sink.Value("PlanExtentMinY_2F", IntToStr(f.PlanExtentMinY_2F));
+    });
+    for (StoreyNo st : {ST_1F, ST_2F}) {
+        registry.Bind({K::CalcRigidityCentreSheet, st}, [st](Project& p) { CalcRigidityCentreSheet(p, st); },
+                      [st](const Project& p, ResultSink& sink) { PrintRigidityLines(p, sink, st); });
+        registry.Bind({K::CalcRigidityCentre, st}, [st](Project& p) { CalcRigidityCentre(p, st); },
+                      [st](const Project& p, ResultSink& sink) {
+                          Point(sink, Named("RigidityCentre", st), "Xs", "Ys", p.Fes.RigidityCentre[st]);
+                          Point(sink, Named("RigidityCentrePx", st), p.Fes.RigidityCentrePx[st]);
+                      });
+        registry.Bind({K::CalcTorsionalRigidity, st}, [st](Project& p) { CalcTorsionalRigidity(p, st); },
+                      [st](const Project& p, ResultSink& sink) { PrintTorsionLines(p, sink, st); });
+        registry.Bind({K::CalcEccentricity, st}, [st](Project& p) { CalcEccentricity(p, st); },
+                      [st](const Project& p, ResultSink& sink) { PrintEccentricity(p, sink, st); });
+        registry.Bind({K::FillGravityCentreTable, st}, [st](Project& p) { FillGravityCentreTable(p, st); },
+                      [st](const Project& p, ResultSink& sink) {
+                          sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23",
+                                    st == ST_1F ? p.Fes.StringGrid13 : p.Fes.StringGrid23);
+                          Point(sink, Named("GravityCentrePx", st), p.Fes.GravityCentrePx[st]);
+                      });
+    }
+    registry.Bind({K::CalcStiffnessRatioFs}, CalcStiffnessRatioFs, [](const Project& p, ResultSink& sink) {
+        sink.Grid("Fes.StringGrid2", p.Fes.StringGrid2);
+        PrintFactors(sink, "FsFactor", p.Fes.FsFactor);
+    });
+    registry.Bind({K::CalcStoreyStrengths}, CalcStoreyStrengths, [](const Project& p, ResultSink& sink) {
+        for (StoreyDir sd : kStoreyDirs)
+            sink.Real(std::string("StoreyDirResult.") + StoreySuffix(StoreyOf(sd)) + "_" +
+                          DirectionSuffix(DirectionOf(sd)),
+                      p.Fes.StoreyDirResult[sd]);
+    });
+    registry.Bind({K::CalcFeTable}, CalcFeTable, [](const Project& p, ResultSink& sink) {
+        sink.Grid("Fes.StringGrid3", p.Fes.StringGrid3);
+        PrintFactors(sink, "FeFactor", p.Fes.FeFactor);
+    });
+    registry.Bind({K::CalcScoreTable_FloorLoad}, [](Project& p) { CalcScoreTable(p, ScoreMethod::FloorLoad); },
+                  [](const Project& p, ResultSink& sink) {
+                      sink.Grid("Fes.StringGrid1", p.Fes.StringGrid1);
+                      PrintScores(p, sink);
+                  });
+    registry.Bind({K::CalcScoreTable_Art88}, [](Project& p) { CalcScoreTable(p, ScoreMethod::Art88); },
+                  [](const Project& p, ResultSink& sink) { sink.Grid("Fes.StringGrid5", p.Fes.StringGrid5); });
+}
