@@ -21,21 +21,15 @@
 #include "nvalue/pull_out_warning.h"
 #include "platform/canvas.h"
 #include "platform/gui/text_grid_view.h"
+#include "platform/gui/window_design.h"
 
 namespace {
 
-constexpr const char* kScreenFace = "ＭＳ Ｐゴシック";
 constexpr std::array<int, 14> kGridColumnWidths{53, 42, 43, 50, 47, 46, 121, 75, 134, 131, 134, 150, 60, 76};
 // A hardware plan: its size when its page is shown, the scroll position it
 // starts at, and where its top then lies above the visible top.
 constexpr QSize kPlanSize{1244, 1640};
 constexpr int kPlanScrollRange = 1640, kPlanStartPosition = 600, kPlanTopAtStart = -400;
-
-QFont ScreenFont(int pixelHeight) {
-    QFont font(kScreenFace);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
 
 // A surface whose paint handler draws through a Canvas.
 class PaintBox : public QWidget {
@@ -55,7 +49,7 @@ private:
 
 QLabel* MakeLabel(const char* text, QPoint at, int pixelHeight, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setFont(ScreenFont(pixelHeight));
+    label->setFont(DesignFont(pixelHeight));
     label->move(at);
     label->adjustSize();
     return label;
@@ -65,7 +59,7 @@ QListWidget* MakeLineList(QRect geometry, QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setGeometry(geometry);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setFont(ScreenFont(12));
+    list->setFont(DesignFont(12));
     list->setUniformItemSizes(true);
     return list;
 }
@@ -101,20 +95,13 @@ void ClearSelection(QListWidget* list) {
 }  // namespace
 
 TForm_Nchi::TForm_Nchi(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
-    setWindowTitle("診断用N値");
-    setFont(ScreenFont(12));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clSilver);
-    setPalette(palette);
-    resize(1275, 683);
+    SetUpDesignedWindow(this, "診断用N値", {299, 196, 1275, 683});
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(10, 10, 1256, 623);
-    PageControl1->setFont(ScreenFont(15));
+    PageControl1->setFont(DesignFont(15));
     // The pages keep the button face; the silver is the form's own.
-    palette.setColor(QPalette::Window, clBtnFace);
-    PageControl1->setPalette(palette);
+    SetBackground(PageControl1, clBtnFace);
     TabSheet0 = new QWidget;
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
@@ -149,7 +136,7 @@ void TForm_Nchi::BuildFirstPage(Project& project) {
 
     StringGrid1 = new TextGridView(project.Nchi.StringGrid1, TabSheet0);
     StringGrid1->setGeometry(16, 298, 1217, 287);
-    StringGrid1->setFont(ScreenFont(13));
+    StringGrid1->setFont(DesignFont(13));
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
     StringGrid1->setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text
     ShowResults();
