@@ -135,7 +135,7 @@ void TMain_Form::CreateForms() {
     AddChild(Form_Fes = new TForm_Fes(project_))->show();
     AddChild(Form_Fusezu = new TForm_Fusezu(project_));
     MaximiseForm(Form_Fusezu);
-    AddChild(Form_Nchi = new TForm_Nchi);
+    AddChild(Form_Nchi = new TForm_Nchi(project_));
     MaximiseForm(Form_Nchi);
     // TForm_Ippan.FormCreate: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);
