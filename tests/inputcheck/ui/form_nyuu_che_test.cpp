@@ -32,8 +32,8 @@ struct InputCheckWindowTest : ::testing::Test {
     StepRegistry steps;
     Lines completenessFaults, damperFaults;
     TForm_Fes fes{*project};
-    TForm_Hyouji hyouji;
-    TForm_Nchi nchi;
+    TForm_Hyouji hyouji{*project};
+    TForm_Nchi nchi{*project};
     ResultWindowsOnForms results;
     std::unique_ptr<TForm_nyuu_che> window;
 
