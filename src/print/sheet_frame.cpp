@@ -42,34 +42,44 @@ void SheetJob::PrintFrame(QPainter& painter) {
     Canvas& c = *canvas_;
     c.Pen = CanvasPen{};
     c.Brush.Style = BrushStyle::Clear;
-    HeaderLine();
+    FrameTexts(params_);
+}
+
+void SheetJob::FrameTexts(const SheetFrameParams& params) {
+    Canvas& c = *canvas_;
+    HeaderLine(params);
 
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(12);
-    c.TextOut(pos_.T(260), pos_.T(params_.titleY), params_.title.For(context_.project.SnowMode));
+    c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(context_.project.SnowMode));
 
     c.Font.SetSize(10);
-    c.TextOut(pos_.T(params_.planNameX), pos_.T(params_.titleY),
-              params_.planNameOpening + planName_ + params_.planNameClosing);
-    if (!params_.pageLabel.empty())
-        c.TextOut(pos_.T(params_.pageLabelX), pos_.T(params_.titleY), params_.pageLabel);
+    c.TextOut(pos_.T(params.planNameX), pos_.T(params.titleY),
+              params.planNameOpening + planName_ + params.planNameClosing);
+    if (!params.pageLabel.empty())
+        c.TextOut(pos_.T(params.pageLabelX), pos_.T(params.titleY), params.pageLabel);
 }
 
 SheetJob::~SheetJob() {
     if (open_) context_.target.AbortJob();
 }
 
-void SheetJob::HeaderLine() {
+void SheetJob::HeaderLine(const SheetFrameParams& params) {
     Canvas& c = *canvas_;
     c.Font.Name = "MS Ｐ明朝";
     c.Font.SetSize(9);
     c.TextOut(pos_.T(190), pos_.T(20),
-              params_.header.prefix + planName_ + " 　 " + params_.header.middle + date_);
+              params.header.prefix + planName_ + " 　 " + params.header.middle + date_);
 }
 
 void SheetJob::NewPage() {
     context_.target.NewPage();
-    HeaderLine();
+    HeaderLine(params_);
+}
+
+void SheetJob::NewFramedPage(const SheetFrameParams& page) {
+    context_.target.NewPage();
+    FrameTexts(page);
 }
 
 void SheetJob::End() {

@@ -87,11 +87,15 @@ public:
 
     // A further page, which repeats the header line with the first page's date.
     void NewPage();
+    // A further page that repeats the whole frame (header line with the first
+    // page's date, title, plan-name line and page label) as `page` gives it.
+    void NewFramedPage(const SheetFrameParams& page);
     void End();
 
 private:
     void PrintFrame(QPainter& painter);
-    void HeaderLine();
+    void HeaderLine(const SheetFrameParams& params);
+    void FrameTexts(const SheetFrameParams& params);
 
     PrintContext& context_;
     const SheetFrameParams params_;

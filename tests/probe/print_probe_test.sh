@@ -61,7 +61,7 @@ run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
 tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
 # With the storeys calculated the menu lists the calculation sheets too.
-grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
+grep -q "	偏心率と床仕様低減シート	$tmp/score/1-" "$tmp/score.out" || fail "score: calculation sheets"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
