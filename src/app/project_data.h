@@ -1,7 +1,7 @@
 #pragma once
 // The one project the program holds: plan element lists, settings, the text
-// image of the project file, plan-editor state, wall-row tables and the
-// result values of the calculations. Every table has its full capacity from
+// image of the project file, wall-row tables and the result values of the
+// calculations. Every table has its full capacity from
 // the start and is indexed as the program numbers it; every access is
 // bounds-checked.
 //
@@ -158,15 +158,6 @@ struct Project {
     std::array<std::string, kGeneralItemCount> GeneralItemTexts;
     std::array<std::string, kElementCountTextCount> ElementCountTexts;
     std::array<std::string, kElementTableTextCount> ElementTableTexts;
-
-    // ---- Plan-editor state ----------------------------------------------------
-    std::int32_t PlanScale = 0;  // 100 or 200 (%)
-    std::int32_t CurrentSheet = 0;
-    // Scratch values and the refuse-once flag of the plan element rules.
-    std::uint8_t AcceptNewElement = 0;
-    std::array<std::int32_t, 4> CurrentSegment{};  // x1, y1, x2, y2
-    std::array<std::int32_t, 2> LabelPos{};        // x, y
-    std::array<std::int32_t, 4> HitSegment{};      // x1, y1, x2, y2
 
     // ---- Wall-row tables ------------------------------------------------------
     WallRowTable WallRows_1F_X, WallRows_1F_Y, WallRows_2F_X, WallRows_2F_Y;

@@ -121,13 +121,6 @@ void ResetProjectData(Project& p) {
     p.SnowDepth = 0;
     p.ProjectFileName.clear();
 
-    p.PlanScale = 100;
-    p.CurrentSheet = 0;
-    p.AcceptNewElement = 1;
-    p.CurrentSegment.fill(0);
-    p.LabelPos.fill(0);
-    p.HitSegment.fill(0);
-
     ResetElementLists(p);
     ++p.PlanRevision;
     p.GeneralItemTexts.fill("0");

@@ -59,12 +59,6 @@ std::unique_ptr<Project> UsedProject() {
     q.EaveOverhang1F_Reinforced = 0.6L;
     q.UserElementStrength[14] = 7.5L;
     q.UserElementStiffness[14] = 900;
-    q.PlanScale = 200;
-    q.CurrentSheet = 11;
-    q.AcceptNewElement = 0;
-    q.CurrentSegment = {1, 2, 3, 4};
-    q.LabelPos = {5, 6};
-    q.HitSegment = {7, 8, 9, 10};
     q.GeneralItemTexts.fill("x");
     q.ElementCountTexts.fill("7");
     q.ElementTableTexts.fill("9");
@@ -125,12 +119,6 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     EXPECT_EQ(q.BuildingWeightClass, 0);
     EXPECT_EQ(q.SnowDepth, 0);
     EXPECT_EQ(q.ProjectFileName, "");
-    EXPECT_EQ(q.PlanScale, 100);
-    EXPECT_EQ(q.CurrentSheet, 0);
-    EXPECT_EQ(q.AcceptNewElement, 1);
-    EXPECT_EQ(q.CurrentSegment, (std::array<std::int32_t, 4>{}));
-    EXPECT_EQ(q.LabelPos, (std::array<std::int32_t, 2>{}));
-    EXPECT_EQ(q.HitSegment, (std::array<std::int32_t, 4>{}));
 
     for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) {
         EXPECT_EQ(q.WallLists[sd], SegmentList100{}) << sd;

@@ -125,7 +125,7 @@ void TMain_Form::CreateForms() {
     Form_nyuu_che = new TForm_nyuu_che(project_, steps_, resultWindows_, this);
     Form_Hyouji = new TForm_Hyouji(this);
     AddChild(Form_Fes = new TForm_Fes(project_))->show();
-    AddChild(Form_Fusezu = new TForm_Fusezu);
+    AddChild(Form_Fusezu = new TForm_Fusezu(project_));
     MaximiseForm(Form_Fusezu);
     AddChild(Form_Nchi = new TForm_Nchi);
     MaximiseForm(Form_Nchi);
@@ -169,7 +169,7 @@ void TMain_Form::N7Click() {
     MaximiseForm(Form_Ippan);
     SetCaption(kNewProjectCaption);
     NewProject(project_);
-    Form_Fusezu->Editor.ResetForProject();
+    Form_Fusezu->ProjectReplaced();
     ResetGeneralItemsForm(project_);
     Form_Ippan->RefreshControls();
     ResetResultCaptions();
@@ -180,7 +180,7 @@ void TMain_Form::V20Click() {
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
-            Form_Fusezu->Editor.ResetForProject();
+            Form_Fusezu->ProjectReplaced();
             Form_Ippan->RefreshControls();
             ResetResultCaptions();
             SetCaption(OpenedCaption(project_.ProjectFileName));

@@ -1,23 +1,28 @@
 #pragma once
-// What the plan editor keeps between mouse events: the drag in progress, the
-// middle-button clicks, the rubber-band line, the last limit message and the
-// room name chosen for room-name input.
+// What the plan editor keeps between its handlers: the sheet and scale shown,
+// the drag under way with its rubber band, the middle-button clicks, the
+// scratch of an entry, the last limit message and the room name chosen for
+// room-name input. It belongs to the editor; nothing of it goes into the
+// project file.
 #include <array>
 #include <cstdint>
 #include <string>
 
 struct PlanEditorState {
-    std::int32_t DragState = 0;         // 0 idle, 1 after the first point of a drag
+    std::int32_t CurrentSheet = 0;  // 0 none; 1..10 first storey, 11..19 second
+    std::int32_t PlanScale = 100;   // 100 or 200 (%)
+    std::int32_t DragState = 0;     // 0 idle, 1 after the first point of a drag
+    std::uint8_t AcceptNewElement = 1;  // 0: the element under way is refused once
     std::int32_t MiddleClickCount = 0;  // odd: the wheel scrolls sideways at 200 %
-    std::array<std::int32_t, 4> RubberBand{};  // anchor x, y, last end x, y
+    std::array<std::int32_t, 4> CurrentSegment{};  // x1, y1, x2, y2
+    std::array<std::int32_t, 4> RubberBand{};      // anchor x, y, last end x, y (screen px)
+    std::array<std::int32_t, 2> DragStart{}, DragEnd{};  // snapped screen points
     std::string MessageText;
     std::string CurrentRoomName;
 
-    // A new or opened project: no drag and no middle clicks; the rubber band,
-    // the message and the room name stay.
-    void ResetForProject() {
-        DragState = 0;
-        MiddleClickCount = 0;
-    }
+    // A new or opened project starts the editor afresh: no sheet, 100 %, no
+    // drag and no middle clicks. The rubber band, the message and the room
+    // name stay; nothing reads them before they are written again.
+    void ResetForProject();
     bool operator==(const PlanEditorState&) const = default;
 };

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -233,7 +234,9 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2");
 }
 
-TEST_F(MainWindowTest, NewAndOpenEndThePlanEditorsDrag) {
+// New and Open start the plan editor afresh: no drag, no middle clicks, no
+// sheet, 100 % with its zoom button down; a refused open leaves it as it was.
+TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
     const std::string path = PathOf("a.zm2");
     {
         auto saved = std::make_unique<Project>();
@@ -241,11 +244,23 @@ TEST_F(MainWindowTest, NewAndOpenEndThePlanEditorsDrag) {
         ResetGeneralItemsForm(*saved);
         ASSERT_EQ(SaveProjectFile(*saved, path), "");
     }
-    for (bool viaOpen : {false, true}) {
-        PlanEditorState& editor = main->Form_Fusezu->Editor;
+    TForm_Fusezu& plan = *main->Form_Fusezu;
+    PlanEditorState& editor = plan.Editor().state;
+    const auto inUse = [&] {
+        main->N3->trigger();
+        plan.SpeedButton12->click();
+        editor.CurrentSheet = 3;
         editor.DragState = 1;
         editor.MiddleClickCount = 3;
+    };
+    for (bool viaOpen : {false, true}) {
+        inUse();
         if (viaOpen) {
+            dialogs.answers = {PathOf("missing.zm2")};
+            main->V20->trigger();
+            EXPECT_EQ(editor.PlanScale, 200);
+            EXPECT_TRUE(plan.SpeedButton12->isChecked());
+            EXPECT_EQ(editor.DragState, 1);
             dialogs.answers = {path};
             main->V20->trigger();
         } else {
@@ -253,6 +268,10 @@ TEST_F(MainWindowTest, NewAndOpenEndThePlanEditorsDrag) {
         }
         EXPECT_EQ(editor.DragState, 0) << viaOpen;
         EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
+        EXPECT_EQ(editor.CurrentSheet, 0) << viaOpen;
+        EXPECT_EQ(editor.PlanScale, 100) << viaOpen;
+        EXPECT_TRUE(plan.SpeedButton11->isChecked()) << viaOpen;
+        EXPECT_FALSE(plan.SpeedButton12->isChecked()) << viaOpen;
     }
 }
 

@@ -1,0 +1,80 @@
+#include "plan/editor/plan_editor.h"
+
+void PlanEditor::FormCreate() {
+    tools = ToolsAtCreation();
+    state.DragState = 0;
+}
+
+void PlanEditor::FormActivate(int storeyCount) {
+    if (storeyCount != 1 && storeyCount != 2) return;
+    sheetItems = SheetListItems(storeyCount);
+    const int listed = int(sheetItems.size());
+    sheetIndex = state.CurrentSheet >= 1 && state.CurrentSheet <= listed ? state.CurrentSheet - 1 : -1;
+}
+
+void PlanEditor::ListBox13Click(int storeyCount, int item) {
+    if (storeyCount != 1 && storeyCount != 2) return;
+    sheetIndex = item;
+    if (item >= 0 && item < int(SheetListItems(storeyCount).size())) {
+        const int sheet = item + 1;
+        state.CurrentSheet = sheet;
+        page = SheetTab(sheet);
+        switch (SheetRadio(sheet, storeyCount)) {
+            case RadioSetting::Set: radio1 = false, radio2 = true; break;
+            case RadioSetting::Clear: radio2 = false; break;
+            case RadioSetting::Keep: break;
+        }
+        tools = SheetToolState(sheet, storeyCount);
+    }
+    if (storeyCount == 2) legend.reset();
+    EndDrag();
+}
+
+void PlanEditor::PageControl1Change(PlanTab shown) {
+    page = shown;
+    tools = ToolsReleased();
+    EndDrag();
+}
+
+void PlanEditor::ToolPress() { legend.reset(); }
+
+void PlanEditor::ToolClick(PlanTool tool) {
+    if (tool == PlanTool::Column) state.DragState = 0;
+    if (const int sheet = ToolSheet(tool)) {
+        state.CurrentSheet = sheet;
+        page = PlanTab::TabSheet9;
+    }
+    tools = ToolClickState(tool);
+    legend = tool;
+}
+
+std::optional<PlanViewGeometry> PlanEditor::Zoom(int planScale) {
+    const auto geometry = PlanGeometryOf(planScale);
+    if (!geometry) return std::nullopt;
+    state.PlanScale = planScale;
+    EndDrag();
+    return geometry;
+}
+
+WheelScroll PlanEditor::Wheel(int delta) const {
+    return WheelScrollOf(delta, state.PlanScale, state.MiddleClickCount);
+}
+
+void PlanEditor::ProjectReplaced() { state.ResetForProject(); }
+
+PlanRepaint PlanEditor::MouseDown(PlanMouseButton button, int, int) {
+    if (button == PlanMouseButton::Middle) ++state.MiddleClickCount;
+    return PlanRepaint::None;
+}
+
+PlanRepaint PlanEditor::MouseMove(int, int) { return PlanRepaint::None; }
+
+PlanRepaint PlanEditor::MouseUp(PlanMouseButton, int, int) { return PlanRepaint::None; }
+
+bool PlanEditor::SheetShown(int storeyCount) const {
+    const int last = storeyCount == 1 ? 10 : storeyCount == 2 ? 19 : 0;
+    const bool scaled = state.PlanScale == 100 || state.PlanScale == 200;
+    return scaled && state.CurrentSheet >= 1 && state.CurrentSheet <= last;
+}
+
+void PlanEditor::EndDrag() { state.DragState = 0; }

@@ -1,0 +1,151 @@
+#include "plan/editor/plan_tools.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using T = PlanTool;
+
+struct SheetRow {
+    const char* text;
+    PlanTab tab;
+    std::vector<PlanTool> tools;
+    PlanTool pressed;
+    std::vector<int> lists;  // list box numbers
+    RadioSetting radio;
+};
+
+// Sheets 1..19. The first storey's damper and floor sheets differ in a
+// one-storey house (see SheetToolState and SheetRadio).
+const std::vector<SheetRow>& SheetRows() {
+    static const std::vector<SheetRow> rows = {
+        {"1階柱･壁伏図", PlanTab::TabSheet1, {T::Column, T::Wall, T::Opening, T::RoomName}, T::None, {}, RadioSetting::Keep},
+        {"1階壁仕様伏図", PlanTab::TabSheet2, {T::ExteriorWallSpec, T::PartitionWallSpec}, T::None, {}, RadioSetting::Keep},
+        {"1階軸組仕様伏図", PlanTab::TabSheet3, {T::Brace, T::ClayWall}, T::None, {}, RadioSetting::Set},
+        {"1階制震装置配置伏図", PlanTab::TabSheet10, {T::Damper}, T::Damper, {14}, RadioSetting::Set},
+        {"　 基礎伏図", PlanTab::TabSheet4, {T::Foundation, T::FootingStone}, T::Foundation, {12}, RadioSetting::Keep},
+        {"1階必要耐力面積伏図", PlanTab::TabSheet5, {T::RequiredArea1F}, T::RequiredArea1F, {51}, RadioSetting::Keep},
+        {"1階重心矩形伏図", PlanTab::TabSheet6, {T::Gravity}, T::Gravity, {52}, RadioSetting::Keep},
+        {"1階平均床倍率伏図", PlanTab::TabSheet7, {T::FloorSpec, T::RoofSpec}, T::FloorSpec, {53, 54}, RadioSetting::Keep},
+        {"1階積載荷重伏図", PlanTab::TabSheet8, {T::Load1F}, T::Load1F, {58}, RadioSetting::Keep},
+        {"1階妻壁伏図", PlanTab::TabSheet9, {T::GableWall1F}, T::GableWall1F, {59}, RadioSetting::Keep},
+        {"2階柱･壁伏図", PlanTab::TabSheet1, {T::Column, T::Wall, T::Opening, T::RoomName}, T::None, {}, RadioSetting::Keep},
+        {"2階壁仕様伏図", PlanTab::TabSheet2, {T::ExteriorWallSpec, T::PartitionWallSpec}, T::None, {}, RadioSetting::Keep},
+        {"2階軸組仕様伏図", PlanTab::TabSheet3, {T::Brace, T::ClayWall}, T::None, {}, RadioSetting::Set},
+        {"2階制震装置配置伏図", PlanTab::TabSheet10, {T::Damper}, T::Damper, {14}, RadioSetting::Keep},
+        {"2階必要耐力面積伏図", PlanTab::TabSheet5, {T::RequiredArea2F}, T::RequiredArea2F, {57}, RadioSetting::Keep},
+        {"2階重心矩形伏図", PlanTab::TabSheet6, {T::Gravity}, T::Gravity, {52}, RadioSetting::Keep},
+        {"2階平均床倍率伏図", PlanTab::TabSheet7, {T::FloorSpec, T::RoofSpec}, T::RoofSpec, {55, 56}, RadioSetting::Keep},
+        {"2階積載荷重伏図", PlanTab::TabSheet8, {T::Load2F}, T::Load2F, {58}, RadioSetting::Keep},
+        {"2階妻壁伏図", PlanTab::TabSheet9, {T::GableWall2F}, T::GableWall2F, {59}, RadioSetting::Keep},
+    };
+    return rows;
+}
+
+const SheetRow& RowOf(int sheet) {
+    if (sheet < 1 || sheet > 19) throw std::invalid_argument("no such plan sheet");
+    return SheetRows()[sheet - 1];
+}
+
+constexpr const char* kFoundationSheetOneStorey = "　　基礎伏図";
+
+struct ToolRow {
+    std::vector<PlanTool> group;  // the buttons its click enables
+    std::vector<int> lists;       // list box numbers it opens
+    ListColour colour;
+    int sheet;                    // the sheet it shows itself, or 0
+};
+
+const ToolRow& ToolRowOf(PlanTool tool) {
+    const auto W = ListColour::Window, Wh = ListColour::White;
+    const std::vector<PlanTool> columnsAndWalls{T::Column, T::Wall, T::Opening, T::RoomName};
+    static const std::vector<ToolRow> rows = {
+        {columnsAndWalls, {1}, W, 0},
+        {columnsAndWalls, {2, 3}, W, 0},
+        {columnsAndWalls, {4, 5}, W, 0},
+        {columnsAndWalls, {}, W, 0},
+        {{T::ExteriorWallSpec, T::PartitionWallSpec}, {6, 7}, W, 0},
+        {{T::ExteriorWallSpec, T::PartitionWallSpec}, {8, 9}, W, 0},
+        {{T::Brace, T::ClayWall}, {10}, W, 0},
+        {{T::Brace, T::ClayWall}, {11}, W, 0},
+        {{T::Foundation, T::FootingStone}, {12}, W, 0},
+        {{T::Foundation, T::FootingStone}, {}, W, 0},
+        {{T::Damper}, {14}, Wh, 0},
+        {{T::RequiredArea1F}, {51}, Wh, 0},
+        {{T::Gravity}, {52}, Wh, 0},
+        {{T::FloorSpec, T::RoofSpec}, {53, 54}, Wh, 0},
+        {{T::FloorSpec, T::RoofSpec}, {55, 56}, Wh, 0},
+        {{T::RequiredArea2F}, {57}, Wh, 0},
+        {{T::Load1F}, {58}, Wh, 0},
+        {{T::Load2F}, {58}, Wh, 0},
+        {{T::GableWall1F}, {59}, Wh, 10},
+        {{T::GableWall2F}, {59}, Wh, 19},
+    };
+    if (tool == T::None) throw std::invalid_argument("no tool");
+    return rows[ToolIndex(tool)];
+}
+
+PlanToolState Armed(const std::vector<PlanTool>& enabled, PlanTool pressed, const std::vector<int>& lists,
+                    ListColour colour) {
+    PlanToolState s = ToolsReleased();
+    for (PlanTool t : enabled) s.enabled[ToolIndex(t)] = true;
+    if (pressed != T::None) s.down[ToolIndex(pressed)] = true;
+    for (int number : lists) {
+        const int i = ListBoxIndex(number);
+        s.listEnabled[i] = true;
+        s.listColour[i] = colour;
+        s.itemIndex[i] = 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+int ListBoxIndex(int number) {
+    const auto it = std::find(kToolListBoxNumbers.begin(), kToolListBoxNumbers.end(), number);
+    if (it == kToolListBoxNumbers.end()) throw std::invalid_argument("no such tool list box");
+    return int(it - kToolListBoxNumbers.begin());
+}
+
+PlanToolState ToolsReleased() {
+    PlanToolState s;
+    s.listColour.fill(ListColour::BtnFace);
+    s.itemIndex.fill(-1);
+    return s;
+}
+
+PlanToolState ToolsAtCreation() {
+    return Armed({T::Column, T::Wall, T::Opening, T::RoomName, T::RequiredArea1F, T::Gravity, T::FloorSpec,
+                  T::RoofSpec},
+                 T::None, {}, ListColour::BtnFace);
+}
+
+std::vector<std::string> SheetListItems(int storeyCount) {
+    if (storeyCount != 1 && storeyCount != 2) return {};
+    std::vector<std::string> items;
+    for (int sheet = 1; sheet <= (storeyCount == 1 ? 10 : 19); ++sheet)
+        items.push_back(sheet == 5 && storeyCount == 1 ? kFoundationSheetOneStorey : RowOf(sheet).text);
+    return items;
+}
+
+PlanTab SheetTab(int sheet) { return RowOf(sheet).tab; }
+
+PlanToolState SheetToolState(int sheet, int storeyCount) {
+    const SheetRow& row = RowOf(sheet);
+    // A one-storey house's floor sheet offers both floor tools but arms none.
+    if (sheet == 8 && storeyCount == 1) return Armed(row.tools, T::None, {}, ListColour::White);
+    return Armed(row.tools, row.pressed, row.lists, ListColour::White);
+}
+
+RadioSetting SheetRadio(int sheet, int storeyCount) {
+    if (sheet == 4 && storeyCount == 1) return RadioSetting::Clear;
+    return RowOf(sheet).radio;
+}
+
+PlanToolState ToolClickState(PlanTool tool) {
+    const ToolRow& row = ToolRowOf(tool);
+    return Armed(row.group, tool, row.lists, row.colour);
+}
+
+int ToolSheet(PlanTool tool) { return ToolRowOf(tool).sheet; }

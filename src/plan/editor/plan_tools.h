@@ -1,0 +1,69 @@
+#pragma once
+// The sheets of the plan editor and its tools as data: which tab, tools and
+// list boxes each sheet offers, and what a click on each tool button arms.
+// The window shows a PlanToolState; these functions give the whole of it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "plan/elements/element_lists.h"
+
+// The twenty tool buttons in the order SpeedButton1..10, 14, 51..59, which is
+// the order of PlanTool after None.
+constexpr int kToolCount = 20;
+inline constexpr std::array<int, kToolCount> kToolButtonNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                                14, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+constexpr int ToolIndex(PlanTool tool) { return int(tool) - 1; }
+constexpr PlanTool ToolAt(int index) { return PlanTool(index + 1); }
+
+// The twenty-two tool list boxes: ListBox1..12, 14, 51..59 (ListBox13 is the
+// sheet list, no tool).
+constexpr int kListBoxCount = 22;
+inline constexpr std::array<int, kListBoxCount> kToolListBoxNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                                    12, 14, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+// Index into kToolListBoxNumbers of ListBox<number>.
+int ListBoxIndex(int number);
+
+// clBtnFace for a closed list box, clWindow or clWhite for an opened one.
+enum class ListColour { BtnFace, Window, White };
+
+// The tab pages of the tool tabs, in page order.
+enum class PlanTab { TabSheet1, TabSheet2, TabSheet3, TabSheet10, TabSheet4, TabSheet5, TabSheet6, TabSheet7,
+                     TabSheet8, TabSheet9 };
+constexpr int kTabCount = 10;
+
+struct PlanToolState {
+    std::array<bool, kToolCount> enabled{}, down{};
+    std::array<bool, kListBoxCount> listEnabled{};
+    std::array<ListColour, kListBoxCount> listColour{};
+    std::array<int, kListBoxCount> itemIndex{};  // -1: nothing chosen
+    bool operator==(const PlanToolState&) const = default;
+};
+
+// What a sheet pick does to RadioButton2 ("方向調査-未"); setting it clears
+// RadioButton1.
+enum class RadioSetting { Keep, Set, Clear };
+
+// Every tool up and disabled, every list box closed: the state a direct tab
+// click leaves.
+PlanToolState ToolsReleased();
+// The state the window starts with: the column-and-wall tools and the
+// rectangle tools of the first storey enabled, none down.
+PlanToolState ToolsAtCreation();
+
+// The items of the sheet list: sheets 1..10 for one storey, 1..19 for two
+// (the foundation sheet's text differs); another storey count gives none.
+std::vector<std::string> SheetListItems(int storeyCount);
+// Sheet 1..19 as picked in a house of storeyCount storeys: its tab, its
+// tools with the one it presses, its list boxes opened white at their first
+// item, and what it does to the radio buttons.
+PlanTab SheetTab(int sheet);
+PlanToolState SheetToolState(int sheet, int storeyCount);
+RadioSetting SheetRadio(int sheet, int storeyCount);
+
+// A click on a tool button: its group enabled, itself down, its list boxes
+// opened at their first item in its colour, all others closed.
+PlanToolState ToolClickState(PlanTool tool);
+// The gable-wall tools also show their own sheet (10 or 19) on their tab;
+// other tools give 0.
+int ToolSheet(PlanTool tool);

@@ -1,0 +1,309 @@
+// The plan editor without its window: the sheet list, the whole tool state
+// after each sheet pick, tab click and tool click, zoom, wheel and the reset.
+#include "plan/editor/plan_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tool state the window shows, given by button and list-box numbers:
+// `enabled` buttons, `down` (0: none), the opened list boxes in `colour` at
+// their first item; everything else disabled, up, button-face, unchosen.
+PlanToolState Expected(const std::vector<int>& enabled, int down, const std::vector<int>& lists,
+                       ListColour colour) {
+    PlanToolState s;
+    for (int i = 0; i < kToolCount; ++i) {
+        const int n = kToolButtonNumbers[i];
+        s.enabled[i] = std::find(enabled.begin(), enabled.end(), n) != enabled.end();
+        s.down[i] = n == down;
+    }
+    for (int i = 0; i < kListBoxCount; ++i) {
+        const bool open = std::find(lists.begin(), lists.end(), kToolListBoxNumbers[i]) != lists.end();
+        s.listEnabled[i] = open;
+        s.listColour[i] = open ? colour : ListColour::BtnFace;
+        s.itemIndex[i] = open ? 0 : -1;
+    }
+    return s;
+}
+
+struct SheetCase {
+    int storeys, sheet;
+    PlanTab tab;
+    std::vector<int> enabled;
+    int down;
+    std::vector<int> lists;
+    const char* radio;  // "keep", "set" (RadioButton2 on, RadioButton1 off) or "clear" (RadioButton2 off)
+};
+
+using P = PlanTab;
+const std::vector<SheetCase> kSheetCases = {
+    {1, 1, P::TabSheet1, {1, 2, 3, 4}, 0, {}, "keep"},
+    {1, 2, P::TabSheet2, {5, 6}, 0, {}, "keep"},
+    {1, 3, P::TabSheet3, {7, 8}, 0, {}, "set"},
+    {1, 4, P::TabSheet10, {14}, 14, {14}, "clear"},
+    {1, 5, P::TabSheet4, {9, 10}, 9, {12}, "keep"},
+    {1, 6, P::TabSheet5, {51}, 51, {51}, "keep"},
+    {1, 7, P::TabSheet6, {52}, 52, {52}, "keep"},
+    {1, 8, P::TabSheet7, {53, 54}, 0, {}, "keep"},
+    {1, 9, P::TabSheet8, {56}, 56, {58}, "keep"},
+    {1, 10, P::TabSheet9, {58}, 58, {59}, "keep"},
+    {2, 1, P::TabSheet1, {1, 2, 3, 4}, 0, {}, "keep"},
+    {2, 2, P::TabSheet2, {5, 6}, 0, {}, "keep"},
+    {2, 3, P::TabSheet3, {7, 8}, 0, {}, "set"},
+    {2, 4, P::TabSheet10, {14}, 14, {14}, "set"},
+    {2, 5, P::TabSheet4, {9, 10}, 9, {12}, "keep"},
+    {2, 6, P::TabSheet5, {51}, 51, {51}, "keep"},
+    {2, 7, P::TabSheet6, {52}, 52, {52}, "keep"},
+    {2, 8, P::TabSheet7, {53, 54}, 53, {53, 54}, "keep"},
+    {2, 9, P::TabSheet8, {56}, 56, {58}, "keep"},
+    {2, 10, P::TabSheet9, {58}, 58, {59}, "keep"},
+    {2, 11, P::TabSheet1, {1, 2, 3, 4}, 0, {}, "keep"},
+    {2, 12, P::TabSheet2, {5, 6}, 0, {}, "keep"},
+    {2, 13, P::TabSheet3, {7, 8}, 0, {}, "set"},
+    {2, 14, P::TabSheet10, {14}, 14, {14}, "keep"},
+    {2, 15, P::TabSheet5, {55}, 55, {57}, "keep"},
+    {2, 16, P::TabSheet6, {52}, 52, {52}, "keep"},
+    {2, 17, P::TabSheet7, {53, 54}, 54, {55, 56}, "keep"},
+    {2, 18, P::TabSheet8, {57}, 57, {58}, "keep"},
+    {2, 19, P::TabSheet9, {59}, 59, {59}, "keep"},
+};
+
+// An editor after creation and activation, with a legend shown, both radio
+// buttons on (as no pick can leave them, so "keep" is seen) and a drag open.
+PlanEditor Prepared(int storeys) {
+    PlanEditor e;
+    e.FormCreate();
+    e.FormActivate(storeys);
+    e.legend = PlanTool::Wall;
+    e.radio1 = e.radio2 = true;
+    e.state.DragState = 1;
+    return e;
+}
+
+TEST(PlanEditorSheets, EachPickGivesTheWholeToolStateOfItsSheet) {
+    for (const SheetCase& c : kSheetCases) {
+        SCOPED_TRACE("storeys " + std::to_string(c.storeys) + " sheet " + std::to_string(c.sheet));
+        PlanEditor e = Prepared(c.storeys);
+        e.ListBox13Click(c.storeys, c.sheet - 1);
+        EXPECT_EQ(e.state.CurrentSheet, c.sheet);
+        EXPECT_EQ(e.sheetIndex, c.sheet - 1);
+        EXPECT_EQ(e.page, c.tab);
+        EXPECT_EQ(e.tools, Expected(c.enabled, c.down, c.lists, ListColour::White));
+        const std::string radio = c.radio;
+        EXPECT_EQ(e.radio1, radio != "set");
+        EXPECT_EQ(e.radio2, radio != "clear");
+        // Two storeys clear the legend; one storey keeps what was drawn.
+        EXPECT_EQ(e.legend.has_value(), c.storeys == 1);
+        // A drag begun on the old sheet ends.
+        EXPECT_EQ(e.state.DragState, 0);
+    }
+}
+
+TEST(PlanEditorSheets, TheListHoldsTenOrNineteenSheets) {
+    PlanEditor e;
+    e.FormActivate(1);
+    ASSERT_EQ(e.sheetItems.size(), 10u);
+    EXPECT_EQ(e.sheetItems[0], "1階柱･壁伏図");
+    EXPECT_EQ(e.sheetItems[4], "\u3000\u3000基礎伏図");
+    EXPECT_EQ(e.sheetItems[9], "1階妻壁伏図");
+    e.FormActivate(2);
+    ASSERT_EQ(e.sheetItems.size(), 19u);
+    EXPECT_EQ(e.sheetItems[4], "\u3000 基礎伏図");
+    const std::vector<std::string> second{"2階柱･壁伏図",       "2階壁仕様伏図",       "2階軸組仕様伏図",
+                                          "2階制震装置配置伏図", "2階必要耐力面積伏図", "2階重心矩形伏図",
+                                          "2階平均床倍率伏図",   "2階積載荷重伏図",     "2階妻壁伏図"};
+    EXPECT_EQ(std::vector<std::string>(e.sheetItems.begin() + 10, e.sheetItems.end()), second);
+    // "･" is the half-width middle dot.
+    EXPECT_NE(e.sheetItems[0].find("\uFF65"), std::string::npos);
+}
+
+// Activation lists the sheets and reselects the current one; nothing else.
+TEST(PlanEditorSheets, ActivationReselectsTheCurrentSheetOnly) {
+    struct Case {
+        int storeys, sheet, index;
+    } cases[] = {{1, 0, -1}, {1, 10, 9}, {1, 11, -1}, {2, 19, 18}, {2, 0, -1}, {2, 4, 3}};
+    for (const Case& c : cases) {
+        PlanEditor e;
+        e.FormCreate();
+        e.state.CurrentSheet = c.sheet;
+        e.state.DragState = 1;
+        const PlanToolState tools = e.tools;
+        e.FormActivate(c.storeys);
+        EXPECT_EQ(e.sheetIndex, c.index) << c.storeys << " " << c.sheet;
+        EXPECT_EQ(e.state.CurrentSheet, c.sheet);
+        EXPECT_EQ(e.tools, tools);
+        EXPECT_EQ(e.page, PlanTab::TabSheet10);
+        EXPECT_EQ(e.state.DragState, 1);
+    }
+    PlanEditor odd;
+    odd.FormActivate(3);
+    EXPECT_TRUE(odd.sheetItems.empty());
+}
+
+TEST(PlanEditorSheets, CreationAndATabClick) {
+    PlanEditor e;
+    e.FormCreate();
+    EXPECT_EQ(e.tools, Expected({1, 2, 3, 4, 51, 52, 53, 54}, 0, {}, ListColour::BtnFace));
+    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_EQ(e.state.PlanScale, 100);
+
+    e.ListBox13Click(2, 4);  // sheet 5
+    e.state.DragState = 1;
+    e.PageControl1Change(PlanTab::TabSheet7);
+    EXPECT_EQ(e.tools, Expected({}, 0, {}, ListColour::BtnFace));
+    EXPECT_EQ(e.page, PlanTab::TabSheet7);
+    EXPECT_EQ(e.state.CurrentSheet, 5);
+    EXPECT_EQ(e.sheetIndex, 4);
+    EXPECT_EQ(e.state.DragState, 0);
+}
+
+TEST(PlanEditorSheets, APickWithoutAnItemOnlyClearsTheLegend) {
+    PlanEditor e = Prepared(2);
+    e.ListBox13Click(2, 2);
+    e.legend = PlanTool::Brace;
+    const PlanToolState tools = e.tools;
+    e.ListBox13Click(2, -1);
+    EXPECT_EQ(e.tools, tools);
+    EXPECT_EQ(e.state.CurrentSheet, 3);
+    EXPECT_FALSE(e.legend);
+}
+
+struct ToolCase {
+    int button;
+    std::vector<int> group;
+    std::vector<int> lists;
+    ListColour colour;
+};
+
+const std::vector<ToolCase> kToolCases = {
+    {1, {1, 2, 3, 4}, {1}, ListColour::Window},       {2, {1, 2, 3, 4}, {2, 3}, ListColour::Window},
+    {3, {1, 2, 3, 4}, {4, 5}, ListColour::Window},    {4, {1, 2, 3, 4}, {}, ListColour::Window},
+    {5, {5, 6}, {6, 7}, ListColour::Window},          {6, {5, 6}, {8, 9}, ListColour::Window},
+    {7, {7, 8}, {10}, ListColour::Window},            {8, {7, 8}, {11}, ListColour::Window},
+    {14, {14}, {14}, ListColour::White},              {9, {9, 10}, {12}, ListColour::Window},
+    {10, {9, 10}, {}, ListColour::Window},            {51, {51}, {51}, ListColour::White},
+    {55, {55}, {57}, ListColour::White},              {52, {52}, {52}, ListColour::White},
+    {53, {53, 54}, {53, 54}, ListColour::White},      {54, {53, 54}, {55, 56}, ListColour::White},
+    {56, {56}, {58}, ListColour::White},              {57, {57}, {58}, ListColour::White},
+    {58, {58}, {59}, ListColour::White},              {59, {59}, {59}, ListColour::White},
+};
+
+PlanTool ToolOfButton(int button) {
+    for (int i = 0; i < kToolCount; ++i)
+        if (kToolButtonNumbers[i] == button) return PlanTool(i + 1);
+    return PlanTool::None;
+}
+
+TEST(PlanEditorTools, EachClickArmsItsToolAndShowsItsLegend) {
+    for (const ToolCase& c : kToolCases) {
+        SCOPED_TRACE("SpeedButton" + std::to_string(c.button));
+        const PlanTool tool = ToolOfButton(c.button);
+        PlanEditor e = Prepared(2);
+        e.ListBox13Click(2, 2);  // sheet 3: the radio buttons of a tool click stay
+        e.state.DragState = 1;
+        e.ToolPress();
+        EXPECT_FALSE(e.legend);
+        e.ToolClick(tool);
+        EXPECT_EQ(e.tools, Expected(c.group, c.button, c.lists, c.colour));
+        EXPECT_EQ(e.legend, tool);
+        EXPECT_FALSE(e.radio1);
+        EXPECT_TRUE(e.radio2);
+        // Only the column tool ends a drag; the gable tools show their sheet on their tab.
+        EXPECT_EQ(e.state.DragState, c.button == 1 ? 0 : 1);
+        const int sheet = c.button == 58 ? 10 : c.button == 59 ? 19 : 3;
+        EXPECT_EQ(e.state.CurrentSheet, sheet);
+        EXPECT_EQ(e.page, sheet == 3 ? PlanTab::TabSheet3 : PlanTab::TabSheet9);
+        EXPECT_EQ(e.sheetIndex, 2);
+    }
+}
+
+// Clicking the armed tool again takes its list boxes back to the first item.
+TEST(PlanEditorTools, ASecondClickResetsTheChoice) {
+    PlanEditor e = Prepared(2);
+    e.ToolClick(PlanTool::Wall);
+    e.tools.itemIndex[ListBoxIndex(3)] = 2;
+    e.ToolClick(PlanTool::Wall);
+    EXPECT_EQ(e.tools.itemIndex[ListBoxIndex(3)], 0);
+    EXPECT_TRUE(e.tools.down[ToolIndex(PlanTool::Wall)]);
+}
+
+TEST(PlanEditorView, ZoomSetsTheScaleAndEndsADrag) {
+    PlanEditor e;
+    e.state.DragState = 1;
+    EXPECT_EQ(e.Zoom(200), (PlanViewGeometry{1800, 2880, 2100}));
+    EXPECT_EQ(e.state.PlanScale, 200);
+    EXPECT_EQ(e.state.DragState, 0);
+    e.state.DragState = 1;
+    EXPECT_EQ(e.Zoom(100), (PlanViewGeometry{900, 1440, 780}));
+    EXPECT_EQ(e.state.PlanScale, 100);
+    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_FALSE(e.Zoom(150));
+    EXPECT_EQ(e.state.PlanScale, 100);
+}
+
+TEST(PlanEditorView, Wheel) {
+    struct Case {
+        int scale, middleClicks, delta;
+        WheelScroll expected;
+    } cases[] = {
+        {100, 0, 5, {false, 0}},    {100, 0, -120, {false, 20}}, {100, 0, 120, {false, -20}},
+        {100, 1, -240, {false, 40}}, {100, 0, -11, {false, 1}},  {100, 0, 11, {false, -1}},
+        {200, 0, 120, {false, -60}}, {200, 0, -120, {false, 60}}, {200, 1, 120, {true, -60}},
+        {200, 2, -120, {false, 60}}, {200, 3, -1, {true, 0}},    {200, 3, -3, {true, 1}},
+    };
+    for (const Case& c : cases) {
+        PlanEditor e;
+        e.state.PlanScale = c.scale;
+        e.state.MiddleClickCount = c.middleClicks;
+        EXPECT_EQ(e.Wheel(c.delta), c.expected) << c.scale << " " << c.middleClicks << " " << c.delta;
+    }
+}
+
+TEST(PlanEditorView, MiddlePressesSwitchTheWheel) {
+    PlanEditor e;
+    e.state.PlanScale = 200;
+    EXPECT_EQ(e.MouseDown(PlanMouseButton::Middle, 10, 10), PlanRepaint::None);
+    EXPECT_TRUE(e.Wheel(120).horizontal);
+    e.MouseDown(PlanMouseButton::Left, 10, 10);
+    EXPECT_TRUE(e.Wheel(120).horizontal);
+    e.MouseDown(PlanMouseButton::Middle, 10, 10);
+    EXPECT_FALSE(e.Wheel(120).horizontal);
+    EXPECT_EQ(e.state.MiddleClickCount, 2);
+}
+
+TEST(PlanEditorState, ANewProjectStartsTheEditorAfresh) {
+    PlanEditor e;
+    PlanEditorState& s = e.state;
+    s = {11, 200, 1, 0, 3, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}, {11, 12}, "msg", "和室"};
+    e.ProjectReplaced();
+    EXPECT_EQ(s.CurrentSheet, 0);
+    EXPECT_EQ(s.PlanScale, 100);
+    EXPECT_EQ(s.DragState, 0);
+    EXPECT_EQ(s.AcceptNewElement, 1);
+    EXPECT_EQ(s.MiddleClickCount, 0);
+    EXPECT_EQ(s.CurrentSegment, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(s.RubberBand, (std::array<std::int32_t, 4>{5, 6, 7, 8}));
+    EXPECT_EQ(s.MessageText, "msg");
+    EXPECT_EQ(s.CurrentRoomName, "和室");
+    EXPECT_FALSE(e.SheetShown(2));
+}
+
+TEST(PlanEditorState, WhichSheetsArePainted) {
+    struct Case {
+        int storeys, sheet, scale;
+        bool shown;
+    } cases[] = {{1, 0, 100, false}, {1, 1, 100, true}, {1, 10, 200, true}, {1, 11, 100, false},
+                 {2, 11, 100, true}, {2, 19, 200, true}, {2, 20, 100, false}, {2, 5, 150, false},
+                 {3, 5, 100, false}};
+    for (const Case& c : cases) {
+        PlanEditor e;
+        e.state.CurrentSheet = c.sheet;
+        e.state.PlanScale = c.scale;
+        EXPECT_EQ(e.SheetShown(c.storeys), c.shown) << c.storeys << " " << c.sheet << " " << c.scale;
+    }
+}
+
+}  // namespace
