@@ -10,6 +10,7 @@
 
 #include "app/project_data.h"
 #include "print/print_menu.h"
+#include "print/print_score_sheets.h"
 #include "print/sheet_frame.h"
 #include "print_test_support.h"
 
@@ -132,4 +133,26 @@ TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
     EXPECT_TRUE(Has(second[1], "（計画名    試験　　　　　 　邸　）", 1300, 180));
     EXPECT_TRUE(Has(second[1], "(11)", 560, 400));
     EXPECT_TRUE(Has(second[1], "(12)", 560, 450));
+}
+
+// The rectangles of the required-area sheet are filled with the button-face
+// colour; one of a kind other than 1 to 3 is not drawn at all.
+TEST(ScoreSheetPrint, RequiredAreaRectanglesTakeTheButtonFaceFill) {
+    const QColor saved = RectSheetButtonFace();
+    RectSheetButtonFace() = QColor(10, 200, 30);
+    for (int kind : {1, 4}) {
+        auto p = Named();
+        // Corners (261, 1474) and (569, 1269) at 400 dpi.
+        p->RequiredAreaRects_1F[1] = {72, 360, 180, 288, 0, 0, kind};
+        p->RequiredAreaRects_1F.Count = 1;
+        ImageTarget target(400);
+        PrintRoutineRegistry registry;
+        RegisterPrintRoutines(registry);
+        PrintContext context{target, *p, TestClock};
+        registry.Run("PrintRequiredAreaSheet_1F", context, "");
+        ASSERT_EQ(target.Jobs().size(), 1u);
+        const QColor inside = target.Jobs()[0].pages.at(0).pixelColor(415, 1371);
+        EXPECT_EQ(inside, kind == 1 ? QColor(10, 200, 30) : QColor(Qt::white)) << kind;
+    }
+    RectSheetButtonFace() = saved;
 }
