@@ -56,8 +56,9 @@ void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& g) {
     }
 }
 
-void DrawPlanGrid(Canvas& c, const PlanPage& page, int tickEnd) {
-    DrawModuleGrid(c, page.pos, {260, 550, 2412, 4034, 526, 542, 476, 2412, tickEnd, 2457});
+void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends) {
+    DrawModuleGrid(c, page.pos,
+                   {260, 550, ends.lineBreak, 4034, 526, 542, 476, ends.lineBreak, ends.lineEnd, ends.labelX});
 }
 
 void DrawLegend(Canvas& c, const PlanPage& page, std::span<const LegendStep> steps, int textSize,

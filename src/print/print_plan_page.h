@@ -66,9 +66,15 @@ struct ModuleGrid {
 };
 void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& grid);
 
-// The dotted grid X0..X21 by Y34..Y0 with its ticks and axis names; the
-// ticks of the horizontal lines run from x 2412 to tickEnd.
-void DrawPlanGrid(Canvas& c, const PlanPage& page, int tickEnd = 2432);
+// Where the grid's horizontal lines are broken and end, and where their
+// names stand; the joint-hardware plans and the rectangle sheets have their own.
+struct PlanGridEnds {
+    int lineBreak, lineEnd, labelX;
+};
+inline constexpr PlanGridEnds kPlanSheetGridEnds{2412, 2432, 2457};
+
+// The dotted grid X0..X21 by Y34..Y0 with its ticks and axis names.
+void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends = kPlanSheetGridEnds);
 
 // One step of a legend, in layout units: a text, a line or a rectangle, or a
 // filled triangle, each with its pen width (and fill for rectangles and

@@ -82,7 +82,7 @@ struct RectCorners {
 template <typename Extra, typename After>
 Ground RectSheetPlan(Canvas& c, const PlanPage& pg, const Project& p, const RectSheetKind& kind, StoreyNo storey,
                      const std::vector<LegendLine>& legend, Extra&& extra, After&& after) {
-    DrawPlanGrid(c, pg, kind.tickEnd);
+    DrawPlanGrid(c, pg, {2412, kind.tickEnd, 2457});
     GroundText(c, pg.R(kind.legendX), pg.R(kind.legendY), "凡例 - ", 9, {});
     for (const LegendLine& line : legend) GroundText(c, pg.R(line.x), pg.R(line.y), line.text, 8, {});
     Ground ground;
