@@ -156,3 +156,47 @@ TEST(ScoreSheetPrint, RequiredAreaRectanglesTakeTheButtonFaceFill) {
     }
     RectSheetButtonFace() = saved;
 }
+
+// Every score sheet's frame: header literal, both titles, plan-name line and
+// page label with their places.
+TEST(ScoreSheetPrint, FramesOfEverySheet) {
+    const struct {
+        const char *routine, *header, *noSnow, *snow;
+        int nameX;
+        const char* nameLine;  // around the plan name 試験
+        int boxX;
+        bool longSide;  // PageScale from the page's long side, 4677 pixels: the band of 1.4
+    } sheets[] = {
+        {"PrintFloorMagnificationSheet_1F", "Zumorin　　計画名：", "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintFloorMagnificationSheet_2F", "Zumorin　　計画名：", "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintRequiredAreaSheet_1F", "Zumorin　　計画名：", "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
+        {"PrintRequiredAreaSheet_2F", "Zumorin　　計画名：", "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
+        {"PrintGravityCentreSheet_1F", "Zumorin　　計画名：", "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintGravityCentreSheet_2F", "Zumorin　　計画名：", "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintRigidityCentrePlan_1F", "Zumorin　　　計画名：", "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
+        {"PrintRigidityCentrePlan_2F", "Zumorin　　　計画名：", "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
+        {"PrintTorsionalStiffnessPlan_1F", "Zumorin     計画名：", "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintTorsionalStiffnessPlan_2F", "Zumorin     計画名：", "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintStiffnessEccentricitySheet", "Zumorin　　計画名：", "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintRequiredStrength_FloorLoad", "Zumorin　　計画名：", "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
+        {"PrintRequiredStrength_Art88", "Zumorin　　計画名：", "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
+        {"PrintFeTableSheet", "Zumorin　　計画名：", "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 1300, "（　計画名    試験　　邸　）", 3000, true},
+        {"PrintJudgementSheet_FloorLoad", "Zumorin　　計画名：", "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+        {"PrintJudgementSheet_Art88", "Velkaro　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+    };
+    for (const auto& s : sheets)
+        for (int snow : {0, 1}) {
+            auto p = Named();
+            p->SnowMode = snow;
+            // At 400 dpi the short side of A4, 3307 pixels, gives 1.0.
+            const auto at = [&](int v) { return s.longSide ? v * 14 / 10 : v; };
+            const auto pages = PrintPages(*p, s.routine);
+            ASSERT_EQ(pages.size(), 1u) << s.routine;
+            const auto& t = pages[0];
+            ASSERT_GE(t.size(), 4u) << s.routine;
+            EXPECT_EQ(t[0].text, std::string(s.header) + "試験 　 " + kDate) << s.routine;
+            EXPECT_TRUE(Has(t, snow ? s.snow : s.noSnow, at(260), at(180))) << s.routine << " " << snow;
+            EXPECT_TRUE(Has(t, s.nameLine, at(s.nameX), at(180))) << s.routine;
+            EXPECT_TRUE(Has(t, "（　　　　　　　）", at(s.boxX), at(180))) << s.routine;
+        }
+}
