@@ -77,8 +77,14 @@ cells() {
                 px = int(x * s) * 72 / dpi; py = int(y * s) * 72 / dpi
                 found = 0
                 for (i = 1; i <= n; i++)
-                    if (wt[i] == first[1] && wx[i] > px - 3 && wx[i] < px + 3 + 11 * lead && abs(wy[i] - py) < 3)
-                        found = 1
+                    if (abs(wy[i] - py) < 3) {
+                        if (wt[i] == first[1] && wx[i] > px - 3 && wx[i] < px + 3 + 11 * lead) found = 1
+                        # A text that runs into the cell from its left joins it
+                        # into one word (the storey label at device x 360 does
+                        # at low resolutions).
+                        tail = length(wt[i]) - length(first[1])
+                        if (tail > 0 && substr(wt[i], tail + 1) == first[1] && wx[i] < px) found = 1
+                    }
                 if (!found) { print "FAIL: " what " (" c "," row ") \"" first[1] "\" not at " x "," y; bad = 1 }
             }
         }
@@ -129,6 +135,17 @@ for fixture in one two; do
             cells "$r" 必要耐力・均し床荷重法 1 h StringGrid54 0 -1 0 1 360 460 1260 60
             cells "$r" 必要耐力・均し床荷重法 1 h StringGrid55 0 -1 0 0 360 460 1740 0
             [ -n "$snow" ] && cells "$r" 必要耐力・均し床荷重法 1 h StringGrid56 0 -1 0 1 280 165 1500 60
+            # The storey's rows of the floor and required-area tables below
+            # the header row: the second storey's first, then the first's.
+            fm2=$(awk -F '\t' '$1 == "FloorMagRowCount_2F" { print $2 }' "$tmp/$r.calc")
+            fm1=$(awk -F '\t' '$1 == "FloorMagRowCount_1F" { print $2 }' "$tmp/$r.calc")
+            ra2=$(awk -F '\t' '$1 == "RequiredAreaRowCount_2F" { print $2 }' "$tmp/$r.calc")
+            ra1=$(awk -F '\t' '$1 == "RequiredAreaRowCount_1F" { print $2 }' "$tmp/$r.calc")
+            [ $fixture = one ] && fm2=0 && ra2=0
+            cells "$r" 1階平均床倍率\ \ シート 1 w StringGrid4 1 9 0 0 510 250 4100 0
+            cells "$r" 1階平均床倍率\ \ シート 1 w StringGrid4 1 9 $((fm2 + 1)) $((fm2 + fm1)) 510 250 4150 50
+            cells "$r" 1階必要耐力面積シート 1 w StringGrid51 1 6 0 0 610 350 4100 0
+            cells "$r" 1階必要耐力面積シート 1 w StringGrid51 1 6 $((ra2 + 1)) $((ra2 + ra1)) 610 350 4150 50
             cells "$r" 1階重心算定\ \ \ \ シート 1 w StringGrid13 0 -1 0 7 260 270 4100 50 t
             cells "$r" 1階重心算定\ \ \ \ シート 1 w StringGrid13 0 -1 9 11 2420 270 4100 50 t
             if [ $fixture = two ]; then
@@ -137,6 +154,9 @@ for fixture in one two; do
                 pages "$r" 2階重心算定\ \ \ \ シート 1 portrait
                 pages "$r" 2階剛心算定\ \ 伏図 1 portrait
                 pages "$r" 2階ねじり剛性伏図 1 portrait
+                cells "$r" 2階平均床倍率\ \ シート 1 w StringGrid4 1 9 1 "$fm2" 510 250 4150 50
+                cells "$r" 2階必要耐力面積シート 1 w StringGrid51 1 6 0 0 560 300 4100 0
+                cells "$r" 2階必要耐力面積シート 1 w StringGrid51 1 6 1 "$ra2" 560 300 4150 50
                 cells "$r" 剛性率・偏心率シート 1 w StringGrid23 0 0 9 24 1870 0 1940 120
                 cells "$r" 剛性率・偏心率シート 1 w StringGrid23 1 1 9 24 2810 0 1940 120
                 cells "$r" 2階重心算定\ \ \ \ シート 1 w StringGrid23 0 -1 0 7 260 270 4100 60 t
