@@ -18,7 +18,7 @@ std::tm LocalNow() {
 }
 
 SheetJob::SheetJob(PrintContext& context, const SheetFrameParams& params)
-    : context_(context), params_(params), planName_(context.project.Ippan.Edit(2)) {
+    : context_(context), params_(params), header_(params.header), planName_(context.project.Ippan.Edit(2)) {
     QPainter& painter = context_.target.BeginJob(params_.orientation);
     try {
         PrintFrame(painter);
@@ -42,13 +42,12 @@ void SheetJob::PrintFrame(QPainter& painter) {
     Canvas& c = *canvas_;
     c.Pen = CanvasPen{};
     c.Brush.Style = BrushStyle::Clear;
-    FrameTexts(params_);
+    HeaderLine();
+    if (params_.frameTexts) FrameTexts(params_);
 }
 
 void SheetJob::FrameTexts(const SheetFrameParams& params) {
     Canvas& c = *canvas_;
-    HeaderLine(params);
-
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(12);
     c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(context_.project.SnowMode));
@@ -64,21 +63,28 @@ SheetJob::~SheetJob() {
     if (open_) context_.target.AbortJob();
 }
 
-void SheetJob::HeaderLine(const SheetFrameParams& params) {
+void SheetJob::HeaderLine() {
     Canvas& c = *canvas_;
     c.Font.Name = "MS Ｐ明朝";
     c.Font.SetSize(9);
     c.TextOut(pos_.T(190), pos_.T(20),
-              params.header.prefix + planName_ + " 　 " + params.header.middle + date_);
+              header_.prefix + planName_ + " 　 " + header_.middle + date_);
 }
 
 void SheetJob::NewPage() {
     context_.target.NewPage();
-    HeaderLine(params_);
+    HeaderLine();
+}
+
+void SheetJob::NewPage(const SheetHeader& header) {
+    header_ = header;
+    date_ = FormatDateTime(kSheetDatePattern, context_.clock());
+    NewPage();
 }
 
 void SheetJob::NewFramedPage(const SheetFrameParams& page) {
-    context_.target.NewPage();
+    header_ = page.header;
+    NewPage();
     FrameTexts(page);
 }
 
