@@ -1,5 +1,104 @@
 #include "limit/limit_steps.h"
 
-#include "inputcheck/calculation_steps.h"
+#include <string>
 
-void RegisterLimitSteps(StepRegistry&) {}
+#include "app/project_data.h"
+#include "inputcheck/calculation_steps.h"
+#include "limit/limit_numbers.h"
+#include "limit/limit_response.h"
+#include "limit/skeleton_curves.h"
+#include "limit/storey_curves.h"
+
+const char* EditColourName(EditColour colour) {
+    switch (colour) {
+        case EditColour::Lime: return "lime";
+        case EditColour::Yellow: return "yellow";
+        case EditColour::White: break;
+    }
+    return "white";
+}
+
+namespace {
+
+using K = StepKind;
+
+void Grid(ResultSink& sink, const char* name, const TextGrid& grid) { sink.Grid(std::string("Fes.") + name, grid); }
+
+// The values kept for the runs with damping devices, "0.000" each.
+void PrintKeptValues(const Project& p, ResultSink& sink) {
+    auto kept = [&sink](const std::string& name, long double value) { sink.Value(name, Shown("0.000", value)); };
+    for (StoreyNo st : {ST_1F, ST_2F})
+        for (Direction dir : {DIR_X, DIR_Y}) {
+            const std::string suffix = std::string("_") + StoreySuffix(st) + "_" + DirectionSuffix(dir);
+            kept("StoreyQ120" + suffix, p.Kept.StoreyQ120[StoreyDirOf(st, dir)]);
+            kept("StoreyQ30" + suffix, p.Kept.StoreyQ30[StoreyDirOf(st, dir)]);
+        }
+    const TwoStoreyKeptValuesType& t = p.Kept.TwoStoreyKeptValues;
+    kept("TwoStoreyY2At30_X", t.TwoStoreyY2At30_X);
+    kept("TwoStoreyY1At30_X", t.TwoStoreyY1At30_X);
+    kept("TwoStoreyY2At30_Y", t.TwoStoreyY2At30_Y);
+    kept("TwoStoreyY1At30_Y", t.TwoStoreyY1At30_Y);
+    kept("TwoStoreyY2At120_X", t.TwoStoreyY2At120_X);
+    kept("TwoStoreyY2At120_Y", t.TwoStoreyY2At120_Y);
+    kept("TwoStoreyQ1At30_X", t.TwoStoreyQ1At30_X);
+    kept("TwoStoreyQ2At30_X", t.TwoStoreyQ2At30_X);
+    kept("TwoStoreyQ1At30_Y", t.TwoStoreyQ1At30_Y);
+    kept("TwoStoreyQ2At30_Y", t.TwoStoreyQ2At30_Y);
+}
+
+// A storey step of a one-storey house also shows the second storey.
+StepRegistry::Printer StoreyPrinter(StoreyNo storey, const char* name1F, const char* name2F,
+                                    TextGrid LimitResults::*grid1F, TextGrid LimitResults::*grid2F) {
+    return [=](const Project& p, ResultSink& sink) {
+        if (storey == ST_1F) Grid(sink, name1F, p.Limit.*grid1F);
+        if (storey == ST_2F || p.StoreyCount == 1) Grid(sink, name2F, p.Limit.*grid2F);
+    };
+}
+
+void PrintOneStoreyY(const Project& p, ResultSink& sink) {
+    const LimitResults& L = p.Limit;
+    Grid(sink, "StringGrid66", L.StringGrid66);
+    sink.Value("Fes.Edit1", L.EditText[1]);
+    sink.Value("Fes.Edit2", L.EditText[2]);
+    sink.Value("Fes.Edit3", L.EditText[3]);
+    sink.Value("Fes.Edit4", L.EditText[4]);
+    sink.Value("Fes.Edit2.Color", EditColourName(L.Edit2Color));
+    sink.Value("Fes.Edit4.Color", EditColourName(L.Edit4Color));
+    PrintKeptValues(p, sink);
+}
+
+// The storey checks show only where a run without damping devices wrote them.
+void PrintTwoStoreyY(const Project& p, ResultSink& sink) {
+    const LimitResults& L = p.Limit;
+    Grid(sink, "StringGrid68", L.StringGrid68);
+    if (L.StringGrid69State.Visible) Grid(sink, "StringGrid69", L.StringGrid69);
+    if (L.StringGrid70State.Visible) Grid(sink, "StringGrid70", L.StringGrid70);
+    sink.Value("Fes.Edit9", L.EditText[9]);
+    sink.Value("Fes.Edit10", L.EditText[10]);
+    PrintKeptValues(p, sink);
+}
+
+}  // namespace
+
+void RegisterLimitSteps(StepRegistry& registry) {
+    for (StoreyNo storey : {ST_1F, ST_2F}) {
+        registry.Bind({K::CalcFrameSkeletonCurves, storey},
+                      [storey](Project& p) { CalcFrameSkeletonCurves(p, storey); },
+                      StoreyPrinter(storey, "StringGrid61", "StringGrid62", &LimitResults::StringGrid61,
+                                    &LimitResults::StringGrid62));
+        registry.Bind({K::CalcStoreyLoadDeformation, storey},
+                      [storey](Project& p) { CalcStoreyLoadDeformation(p, storey); },
+                      StoreyPrinter(storey, "StringGrid63", "StringGrid64", &LimitResults::StringGrid63,
+                                    &LimitResults::StringGrid64));
+    }
+    registry.Bind({K::CalcLimitResponse_OneStorey, ST_1F, DIR_X},
+                  [](Project& p) { CalcLimitResponse_OneStorey(p, DIR_X); },
+                  [](const Project& p, ResultSink& sink) { Grid(sink, "StringGrid65", p.Limit.StringGrid65); });
+    registry.Bind({K::CalcLimitResponse_OneStorey, ST_1F, DIR_Y},
+                  [](Project& p) { CalcLimitResponse_OneStorey(p, DIR_Y); }, PrintOneStoreyY);
+    registry.Bind({K::CalcLimitResponse_TwoStorey, ST_1F, DIR_X},
+                  [](Project& p) { CalcLimitResponse_TwoStorey(p, DIR_X); },
+                  [](const Project& p, ResultSink& sink) { Grid(sink, "StringGrid67", p.Limit.StringGrid67); });
+    registry.Bind({K::CalcLimitResponse_TwoStorey, ST_1F, DIR_Y},
+                  [](Project& p) { CalcLimitResponse_TwoStorey(p, DIR_Y); }, PrintTwoStoreyY);
+}

@@ -35,7 +35,7 @@ void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, Te
     SheetText(c, page.T(1686), page.T(4110), caption, 9, back);
 }
 
-void DrawPlanGrid(Canvas& c, const PlanPage& page) {
+void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends) {
     const PagePos& pos = page.pos;
     const auto dotted = [&] {
         SetPen(c, clBlack, 1, PenStyle::Dot);
@@ -51,9 +51,9 @@ void DrawPlanGrid(Canvas& c, const PlanPage& page) {
     for (int i = 0; i <= 34; ++i) {
         const int y = pos.GridLine(i, 550);
         dotted();
-        Line(c, {page.T(260), y}, {page.T(2412), y});
-        Line(c, {page.T(2412), y}, {page.T(2432), y});
-        SheetText(c, page.T(2457), pos.GridLine(i, 524), "Y" + IntToStr(34 - i), 8, TextBack::Clear);
+        Line(c, {page.T(260), y}, {page.T(ends.lineBreak), y});
+        Line(c, {page.T(ends.lineBreak), y}, {page.T(ends.lineEnd), y});
+        SheetText(c, page.T(ends.labelX), pos.GridLine(i, 524), "Y" + IntToStr(34 - i), 8, TextBack::Clear);
     }
 }
 

@@ -54,8 +54,15 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
 // The plan caption below the grid at (1686, 4110), size 9.
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);
 
+// Where the grid's horizontal lines are broken and end, and where their
+// names stand; the joint-hardware plans have their own.
+struct PlanGridEnds {
+    int lineBreak, lineEnd, labelX;
+};
+inline constexpr PlanGridEnds kPlanSheetGridEnds{2412, 2432, 2457};
+
 // The dotted grid X0..X21 by Y34..Y0 with its ticks and axis names.
-void DrawPlanGrid(Canvas& c, const PlanPage& page);
+void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends = kPlanSheetGridEnds);
 
 // One step of a legend, in layout units: a text, a line or a rectangle, or a
 // filled triangle, each with its pen width (and fill for rectangles and

@@ -1,5 +1,15 @@
+#include "print/print_hardware_plan.h"
 #include "print/print_menu.h"
+#include "print/print_nvalue_sheet.h"
 #include "print/print_plan_sheets.h"
 
 // Each sheet adds its routine here as it is built.
-void RegisterPrintRoutines(PrintRoutineRegistry& registry) { RegisterPlanSheetRoutines(registry); }
+void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
+    RegisterPlanSheetRoutines(registry);
+    // The N-value tab: the hardware plans and the frame-line sheets.
+    registry.Register("PrintHardwarePlan_1F",
+                      [](PrintContext& c, const std::string&) { PrintHardwarePlan(c, ST_1F); });
+    registry.Register("PrintHardwarePlan_2F",
+                      [](PrintContext& c, const std::string&) { PrintHardwarePlan(c, ST_2F); });
+    registry.Register("PrintNValueSheet", PrintNValueSheet);
+}

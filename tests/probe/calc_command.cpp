@@ -16,6 +16,7 @@
 #include "inputcheck/calculation_steps.h"
 #include "inputcheck/input_check_controller.h"
 #include "inputcheck/result_text.h"
+#include "platform/messages.h"
 #include "probe_commands.h"
 
 namespace {
@@ -69,10 +70,17 @@ int CalculateAsAUser(Project& p, StepRegistry& steps, const std::string& kindWor
     // command takes the focus from it, which stores the general items.
     if (!StoreGeneralItems(p)) return 1;
     StartInputCheck(p);
-    bool done = runCycle(Choice::Undamped);
+    // What a calculation shows in message boxes goes to standard error.
+    auto cycleShowingMessages = [&](Choice dampingChoice) {
+        ScopedRecordingMessages shown;
+        const bool calculated = runCycle(dampingChoice);
+        for (const std::string& text : shown.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
+        return calculated;
+    };
+    bool done = cycleShowingMessages(Choice::Undamped);
     if (done && damping) {
         if (!StartDampingCheck(p)) return 1;
-        done = runCycle(Choice::Damped);
+        done = cycleShowingMessages(Choice::Damped);
     }
     if (!done) {
         PrintMemo(check);

@@ -35,7 +35,8 @@ for kind in score detail nvalue; do
     [ "$(sort "$tmp/clean_$kind.err" | uniq -d)" = "" ] || fail "clean_$kind: a step named twice"
     grep -qv '^not built: ' "$tmp/clean_$kind.err" && fail "clean_$kind: standard error"
 done
-grep -qx 'not built: CalcLimitResponse_TwoStorey_Y' "$tmp/clean_score.err" || fail "clean_score: limit steps"
+grep -Eq 'CalcFrameSkeletonCurves|CalcStoreyLoadDeformation|CalcLimitResponse' "$tmp/clean_score.err" &&
+    fail "clean_score: a limit step not built"
 grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
 grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
 
@@ -55,6 +56,14 @@ expect one_score "$data/score_one_storey.expected"
 for storeys in two one; do
     run "ecc_$storeys" 0 calc "$data/eccentricity_${storeys}_storey.zm2" score
     expect "ecc_$storeys" "$data/eccentricity_${storeys}_storey.expected"
+done
+
+# The limit-strength grids 61 to 70, the edits and the kept values of the same
+# runs, worked out by tests/data/limit_fixtures_worked.py from the wall rows
+# and the hand-worked eccentricity and weights; no value left undefined.
+for storeys in two one; do
+    expect "ecc_$storeys" "$data/limit_${storeys}_storey.expected"
+    grep -q '限界耐力計算' "$tmp/ecc_$storeys.err" && fail "ecc_$storeys: undefined values reported"
 done
 
 # A building height of 0 (a reinforcement plan whose heights are only given

@@ -67,6 +67,35 @@ grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || f
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
 grep -qx '評点算定を中止します！' "$tmp/fault.out" || fail "fault: memo"
 
+# The N-value tab after an N-value run of a two-storey house, without snow
+# and, with the fixture's snow depth ticked to count, with snow: both
+# hardware plans, then one sheet per frame line, each titled for its case.
+sed '127s/^0/1/' "$data/nvalue_two_storey.zm2" >"$tmp/nvalue_snow.zm2"
+for snow in "" --snow; do
+    name=nvalue$snow
+    if [ -z "$snow" ]; then in=$data/nvalue_two_storey.zm2 case=雪なし; else in=$tmp/nvalue_snow.zm2 case=積雪時; fi
+    run "$name" 0 print "$in" "$tmp/$name" nvalue $snow --dpi 150
+    grep "^2	" "$tmp/$name.out" >"$tmp/$name.tab2"
+    cut -f 3 "$tmp/$name.tab2" >"$tmp/$name.items"
+    printf '%s\n' 1階告示金物伏図 2階告示金物伏図 Y0.00通軸組 Y4.00通軸組 X0.00通軸組 X2.00通軸組 X4.00通軸組 |
+        cmp -s - "$tmp/$name.items" || fail "$name: items of the N-value tab"
+    while IFS='	' read -r tab index item file; do
+        text=$(pdftotext "$file" -)
+        case $item in
+            *軸組) printf '%s\n' "$text" | grep -qF "($case" && printf '%s\n' "$text" | grep -qF "$item" ;;
+            *) printf '%s\n' "$text" | grep -qF "$item($case)" ;;
+        esac || fail "$name: title of $item"
+        pdfinfo "$file" | grep -q '^Pages: *1$' || fail "$name: $item not one page"
+    done <"$tmp/$name.tab2"
+done
+# A one-storey house: its hardware plan and its frame lines, the rows of
+# every line read from its shorter grid.
+run nvalue_one 0 print "$data/nvalue_one_storey.zm2" "$tmp/nvalue_one" nvalue --dpi 150
+grep "^2	" "$tmp/nvalue_one.out" | cut -f 3 >"$tmp/nvalue_one.items"
+printf '%s\n' 1階告示金物伏図 Y0.00通軸組 Y4.00通軸組 X0.00通軸組 X4.00通軸組 |
+    cmp -s - "$tmp/nvalue_one.items" || fail "nvalue_one: items of the N-value tab"
+pdftotext -bbox "$tmp/nvalue_one/2-04.pdf" - | grep -c '>X4.00</word>' | grep -qx 2 || fail "nvalue_one: rows of X4.00"
+
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
 run usage_args 2 print "$data/check_complete.zm2" none

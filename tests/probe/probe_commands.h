@@ -19,6 +19,8 @@ int ProbeCheck(const std::vector<std::string>& args);
 int ProbeRows(const std::vector<std::string>& args);
 int ProbeCalc(const std::vector<std::string>& args);
 int ProbePrint(const std::vector<std::string>& args);
+int ProbeFull(const std::vector<std::string>& args);
+int ProbeBench(const std::vector<std::string>& args);
 
 // The project as the program holds it right after start-up: the reset, then
 // the general-items defaults.

@@ -6,50 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/input_check_controller.h"
+#include "../inputcheck/calculation_run.h"
 #include "score_test_support.h"
 
 namespace {
 
-struct EccentricityRun {
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
-    ResultWindows noWindows;
-    std::unique_ptr<InputCheckController> check;
-
-    EccentricityRun() {
-        ResetProjectData(*project);
-        ResetGeneralItemsForm(*project);
-        EXPECT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/eccentricity_two_storey.zm2",
-                              ResetGeneralItemsForm),
-                  "");
-        EXPECT_TRUE(StoreGeneralItems(*project));
-        RegisterAllSteps(steps);
-        steps.SkipUnbound([](const StepId&) {});
-        check = std::make_unique<InputCheckController>(*project, steps, noWindows, [this] { check->Close(); });
-    }
-
-    bool Run() {
-        StartInputCheck(*project);
-        check->Open();
-        if (!check->Choose(Choice::NoSnow) || !check->Choose(Choice::Score) || !check->Choose(Choice::Undamped))
-            return false;
-        check->Calculate();
-        return project->InputCheckRequested == 0;
-    }
-    void TakeAsOneStorey() {
-        project->Ippan.SetCheckBoxState(1, true);
-        project->Ippan.ComboBox(1).SelectItem(0);
-        ASSERT_TRUE(StoreGeneralItems(*project));
-        ASSERT_EQ(project->StoreyCount, 1);
-    }
+struct EccentricityRun : CalculationRun {
+    EccentricityRun() : CalculationRun("eccentricity_two_storey.zm2") {}
 };
 
 TEST(EccentricityRuns, ASecondRunGivesTheSameResults) {

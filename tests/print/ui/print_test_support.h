@@ -54,9 +54,10 @@ struct PdfWord {
     double xMin, yMin;  // points
 };
 
-// The words of page 1 as pdftotext -bbox places them.
-inline std::vector<PdfWord> PdfWords(const QString& pdf) {
-    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+// The words of a page as pdftotext -bbox places them.
+inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1) {
+    const QString p = QString::number(page);
+    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", p, "-l", p, pdf, "-"}));
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
     std::vector<PdfWord> words;

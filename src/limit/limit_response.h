@@ -1,0 +1,29 @@
+#pragma once
+// The limit-strength responses without damping devices: one mass per
+// direction for a one-storey house (grids 65, 66 with the score and verdict),
+// two masses for a two-storey house (grids 67, 68, the storey checks 69, 70
+// and the values kept for the runs with damping devices).
+#include <string>
+
+#include "app/storey_dir.h"
+
+struct Project;
+class TextGrid;
+
+void CalcLimitResponse_OneStorey(Project& project, Direction dir);
+void CalcLimitResponse_TwoStorey(Project& project, Direction dir);
+
+// The values of the 1/30 drift a storey check takes, with the zone factor and
+// the building height hb (m).
+struct StoreyCheckInputs {
+    long double m1 = 0, m2 = 0, Mus = 0, Sos = 0, Gs = 0, Fh = 0, p = 0, q = 0, Qs1 = 0, Qs2 = 0;
+    long double Z = 0, hb = 0;
+};
+// Fills the storey check grid of a direction: the shear demanded of each
+// storey, its score and verdict. Gives false when a value could not be
+// formed (shown "--").
+bool CalcStoreyScores_TwoStorey(TextGrid& grid, const StoreyCheckInputs& in);
+
+// The message line of a direction whose response has values that could not
+// be calculated.
+std::string UndefinedCaseText(bool oneStorey, Direction dir);

@@ -1,0 +1,71 @@
+// Whole runs of the calculation chain on the eccentricity fixtures
+// (tests/data/eccentricity_*_storey.zm2): what the limit-strength steps
+// leave, repeated runs, a one-storey run after a two-storey run, and New.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../inputcheck/calculation_run.h"
+#include "platform/messages.h"
+
+namespace {
+
+using LimitRun = CalculationRun;
+
+TEST(LimitRuns, ASecondRunGivesTheSameGridsAndKeptValues) {
+    ScopedRecordingMessages messages;
+    LimitRun r("eccentricity_two_storey.zm2");
+    ASSERT_TRUE(r.Run());
+    ASSERT_EQ(r.project->Limit.StringGrid67.RowCount(), 32);
+    const LimitResults first = r.project->Limit;
+    const KeptValues kept = r.project->Kept;
+    ASSERT_TRUE(r.Run());
+    EXPECT_TRUE(r.project->Limit == first);
+    EXPECT_TRUE(r.project->Kept == kept);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(LimitRuns, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
+    LimitRun r("eccentricity_two_storey.zm2");
+    ASSERT_TRUE(r.Run());
+    ASSERT_GT(r.project->Limit.StringGrid64.RowCount(), 2);
+    r.TakeAsOneStorey();
+    ASSERT_TRUE(r.Run());
+    const LimitResults& L = r.project->Limit;
+    EXPECT_EQ(L.StringGrid62.RowCount(), 3);
+    EXPECT_EQ(L.StringGrid62.Cells(0, 1), "");
+    EXPECT_EQ(L.StringGrid64.RowCount(), 2);
+    EXPECT_EQ(L.StringGrid65.RowCount(), 21);
+}
+
+TEST(LimitRuns, NewClearsTheResultsAndEveryKeptValue) {
+    LimitRun r("eccentricity_two_storey.zm2");
+    ASSERT_TRUE(r.Run());
+    Project& p = *r.project;
+    // Values a run with damping devices would keep, too.
+    p.Kept.TwoStoreyKeptValues.TwoStoreyQ1At30_Y = 5;
+    ASSERT_NE(p.Kept.TwoStoreyKeptValues.TwoStoreyY1At30_X, 0);
+    ASSERT_NE(p.Kept.StoreyQ30[SD_2F_Y], 0);
+    NewProject(p);
+    EXPECT_TRUE(p.Limit == *std::make_unique<LimitResults>());
+    EXPECT_TRUE(p.Kept == KeptValues{});
+}
+
+TEST(LimitRuns, WithoutAZoneFactorEveryDirectionIsReportedInOneMessage) {
+    ScopedRecordingMessages messages;
+    LimitRun r("eccentricity_one_storey.zm2");
+    r.project->ZoneFactorZ = 0;
+    ASSERT_TRUE(r.Run());
+    const LimitResults& L = r.project->Limit;
+    EXPECT_EQ(L.StringGrid65.Cells(1, 17), "0.00");
+    EXPECT_EQ(L.StringGrid65.Cells(1, 20), "--");
+    EXPECT_EQ(L.EditText[1], "--");
+    EXPECT_EQ(L.EditText[4], "--");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "1階X方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。\n"
+              "1階Y方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。");
+}
+
+}  // namespace

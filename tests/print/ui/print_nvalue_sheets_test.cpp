@@ -1,0 +1,208 @@
+// The N-value tab's sheets printed to PDF and read back. At 290 dpi the
+// width of landscape A4 (3391 pixels) lies in the band of scale 1.0, so
+// layout units are device pixels and a point of the PDF is 290 / 72 of them.
+// With ZM_RENDER_DIR set, the printed sheets are kept there.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/document_commands.h"
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_reset.h"
+#include "nvalue/nvalue_calc.h"
+#include "nvalue/nvalue_grid.h"
+#include "platform/numbers.h"
+#include "print/print_menu.h"
+#include "print/print_nvalue_sheet.h"
+#include "print_test_support.h"
+
+namespace {
+
+constexpr int kDpi = 290;
+double Pixels(double points) { return points * kDpi / 72; }
+
+int PageCount(const QString& pdf) {
+    const std::string info = RunTool("pdfinfo", {pdf});
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const std::string& text) {
+    for (const PdfWord& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+// ZM_RENDER_DIR when set, else the temporary folder.
+QString OutputDir(const QTemporaryDir& temp) {
+    const QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
+    if (dir.isEmpty()) return temp.path();
+    QDir().mkpath(dir);
+    return dir;
+}
+
+std::string RowMark(char prefix, int n) {
+    return prefix + std::string(n < 10 ? "00" : n < 100 ? "0" : "") + std::to_string(n);
+}
+
+}  // namespace
+
+// The rows of one line among the rows of another: every row of the line on
+// its page and at its height, 26 on the first page, 39 on each further one.
+TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
+    const struct {
+        int rows, pages;
+    } cases[] = {{0, 1}, {25, 1}, {26, 1}, {27, 2}, {65, 2}, {66, 3}, {104, 3}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        auto project = std::make_unique<Project>();
+        ResetProjectData(*project);
+        project->StoreyCount = 2;
+        project->Ippan.Edit(2) = "頁";
+        TextGrid& grid = project->Nchi.StringGrid1;
+        grid = TextGrid(14, 1 + 2 * c.rows, 0, 1);
+        grid.Cells(0, 0) = "通";
+        grid.Cells(13, 0) = "告示金物";
+        for (int n = 1; n <= c.rows; ++n) {
+            grid.Cells(0, 2 * n - 1) = "Y3.00";
+            grid.Cells(2, 2 * n - 1) = RowMark('R', n);
+            grid.Cells(0, 2 * n) = "Y4.00";
+            grid.Cells(2, 2 * n) = RowMark('Q', n);
+        }
+        const QString pdf = QDir(OutputDir(dir)).filePath(QString("rows-%1.pdf").arg(c.rows));
+        PdfFileTarget target(pdf.toStdString(), kDpi);
+        PrintContext context{target, *project, TestClock};
+        PrintNValueSheet(context, "Y3.00通軸組");
+
+        ASSERT_EQ(PageCount(pdf), c.pages) << c.rows;
+        for (int page = 1; page <= c.pages; ++page) {
+            const auto words = PdfWords(pdf, page);
+            const PdfWord* title = FindWord(words, "告示金物");
+            ASSERT_TRUE(title) << c.rows << " page " << page;
+            EXPECT_NEAR(Pixels(title->xMin), 3150, 10);
+            EXPECT_NEAR(Pixels(title->yMin), page == 1 ? 900 : 280, 20) << c.rows << " page " << page;
+            EXPECT_TRUE(FindWord(words, "Velkaro")) << c.rows << " page " << page;
+            // Only the first page carries the title, plan-name line and box.
+            EXPECT_EQ(FindWord(words, "(雪なし") != nullptr, page == 1) << c.rows << " page " << page;
+            for (const PdfWord& w : words) EXPECT_NE(w.text[0], 'Q') << w.text;
+        }
+        for (int n = 1; n <= c.rows; ++n) {
+            const int page = n <= 26 ? 1 : (n - 27) / 39 + 2;
+            const int y = n <= 26 ? 900 + 50 * n : 280 + 50 * ((n - 27) % 39 + 1);
+            const auto words = PdfWords(pdf, page);
+            const PdfWord* w = FindWord(words, RowMark('R', n));
+            ASSERT_TRUE(w) << c.rows << ": row " << n << " on page " << page;
+            EXPECT_NEAR(Pixels(w->xMin), 400, 10) << n;
+            EXPECT_NEAR(Pixels(w->yMin), y, 20) << c.rows << ": row " << n;
+        }
+    }
+}
+
+// The two-storey fixture after its N-value run: the routines the print menu
+// calls print both hardware plans and a sheet for every frame line.
+TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
+    auto project = std::make_unique<Project>();
+    Project& p = *project;
+    ResetProjectData(p);
+    ASSERT_EQ(OpenProject(p, std::string(ZM_TEST_DATA_DIR) + "/nvalue_two_storey.zm2", ResetGeneralItemsForm), "");
+    StartInputCheck(p);
+    CalcNValue(p, DIR_X);
+    CalcNValue(p, DIR_Y);
+    FillNValueGrid(p.Nchi, p.StoreyCount);
+
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString dir = OutputDir(temp);
+
+    PrintRoutineRegistry routines;
+    RegisterPrintRoutines(routines);
+    PdfFileTarget target("", kDpi);
+    PrintContext context{target, p, TestClock};
+    auto print = [&](const std::string& routine, const std::string& item, const QString& name) {
+        const QString pdf = QDir(dir).filePath(name);
+        target.SetFileName(pdf.toStdString());
+        routines.Run(routine, context, item);
+        return pdf;
+    };
+    // The corner column (72, 1260) needs HD-35 in X on the first storey and
+    // HD-20 in X on the second.
+    const std::pair<const char*, const char*> plans[] = {{"1", "HD35"}, {"2", "HD20"}};
+    for (const auto& [storey, label] : plans) {
+        const QString pdf = print(std::string("PrintHardwarePlan_") + storey + "F", "",
+                                  QString("hardware-%1F.pdf").arg(storey));
+        EXPECT_EQ(PageCount(pdf), 1);
+        const std::string text = RunTool("pdftotext", {pdf, "-"});
+        EXPECT_NE(text.find(std::string(storey) + "階告示金物伏図(雪なし)"), std::string::npos) << text;
+        EXPECT_NE(text.find(label), std::string::npos) << text;  // the legend has "HD-35", "HD-20"
+    }
+
+    const std::vector<std::string> lines = FrameLineListNames(p.Nchi.FrameLineNames);
+    ASSERT_EQ(lines, (std::vector<std::string>{"Y0.00通", "Y4.00通", "X0.00通", "X2.00通", "X4.00通"}));
+    for (const std::string& line : lines) {
+        const std::string item = line + "軸組";
+        const QString pdf = print("PrintNValueSheet", item, QString::fromStdString(line.substr(0, 5)) + ".pdf");
+        EXPECT_EQ(PageCount(pdf), 1);
+        const auto words = PdfWords(pdf);
+        const std::string name = line.substr(0, 5);
+        int rows = 0;
+        for (const PdfWord& w : words)
+            if (w.text == name) ++rows;
+        int expected = 0;
+        for (int r = 1; r < p.Nchi.StringGrid1.RowCount(); ++r)
+            if (p.Nchi.StringGrid1.Cells(0, r) == name) ++expected;
+        EXPECT_GE(expected, 2) << item;
+        EXPECT_EQ(rows, expected) << item;
+        const std::string text = RunTool("pdftotext", {pdf, "-"});
+        EXPECT_NE(text.find(item), std::string::npos) << item;
+    }
+}
+
+// The frames of the tab's sheets: header, title by snow case, plan-name line
+// and box, in layout units (400 dpi portrait and 290 dpi landscape give
+// scale 1.0).
+TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
+    using Texts = std::vector<std::pair<std::string, QPoint>>;
+    const std::string header = "Velkaro　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
+    const struct {
+        const char* routine;
+        const char* item;
+        int snowMode, dpi;
+        Texts frame;
+    } cases[] = {
+        {"PrintHardwarePlan_1F", "1階告示金物伏図", 0, 400,
+         {{header, {190, 20}}, {"1階告示金物伏図(雪なし)", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
+        {"PrintHardwarePlan_2F", "2階告示金物伏図", 1, 400,
+         {{header, {190, 20}}, {"2階告示金物伏図(積雪時)", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
+        {"PrintNValueSheet", "Y3.00通軸組", 0, 290,
+         {{header, {190, 20}}, {"診断用N値計算シート       (雪なし   Y3.00通軸組  )", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
+        {"PrintNValueSheet", "X0.50通軸組", 1, 290,
+         {{header, {190, 20}}, {"診断用N値計算シート       (積雪時   X0.50通軸組  )", {260, 180}},
+          {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
+    };
+    PrintRoutineRegistry routines;
+    RegisterPrintRoutines(routines);
+    for (const auto& c : cases) {
+        auto project = std::make_unique<Project>();
+        ResetProjectData(*project);
+        project->Ippan.Edit(2) = "邸宅";
+        project->SnowMode = c.snowMode;
+        TextRecordingTarget target(c.dpi);
+        PrintContext context{target, *project, TestClock};
+        routines.Run(c.routine, context, c.item);
+        ASSERT_EQ(target.jobs.size(), 1u);
+        ASSERT_GE(target.jobs[0].size(), c.frame.size());
+        Texts drawn;
+        for (size_t i = 0; i < c.frame.size(); ++i)
+            drawn.push_back({target.jobs[0][i].text, QPoint(target.jobs[0][i].x, target.jobs[0][i].y)});
+        EXPECT_EQ(drawn, c.frame) << c.item;
+    }
+}
