@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,7 +14,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/project_data.h"
 #include "app/project_reset.h"
@@ -175,6 +178,78 @@ TEST_F(PlanMouseWindowTest, RoomNamesThroughThePicker) {
     ASSERT_EQ(project->RoomNameLists[ST_1F].Count, 2);
     EXPECT_EQ(project->RoomNameLists[ST_1F][2].name, "書斎");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Draws an element of every kind on every sheet of both storeys through the
+// canvas, the second storey at 200 %, and keeps pictures of the sheets where
+// ZM_SCREENSHOT_DIR asks for them.
+TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
+    form->Editor().pickRoomName = [] { return std::optional<std::string>("居間"); };
+    struct Step {
+        int sheet;
+        PlanTool tool;  // None: the tool the sheet arms
+        int x1, y1, x2, y2;  // plan pixels; a click when both ends agree
+    };
+    const std::vector<Step> steps = {
+        {1, PlanTool::Column, 72, 1260, 72, 1260},   {1, PlanTool::Column, 288, 1260, 288, 1260},
+        {1, PlanTool::Wall, 72, 1260, 288, 1260},    {1, PlanTool::Wall, 72, 1260, 72, 1044},
+        {1, PlanTool::Opening, 72, 1044, 288, 1044}, {1, PlanTool::RoomName, 144, 1152, 144, 1152},
+        {2, PlanTool::ExteriorWallSpec, 72, 1260, 288, 1260}, {2, PlanTool::PartitionWallSpec, 72, 1152, 288, 1152},
+        {3, PlanTool::Brace, 72, 1260, 72, 1044},    {3, PlanTool::ClayWall, 72, 1152, 288, 1152},
+        {4, PlanTool::None, 288, 1260, 288, 1044},   {5, PlanTool::None, 72, 1260, 288, 1260},
+        {5, PlanTool::FootingStone, 180, 1152, 180, 1152},
+        {6, PlanTool::None, 72, 1260, 288, 1044},    {7, PlanTool::None, 72, 1260, 288, 1044},
+        {8, PlanTool::None, 72, 1260, 288, 1044},    {9, PlanTool::None, 72, 1260, 288, 1044},
+        {10, PlanTool::None, 72, 1260, 288, 1260},
+        {11, PlanTool::Column, 72, 1260, 72, 1260},  {11, PlanTool::Wall, 72, 1260, 288, 1260},
+        {11, PlanTool::RoomName, 144, 1152, 144, 1152}, {12, PlanTool::ExteriorWallSpec, 72, 1260, 72, 1044},
+        {13, PlanTool::Brace, 72, 1260, 288, 1260},  {14, PlanTool::None, 288, 1260, 288, 1044},
+        {15, PlanTool::None, 72, 1260, 288, 1044},   {16, PlanTool::None, 72, 1260, 288, 1044},
+        {17, PlanTool::None, 72, 1260, 288, 1044},   {18, PlanTool::None, 72, 1260, 288, 1044},
+        {19, PlanTool::None, 72, 1260, 288, 1260},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.sheet);
+        const int scale = step.sheet >= 11 ? 2 : 1;
+        if (scale != form->Editor().state.PlanScale / 100)
+            QTest::mouseClick(scale == 1 ? form->SpeedButton11 : form->SpeedButton12, Qt::LeftButton);
+        if (form->Editor().state.CurrentSheet != step.sheet) ClickSheet(step.sheet);
+        if (step.tool != PlanTool::None && !form->ToolButton(step.tool)->isChecked()) ClickTool(step.tool);
+        const QPoint from(step.x1 * scale, step.y1 * scale), to(step.x2 * scale, step.y2 * scale);
+        if (from == to) QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, from);
+        else Drag(from, to);
+        EXPECT_EQ(form->Editor().state.DragState, 0);
+    }
+    const Project& p = *project;
+    EXPECT_EQ(p.ColumnLists[ST_1F].Count + p.ColumnLists[ST_2F].Count, 3);
+    EXPECT_EQ(p.WallLists[SD_1F_X].Count + p.WallLists[SD_1F_Y].Count + p.WallLists[SD_2F_X].Count, 3);
+    EXPECT_EQ(p.RoomNameLists[ST_1F].Count + p.RoomNameLists[ST_2F].Count, 2);
+    for (const SegmentList50* list : {&p.ExteriorWallSpecLists[SD_1F_X], &p.PartitionWallSpecLists[SD_1F_X],
+                                      &p.BraceLists[SD_1F_Y], &p.ClayWallLists[SD_1F_X], &p.DamperLists[SD_1F_Y],
+                                      &p.FoundationLists[SD_1F_X], &p.GableWallLists[SD_1F_X],
+                                      &p.ExteriorWallSpecLists[SD_2F_Y], &p.BraceLists[SD_2F_X],
+                                      &p.DamperLists[SD_2F_Y], &p.GableWallLists[SD_2F_X]})
+        EXPECT_EQ(list->Count, 1);
+    EXPECT_EQ(p.FootingStoneList.Count, 1);
+    for (StoreyNo storey : {ST_1F, ST_2F})
+        for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
+            EXPECT_EQ(RectsOf(p, layer, storey).Count, 1) << storey << " " << layer;
+    EXPECT_TRUE(messages.shown.empty());
+
+    if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR")) {
+        // The drawn corner of every sheet at 100 %, side by side.
+        QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+        QImage sheets(5 * 300, 4 * 300, QImage::Format_RGB32);
+        sheets.fill(Qt::white);
+        QPainter painter(&sheets);
+        for (int sheet = 1; sheet <= 19; ++sheet) {
+            ClickSheet(sheet);
+            QApplication::processEvents();
+            const QImage corner = form->PaintBox11->grab().toImage().copy(30, 1000, 300, 300);
+            painter.drawImage(((sheet - 1) % 5) * 300, ((sheet - 1) / 5) * 300, corner);
+        }
+        sheets.save(QString("%1/drawn_sheets.png").arg(dir));
+    }
 }
 
 }  // namespace
