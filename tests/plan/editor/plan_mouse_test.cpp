@@ -222,6 +222,37 @@ TEST(PlanMouseLimits, TheHundredthWallComesWithTheNoticeTheNextIsRefused) {
     EXPECT_EQ(p->WallLists[SD_1F_Y].Count, 1);
 }
 
+// Records the count of a list as each box opens.
+struct CountingMessages : RecordingMessages {
+    const std::int32_t* count = nullptr;
+    std::vector<std::int32_t> countsShown;
+    void ShowMessage(const std::string& text) override {
+        countsShown.push_back(*count);
+        RecordingMessages::ShowMessage(text);
+    }
+};
+
+TEST(PlanMouseLimits, ARectangleIsStoredBeforeItsNoticeARoomNameAfterThePicker) {
+    auto p = ProjectOf(2);
+    CountingMessages messages;
+    SetMessages(&messages);
+    Fill(p->RoomNameLists[ST_2F], std::vector<RoomNameRecord>(49, RoomNameRecord{"90", "90", "洗面"}));
+    messages.count = &p->RoomNameLists[ST_2F].Count;
+    PlanEditor rooms = EditorOn(11, T::RoomName);
+    rooms.pickRoomName = [] { return std::optional<std::string>("玄関"); };
+    rooms.MouseDown(*p, PlanMouseButton::Left, 200, 300);
+    EXPECT_EQ(p->RoomNameLists[ST_2F].Count, 50);
+
+    Fill(p->GravityRects_2F, std::vector<RectRecord>(19, RectRecord{36, 90, 54, 54, 0, 0, 1}));
+    messages.count = &p->GravityRects_2F.Count;
+    PlanEditor rects = EditorOn(16, T::Gravity);
+    Drag(rects, *p, 90, 198, 396, 396);
+    SetMessages(nullptr);
+    // The room-name notice comes before the picker, the rectangle's after the store.
+    EXPECT_EQ(messages.countsShown, (std::vector<std::int32_t>{49, 20}));
+    EXPECT_EQ(p->GravityRects_2F[20], (RectRecord{90, 396, 396, 198, 0, 0, 1}));
+}
+
 TEST(PlanMouseLimits, ANewWallThatWouldSplitOneOfAFullListIsRefusedAndCutsNothing) {
     ScopedRecordingMessages messages;
     auto p = ProjectOf(1);
