@@ -73,12 +73,13 @@ public:
     // Whether the current sheet is painted in a house of storeyCount storeys.
     bool SheetShown(int storeyCount) const;
 
-    // The tool button that is down (None: none) and the item chosen in tool
-    // list box ListBox<number>, the first one when none is chosen.
+    // The tool button that is down (None: none).
     PlanTool DownTool() const;
-    int ChosenItem(int listBoxNumber) const;
 
 private:
+    // The item chosen in tool list box ListBox<number>, the first one when
+    // none is chosen.
+    int ChosenItem(int listBoxNumber) const;
     void EndDrag();
     EditorGuard Guard() const;
     void StartDrag(const Project& project, int x, int y, bool rectSnap);
