@@ -59,6 +59,9 @@ public:
     // The room-name picker: the name chosen, or nothing when it was
     // cancelled. Unset, every pick is cancelled.
     std::function<std::optional<std::string>()> pickRoomName;
+    // Runs when an element has been stored and its limit notice is about to
+    // show, so the window can draw it behind the box.
+    std::function<void()> planStored;
 
     // Mouse on the plan canvas, in canvas pixels. A left press with a drag
     // tool starts a drag that the release finishes into an element; a left

@@ -3,6 +3,7 @@
 // drag into a segment or a rectangle.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -142,7 +143,10 @@ void ShowRefusal(std::string& messageText, const LimitTexts& t) {
     ShowMessage(messageText);
 }
 
-void ShowNotice(std::string& messageText, const LimitTexts& t) {
+// `shown` runs first when the element the notice is about is already stored,
+// so the plan shows it behind the box.
+void ShowNotice(std::string& messageText, const LimitTexts& t, const std::function<void()>& shown = {}) {
+    if (shown) shown();
     messageText = t.notice + "\r";
     messageText += "これ以上入力するのであれば、\r";
     messageText += t.noticeLast;
@@ -243,7 +247,7 @@ void PlanEditor::ClickColumn(Project& project, StoreyNo storey, int x, int y) {
     ColumnRecord column = list[list.Count + 1];
     column.x = p[0], column.y = p[1], column.jointType = jointType;
     if (StoreElement(project, list, column) == StoreResult::Stored && list.Count == ColumnList::kCapacity)
-        ShowNotice(state.MessageText, kColumnLimit);
+        ShowNotice(state.MessageText, kColumnLimit, planStored);
 }
 
 void PlanEditor::ClickFootingStone(Project& project, int x, int y) {
@@ -256,7 +260,7 @@ void PlanEditor::ClickFootingStone(Project& project, int x, int y) {
     if (list.Count >= FootingStoneListType::kCapacity) return ShowRefusal(state.MessageText, kFootingStoneLimit);
     if (StoreElement(project, list, SegmentRecord{p[0], p[1]}) == StoreResult::Stored &&
         list.Count == FootingStoneListType::kCapacity)
-        ShowNotice(state.MessageText, kFootingStoneLimit);
+        ShowNotice(state.MessageText, kFootingStoneLimit, planStored);
 }
 
 void PlanEditor::ClickRoomName(Project& project, StoreyNo storey, int x, int y) {
@@ -373,7 +377,7 @@ void PlanEditor::ReleaseSegment(Project& project, int x, int y) {
             case GradeRule::Keep: r.grade = list[list.Count + 1].grade; break;
         }
         if (StoreElement(project, list, r) == StoreResult::Stored && list.Count == list.kCapacity)
-            ShowNotice(state.MessageText, limit);
+            ShowNotice(state.MessageText, limit, planStored);
     });
 }
 
@@ -410,5 +414,5 @@ void PlanEditor::ReleaseRect(Project& project, int x, int y) {
     const LimitTexts limit = RectLimit(b);
     if (list.Count >= RectList::kCapacity) return ShowRefusal(state.MessageText, limit);
     if (StoreElement(project, list, r) == StoreResult::Stored && list.Count == RectList::kCapacity)
-        ShowNotice(state.MessageText, limit);
+        ShowNotice(state.MessageText, limit, planStored);
 }

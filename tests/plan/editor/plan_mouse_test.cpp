@@ -246,10 +246,14 @@ TEST(PlanMouseLimits, ARectangleIsStoredBeforeItsNoticeARoomNameAfterThePicker) 
     Fill(p->GravityRects_2F, std::vector<RectRecord>(19, RectRecord{36, 90, 54, 54, 0, 0, 1}));
     messages.count = &p->GravityRects_2F.Count;
     PlanEditor rects = EditorOn(16, T::Gravity);
+    std::vector<std::int32_t> countsRepainted;
+    rects.planStored = [&] { countsRepainted.push_back(*messages.count); };
     Drag(rects, *p, 90, 198, 396, 396);
     SetMessages(nullptr);
-    // The room-name notice comes before the picker, the rectangle's after the store.
+    // The room-name notice comes before the picker, the rectangle's after the
+    // store and a repaint.
     EXPECT_EQ(messages.countsShown, (std::vector<std::int32_t>{49, 20}));
+    EXPECT_EQ(countsRepainted, std::vector<std::int32_t>{20});
     EXPECT_EQ(p->GravityRects_2F[20], (RectRecord{90, 396, 396, 198, 0, 0, 1}));
 }
 

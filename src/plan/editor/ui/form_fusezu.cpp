@@ -277,6 +277,7 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
 
     // FormCreate.
     editor_.FormCreate();
+    editor_.planStored = [this] { PaintBox11->update(); };
     ShowEditor();
 }
 
