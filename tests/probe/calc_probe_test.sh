@@ -90,6 +90,33 @@ run no_device 1 calc "$data/check_complete.zm2" score --damping
 grep -qx '必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。' "$tmp/no_device.err" ||
     fail "no_device: the run without devices comes first"
 
+# The responses with damping devices of a one-storey house, worked out by
+# tests/data/damping_fixtures_worked.py: two D1 devices in X, one in Y, both
+# away from the walls, so the curves of the run with devices are those
+# worked out for the run without them. The input check finds nothing
+# missing, the scores without devices are emptied and nothing is kept anew.
+"$probe" check "$data/damping_one_storey.zm2" --damping >"$tmp/damp_check.out"
+[ "$(cat "$tmp/damp_check.out")" = '入力漏れはありません。計算項目を選択！' ] || fail "damp_check: memo"
+run damp_one 0 calc "$data/damping_one_storey.zm2" score --damping
+expect damp_one "$data/damping_one_storey.expected"
+for grid in Fes.StringGrid63 Fes.StringGrid65 Fes.StringGrid66; do
+    block "$grid" "$data/limit_one_storey.expected" >"$tmp/want"
+    block "$grid" "$tmp/damp_one.out" >"$tmp/got"
+    cmp -s "$tmp/want" "$tmp/got" || fail "damp_one: block $grid"
+done
+grep -q '限界耐力計算' "$tmp/damp_one.err" && fail "damp_one: undefined values reported"
+
+# A first-storey height of 0.50 m: 1/120 of it rounds to 0.00 m, so the
+# devices' stiffness cannot be formed; both directions show "--" and say so.
+run damp_low 0 calc "$data/damping_low_storey.zm2" score --damping
+for grid in Fes.StringGrid72 Fes.StringGrid74; do
+    block "$grid" "$tmp/damp_low.out" | grep -qx 'kj （制震の剛性)	--' || fail "damp_low: $grid kj"
+done
+for dir in X Y; do
+    grep -qx "1階${dir}方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。" \
+        "$tmp/damp_low.err" || fail "damp_low: $dir message"
+done
+
 # The snow case is only offered where the snow load calls for it.
 run snow 1 calc "$data/check_complete.zm2" score --snow
 grep -q '積雪時' "$tmp/snow.err" || fail "snow: refusal names the choice"
