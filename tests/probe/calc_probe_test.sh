@@ -90,21 +90,25 @@ run no_device 1 calc "$data/check_complete.zm2" score --damping
 grep -qx '必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。' "$tmp/no_device.err" ||
     fail "no_device: the run without devices comes first"
 
-# The responses with damping devices of a one-storey house, worked out by
-# tests/data/damping_fixtures_worked.py: two D1 devices in X, one in Y, both
+# The responses with damping devices, worked out by
+# tests/data/damping_fixtures_worked.py: two D1 devices in 1F X, one in 1F Y,
 # away from the walls, so the curves of the run with devices are those
 # worked out for the run without them. The input check finds nothing
-# missing, the scores without devices are emptied and nothing is kept anew.
-"$probe" check "$data/damping_one_storey.zm2" --damping >"$tmp/damp_check.out"
-[ "$(cat "$tmp/damp_check.out")" = '入力漏れはありません。計算項目を選択！' ] || fail "damp_check: memo"
-run damp_one 0 calc "$data/damping_one_storey.zm2" score --damping
-expect damp_one "$data/damping_one_storey.expected"
-for grid in Fes.StringGrid63 Fes.StringGrid65 Fes.StringGrid66; do
-    block "$grid" "$data/limit_one_storey.expected" >"$tmp/want"
-    block "$grid" "$tmp/damp_one.out" >"$tmp/got"
-    cmp -s "$tmp/want" "$tmp/got" || fail "damp_one: block $grid"
+# missing; one storey: the scores without devices are emptied and no storey
+# strength is kept anew. The two-storey fixture has devices on both storeys
+# in both directions; its run keeps the storey strengths at 1/30 rad.
+for storeys in one two; do
+    "$probe" check "$data/damping_${storeys}_storey.zm2" --damping >"$tmp/damp_check.out"
+    [ "$(cat "$tmp/damp_check.out")" = '入力漏れはありません。計算項目を選択！' ] || fail "damp_$storeys: check memo"
+    run "damp_$storeys" 0 calc "$data/damping_${storeys}_storey.zm2" score --damping
+    expect "damp_$storeys" "$data/damping_${storeys}_storey.expected"
+    for grid in 63 64 65 66 67 68; do
+        block "Fes.StringGrid$grid" "$data/limit_${storeys}_storey.expected" >"$tmp/want"
+        block "Fes.StringGrid$grid" "$tmp/damp_$storeys.out" >"$tmp/got"
+        cmp -s "$tmp/want" "$tmp/got" || fail "damp_$storeys: block $grid"
+    done
+    grep -q '限界耐力計算' "$tmp/damp_$storeys.err" && fail "damp_$storeys: undefined values reported"
 done
-grep -q '限界耐力計算' "$tmp/damp_one.err" && fail "damp_one: undefined values reported"
 
 # A first-storey height of 0.50 m: 1/120 of it rounds to 0.00 m, so the
 # devices' stiffness cannot be formed; both directions show "--" and say so.
