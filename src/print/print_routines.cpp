@@ -1,4 +1,5 @@
 #include "print/print_hardware_plan.h"
+#include "print/print_limit_sheets.h"
 #include "print/print_menu.h"
 #include "print/print_nvalue_sheet.h"
 #include "print/print_plan_sheets.h"
@@ -12,4 +13,22 @@ void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
     registry.Register("PrintHardwarePlan_2F",
                       [](PrintContext& c, const std::string&) { PrintHardwarePlan(c, ST_2F); });
     registry.Register("PrintNValueSheet", PrintNValueSheet);
+    // The limit-strength sheets: skeleton and load-deformation curves per
+    // storey, the responses without damping devices per house and direction.
+    for (StoreyNo storey : {ST_1F, ST_2F}) {
+        const std::string suffix = std::string("_") + StoreySuffix(storey);
+        registry.Register("PrintSkeletonCurves" + suffix, [storey](PrintContext& c, const std::string&) {
+            PrintLimitGridSheet(c, LimitGridSheet::SkeletonCurves, storey);
+        });
+        registry.Register("PrintLoadDeformationCurves" + suffix, [storey](PrintContext& c, const std::string&) {
+            PrintLimitGridSheet(c, LimitGridSheet::LoadDeformationCurves, storey);
+        });
+    }
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        const std::string suffix = std::string("_") + DirectionSuffix(dir);
+        registry.Register("PrintResponseOneStorey" + suffix,
+                          [dir](PrintContext& c, const std::string&) { PrintResponseSheet(c, 1, dir); });
+        registry.Register("PrintResponseTwoStorey" + suffix,
+                          [dir](PrintContext& c, const std::string&) { PrintResponseSheet(c, 2, dir); });
+    }
 }
