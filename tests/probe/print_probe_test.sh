@@ -96,6 +96,112 @@ printf '%s\n' 1階告示金物伏図 Y0.00通軸組 Y4.00通軸組 X0.00通軸�
     cmp -s - "$tmp/nvalue_one.items" || fail "nvalue_one: items of the N-value tab"
 pdftotext -bbox "$tmp/nvalue_one/2-04.pdf" - | grep -c '>X4.00</word>' | grep -qx 2 || fail "nvalue_one: rows of X4.00"
 
+# The limit-strength sheets after a score run at 400 dpi (portrait scale 1.0,
+# landscape 1.4): every non-empty cell the calculation leaves in a grid
+# stands at its place on its sheet, first word of its text, within 3 points.
+# words PDF PAGE: the page's words as "x y word" in points.
+words() {
+    pdftotext -bbox -f "$2" -l "$2" "$1" - |
+        sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*">\(.*\)<\/word>/\1 \2 \3/p'
+}
+# grid CALC NAME: the rows of a grid section of `calc` output, titles first.
+grid() {
+    awk -v n="# Fes.$2 " 'index($0, n) == 1 { on = 1; next } /^# / { on = 0 } on' "$1"
+}
+# cells PDF PAGE SCALE ROWS X0 DX XOFF Y0 DY FIRST LAST SLOT COLS: grid rows
+# FIRST..LAST of the columns COLS (c1,c2,...) at x T(X0 + DX c) + T(XOFF),
+# y T(Y0 + DY (SLOT + r - FIRST)).
+cells() {
+    words "$1" "$2" >"$tmp/words"
+    awk -F '\t' -v s="$3" -v x0="$5" -v dx="$6" -v xo="$7" -v y0="$8" -v dy="$9" \
+        -v first="${10}" -v last="${11}" -v slot="${12}" -v cols="${13}" '
+        function abs(v) { return v < 0 ? -v : v }
+        NR == FNR { split($0, a, " "); wx[NR] = a[1]; wy[NR] = a[2]; ww[NR] = a[3]; nw = NR; next }
+        {
+            r = FNR - 1
+            if (r < first || r > last) next
+            n = split(cols, cs, ",")
+            for (i = 1; i <= n; i++) {
+                c = cs[i]; split($(c + 1), t, " ")
+                if (t[1] == "") continue
+                x = int((x0 + dx * c) * s) + int(xo * s); y = int((y0 + dy * (slot + r - first)) * s)
+                found = 0
+                for (k = 1; k <= nw; k++)
+                    if (ww[k] == t[1] && abs(wx[k] - x * 72 / 400) < 3 && abs(wy[k] - y * 72 / 400) < 3) found = 1
+                if (!found) { print "missing " t[1] " at " x " " y; bad = 1 }
+                checked++
+            }
+        }
+        END { exit bad || !checked }' "$tmp/words" "$4"
+}
+# word_at PDF PAGE SCALE WORD X Y
+word_at() {
+    words "$1" "$2" | awk -v s="$3" -v w="$4" -v x="$5" -v y="$6" '
+        function abs(v) { return v < 0 ? -v : v }
+        $3 == w && abs($1 - int(x * s) * 72 / 400) < 3 && abs($2 - int(y * s) * 72 / 400) < 3 { f = 1 }
+        END { exit !f }'
+}
+# sheet PDF PAGES SIZE: page count and "842 x 595" (landscape) or "595 x 842".
+sheet() {
+    pdfinfo "$1" | grep -q "^Pages: *$2\$" && pdfinfo "$1" | grep -q "$3 pts (A4)"
+}
+# The one-storey fixture's site offers no snow case.
+for run_case in one two two--snow; do
+        house=${run_case%%-*} snow=${run_case#$house}
+        key=limit_$run_case
+        if [ -z "$snow" ]; then case=雪なし; else case=積雪時; fi
+        in=$data/eccentricity_${house}_storey.zm2
+        run "$key.calc" 0 calc "$in" score $snow
+        run "$key" 0 print "$in" "$tmp/$key" score $snow --dpi 400
+        calc=$tmp/$key.calc.out
+        file() { grep "	$1	" "$tmp/$key.out" | cut -f 4; }
+        if [ $house = one ]; then storeys=1; else storeys="1 2"; fi
+        for st in $storeys; do
+            g=$((60 + st)); rows=$(grid "$calc" StringGrid$g | wc -l)
+            f=$(file "${st}階骨格曲線")
+            pages=$(( (rows - 1 + 30) / 31 )); [ $pages -gt 0 ] || pages=1
+            sheet "$f" $pages "842 x 595" || fail "$key: pages of ${st}階骨格曲線"
+            word_at "$f" 1 1.4 "${st}階の骨格曲線（$case）" 260 120 || fail "$key: title of ${st}階骨格曲線"
+            grid "$calc" StringGrid$g >"$tmp/rows"
+            cells "$f" 1 1.4 "$tmp/rows" 180 190 0 300 60 0 0 0 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 &&
+                cells "$f" 1 1.4 "$tmp/rows" 180 190 0 300 60 1 31 1 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 ||
+                fail "$key: cells of ${st}階骨格曲線"
+            g=$((62 + st))
+            f=$(file "${st}階荷重変形曲線")
+            sheet "$f" 1 "842 x 595" || fail "$key: pages of ${st}階荷重変形曲線"
+            word_at "$f" 1 1.4 "${st}階の荷重変形曲線（$case）" 260 120 || fail "$key: title of ${st}階荷重変形曲線"
+            grid "$calc" StringGrid$g >"$tmp/rows"
+            cells "$f" 1 1.4 "$tmp/rows" 180 250 0 300 60 0 31 0 0,1,2,3,4,5,6,7,8,9,10,11,12 ||
+                fail "$key: cells of ${st}階荷重変形曲線"
+        done
+        for dir in X Y; do
+            if [ $house = one ]; then
+                f=$(file "応答計算(平屋${dir}方向)") g=$([ $dir = X ] && echo 65 || echo 66) dy=120
+                title="制震なし応答（平屋${dir}方向・$case)"
+            else
+                f=$(file "応答計算(2階建${dir}方向)") g=$([ $dir = X ] && echo 67 || echo 68) dy=110
+                title="応答計算（２階建${dir}方向・$case)"
+            fi
+            sheet "$f" 1 "595 x 842" || fail "$key: pages of the $dir response"
+            word_at "$f" 1 1 "$title" 260 180 || fail "$key: title of the $dir response"
+            grid "$calc" StringGrid$g >"$tmp/rows"
+            cells "$f" 1 1 "$tmp/rows" 460 403 0 500 $dy 0 40 0 0 &&
+                cells "$f" 1 1 "$tmp/rows" 460 403 280 500 $dy 0 40 0 2,3,4,5 || fail "$key: cells of the $dir response"
+            # 1/200 is printed nowhere: its title stands only in the grid.
+            words "$f" 1 | grep -q ' 1/200$' && fail "$key: 1/200 printed on the $dir response"
+            if [ $house = one ]; then
+                e=$([ $dir = X ] && echo 1 || echo 3)
+                score=$(sed -n "s/^Fes.Edit$e	//p" "$calc") verdict=$(sed -n "s/^Fes.Edit$((e + 1))	//p" "$calc")
+                word_at "$f" 1 1 "評点${dir}方向" 1869 3150 && word_at "$f" 1 1 "$score" 2475 3150 &&
+                    word_at "$f" 1 1 "$verdict" 2878 3150 || fail "$key: score line of the $dir response"
+            else
+                grid "$calc" StringGrid$((g + 2)) >"$tmp/rows"
+                cells "$f" 1 1 "$tmp/rows" 460 350 0 4130 110 0 2 0 0,1,2,3,4,5,6,7 ||
+                    fail "$key: storey table of the $dir response"
+            fi
+        done
+done
+
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
 run usage_args 2 print "$data/check_complete.zm2" none
