@@ -243,6 +243,13 @@ void Canvas::Pixel(int x, int y, const QColor& c) {
     painter_.fillRect(QRect(x, y, 1, 1), c);
 }
 
+void Canvas::Pixels(const std::vector<QPoint>& points, const QColor& c) {
+    if (Logged("Pixels", Flatten(points), {}, c)) return;
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setPen(QPen(c, 1));
+    painter_.drawPoints(points.data(), int(points.size()));
+}
+
 // Text is drawn in the font colour whatever the pen mode; the cell runs from
 // the top of the ascent to the bottom of the descent.
 void Canvas::TextOut(int x, int y, const std::string& text) {

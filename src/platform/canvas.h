@@ -52,7 +52,7 @@ struct CanvasFont {
 };
 
 // One primitive drawn on a recording canvas: its name ("MoveTo", "LineTo",
-// "Rectangle", "Ellipse", "Polygon", "Polyline", "FillRect", "Pixel",
+// "Rectangle", "Ellipse", "Polygon", "Polyline", "FillRect", "Pixel", "Pixels",
 // "TextOut"), its integer arguments in call order (a polygon's points as x, y
 // pairs), its text or pixel colour, and the pen, brush and font in force.
 struct CanvasCall {
@@ -105,6 +105,8 @@ public:
     void Polyline(const std::vector<QPoint>& points);
     void FillRect(int x1, int y1, int x2, int y2);  // with the brush, no outline
     void Pixel(int x, int y, const QColor& c);
+    // Sets many single pixels to one colour in one call.
+    void Pixels(const std::vector<QPoint>& points, const QColor& c);
 
     // (x, y) is the text cell's top-left corner; a solid brush fills the cell.
     void TextOut(int x, int y, const std::string& text);

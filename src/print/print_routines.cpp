@@ -1,8 +1,10 @@
+#include "print/print_general_items_sheet.h"
 #include "print/print_hardware_plan.h"
 #include "print/print_limit_sheets.h"
 #include "print/print_menu.h"
 #include "print/print_nvalue_sheet.h"
 #include "print/print_plan_sheets.h"
+#include "print/print_wall_strength_sheet.h"
 
 // Each sheet adds its routine here as it is built.
 void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
@@ -13,6 +15,17 @@ void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
     registry.Register("PrintHardwarePlan_2F",
                       [](PrintContext& c, const std::string&) { PrintHardwarePlan(c, ST_2F); });
     registry.Register("PrintNValueSheet", PrintNValueSheet);
+
+    // The wall strength sheets and the general-items sheet.
+    registry.Register("PrintWallStrengthSheet_1F", [](PrintContext& context, const std::string&) {
+        PrintWallStrengthSheet(context, ST_1F);
+    });
+    registry.Register("PrintWallStrengthSheet_2F", [](PrintContext& context, const std::string&) {
+        PrintWallStrengthSheet(context, ST_2F);
+    });
+    registry.Register("PrintGeneralItemsSheet",
+                      [](PrintContext& context, const std::string&) { PrintGeneralItemsSheet(context); });
+
     // The limit-strength sheets: skeleton and load-deformation curves per
     // storey, the responses without damping devices per house and direction.
     for (StoreyNo storey : {ST_1F, ST_2F}) {

@@ -18,7 +18,7 @@ std::tm LocalNow() {
 }
 
 SheetJob::SheetJob(PrintContext& context, const SheetFrameParams& params)
-    : context_(context), params_(params), planName_(context.project.Ippan.Edit(2)) {
+    : context_(context), params_(params), header_(params.header), planName_(context.project.Ippan.Edit(2)) {
     QPainter& painter = context_.target.BeginJob(params_.orientation);
     try {
         PrintFrame(painter);
@@ -43,6 +43,7 @@ void SheetJob::PrintFrame(QPainter& painter) {
     c.Pen = CanvasPen{};
     c.Brush.Style = BrushStyle::Clear;
     HeaderLine();
+    if (!params_.frameTexts) return;
 
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(12);
@@ -64,12 +65,18 @@ void SheetJob::HeaderLine() {
     c.Font.Name = "MS Ｐ明朝";
     c.Font.SetSize(9);
     c.TextOut(pos_.T(190), pos_.T(20),
-              params_.header.prefix + planName_ + " 　 " + params_.header.middle + date_);
+              header_.prefix + planName_ + " 　 " + header_.middle + date_);
 }
 
 void SheetJob::NewPage() {
     context_.target.NewPage();
     HeaderLine();
+}
+
+void SheetJob::NewPage(const SheetHeader& header) {
+    header_ = header;
+    date_ = FormatDateTime(kSheetDatePattern, context_.clock());
+    NewPage();
 }
 
 void SheetJob::End() {

@@ -55,6 +55,9 @@ struct SheetFrameParams {
     // Page label at x; an empty text prints none.
     std::string pageLabel = "（　　　　　　　）";
     int pageLabelX = 2600;
+    // False for a sheet that places its title, plan-name line and page label
+    // itself: the frame then prints the header line only.
+    bool frameTexts = true;
 };
 
 // The date pattern of the header line.
@@ -84,9 +87,12 @@ public:
     const PagePos& Pos() const { return pos_; }
     long double PageScale() const { return pos_.PageScale; }
     const std::string& DateText() const { return date_; }
+    const std::string& PlanName() const { return planName_; }
 
     // A further page, which repeats the header line with the first page's date.
     void NewPage();
+    // A further page whose header line has its own prefix and the date read anew.
+    void NewPage(const SheetHeader& header);
     void End();
 
 private:
@@ -95,6 +101,7 @@ private:
 
     PrintContext& context_;
     const SheetFrameParams params_;
+    SheetHeader header_;
     std::string planName_, date_;
     PagePos pos_;
     std::unique_ptr<Canvas> canvas_;

@@ -11,6 +11,7 @@
 #include "score/line_totals.h"
 #include "score/part_weights.h"
 #include "score/required_strength.h"
+#include "score/wall_tally.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ void RegisterScoreSteps(StepRegistry& registry) {
         ClearRequiredStrengthGrids(p, p.Fes.StringGrid51, p.Fes.StringGrid52, p.Fes.StringGrid53,
                                    p.Fes.StringGrid55);
     });
+    for (StoreyNo storey : {ST_1F, ST_2F})
+        registry.Bind({K::FillWallTallyGrid, storey}, [storey](Project& p) { FillWallTallyGrid(p, storey); });
     registry.Bind({K::CalcRequiredAreas}, CalcRequiredAreas, PrintAreas);
     registry.Bind({K::FillRequiredAreaGrid}, [](Project& p) { FillRequiredAreaGrid(p, p.Fes.StringGrid52); },
                   [](const Project& p, ResultSink& sink) {

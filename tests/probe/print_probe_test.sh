@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks `zumorin-probe print` from outside: the sheets listed, the plan
-# sheets printed where they place their texts, the sheets not built yet named
-# on standard error, and its usage.
+# sheets and the general-items sheet printed where they place their texts,
+# the sheets not built yet named on standard error, and its usage.
 # Usage: print_probe_test.sh PROBE DATA_DIR
 . "$(dirname "$0")/probe_test_lib.sh"
 
@@ -32,36 +32,50 @@ plan_sheet() {
     at "$2" Y0 2457 4007 || fail "$1: Y0"
 }
 
-# Before any calculation the menu lists the plans: five for a one-storey
-# house, eight for a two-storey one. The plan sheets print, one file each;
-# the sheets not built yet are named on standard error.
+# general_sheet NAME PDF: three A4 portrait pages, the title on page 1 at
+# the lattice point (X[3], Y[4]); the page height of 4677 pixels at 400 dpi
+# gives PageScale 1.4, so X[3] = Trunc(3 * 107.48 * 1.4) = 451 and
+# Y[4] = Trunc(240 * 1.4) = 336.
+general_sheet() {
+    pdfinfo "$2" | grep -q '^Pages: *3$' || fail "$1: not three pages"
+    pdfinfo "$2" | grep -q '595.* x 842.* pts (A4)' || fail "$1: not A4 portrait"
+    at "$2" 一般事項・補強方針 451 336 || fail "$1: title"
+}
+
+# Before any calculation the menu lists the general items and the plans:
+# five items for a one-storey house, eight for a two-storey one. Each sheet
+# prints, one file each.
 run one_storey 0 print "$data/check_complete.zm2" "$tmp/one" none --dpi 400
-printf 'not built: %s\n' 一般事項・補強方針 | cmp -s - "$tmp/one_storey.err" ||
-    fail "one_storey: names on standard error"
-printf '1\t%s\t%s\t%s\n' 1 1階柱・壁伏図 "$tmp/one/1-01.pdf" 2 1階壁仕様伏図 "$tmp/one/1-02.pdf" \
-    3 1階軸組要素伏図 "$tmp/one/1-03.pdf" 4 基礎伏図 "$tmp/one/1-04.pdf" |
+[ -s "$tmp/one_storey.err" ] && fail "one_storey: standard error"
+printf '1\t%s\t%s\t%s\n' 0 一般事項・補強方針 "$tmp/one/1-00.pdf" 1 1階柱・壁伏図 "$tmp/one/1-01.pdf" \
+    2 1階壁仕様伏図 "$tmp/one/1-02.pdf" 3 1階軸組要素伏図 "$tmp/one/1-03.pdf" 4 基礎伏図 "$tmp/one/1-04.pdf" |
     cmp -s - "$tmp/one_storey.out" || fail "one_storey: printed items"
+general_sheet one_general "$tmp/one/1-00.pdf"
 plan_sheet one_1F_walls "$tmp/one/1-01.pdf" １階壁・柱 １階壁・柱 2616
 plan_sheet one_1F_specs "$tmp/one/1-02.pdf" １階･壁仕様 1階壁仕様 2600
 plan_sheet one_1F_framing "$tmp/one/1-03.pdf" １階軸組要素伏図 １階軸組要素伏図 2600
 plan_sheet one_foundation "$tmp/one/1-04.pdf" 基礎伏図 基礎伏図 2600
 
 run two_storey 0 print "$data/rows_two_storey.zm2" "$tmp/two" none --dpi 400
-printf 'not built: %s\n' 一般事項・補強方針 | cmp -s - "$tmp/two_storey.err" ||
-    fail "two_storey: names on standard error"
-[ "$(wc -l <"$tmp/two_storey.out")" -eq 7 ] || fail "two_storey: printed items"
+[ -s "$tmp/two_storey.err" ] && fail "two_storey: standard error"
+[ "$(wc -l <"$tmp/two_storey.out")" -eq 8 ] || fail "two_storey: printed items"
+general_sheet two_general "$tmp/two/1-00.pdf"
 plan_sheet two_1F_walls "$tmp/two/1-01.pdf" １階壁・柱 １階壁・柱 2616
 plan_sheet two_foundation "$tmp/two/1-04.pdf" 基礎伏図 基礎伏図 2600
 plan_sheet two_2F_walls "$tmp/two/1-05.pdf" ２階柱・壁 2階柱・壁 2616
 plan_sheet two_2F_specs "$tmp/two/1-06.pdf" ２階壁仕様 2階壁仕様 2600
 plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸組要素伏図 2600
 
-# A calculation runs as calc runs it: its skipped steps come first.
+# A calculation runs as calc runs it; every step of a score run is built, so
+# only sheets not built yet are named.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
-head -n 1 "$tmp/score.err" | grep -q '^not built: [A-Za-z]' || fail "score: skipped steps"
+grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
 tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
 # With the storeys calculated the menu lists the calculation sheets too.
 grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
+# The wall strength sheet prints on landscape A4.
+grep -q "^1	5	1階耐力剛性　  シート	$tmp/score/1-05.pdf\$" "$tmp/score.out" || fail "score: wall strength item"
+pdfinfo "$tmp/score/1-05.pdf" | grep -q '842.* x 595.* pts (A4)' || fail "score: wall strength sheet not landscape A4"
 
 # Checks that stop the calculation: the memo, status 1.
 run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score

@@ -123,7 +123,7 @@ void TMain_Form::CreateForms() {
     Form_Shitsu = new TForm_Shitsu(this);
     Form_Sousa = new TForm_Sousa(this);
     Form_nyuu_che = new TForm_nyuu_che(project_, steps_, resultWindows_, this);
-    Form_Hyouji = new TForm_Hyouji(this);
+    Form_Hyouji = new TForm_Hyouji(project_, this);
     AddChild(Form_Fes = new TForm_Fes(project_))->show();
     AddChild(Form_Fusezu = new TForm_Fusezu(project_));
     MaximiseForm(Form_Fusezu);

@@ -35,7 +35,10 @@ QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
 // The window comes up showing what the run wrote into its grids.
 void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
     QWidget* shown = FormOf(form);
-    for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
+    if (form == ResultForm::Fes)
+        fes_->ShowResults();
+    else
+        for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
     ShowForm(shown);
 }
 

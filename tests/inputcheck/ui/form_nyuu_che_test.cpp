@@ -32,7 +32,7 @@ struct InputCheckWindowTest : ::testing::Test {
     StepRegistry steps;
     Lines completenessFaults, damperFaults;
     TForm_Fes fes{*project};
-    TForm_Hyouji hyouji;
+    TForm_Hyouji hyouji{*project};
     TForm_Nchi nchi;
     ResultWindowsOnForms results;
     std::unique_ptr<TForm_nyuu_che> window;

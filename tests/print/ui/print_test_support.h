@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <cmath>
+#include <memory>
+#include <ostream>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -27,6 +29,17 @@ inline std::tm TestClock() {
     t.tm_min = 7;
     t.tm_sec = 9;
     return t;
+}
+
+// TestClock, one second later at every reading: shows which texts read the
+// time anew.
+inline PrintClock TickingClock() {
+    auto readings = std::make_shared<int>(0);
+    return [readings] {
+        std::tm t = TestClock();
+        t.tm_sec += (*readings)++;
+        return t;
+    };
 }
 
 // A portrait sheet framed like the plan sheets, with a title per snow case.
@@ -47,6 +60,13 @@ inline std::string RunTool(const QString& program, const QStringList& args) {
     process.start(program, args);
     process.waitForFinished();
     return process.readAllStandardOutput().toStdString();
+}
+
+// The page count pdfinfo reports; 0 when it reports none.
+inline int PdfPages(const QString& pdf) {
+    static const QRegularExpression pages(R"re(Pages:\s+(\d+))re");
+    const auto m = pages.match(QString::fromStdString(RunTool("pdfinfo", {pdf})));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 struct PdfWord {
@@ -75,6 +95,8 @@ public:
     struct Text {
         std::string text;
         int x, y;
+        bool operator==(const Text&) const = default;
+        friend void PrintTo(const Text& t, std::ostream* os) { *os << t.text << " @" << t.x << "," << t.y; }
     };
 
     explicit TextRecordingTarget(int dpi) : device_(dpi, this) {}
@@ -152,3 +174,14 @@ private:
     Device device_;
     QPainter painter_;
 };
+
+// A job's texts page by page, split at its new pages.
+inline std::vector<std::vector<TextRecordingTarget::Text>> JobPages(
+    const std::vector<TextRecordingTarget::Text>& job) {
+    std::vector<std::vector<TextRecordingTarget::Text>> pages(1);
+    for (const auto& t : job) {
+        if (t.text == "<new page>") pages.emplace_back();
+        else pages.back().push_back(t);
+    }
+    return pages;
+}

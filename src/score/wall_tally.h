@@ -1,0 +1,9 @@
+#pragma once
+// The wall tally of a storey for the detail window: one line per wall and
+// opening of the storey's wall rows, X then Y, with its specification, factors,
+// strength and stiffness, the line subtotals on the closing row and the
+// direction totals on the direction's last row.
+#include "app/project_data.h"
+
+// Rewrites the storey's tally grid (Hyouji.StringGrid11 or StringGrid21).
+void FillWallTallyGrid(Project& project, StoreyNo storey);
