@@ -154,19 +154,28 @@ void DrawResponseTable(Canvas& c, const PagePos& pos, const ResponseSheet& s, in
 
 }  // namespace
 
-SheetFrameParams ResponseSheetFrame(int storeys, Direction dir) {
+namespace {
+
+// The frame of the portrait response sheets.
+SheetFrameParams ResponseFrame(const std::string& noSnowTitle) {
     SheetFrameParams p;
     p.orientation = PageOrientation::Portrait;
     p.dimension = PageDimension::Width;
     p.header = kHeaderZumorinPlan2;
-    const std::string d = DirectionSuffix(dir);
-    p.title = LimitTitle(storeys == 1 ? "制震なし応答（平屋" + d + "方向・雪なし) " : "応答計算（２階建" + d + "方向・雪なし) ");
+    p.title = LimitTitle(noSnowTitle);
     p.titleY = 180;
     p.planNameClosing = "　　　　　 　邸　）";
     p.planNameX = 1400;
     p.pageLabel = "（　　　　　　　）";
     p.pageLabelX = 2600;
     return p;
+}
+
+}  // namespace
+
+SheetFrameParams ResponseSheetFrame(int storeys, Direction dir) {
+    const std::string d = DirectionSuffix(dir);
+    return ResponseFrame(storeys == 1 ? "制震なし応答（平屋" + d + "方向・雪なし) " : "応答計算（２階建" + d + "方向・雪なし) ");
 }
 
 void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys, Direction dir) {
@@ -197,5 +206,119 @@ void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results
 void PrintResponseSheet(PrintContext& context, int storeys, Direction dir) {
     SheetJob job(context, ResponseSheetFrame(storeys, dir));
     DrawResponseBody(job.canvas(), job.Pos(), context.project.Limit, storeys, dir);
+    job.End();
+}
+
+namespace {
+
+// Row position Y(k) = 500 + 110 k of the damping sheets.
+constexpr int DampY(int k) { return 500 + 110 * k; }
+
+// One direction's half of the one-storey damping sheet.
+struct DampedHalf {
+    Direction dir;
+    int left, right, responseMid;
+    int labelX, nameX;           // response label and names; values 700 further right
+    int deviceLabelX, deviceLeft, deviceMid, deviceNameX;  // device values 525 further right
+    int scoreLabelX;
+    LayoutPos scoreX, verdictX;
+    int scoreEdit;               // the score edit; the verdict is the next
+};
+constexpr DampedHalf kDampedHalves[] = {
+    {DIR_X, 360, 1290, 1105, 360, 420, 390, 360, 870, 400, 400, {775}, {1075}, 5},
+    {DIR_Y, 1600, 2530, 2345, 1600, 1680, 1680, 1605, 2130, 1650, 1650, {1950, 40}, {2250, 60}, 7},
+};
+
+void DrawDampedHalf(Canvas& c, const PagePos& pos, const LimitResults& results, const DampedHalf& h) {
+    const std::string d = DirectionSuffix(h.dir);
+    const int top = DampY(0) - 30, responseTop = DampY(8) - 30, bottom = DampY(30) - 30;
+    const SheetRule rules[] = {
+        {h.left, top, h.right, top, 0, 110, 31},
+        {h.left, responseTop, h.left, bottom},
+        {h.responseMid, responseTop, h.responseMid, bottom},
+        {h.right, responseTop, h.right, bottom},
+    };
+    DrawRules(c, pos, rules, 2);
+    const SheetLabel responseLabel[] = {{{h.labelX}, {DampY(8), -100}, "[耐力壁+制震]・" + d + "方向"}};
+    DrawLabels(c, pos, responseLabel);
+    const TextGrid& response = h.dir == DIR_X ? results.StringGrid71 : results.StringGrid73;
+    DrawCells(c, pos, response, {0, 1, h.nameX, 700, 0, DampY(8), 110}, 0, response.RowCount() - 1, 0);
+
+    const SheetLabel deviceLabel[] = {{{h.deviceLabelX}, {DampY(0), -100}, "制震装置・" + d + "方向"}};
+    DrawLabels(c, pos, deviceLabel);
+    const int deviceBottom = DampY(7) - 30;
+    const SheetRule deviceRules[] = {
+        {h.deviceLeft, top, h.deviceLeft, deviceBottom},
+        {h.deviceMid, top, h.deviceMid, deviceBottom},
+        {h.right, top, h.right, deviceBottom},
+    };
+    DrawRules(c, pos, deviceRules, 2);
+    const TextGrid& devices = h.dir == DIR_X ? results.StringGrid72 : results.StringGrid74;
+    DrawCells(c, pos, devices, {0, 1, h.deviceNameX, 525, 0, DampY(0), 110}, 0, devices.RowCount() - 1, 0);
+
+    const SheetRule box[] = {{h.left, 3880, h.right, 3880, 0, 110, 2}, {h.left, 3880, h.left, 3990, 310, 0, 4}};
+    DrawRules(c, pos, box, 2);
+    const SheetLabel score[] = {
+        {{h.scoreLabelX}, {3910}, "評点"},
+        {h.scoreX, {3910}, results.EditText[h.scoreEdit]},
+        {h.verdictX, {3910}, results.EditText[h.scoreEdit + 1]},
+    };
+    DrawLabels(c, pos, score);
+}
+
+}  // namespace
+
+SheetFrameParams DampingResponseSheetFrame(int storeys, Direction dir) {
+    if (storeys == 1) return ResponseFrame("制震応答（平屋・雪なし) ");
+    return ResponseFrame(dir == DIR_X ? "制震補強-2（X方向・雪なし) " : "制震補強-4（Y方向・雪なし) ");
+}
+
+void DrawDampingResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys,
+                             Direction dir) {
+    if (storeys == 1) {
+        for (const DampedHalf& h : kDampedHalves) DrawDampedHalf(c, pos, results, h);
+        return;
+    }
+    const bool x = dir == DIR_X;
+    const SheetRule responseRules[] = {
+        {360, 470, 1730, 470, 0, 110, 35}, {360, 470, 360, 4210}, {1280, 470, 1280, 4210}, {1730, 470, 1730, 4210}};
+    DrawRules(c, pos, responseRules, 2);
+    const SheetLabel responseLabel[] = {{{360}, {DampY(0), -100}, std::string("[建物+制震]・") + (x ? "X" : "Y") + "方向"}};
+    DrawLabels(c, pos, responseLabel);
+    const TextGrid& response = x ? results.StringGrid75 : results.StringGrid79;
+    DrawCells(c, pos, response, {0, 1, 460, 940, 0, DampY(0), 110}, 0, response.RowCount() - 1, 0);
+
+    // The building without devices: 16 rows, the third ruled column empty.
+    const SheetLabel buildingLabel[] = {{{2210}, {DampY(0), -100}, "建物（制震なし）"}};
+    DrawLabels(c, pos, buildingLabel);
+    const SheetRule buildingRules[] = {{2210, 470, 2210, 2230, 350, 0, 4}, {2210, 470, 3260, 470, 0, 110, 17}};
+    DrawRules(c, pos, buildingRules, 2);
+    const TextGrid& building = x ? results.StringGrid76 : results.StringGrid80;
+    DrawCells(c, pos, building, {0, 1, 2250, 350, 0, DampY(0), 110}, 0, building.RowCount() - 1, 0);
+
+    // The devices per storey in rows Y(26) to Y(32).
+    const SheetLabel deviceLabel[] = {{{2210}, {3260}, "制震装置"}};
+    DrawLabels(c, pos, deviceLabel);
+    const SheetRule deviceRules[] = {{2210, 3330, 2210, 4100},
+                                     {2910, 3330, 2910, 4100},
+                                     {3260, 3330, 3260, 4100},
+                                     {2210, 3330, 3260, 3330, 0, 110, 8}};
+    DrawRules(c, pos, deviceRules, 2);
+    const TextGrid& devices = x ? results.StringGrid77 : results.StringGrid81;
+    DrawCells(c, pos, devices, {0, 1, 2250, 700, 0, DampY(26), 110}, 0, 6, 0);
+
+    // The storey check, second storey above first, in rows Y(35) to Y(37).
+    const SheetLabel scoreLabel[] = {{{360}, {4250}, "評点"}};
+    DrawLabels(c, pos, scoreLabel);
+    const SheetRule checkRules[] = {
+        {360, 4320, 3260, 4320, 0, 110, 4}, {360, 4320, 360, 4650, 350, 0, 8}, {3260, 4320, 3260, 4650}};
+    DrawRules(c, pos, checkRules, 2);
+    const TextGrid& check = x ? results.StringGrid78 : results.StringGrid82;
+    DrawCells(c, pos, check, {0, 7, 460, 350, 0, DampY(35), 110}, 0, check.RowCount() - 1, 0);
+}
+
+void PrintDampingResponseSheet(PrintContext& context, int storeys, Direction dir) {
+    SheetJob job(context, DampingResponseSheetFrame(storeys, dir));
+    DrawDampingResponseBody(job.canvas(), job.Pos(), context.project.Limit, storeys, dir);
     job.End();
 }

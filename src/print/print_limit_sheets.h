@@ -1,8 +1,8 @@
 #pragma once
 // The printed limit-strength sheets: the skeleton curves and the
 // load-deformation curves of a storey (landscape, 31 table rows a page) and
-// the response of the house without damping devices in one direction
-// (portrait, one page). They copy the texts of the limit-strength results
+// the responses of the house without and with damping devices (portrait,
+// one page). They copy the texts of the limit-strength results
 // into ruled tables and write nothing.
 #include <string>
 #include <vector>
@@ -39,3 +39,10 @@ void PrintLimitGridSheet(PrintContext& context, LimitGridSheet sheet, StoreyNo s
 SheetFrameParams ResponseSheetFrame(int storeys, Direction dir);
 void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys, Direction dir);
 void PrintResponseSheet(PrintContext& context, int storeys, Direction dir);
+
+// The response sheets with damping devices at 1/30: one storey shows both
+// directions on one page (dir unused), two storeys one direction a page.
+SheetFrameParams DampingResponseSheetFrame(int storeys, Direction dir);
+void DrawDampingResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys,
+                             Direction dir);
+void PrintDampingResponseSheet(PrintContext& context, int storeys, Direction dir);

@@ -27,7 +27,7 @@ void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
                       [](PrintContext& context, const std::string&) { PrintGeneralItemsSheet(context); });
 
     // The limit-strength sheets: skeleton and load-deformation curves per
-    // storey, the responses without damping devices per house and direction.
+    // storey, the responses without and with damping devices.
     for (StoreyNo storey : {ST_1F, ST_2F}) {
         const std::string suffix = std::string("_") + StoreySuffix(storey);
         registry.Register("PrintSkeletonCurves" + suffix, [storey](PrintContext& c, const std::string&) {
@@ -43,5 +43,9 @@ void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
                           [dir](PrintContext& c, const std::string&) { PrintResponseSheet(c, 1, dir); });
         registry.Register("PrintResponseTwoStorey" + suffix,
                           [dir](PrintContext& c, const std::string&) { PrintResponseSheet(c, 2, dir); });
+        registry.Register("PrintDampingResponseTwoStorey" + suffix,
+                          [dir](PrintContext& c, const std::string&) { PrintDampingResponseSheet(c, 2, dir); });
     }
+    registry.Register("PrintDampingResponseOneStorey",
+                      [](PrintContext& c, const std::string&) { PrintDampingResponseSheet(c, 1, DIR_X); });
 }

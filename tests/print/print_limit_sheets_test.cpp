@@ -32,7 +32,8 @@ TextGrid NamedGrid(int cols, int rows) {
 }
 
 struct Drawn {
-    std::map<std::string, std::pair<int, int>> texts;  // text -> (x, y)
+    std::map<std::string, std::pair<int, int>> texts;  // text -> (x, y) of its first print
+    std::map<std::string, int> times;                  // text -> how often printed
     std::vector<std::vector<int>> lines;               // x1 y1 x2 y2
     std::vector<int> penWidths;
 };
@@ -49,9 +50,9 @@ Drawn Record(Draw&& draw) {
     for (size_t i = 0; i < calls.size(); ++i) {
         const CanvasCall& c = calls[i];
         if (c.Op == "TextOut") {
-            EXPECT_FALSE(d.texts.count(c.Text)) << "printed twice: " << c.Text;
             EXPECT_EQ(c.Font.Size, 10) << c.Text;
-            d.texts[c.Text] = {c.Args[0], c.Args[1]};
+            d.texts.emplace(c.Text, std::pair{c.Args[0], c.Args[1]});
+            ++d.times[c.Text];
         } else if (c.Op == "LineTo") {
             d.lines.push_back({calls[i - 1].Args[0], calls[i - 1].Args[1], c.Args[0], c.Args[1]});
             d.penWidths.push_back(c.Pen.Width);
@@ -222,6 +223,7 @@ TEST_F(ResponseBody, OneStoreyLeavesOutThe1to200ColumnAndPrintsTheScoreLine) {
     r.EditText[3] = "0.87";
     r.EditText[4] = "NG";
     const Drawn x = Draw(1, DIR_X);
+    for (const auto& [text, times] : x.times) EXPECT_EQ(times, 1) << text;
     // Column 1 (1/200) is printed nowhere; 1/30 stands in the third value column.
     for (int row = 0; row < 21; ++row) EXPECT_FALSE(x.texts.count("c1r" + std::to_string(row)));
     EXPECT_EQ(x.texts.at("c0r0"), (XY{460, 500}));
@@ -286,6 +288,107 @@ TEST_F(ResponseBody, TwoStoreysPrintTheStoreyCheckSecondStoreyFirst) {
     EXPECT_EQ(d.lines[37], (std::vector<int>{360, 470, 360, 3990}));
     EXPECT_EQ(d.lines[43], (std::vector<int>{360, 4100, 360, 4430}));
     EXPECT_EQ(d.lines[51], (std::vector<int>{3160, 4100, 3160, 4430}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResponseBody, DampedOneStoreyPutsXLeftAndYRight) {
+    LimitResults& r = project->Limit;
+    r.StringGrid71 = NamedGrid(2, 22);
+    r.StringGrid72 = NamedGrid(2, 4);
+    r.StringGrid73 = NamedGrid(2, 22);
+    r.StringGrid74 = NamedGrid(2, 4);
+    // Names that tell the grids apart: "Y" for the Y half, "d" for devices.
+    const std::pair<TextGrid*, const char*> prefixes[] = {
+        {&r.StringGrid72, "d"}, {&r.StringGrid73, "Y"}, {&r.StringGrid74, "Yd"}};
+    for (const auto& [g, prefix] : prefixes)
+        for (int row = 0; row < g->RowCount(); ++row)
+            for (int col = 0; col < 2; ++col) g->Cells(col, row) = prefix + g->Cells(col, row);
+    r.EditText[5] = "1.10";
+    r.EditText[6] = "OK";
+    r.EditText[7] = "0.95";
+    r.EditText[8] = "NG";
+    const Drawn d = Record([&](Canvas& c) { DrawDampingResponseBody(c, kScale1, r, 1, DIR_X); });
+    EXPECT_EQ(d.texts.at("[耐力壁+制震]・X方向"), (XY{360, 1280}));
+    EXPECT_EQ(d.texts.at("[耐力壁+制震]・Y方向"), (XY{1600, 1280}));
+    EXPECT_EQ(d.texts.at("c0r0"), (XY{420, 1380}));
+    EXPECT_EQ(d.texts.at("c1r21"), (XY{1120, 3690}));
+    EXPECT_EQ(d.texts.at("Yc0r0"), (XY{1680, 1380}));
+    EXPECT_EQ(d.texts.at("Yc1r21"), (XY{2380, 3690}));
+    EXPECT_EQ(d.texts.at("制震装置・X方向"), (XY{390, 400}));
+    EXPECT_EQ(d.texts.at("制震装置・Y方向"), (XY{1680, 400}));
+    EXPECT_EQ(d.texts.at("dc1r3"), (XY{925, 830}));
+    EXPECT_EQ(d.texts.at("Ydc0r3"), (XY{1650, 830}));
+    EXPECT_EQ(d.texts.at("Ydc1r0"), (XY{2175, 500}));
+    EXPECT_EQ(d.texts.at("評点"), (XY{400, 3910}));
+    EXPECT_EQ(d.times.at("評点"), 2);
+    EXPECT_EQ(d.texts.at("1.10"), (XY{775, 3910}));
+    EXPECT_EQ(d.texts.at("OK"), (XY{1075, 3910}));
+    EXPECT_EQ(d.texts.at("0.95"), (XY{1990, 3910}));
+    EXPECT_EQ(d.texts.at("NG"), (XY{2310, 3910}));
+    // Per half: 31 + 3 + 3 + 2 + 4 rules.
+    ASSERT_EQ(d.lines.size(), 86u);
+    EXPECT_EQ(d.lines[30], (std::vector<int>{360, 3770, 1290, 3770}));
+    EXPECT_EQ(d.lines[32], (std::vector<int>{1105, 1350, 1105, 3770}));
+    EXPECT_EQ(d.lines[35], (std::vector<int>{870, 470, 870, 1240}));
+    EXPECT_EQ(d.lines[43 + 34], (std::vector<int>{1605, 470, 1605, 1240}));
+    EXPECT_EQ(d.lines[85], (std::vector<int>{2530, 3880, 2530, 3990}));
+}
+
+TEST_F(ResponseBody, DampedTwoStoreysPrintResponseBuildingDevicesAndStoreyCheck) {
+    LimitResults& r = project->Limit;
+    r.StringGrid79 = NamedGrid(2, 34);
+    r.StringGrid80 = NamedGrid(2, 16);
+    r.StringGrid81 = NamedGrid(2, 7);
+    r.StringGrid82 = TextGrid(8, 3, 0, 1);
+    r.StringGrid82.Cells(0, 1) = "2";
+    r.StringGrid82.Cells(0, 2) = "1";
+    r.StringGrid82.Cells(7, 2) = "NG";
+    for (TextGrid* g : {&r.StringGrid80, &r.StringGrid81})
+        for (int row = 0; row < g->RowCount(); ++row)
+            for (int col = 0; col < 2; ++col) g->Cells(col, row) = (g == &r.StringGrid80 ? "b" : "d") + g->Cells(col, row);
+    const Drawn d = Record([&](Canvas& c) { DrawDampingResponseBody(c, kScale1, r, 2, DIR_Y); });
+    EXPECT_EQ(d.texts.at("[建物+制震]・Y方向"), (XY{360, 400}));
+    EXPECT_EQ(d.texts.at("c0r33"), (XY{460, 4130}));
+    EXPECT_EQ(d.texts.at("c1r33"), (XY{1400, 4130}));
+    EXPECT_EQ(d.texts.at("建物（制震なし）"), (XY{2210, 400}));
+    EXPECT_EQ(d.texts.at("bc0r15"), (XY{2250, 2150}));
+    EXPECT_EQ(d.texts.at("bc1r0"), (XY{2600, 500}));
+    EXPECT_EQ(d.texts.at("制震装置"), (XY{2210, 3260}));
+    EXPECT_EQ(d.texts.at("dc0r0"), (XY{2250, 3360}));
+    EXPECT_EQ(d.texts.at("dc1r6"), (XY{2950, 4020}));
+    EXPECT_EQ(d.texts.at("評点"), (XY{360, 4250}));
+    EXPECT_EQ(d.texts.at("2"), (XY{460, 4460}));
+    EXPECT_EQ(d.texts.at("1"), (XY{460, 4570}));
+    EXPECT_EQ(d.texts.at("NG"), (XY{2910, 4570}));
+    // 35 + 3 response, 4 + 17 building, 3 + 8 device, 4 + 8 + 1 check rules.
+    ASSERT_EQ(d.lines.size(), 83u);
+    EXPECT_EQ(d.lines[34], (std::vector<int>{360, 4210, 1730, 4210}));
+    EXPECT_EQ(d.lines[41], (std::vector<int>{3260, 470, 3260, 2230}));
+    EXPECT_EQ(d.lines[58], (std::vector<int>{2210, 2230, 3260, 2230}));
+    EXPECT_EQ(d.lines[69], (std::vector<int>{2210, 4100, 3260, 4100}));
+    EXPECT_EQ(d.lines[73], (std::vector<int>{360, 4650, 3260, 4650}));
+    EXPECT_EQ(d.lines[81], (std::vector<int>{2810, 4320, 2810, 4650}));
+    EXPECT_EQ(d.lines[82], (std::vector<int>{3260, 4320, 3260, 4650}));
+    EXPECT_EQ(d.penWidths, std::vector<int>(83, 2));
+}
+
+TEST(LimitSheetFrames, DampedSheetTitles) {
+    const std::tuple<int, Direction, std::string, std::string> cases[] = {
+        {1, DIR_X, "制震応答（平屋・雪なし) ", "制震応答（平屋・積雪時) "},
+        {2, DIR_X, "制震補強-2（X方向・雪なし) ", "制震補強-2（X方向・積雪時) "},
+        {2, DIR_Y, "制震補強-4（Y方向・雪なし) ", "制震補強-4（Y方向・積雪時) "},
+    };
+    for (const auto& [storeys, dir, noSnow, snow] : cases) {
+        const SheetFrameParams p = DampingResponseSheetFrame(storeys, dir);
+        EXPECT_EQ(p.title.For(0), noSnow);
+        EXPECT_EQ(p.title.For(1), snow);
+        EXPECT_EQ(p.orientation, PageOrientation::Portrait);
+        EXPECT_EQ(p.planNameX, 1400);
+        EXPECT_EQ(p.pageLabelX, 2600);
+    }
 }
 
 }  // namespace

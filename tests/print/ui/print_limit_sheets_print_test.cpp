@@ -1,7 +1,10 @@
 // The limit-strength sheets printed as whole jobs through their print-menu
 // routines, on a target that records every text. At 290 dpi landscape and
 // 400 dpi portrait A4 lies in the band of scale 1.0, so layout units are
-// device pixels.
+// device pixels. With ZM_RENDER_DIR set, the damped sheets are kept there as
+// PDF.
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -133,6 +136,52 @@ TEST_F(LimitSheetJobs, ResponseSheetsAreOnePortraitPageTitledByTheLoadCase) {
     EXPECT_TRUE(Has(y[0], "評点Y方向", 1869, 3150));
     EXPECT_TRUE(Has(y[0], "0.87", 2475, 3150));
     EXPECT_TRUE(Has(y[0], "NG", 2878, 3150));
+}
+
+TEST_F(LimitSheetJobs, DampedSheetsAreOnePortraitPageEach) {
+    LimitResults& r = project->Limit;
+    Fill(r.StringGrid71, 2, 22);
+    Fill(r.StringGrid72, 2, 4);
+    Fill(r.StringGrid73, 2, 22);
+    Fill(r.StringGrid74, 2, 4);
+    Fill(r.StringGrid75, 2, 34);
+    Fill(r.StringGrid76, 2, 16);
+    Fill(r.StringGrid77, 2, 7);
+    Fill(r.StringGrid78, 8, 3);
+    r.EditText[5] = "1.10";
+    r.EditText[6] = "OK";
+    r.EditText[7] = "0.95";
+    r.EditText[8] = "NG";
+    project->SnowMode = 1;
+    QTemporaryDir temp;
+    QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
+    if (dir.isEmpty()) dir = temp.path();
+    QDir().mkpath(dir);
+    const struct {
+        const char* routine;
+        const char* title;
+        const char* word;  // a cell and where it stands
+        int x, y;
+    } cases[] = {
+        {"PrintDampingResponseOneStorey", "制震応答（平屋・積雪時)", "c1r21", 1120, 3690},
+        {"PrintDampingResponseTwoStorey_X", "制震補強-2（X方向・積雪時)", "c7r2", 2910, 4570},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir + "/" + c.routine + ".pdf";
+        PdfFileTarget target(pdf.toStdString(), 400);
+        PrintContext context{target, *project, TestClock};
+        routines.Run(c.routine, context, "");
+        EXPECT_NE(RunTool("pdfinfo", {pdf}).find("595 x 842 pts (A4)"), std::string::npos) << c.routine;
+        EXPECT_NE(RunTool("pdfinfo", {pdf}).find("Pages:           1"), std::string::npos) << c.routine;
+        bool title = false, cell = false;
+        for (const PdfWord& w : PdfWords(pdf)) {
+            title |= w.text == c.title && std::abs(w.xMin - 260 * 72.0 / 400) < 2;
+            cell |= w.text == c.word && std::abs(w.xMin - c.x * 72.0 / 400) < 2 &&
+                    std::abs(w.yMin - c.y * 72.0 / 400) < 2;
+        }
+        EXPECT_TRUE(title) << c.routine;
+        EXPECT_TRUE(cell) << c.routine;
+    }
 }
 
 }  // namespace
