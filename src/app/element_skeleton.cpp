@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "platform/numbers.h"
 
@@ -75,6 +76,8 @@ void BuildElementSkeletonTable(Project& p) {
     for (int row = 1; row <= kLastElementRow; ++row) {
         const std::string& base = t.Cells(2, row);
         if (base.empty()) continue;
+        if (std::string refusal = OverLargeStrengthRefusal(base); !refusal.empty())
+            throw EConvertError(refusal);
         t.Cells(7, row) = base;
         t.Cells(8, row) = FormatFloat("0", StrToFloat(base) * 120);
     }
@@ -82,10 +85,7 @@ void BuildElementSkeletonTable(Project& p) {
     Table<std::int32_t, 0, 14> stiffness = p.UserElementStiffness;
     for (int k = 0; k <= 8; ++k) {
         strength[k] = StrToFloat(t.Cells(2, kFirstUserRow + k));
-        const long double scaled = strength[k] * 120;
-        if (!(scaled > INT32_MIN && scaled < INT32_MAX))
-            throw EConvertError(std::string("'") + t.Cells(2, kFirstUserRow + k) + "' は大きすぎて基準剛性にできません");
-        stiffness[k] = static_cast<std::int32_t>(Round(scaled));
+        stiffness[k] = static_cast<std::int32_t>(Round(strength[k] * 120));
     }
 
     p.ElementSkeletonTable = t;

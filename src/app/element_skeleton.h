@@ -6,8 +6,8 @@ struct Project;
 
 // Fills ElementSkeletonTable (rows 0..34) from the fixed curves and the
 // user-element grid of the general items, and the base values of U1..U9.
-// A base strength that is no number raises EConvertError and leaves the
-// table and the base values as they were.
+// A base strength that is no number or is over-large raises EConvertError and
+// leaves the table and the base values as they were.
 void BuildElementSkeletonTable(Project& project);
 
 // Table rows of the bearing elements.

@@ -1,11 +1,13 @@
 #include "app/general_items_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/project_data.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/text_excerpt.h"
 
 namespace {
 
@@ -361,6 +363,19 @@ void ResetDamperD1Row(GeneralItemsModel& model) {
     const char* d1[] = {"000.00", "5.07", "7.87", "11.41", "14.24"};
     g.Cells(0, 10) = UserGridLabel(10);
     for (int c = 1; c <= 5; ++c) g.Cells(c, 10) = d1[c - 1];
+}
+
+std::string OverLargeStrengthRefusal(const std::string& text) {
+    long double strength = 0;
+    if (!TryStrToFloat(text, strength) || std::fabs(strength) <= kMaxUserBaseStrength) return {};
+    return "'" + Excerpt(text) + "' は大きすぎて基準剛性にできません";
+}
+
+void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text) {
+    constexpr int kBaseStrengthColumn = 2;
+    if (col == kBaseStrengthColumn)
+        if (std::string refusal = OverLargeStrengthRefusal(text); !refusal.empty()) throw EConvertError(refusal);
+    model.StringGrid1.Cells(col, row) = text;
 }
 
 std::string UserGridLabel(int row) {

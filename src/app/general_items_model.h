@@ -134,6 +134,19 @@ std::string UserGridLabel(int row);
 void SetEditText(Project& project, int edit, const std::string& text);
 // Leaving a floor-area edit checks it again.
 void ExitEdit(Project& project, int edit);
+// The largest base strength (kN/m at 1/120 rad, either sign) of a user
+// element or damping device. A wall row adds up to three of them (first face,
+// second face, damping device) with a brace and a clay wall; with this bound
+// that sum, reduced and taken over the longest frame line, still fits the
+// 32-bit stiffness cells of the wall rows.
+inline constexpr long double kMaxUserBaseStrength = 100000.0L;
+// The refusal of an over-large base strength, quoting its text; empty when the
+// text is within the bound or no number at all (the build reports that).
+std::string OverLargeStrengthRefusal(const std::string& text);
+
+// A cell of the user-element grid as typed. An over-large base strength
+// (column 2) raises EConvertError with its refusal and the cell keeps its text.
+void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
 // A change of the policy memo; lines beyond the eighth are removed.
 void SetMemoLines(Project& project, std::vector<std::string> lines);
 // True when Enter typed into the memo is to be discarded.

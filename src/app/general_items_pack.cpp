@@ -22,8 +22,6 @@ constexpr ComboRun kTextRuns[] = {{1, 22, 24}, {24, 34, 47}, {35, 36, 130}, {38,
 std::string OrZero(const std::string& text) { return text.empty() ? "0" : text; }
 std::string Tick(bool ticked) { return ticked ? "1" : "0"; }
 
-int UserGridSlot(int col, int row) { return kUserGridFirstSlot - 1 + 15 * (col - 1) + row; }
-
 // Item number of a part weight, or its text. A typed text that reads like an
 // item number gets a decimal point, so it reopens as the value typed.
 std::string PartWeightText(const ComboState& box, int numberedItems) {
@@ -43,6 +41,8 @@ int PartWeightItem(const std::string& slot, int numberedItems) {
 std::string AreaText(const std::string& slot) { return slot == "0" ? "000.00" : slot; }
 
 }  // namespace
+
+int UserGridSlot(int col, int row) { return kUserGridFirstSlot - 1 + 15 * (col - 1) + row; }
 
 void FillSlots(Project& p, int first, int last, const std::string& text) {
     for (int s = first; s <= last; ++s) p.GeneralItemTexts.at(s) = std::string(text);

@@ -22,3 +22,6 @@ void FillSlots(Project& project, int first, int last, const std::string& text);
 void TakeGridModule(Project& project);
 // Slots 220..309 from the user-element grid, column by column.
 void WriteUserGridSlots(Project& project);
+// The general-item slot of a cell of the user-element grid (columns 1..6,
+// rows 1..15).
+int UserGridSlot(int col, int row);

@@ -74,6 +74,13 @@ struct ElementList {
     bool operator==(const ElementList&) const = default;
 };
 
+// The number of used records 1..n: the count, kept within the capacity.
+// Every reader of a list works on these records only.
+template <typename List>
+int UsedCount(const List& list) {
+    return list.Count < 0 ? 0 : list.Count > List::kCapacity ? List::kCapacity : int(list.Count);
+}
+
 using SegmentList100 = ElementList<SegmentRecord, 0, 100>;  // walls, openings
 using SegmentList50 = ElementList<SegmentRecord, 0, 50>;    // the other segment kinds
 using FootingStoneListType = ElementList<SegmentRecord, 0, 200>;

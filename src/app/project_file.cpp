@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "app/general_items_model.h"
 #include "app/general_items_pack.h"
 #include "app/project_data.h"
 #include "app/project_reset.h"
 #include "platform/numbers.h"
 #include "platform/project_text_file.h"
+#include "platform/text_excerpt.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ struct Refusal {
 };
 
 std::string NotAnInteger(const std::string& text) {
-    return "整数ではありません（「" + text + "」）";
+    return "整数ではありません（「" + Excerpt(text) + "」）";
 }
 
 bool OnCanvas(long long value, int axis) {
@@ -147,6 +149,13 @@ Refusal CheckTextImage(Project& image) {
         std::int32_t v;
         if (!TryStrToInt(image.GeneralItemTexts[slot], v))
             return {slot + 1, NotAnInteger(image.GeneralItemTexts[slot])};
+    }
+
+    // Base strengths of the user elements and damping devices.
+    for (int row = 1; row <= 15; ++row) {
+        const int slot = UserGridSlot(2, row);
+        if (std::string refusal = OverLargeStrengthRefusal(image.GeneralItemTexts[slot]); !refusal.empty())
+            return {slot + 1, refusal};
     }
 
     std::array<std::int32_t, kElementCountTextCount> counts{};
@@ -208,8 +217,10 @@ void TakeLines(Project& image, const std::vector<std::string>& lines) {
         }
 }
 
+// A refusal of the whole file (line 0) gives no line.
 std::string RefusedMessage(const std::string& path, const Refusal& refusal) {
-    return "ファイル " + path + " は開けません。\n" + std::to_string(refusal.line) + "行目：" + refusal.reason;
+    const std::string where = refusal.line ? std::to_string(refusal.line) + "行目：" : "";
+    return "ファイル " + path + " は開けません。\n" + where + refusal.reason;
 }
 
 }  // namespace
@@ -265,7 +276,7 @@ std::string OpenProjectFile(Project& project, const std::string& path,
     try {
         lines = ReadProjectTextLines(path);
     } catch (const TextFileError& e) {
-        return e.what();
+        return RefusedMessage(path, {e.line(), e.what()});
     }
     if (Refusal r = CheckLineCount(lines); r.line) return RefusedMessage(path, r);
 

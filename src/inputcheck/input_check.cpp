@@ -263,7 +263,7 @@ std::string RectPositions(const RectRecord& r) {
 // Every rectangle of a list of two or more must touch another one; which one
 // is tested against which does not matter.
 void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& faults) {
-    const int n = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
+    const int n = UsedCount(rects);
     if (n < 2) return;
     std::array<bool, RectList::kCapacity + 1> touched{};
     for (int i = 1; i <= n; ++i)
@@ -312,7 +312,7 @@ namespace {
 
 // Every record after the first whose device type differs from the first's.
 void CheckOneDeviceType(const SegmentList50& dampers, Direction dir, FaultMemo& faults) {
-    const int count = std::min<std::int32_t>(dampers.Count, SegmentList50::kCapacity);
+    const int count = UsedCount(dampers);
     for (int i = 2; i <= count; ++i)
         if (dampers[i].kind != dampers[1].kind)
             faults.Add(dir == DIR_X ? "X方向で複数の制震装置を入力しています" : "Y方向で複数の制震装置を入力しています");

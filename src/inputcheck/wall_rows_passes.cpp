@@ -22,7 +22,7 @@ std::string_view TextOfCode(const std::array<std::string_view, N>& texts, int co
 
 int Cell(const WallRow& row, int cell) { return StrToInt(row[cell]); }
 
-int Length(const Span& span) { return std::abs(span.end - span.start); }
+std::int64_t Length(const Span& span) { return std::abs(span.end - span.start); }
 
 void SwapSixFields(SegmentRecord& a, SegmentRecord& b) {
     std::swap(a.x1, b.x1);
@@ -33,12 +33,14 @@ void SwapSixFields(SegmentRecord& a, SegmentRecord& b) {
     std::swap(a.grade, b.grade);
 }
 
-// The exchange sorts of the element lists: 99 passes over slots 1..100.
+// The exchange sorts of the element lists over the used slots 1..count: a
+// record past the count holds no element, even when a damaged file left one
+// there, and never moves into the used slots.
 template <typename Exchange>
 void SortSlots(SegmentList100& list, Exchange exchange) {
-    constexpr int kLastSlot = SegmentList100::kCapacity;
-    for (int pass = 1; pass < kLastSlot; ++pass)
-        for (int i = 1; i < kLastSlot; ++i)
+    const int lastSlot = UsedCount(list);
+    for (int pass = 1; pass < lastSlot; ++pass)
+        for (int i = 1; i < lastSlot; ++i)
             if (exchange(list[i], list[i + 1])) SwapSixFields(list[i], list[i + 1]);
 }
 
@@ -56,6 +58,12 @@ void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
             exchanged = true;
         }
     }
+}
+
+// Stiffness sums are formed in 64 bits; the user values are bounded so that
+// a row's sum stays a 32-bit integer text.
+std::string AddStiffness(const std::string& sum, std::int32_t stiffness) {
+    return IntToStr(std::int64_t{StrToInt(sum)} + stiffness);
 }
 
 void CopyEndPoints(WallRow& row, const SegmentRecord& s) {
@@ -96,16 +104,17 @@ bool Follows(const WallRow& a, const WallRow& b, const RowCells& cells) {
 
 constexpr std::string_view kBounded = "3";
 
-}  // namespace
-
-Span SpanOf(const SegmentRecord& s, Direction dir) {
-    return dir == DIR_X ? Span{s.y1, s.x1, s.x2} : Span{s.x1, -s.y1, -s.y2};
+Span SpanOfPoints(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Direction dir) {
+    return dir == DIR_X ? Span{y1, x1, x2} : Span{x1, -y1, -y2};
 }
 
+}  // namespace
+
+Span SpanOf(const SegmentRecord& s, Direction dir) { return SpanOfPoints(s.x1, s.y1, s.x2, s.y2, dir); }
+
 Span SpanOf(const WallRow& row, Direction dir) {
-    const int x1 = Cell(row, WallRow::X1), y1 = Cell(row, WallRow::Y1);
-    return dir == DIR_X ? Span{y1, x1, Cell(row, WallRow::X2)}
-                        : Span{x1, -y1, -Cell(row, WallRow::Y2)};
+    return SpanOfPoints(Cell(row, WallRow::X1), Cell(row, WallRow::Y1), Cell(row, WallRow::X2),
+                        Cell(row, WallRow::Y2), dir);
 }
 
 bool Contains(const Span& s, const Span& r) {
@@ -143,7 +152,9 @@ void SortOpeningsAlongLine_X(SegmentList100& list) {
 // ---- Rows ------------------------------------------------------------------------
 
 void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& openings) {
-    for (int r = 0; r <= SegmentList100::kCapacity; ++r) {
+    for (int r = 0; r <= SegmentList100::kCapacity; ++r) set.rows[r][WallRow::FromWallMark] = "1";
+    const int wallCount = UsedCount(walls);
+    for (int r = 1; r <= wallCount; ++r) {
         WallRow& row = set.rows[r];
         const SegmentRecord& wall = walls[r];
         CopyEndPoints(row, wall);
@@ -151,10 +162,10 @@ void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& ope
                                : wall.kind == 2 ? kPartitionWall
                                                 : std::string_view{},
                           wall.grade);
-        row[WallRow::FromWallMark] = "1";
     }
-    for (int i = 1; i <= openings.Count; ++i) {
-        WallRow& row = set.rows[walls.Count + i];
+    const int openingCount = UsedCount(openings);
+    for (int i = 1; i <= openingCount; ++i) {
+        WallRow& row = set.rows[wallCount + i];
         const SegmentRecord& opening = openings[i];
         if (opening.x1 > 0) {
             CopyEndPoints(row, opening);
@@ -162,7 +173,7 @@ void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& ope
         }
         WriteKindAndState(row, TextOfCode(kOpeningKinds, opening.kind), opening.grade);
     }
-    set.count = walls.Count + openings.Count;
+    set.count = wallCount + openingCount;
 }
 
 void SortRows(RowSet set, int lastSwappedCell) {
@@ -180,7 +191,7 @@ void SortRows(RowSet set, int lastSwappedCell) {
 void MarkColumnEnds(RowSet set, const ColumnList& columns, bool recordEndJoints) {
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
-        for (int c = 1; c <= columns.Count; ++c) {
+        for (int c = 1; c <= UsedCount(columns); ++c) {
             const ColumnRecord& column = columns[c];
             if (Cell(row, WallRow::X1) != column.x || Cell(row, WallRow::Y1) != column.y) continue;
             row[WallRow::JointHardware] = IntToStr(column.jointType);
@@ -190,7 +201,7 @@ void MarkColumnEnds(RowSet set, const ColumnList& columns, bool recordEndJoints)
     }
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
-        for (int c = 1; c <= columns.Count; ++c) {
+        for (int c = 1; c <= UsedCount(columns); ++c) {
             const ColumnRecord& column = columns[c];
             if (Cell(row, WallRow::X2) != column.x || Cell(row, WallRow::Y2) != column.y) continue;
             // Only lowers a joint type the start column gave.
@@ -213,10 +224,11 @@ FaceValues LookUpFace(const FaceTable& table, int kind, const Project& project) 
         const FixedFace& f = table.fixed[kind];
         return {std::string(f.code), std::string(f.strength), std::string(f.stiffness)};
     }
-    const int user = kind - fixed;
-    if (user >= 0 && user < kUserElements)
+    if (kind >= fixed && kind < fixed + kUserElements) {
+        const int user = kind - fixed;
         return {"U" + IntToStr(user + 1), FormatFloat("0.0", project.UserElementStrength[user]),
                 FormatFloat("0", project.UserElementStiffness[user])};
+    }
     return {std::string(kNoStrength.code), std::string(kNoStrength.strength),
             std::string(kNoStrength.stiffness)};
 }
@@ -226,7 +238,7 @@ void ApplyFirstFaces(RowSet set, const SegmentList50& specs, KindFamily family,
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= specs.Count; ++i) {
+        for (int i = 1; i <= UsedCount(specs); ++i) {
             const Span span = SpanOf(specs[i], set.dir);
             if (Contains(span, rowSpan) && family(row[WallRow::ElementKind])) {
                 FaceValues face = LookUpFace(faces, specs[i].kind, project);
@@ -246,14 +258,13 @@ void ApplySecondFaces(RowSet set, const SegmentList50& specs, KindFamily family,
         WallRow& row = set.rows[r];
         if (!family(row[WallRow::ElementKind])) continue;
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= specs.Count; ++i) {
+        for (int i = 1; i <= UsedCount(specs); ++i) {
             if (!Contains(SpanOf(specs[i], set.dir), rowSpan)) continue;
             const FaceValues face = LookUpFace(kFinishFaces, specs[i].grade, project);
             row[WallRow::SpecCodes] += face.code;
             row[WallRow::BaseStrength] = FormatFloat(
                 "0.00", StrToFloat(row[WallRow::BaseStrength]) + StrToFloat(face.strength));
-            row[WallRow::BaseStiffness] =
-                IntToStr(StrToInt(row[WallRow::BaseStiffness]) + StrToInt(face.stiffness));
+            row[WallRow::BaseStiffness] = AddStiffness(row[WallRow::BaseStiffness], StrToInt(face.stiffness));
         }
     }
 }
@@ -288,7 +299,7 @@ void AddSpanElement(WallRow& row, const SpanElement& element, bool addsValues) {
     const std::int32_t stiffness = addsValues ? element.stiffness : 0;
     row[WallRow::BaseStrength] =
         FormatFloat("0.00", StrToFloat(row[WallRow::BaseStrength]) + strength);
-    row[WallRow::BaseStiffness] = IntToStr(StrToInt(row[WallRow::BaseStiffness]) + stiffness);
+    row[WallRow::BaseStiffness] = AddStiffness(row[WallRow::BaseStiffness], stiffness);
 }
 
 void ApplySpanElements(RowSet set, const SegmentList50& list, const SpanElementPass& pass,
@@ -296,7 +307,7 @@ void ApplySpanElements(RowSet set, const SegmentList50& list, const SpanElementP
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= list.Count; ++i) {
+        for (int i = 1; i <= UsedCount(list); ++i) {
             const SegmentRecord& element = list[i];
             const Span span = SpanOf(element, set.dir);
             if (Matches(span, rowSpan)) {
@@ -327,7 +338,7 @@ void ApplyFoundations(RowSet set, const SegmentList50& foundations) {
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= foundations.Count; ++i) {
+        for (int i = 1; i <= UsedCount(foundations); ++i) {
             const Span span = SpanOf(foundations[i], set.dir);
             const int kind = foundations[i].kind;
             // A foundation of no known class counts as none, so the input
@@ -462,7 +473,7 @@ void ApplyJointFactors(RowSet set, const JointTable& underUpperFloor, const Join
 }
 
 void MarkUnderUpperFloor(RowSet set, const RectList& gravityRects) {
-    for (int g = 1; g <= gravityRects.Count; ++g) {
+    for (int g = 1; g <= UsedCount(gravityRects); ++g) {
         const RectRecord& rect = gravityRects[g];
         if (rect.kind != 1 && rect.kind != 3) continue;
         const auto inside = [&](int x, int y) {

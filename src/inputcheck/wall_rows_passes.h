@@ -21,10 +21,11 @@ struct RowSet {
 
 // Where a segment or row lies: its line and its extent along the line, with
 // positions growing from start to end (on a Y line they grow as y falls).
+// 64-bit, so that turning a y round never overflows.
 struct Span {
-    int line = 0;
-    int start = 0;
-    int end = 0;
+    std::int64_t line = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
 };
 Span SpanOf(const SegmentRecord& segment, Direction dir);
 Span SpanOf(const WallRow& row, Direction dir);

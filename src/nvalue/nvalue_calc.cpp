@@ -350,7 +350,7 @@ void FindOutlineCorners(Project& project, StoreyNo storey) {
     };
     const RectList& rects = storey == ST_2F ? project.GravityRects_2F : project.GravityRects_1F;
     std::vector<Kept> kept;
-    for (int i = 1; i <= RectList::kCapacity; ++i) {
+    for (int i = 1; i <= UsedCount(rects); ++i) {
         const RectRecord& r = rects[i];
         // Balconies (2) and attic storage (7) are no part of the outline.
         if (r.kind == 1 || (r.kind >= 3 && r.kind <= 6)) kept.push_back({r.x1, r.y1, r.x2, r.y2});

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/text_excerpt.h"
+
 namespace {
 
 struct Pattern {
@@ -146,7 +148,7 @@ bool TryStrToFloat(std::string_view text, long double& value) {
 long double StrToFloat(std::string_view text) {
     long double v = 0;
     if (!TryStrToFloat(text, v))
-        throw EConvertError("'" + std::string(text) + "' は有効な浮動小数点数ではありません");
+        throw EConvertError("'" + Excerpt(text) + "' は有効な浮動小数点数ではありません");
     return v;
 }
 
@@ -169,7 +171,7 @@ bool TryStrToInt(std::string_view text, std::int32_t& value) {
 std::int32_t StrToInt(std::string_view text) {
     std::int32_t v = 0;
     if (!TryStrToInt(text, v))
-        throw EConvertError("'" + std::string(text) + "' は有効な整数値ではありません");
+        throw EConvertError("'" + Excerpt(text) + "' は有効な整数値ではありません");
     return v;
 }
 

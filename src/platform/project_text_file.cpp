@@ -1,23 +1,43 @@
 #include "platform/project_text_file.h"
 
+#include <fcntl.h>
 #include <iconv.h>
-
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/text_excerpt.h"
 
 namespace {
 
 // Converts with iconv; returns false on any byte or character the target
 // cannot take (no transliteration).
 bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw TextFileError("文字コード変換を開始できません");
+    // One converter per direction for the whole run: a file converts every
+    // line on its own, and opening a converter costs more than converting.
+    struct Converter {
+        const char *to, *from;
+        iconv_t cd;
+    };
+    thread_local std::vector<Converter> converters;
+    auto it = std::find_if(converters.begin(), converters.end(), [&](const Converter& c) {
+        return std::strcmp(c.to, to) == 0 && std::strcmp(c.from, from) == 0;
+    });
+    if (it == converters.end()) {
+        const iconv_t opened = iconv_open(to, from);
+        if (opened == reinterpret_cast<iconv_t>(-1)) throw TextFileError("文字コード変換を開始できません");
+        converters.push_back({to, from, opened});
+        it = converters.end() - 1;
+    }
+    const iconv_t cd = it->cd;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     out.clear();
     std::string buffer(in.size() * 4 + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
@@ -27,7 +47,6 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string&
     const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
     bool ok = rc != static_cast<std::size_t>(-1) && inLeft == 0;
     if (ok) ok = iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
     if (!ok) return false;
     out.assign(buffer.data(), buffer.size() - outLeft);
     return true;
@@ -70,7 +89,7 @@ std::string Encode(std::string_view utf8) {
     std::string encoded, decoded;
     if (!Convert("CP932", "UTF-8", utf8, encoded) || !Convert("UTF-8", "CP932", encoded, decoded) ||
         decoded != utf8)
-        throw TextFileError("保存できない文字が含まれています：" + std::string(utf8));
+        throw TextFileError("保存できない文字が含まれています：" + Excerpt(utf8));
     return encoded;
 }
 
@@ -82,30 +101,185 @@ std::string Decode(std::string_view bytes) {
 
 }  // namespace cp932
 
-std::vector<std::string> ReadProjectTextLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TextFileError("ファイルを開けません：" + path);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw TextFileError("ファイルを読み込めません：" + path);
+namespace {
 
+namespace fs = std::filesystem;
+
+// The system's error in the program's words.
+std::string SystemErrorText(int err) {
+    switch (err) {
+        case ENOSPC: return "ディスクの空き容量が足りません";
+        case EDQUOT: return "ディスクの使用量が上限に達しています";
+        case EROFS: return "読み取り専用の場所です";
+        case EACCES:
+        case EPERM: return "アクセスが許可されていません";
+        case ENOENT: return "ファイルまたはフォルダーが見つかりません";
+        case EISDIR: return "ファイルではなくフォルダーです";
+        case ENOTDIR: return "途中の名前がフォルダーではありません";
+        case ENAMETOOLONG: return "ファイル名が長すぎます";
+        case ELOOP: return "シンボリックリンクが多すぎるか循環しています";
+        case EIO: return "入出力エラーが発生しました";
+        case EMFILE:
+        case ENFILE: return "開いているファイルが多すぎます";
+        default: return std::string("システムエラー：") + std::strerror(err);
+    }
+}
+
+[[noreturn]] void ThrowSystemError(int err) { throw TextFileError(SystemErrorText(err)); }
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Refuses what is no regular file: reading a FIFO would wait for a writer,
+// a device would never end.
+void RequireRegularFile(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) ThrowSystemError(EISDIR);
+    if (!S_ISREG(st.st_mode)) throw TextFileError("通常のファイルではありません");
+}
+
+const std::string kTooLarge = "プロジェクトファイルとしては大きすぎます（16 MB を超えています）";
+
+std::string ReadWholeFile(const std::string& path) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) throw TextFileError("ファイルが見つかりません");
+        ThrowSystemError(errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) ThrowSystemError(errno);
+    RequireRegularFile(st);
+    if (st.st_size > kMaxProjectFileBytes) throw TextFileError(kTooLarge);
+
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowSystemError(errno);
+        if (n == 0) break;
+        bytes.append(buffer, std::size_t(n));
+        // The file may have grown since it was measured.
+        if (static_cast<long long>(bytes.size()) > kMaxProjectFileBytes) throw TextFileError(kTooLarge);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadProjectTextLines(const std::string& path) {
+    const std::string bytes = ReadWholeFile(path);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last) end = bytes.size();
+        if (end == std::string::npos) end = bytes.size();
         std::string_view line(bytes.data() + start, end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const int lineNo = int(lines.size()) + 1;
+        // No stored value holds a line break, and such a line could never be
+        // saved again.
+        if (line.find('\r') != std::string_view::npos)
+            throw TextFileError("行の途中に改行文字（CR）があります", lineNo);
         try {
             lines.push_back(cp932::Decode(line));
         } catch (const TextFileError&) {
-            throw TextFileError("文字コードが正しくありません（" + std::to_string(lines.size() + 1) +
-                                "行目）：" + path);
+            throw TextFileError("文字コードが正しくありません", lineNo);
         }
         start = end + 1;
     }
     return lines;
 }
+
+namespace {
+
+constexpr int kRandomCharacters = 6;  // the XXXXXX of mkstemp
+
+bool IsSaveTempName(const std::string& name) {
+    const std::size_t tail = kSaveTempMarker.size() + kRandomCharacters;
+    if (name.size() <= tail + 1 || name[0] != '.') return false;
+    if (name.compare(name.size() - tail, kSaveTempMarker.size(), kSaveTempMarker) != 0) return false;
+    for (std::size_t i = name.size() - kRandomCharacters; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// A save holds a lock on its temporary file until the file has its real
+// name, so a temporary file that can be locked belongs to no running save.
+void RemoveStaleSaveFiles(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path candidate = it->path();
+        if (!IsSaveTempName(candidate.filename().string())) continue;
+        Descriptor fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(candidate.c_str());
+    }
+}
+
+// The file a path leads to through any symbolic links.
+fs::path FinalTarget(fs::path path) {
+    constexpr int kMaxLinks = 40;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) ThrowSystemError(ec.value());
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    ThrowSystemError(ELOOP);
+}
+
+// The permissions the saved file gets: those of the file it replaces, else
+// the usual ones of a new file.
+mode_t CheckTarget(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return 0644;
+        ThrowSystemError(errno);
+    }
+    RequireRegularFile(st);
+    // The write bits are what the user set to protect the file; an
+    // administrator's write access would pass over them.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw TextFileError("読み取り専用のファイルです");
+    if (::access(target.c_str(), W_OK) != 0) ThrowSystemError(errno);
+    return st.st_mode & 07777;
+}
+
+void WriteAll(int fd, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ThrowSystemError(errno);
+        if (n == 0) ThrowSystemError(EIO);
+        written += std::size_t(n);
+    }
+}
+
+// Makes the rename itself last (errors here change nothing already done).
+void SyncFolder(const fs::path& dir) {
+    Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+}  // namespace
 
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string content;
@@ -116,37 +290,25 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
         content += "\r\n";
     }
 
-    namespace fs = std::filesystem;
-    const fs::path target(path);
+    const fs::path target = FinalTarget(path);
+    const mode_t mode = CheckTarget(target);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmpName = ".";
-    tmpName += target.filename().string();
-    tmpName += ".XXXXXX";
-    std::string tmpl = (dir / tmpName).string();
-    const int fd = mkstemp(tmpl.data());
-    if (fd < 0) throw TextFileError("書き込みに失敗しました");
-    bool ok = true;
-    std::size_t written = 0;
-    while (ok && written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else written += static_cast<std::size_t>(n);
+    std::string tmp = (dir / ("." + target.filename().string() + std::string(kSaveTempMarker) + "XXXXXX")).string();
+    Descriptor fd(::mkstemp(tmp.data()));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) throw TextFileError("保存先のフォルダーが見つかりません");
+        ThrowSystemError(errno);
     }
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) {
-        // Keep the permissions an existing file had; a new file gets the usual ones.
-        std::error_code ec;
-        const auto status = fs::status(target, ec);
-        const auto perms = (!ec && fs::exists(status)) ? status.permissions()
-                                                      : fs::perms::owner_read | fs::perms::owner_write |
-                                                            fs::perms::group_read | fs::perms::others_read;
-        fs::permissions(tmpl, perms, ec);
-        ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
+    try {
+        if (::flock(fd.get(), LOCK_EX) != 0) ThrowSystemError(errno);
+        WriteAll(fd.get(), content);
+        if (::fsync(fd.get()) != 0 || ::fchmod(fd.get(), mode) != 0) ThrowSystemError(errno);
+        // Renamed while still locked, so no other save takes it for a stale one.
+        if (::rename(tmp.c_str(), target.c_str()) != 0) ThrowSystemError(errno);
+    } catch (...) {
+        ::unlink(tmp.c_str());
+        throw;
     }
-    if (!ok) {
-        std::remove(tmpl.c_str());
-        throw TextFileError("書き込みに失敗しました");
-    }
+    SyncFolder(dir);
+    RemoveStaleSaveFiles(dir);
 }

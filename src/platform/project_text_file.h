@@ -6,10 +6,20 @@
 #include <string_view>
 #include <vector>
 
+// Why a file could not be read or written, in the program's words; the caller
+// names the file. `line` is the 1-based line at fault, 0 for the whole file.
 class TextFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TextFileError(const std::string& reason, int line = 0)
+        : std::runtime_error(reason), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
 };
+
+// No project file comes near this size; a larger file is refused unread.
+inline constexpr long long kMaxProjectFileBytes = 16LL * 1024 * 1024;
 
 namespace cp932 {
 // Characters that CP932 stores only as a near twin are replaced by that twin
@@ -24,12 +34,23 @@ std::string Decode(std::string_view bytes);
 }  // namespace cp932
 
 // Reads every line (CR LF or LF ends), decoded to UTF-8. Throws TextFileError
-// when the file cannot be read or holds bytes that are not CP932.
+// when the path is no regular file (a folder, a FIFO, a device: refused
+// without reading or waiting), is larger than kMaxProjectFileBytes, cannot be
+// read, holds bytes that are not CP932 or a carriage return inside a line.
 std::vector<std::string> ReadProjectTextLines(const std::string& path);
 
 // Encodes every line first (a line that CP932 cannot hold, or that holds a line
 // break, is reported before anything is written), writes a temporary file
 // beside the target and renames it over the target, so a failed save leaves
-// the previous file as it was. Throws TextFileError with the reason (the
-// caller names the file).
+// the previous file as it was. A symbolic link is followed: the file it leads
+// to is replaced and the link stays. A target without any write permission
+// bit, or that the user may not write, is refused (also for an administrator,
+// who could otherwise replace it). Throws TextFileError with the cause taken
+// from the system's error (the caller names the file). A successful save
+// removes the temporary files that interrupted saves left in that folder.
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The temporary file of a save to `target` is named
+// "." + file name + kSaveTempMarker + six random characters: hidden, and never
+// ending in ".zm2", so no dialog offers it as a project.
+inline constexpr std::string_view kSaveTempMarker = ".saving-";

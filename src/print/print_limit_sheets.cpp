@@ -6,9 +6,16 @@
 #include "app/project_data.h"
 #include "platform/numbers.h"
 #include "print/print_plan_page.h"
-#include "print/sheet_table.h"
+#include "print/print_score_table.h"
 
 namespace {
+
+using Lines = std::vector<std::array<int, 4>>;
+
+Lines Join(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 constexpr int kRowsPerPage = 31;
 
@@ -30,7 +37,7 @@ struct GridSheetLayout {
     int bandStart, bandSplit;
     const char* title;        // after the storey digit
     const char* firstGroup;
-    const char* secondGroup;  // after the storey digit, or whole when storeyless
+    const char* secondGroup;  // after the storey digit when storeyInSecondGroup
     bool storeyInSecondGroup;
     int firstGroupCol, secondGroupCol;
 };
@@ -41,6 +48,12 @@ constexpr GridSheetLayout kLoadDeformation{12, 250, 870, 2120, "階の荷重変�
 
 const GridSheetLayout& LayoutOf(LimitGridSheet sheet) {
     return sheet == LimitGridSheet::SkeletonCurves ? kSkeleton : kLoadDeformation;
+}
+
+const TextGrid LimitResults::*GridMember(LimitGridSheet sheet, StoreyNo storey) {
+    if (sheet == LimitGridSheet::SkeletonCurves)
+        return storey == ST_1F ? &LimitResults::StringGrid61 : &LimitResults::StringGrid62;
+    return storey == ST_1F ? &LimitResults::StringGrid63 : &LimitResults::StringGrid64;
 }
 
 constexpr int kColX0 = 180, kRowY0 = 300, kRowStep = 60;
@@ -75,47 +88,46 @@ SheetFrameParams LimitGridSheetFrame(LimitGridSheet sheet, StoreyNo storey) {
 }
 
 const TextGrid& LimitGridOf(const LimitResults& results, LimitGridSheet sheet, StoreyNo storey) {
-    if (sheet == LimitGridSheet::SkeletonCurves) return storey == ST_1F ? results.StringGrid61 : results.StringGrid62;
-    return storey == ST_1F ? results.StringGrid63 : results.StringGrid64;
+    return results.*GridMember(sheet, storey);
 }
 
-void DrawGridSheetPage(Canvas& c, const PagePos& pos, const TextGrid& grid, LimitGridSheet sheet,
+void DrawGridSheetPage(Canvas& c, const PagePos& pos, const LimitResults& results, LimitGridSheet sheet,
                        StoreyNo storey, const GridSheetPage& page) {
     const GridSheetLayout& l = LayoutOf(sheet);
-    const CellBlock cells{0, l.lastCol, kColX0, l.colStep, 0, kRowY0, kRowStep};
-    DrawCells(c, pos, grid, cells, 0, 0, 0);
-    DrawCells(c, pos, grid, cells, page.firstRow, page.lastRow, 1);
+    const auto grid = GridMember(sheet, storey);
+    const TableAxis x{{}, kColX0, l.colStep};
     const std::string second = l.storeyInSecondGroup ? StoreyDigit(storey) + l.secondGroup : l.secondGroup;
-    const SheetLabel groups[] = {
-        {{kColX0 + l.colStep * l.firstGroupCol, -100}, {kRowY0, -60}, l.firstGroup},
-        {{kColX0 + l.colStep * l.secondGroupCol, -160}, {kRowY0, -60}, second},
+    const int s = l.bandStart, m = l.bandSplit;
+    const std::vector<TableStep> steps = {
+        TableCells{grid, 0, l.lastCol, 0, 0, x, {{}, kRowY0, kRowStep}},
+        TableCells{grid, 0, l.lastCol, page.firstRow, page.lastRow, x, {{}, kRowY0 + kRowStep, kRowStep}},
+        TableText{{kColX0 + l.colStep * l.firstGroupCol, -100}, {kRowY0, -60}, l.firstGroup},
+        TableText{{kColX0 + l.colStep * l.secondGroupCol, -160}, {kRowY0, -60}, second},
+        TableRules{1,
+                   {{120, 290, 120, 2220},
+                    {s, 230, s, 2220},
+                    {m, 230, m, 2220},
+                    {3370, 230, 3370, 2220},
+                    {s, 230, 3370, 230},
+                    {120, 290, 3370, 290},
+                    {120, 350, 3370, 350},
+                    {120, 2220, 3370, 2220}}},
     };
-    DrawLabels(c, pos, groups);
-    const SheetRule rules[] = {
-        {120, 290, 120, 2220},
-        {l.bandStart, 230, l.bandStart, 2220},
-        {l.bandSplit, 230, l.bandSplit, 2220},
-        {3370, 230, 3370, 2220},
-        {l.bandStart, 230, 3370, 230},
-        {120, 290, 3370, 290},
-        {120, 350, 3370, 350},
-        {120, 2220, 3370, 2220},
-    };
-    DrawRules(c, pos, rules, 1);
+    DrawTableSteps(c, pos, results, steps);
 }
 
 void PrintLimitGridSheet(PrintContext& context, LimitGridSheet sheet, StoreyNo storey) {
-    const TextGrid& grid = LimitGridOf(context.project.Limit, sheet, storey);
+    const LimitResults& results = context.project.Limit;
     SheetJob job(context, LimitGridSheetFrame(sheet, storey));
     Canvas& c = job.canvas();
-    for (const GridSheetPage& page : PageGridRows(grid.RowCount())) {
+    for (const GridSheetPage& page : PageGridRows(LimitGridOf(results, sheet, storey).RowCount())) {
         // A further page repeats the header line and carries its own label.
         if (page.number > 1) {
             job.NewPage();
             SheetText(c, job.Pos().T(3000), job.Pos().T(120), GridSheetPageLabel(sheet, storey, page.number), 10,
                       TextBack::Clear);
         }
-        DrawGridSheetPage(c, job.Pos(), grid, sheet, storey, page);
+        DrawGridSheetPage(c, job.Pos(), results, sheet, storey, page);
     }
     job.End();
 }
@@ -124,37 +136,6 @@ namespace {
 
 // Column position X(c) = 460 + 403 c; row position Y(k) = 500 + rowStep k.
 constexpr int kRespX0 = 460, kRespColStep = 403, kRespY0 = 500, kValueOffset = 280;
-
-struct ResponseSheet {
-    const TextGrid& grid;
-    int rowStep;
-    const char* dirLabel;
-};
-
-ResponseSheet ResponseSheetOf(const LimitResults& r, int storeys, Direction dir) {
-    if (storeys == 1) return {dir == DIR_X ? r.StringGrid65 : r.StringGrid66, 120, dir == DIR_X ? "X方向" : "Y方向"};
-    return {dir == DIR_X ? r.StringGrid67 : r.StringGrid68, 110, dir == DIR_X ? "X方向" : "Y方向"};
-}
-
-// The table of 20 quantities (one storey) or 31 (two storeys) with the
-// value columns 1/120, 1/60, 1/30 and 1/15.
-void DrawResponseTable(Canvas& c, const PagePos& pos, const ResponseSheet& s, int tableRows, int verticalEnd) {
-    const SheetRule rules[] = {
-        {360, 470, 3160, 470, 0, s.rowStep, tableRows},
-        {360, 470, 360, verticalEnd},
-        {1280, 470, 1280, verticalEnd, 470, 0, 5},
-    };
-    DrawRules(c, pos, rules, 2);
-    const SheetLabel dirLabel[] = {{{kRespX0}, {kRespY0, -100}, s.dirLabel}};
-    DrawLabels(c, pos, dirLabel);
-    const int last = s.grid.RowCount() - 1;
-    DrawCells(c, pos, s.grid, {0, 0, kRespX0, kRespColStep, 0, kRespY0, s.rowStep}, 0, last, 0);
-    DrawCells(c, pos, s.grid, {2, 5, kRespX0, kRespColStep, kValueOffset, kRespY0, s.rowStep}, 0, last, 0);
-}
-
-}  // namespace
-
-namespace {
 
 // The frame of the portrait response sheets.
 SheetFrameParams ResponseFrame(const std::string& noSnowTitle) {
@@ -171,6 +152,20 @@ SheetFrameParams ResponseFrame(const std::string& noSnowTitle) {
     return p;
 }
 
+// The table of 20 quantities (one storey) or 31 (two storeys): the names and
+// the value columns 1/120, 1/60, 1/30 and 1/15, the 1/200 column left out.
+std::vector<TableStep> ResponseTableSteps(const TextGrid LimitResults::*grid, Direction dir, int rowStep,
+                                          int horizontalRules, int verticalEnd) {
+    const TableAxis y{{}, kRespY0, rowStep};
+    return {
+        TableRules{2, Join(HorizontalRules(Spaced(470, rowStep, horizontalRules), 360, 3160),
+                           VerticalRules(std::vector<int>{360, 1280, 1750, 2220, 2690, 3160}, 470, verticalEnd))},
+        TableText{{kRespX0}, {kRespY0, -100}, dir == DIR_X ? "X方向" : "Y方向"},
+        TableCells{grid, 0, 0, 0, -1, {{}, kRespX0, kRespColStep}, y},
+        TableCells{grid, 2, 5, 0, -1, {{}, kRespX0 + 2 * kRespColStep, kRespColStep}, y, 10, kValueOffset},
+    };
+}
+
 }  // namespace
 
 SheetFrameParams ResponseSheetFrame(int storeys, Direction dir) {
@@ -179,28 +174,28 @@ SheetFrameParams ResponseSheetFrame(int storeys, Direction dir) {
 }
 
 void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys, Direction dir) {
-    const ResponseSheet s = ResponseSheetOf(results, storeys, dir);
+    const bool x = dir == DIR_X;
     if (storeys == 1) {
-        DrawResponseTable(c, pos, s, 22, 2990);
+        std::vector<TableStep> steps =
+            ResponseTableSteps(x ? &LimitResults::StringGrid65 : &LimitResults::StringGrid66, dir, 120, 22, 2990);
         // The score box and the score line at Y(22) + 10.
-        const SheetRule box[] = {{1750, 3110, 3160, 3110, 0, 120, 2}, {1750, 3110, 1750, 3230, 470, 0, 4}};
-        DrawRules(c, pos, box, 2);
-        const int edit = dir == DIR_X ? 1 : 3;
-        const LayoutPos y{kRespY0 + 120 * 22, 10};
-        const SheetLabel score[] = {
-            {{kRespX0 + kRespColStep * 3, 200}, y, dir == DIR_X ? "評点X方向" : "評点Y方向"},
-            {{kRespX0 + kRespColStep * 5}, y, results.EditText[edit]},
-            {{kRespX0 + kRespColStep * 6}, y, results.EditText[edit + 1]},
-        };
-        DrawLabels(c, pos, score);
+        const TablePos y{kRespY0 + 120 * 22, 10};
+        const int edit = x ? 1 : 3;
+        steps.push_back(TableRules{2, Join(HorizontalRules(std::vector<int>{3110, 3230}, 1750, 3160),
+                                           VerticalRules(std::vector<int>{1750, 2220, 2690, 3160}, 3110, 3230))});
+        steps.push_back(TableText{{kRespX0 + kRespColStep * 3, 200}, y, x ? "評点X方向" : "評点Y方向"});
+        steps.push_back(TableText{{kRespX0 + kRespColStep * 5}, y, results.EditText[edit]});
+        steps.push_back(TableText{{kRespX0 + kRespColStep * 6}, y, results.EditText[edit + 1]});
+        DrawTableSteps(c, pos, results, steps);
         return;
     }
-    DrawResponseTable(c, pos, s, 37, 3990);
+    std::vector<TableStep> steps =
+        ResponseTableSteps(x ? &LimitResults::StringGrid67 : &LimitResults::StringGrid68, dir, 110, 37, 3990);
     // The storey check, second storey above first, in rows Y(33) to Y(35).
-    const SheetRule storeyRules[] = {{360, 4100, 360, 4430, 350, 0, 9}};
-    DrawRules(c, pos, storeyRules, 2);
-    const TextGrid& check = dir == DIR_X ? results.StringGrid69 : results.StringGrid70;
-    DrawCells(c, pos, check, {0, 7, kRespX0, 350, 0, kRespY0 + 110 * 33, 110}, 0, check.RowCount() - 1, 0);
+    steps.push_back(TableRules{2, VerticalRules(Spaced(360, 350, 9), 4100, 4430)});
+    steps.push_back(TableCells{x ? &LimitResults::StringGrid69 : &LimitResults::StringGrid70, 0, 7, 0, -1,
+                               {{}, kRespX0, 350}, {{}, kRespY0 + 110 * 33, 110}});
+    DrawTableSteps(c, pos, results, steps);
 }
 
 void PrintResponseSheet(PrintContext& context, int storeys, Direction dir) {
@@ -218,52 +213,39 @@ constexpr int DampY(int k) { return 500 + 110 * k; }
 struct DampedHalf {
     Direction dir;
     int left, right, responseMid;
-    int labelX, nameX;           // response label and names; values 700 further right
+    int labelX, nameX;  // response label and names; values 700 further right
     int deviceLabelX, deviceLeft, deviceMid, deviceNameX;  // device values 525 further right
     int scoreLabelX;
-    LayoutPos scoreX, verdictX;
-    int scoreEdit;               // the score edit; the verdict is the next
+    TablePos scoreX, verdictX;
+    int scoreEdit;  // the score edit; the verdict is the next
 };
-constexpr DampedHalf kDampedHalves[] = {
+const DampedHalf kDampedHalves[] = {
     {DIR_X, 360, 1290, 1105, 360, 420, 390, 360, 870, 400, 400, {775}, {1075}, 5},
     {DIR_Y, 1600, 2530, 2345, 1600, 1680, 1680, 1605, 2130, 1650, 1650, {1950, 40}, {2250, 60}, 7},
 };
 
-void DrawDampedHalf(Canvas& c, const PagePos& pos, const LimitResults& results, const DampedHalf& h) {
+void AddDampedHalf(std::vector<TableStep>& steps, const LimitResults& results, const DampedHalf& h) {
     const std::string d = DirectionSuffix(h.dir);
+    const bool x = h.dir == DIR_X;
     const int top = DampY(0) - 30, responseTop = DampY(8) - 30, bottom = DampY(30) - 30;
-    const SheetRule rules[] = {
-        {h.left, top, h.right, top, 0, 110, 31},
-        {h.left, responseTop, h.left, bottom},
-        {h.responseMid, responseTop, h.responseMid, bottom},
-        {h.right, responseTop, h.right, bottom},
-    };
-    DrawRules(c, pos, rules, 2);
-    const SheetLabel responseLabel[] = {{{h.labelX}, {DampY(8), -100}, "[耐力壁+制震]・" + d + "方向"}};
-    DrawLabels(c, pos, responseLabel);
-    const TextGrid& response = h.dir == DIR_X ? results.StringGrid71 : results.StringGrid73;
-    DrawCells(c, pos, response, {0, 1, h.nameX, 700, 0, DampY(8), 110}, 0, response.RowCount() - 1, 0);
-
-    const SheetLabel deviceLabel[] = {{{h.deviceLabelX}, {DampY(0), -100}, "制震装置・" + d + "方向"}};
-    DrawLabels(c, pos, deviceLabel);
     const int deviceBottom = DampY(7) - 30;
-    const SheetRule deviceRules[] = {
-        {h.deviceLeft, top, h.deviceLeft, deviceBottom},
-        {h.deviceMid, top, h.deviceMid, deviceBottom},
-        {h.right, top, h.right, deviceBottom},
+    const std::vector<TableStep> half = {
+        TableRules{2, Join(HorizontalRules(Spaced(top, 110, 31), h.left, h.right),
+                           VerticalRules(std::vector<int>{h.left, h.responseMid, h.right}, responseTop, bottom))},
+        TableText{{h.labelX}, {DampY(8), -100}, "[耐力壁+制震]・" + d + "方向"},
+        TableCells{x ? &LimitResults::StringGrid71 : &LimitResults::StringGrid73, 0, 1, 0, -1, {{}, h.nameX, 700},
+                   {{}, DampY(8), 110}},
+        TableText{{h.deviceLabelX}, {DampY(0), -100}, "制震装置・" + d + "方向"},
+        TableRules{2, VerticalRules(std::vector<int>{h.deviceLeft, h.deviceMid, h.right}, top, deviceBottom)},
+        TableCells{x ? &LimitResults::StringGrid72 : &LimitResults::StringGrid74, 0, 1, 0, -1,
+                   {{}, h.deviceNameX, 525}, {{}, DampY(0), 110}},
+        TableRules{2, Join(HorizontalRules(std::vector<int>{3880, 3990}, h.left, h.right),
+                           VerticalRules(Spaced(h.left, 310, 4), 3880, 3990))},
+        TableText{{h.scoreLabelX}, {3910}, "評点"},
+        TableText{h.scoreX, {3910}, results.EditText[h.scoreEdit]},
+        TableText{h.verdictX, {3910}, results.EditText[h.scoreEdit + 1]},
     };
-    DrawRules(c, pos, deviceRules, 2);
-    const TextGrid& devices = h.dir == DIR_X ? results.StringGrid72 : results.StringGrid74;
-    DrawCells(c, pos, devices, {0, 1, h.deviceNameX, 525, 0, DampY(0), 110}, 0, devices.RowCount() - 1, 0);
-
-    const SheetRule box[] = {{h.left, 3880, h.right, 3880, 0, 110, 2}, {h.left, 3880, h.left, 3990, 310, 0, 4}};
-    DrawRules(c, pos, box, 2);
-    const SheetLabel score[] = {
-        {{h.scoreLabelX}, {3910}, "評点"},
-        {h.scoreX, {3910}, results.EditText[h.scoreEdit]},
-        {h.verdictX, {3910}, results.EditText[h.scoreEdit + 1]},
-    };
-    DrawLabels(c, pos, score);
+    steps.insert(steps.end(), half.begin(), half.end());
 }
 
 }  // namespace
@@ -275,46 +257,39 @@ SheetFrameParams DampingResponseSheetFrame(int storeys, Direction dir) {
 
 void DrawDampingResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys,
                              Direction dir) {
+    std::vector<TableStep> steps;
     if (storeys == 1) {
-        for (const DampedHalf& h : kDampedHalves) DrawDampedHalf(c, pos, results, h);
+        for (const DampedHalf& h : kDampedHalves) AddDampedHalf(steps, results, h);
+        DrawTableSteps(c, pos, results, steps);
         return;
     }
     const bool x = dir == DIR_X;
-    const SheetRule responseRules[] = {
-        {360, 470, 1730, 470, 0, 110, 35}, {360, 470, 360, 4210}, {1280, 470, 1280, 4210}, {1730, 470, 1730, 4210}};
-    DrawRules(c, pos, responseRules, 2);
-    const SheetLabel responseLabel[] = {{{360}, {DampY(0), -100}, std::string("[建物+制震]・") + (x ? "X" : "Y") + "方向"}};
-    DrawLabels(c, pos, responseLabel);
-    const TextGrid& response = x ? results.StringGrid75 : results.StringGrid79;
-    DrawCells(c, pos, response, {0, 1, 460, 940, 0, DampY(0), 110}, 0, response.RowCount() - 1, 0);
-
-    // The building without devices: 16 rows, the third ruled column empty.
-    const SheetLabel buildingLabel[] = {{{2210}, {DampY(0), -100}, "建物（制震なし）"}};
-    DrawLabels(c, pos, buildingLabel);
-    const SheetRule buildingRules[] = {{2210, 470, 2210, 2230, 350, 0, 4}, {2210, 470, 3260, 470, 0, 110, 17}};
-    DrawRules(c, pos, buildingRules, 2);
-    const TextGrid& building = x ? results.StringGrid76 : results.StringGrid80;
-    DrawCells(c, pos, building, {0, 1, 2250, 350, 0, DampY(0), 110}, 0, building.RowCount() - 1, 0);
-
-    // The devices per storey in rows Y(26) to Y(32).
-    const SheetLabel deviceLabel[] = {{{2210}, {3260}, "制震装置"}};
-    DrawLabels(c, pos, deviceLabel);
-    const SheetRule deviceRules[] = {{2210, 3330, 2210, 4100},
-                                     {2910, 3330, 2910, 4100},
-                                     {3260, 3330, 3260, 4100},
-                                     {2210, 3330, 3260, 3330, 0, 110, 8}};
-    DrawRules(c, pos, deviceRules, 2);
-    const TextGrid& devices = x ? results.StringGrid77 : results.StringGrid81;
-    DrawCells(c, pos, devices, {0, 1, 2250, 700, 0, DampY(26), 110}, 0, 6, 0);
-
-    // The storey check, second storey above first, in rows Y(35) to Y(37).
-    const SheetLabel scoreLabel[] = {{{360}, {4250}, "評点"}};
-    DrawLabels(c, pos, scoreLabel);
-    const SheetRule checkRules[] = {
-        {360, 4320, 3260, 4320, 0, 110, 4}, {360, 4320, 360, 4650, 350, 0, 8}, {3260, 4320, 3260, 4650}};
-    DrawRules(c, pos, checkRules, 2);
-    const TextGrid& check = x ? results.StringGrid78 : results.StringGrid82;
-    DrawCells(c, pos, check, {0, 7, 460, 350, 0, DampY(35), 110}, 0, check.RowCount() - 1, 0);
+    const TableAxis rows{{}, DampY(0), 110};
+    steps = {
+        TableRules{2, Join(HorizontalRules(Spaced(470, 110, 35), 360, 1730),
+                           VerticalRules(std::vector<int>{360, 1280, 1730}, 470, 4210))},
+        TableText{{360}, {DampY(0), -100}, std::string("[建物+制震]・") + (x ? "X" : "Y") + "方向"},
+        TableCells{x ? &LimitResults::StringGrid75 : &LimitResults::StringGrid79, 0, 1, 0, -1, {{}, 460, 940}, rows},
+        // The building without devices: 16 rows, the third ruled column empty.
+        TableText{{2210}, {DampY(0), -100}, "建物（制震なし）"},
+        TableRules{2, Join(VerticalRules(Spaced(2210, 350, 4), 470, 2230),
+                           HorizontalRules(Spaced(470, 110, 17), 2210, 3260))},
+        TableCells{x ? &LimitResults::StringGrid76 : &LimitResults::StringGrid80, 0, 1, 0, -1, {{}, 2250, 350}, rows},
+        // The devices per storey in rows Y(26) to Y(32).
+        TableText{{2210}, {3260}, "制震装置"},
+        TableRules{2, Join(VerticalRules(std::vector<int>{2210, 2910, 3260}, 3330, 4100),
+                           HorizontalRules(Spaced(3330, 110, 8), 2210, 3260))},
+        TableCells{x ? &LimitResults::StringGrid77 : &LimitResults::StringGrid81, 0, 1, 0, 6, {{}, 2250, 700},
+                   {{}, DampY(26), 110}},
+        // The storey check, second storey above first, in rows Y(35) to Y(37).
+        TableText{{360}, {4250}, "評点"},
+        TableRules{2, Join(Join(HorizontalRules(Spaced(4320, 110, 4), 360, 3260),
+                                VerticalRules(Spaced(360, 350, 8), 4320, 4650)),
+                           VerticalRules(std::vector<int>{3260}, 4320, 4650))},
+        TableCells{x ? &LimitResults::StringGrid78 : &LimitResults::StringGrid82, 0, 7, 0, -1, {{}, 460, 350},
+                   {{}, DampY(35), 110}},
+    };
+    DrawTableSteps(c, pos, results, steps);
 }
 
 void PrintDampingResponseSheet(PrintContext& context, int storeys, Direction dir) {

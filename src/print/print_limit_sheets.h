@@ -30,7 +30,7 @@ SheetFrameParams LimitGridSheetFrame(LimitGridSheet sheet, StoreyNo storey);
 std::string GridSheetPageLabel(LimitGridSheet sheet, StoreyNo storey, int page);
 const TextGrid& LimitGridOf(const LimitResults& results, LimitGridSheet sheet, StoreyNo storey);
 // The table of one page: column titles, body rows, group labels and rules.
-void DrawGridSheetPage(Canvas& c, const PagePos& pos, const TextGrid& grid, LimitGridSheet sheet,
+void DrawGridSheetPage(Canvas& c, const PagePos& pos, const LimitResults& results, LimitGridSheet sheet,
                        StoreyNo storey, const GridSheetPage& page);
 void PrintLimitGridSheet(PrintContext& context, LimitGridSheet sheet, StoreyNo storey);
 

@@ -35,26 +35,30 @@ void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, Te
     SheetText(c, page.T(1686), page.T(4110), caption, 9, back);
 }
 
-void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends) {
-    const PagePos& pos = page.pos;
+void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& g) {
     const auto dotted = [&] {
         SetPen(c, clBlack, 1, PenStyle::Dot);
         SetClearBrush(c);
     };
     for (int i = 0; i <= 21; ++i) {
-        const int x = pos.GridLine(i, 260);
+        const int x = pos.GridLine(i, g.left);
         dotted();
-        Line(c, {x, page.T(550)}, {x, page.T(4034)});
-        Line(c, {x, page.T(526)}, {x, page.T(542)});
-        SheetText(c, pos.GridLine(i, 237), page.T(476), "X" + IntToStr(i), 8, TextBack::Clear);
+        Line(c, {x, pos.T(g.top)}, {x, pos.T(g.bottom)});
+        Line(c, {x, pos.T(g.tickTop)}, {x, pos.T(g.tickBottom)});
+        SheetText(c, pos.GridLine(i, g.left - 23), pos.T(g.xLabelY), "X" + IntToStr(i), 8, TextBack::Clear);
     }
     for (int i = 0; i <= 34; ++i) {
-        const int y = pos.GridLine(i, 550);
+        const int y = pos.GridLine(i, g.top);
         dotted();
-        Line(c, {page.T(260), y}, {page.T(ends.lineBreak), y});
-        Line(c, {page.T(ends.lineBreak), y}, {page.T(ends.lineEnd), y});
-        SheetText(c, page.T(ends.labelX), pos.GridLine(i, 524), "Y" + IntToStr(34 - i), 8, TextBack::Clear);
+        Line(c, {pos.T(g.left), y}, {pos.T(g.right), y});
+        Line(c, {pos.T(g.tickFrom), y}, {pos.T(g.tickTo), y});
+        SheetText(c, pos.T(g.yLabelX), pos.GridLine(i, g.top - 26), "Y" + IntToStr(34 - i), 8, TextBack::Clear);
     }
+}
+
+void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends) {
+    DrawModuleGrid(c, page.pos,
+                   {260, 550, ends.lineBreak, 4034, 526, 542, 476, ends.lineBreak, ends.lineEnd, ends.labelX});
 }
 
 void DrawLegend(Canvas& c, const PlanPage& page, std::span<const LegendStep> steps, int textSize,

@@ -54,8 +54,20 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
 // The plan caption below the grid at (1686, 4110), size 9.
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);
 
+// A dotted module grid X0..X21 by Y34..Y0, one module 102.46 units: the
+// lines from (left, top) to (right, bottom), the ticks of the vertical lines
+// from tickTop to tickBottom and of the horizontal ones from tickFrom to
+// tickTo, the X names 23 units left of their lines at xLabelY and the Y names
+// at yLabelX 26 units above theirs.
+struct ModuleGrid {
+    int left, top, right, bottom;
+    int tickTop, tickBottom, xLabelY;
+    int tickFrom, tickTo, yLabelX;
+};
+void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& grid);
+
 // Where the grid's horizontal lines are broken and end, and where their
-// names stand; the joint-hardware plans have their own.
+// names stand; the joint-hardware plans and the rectangle sheets have their own.
 struct PlanGridEnds {
     int lineBreak, lineEnd, labelX;
 };

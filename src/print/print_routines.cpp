@@ -4,6 +4,7 @@
 #include "print/print_menu.h"
 #include "print/print_nvalue_sheet.h"
 #include "print/print_plan_sheets.h"
+#include "print/print_score_sheets.h"
 #include "print/print_wall_strength_sheet.h"
 
 // Each sheet adds its routine here as it is built.
@@ -25,6 +26,8 @@ void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
     });
     registry.Register("PrintGeneralItemsSheet",
                       [](PrintContext& context, const std::string&) { PrintGeneralItemsSheet(context); });
+    // The score method's sheets.
+    RegisterScoreSheetRoutines(registry);
 
     // The limit-strength sheets: skeleton and load-deformation curves per
     // storey, the responses without and with damping devices.

@@ -43,17 +43,20 @@ void SheetJob::PrintFrame(QPainter& painter) {
     c.Pen = CanvasPen{};
     c.Brush.Style = BrushStyle::Clear;
     HeaderLine();
-    if (!params_.frameTexts) return;
+    if (params_.frameTexts) FrameTexts(params_);
+}
 
+void SheetJob::FrameTexts(const SheetFrameParams& params) {
+    Canvas& c = *canvas_;
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(12);
-    c.TextOut(pos_.T(260), pos_.T(params_.titleY), params_.title.For(context_.project.SnowMode));
+    c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(context_.project.SnowMode));
 
     c.Font.SetSize(10);
-    c.TextOut(pos_.T(params_.planNameX), pos_.T(params_.titleY),
-              params_.planNameOpening + planName_ + params_.planNameClosing);
-    if (!params_.pageLabel.empty())
-        c.TextOut(pos_.T(params_.pageLabelX), pos_.T(params_.titleY), params_.pageLabel);
+    c.TextOut(pos_.T(params.planNameX), pos_.T(params.titleY),
+              params.planNameOpening + planName_ + params.planNameClosing);
+    if (!params.pageLabel.empty())
+        c.TextOut(pos_.T(params.pageLabelX), pos_.T(params.titleY), params.pageLabel);
 }
 
 SheetJob::~SheetJob() {
@@ -77,6 +80,12 @@ void SheetJob::NewPage(const SheetHeader& header) {
     header_ = header;
     date_ = FormatDateTime(kSheetDatePattern, context_.clock());
     NewPage();
+}
+
+void SheetJob::NewFramedPage(const SheetFrameParams& page) {
+    header_ = page.header;
+    NewPage();
+    FrameTexts(page);
 }
 
 void SheetJob::End() {

@@ -93,11 +93,16 @@ public:
     void NewPage();
     // A further page whose header line has its own prefix and the date read anew.
     void NewPage(const SheetHeader& header);
+    // A further page that repeats the whole frame as `page` gives it: its
+    // header line with the first page's date, title, plan-name line and page
+    // label.
+    void NewFramedPage(const SheetFrameParams& page);
     void End();
 
 private:
     void PrintFrame(QPainter& painter);
     void HeaderLine();
+    void FrameTexts(const SheetFrameParams& params);
 
     PrintContext& context_;
     const SheetFrameParams params_;

@@ -1,6 +1,7 @@
 #include "app/document_commands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,7 @@ struct DocumentCommandsTest : ::testing::Test {
         ResetProjectData(*project);
         ResetGeneralItemsForm(*project);
         dir = fs::temp_directory_path() /
-              ("zm_doc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("zm_doc_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

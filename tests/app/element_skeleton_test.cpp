@@ -131,6 +131,48 @@ TEST(ElementSkeletonTable, BaseStrengthThatIsNoNumberChangesNothing) {
     EXPECT_EQ(p->ElementSkeletonTable, before);
 }
 
+// With one of each element on a row, 100000 kN/m is the largest base
+// strength whose stiffness (12,000,000) a row of the longest line still holds.
+TEST(ElementSkeletonTable, OverLargeBaseStrengthIsRefusedAsEnteredAndAsBuilt) {
+    struct Case {
+        int row;  // grid row: 1..9 U-1..U-9, 10..15 D1..D6
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {{1, "100000", false},    {1, "100000.01", true}, {9, "-100000.5", true},
+                          {10, "-100000", false},  {15, "2e5", true},      {12, "17895698", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto p = NewGeneralItemsProject();
+        BuildElementSkeletonTable(*p);
+        const SkeletonTable before = p->ElementSkeletonTable;
+        const std::string message = std::string("'") + c.text + "' は大きすぎて基準剛性にできません";
+        const std::string cellBefore = p->Ippan.StringGrid1.Cells(2, c.row);
+        try {
+            SetUserGridCell(p->Ippan, 2, c.row, c.text);
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(p->Ippan.StringGrid1.Cells(2, c.row), c.text);
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(e.what(), message);
+            EXPECT_EQ(p->Ippan.StringGrid1.Cells(2, c.row), cellBefore);
+        }
+        // A value that came in another way (a file of an older make) stops the build.
+        p->Ippan.StringGrid1.Cells(2, c.row) = c.text;
+        if (c.refused) {
+            EXPECT_THROW(BuildElementSkeletonTable(*p), EConvertError);
+            EXPECT_EQ(p->ElementSkeletonTable, before);
+        } else {
+            BuildElementSkeletonTable(*p);
+            EXPECT_EQ(p->ElementSkeletonTable.Cells(8, c.row + 19), c.row == 1 ? "12000000" : "-12000000");
+        }
+    }
+    // Only the base strength makes a stiffness; the other angles are not bounded.
+    auto p = NewGeneralItemsProject();
+    SetUserGridCell(p->Ippan, 3, 1, "200000");
+    EXPECT_EQ(p->Ippan.StringGrid1.Cells(3, 1), "200000");
+}
+
 TEST(ElementSkeletonTable, ListItems) {
     const auto& items = SkeletonListItems();
     ASSERT_EQ(items.size(), 34u);

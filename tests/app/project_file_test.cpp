@@ -1,7 +1,9 @@
 #include "app/project_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -146,8 +148,10 @@ int LineOf(const Section& s, int record, int field) {
 class ProjectFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zm_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process and test: test runs in parallel stay apart.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = fs::temp_directory_path() / ("zm_file_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -431,7 +435,7 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
 TEST_F(ProjectFileTest, AFolderThatDoesNotExistGivesOneMessageNamingTheFile) {
     auto p = StartUp();
     const std::string path = Path("none/plan.zm2");
-    EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n書き込みに失敗しました");
+    EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n保存先のフォルダーが見つかりません");
 }
 
 TEST_F(ProjectFileTest, OpenUsesThePrepareStepBeforeUnpacking) {

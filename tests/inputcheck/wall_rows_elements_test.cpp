@@ -333,3 +333,42 @@ TEST(UnderUpperFloor, MarksRowsWithBothEndsInAFloorOrVoidRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user element and a damping device at the largest base strength the
+// general items take (100000 kN/m, stiffness 12,000,000), on both faces of the
+// longest wall the plan holds (Y0 to Y34 at a module of 1 m: 34 m) with the
+// strongest brace and clay wall: the row's sums, worked by hand, still fit.
+TEST(BearingElements, ElementsAtTheStrengthBoundFitTheLongestWall) {
+    auto p = wall_rows_test::NewProject(1, 1000);
+    p->DampingMode = 2;
+    p->Ippan.StringGrid1.Cells(2, 1) = "100000";   // U-1
+    p->Ippan.StringGrid1.Cells(2, 10) = "100000";  // D1
+    using wall_rows_test::Add;
+    using wall_rows_test::YSeg;
+    Add(p->WallLists[SD_1F_Y], YSeg(72, 1260, 36));
+    Add(p->ExteriorWallSpecLists[SD_1F_Y], YSeg(72, 1260, 36, 7, 11));  // U1 outside and inside
+    Add(p->BraceLists[SD_1F_Y], YSeg(72, 1260, 36, 6, 1));              // R6
+    Add(p->ClayWallLists[SD_1F_Y], YSeg(72, 1260, 36, 4, 1));           // T4
+    Add(p->DamperLists[SD_1F_Y], YSeg(72, 1260, 36, 1, 1));             // D1
+    Add(p->FoundationLists[SD_1F_Y], YSeg(72, 1260, 36, 1, 1));
+    wall_rows_test::AddColumn(*p, 72, 1260, 3);
+    wall_rows_test::AddColumn(*p, 72, 36, 3);
+
+    BuildWallRows_1F(*p);
+
+    const WallRow& row = p->WallRows_1F_Y[1];
+    // 100000.0 + 11.62 + 4.25 + 100000 + 100000; 3 x 12,000,000 + 1394 + 510.
+    EXPECT_EQ(row[WallRow::SpecCodes], "U1R6T4D1U1");
+    EXPECT_EQ(row[WallRow::BaseStrength], "300015.87");
+    EXPECT_EQ(row[WallRow::BaseStiffness], "36001904");
+    EXPECT_EQ(row[WallRow::WallLength], "34.00");
+    EXPECT_EQ(row[WallRow::MinFactor], "1.0");
+    // 34.00 x 300015.87 and 34.00 x 36,001,904.
+    EXPECT_EQ(row[WallRow::WallStrength], "10200539.58");
+    EXPECT_EQ(row[WallRow::WallStiffness], "1224064736");
+    EXPECT_EQ(row[WallRow::StiffnessTotal], "1224064736");
+}
+
+}  // namespace

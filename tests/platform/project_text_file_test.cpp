@@ -1,6 +1,13 @@
 #include "platform/project_text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +25,9 @@ std::string ReadBytes(const fs::path& p) {
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zm_textfile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process and test: test runs in parallel stay apart.
+        dir = fs::temp_directory_path() / ("zm_textfile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -74,6 +82,128 @@ TEST_F(TextFileTest, ReadErrors) {
     EXPECT_THROW(ReadProjectTextLines((dir / "missing.zm2").string()), TextFileError);
     std::ofstream(dir / "bad.zm2", std::ios::binary) << "ok\r\n\x81\r\n";  // lead byte without trail
     EXPECT_THROW(ReadProjectTextLines((dir / "bad.zm2").string()), TextFileError);
+}
+
+}  // namespace
+
+namespace {
+
+// What a save failure says, or "" when the save went through.
+std::string SaveError(const fs::path& path, const std::vector<std::string>& lines) {
+    try {
+        WriteProjectTextLines(path.string(), lines);
+    } catch (const TextFileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Files of a folder whose name carries the save's temporary marker.
+int TemporaryFiles(const fs::path& dir) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        n += entry.path().filename().string().find(kSaveTempMarker) != std::string::npos;
+    return n;
+}
+
+TEST_F(TextFileTest, SavingThroughLinksReplacesTheLinkedFileAndKeepsTheLinks) {
+    fs::create_directories(dir / "real");
+    WriteProjectTextLines((dir / "real" / "plan.zm2").string(), {"old"});
+    fs::create_symlink("real/plan.zm2", dir / "middle.zm2");  // relative to the link's folder
+    fs::create_symlink(dir / "middle.zm2", dir / "link.zm2");
+
+    ASSERT_EQ(SaveError(dir / "link.zm2", {"new"}), "");
+    EXPECT_EQ(ReadBytes(dir / "real" / "plan.zm2"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.zm2"));
+    EXPECT_EQ(fs::read_symlink(dir / "middle.zm2"), "real/plan.zm2");
+    EXPECT_EQ(TemporaryFiles(dir) + TemporaryFiles(dir / "real"), 0);
+
+    // A link to a file not yet there makes that file.
+    fs::create_symlink("real/fresh.zm2", dir / "fresh.zm2");
+    ASSERT_EQ(SaveError(dir / "fresh.zm2", {"1"}), "");
+    EXPECT_EQ(ReadBytes(dir / "real" / "fresh.zm2"), "1\r\n");
+
+    fs::create_symlink("loop.zm2", dir / "loop.zm2");
+    EXPECT_EQ(SaveError(dir / "loop.zm2", {"1"}), "シンボリックリンクが多すぎるか循環しています");
+}
+
+// The write bits are the user's protection, also when the program runs with
+// rights that would pass over them.
+TEST_F(TextFileTest, ReadOnlyFileAndFolderTargetAreRefusedAndKeepTheirContent) {
+    const fs::path file = dir / "plan.zm2";
+    WriteProjectTextLines(file.string(), {"old"});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(SaveError(file, {"new"}), "読み取り専用のファイルです");
+    EXPECT_EQ(ReadBytes(file), "old\r\n");
+
+    fs::create_directory(dir / "folder.zm2");
+    EXPECT_EQ(SaveError(dir / "folder.zm2", {"new"}), "ファイルではなくフォルダーです");
+    EXPECT_EQ(SaveError(dir / "none" / "plan.zm2", {"new"}), "保存先のフォルダーが見つかりません");
+    EXPECT_EQ(TemporaryFiles(dir), 0);
+}
+
+TEST_F(TextFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+    const fs::path file = dir / "plan.zm2";
+    WriteProjectTextLines(file.string(), {"old"});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    WriteProjectTextLines(file.string(), {"new"});
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A small file system of its own: mounting one needs the right to mount
+// (the tests run as root in CI); without it the test is skipped.
+class SmallDiskTest : public TextFileTest {
+protected:
+    void SetUp() override {
+        TextFileTest::SetUp();
+        disk = dir / "disk";
+        fs::create_directory(disk);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "no small disk: mounting a tmpfs is not permitted here (" << std::strerror(errno) << ")";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(disk.c_str(), MNT_DETACH);
+        TextFileTest::TearDown();
+    }
+    fs::path disk;
+    bool mounted = false;
+};
+
+TEST_F(SmallDiskTest, AFullDiskAndAReadOnlyMediumNameTheirCause) {
+    const fs::path file = disk / "plan.zm2";
+    WriteProjectTextLines(file.string(), {"old"});
+    const std::vector<std::string> large(20000, "0123456789");  // 240 KB
+    EXPECT_EQ(SaveError(file, large), "ディスクの空き容量が足りません");
+    EXPECT_EQ(ReadBytes(file), "old\r\n");
+    EXPECT_EQ(TemporaryFiles(disk), 0);
+
+    ASSERT_EQ(::mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+    EXPECT_EQ(SaveError(file, {"new"}), "読み取り専用の場所です");
+    EXPECT_EQ(SaveError(disk / "other.zm2", {"new"}), "読み取り専用の場所です");
+    EXPECT_EQ(ReadBytes(file), "old\r\n");
+}
+
+// A save killed half-way leaves its temporary file; the next save into that
+// folder removes it, but not the file of a save still running (it holds a
+// lock) and nothing else that only looks alike.
+TEST_F(TextFileTest, TheNextSaveRemovesTemporaryFilesThatInterruptedSavesLeft) {
+    const std::string marker(kSaveTempMarker);
+    const std::vector<std::string> stale = {".plan.zm2" + marker + "AbC123", ".other.zm2" + marker + "x9y8z7"};
+    const std::vector<std::string> kept = {"plan.zm2" + marker + "AbC123", ".plan.zm2" + marker + "AbC12",
+                                           ".plan.zm2" + marker + "AbC-23", ".bashrc.backup", ".running.zm2" + marker + "R2d2C3"};
+    for (const auto& name : stale) std::ofstream(dir / name) << "half";
+    for (const auto& name : kept) std::ofstream(dir / name) << "other";
+    const int running = ::open((dir / kept.back()).c_str(), O_RDONLY);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+    WriteProjectTextLines((dir / "plan.zm2").string(), {"1"});
+    ::close(running);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    // No temporary name is one the open dialog offers.
+    EXPECT_NE(marker.substr(marker.size() - 4), ".zm2");
 }
 
 }  // namespace

@@ -148,18 +148,20 @@ TEST(LimitSheetFrames, FramesAndTitlesOfBothLoadCases) {
 }
 
 TEST(LimitGridSheetPage, SkeletonPageTwoHoldsTheRowsAfterTheFirstThirtyOne) {
-    const TextGrid grid = NamedGrid(17, 33);  // N = 32
-    const auto pages = PageGridRows(grid.RowCount());
+    LimitResults results;
+    results.StringGrid61 = NamedGrid(17, 33);  // N = 32
+    results.StringGrid62 = NamedGrid(17, 2);   // not read
+    const auto pages = PageGridRows(results.StringGrid61.RowCount());
     ASSERT_EQ(pages.size(), 2u);
     const Drawn first = Record([&](Canvas& c) {
-        DrawGridSheetPage(c, kScale1, grid, LimitGridSheet::SkeletonCurves, ST_1F, pages[0]);
+        DrawGridSheetPage(c, kScale1, results, LimitGridSheet::SkeletonCurves, ST_1F, pages[0]);
     });
     EXPECT_EQ(first.texts.at("c0r1"), (XY{180, 360}));
     EXPECT_EQ(first.texts.at("c16r31"), (XY{3220, 2160}));
     EXPECT_FALSE(first.texts.count("c0r32"));
 
     const Drawn second = Record([&](Canvas& c) {
-        DrawGridSheetPage(c, kScale1, grid, LimitGridSheet::SkeletonCurves, ST_1F, pages[1]);
+        DrawGridSheetPage(c, kScale1, results, LimitGridSheet::SkeletonCurves, ST_1F, pages[1]);
     });
     // Titles, row 32 alone, the two group labels.
     EXPECT_EQ(second.texts.size(), 17u + 17u + 2u);
@@ -179,9 +181,11 @@ TEST(LimitGridSheetPage, SkeletonPageTwoHoldsTheRowsAfterTheFirstThirtyOne) {
 }
 
 TEST(LimitGridSheetPage, LoadDeformationPageOfTheSecondStorey) {
-    const TextGrid grid = NamedGrid(13, 4);
+    LimitResults results;
+    results.StringGrid63 = NamedGrid(13, 4);
+    results.StringGrid64 = NamedGrid(13, 4);
     const Drawn d = Record([&](Canvas& c) {
-        DrawGridSheetPage(c, kScale1, grid, LimitGridSheet::LoadDeformationCurves, ST_2F, PageGridRows(4)[0]);
+        DrawGridSheetPage(c, kScale1, results, LimitGridSheet::LoadDeformationCurves, ST_2F, PageGridRows(4)[0]);
     });
     EXPECT_EQ(d.texts.at("c12r0"), (XY{3180, 300}));
     EXPECT_EQ(d.texts.at("c3r3"), (XY{930, 480}));
@@ -191,15 +195,16 @@ TEST(LimitGridSheetPage, LoadDeformationPageOfTheSecondStorey) {
     EXPECT_EQ(d.lines[2], (std::vector<int>{2120, 230, 2120, 2220}));
     EXPECT_EQ(d.lines[4], (std::vector<int>{870, 230, 3370, 230}));
     const Drawn first = Record([&](Canvas& c) {
-        DrawGridSheetPage(c, kScale1, grid, LimitGridSheet::LoadDeformationCurves, ST_1F, PageGridRows(4)[0]);
+        DrawGridSheetPage(c, kScale1, results, LimitGridSheet::LoadDeformationCurves, ST_1F, PageGridRows(4)[0]);
     });
     EXPECT_TRUE(first.texts.count("1階の荷重変形曲線（X,Y方向)"));
 }
 
 TEST(LimitGridSheetPage, AGridWithTitlesOnlyPrintsTitlesLabelsAndRules) {
-    const TextGrid grid = NamedGrid(17, 1);
+    LimitResults results;
+    results.StringGrid62 = NamedGrid(17, 1);
     const Drawn d = Record([&](Canvas& c) {
-        DrawGridSheetPage(c, kScale1, grid, LimitGridSheet::SkeletonCurves, ST_2F, PageGridRows(1)[0]);
+        DrawGridSheetPage(c, kScale1, results, LimitGridSheet::SkeletonCurves, ST_2F, PageGridRows(1)[0]);
     });
     EXPECT_EQ(d.texts.size(), 17u + 2u);
     EXPECT_EQ(d.lines.size(), 8u);

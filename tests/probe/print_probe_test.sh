@@ -70,9 +70,10 @@ plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸
 # only sheets not built yet are named.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
-tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
+# Every sheet of a calculated one-storey house is built.
+[ -s "$tmp/score.err" ] && fail "score: a sheet not built"
 # With the storeys calculated the menu lists the calculation sheets too.
-grep -qx 'not built: 偏心率と床仕様低減シート' "$tmp/score.err" || fail "score: calculation sheets"
+grep -q "	偏心率と床仕様低減シート	$tmp/score/1-" "$tmp/score.out" || fail "score: calculation sheets"
 # The wall strength sheet prints on landscape A4.
 grep -q "^1	5	1階耐力剛性　  シート	$tmp/score/1-05.pdf\$" "$tmp/score.out" || fail "score: wall strength item"
 pdfinfo "$tmp/score/1-05.pdf" | grep -q '842.* x 595.* pts (A4)' || fail "score: wall strength sheet not landscape A4"

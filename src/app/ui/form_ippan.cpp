@@ -351,7 +351,7 @@ QWidget* TForm_Ippan::BuildUserElementPage() {
     grid1_->setColumnWidth(0, kUserGridNameWidth);
     grid1_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
     grid1_->Model()->SetWriter([this](int col, int row, const std::string& text) {
-        Handle([&] { project_.Ippan.StringGrid1.Cells(col, row) = text; });
+        Handle([&] { SetUserGridCell(project_.Ippan, col, row, text); });
     });
     page->addWidget(grid1_);
     page->addStretch();

@@ -55,6 +55,14 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
     ResetProjectData(project_);
 }
 
+// The title follows the child windows only while this window is whole: what
+// the children signal while the window is being taken apart must not reach it.
+TMain_Form::~TMain_Form() {
+    disconnect(this, &QWidget::windowTitleChanged, this, &TMain_Form::ShowTitle);
+    MdiArea->disconnect(this);
+    for (QMdiSubWindow* frame : MdiArea->subWindowList()) frame->disconnect(this);
+}
+
 void TMain_Form::SetCaption(const std::string& caption) {
     caption_ = caption;
     ShowTitle();
@@ -127,7 +135,7 @@ void TMain_Form::CreateForms() {
     AddChild(Form_Fes = new TForm_Fes(project_))->show();
     AddChild(Form_Fusezu = new TForm_Fusezu(project_));
     MaximiseForm(Form_Fusezu);
-    AddChild(Form_Nchi = new TForm_Nchi);
+    AddChild(Form_Nchi = new TForm_Nchi(project_));
     MaximiseForm(Form_Nchi);
     // TForm_Ippan.FormCreate: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);

@@ -31,6 +31,7 @@ public:
     // FormCreate: maximised, shown, captioned, and the project reset, before
     // any other window exists.
     TMain_Form(Project& project, const StepRegistry& steps);
+    ~TMain_Form() override;
 
     // The other windows, in the order the program creates them.
     void CreateForms();

@@ -1,25 +1,80 @@
 #pragma once
-// The N-value window, a maximised child window of the main frame. The
+// The N-value window, a maximised child window of the main frame. Its first
+// page lists the frame lines of both directions, draws the framing elevation
+// of the line picked and shows the result grid; the second and third pages
+// hold the hardware plans of the first and second storey. The window only
+// shows the stored results of the last N-value run: nothing it does writes
+// project or result data (the grid keeps only the cell a user selects). The
 // calculation driver shows or hides its two hardware-plan tabs.
-#include <QTabWidget>
-#include <QVBoxLayout>
 #include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/text_grid.h"
+
+struct Project;
+class Canvas;
+class QLabel;
+class QListWidget;
+class QScrollArea;
+class QTabWidget;
+class TextGridView;
 
 class TForm_Nchi : public QWidget {
 public:
-    explicit TForm_Nchi(QWidget* parent = nullptr) : QWidget(parent) {
-        setWindowTitle("診断用N値");
-        PageControl1 = new QTabWidget(this);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(PageControl1);
-        TabSheet0 = new QWidget;
-        TabSheet1 = new QWidget;
-        TabSheet2 = new QWidget;
-        PageControl1->addTab(TabSheet0, " 診断用N値計算 ");
-        PageControl1->addTab(TabSheet1, " 金物伏図(1F) ");
-        PageControl1->addTab(TabSheet2, " 金物伏図(2F) ");
-    }
+    explicit TForm_Nchi(Project& project, QWidget* parent = nullptr);
+
     QTabWidget* PageControl1;
     QWidget *TabSheet0, *TabSheet1, *TabSheet2;
+    QWidget* PaintBox0;
+    QLabel* Label2;
+    TextGridView* StringGrid1;
+    QLabel *Label1, *Label3;
+    QListWidget *ListBox1, *ListBox2;
+    QScrollArea* ScrollBox1;
+    QWidget* PaintBox1;
+    QScrollArea* ScrollBox2;
+    QWidget* PaintBox2;
+
+    // Becoming the active child window: the results anew, the pull-out
+    // warning, the first page's caption by the snow case. A new run's
+    // results arriving while the window is the active child count as an
+    // activation when the main window is activated again.
+    void FormActivate();
+    // On a hardware-plan page the plan scrolls by the delta / 4 (a forward
+    // notch of 120 scrolls up by 30 pixels); on the first page nothing.
+    void FormMouseWheel(int wheelDelta);
+    void ListBox1Click();
+    void ListBox2Click();
+    // The grid and the line lists as the last run left them.
+    void TabSheet0Show();
+    void TabSheet1Show();
+    void TabSheet2Show();
+    void PaintBox0Paint(Canvas& c);
+    void PaintBox1Paint(Canvas& c);
+    void PaintBox2Paint(Canvas& c);
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildFirstPage(Project& project);
+    QScrollArea* BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt, QSize designedSize,
+                               void (TForm_Nchi::*paint)(Canvas&));
+    void ShowPlanPage(QScrollArea* box, QWidget* paintBox);
+    // The grid and the line lists as the last run left them; refilling a
+    // list removes its selection.
+    void ShowResults();
+    bool ResultsChanged() const;
+    void PageChanged(int index);
+
+    const Project& project_;
+    bool watchingMdiArea_ = false, activeChild_ = false;
+    // What the grid and the lists show.
+    TextGrid shownGrid_;
+    std::vector<std::string> shownLines_[2];
 };

@@ -157,6 +157,16 @@ TEST(FormIppan, UserGridEditsReachTheModel) {
     EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 3), "2.5");
 }
 
+TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
+    Window w;
+    ScopedRecordingMessages messages;
+    TextGridView& grid = *w.form.StringGrid1();
+    grid.model()->setData(grid.model()->index(10, 2), "250000", Qt::EditRole);  // D1 at 1/120
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'250000' は大きすぎて基準剛性にできません"});
+    EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 10), "5.07");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(10, 2), Qt::DisplayRole).toString(), "5.07");
+}
+
 // The chart of R1 passes through (108, 431), (132, 423), (192, 416),
 // (312, 418), (552, 440): y = 468 - trunc(18 x strength).
 TEST(FormIppan, ChartOfR1) {

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,7 +95,7 @@ struct MainWindowTest : ::testing::Test {
         main = std::make_unique<TMain_Form>(*project, steps);
         main->CreateForms();
         dir = fs::temp_directory_path() /
-              ("zm_main_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("zm_main_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

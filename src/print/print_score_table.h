@@ -1,0 +1,72 @@
+#pragma once
+// A small engine for the ruled tables of the calculation sheets: groups of rules,
+// fixed texts and blocks of result-grid cells, each given as data and drawn
+// in order. Layout values are in layout units; a position may add a layout
+// offset (truncated on its own) and a device offset (not scaled).
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "limit/limit_results.h"
+#include "score/fes_results.h"
+
+class Canvas;
+struct PagePos;
+
+struct TablePos {
+    int at = 0, offset = 0, device = 0;
+    TablePos(int at_ = 0, int offset_ = 0, int device_ = 0) : at(at_), offset(offset_), device(device_) {}
+    // Trunc(S * at) + Trunc(S * offset) + device.
+    int On(const PagePos& pos) const;
+};
+
+// Lines in black at a pen width (device pixels), brush clear.
+struct TableRules {
+    int penWidth = 2;
+    std::vector<std::array<int, 4>> lines;  // x1, y1, x2, y2
+};
+
+struct TableText {
+    TablePos x, y;
+    std::string text;
+    int size = 10;
+    bool onWhite = false;  // else transparent
+};
+
+// The place of the k-th column or row of a block: a list, or base + pitch * k
+// (the whole expression scaled and then truncated).
+struct TableAxis {
+    std::vector<int> at;
+    int base = 0, pitch = 0;
+    int Of(int k) const { return at.empty() ? base + pitch * k : at[static_cast<std::size_t>(k)]; }
+};
+
+// A result grid of the score method or of the limit-strength method.
+using TableGrid = std::variant<const TextGrid FesResults::*, const TextGrid LimitResults::*>;
+
+// Cells of a result grid, column by column and within a column row by row.
+// Columns firstCol..lastCol and rows firstRow..lastRow, -1 meaning the grid's
+// last; cells outside the grid are not printed. The k-th column of the block
+// stands at x.Of(k) (offset by xOffset), the k-th row at y.Of(k).
+struct TableCells {
+    TableGrid grid;
+    int firstCol, lastCol, firstRow, lastRow;
+    TableAxis x, y;
+    int size = 10;
+    int xOffset = 0;
+};
+
+using TableStep = std::variant<TableRules, TableText, TableCells>;
+
+// The horizontal rules at y from x1 to x2, and the vertical ones at x from y1
+// to y2, as one group's lines.
+std::vector<std::array<int, 4>> HorizontalRules(std::span<const int> ys, int x1, int x2);
+std::vector<std::array<int, 4>> VerticalRules(std::span<const int> xs, int y1, int y2);
+// n equally spaced values from first.
+std::vector<int> Spaced(int first, int pitch, int n);
+
+// The steps in order; cells come from the results given, whose kind each
+// block of cells must name.
+void DrawTableSteps(Canvas& c, const PagePos& pos, const FesResults& fes, std::span<const TableStep> steps);
+void DrawTableSteps(Canvas& c, const PagePos& pos, const LimitResults& limit, std::span<const TableStep> steps);

@@ -1,0 +1,324 @@
+// Damaged project files, each made from a valid fixture by a few line edits,
+// through zumorin-probe (roundtrip, rows, check) and through open, input
+// check, save and reopen in this process. A damaged file is either refused
+// with its first bad line, or, where the damage lies past a list's count or
+// in a code outside its table, gives exactly the results of a reference file.
+// The same tests run in a build with the address and undefined-behaviour
+// sanitizers (tests/sanitized.cmake).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/document_commands.h"
+#include "app/general_items_model.h"
+#include "app/project_data.h"
+#include "app/project_file.h"
+#include "app/project_reset.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Edits = std::vector<std::pair<int, std::string>>;  // (1-based line, text)
+
+// First lines of the sections touched here; a segment record r of a list
+// numbered from 0 starts at first + 7r, a column record r at first + 6(r - 1),
+// a rectangle record r at first + 7(r - 1).
+constexpr int kColumns1F = 420, kWalls1FX = 4020, kWalls1FY = 4727, kWalls2FX = 5434;
+constexpr int kOpenings1FX = 8262, kOpenings1FY = 8969, kOpenings2FY = 10383;
+constexpr int kExterior1FX = 12504, kPartition1FX = 14646, kBraces1FX = 16788;
+constexpr int kClay1FX = 18930, kDampers1FY = 21429, kFoundations1FX = 25356;
+constexpr int kGravity1F = 27897;
+
+// The fields of a segment record from x1 on (mark left as it is).
+Edits Segment(int section, int record, std::vector<std::string> fields) {
+    Edits edits;
+    for (std::size_t f = 0; f < fields.size(); ++f) edits.push_back({section + 7 * record + int(f), fields[f]});
+    return edits;
+}
+Edits Field(int section, int record, int field, const std::string& text) {
+    return {{section + 7 * record + field, text}};
+}
+constexpr int kKind = 4, kGrade = 5;
+const std::string kMin = "-2147483648", kMax = "2147483647";
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const fs::path& path) {
+    const std::string bytes = Bytes(path);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+}
+
+struct ProbeRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class DamagedFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The process id keeps the sanitized and the plain run of a test apart.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir_ = fs::temp_directory_path() / ("zm_damaged_" + std::to_string(::getpid()) + "_" + name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    // The fixture with the edits applied, written to `name`.
+    fs::path Make(const std::string& name, const std::string& base, const Edits& edits) const {
+        auto lines = Lines(fs::path(ZM_TEST_DATA_DIR) / base);
+        for (const auto& [line, text] : edits) lines.at(line - 1) = text;
+        const fs::path path = Path(name);
+        WriteLines(path, lines);
+        return path;
+    }
+
+    ProbeRun Probe(const std::vector<std::string>& args) const {
+        std::string command = "'" ZM_PROBE "'";
+        for (const std::string& a : args) command += " '" + a + "'";
+        const fs::path out = Path("probe.out"), err = Path("probe.err");
+        command += " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(out), Bytes(err)};
+    }
+
+    // The probe's output for the reference file (many cases share one; the
+    // sanitized probe is slow to start).
+    std::string ReferenceResults(const fs::path& reference, const std::string& base, const Edits& edits,
+                                 const std::vector<std::string>& view) const {
+        static std::map<std::string, std::string> cache;
+        std::string key = base;
+        for (const auto& [line, text] : edits) key += "|" + std::to_string(line) + "=" + text;
+        for (const std::string& v : view) key += "|" + v;
+        if (const auto it = cache.find(key); it != cache.end()) return it->second;
+        auto args = view;
+        args.insert(args.begin() + 1, reference.string());
+        const ProbeRun want = Probe(args);
+        EXPECT_EQ(want.status, 0) << want.err;
+        return cache[key] = want.out;
+    }
+
+    fs::path dir_;
+};
+
+// The probe's views of a file's results.
+const std::vector<std::vector<std::string>> kResultViews = {
+    {"rows"}, {"rows", "--snow", "--damping"}, {"check", "--damping"}};
+
+struct DamagedCase {
+    const char* name;
+    const char* base;
+    Edits damage;
+    int refusedLine;     // 0: the file is taken
+    std::string reason;  // of a refusal, after "N行目："
+    Edits sameAs;        // of a taken file: the results of the base with these edits
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedFileTable : public DamagedFiles, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTable, IsRefusedAtItsLineOrGivesTheReferenceResults) {
+    const DamagedCase& c = GetParam();
+    const fs::path damaged = Make("damaged.zm2", c.base, c.damage);
+    const fs::path saved = Path("saved.zm2");
+
+    if (c.refusedLine != 0) {
+        const std::string expected = "ファイル " + damaged.string() + " は開けません。\n" +
+                                     std::to_string(c.refusedLine) + "行目：" + c.reason + "\n";
+        for (const auto& args : std::vector<std::vector<std::string>>{
+                 {"roundtrip", damaged.string(), saved.string()}, {"rows", damaged.string()}, {"check", damaged.string()}}) {
+            const ProbeRun run = Probe(args);
+            EXPECT_EQ(run.status, 1) << args[0];
+            EXPECT_EQ(run.err, expected) << args[0];
+            EXPECT_EQ(run.out, "") << args[0];
+        }
+        EXPECT_FALSE(fs::exists(saved));
+        return;
+    }
+
+    // Whatever lies past a count travels through open and save untouched.
+    const ProbeRun roundtrip = Probe({"roundtrip", damaged.string(), saved.string()});
+    ASSERT_EQ(roundtrip.status, 0) << roundtrip.err;
+    EXPECT_EQ(Bytes(saved), Bytes(damaged));
+
+    const fs::path reference = Make("reference.zm2", c.base, c.sameAs);
+    for (const auto& view : kResultViews) {
+        auto args = view;
+        args.insert(args.begin() + 1, damaged.string());
+        const ProbeRun got = Probe(args);
+        EXPECT_EQ(got.status, 0) << view[0] << got.err;
+        EXPECT_EQ(got.out, ReferenceResults(reference, c.base, c.sameAs, view))
+            << view[0] << (view.size() > 1 ? " " + view[1] : "");
+    }
+
+    // The input check sorts the lists in place; the file saved afterwards
+    // opens again.
+    auto project = std::make_unique<Project>();
+    ResetProjectData(*project);
+    ResetGeneralItemsForm(*project);
+    ASSERT_EQ(OpenProject(*project, damaged.string(), ResetGeneralItemsForm), "");
+    StartInputCheck(*project);
+    ASSERT_EQ(SaveProjectFile(*project, saved.string()), "");
+    if (c.sameAs.empty()) {
+        // Damage past a count: the sorts left those records where they were.
+        const auto lines = Lines(saved);
+        for (const auto& [line, text] : c.damage) EXPECT_EQ(lines.at(line - 1), text) << "line " << line;
+    }
+    auto reopened = std::make_unique<Project>();
+    ResetProjectData(*reopened);
+    EXPECT_EQ(OpenProject(*reopened, saved.string(), ResetGeneralItemsForm), "");
+}
+
+const char* const kOne = "rows_one_storey.zm2";  // 1F X: 4 walls, 4 openings; 1F Y: 4 walls, 1 opening
+const char* const kTwo = "rows_two_storey.zm2";  // also 2F X: 2 walls, 2 openings; 2F Y: 2 walls, 3 openings
+
+Edits Join(std::initializer_list<Edits> parts) {
+    Edits all;
+    for (const Edits& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const std::string kFiveMillionDigits(5'000'000, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFileTable,
+    ::testing::Values(
+        // ---- Records past a list's count --------------------------------------
+        // Would sort in front of every used wall and become a 20.79 m row.
+        DamagedCase{"WallPastTheCountOnTheTopLine", kOne,
+                    Segment(kWalls1FX, 5, {"72", "36", "828", "36", "1", "1"}), 0, "", {}},
+        // Would lie on the line of the last counted row and take its subtotal.
+        DamagedCase{"WallPastTheCountAfterTheLastRow", kOne,
+                    Segment(kWalls1FX, 9, {"288", "1260", "324", "1260", "1", "1"}), 0, "", {}},
+        DamagedCase{"WallPastTheCountAtTheIntegerLimits", kOne,
+                    Segment(kWalls1FY, 5, {kMin, kMin, kMax, kMin, kMin, kMax}), 0, "", {}},
+        DamagedCase{"WallInRecordZero", kOne, Segment(kWalls1FX, 0, {"72", "36", "828", "36", "1", "1"}), 0, "", {}},
+        DamagedCase{"WallInTheLastRecord", kOne,
+                    Segment(kWalls1FY, 100, {"288", "1260", "288", "36", "2", "3"}), 0, "", {}},
+        DamagedCase{"OpeningPastTheCount", kOne, Segment(kOpenings1FX, 5, {"72", "36", "144", "36", "1", "1"}),
+                    0, "", {}},
+        DamagedCase{"YOpeningPastTheCount", kOne, Segment(kOpenings1FY, 2, {"72", "1260", "72", "36", "2", "1"}),
+                    0, "", {}},
+        DamagedCase{"SpecificationPastTheCount", kOne,
+                    Segment(kExterior1FX, 3, {"72", "1260", "288", "1260", "1", "9"}), 0, "", {}},
+        DamagedCase{"BraceAndClayWallPastTheCount", kOne,
+                    Join({Segment(kBraces1FX, 2, {"72", "1260", "144", "1260", "6", "1"}),
+                          Segment(kClay1FX, 2, {"72", "1260", "144", "1260", "4", "1"})}),
+                    0, "", {}},
+        DamagedCase{"DamperPastTheCount", kOne, Segment(kDampers1FY, 2, {"72", "1260", "72", "1152", "2", "1"}),
+                    0, "", {}},
+        DamagedCase{"FoundationPastTheCount", kOne,
+                    Segment(kFoundations1FX, 4, {"72", "1152", "288", "1152", "1", "1"}), 0, "", {}},
+        DamagedCase{"ColumnPastTheCount", kOne,
+                    {{kColumns1F + 6 * 13, "144"}, {kColumns1F + 6 * 13 + 1, "1044"}, {kColumns1F + 6 * 13 + 2, "3"}},
+                    0, "", {}},
+        DamagedCase{"UpperFloorRectanglePastTheCount", kTwo,
+                    {{kGravity1F + 7, "36"}, {kGravity1F + 8, "1296"}, {kGravity1F + 9, "828"},
+                     {kGravity1F + 10, "36"}, {kGravity1F + 13, "1"}},
+                    0, "", {}},
+        DamagedCase{"UpperStoreyRecordsPastTheCount", kTwo,
+                    Join({Segment(kWalls2FX, 3, {"72", "36", "828", "36", "2", "1"}),
+                          Segment(kOpenings2FY, 4, {kMin, kMin, kMin, kMin, "1", "1"})}),
+                    0, "", {}},
+        // ---- Codes outside their tables select nothing, as code 0 does ----------
+        DamagedCase{"ExteriorFaceKindsAtTheIntegerLimits", kOne,
+                    Join({Field(kExterior1FX, 1, kKind, kMin), Field(kExterior1FX, 2, kKind, kMax)}), 0, "",
+                    Join({Field(kExterior1FX, 1, kKind, "0"), Field(kExterior1FX, 2, kKind, "0")})},
+        DamagedCase{"SecondFaceCodeAtTheIntegerLimit", kOne, Field(kPartition1FX, 1, kGrade, kMin), 0, "",
+                    Field(kPartition1FX, 1, kGrade, "0")},
+        DamagedCase{"ClayWallKindAtTheIntegerLimit", kOne, Field(kClay1FX, 1, kKind, kMin), 0, "",
+                    Field(kClay1FX, 1, kKind, "0")},
+        DamagedCase{"DamperKindAtTheIntegerLimit", kOne, Field(kDampers1FY, 1, kKind, kMax), 0, "",
+                    Field(kDampers1FY, 1, kKind, "0")},
+        DamagedCase{"WallKindAndGradeOutsideTheirTables", kOne,
+                    Join({Field(kWalls1FX, 1, kKind, kMin), Field(kWalls1FX, 1, kGrade, "4")}), 0, "",
+                    Join({Field(kWalls1FX, 1, kKind, "0"), Field(kWalls1FX, 1, kGrade, "0")})},
+        DamagedCase{"FoundationClassOutsideItsTable", kOne, Field(kFoundations1FX, 1, kKind, kMin), 0, "",
+                    Field(kFoundations1FX, 1, kKind, "0")},
+        // ---- Refusals -----------------------------------------------------------
+        // U-1 and D1 at 1/120 rad; their stiffness would pass 2^31.
+        DamagedCase{"UserElementTooStrong", kOne, {{236, "17895698"}}, 236,
+                    "'17895698' は大きすぎて基準剛性にできません", {}},
+        DamagedCase{"DamperTooStrong", kOne, {{245, "-100000.5"}}, 245,
+                    "'-100000.5' は大きすぎて基準剛性にできません", {}},
+        DamagedCase{"FiveMillionDigitCount", kOne, {{354, kFiveMillionDigits}}, 354,
+                    "整数ではありません（「" + kFiveMillionDigits.substr(0, 40) + "…」）", {}},
+        DamagedCase{"ControlCharactersAndNulShownVisibly", kOne, {{354, std::string("4\x01\t\x7f\0 5", 7)}}, 354,
+                    "整数ではありません（「4\\x01\\t\\x7F\\0 5」）", {}},
+        DamagedCase{"CarriageReturnInsideALine", kOne, {{2, "plan\rname"}}, 2,
+                    "行の途中に改行文字（CR）があります", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bound itself is taken: the largest strength a row can hold.
+TEST_F(DamagedFiles, UserElementAtTheStrengthBoundIsTaken) {
+    const fs::path file = Make("bound.zm2", kOne, {{236, "100000"}, {245, "-100000"}});
+    EXPECT_EQ(Probe({"roundtrip", file.string(), Path("saved.zm2").string()}).status, 0);
+    EXPECT_EQ(Probe({"rows", file.string(), "--damping"}).status, 0);
+}
+
+// What is no regular file, or too large for a project file, is refused by its
+// name before anything is read, and nothing waits.
+TEST_F(DamagedFiles, SomethingThatIsNoProjectFileIsRefusedByName) {
+    const fs::path folder = Path("folder.zm2");
+    fs::create_directory(folder);
+    const fs::path fifo = Path("fifo.zm2");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // One line, then NULs up to the size (a sparse file).
+    const auto sized = [&](const std::string& name, std::uintmax_t size) {
+        const fs::path path = Path(name);
+        std::ofstream(path, std::ios::binary) << "0\r\n";
+        fs::resize_file(path, size);
+        return path;
+    };
+    const fs::path large = sized("large.zm2", 16 * 1024 * 1024 + 1);
+    const fs::path exactly = sized("exactly.zm2", 16 * 1024 * 1024);
+
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder, "ファイルではなくフォルダーです"},
+        {fifo, "通常のファイルではありません"},
+        {"/dev/zero", "通常のファイルではありません"},
+        {large, "プロジェクトファイルとしては大きすぎます（16 MB を超えています）"},
+        {Path("missing.zm2"), "ファイルが見つかりません"},
+        // At the size limit the file is read, and refused for its lines.
+        {exactly, "3行目：行が足りません（29606行のうち2行しかありません）"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const ProbeRun run = Probe({"roundtrip", path.string(), Path("saved.zm2").string()});
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_EQ(run.err, "ファイル " + path.string() + " は開けません。\n" + reason + "\n") << path;
+    }
+    EXPECT_FALSE(fs::exists(Path("saved.zm2")));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The score sheets printed through the print menu's routines at 400 dpi,
+// where PageScale is 1.0 and a layout position is a device pixel: the tables
+// that continue on a second page, and what that page repeats.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/project_data.h"
+#include "print/print_menu.h"
+#include "print/print_score_sheets.h"
+#include "print/sheet_frame.h"
+#include "print_test_support.h"
+
+namespace {
+
+using Text = TextRecordingTarget::Text;
+
+// The pages of one sheet printed by its routine, as lists of texts.
+std::vector<std::vector<Text>> PrintPages(const Project& p, const std::string& routine) {
+    TextRecordingTarget target(400);
+    PrintRoutineRegistry registry;
+    RegisterPrintRoutines(registry);
+    PrintContext context{target, p, TestClock};
+    registry.Run(routine, context, routine);
+    EXPECT_EQ(target.jobs.size(), 1u);
+    std::vector<std::vector<Text>> pages(1);
+    for (const Text& t : target.jobs.at(0)) {
+        if (t.text == "<new page>") pages.emplace_back();
+        else pages.back().push_back(t);
+    }
+    return pages;
+}
+
+bool Has(const std::vector<Text>& page, const std::string& text, int x, int y) {
+    return std::any_of(page.begin(), page.end(),
+                       [&](const Text& t) { return t.text == text && t.x == x && t.y == y; });
+}
+
+std::unique_ptr<Project> Named() {
+    auto p = std::make_unique<Project>();
+    p->Ippan.Edit(2) = "試験";
+    p->StoreyCount = 2;
+    return p;
+}
+
+const std::string kDate = "2026/3/05 pm 02:07:09";
+
+}  // namespace
+
+// 15 rectangles: 16 grid columns after the labels (the last one blank);
+// rows at 4100 + 60 j on page 1 and 350 + 60 (j - 10) on page 2.
+TEST(ScoreSheetPrint, SecondStoreyGravityTableContinuesOnAFramedSecondPage) {
+    auto p = Named();
+    p->Fes.StringGrid23 = TextGrid(17, 25);
+    p->Fes.StringGrid23.Cells(0, 0) = "No";
+    for (int j = 1; j <= 15; ++j) p->Fes.StringGrid23.Cells(j, 0) = "A2-" + std::to_string(j);
+    const auto pages = PrintPages(*p, "PrintGravityCentreSheet_2F");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(Has(pages[0], "A2-1", 260, 4160));
+    EXPECT_TRUE(Has(pages[0], "A2-10", 260, 4700));
+    EXPECT_EQ(pages[1].at(0).text, "Zumorin　　　計画名：試験 　 " + kDate);
+    EXPECT_TRUE(Has(pages[1], "2階重心算定シート（雪なし) ", 260, 180));
+    EXPECT_TRUE(Has(pages[1], "（計画名    試験　　　　　 　邸　）", 1400, 180));
+    EXPECT_TRUE(Has(pages[1], "（　　　　　　　）", 2600, 180));
+    EXPECT_TRUE(Has(pages[1], "No", 260, 350));
+    EXPECT_TRUE(Has(pages[1], "A2-11", 260, 410));
+    EXPECT_TRUE(Has(pages[1], "A2-15", 260, 650));
+}
+
+TEST(ScoreSheetPrint, GravityTableOfNineRectanglesIsOnePageAndTenGiveALabelOnlySecondPage) {
+    for (int rects : {9, 10}) {
+        auto p = Named();
+        p->Fes.StringGrid13 = TextGrid(rects + 2, 25);
+        p->Fes.StringGrid13.Cells(0, 0) = "No";
+        for (int j = 1; j <= rects; ++j) p->Fes.StringGrid13.Cells(j, 0) = "A1-" + std::to_string(j);
+        const auto pages = PrintPages(*p, "PrintGravityCentreSheet_1F");
+        ASSERT_EQ(pages.size(), rects == 9 ? 1u : 2u) << rects;
+        EXPECT_TRUE(Has(pages[0], "A1-" + std::to_string(rects), 260, 4100 + 50 * rects)) << rects;
+        if (rects == 10) {
+            EXPECT_EQ(pages[1].size(), 5u);  // header, title, plan name, page label, the label
+            EXPECT_TRUE(Has(pages[1], "No", 260, 350));
+        }
+    }
+}
+
+// A one-storey house whose second-storey list still counts three rectangles:
+// the table holds the first storey's 11 rows from row 1, which print.
+TEST(ScoreSheetPrint, FloorMagnificationRowElevenStandsOnPageTwoUnderTheRepeatedFrame) {
+    auto p = Named();
+    p->StoreyCount = 1;
+    p->Fes.FloorMagRowCount[ST_2F] = 3;
+    TextGrid& g = p->Fes.StringGrid4;
+    g = TextGrid(10, 15);
+    g.Cells(1, 0) = "矩形No";
+    for (int k = 1; k <= 11; ++k) g.Cells(0, k) = "1F", g.Cells(1, k) = "(" + std::to_string(k) + ")";
+    const auto pages = PrintPages(*p, "PrintFloorMagnificationSheet_1F");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(Has(pages[0], "(1)", 510, 4150));
+    EXPECT_TRUE(Has(pages[0], "(10)", 510, 4600));
+    EXPECT_TRUE(Has(pages[1], "1階平均床倍率シート（雪なし) ", 260, 180));
+    EXPECT_TRUE(Has(pages[1], "（計画名    試験　　　　　 　邸　）", 1300, 180));
+    EXPECT_TRUE(Has(pages[1], "矩形No", 510, 350));
+    EXPECT_TRUE(Has(pages[1], "1F", 360, 400));
+    EXPECT_TRUE(Has(pages[1], "(11)", 510, 400));
+}
+
+TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
+    // A kind-4 rectangle is left off the plan, but its row prints.
+    auto p = Named();
+    p->RequiredAreaRects_1F[1] = {72, 360, 180, 288, 0, 0, 4};
+    p->RequiredAreaRects_1F.Count = 1;
+    TextGrid& g = p->Fes.StringGrid51;
+    g = TextGrid(7, 14);
+    g.Cells(1, 0) = "矩形No";
+    for (int k = 1; k <= 12; ++k) g.Cells(0, k) = "2F", g.Cells(1, k) = "(" + std::to_string(k) + ")";
+    g.Cells(0, 13) = "1F", g.Cells(1, 13) = "(1)", g.Cells(4, 13) = "4";
+    const auto first = PrintPages(*p, "PrintRequiredAreaSheet_1F");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_TRUE(Has(first[0], "(1)", 610, 4150));
+    EXPECT_TRUE(Has(first[0], "4", 1660, 4150));
+    // Its label would stand just inside the lower-left corner.
+    const int X1 = 261, Y1 = 1474;  // Round(72 * 2.846 + 56.38), Round(360 * 2.846 + 449.69)
+    EXPECT_FALSE(Has(first[0], "4", X1 + 20, Y1 - 60));
+
+    // 12 second-storey rows: rows 11 and 12 at 400 and 450 on page 2, whose
+    // plan-name line moves to x 1300.
+    const auto second = PrintPages(*p, "PrintRequiredAreaSheet_2F");
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_TRUE(Has(second[0], "（計画名    試験　  　邸　）", 1400, 180));
+    EXPECT_TRUE(Has(second[1], "（計画名    試験　　　　　 　邸　）", 1300, 180));
+    EXPECT_TRUE(Has(second[1], "(11)", 560, 400));
+    EXPECT_TRUE(Has(second[1], "(12)", 560, 450));
+}
+
+// The rectangles of the required-area sheet are filled with the button-face
+// colour; one of a kind other than 1 to 3 is not drawn at all.
+TEST(ScoreSheetPrint, RequiredAreaRectanglesTakeTheButtonFaceFill) {
+    const QColor saved = RectSheetButtonFace();
+    RectSheetButtonFace() = QColor(10, 200, 30);
+    for (int kind : {1, 4}) {
+        auto p = Named();
+        // Corners (261, 1474) and (569, 1269) at 400 dpi.
+        p->RequiredAreaRects_1F[1] = {72, 360, 180, 288, 0, 0, kind};
+        p->RequiredAreaRects_1F.Count = 1;
+        ImageTarget target(400);
+        PrintRoutineRegistry registry;
+        RegisterPrintRoutines(registry);
+        PrintContext context{target, *p, TestClock};
+        registry.Run("PrintRequiredAreaSheet_1F", context, "");
+        ASSERT_EQ(target.Jobs().size(), 1u);
+        const QColor inside = target.Jobs()[0].pages.at(0).pixelColor(415, 1371);
+        EXPECT_EQ(inside, kind == 1 ? QColor(10, 200, 30) : QColor(Qt::white)) << kind;
+    }
+    RectSheetButtonFace() = saved;
+}
+
+// Every score sheet's frame: header literal, both titles, plan-name line and
+// page label with their places.
+TEST(ScoreSheetPrint, FramesOfEverySheet) {
+    const struct {
+        const char *routine, *header, *noSnow, *snow;
+        int nameX;
+        const char* nameLine;  // around the plan name 試験
+        int boxX;
+        bool longSide;  // PageScale from the page's long side, 4677 pixels: the band of 1.4
+    } sheets[] = {
+        {"PrintFloorMagnificationSheet_1F", "Zumorin　　計画名：", "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintFloorMagnificationSheet_2F", "Zumorin　　計画名：", "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintRequiredAreaSheet_1F", "Zumorin　　計画名：", "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
+        {"PrintRequiredAreaSheet_2F", "Zumorin　　計画名：", "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
+        {"PrintGravityCentreSheet_1F", "Zumorin　　計画名：", "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintGravityCentreSheet_2F", "Zumorin　　計画名：", "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintRigidityCentrePlan_1F", "Zumorin　　　計画名：", "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
+        {"PrintRigidityCentrePlan_2F", "Zumorin　　　計画名：", "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
+        {"PrintTorsionalStiffnessPlan_1F", "Zumorin     計画名：", "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintTorsionalStiffnessPlan_2F", "Zumorin     計画名：", "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintStiffnessEccentricitySheet", "Zumorin　　計画名：", "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {"PrintRequiredStrength_FloorLoad", "Zumorin　　計画名：", "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
+        {"PrintRequiredStrength_Art88", "Zumorin　　計画名：", "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
+        {"PrintFeTableSheet", "Zumorin　　計画名：", "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 1300, "（　計画名    試験　　邸　）", 3000, true},
+        {"PrintJudgementSheet_FloorLoad", "Zumorin　　計画名：", "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+        {"PrintJudgementSheet_Art88", "Velkaro　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+    };
+    for (const auto& s : sheets)
+        for (int snow : {0, 1}) {
+            auto p = Named();
+            p->SnowMode = snow;
+            // At 400 dpi the short side of A4, 3307 pixels, gives 1.0.
+            const auto at = [&](int v) { return s.longSide ? v * 14 / 10 : v; };
+            const auto pages = PrintPages(*p, s.routine);
+            ASSERT_EQ(pages.size(), 1u) << s.routine;
+            const auto& t = pages[0];
+            ASSERT_GE(t.size(), 4u) << s.routine;
+            EXPECT_EQ(t[0].text, std::string(s.header) + "試験 　 " + kDate) << s.routine;
+            EXPECT_TRUE(Has(t, snow ? s.snow : s.noSnow, at(260), at(180))) << s.routine << " " << snow;
+            EXPECT_TRUE(Has(t, s.nameLine, at(s.nameX), at(180))) << s.routine;
+            EXPECT_TRUE(Has(t, "（　　　　　　　）", at(s.boxX), at(180))) << s.routine;
+        }
+}
