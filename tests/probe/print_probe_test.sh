@@ -217,6 +217,29 @@ for run_case in one two two--snow; do
         done
 done
 
+# With damping devices the damped sheets take the places of the responses;
+# "制震補強-1(X方向)" and "制震補強-3(Y方向)" print the responses without
+# devices, which a damped run fills as well.
+run limit_damped_one 0 print "$data/eccentricity_one_storey.zm2" "$tmp/damped_one" score --damping --dpi 400
+f=$(grep '	制震補強(平屋)	' "$tmp/limit_damped_one.out" | cut -f 4)
+sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "制震応答（平屋・雪なし)" 260 180 &&
+    word_at "$f" 1 1 "[耐力壁+制震]・Y方向" 1600 1280 || fail "limit_damped_one: 制震補強(平屋)"
+run limit_damped_two.calc 0 calc "$data/eccentricity_two_storey.zm2" score --damping
+run limit_damped_two 0 print "$data/eccentricity_two_storey.zm2" "$tmp/damped_two" score --damping --dpi 400
+for item in 制震補強-1 制震補強-2 制震補強-3 制震補強-4; do
+    case $item in
+        制震補強-1) dir=X title="応答計算（２階建X方向・雪なし)" ;;
+        制震補強-2) dir=X title="制震補強-2（X方向・雪なし)" ;;
+        制震補強-3) dir=Y title="応答計算（２階建Y方向・雪なし)" ;;
+        制震補強-4) dir=Y title="制震補強-4（Y方向・雪なし)" ;;
+    esac
+    f=$(grep "	$item($dir方向)	" "$tmp/limit_damped_two.out" | cut -f 4)
+    sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "$title" 260 180 || fail "limit_damped_two: $item"
+done
+f=$(grep '	制震補強-1(X方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
+grid "$tmp/limit_damped_two.calc.out" StringGrid67 >"$tmp/rows"
+cells "$f" 1 1 "$tmp/rows" 460 403 280 500 110 0 40 0 2,3,4,5 || fail "limit_damped_two: cells of 制震補強-1"
+
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
 run usage_args 2 print "$data/check_complete.zm2" none
