@@ -43,10 +43,14 @@ public:
 
     // Rebuild the wall rows and check them before anything is calculated.
     void BuildAndCheck(int storeys, bool damped) {
-        for (StoreyNo st : Storeys(storeys)) Step({K::BuildWallRows, st});
+        BuildRows(storeys);
         Check(CheckKind::InputCompleteness);
         if (damped) Check(CheckKind::DamperInput);
         StopOnFault();
+    }
+
+    void BuildRows(int storeys) {
+        for (StoreyNo st : Storeys(storeys)) Step({K::BuildWallRows, st});
     }
 
     enum class SnowStep { Skip, Run };
@@ -148,9 +152,22 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             // snow step; the other score runs set it at their end.
             const bool dampEarly = damped && storeys == 1;
             b.BuildAndCheck(storeys, damped);
+            const StepKind response = storeys == 1 ? K::CalcLimitResponse_OneStorey : K::CalcLimitResponse_TwoStorey;
+            if (damped) {
+                // The responses with devices read what a run without them
+                // keeps; it runs first on the same plan and snow choice, so
+                // they never take values of another plan or project.
+                b.Damping(1);
+                b.BuildRows(storeys);
+                b.ScoreChain(storeys, S::Run, snow, false);
+                b.LimitCurves(storeys);
+                b.BothDirections(response);
+                b.Damping(2);
+                b.BuildRows(storeys);
+            }
             b.ScoreChain(storeys, S::Run, snow, dampEarly);
             b.LimitCurves(storeys);
-            b.BothDirections(storeys == 1 ? K::CalcLimitResponse_OneStorey : K::CalcLimitResponse_TwoStorey);
+            b.BothDirections(response);
             if (damped)
                 b.BothDirections(storeys == 1 ? K::CalcDampedResponse_OneStorey
                                               : K::CalcDampedResponse_TwoStorey);

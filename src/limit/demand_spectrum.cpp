@@ -60,9 +60,11 @@ long double TruncHundredths(long double hundredfold) {
     return IsUndefined(hundredfold) ? Undefined() : static_cast<long double>(Trunc(hundredfold)) / 100;
 }
 
-LimitScore CalcLimitScore(long double Q4, long double Qns4) {
+LimitScore CalcLimitScore(long double Q4, long double Qns4) { return ScoreOfRatio(Div(R(Q4, "0.00"), R(Qns4, "0.00"))); }
+
+LimitScore ScoreOfRatio(long double r) {
     LimitScore s;
-    s.r = Div(R(Q4, "0.00"), R(Qns4, "0.00"));
+    s.r = r;
     if (IsUndefined(s.r)) {
         s.score = s.verdict = kUndefinedText;
         return s;

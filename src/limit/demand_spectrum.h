@@ -54,6 +54,8 @@ struct LimitScore {
 };
 // The score at the safety limit from the strength and shear response at 1/30.
 LimitScore CalcLimitScore(long double Q4, long double Qns4);
+// The score and verdict of the ratio r of strength to shear response.
+LimitScore ScoreOfRatio(long double r);
 
 // Trunc(hundredfold) / 100: a value cut toward zero to two decimals, given
 // as a hundredfold; undefined stays undefined.

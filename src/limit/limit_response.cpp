@@ -11,38 +11,10 @@
 
 namespace {
 
-// Writes grid cells, noting whether any value could not be formed.
-struct CellWriter {
-    TextGrid& grid;
-    bool undefined = false;
-    void Put(int col, int row, const char* pattern, long double value) {
-        undefined = undefined || IsUndefined(value);
-        grid.Cells(col, row) = Shown(pattern, value);
-    }
-};
-
 void WriteLabels(TextGrid& grid, const char* const* labels, int rows) {
     grid.Cells(0, 0) = "変形角";
     for (int k = 1; k <= kDriftCount; ++k) grid.Cells(k, 0) = kDriftLabels[k - 1];
     for (int r = 1; r < rows; ++r) grid.Cells(0, r) = labels[r - 1];
-}
-
-void NoteUndefined(Project& p, bool oneStorey, Direction dir, bool undefined) {
-    std::vector<std::string>& cases = p.Limit.UndefinedCases;
-    // Each run lists its own cases: the X direction runs first.
-    if (dir == DIR_X) cases.clear();
-    if (undefined) cases.push_back(UndefinedCaseText(oneStorey, dir));
-    if (dir == DIR_Y && !cases.empty()) {
-        std::string text;
-        for (const std::string& line : cases) text += (text.empty() ? "" : "\n") + line;
-        ShowMessage(text);
-    }
-}
-
-long double StoreyHeight(const Project& p, StoreyNo storey) {
-    const bool plan = p.ReinforcementPlan == 1;
-    if (storey == ST_1F) return plan ? p.StoreyHeight1F_Reinforced : p.StoreyHeight1F_Present;
-    return plan ? p.StoreyHeight2F_Reinforced : p.StoreyHeight2F_Present;
 }
 
 constexpr const char* kOneStoreyLabels[20] = {
@@ -65,6 +37,34 @@ TwoStoreyRules RulesOf(Direction dir) {
 }
 
 }  // namespace
+
+void CellWriter::Put(int col, int row, const char* pattern, long double value) {
+    undefined = undefined || IsUndefined(value);
+    grid.Cells(col, row) = Shown(pattern, value);
+}
+
+void NoteUndefined(Project& p, bool oneStorey, Direction dir, bool undefined) {
+    std::vector<std::string>& cases = p.Limit.UndefinedCases;
+    // Each run lists its own cases: the X direction runs first.
+    if (dir == DIR_X) cases.clear();
+    if (undefined) cases.push_back(UndefinedCaseText(oneStorey, dir));
+    if (dir == DIR_Y && !cases.empty()) {
+        std::string text;
+        for (const std::string& line : cases) text += (text.empty() ? "" : "\n") + line;
+        ShowMessage(text);
+    }
+}
+
+long double StoreyHeight(const Project& p, StoreyNo storey) {
+    const bool plan = p.ReinforcementPlan == 1;
+    if (storey == ST_1F) return plan ? p.StoreyHeight1F_Reinforced : p.StoreyHeight1F_Present;
+    return plan ? p.StoreyHeight2F_Reinforced : p.StoreyHeight2F_Present;
+}
+
+long double BuildingHeight(const Project& p) {
+    if (p.ReinforcementPlan == 1) return (p.MaxHeight_Reinforced + p.EaveHeight_Reinforced) / 2;
+    return (p.MaxHeight_Present + p.EaveHeight_Present) / 2;
+}
 
 std::string UndefinedCaseText(bool oneStorey, Direction dir) {
     return std::string(oneStorey ? "1階" : "") + DirectionSuffix(dir) +
@@ -232,11 +232,8 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
                 checkState = {false, false};
             } else {
                 checkState = {true, true};
-                const bool plan = p.ReinforcementPlan == 1;
-                const long double hb = plan ? (p.MaxHeight_Reinforced + p.EaveHeight_Reinforced) / 2
-                                               : (p.MaxHeight_Present + p.EaveHeight_Present) / 2;
-                checkDefined = CalcStoreyScores_TwoStorey(
-                    check, {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, Q1[3], Q2[3], p.ZoneFactorZ, hb});
+                checkDefined = CalcStoreyScores_TwoStorey(check, {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, Q1[3],
+                                                                  Q2[3], p.ZoneFactorZ, BuildingHeight(p)});
             }
         }
     }

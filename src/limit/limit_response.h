@@ -24,6 +24,25 @@ struct StoreyCheckInputs {
 // formed (shown "--").
 bool CalcStoreyScores_TwoStorey(TextGrid& grid, const StoreyCheckInputs& in);
 
+// Writes grid cells, noting whether any value could not be formed.
+struct CellWriter {
+    TextGrid& grid;
+    bool undefined = false;
+    void Put(int col, int row, const char* pattern, long double value);
+};
+
+// The storey height (m) of the plan the run is for.
+long double StoreyHeight(const Project& project, StoreyNo storey);
+
+// The building height hb (m) a storey check takes: the mean of the highest
+// point and the eave height of the plan the run is for.
+long double BuildingHeight(const Project& project);
+
+// Notes whether a direction's response had values that could not be formed;
+// the responses of X and Y run as a pair, and after Y the cases of the pair
+// are shown in one message.
+void NoteUndefined(Project& project, bool oneStorey, Direction dir, bool undefined);
+
 // The message line of a direction whose response has values that could not
 // be calculated.
 std::string UndefinedCaseText(bool oneStorey, Direction dir);

@@ -62,11 +62,15 @@ struct LimitResults {
     TextGrid StringGrid75, StringGrid76, StringGrid77, StringGrid78;  // two storeys with devices, X
     TextGrid StringGrid79, StringGrid80, StringGrid81, StringGrid82;  // two storeys with devices, Y
     // Edit1..Edit4: score and verdict of the one-storey response, X and Y;
-    // Edit9, Edit10: the masses of the two-storey response.
+    // Edit5..Edit8: the same with damping devices; Edit9, Edit10: the masses
+    // of the two-storey response.
     Table<std::string, 1, 10> EditText{};
     Table<LimitButton, 1, 4> Button{};  // Button1..Button4
     // The colours of the verdict edits Edit2 and Edit4.
     EditColour Edit2Color = EditColour::White, Edit4Color = EditColour::White;
+    // The colours of the verdict edits Edit6 and Edit8 of the response with
+    // damping devices of a one-storey house.
+    EditColour Edit6Color = EditColour::White, Edit8Color = EditColour::White;
     // The storey checks 69 and 70; a run with damping devices disables and
     // hides them.
     GridState StringGrid69State, StringGrid70State;

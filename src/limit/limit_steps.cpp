@@ -1,9 +1,13 @@
 #include "limit/limit_steps.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/project_data.h"
 #include "inputcheck/calculation_steps.h"
+#include "limit/damped_response.h"
 #include "limit/limit_numbers.h"
 #include "limit/limit_response.h"
 #include "limit/skeleton_curves.h"
@@ -78,6 +82,23 @@ void PrintTwoStoreyY(const Project& p, ResultSink& sink) {
     PrintKeptValues(p, sink);
 }
 
+// The grids of a response with damping devices of one direction, in order.
+StepRegistry::Printer GridsPrinter(std::initializer_list<std::pair<const char*, TextGrid LimitResults::*>> grids) {
+    std::vector<std::pair<const char*, TextGrid LimitResults::*>> list(grids);
+    return [list](const Project& p, ResultSink& sink) {
+        for (const auto& [name, grid] : list) Grid(sink, name, p.Limit.*grid);
+    };
+}
+
+void PrintDampedOneStoreyY(const Project& p, ResultSink& sink) {
+    const LimitResults& L = p.Limit;
+    GridsPrinter({{"StringGrid73", &LimitResults::StringGrid73}, {"StringGrid74", &LimitResults::StringGrid74}})(
+        p, sink);
+    for (int e = 5; e <= 8; ++e) sink.Value("Fes.Edit" + std::to_string(e), L.EditText[e]);
+    sink.Value("Fes.Edit6.Color", EditColourName(L.Edit6Color));
+    sink.Value("Fes.Edit8.Color", EditColourName(L.Edit8Color));
+}
+
 }  // namespace
 
 void RegisterLimitSteps(StepRegistry& registry) {
@@ -101,4 +122,18 @@ void RegisterLimitSteps(StepRegistry& registry) {
                   [](const Project& p, ResultSink& sink) { Grid(sink, "StringGrid67", p.Limit.StringGrid67); });
     registry.Bind({K::CalcLimitResponse_TwoStorey, ST_1F, DIR_Y},
                   [](Project& p) { CalcLimitResponse_TwoStorey(p, DIR_Y); }, PrintTwoStoreyY);
+    using R = LimitResults;
+    registry.Bind({K::CalcDampedResponse_OneStorey, ST_1F, DIR_X},
+                  [](Project& p) { CalcDampedResponse_OneStorey(p, DIR_X); },
+                  GridsPrinter({{"StringGrid71", &R::StringGrid71}, {"StringGrid72", &R::StringGrid72}}));
+    registry.Bind({K::CalcDampedResponse_OneStorey, ST_1F, DIR_Y},
+                  [](Project& p) { CalcDampedResponse_OneStorey(p, DIR_Y); }, PrintDampedOneStoreyY);
+    registry.Bind({K::CalcDampedResponse_TwoStorey, ST_1F, DIR_X},
+                  [](Project& p) { CalcDampedResponse_TwoStorey(p, DIR_X); },
+                  GridsPrinter({{"StringGrid75", &R::StringGrid75}, {"StringGrid76", &R::StringGrid76},
+                                {"StringGrid77", &R::StringGrid77}, {"StringGrid78", &R::StringGrid78}}));
+    registry.Bind({K::CalcDampedResponse_TwoStorey, ST_1F, DIR_Y},
+                  [](Project& p) { CalcDampedResponse_TwoStorey(p, DIR_Y); },
+                  GridsPrinter({{"StringGrid79", &R::StringGrid79}, {"StringGrid80", &R::StringGrid80},
+                                {"StringGrid81", &R::StringGrid81}, {"StringGrid82", &R::StringGrid82}}));
 }

@@ -136,12 +136,17 @@ std::array<long double, 5> TorsionCorrected(const std::array<long double, 5>& q,
     return out;
 }
 
+bool HasStoreyCurve(const Project& p, StoreyNo storey, Direction dir) {
+    const int n = p.Limit.SkeletonRowCounts[storey][SkeletonCountIndex(dir, kStoreyCurveCount)];
+    return ReadCell(p.Limit.StoreyCurveRows[StoreyDirOf(storey, dir)].Cells(1, n)) > -1;
+}
+
 std::array<long double, 5> StoreyCurve(const Project& p, StoreyNo storey, Direction dir) {
     const StoreyDir sd = StoreyDirOf(storey, dir);
     const int n = p.Limit.SkeletonRowCounts[storey][SkeletonCountIndex(dir, kStoreyCurveCount)];
     const CurveTable& curve = p.Limit.StoreyCurveRows[sd];
     std::array<long double, 5> q{};
-    if (!(ReadCell(curve.Cells(1, n)) > -1)) return q;
+    if (!HasStoreyCurve(p, storey, dir)) return q;
     for (int d = 0; d < kDriftCount; ++d) q[d] = ReadCell(curve.Cells(kCurve + d, n));
     return q;
 }

@@ -19,6 +19,10 @@ void CalcStoreyLoadDeformation(Project& project, StoreyNo storey);
 // back from its "0.00" text (not 1, not 0).
 std::array<long double, 5> TorsionCorrected(const std::array<long double, 5>& q, long double q6, long double alpha);
 
+// Whether the last storey-curve row of the storey and direction is a curve
+// (its frame-line cell reads as a number above -1).
+bool HasStoreyCurve(const Project& project, StoreyNo storey, Direction dir);
+
 // The storey strengths Q_1 .. Q_5 of a storey and direction: cells 8..12 of
 // the last storey-curve row, zero without frame lines; "--" reads as undefined.
 std::array<long double, 5> StoreyCurve(const Project& project, StoreyNo storey, Direction dir);

@@ -168,11 +168,13 @@ std::vector<BranchCase> BranchCases() {
     const Steps skeletons = {"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F"};
     return {
         {"1: one storey, damped, no snow", 1, SC::NoSnow, DC::With, RK::Score,
-         Concat({kBuild1F, kCheckBoth, ScoreChain(1, kSnowOff), oneStoreyLimit, oneStoreyDamped,
+         Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOff), oneStoreyLimit, kBuild1F,
+                 ScoreChain(1, kSnowOff), oneStoreyLimit, oneStoreyDamped,
                  {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（雪なし・制震あり）"}, kEnd}),
          2, 0},
         {"1: one storey, damped, snow", 1, SC::Snow, DC::With, RK::Score,
-         Concat({kBuild1F, kCheckBoth, ScoreChain(1, kSnowOn), oneStoreyLimit, oneStoreyDamped,
+         Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOn), oneStoreyLimit, kBuild1F,
+                 ScoreChain(1, kSnowOn), oneStoreyLimit, oneStoreyDamped,
                  {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
          2, 0},
         {"2: one storey, undamped", 1, SC::NoSnow, DC::Without, RK::Score,
@@ -180,7 +182,8 @@ std::vector<BranchCase> BranchCases() {
                  {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
          1, 0},
         {"3: two storeys, damped, snow", 2, SC::Snow, DC::With, RK::Score,
-         Concat({kBuildBoth, kCheckBoth, ScoreChain(2, kSnowOn), twoStoreyLimit, twoStoreyDamped,
+         Concat({kBuildBoth, kCheckBoth, kBuildBoth, ScoreChain(2, kSnowOn), twoStoreyLimit, kBuildBoth,
+                 ScoreChain(2, kSnowOn), twoStoreyLimit, twoStoreyDamped,
                  {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
          2, 0},
         {"4: two storeys, undamped", 2, SC::NoSnow, DC::Without, RK::Score,
@@ -233,17 +236,26 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
 INSTANTIATE_TEST_SUITE_P(Branches, DriverBranchTest, ::testing::ValuesIn(BranchCases()),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(DriverFixture, OneStoreyDampedRunSetsDampingModeRightAfterTheSnowStep) {
-    int seenAtFloorLoad = -1;
-    registry.Bind({StepKind::CalcRequiredStrength_FloorLoad},
-                  [&](Project& p) { seenAtFloorLoad = p.DampingMode; });
-    registry.Bind({StepKind::FillSnowGrid}, [&](Project& p) { EXPECT_EQ(p.DampingMode, 0); });
-    project->StoreyCount = 1;
-    project->SnowMode = 1;
-    project->DampingMode = 0;  // as if the damping choice had not yet written it
-    RunCalculationDriver(*project, {SnowChoice::Snow, ResultKind::Score, DampingChoice::With}, registry,
-                         host);
-    EXPECT_EQ(seenAtFloorLoad, 2);
+// A damped run first runs the same branch without devices (rows and curves
+// under DampingMode 1), then rebuilds the rows under DampingMode 2.
+TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
+    for (int storeys : {1, 2}) {
+        std::vector<int> seenAtRows, seenAtFloorLoad, seenAtCurves;
+        registry.Bind({StepKind::BuildWallRows, ST_1F}, [&](Project& p) { seenAtRows.push_back(p.DampingMode); });
+        registry.Bind({StepKind::CalcRequiredStrength_FloorLoad},
+                      [&](Project& p) { seenAtFloorLoad.push_back(p.DampingMode); });
+        registry.Bind({StepKind::CalcStoreyLoadDeformation, ST_1F},
+                      [&](Project& p) { seenAtCurves.push_back(p.DampingMode); });
+        project->StoreyCount = storeys;
+        project->SnowMode = 1;
+        project->DampingMode = 2;
+        RunCalculationDriver(*project, {SnowChoice::Snow, ResultKind::Score, DampingChoice::With}, registry,
+                             host);
+        EXPECT_EQ(seenAtRows, (std::vector<int>{2, 1, 2})) << storeys;
+        EXPECT_EQ(seenAtFloorLoad, (std::vector<int>{1, 2})) << storeys;
+        EXPECT_EQ(seenAtCurves, (std::vector<int>{1, 2})) << storeys;
+        EXPECT_EQ(project->DampingMode, 2);
+    }
 }
 
 TEST_F(DriverFixture, AFaultFoundStopsTheWindowAtOnce) {

@@ -4,6 +4,7 @@
 // " 計算開始", with every step built so far.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -36,9 +37,20 @@ struct CalculationRun {
     // Gives false when the window refuses a choice or the checks stop the run.
     bool Run() {
         StartInputCheck(*project);
+        return Cycle({Choice::NoSnow, Choice::Score, Choice::Undamped});
+    }
+    // The input-check command and the N values.
+    bool RunNValue() {
+        StartInputCheck(*project);
+        return Cycle({Choice::NoSnow, Choice::NValue});
+    }
+    // The damping command, then a score run with 制震効果.
+    bool RunDamped() { return StartDampingCheck(*project) && Cycle({Choice::NoSnow, Choice::Score, Choice::Damped}); }
+    // One cycle of the input-check window: open it, choose, calculate.
+    bool Cycle(std::initializer_list<Choice> choices) {
         check->Open();
-        if (!check->Choose(Choice::NoSnow) || !check->Choose(Choice::Score) || !check->Choose(Choice::Undamped))
-            return false;
+        for (Choice c : choices)
+            if (!check->Choose(c)) return false;
         check->Calculate();
         return project->InputCheckRequested == 0;
     }

@@ -6,9 +6,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/gui/window_arrange.h"
@@ -356,6 +358,16 @@ void TForm_Fes::ShowResults() {
     const LimitResults& L = project_.Limit;
     for (int e = 0; e < 10; ++e)
         if (!L.EditText[e + 1].empty() || e < 8) Edit[e]->setText(QString::fromStdString(L.EditText[e + 1]));
+    // The verdict edits show their judgement in colour.
+    const std::pair<int, EditColour> verdicts[] = {
+        {2, L.Edit2Color}, {4, L.Edit4Color}, {6, L.Edit6Color}, {8, L.Edit8Color}};
+    for (const auto& [e, colour] : verdicts) {
+        QPalette palette = Edit[e - 1]->palette();
+        palette.setColor(QPalette::Base, colour == EditColour::Lime     ? clLime
+                                         : colour == EditColour::Yellow ? clYellow
+                                                                        : clWhite);
+        Edit[e - 1]->setPalette(palette);
+    }
     // The run names the score buttons and enables those it wrote a score for.
     for (int b = 0; b < 4; ++b) {
         if (!L.Button[b + 1].Caption.empty()) Button[b]->setText(QString::fromStdString(L.Button[b + 1].Caption));

@@ -81,6 +81,21 @@ TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
     EXPECT_EQ(form.Edit[8]->text(), "0.0");
 }
 
+TEST(FormFes, TheVerdictEditsShowTheirColours) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 1;
+    TForm_Fes form(*p);
+    p->Limit.Edit2Color = EditColour::Yellow;
+    p->Limit.Edit6Color = EditColour::Lime;
+    p->Limit.Edit8Color = EditColour::Yellow;
+    form.ShowResults();
+    auto base = [&](int e) { return form.Edit[e - 1]->palette().color(QPalette::Base); };
+    EXPECT_EQ(base(2), clYellow);
+    EXPECT_EQ(base(4), clWhite);
+    EXPECT_EQ(base(6), clLime);
+    EXPECT_EQ(base(8), clYellow);
+}
+
 TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
