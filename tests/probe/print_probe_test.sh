@@ -224,6 +224,18 @@ run limit_damped_one 0 print "$data/eccentricity_one_storey.zm2" "$tmp/damped_on
 f=$(grep '	制震補強(平屋)	' "$tmp/limit_damped_one.out" | cut -f 4)
 sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "制震応答（平屋・雪なし)" 260 180 &&
     word_at "$f" 1 1 "[耐力壁+制震]・Y方向" 1600 1280 || fail "limit_damped_one: 制震補強(平屋)"
+run limit_damped_one.calc 0 calc "$data/eccentricity_one_storey.zm2" score --damping
+calc=$tmp/limit_damped_one.calc.out
+for half in "71 420 72 400 5 775 1075" "73 1680 74 1650 7 1990 2310"; do
+    set -- $half
+    grid "$calc" StringGrid$1 >"$tmp/rows"
+    cells "$f" 1 1 "$tmp/rows" "$2" 700 0 1380 110 0 40 0 0,1 || fail "limit_damped_one: cells of grid $1"
+    grid "$calc" StringGrid$3 >"$tmp/rows"
+    cells "$f" 1 1 "$tmp/rows" "$4" 525 0 500 110 0 40 0 0,1 || fail "limit_damped_one: cells of grid $3"
+    score=$(sed -n "s/^Fes.Edit$5	//p" "$calc") verdict=$(sed -n "s/^Fes.Edit$(($5 + 1))	//p" "$calc")
+    word_at "$f" 1 1 "$score" "$6" 3910 && word_at "$f" 1 1 "$verdict" "$7" 3910 ||
+        fail "limit_damped_one: score of Edit$5"
+done
 run limit_damped_two.calc 0 calc "$data/eccentricity_two_storey.zm2" score --damping
 run limit_damped_two 0 print "$data/eccentricity_two_storey.zm2" "$tmp/damped_two" score --damping --dpi 400
 for item in 制震補強-1 制震補強-2 制震補強-3 制震補強-4; do
@@ -239,6 +251,12 @@ done
 f=$(grep '	制震補強-1(X方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
 grid "$tmp/limit_damped_two.calc.out" StringGrid67 >"$tmp/rows"
 cells "$f" 1 1 "$tmp/rows" 460 403 280 500 110 0 40 0 2,3,4,5 || fail "limit_damped_two: cells of 制震補強-1"
+f=$(grep '	制震補強-4(Y方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
+for table in "79 460 940 500 0,1" "80 2250 350 500 0,1" "81 2250 700 3360 0,1" "82 460 350 4350 0,1,2,3,4,5,6,7"; do
+    set -- $table
+    grid "$tmp/limit_damped_two.calc.out" StringGrid$1 >"$tmp/rows"
+    cells "$f" 1 1 "$tmp/rows" "$2" "$3" 0 "$4" 110 0 40 0 "$5" || fail "limit_damped_two: cells of grid $1"
+done
 
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
