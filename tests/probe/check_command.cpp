@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document_commands.h"
-#include "app/project_data.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/input_check_controller.h"
+#include "check_memo.h"
 #include "probe_commands.h"
 
 int ProbeCheck(const std::vector<std::string>& args) {
@@ -22,19 +18,6 @@ int ProbeCheck(const std::vector<std::string>& args) {
     }
     auto project = StartUpProject();
     if (!OpenAsTheProgramDoes(*project, args[0])) return 1;
-    Project& p = *project;
-    StartInputCheck(p);
-    if (damping) {
-        // As after a calculation, the damping command rebuilds the rows with the devices.
-        p.DampingMode = 2;
-        StartDampingCheck(p);
-    }
-
-    StepRegistry steps;
-    RegisterAllSteps(steps);
-    ResultWindows noWindows;
-    InputCheckController check(p, steps, noWindows, [] {});
-    check.Open();
-    for (const std::string& line : check.Memo()) std::printf("%s\n", line.c_str());
+    for (const std::string& line : InputCheckMemo(*project, damping)) std::printf("%s\n", line.c_str());
     return 0;
 }

@@ -134,6 +134,8 @@ void TMain_Form::CreateForms() {
     Form_Hyouji = new TForm_Hyouji(project_, this);
     AddChild(Form_Fes = new TForm_Fes(project_))->show();
     AddChild(Form_Fusezu = new TForm_Fusezu(project_));
+    Form_Fusezu->Editor().pickRoomName = [this] { return Form_Shitsu->Pick(); };
+    Form_Shitsu->onChoose = [this] { Form_Fusezu->PaintBox11->update(); };
     MaximiseForm(Form_Fusezu);
     AddChild(Form_Nchi = new TForm_Nchi(project_));
     MaximiseForm(Form_Nchi);

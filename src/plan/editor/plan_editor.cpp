@@ -62,15 +62,6 @@ WheelScroll PlanEditor::Wheel(int delta) const {
 
 void PlanEditor::ProjectReplaced() { state.ResetForProject(); }
 
-PlanRepaint PlanEditor::MouseDown(PlanMouseButton button, int, int) {
-    if (button == PlanMouseButton::Middle) ++state.MiddleClickCount;
-    return PlanRepaint::None;
-}
-
-PlanRepaint PlanEditor::MouseMove(int, int) { return PlanRepaint::None; }
-
-PlanRepaint PlanEditor::MouseUp(PlanMouseButton, int, int) { return PlanRepaint::None; }
-
 bool PlanEditor::SheetShown(int storeyCount) const {
     const int last = storeyCount == 1 ? 10 : storeyCount == 2 ? 19 : 0;
     const bool scaled = state.PlanScale == 100 || state.PlanScale == 200;

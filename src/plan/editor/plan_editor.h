@@ -4,6 +4,7 @@
 // wheel. Each handler of the window calls one operation here and then shows
 // the editor again; the window keeps no rules of its own.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "plan/editor/plan_editor_state.h"
 #include "plan/editor/plan_tools.h"
 #include "plan/editor/plan_view.h"
+#include "plan/elements/element_lists.h"
+
+struct Project;
 
 // A mouse button on the plan canvas.
 enum class PlanMouseButton { Left, Right, Middle, Other };
@@ -52,15 +56,40 @@ public:
     // A new or opened project: the editor starts afresh at 100 %.
     void ProjectReplaced();
 
-    // Mouse on the plan canvas, in canvas pixels; a press of the middle
-    // button switches the direction of the wheel at 200 %.
-    PlanRepaint MouseDown(PlanMouseButton button, int x, int y);
+    // The room-name picker: the name chosen, or nothing when it was
+    // cancelled. Unset, every pick is cancelled.
+    std::function<std::optional<std::string>()> pickRoomName;
+    // Runs when an element has been stored and its limit notice is about to
+    // show, so the window can draw it behind the box.
+    std::function<void()> planStored;
+
+    // Mouse on the plan canvas, in canvas pixels. A left press with a drag
+    // tool starts a drag that the release finishes into an element; a left
+    // press with a click tool stores its element at once; a right press
+    // deletes what the tool enters at the point; a middle press switches the
+    // direction of the wheel at 200 %. Limit notices and refusals go through
+    // the message boxes.
+    PlanRepaint MouseDown(Project& project, PlanMouseButton button, int x, int y);
     PlanRepaint MouseMove(int x, int y);
-    PlanRepaint MouseUp(PlanMouseButton button, int x, int y);
+    PlanRepaint MouseUp(Project& project, PlanMouseButton button, int x, int y);
 
     // Whether the current sheet is painted in a house of storeyCount storeys.
     bool SheetShown(int storeyCount) const;
 
+    // The tool button that is down (None: none).
+    PlanTool DownTool() const;
+
 private:
+    // The item chosen in tool list box ListBox<number>, the first one when
+    // none is chosen.
+    int ChosenItem(int listBoxNumber) const;
     void EndDrag();
+    EditorGuard Guard() const;
+    void StartDrag(const Project& project, int x, int y, bool rectSnap);
+    void ClickColumn(Project& project, StoreyNo storey, int x, int y);
+    void ClickFootingStone(Project& project, int x, int y);
+    void ClickRoomName(Project& project, StoreyNo storey, int x, int y);
+    void DeleteAt(Project& project, int x, int y);
+    void ReleaseSegment(Project& project, int x, int y);
+    void ReleaseRect(Project& project, int x, int y);
 };

@@ -2,8 +2,11 @@
 // after each sheet pick, tab click and tool click, zoom, wheel and the reset.
 #include "plan/editor/plan_editor.h"
 
+#include "app/project_data.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -264,12 +267,13 @@ TEST(PlanEditorView, Wheel) {
 
 TEST(PlanEditorView, MiddlePressesSwitchTheWheel) {
     PlanEditor e;
+    auto project = std::make_unique<Project>();
     e.state.PlanScale = 200;
-    EXPECT_EQ(e.MouseDown(PlanMouseButton::Middle, 10, 10), PlanRepaint::None);
+    EXPECT_EQ(e.MouseDown(*project, PlanMouseButton::Middle, 10, 10), PlanRepaint::Plan);
     EXPECT_TRUE(e.Wheel(120).horizontal);
-    e.MouseDown(PlanMouseButton::Left, 10, 10);
+    e.MouseDown(*project, PlanMouseButton::Left, 10, 10);
     EXPECT_TRUE(e.Wheel(120).horizontal);
-    e.MouseDown(PlanMouseButton::Middle, 10, 10);
+    e.MouseDown(*project, PlanMouseButton::Middle, 10, 10);
     EXPECT_FALSE(e.Wheel(120).horizontal);
     EXPECT_EQ(e.state.MiddleClickCount, 2);
 }

@@ -277,6 +277,7 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
 
     // FormCreate.
     editor_.FormCreate();
+    editor_.planStored = [this] { PaintBox11->update(); };
     ShowEditor();
 }
 
@@ -295,7 +296,11 @@ void TForm_Fusezu::BuildToolPages() {
         auto* list = new QListWidget(PageControl1->Page(int(d.tab)));
         list->setGeometry(d.place);
         for (const std::string& item : d.items) list->addItem(Q(item));
-        lists_[ListBoxIndex(d.number)] = list;
+        const int index = ListBoxIndex(d.number);
+        lists_[index] = list;
+        connect(list, &QListWidget::currentRowChanged, this, [this, index](int row) {
+            editor_.tools.itemIndex[index] = row;
+        });
     }
     QWidget* braces = PageControl1->Page(int(PlanTab::TabSheet3));
     RadioGroup1 = new QGroupBox(braces);
@@ -469,13 +474,13 @@ bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm_Fusezu::PaintBox11MouseDown(Qt::MouseButton button, int x, int y) {
-    Repaint(editor_.MouseDown(ButtonOf(button), x, y));
+    Repaint(editor_.MouseDown(project_, ButtonOf(button), x, y));
 }
 
 void TForm_Fusezu::PaintBox11MouseMove(int x, int y) { Repaint(editor_.MouseMove(x, y)); }
 
 void TForm_Fusezu::PaintBox11MouseUp(Qt::MouseButton button, int x, int y) {
-    Repaint(editor_.MouseUp(ButtonOf(button), x, y));
+    Repaint(editor_.MouseUp(project_, ButtonOf(button), x, y));
 }
 
 void TForm_Fusezu::Repaint(PlanRepaint repaint) {

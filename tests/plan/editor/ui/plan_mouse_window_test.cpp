@@ -1,0 +1,255 @@
+// Plan input by mouse on the window: presses, moves and releases on the plan
+// canvas at both scales, list boxes and radio buttons read at the release,
+// and the room-name picker.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "app/project_data.h"
+#include "app/project_reset.h"
+#include "plan/editor/ui/form_fusezu.h"
+#include "plan/editor/ui/form_shitsu.h"
+#include "platform/messages.h"
+
+namespace {
+
+struct PlanMouseWindowTest : ::testing::Test {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    std::unique_ptr<TForm_Fusezu> form;
+    ScopedRecordingMessages messages;
+
+    void SetUp() override {
+        ResetProjectData(*project);
+        project->StoreyCount = 2;
+        form = std::make_unique<TForm_Fusezu>(*project);
+        form->show();
+        form->FormActivate();
+    }
+
+    void ClickSheet(int sheet) {
+        QListWidget* list = form->ListBox13;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(sheet - 1)).center());
+    }
+    void ClickTool(PlanTool tool) { QTest::mouseClick(form->ToolButton(tool), Qt::LeftButton); }
+    void ClickItem(int listBox, int item) {
+        QListWidget* list = form->ListBox(listBox);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
+    }
+    void Drag(QPoint from, QPoint to) {
+        QWidget* canvas = form->PaintBox11;
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    }
+};
+
+TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
+    ClickSheet(1);
+    ClickTool(PlanTool::Wall);
+    ClickItem(2, 1);
+    ClickItem(3, 2);
+    Drag({90, 342}, {396, 360});
+    const SegmentList100& walls = project->WallLists[SD_1F_X];
+    ASSERT_EQ(walls.Count, 1);
+    EXPECT_EQ(walls[1], (SegmentRecord{90, 342, 396, 342, 2, 3, 0}));
+    EXPECT_EQ(form->Editor().state.DragState, 0);
+
+    // Two clicks enter a wall; between them the band follows the mouse.
+    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {90, 630});
+    EXPECT_EQ(form->Editor().state.DragState, 1);
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 640), form->PaintBox11->mapToGlobal(QPointF(300, 640)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->PaintBox11, &move);
+    EXPECT_EQ(form->Editor().state.RubberBand, (std::array<std::int32_t, 4>{90, 630, 300, 640}));
+    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {396, 630});
+    EXPECT_EQ(walls.Count, 2);
+    EXPECT_EQ(walls[2], (SegmentRecord{90, 630, 396, 630, 2, 3, 0}));
+
+    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+    ClickTool(PlanTool::Wall);
+    Drag({180, 1944}, {792, 1944});  // plan y (1944 - 72) / 2 + 36 = 972
+    EXPECT_EQ(walls.Count, 3);
+    EXPECT_EQ(walls[3], (SegmentRecord{90, 972, 396, 972, 1, 1, 0}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlanMouseWindowTest, ABraceTakesTheSurveyedDirectionFromTheRadioButton) {
+    ClickSheet(3);
+    ClickTool(PlanTool::Brace);
+    QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {}, {5, 5});
+    ASSERT_TRUE(form->RadioButton1->isChecked());
+    Drag({396, 342}, {90, 342});
+    QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, {5, 5});
+    Drag({396, 450}, {90, 450});
+    const SegmentList50& braces = project->BraceLists[SD_1F_X];
+    ASSERT_EQ(braces.Count, 2);
+    EXPECT_EQ(braces[1].grade, 2);
+    EXPECT_EQ(braces[2].grade, 3);
+}
+
+TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
+    ClickSheet(11);
+    ClickTool(PlanTool::Column);
+    ClickItem(1, 2);
+    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {200, 300});
+    ASSERT_EQ(project->ColumnLists[ST_2F].Count, 1);
+    EXPECT_EQ(project->ColumnLists[ST_2F][1], (ColumnRecord{198, 306, 3}));
+    QTest::mouseClick(form->PaintBox11, Qt::RightButton, {}, {195, 310});
+    EXPECT_EQ(project->ColumnLists[ST_2F].Count, 0);
+
+    ClickSheet(16);
+    ClickItem(52, 3);
+    Drag({36, 342}, {396, 90});
+    ASSERT_EQ(project->GravityRects_2F.Count, 1);
+    EXPECT_EQ(project->GravityRects_2F[1], (RectRecord{36, 342, 396, 90, 0, 0, 4}));
+}
+
+TEST(RoomNamePicker, ComponentsAndTexts) {
+    TForm_Shitsu picker;
+    EXPECT_EQ(picker.windowTitle(), "室名入力");
+    EXPECT_FALSE(picker.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(picker.Label1->text(), "室名入力BOX");
+    EXPECT_EQ(picker.Label2->text(), "（下の▼を押すと室名のリストが現れます）");
+    EXPECT_EQ(picker.ComboBox1->geometry(), QRect(48, 88, 233, 27));
+    EXPECT_TRUE(picker.ComboBox1->isEditable());
+    EXPECT_EQ(picker.ComboBox1->currentText(), "");
+    const char* names[] = {"居間", "台所", "ダイニング", "ＬＤＫ", "ＤＫ", "玄関", "和６", "和８", "和４５", "洗面",
+                           "浴室", "便所", "洋６", "洋４５", "納戸", "階段", "ホール", "押入", "物入"};
+    ASSERT_EQ(picker.ComboBox1->count(), 19);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(picker.ComboBox1->itemText(i), QString::fromUtf8(names[i]));
+    EXPECT_EQ(picker.Button1->text(), "OK");
+    EXPECT_TRUE(picker.Button1->isDefault());
+    EXPECT_EQ(picker.Button1->geometry(), QRect(48, 144, 113, 25));
+    EXPECT_EQ(picker.Button2->text(), "キャンセル");
+    EXPECT_EQ(picker.Button2->geometry(), QRect(168, 144, 113, 25));
+}
+
+// Runs `act` on the picker once it is shown modally.
+void WhenShown(TForm_Shitsu& picker, std::function<void()> act) {
+    QTimer::singleShot(0, &picker, [&picker, act] {
+        if (picker.isVisible()) act();
+    });
+}
+
+TEST_F(PlanMouseWindowTest, RoomNamesThroughThePicker) {
+    TForm_Shitsu picker;
+    int repaints = 0;
+    picker.onChoose = [&] { ++repaints; };
+    form->Editor().pickRoomName = [&] { return picker.Pick(); };
+    ClickSheet(1);
+    ClickTool(PlanTool::RoomName);
+
+    WhenShown(picker, [&] {
+        picker.ComboBox1->setCurrentIndex(3);
+        emit picker.ComboBox1->activated(3);
+        QTest::keyClick(picker.ComboBox1, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {200, 300});
+    ASSERT_EQ(project->RoomNameLists[ST_1F].Count, 1);
+    EXPECT_EQ(project->RoomNameLists[ST_1F][1], (RoomNameRecord{"198", "306", "ＬＤＫ"}));
+    EXPECT_EQ(repaints, 1);
+
+    // Escape stores nothing and keeps the text typed.
+    WhenShown(picker, [&] {
+        picker.ComboBox1->setEditText("書斎");
+        QTest::keyClick(picker.ComboBox1, Qt::Key_Escape);
+    });
+    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {400, 300});
+    EXPECT_EQ(project->RoomNameLists[ST_1F].Count, 1);
+    EXPECT_EQ(picker.ComboBox1->currentText(), "書斎");
+
+    // The typed text comes again and OK stores it.
+    WhenShown(picker, [&] { QTest::mouseClick(picker.Button1, Qt::LeftButton); });
+    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {400, 300});
+    ASSERT_EQ(project->RoomNameLists[ST_1F].Count, 2);
+    EXPECT_EQ(project->RoomNameLists[ST_1F][2].name, "書斎");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Draws an element of every kind on every sheet of both storeys through the
+// canvas, the second storey at 200 %, and keeps pictures of the sheets where
+// ZM_SCREENSHOT_DIR asks for them.
+TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
+    form->Editor().pickRoomName = [] { return std::optional<std::string>("居間"); };
+    struct Step {
+        int sheet;
+        PlanTool tool;  // None: the tool the sheet arms
+        int x1, y1, x2, y2;  // plan pixels; a click when both ends agree
+    };
+    const std::vector<Step> steps = {
+        {1, PlanTool::Column, 72, 1260, 72, 1260},   {1, PlanTool::Column, 288, 1260, 288, 1260},
+        {1, PlanTool::Wall, 72, 1260, 288, 1260},    {1, PlanTool::Wall, 72, 1260, 72, 1044},
+        {1, PlanTool::Opening, 72, 1044, 288, 1044}, {1, PlanTool::RoomName, 144, 1152, 144, 1152},
+        {2, PlanTool::ExteriorWallSpec, 72, 1260, 288, 1260}, {2, PlanTool::PartitionWallSpec, 72, 1152, 288, 1152},
+        {3, PlanTool::Brace, 72, 1260, 72, 1044},    {3, PlanTool::ClayWall, 72, 1152, 288, 1152},
+        {4, PlanTool::None, 288, 1260, 288, 1044},   {5, PlanTool::None, 72, 1260, 288, 1260},
+        {5, PlanTool::FootingStone, 180, 1152, 180, 1152},
+        {6, PlanTool::None, 72, 1260, 288, 1044},    {7, PlanTool::None, 72, 1260, 288, 1044},
+        {8, PlanTool::None, 72, 1260, 288, 1044},    {9, PlanTool::None, 72, 1260, 288, 1044},
+        {10, PlanTool::None, 72, 1260, 288, 1260},
+        {11, PlanTool::Column, 72, 1260, 72, 1260},  {11, PlanTool::Wall, 72, 1260, 288, 1260},
+        {11, PlanTool::RoomName, 144, 1152, 144, 1152}, {12, PlanTool::ExteriorWallSpec, 72, 1260, 72, 1044},
+        {13, PlanTool::Brace, 72, 1260, 288, 1260},  {14, PlanTool::None, 288, 1260, 288, 1044},
+        {15, PlanTool::None, 72, 1260, 288, 1044},   {16, PlanTool::None, 72, 1260, 288, 1044},
+        {17, PlanTool::None, 72, 1260, 288, 1044},   {18, PlanTool::None, 72, 1260, 288, 1044},
+        {19, PlanTool::None, 72, 1260, 288, 1260},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.sheet);
+        const int scale = step.sheet >= 11 ? 2 : 1;
+        if (scale != form->Editor().state.PlanScale / 100)
+            QTest::mouseClick(scale == 1 ? form->SpeedButton11 : form->SpeedButton12, Qt::LeftButton);
+        if (form->Editor().state.CurrentSheet != step.sheet) ClickSheet(step.sheet);
+        if (step.tool != PlanTool::None && !form->ToolButton(step.tool)->isChecked()) ClickTool(step.tool);
+        const QPoint from(step.x1 * scale, step.y1 * scale), to(step.x2 * scale, step.y2 * scale);
+        if (from == to) QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, from);
+        else Drag(from, to);
+        EXPECT_EQ(form->Editor().state.DragState, 0);
+    }
+    const Project& p = *project;
+    EXPECT_EQ(p.ColumnLists[ST_1F].Count + p.ColumnLists[ST_2F].Count, 3);
+    EXPECT_EQ(p.WallLists[SD_1F_X].Count + p.WallLists[SD_1F_Y].Count + p.WallLists[SD_2F_X].Count, 3);
+    EXPECT_EQ(p.RoomNameLists[ST_1F].Count + p.RoomNameLists[ST_2F].Count, 2);
+    for (const SegmentList50* list : {&p.ExteriorWallSpecLists[SD_1F_X], &p.PartitionWallSpecLists[SD_1F_X],
+                                      &p.BraceLists[SD_1F_Y], &p.ClayWallLists[SD_1F_X], &p.DamperLists[SD_1F_Y],
+                                      &p.FoundationLists[SD_1F_X], &p.GableWallLists[SD_1F_X],
+                                      &p.ExteriorWallSpecLists[SD_2F_Y], &p.BraceLists[SD_2F_X],
+                                      &p.DamperLists[SD_2F_Y], &p.GableWallLists[SD_2F_X]})
+        EXPECT_EQ(list->Count, 1);
+    EXPECT_EQ(p.FootingStoneList.Count, 1);
+    for (StoreyNo storey : {ST_1F, ST_2F})
+        for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
+            EXPECT_EQ(RectsOf(p, layer, storey).Count, 1) << storey << " " << layer;
+    EXPECT_TRUE(messages.shown.empty());
+
+    if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR")) {
+        // The drawn corner of every sheet at 100 %, side by side.
+        QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+        QImage sheets(5 * 300, 4 * 300, QImage::Format_RGB32);
+        sheets.fill(Qt::white);
+        QPainter painter(&sheets);
+        for (int sheet = 1; sheet <= 19; ++sheet) {
+            ClickSheet(sheet);
+            QApplication::processEvents();
+            const QImage corner = form->PaintBox11->grab().toImage().copy(30, 1000, 300, 300);
+            painter.drawImage(((sheet - 1) % 5) * 300, ((sheet - 1) / 5) * 300, corner);
+        }
+        sheets.save(QString("%1/drawn_sheets.png").arg(dir));
+    }
+}
+
+}  // namespace

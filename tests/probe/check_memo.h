@@ -1,0 +1,27 @@
+#pragma once
+// The memo of the input-check window as the input-check menu command leaves
+// it, and with `damping` as the damping command leaves it after a
+// calculation: fault lines, then the verdict.
+#include <string>
+#include <vector>
+
+#include "app/document_commands.h"
+#include "app/project_data.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
+#include "inputcheck/input_check_controller.h"
+
+inline std::vector<std::string> InputCheckMemo(Project& p, bool damping) {
+    StartInputCheck(p);
+    if (damping) {
+        // As after a calculation, the damping command rebuilds the rows with the devices.
+        p.DampingMode = 2;
+        StartDampingCheck(p);
+    }
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    ResultWindows noWindows;
+    InputCheckController check(p, steps, noWindows, [] {});
+    check.Open();
+    return check.Memo();
+}
