@@ -1,5 +1,6 @@
 #include "print/print_general_items_sheet.h"
 #include "print/print_hardware_plan.h"
+#include "print/print_limit_sheets.h"
 #include "print/print_menu.h"
 #include "print/print_nvalue_sheet.h"
 #include "print/print_plan_sheets.h"
@@ -27,4 +28,27 @@ void RegisterPrintRoutines(PrintRoutineRegistry& registry) {
                       [](PrintContext& context, const std::string&) { PrintGeneralItemsSheet(context); });
     // The score method's sheets.
     RegisterScoreSheetRoutines(registry);
+
+    // The limit-strength sheets: skeleton and load-deformation curves per
+    // storey, the responses without and with damping devices.
+    for (StoreyNo storey : {ST_1F, ST_2F}) {
+        const std::string suffix = std::string("_") + StoreySuffix(storey);
+        registry.Register("PrintSkeletonCurves" + suffix, [storey](PrintContext& c, const std::string&) {
+            PrintLimitGridSheet(c, LimitGridSheet::SkeletonCurves, storey);
+        });
+        registry.Register("PrintLoadDeformationCurves" + suffix, [storey](PrintContext& c, const std::string&) {
+            PrintLimitGridSheet(c, LimitGridSheet::LoadDeformationCurves, storey);
+        });
+    }
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        const std::string suffix = std::string("_") + DirectionSuffix(dir);
+        registry.Register("PrintResponseOneStorey" + suffix,
+                          [dir](PrintContext& c, const std::string&) { PrintResponseSheet(c, 1, dir); });
+        registry.Register("PrintResponseTwoStorey" + suffix,
+                          [dir](PrintContext& c, const std::string&) { PrintResponseSheet(c, 2, dir); });
+        registry.Register("PrintDampingResponseTwoStorey" + suffix,
+                          [dir](PrintContext& c, const std::string&) { PrintDampingResponseSheet(c, 2, dir); });
+    }
+    registry.Register("PrintDampingResponseOneStorey",
+                      [](PrintContext& c, const std::string&) { PrintDampingResponseSheet(c, 1, DIR_X); });
 }

@@ -30,10 +30,11 @@ std::vector<int> Spaced(int first, int pitch, int n) {
 
 namespace {
 
+template <typename Results>
 struct StepDrawer {
     Canvas& c;
     const PagePos& pos;
-    const FesResults& fes;
+    const Results& results;
 
     void operator()(const TableRules& rules) const {
         for (const auto& l : rules.lines) {
@@ -46,7 +47,7 @@ struct StepDrawer {
         SheetText(c, t.x.On(pos), t.y.On(pos), t.text, t.size, t.onWhite ? TextBack::White : TextBack::Clear);
     }
     void operator()(const TableCells& b) const {
-        const TextGrid& grid = fes.*b.grid;
+        const TextGrid& grid = results.*std::get<const TextGrid Results::*>(b.grid);
         const int lastCol = b.lastCol < 0 ? grid.ColCount() - 1 : std::min(b.lastCol, grid.ColCount() - 1);
         const int lastRow = b.lastRow < 0 ? grid.RowCount() - 1 : std::min(b.lastRow, grid.RowCount() - 1);
         for (int col = b.firstCol; col <= lastCol; ++col)
@@ -59,5 +60,9 @@ struct StepDrawer {
 }  // namespace
 
 void DrawTableSteps(Canvas& c, const PagePos& pos, const FesResults& fes, std::span<const TableStep> steps) {
-    for (const TableStep& step : steps) std::visit(StepDrawer{c, pos, fes}, step);
+    for (const TableStep& step : steps) std::visit(StepDrawer<FesResults>{c, pos, fes}, step);
+}
+
+void DrawTableSteps(Canvas& c, const PagePos& pos, const LimitResults& limit, std::span<const TableStep> steps) {
+    for (const TableStep& step : steps) std::visit(StepDrawer<LimitResults>{c, pos, limit}, step);
 }

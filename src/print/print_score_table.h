@@ -1,5 +1,5 @@
 #pragma once
-// A small engine for the ruled tables of the score sheets: groups of rules,
+// A small engine for the ruled tables of the calculation sheets: groups of rules,
 // fixed texts and blocks of result-grid cells, each given as data and drawn
 // in order. Layout values are in layout units; a position may add a layout
 // offset (truncated on its own) and a device offset (not scaled).
@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "limit/limit_results.h"
 #include "score/fes_results.h"
 
 class Canvas;
@@ -41,12 +42,15 @@ struct TableAxis {
     int Of(int k) const { return at.empty() ? base + pitch * k : at[static_cast<std::size_t>(k)]; }
 };
 
+// A result grid of the score method or of the limit-strength method.
+using TableGrid = std::variant<const TextGrid FesResults::*, const TextGrid LimitResults::*>;
+
 // Cells of a result grid, column by column and within a column row by row.
 // Columns firstCol..lastCol and rows firstRow..lastRow, -1 meaning the grid's
 // last; cells outside the grid are not printed. The k-th column of the block
 // stands at x.Of(k) (offset by xOffset), the k-th row at y.Of(k).
 struct TableCells {
-    const TextGrid FesResults::*grid;
+    TableGrid grid;
     int firstCol, lastCol, firstRow, lastRow;
     TableAxis x, y;
     int size = 10;
@@ -62,4 +66,7 @@ std::vector<std::array<int, 4>> VerticalRules(std::span<const int> xs, int y1, i
 // n equally spaced values from first.
 std::vector<int> Spaced(int first, int pitch, int n);
 
+// The steps in order; cells come from the results given, whose kind each
+// block of cells must name.
 void DrawTableSteps(Canvas& c, const PagePos& pos, const FesResults& fes, std::span<const TableStep> steps);
+void DrawTableSteps(Canvas& c, const PagePos& pos, const LimitResults& limit, std::span<const TableStep> steps);

@@ -70,7 +70,8 @@ plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸
 # only sheets not built yet are named.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
-tail -n 1 "$tmp/score.err" | grep -q '^not built: [^A-Za-z]' || fail "score: sheets after the steps"
+# Every sheet of a calculated one-storey house is built.
+[ -s "$tmp/score.err" ] && fail "score: a sheet not built"
 # With the storeys calculated the menu lists the calculation sheets too.
 grep -q "	偏心率と床仕様低減シート	$tmp/score/1-" "$tmp/score.out" || fail "score: calculation sheets"
 # The wall strength sheet prints on landscape A4.
@@ -109,6 +110,153 @@ grep "^2	" "$tmp/nvalue_one.out" | cut -f 3 >"$tmp/nvalue_one.items"
 printf '%s\n' 1階告示金物伏図 Y0.00通軸組 Y4.00通軸組 X0.00通軸組 X4.00通軸組 |
     cmp -s - "$tmp/nvalue_one.items" || fail "nvalue_one: items of the N-value tab"
 pdftotext -bbox "$tmp/nvalue_one/2-04.pdf" - | grep -c '>X4.00</word>' | grep -qx 2 || fail "nvalue_one: rows of X4.00"
+
+# The limit-strength sheets after a score run at 400 dpi (portrait scale 1.0,
+# landscape 1.4): every non-empty cell the calculation leaves in a grid
+# stands at its place on its sheet, first word of its text, within 3 points.
+# words PDF PAGE: the page's words as "x y word" in points.
+words() {
+    pdftotext -bbox -f "$2" -l "$2" "$1" - |
+        sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*">\(.*\)<\/word>/\1 \2 \3/p'
+}
+# grid CALC NAME: the rows of a grid section of `calc` output, titles first.
+grid() {
+    awk -v n="# Fes.$2 " 'index($0, n) == 1 { on = 1; next } /^# / { on = 0 } on' "$1"
+}
+# cells PDF PAGE SCALE ROWS X0 DX XOFF Y0 DY FIRST LAST SLOT COLS: grid rows
+# FIRST..LAST of the columns COLS (c1,c2,...) at x T(X0 + DX c) + T(XOFF),
+# y T(Y0 + DY (SLOT + r - FIRST)).
+cells() {
+    words "$1" "$2" >"$tmp/words"
+    awk -F '\t' -v s="$3" -v x0="$5" -v dx="$6" -v xo="$7" -v y0="$8" -v dy="$9" \
+        -v first="${10}" -v last="${11}" -v slot="${12}" -v cols="${13}" '
+        function abs(v) { return v < 0 ? -v : v }
+        NR == FNR { split($0, a, " "); wx[NR] = a[1]; wy[NR] = a[2]; ww[NR] = a[3]; nw = NR; next }
+        {
+            r = FNR - 1
+            if (r < first || r > last) next
+            n = split(cols, cs, ",")
+            for (i = 1; i <= n; i++) {
+                c = cs[i]; split($(c + 1), t, " ")
+                if (t[1] == "") continue
+                x = int((x0 + dx * c) * s) + int(xo * s); y = int((y0 + dy * (slot + r - first)) * s)
+                found = 0
+                for (k = 1; k <= nw; k++)
+                    if (ww[k] == t[1] && abs(wx[k] - x * 72 / 400) < 3 && abs(wy[k] - y * 72 / 400) < 3) found = 1
+                if (!found) { print "missing " t[1] " at " x " " y; bad = 1 }
+                checked++
+            }
+        }
+        END { exit bad || !checked }' "$tmp/words" "$4"
+}
+# word_at PDF PAGE SCALE WORD X Y
+word_at() {
+    words "$1" "$2" | awk -v s="$3" -v w="$4" -v x="$5" -v y="$6" '
+        function abs(v) { return v < 0 ? -v : v }
+        $3 == w && abs($1 - int(x * s) * 72 / 400) < 3 && abs($2 - int(y * s) * 72 / 400) < 3 { f = 1 }
+        END { exit !f }'
+}
+# sheet PDF PAGES SIZE: page count and "842 x 595" (landscape) or "595 x 842".
+sheet() {
+    pdfinfo "$1" | grep -q "^Pages: *$2\$" && pdfinfo "$1" | grep -q "$3 pts (A4)"
+}
+# The one-storey fixture's site offers no snow case.
+for run_case in one two two--snow; do
+        house=${run_case%%-*} snow=${run_case#$house}
+        key=limit_$run_case
+        if [ -z "$snow" ]; then case=雪なし; else case=積雪時; fi
+        in=$data/eccentricity_${house}_storey.zm2
+        run "$key.calc" 0 calc "$in" score $snow
+        run "$key" 0 print "$in" "$tmp/$key" score $snow --dpi 400
+        calc=$tmp/$key.calc.out
+        file() { grep "	$1	" "$tmp/$key.out" | cut -f 4; }
+        if [ $house = one ]; then storeys=1; else storeys="1 2"; fi
+        for st in $storeys; do
+            g=$((60 + st)); rows=$(grid "$calc" StringGrid$g | wc -l)
+            f=$(file "${st}階骨格曲線")
+            pages=$(( (rows - 1 + 30) / 31 )); [ $pages -gt 0 ] || pages=1
+            sheet "$f" $pages "842 x 595" || fail "$key: pages of ${st}階骨格曲線"
+            word_at "$f" 1 1.4 "${st}階の骨格曲線（$case）" 260 120 || fail "$key: title of ${st}階骨格曲線"
+            grid "$calc" StringGrid$g >"$tmp/rows"
+            cells "$f" 1 1.4 "$tmp/rows" 180 190 0 300 60 0 0 0 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 &&
+                cells "$f" 1 1.4 "$tmp/rows" 180 190 0 300 60 1 31 1 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 ||
+                fail "$key: cells of ${st}階骨格曲線"
+            g=$((62 + st))
+            f=$(file "${st}階荷重変形曲線")
+            sheet "$f" 1 "842 x 595" || fail "$key: pages of ${st}階荷重変形曲線"
+            word_at "$f" 1 1.4 "${st}階の荷重変形曲線（$case）" 260 120 || fail "$key: title of ${st}階荷重変形曲線"
+            grid "$calc" StringGrid$g >"$tmp/rows"
+            cells "$f" 1 1.4 "$tmp/rows" 180 250 0 300 60 0 31 0 0,1,2,3,4,5,6,7,8,9,10,11,12 ||
+                fail "$key: cells of ${st}階荷重変形曲線"
+        done
+        for dir in X Y; do
+            if [ $house = one ]; then
+                f=$(file "応答計算(平屋${dir}方向)") g=$([ $dir = X ] && echo 65 || echo 66) dy=120
+                title="制震なし応答（平屋${dir}方向・$case)"
+            else
+                f=$(file "応答計算(2階建${dir}方向)") g=$([ $dir = X ] && echo 67 || echo 68) dy=110
+                title="応答計算（２階建${dir}方向・$case)"
+            fi
+            sheet "$f" 1 "595 x 842" || fail "$key: pages of the $dir response"
+            word_at "$f" 1 1 "$title" 260 180 || fail "$key: title of the $dir response"
+            grid "$calc" StringGrid$g >"$tmp/rows"
+            cells "$f" 1 1 "$tmp/rows" 460 403 0 500 $dy 0 40 0 0 &&
+                cells "$f" 1 1 "$tmp/rows" 460 403 280 500 $dy 0 40 0 2,3,4,5 || fail "$key: cells of the $dir response"
+            # 1/200 is printed nowhere: its title stands only in the grid.
+            words "$f" 1 | grep -q ' 1/200$' && fail "$key: 1/200 printed on the $dir response"
+            if [ $house = one ]; then
+                e=$([ $dir = X ] && echo 1 || echo 3)
+                score=$(sed -n "s/^Fes.Edit$e	//p" "$calc") verdict=$(sed -n "s/^Fes.Edit$((e + 1))	//p" "$calc")
+                word_at "$f" 1 1 "評点${dir}方向" 1869 3150 && word_at "$f" 1 1 "$score" 2475 3150 &&
+                    word_at "$f" 1 1 "$verdict" 2878 3150 || fail "$key: score line of the $dir response"
+            else
+                grid "$calc" StringGrid$((g + 2)) >"$tmp/rows"
+                cells "$f" 1 1 "$tmp/rows" 460 350 0 4130 110 0 2 0 0,1,2,3,4,5,6,7 ||
+                    fail "$key: storey table of the $dir response"
+            fi
+        done
+done
+
+# With damping devices the damped sheets take the places of the responses;
+# "制震補強-1(X方向)" and "制震補強-3(Y方向)" print the responses without
+# devices, which a damped run fills as well.
+run limit_damped_one 0 print "$data/eccentricity_one_storey.zm2" "$tmp/damped_one" score --damping --dpi 400
+f=$(grep '	制震補強(平屋)	' "$tmp/limit_damped_one.out" | cut -f 4)
+sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "制震応答（平屋・雪なし)" 260 180 &&
+    word_at "$f" 1 1 "[耐力壁+制震]・Y方向" 1600 1280 || fail "limit_damped_one: 制震補強(平屋)"
+run limit_damped_one.calc 0 calc "$data/eccentricity_one_storey.zm2" score --damping
+calc=$tmp/limit_damped_one.calc.out
+for half in "71 420 72 400 5 775 1075" "73 1680 74 1650 7 1990 2310"; do
+    set -- $half
+    grid "$calc" StringGrid$1 >"$tmp/rows"
+    cells "$f" 1 1 "$tmp/rows" "$2" 700 0 1380 110 0 40 0 0,1 || fail "limit_damped_one: cells of grid $1"
+    grid "$calc" StringGrid$3 >"$tmp/rows"
+    cells "$f" 1 1 "$tmp/rows" "$4" 525 0 500 110 0 40 0 0,1 || fail "limit_damped_one: cells of grid $3"
+    score=$(sed -n "s/^Fes.Edit$5	//p" "$calc") verdict=$(sed -n "s/^Fes.Edit$(($5 + 1))	//p" "$calc")
+    word_at "$f" 1 1 "$score" "$6" 3910 && word_at "$f" 1 1 "$verdict" "$7" 3910 ||
+        fail "limit_damped_one: score of Edit$5"
+done
+run limit_damped_two.calc 0 calc "$data/eccentricity_two_storey.zm2" score --damping
+run limit_damped_two 0 print "$data/eccentricity_two_storey.zm2" "$tmp/damped_two" score --damping --dpi 400
+for item in 制震補強-1 制震補強-2 制震補強-3 制震補強-4; do
+    case $item in
+        制震補強-1) dir=X title="応答計算（２階建X方向・雪なし)" ;;
+        制震補強-2) dir=X title="制震補強-2（X方向・雪なし)" ;;
+        制震補強-3) dir=Y title="応答計算（２階建Y方向・雪なし)" ;;
+        制震補強-4) dir=Y title="制震補強-4（Y方向・雪なし)" ;;
+    esac
+    f=$(grep "	$item($dir方向)	" "$tmp/limit_damped_two.out" | cut -f 4)
+    sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "$title" 260 180 || fail "limit_damped_two: $item"
+done
+f=$(grep '	制震補強-1(X方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
+grid "$tmp/limit_damped_two.calc.out" StringGrid67 >"$tmp/rows"
+cells "$f" 1 1 "$tmp/rows" 460 403 280 500 110 0 40 0 2,3,4,5 || fail "limit_damped_two: cells of 制震補強-1"
+f=$(grep '	制震補強-4(Y方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
+for table in "79 460 940 500 0,1" "80 2250 350 500 0,1" "81 2250 700 3360 0,1" "82 460 350 4350 0,1,2,3,4,5,6,7"; do
+    set -- $table
+    grid "$tmp/limit_damped_two.calc.out" StringGrid$1 >"$tmp/rows"
+    cells "$f" 1 1 "$tmp/rows" "$2" "$3" 0 "$4" 110 0 40 0 "$5" || fail "limit_damped_two: cells of grid $1"
+done
 
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
