@@ -3,8 +3,9 @@
 program, what `zumorin-probe calc IN score --damping` prints for its
 responses with damping devices.
 
-    damping_fixtures_worked.py make one|two BASE.zm2 OUT.zm2 [STOREY_HEIGHT]
+    damping_fixtures_worked.py make one|wall|two BASE.zm2 OUT.zm2 [STOREY_HEIGHT]
     damping_fixtures_worked.py expect one|two LIMIT.expected SCORE.expected > EXPECTED
+    damping_fixtures_worked.py expect wall LIMIT.expected SCORE.expected DAMPED_LIMIT > EXPECTED
 
 `make` takes the one-storey eccentricity fixture and gives it D1 devices on
 the first storey: two in X on the frame line Y5 and one in Y on the frame
@@ -13,6 +14,12 @@ storey curves of the run with devices are those of the run without them
 (which LIMIT.expected, worked out by limit_fixtures_worked.py, holds). The
 devices take the element grid's D1 curve (5.07 kN at 1/120 rad, 11.41 kN
 at 1/30 rad). STOREY_HEIGHT replaces the first-storey height (2.9 m).
+
+`wall` puts the X device on the wall of frame line Y6 instead: its wall row
+then carries D1 (5.07 kN, stiffness 608) in the run with devices, whose
+curves DAMPED_LIMIT holds, worked out by eccentricity_fixtures_worked.py and
+limit_fixtures_worked.py from the wall rows of that run
+(`zumorin-probe rows FIXTURE --damping`).
 
 `expect` reads the kept storey strengths at 1/120 and 1/30 rad of
 LIMIT.expected (the storey curve at 1/30 rad of the run with devices is the
@@ -35,6 +42,8 @@ DEVICES = {
     '1FX': [(180, 1080, 216, 1080, 1, 0, 0), (216, 1080, 252, 1080, 1, 0, 0)],
     '1FY': [(180, 1152, 180, 1080, 1, 0, 0)],
 }
+# The one-storey fixture with its X device on the wall of frame line Y6.
+DEVICES_ON_WALL = {'1FX': [(72, 1044, 180, 1044, 1, 0, 0)], '1FY': DEVICES['1FY']}
 # The two-storey fixture: D1 devices away from the walls of both storeys.
 DEVICES_TWO = {
     '1FX': DEVICES['1FX'], '1FY': DEVICES['1FY'],
@@ -48,7 +57,7 @@ INVERSE_FOUR_PI = D('0.0796178343949044586')
 
 def make(mode, base, out, height):
     lines = open(base, 'rb').read().split(b'\r\n')
-    for sd, devices in (DEVICES_TWO if mode == 'two' else DEVICES).items():
+    for sd, devices in {'one': DEVICES, 'wall': DEVICES_ON_WALL, 'two': DEVICES_TWO}[mode].items():
         lines[DAMPER_COUNT[sd] - 1] = str(len(devices)).encode()
         for i, record in enumerate(devices):
             for f, v in enumerate(record):
@@ -93,8 +102,14 @@ def spectrum(ts, h, soil, pair, z):
     return fh, sos, gv, tu, gs, p, D(1), sas, sds
 
 
-def expect(limit_expected, score_expected):
+def storey_curve(grid, d):
+    """The storey curve of a direction: the totals closing its rows."""
+    return [D(c) for c in [r for r in grid if r[0] == d and r[8]][0][8:13]]
+
+
+def expect(limit_expected, score_expected, devices, damped_limit):
     kept = dict(r for r in blocks_of(limit_expected)['values'] if len(r) == 2)
+    damped = blocks_of(damped_limit) if damped_limit else None
     w = D(blocks_of(score_expected)['PartWeightTable'][3][15])
     delta, delta120 = q(H1 / 30, 2), q(H1 / 120, 2)
     out, values = [], []
@@ -104,12 +119,12 @@ def expect(limit_expected, score_expected):
         wj = q(D1_Q30, 2) * delta / 2
         dwj = (delta - q(D1_Q30, 2) / kj) * q(D1_Q30, 2)
         hej = q(dwj / wj / D('12.56'), 2)
-        qj = D1_Q30 * len(DEVICES['1F' + d])
+        qj = D1_Q30 * len(devices['1F' + d])
         out += ['# Fes.StringGrid%d 2 4' % device, '\t耐力or減衰', 'Qj （制震の耐力)\t' + t(qj),
                 'kj （制震の剛性)\t' + t(kj, 0), 'hej (制震の減衰)\t' + t(hej)]
 
         qb120, qb30 = D(kept['StoreyQ120_1F_' + d]), D(kept['StoreyQ30_1F_' + d])
-        qs = qb30
+        qs = storey_curve(damped['Fes.StringGrid63'], d)[3] if damped else qb30
         mus = q(w / G, 3)
         ks, k120 = q(qb30 / delta, 0), q(qb120 / delta120, 0)
         ts = TWO_PI * (mus / ks).sqrt()
@@ -155,10 +170,6 @@ def expect_two(limit_expected, score_expected):
     h1, h2, hmax, heave, z = D('2.9'), D('2.7'), D('6.4'), D('5.8'), D('1.0')
     out, values = [], []
 
-    def curve(grid, d):
-        # The storey curve: the totals closing the rows of the direction.
-        return [D(c) for c in [r for r in limit[grid] if r[0] == d and r[8]][0][8:13]]
-
     def devices(d, st, hi):
         # Qj, kj and hej of the devices of a storey (all of type D1).
         d30, d120 = q(hi / 30, 2), q(hi / 120, 2)
@@ -175,7 +186,7 @@ def expect_two(limit_expected, score_expected):
             q(dW / W * INVERSE_FOUR_PI, 2)
 
     for d, response, damping, device, check in (('X', 75, 76, 77, 78), ('Y', 79, 80, 81, 82)):
-        Q1, Q2 = curve('Fes.StringGrid63', d), curve('Fes.StringGrid64', d)
+        Q1, Q2 = storey_curve(limit['Fes.StringGrid63'], d), storey_curve(limit['Fes.StringGrid64'], d)
         qj1, kj1, hej1 = devices(d, '1F', h1)
         qj2, kj2, hej2 = devices(d, '2F', h2)
         out += ['# Fes.StringGrid%d 2 7' % device, '\t耐力or減衰']
@@ -248,6 +259,8 @@ def expect_two(limit_expected, score_expected):
 if sys.argv[1] == 'make':
     make(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5] if len(sys.argv) > 5 else None)
 elif sys.argv[2] == 'one':
-    expect(sys.argv[3], sys.argv[4])
+    expect(sys.argv[3], sys.argv[4], DEVICES, None)
+elif sys.argv[2] == 'wall':
+    expect(sys.argv[3], sys.argv[4], DEVICES_ON_WALL, sys.argv[5])
 else:
     expect_two(sys.argv[3], sys.argv[4])

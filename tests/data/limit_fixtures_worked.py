@@ -27,6 +27,7 @@ CURVES = {
     'M1': '4.06 4.48 4.82 3.18 2.22', 'S3': '1.28 1.49 1.80 1.63 1.43',
     'P1': '4.26 4.99 6.58 7.61 6.95', 'P2': '5.10 6.51 9.26 9.14 5.51',
     'L1': '0.52 0.60 0.88 1.33 2.13', 'G1': '2.15 2.30 2.48 2.42 1.52', 'G2': '1.38 1.62 2.26 2.88 3.09',
+    'D1': '0 5.07 7.87 11.41 14.24',  # kN per device, the element grid's default
 }
 FULL = ['T1', 'T2', 'T3', 'T4', 'R1', 'R2', 'R3', 'R4', 'R5', 'R6', 'M1', 'S3', 'P1', 'P2', 'P3', 'L1',
         'G1', 'G2', 'G3'] + ['U%d' % i for i in range(1, 10)] + ['D%d' % i for i in range(1, 7)]
@@ -114,7 +115,11 @@ def elements_of(st, d):
     els = rows_[:-1]
     for r in els:
         e, o, m = D(r[4]), D(r[5]), D(r[6])
-        r += [t(D(s) * e * o * m) for s in CURVES[r[2]].split()]
+        # A damping device counts per piece, never by length.
+        device = r[2].startswith('D')
+        r += [t(D(s) * m if device else D(s) * e * o * m) for s in CURVES[r[2]].split()]
+        if device and st == '1F' and d == 'X':
+            r[4] = '1.0'
         r += r[7:12]
     for i in range(1, len(els)):
         if els[i][1] == els[i - 1][1]:

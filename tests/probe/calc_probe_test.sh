@@ -110,6 +110,15 @@ for storeys in one two; do
     grep -q '限界耐力計算' "$tmp/damp_$storeys.err" && fail "damp_$storeys: undefined values reported"
 done
 
+# A device on a wall: its row carries D1 in the run with devices, so the
+# skeleton and storey curves of that run (worked out from its wall rows) add
+# the device's strength to the storey strength Qs, while the building's
+# damping still comes from the strengths the run without devices kept.
+"$probe" check "$data/damping_wall_one_storey.zm2" --damping >"$tmp/damp_check.out"
+[ "$(cat "$tmp/damp_check.out")" = '入力漏れはありません。計算項目を選択！' ] || fail "damp_wall: check memo"
+run damp_wall 0 calc "$data/damping_wall_one_storey.zm2" score --damping
+expect damp_wall "$data/damping_wall_one_storey.expected"
+
 # A first-storey height of 0.50 m: 1/120 of it rounds to 0.00 m, so the
 # devices' stiffness cannot be formed; both directions show "--" and say so.
 run damp_low 0 calc "$data/damping_low_storey.zm2" score --damping
