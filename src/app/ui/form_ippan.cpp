@@ -418,6 +418,12 @@ void TForm_Ippan::Handle(const std::function<void()>& handler) {
 
 void TForm_Ippan::FormDeactivate() { Store(); }
 
+void TForm_Ippan::Leave() {
+    if (!activeChild_) return;
+    activeChild_ = false;
+    if (!leavingStored_) FormDeactivate();
+}
+
 TransferResult TForm_Ippan::Store() {
     TransferResult result;
     if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
@@ -465,12 +471,10 @@ void TForm_Ippan::showEvent(QShowEvent* event) {
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
     connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
-        if (active == frame) {
+        if (active == frame)
             activeChild_ = true;
-        } else if (active && activeChild_) {
-            activeChild_ = false;
-            if (!leavingStored_) FormDeactivate();
-        }
+        else if (active)
+            Leave();
     });
     activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
 }

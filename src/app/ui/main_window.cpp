@@ -149,6 +149,12 @@ void TMain_Form::CreateForms() {
     MaximiseForm(Form_Ippan);
     ShowForm(Form_Ippan);
     resultWindows_.SetForms(Form_Fes, Form_Hyouji, Form_Nchi);
+    for (QWidget* form : std::initializer_list<QWidget*>{Form_Prn, Form_Ver, Form_Shitsu, Form_Sousa, Form_nyuu_che,
+                                                         Form_Hyouji, Form_Fes, Form_Fusezu, Form_Nchi, Form_Ippan})
+        PutLabelsBeneath(form);
+    // Windows that read the general items on activation take them first.
+    Form_Fusezu->onActivating = [this] { Form_Ippan->Leave(); };
+    Form_Fes->onActivating = [this] { Form_Ippan->Leave(); };
 }
 
 std::string TMain_Form::PlanName() const { return project_.Ippan.Edit(2); }

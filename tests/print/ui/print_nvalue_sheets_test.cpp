@@ -87,7 +87,7 @@ TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
             ASSERT_TRUE(title) << c.rows << " page " << page;
             EXPECT_NEAR(Pixels(title->xMin), 3150, 10);
             EXPECT_NEAR(Pixels(title->yMin), page == 1 ? 900 : 280, 20) << c.rows << " page " << page;
-            EXPECT_TRUE(FindWord(words, "Velkaro")) << c.rows << " page " << page;
+            EXPECT_TRUE(FindWord(words, "Zumorin")) << c.rows << " page " << page;
             // Only the first page carries the title, plan-name line and box.
             EXPECT_EQ(FindWord(words, "(雪なし") != nullptr, page == 1) << c.rows << " page " << page;
             for (const PdfWord& w : words) EXPECT_NE(w.text[0], 'Q') << w.text;
@@ -168,7 +168,7 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
 // scale 1.0).
 TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
     using Texts = std::vector<std::pair<std::string, QPoint>>;
-    const std::string header = "Velkaro　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
+    const std::string header = "Zumorin　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
     const struct {
         const char* routine;
         const char* item;
