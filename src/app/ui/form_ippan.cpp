@@ -26,6 +26,7 @@
 #include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/skeleton_chart.h"
+#include "platform/gui/tick_box_style.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
@@ -184,6 +185,7 @@ QCheckBox* TForm_Ippan::MakeCheckBox(int n) {
     auto* box = new QCheckBox;
     box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
     box->setAutoFillBackground(true);
+    box->setStyle(SharedTickBoxStyle());
     checks_[n] = box;
     connect(box, &QCheckBox::clicked, this,
             [this, n](bool ticked) { Handle([&] { SetCheckBox(project_, n, ticked); }); });
