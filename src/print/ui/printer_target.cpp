@@ -43,8 +43,8 @@ QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
                                                                           : QPageLayout::Portrait);
     printer_.setPageSize(QPageSize(QPageSize::A4));
     if (ToPdf()) {
-        // A file has no unprintable border: the page is the whole sheet.
-        printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer_.setPageMargins(QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+                                QPageLayout::Point);
         const QString chosen = chosenFile_.value_or(printer_.outputFileName());
         printer_.setOutputFileName(
             QString::fromStdString(names_.Next(chosen.toStdString())));

@@ -1,6 +1,6 @@
-// The N-value tab's sheets printed to PDF and read back. At 290 dpi the
-// width of landscape A4 (3391 pixels) lies in the band of scale 1.0, so
-// layout units are device pixels and a point of the PDF is 290 / 72 of them.
+// The N-value tab's sheets printed to PDF and read back. At
+// kLandscapeUnitScaleDpi the printable width of landscape A4 lies in the band
+// of scale 1.0, so layout units are device pixels.
 // With ZM_RENDER_DIR set, the printed sheets are kept there.
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDpi = 290;
+constexpr int kDpi = kLandscapeUnitScaleDpi;
 double Pixels(double points) { return points * kDpi / 72; }
 
 int PageCount(const QString& pdf) {
