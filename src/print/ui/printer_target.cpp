@@ -4,12 +4,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
+
+#include "platform/gui/qt_dialogs.h"
 
 namespace {
-bool KnownToCups(const QString& name) {
-    return !name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name);
-}
+bool KnownToCups(const QString& name) { return !name.isEmpty() && InstalledPrinters().contains(name); }
 }  // namespace
 
 bool PrinterReady(QPrinter& printer) {

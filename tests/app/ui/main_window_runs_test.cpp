@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 #include <QLayout>
 #include <QTabWidget>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +32,8 @@
 #include "inputcheck/calculation_steps.h"
 #include "inputcheck/ui/form_nyuu_che.h"
 #include "plan/editor/ui/form_fusezu.h"
+#include "print/ui/form_prn.h"
+#include "platform/gui/qt_dialogs.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/messages.h"
 #include "score/ui/form_fes.h"
@@ -179,6 +184,50 @@ TEST_F(MainWindowRunsTest, ThePlanWindowListsTheSheetsOfTheStoreysJustPicked) {
             EXPECT_EQ(main->Form_Fusezu->ListBox13->count(), sheets) << "storeys " << index + 1;
         }
     }
+}
+
+// With no printer installed the current printer is PDF output from the
+// start: 印刷 of the score tab writes the sheets as PDF files named after the
+// plan beside the project file, with no visit to the printer set-up. The
+// print window opens centred over the main window.
+TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
+    main.reset();
+    SetInstalledPrinters([] { return QStringList{}; });
+    main = std::make_unique<TMain_Form>(*project, steps);
+    main->CreateForms();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zm_print_without_printer";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(ZM_TEST_DATA_DIR) + "/score_one_storey.zm2", dir / "house.zm2");
+    dialogs.answers = {(dir / "house.zm2").string()};
+    main->V20->trigger();
+    Calculate(main->N5, NoSnowScoreUndamped);
+    messages.shown.clear();
+
+    QPoint printCentre, mainCentre;
+    int items = 0;
+    QTimer::singleShot(0, main->Form_Prn, [&] {
+        TForm_Prn& menu = *main->Form_Prn;
+        printCentre = menu.frameGeometry().center();
+        mainCentre = main->frameGeometry().center();
+        items = menu.CheckListBox1->count();
+        menu.Button1->click();
+        menu.Button4->click();
+        menu.Button5->click();
+    });
+    main->N12->trigger();
+    SetInstalledPrinters(nullptr);
+
+    EXPECT_EQ(dialogs.printerSetups, 0);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    EXPECT_LE((printCentre - mainCentre).manhattanLength(), 4);  // rounding of odd sizes
+    ASSERT_EQ(items, 21);
+    const std::string stem = (dir / (project->Ippan.Edit(2) + "-")).string();
+    for (int job = 1; job <= items; ++job)
+        EXPECT_TRUE(std::filesystem::exists(stem + (job < 10 ? "0" : "") + std::to_string(job) + ".pdf")) << job;
+    // The offered file, which the printer set-up offers too.
+    EXPECT_EQ(CurrentPrinter().outputFileName().toStdString(), (dir / (project->Ippan.Edit(2) + ".pdf")).string());
+    std::filesystem::remove_all(dir);
 }
 
 // A label is painted on its parent; a grid beside it on the same parent that
