@@ -1,5 +1,7 @@
 #include "app/document_commands.h"
 
+#include <filesystem>
+
 #include "app/project_data.h"
 #include "app/project_file.h"
 #include "app/project_reset.h"
@@ -11,14 +13,30 @@
 std::string OpenedCaption(const std::string& path) { return " Zumorin -" + path; }
 std::string SavedCaption(const std::string& path) { return " Zumorinv2.0 -" + path; }
 
-std::string ProposedFileName(const std::string& planName) {
+namespace {
+// The plan name as one plain file-name component; empty when it makes none.
+std::string PlanFileStem(const std::string& planName) {
     if (planName.empty() || planName == "." || planName == "..") return {};
     std::string name = planName;
     for (char& c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) c = '_';
     }
-    return name + ".zm2";
+    return name;
+}
+}  // namespace
+
+std::string ProposedFileName(const std::string& planName) {
+    const std::string stem = PlanFileStem(planName);
+    return stem.empty() ? stem : stem + ".zm2";
+}
+
+std::string DefaultPdfFileName(const std::string& projectFile, const std::string& planName) {
+    std::string stem = PlanFileStem(planName);
+    if (stem.empty()) stem = "Zumorin";
+    const std::filesystem::path folder =
+        projectFile.empty() ? std::filesystem::current_path() : std::filesystem::path(projectFile).parent_path();
+    return (folder / (stem + ".pdf")).string();
 }
 
 void NewProject(Project& project) {

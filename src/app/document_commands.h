@@ -20,6 +20,11 @@ inline const std::string kProjectFileFilter = "Zumorin(*.zm2)";
 // by ".zm2"; empty for an empty plan name, "." or "..".
 std::string ProposedFileName(const std::string& planName);
 
+// Where PDF output prints when no file was chosen: the plan name (as the save
+// proposal makes it a file name; "Zumorin" for none) + ".pdf", in the folder
+// of the project file, or in the working folder for a project not yet saved.
+std::string DefaultPdfFileName(const std::string& projectFile, const std::string& planName);
+
 // New: an empty project with no file name and nothing of the previous one,
 // its results and kept values included.
 // The general-items defaults follow (ResetGeneralItemsForm).

@@ -38,7 +38,7 @@ SheetFrameParams HardwarePlanFrame(StoreyNo storey) {
     SheetFrameParams p;
     p.orientation = PageOrientation::Portrait;
     p.dimension = PageDimension::Width;
-    p.header = kHeaderVelkaroPlan3;
+    p.header = kHeaderZumorinPlan3;
     p.title = SheetTitle::BySnow(caption + "(雪なし)", caption + "(積雪時)");
     p.planNameClosing = "　　　　　　）";
     p.planNameX = 1100;

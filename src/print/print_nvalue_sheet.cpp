@@ -101,7 +101,7 @@ SheetFrameParams NValueSheetFrame(const std::string& itemText) {
     SheetFrameParams p;
     p.orientation = PageOrientation::Landscape;
     p.dimension = PageDimension::Width;
-    p.header = kHeaderVelkaroPlan3;
+    p.header = kHeaderZumorinPlan3;
     p.title = SheetTitle::BySnow("診断用N値計算シート       (雪なし   " + itemText + "  )",
                                  "診断用N値計算シート       (積雪時   " + itemText + "  )");
     p.planNameClosing = "　　　　　　）";

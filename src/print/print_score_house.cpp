@@ -350,7 +350,7 @@ void PrintFeTableSheet(PrintContext& context) {
 
 void PrintJudgementSheet(PrintContext& context, StrengthMethod method) {
     const bool art88 = method == StrengthMethod::Art88;
-    SheetJob job(context, ScoreSheetFrame(art88 ? kHeaderVelkaroPlan2 : kHeaderZumorinPlan2,
+    SheetJob job(context, ScoreSheetFrame(kHeaderZumorinPlan2,
                                           art88 ? "耐震診断補強判定書（令88条法・雪なし) "
                                                 : "耐震診断補強判定書（均し床荷重法・雪なし) ",
                                           art88 ? "耐震診断補強判定書（令88条法・積雪時)"

@@ -5,14 +5,12 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-namespace {
-QPageLayout A4Layout(PageOrientation orientation) {
+QPageLayout A4Layout(PageOrientation orientation, double m) {
     return QPageLayout(QPageSize(QPageSize::A4),
                        orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0));
+                       QMarginsF(m, m, m, m), QPageLayout::Point);
 }
-}  // namespace
 
 std::string NumberedJobFileName(const std::string& fileName, int job) {
     const std::string number = (job < 10 ? "-0" : "-") + std::to_string(job);
@@ -48,7 +46,7 @@ QPainter& PdfFileTarget::BeginJob(PageOrientation orientation) {
     jobFile_ = names_.Next(fileName_);
     writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(jobFile_));
     writer_->setResolution(dpi_);
-    writer_->setPageLayout(A4Layout(orientation));
+    writer_->setPageLayout(A4Layout(orientation, kPdfMarginPoints));
     if (!painter_.begin(writer_.get())) {
         writer_.reset();
         throw EPrinterNotReady();
@@ -80,7 +78,7 @@ QPainter& ImageTarget::BeginJob(PageOrientation orientation) {
 }
 
 void ImageTarget::AddPage() {
-    const QSize size = A4Layout(orientation_).fullRectPixels(dpi_).size();
+    const QSize size = A4Layout(orientation_, 0).fullRectPixels(dpi_).size();
     QImage page(size, QImage::Format_RGB32);
     page.fill(Qt::white);
     const int dotsPerMetre = static_cast<int>(dpi_ / 0.0254 + 0.5);

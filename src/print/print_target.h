@@ -3,6 +3,7 @@
 // Sheets never see the device: a job is begun in an orientation on A4 and
 // drawn through the painter the target hands out.
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 
 #include <memory>
@@ -22,6 +23,14 @@ public:
 };
 
 enum class PageOrientation { Portrait, Landscape };
+
+// PDF output offers the printable area of an ordinary office printer: this
+// margin, 1/6 inch (4.23 mm), on every side. So the page scale picks the
+// scale a printer would, and every rule and text of a sheet lies on the page.
+inline constexpr double kPdfMarginPoints = 72.0 / 6;
+
+// A4 in the orientation with the given margin on every side, in points.
+QPageLayout A4Layout(PageOrientation orientation, double marginPoints);
 
 class PrintTarget {
 public:
@@ -59,7 +68,7 @@ private:
     int jobs_ = 0, done_ = 0;
 };
 
-// A PDF file, A4 with no margins, at the given resolution.
+// A PDF file, A4 with the printable margin, at the given resolution.
 class PdfFileTarget : public PrintTarget {
 public:
     PdfFileTarget(std::string fileName, int dpi);

@@ -25,8 +25,6 @@ inline const SheetHeader kHeaderZumorinPlan3{"Zumorin　　　計画名：", ""}
 inline const SheetHeader kHeaderZumorinPlan2{"Zumorin　　計画名：", ""};
 inline const SheetHeader kHeaderZumorinPlanSpaces{"Zumorin     計画名：", ""};
 inline const SheetHeader kHeaderZumorinProperty{"Zumorin　　　物件名：", "邸　　"};
-inline const SheetHeader kHeaderVelkaroPlan3{"Velkaro　　　計画名：", ""};
-inline const SheetHeader kHeaderVelkaroPlan2{"Velkaro　　計画名：", ""};
 
 // One fixed title, or one per snow case (no title for any other SnowMode).
 struct SheetTitle {

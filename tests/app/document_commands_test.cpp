@@ -61,6 +61,24 @@ TEST(ProposedFileNameTest, TheFileNameIsOnePlainComponent) {
     for (const auto& c : cases) EXPECT_EQ(ProposedFileName(c.plan), c.proposed) << c.plan;
 }
 
+// PDF output without a chosen file prints beside the project file, or in the
+// working folder before the project was saved.
+TEST(DefaultPdfFileNameTest, PlanNameBesideTheProjectFile) {
+    const std::string here = fs::current_path().string();
+    const struct {
+        const char* projectFile;
+        const char* plan;
+        std::string file;
+    } cases[] = {
+        {"/home/u/a.zm2", "山田邸", "/home/u/山田邸.pdf"},
+        {"/home/u/a.zm2", "../x", "/home/u/.._x.pdf"},
+        {"/home/u/a.zm2", "", "/home/u/Zumorin.pdf"},
+        {"", "山田邸", here + "/山田邸.pdf"},
+        {"", "..", here + "/Zumorin.pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DefaultPdfFileName(c.projectFile, c.plan), c.file) << c.plan;
+}
+
 TEST(CaptionTest, CaptionsOfNewOpenedAndSavedProjects) {
     EXPECT_EQ(kNewProjectCaption, " Zumorinv2.0 -  .zm2");
     EXPECT_EQ(OpenedCaption("/home/u/a.zm2"), " Zumorin -/home/u/a.zm2");

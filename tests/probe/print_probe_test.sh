@@ -5,15 +5,18 @@
 # Usage: print_probe_test.sh PROBE DATA_DIR
 . "$(dirname "$0")/probe_test_lib.sh"
 
-# at PDF WORD X Y: page 1 of PDF (printed at 400 dpi, where a layout unit is a
-# device pixel) has the word WORD with its top-left corner within 2 points of
-# the layout position (X, Y).
+# Sheets print at 420 dpi, where the printable width of portrait A4 gives
+# PageScale 1.0 (a layout unit is a device pixel) and that of landscape A4 1.4.
+dpi=420
+
+# at PDF WORD X Y: page 1 of PDF has the word WORD with its top-left corner
+# within 2 points of the layout position (X, Y) from the printable area's corner.
 at() {
     pdftotext -bbox -f 1 -l 1 "$1" - |
         sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*">\(.*\)<\/word>/\1 \2 \3/p' |
-        awk -v w="$2" -v x="$3" -v y="$4" '
+        awk -v w="$2" -v x="$3" -v y="$4" -v m="$pdf_margin" -v dpi=$dpi '
             function abs(v) { return v < 0 ? -v : v }
-            $3 == w && abs($1 - x * 72 / 400) < 2 && abs($2 - y * 72 / 400) < 2 { found = 1 }
+            $3 == w && abs($1 - m - x * 72 / dpi) < 2 && abs($2 - m - y * 72 / dpi) < 2 { found = 1 }
             END { exit !found }'
 }
 
@@ -33,8 +36,8 @@ plan_sheet() {
 }
 
 # general_sheet NAME PDF: three A4 portrait pages, the title on page 1 at
-# the lattice point (X[3], Y[4]); the page height of 4677 pixels at 400 dpi
-# gives PageScale 1.4, so X[3] = Trunc(3 * 107.48 * 1.4) = 451 and
+# the lattice point (X[3], Y[4]); the printable height of 4771 pixels gives
+# PageScale 1.4, so X[3] = Trunc(3 * 107.48 * 1.4) = 451 and
 # Y[4] = Trunc(240 * 1.4) = 336.
 general_sheet() {
     pdfinfo "$2" | grep -q '^Pages: *3$' || fail "$1: not three pages"
@@ -45,7 +48,7 @@ general_sheet() {
 # Before any calculation the menu lists the general items and the plans:
 # five items for a one-storey house, eight for a two-storey one. Each sheet
 # prints, one file each.
-run one_storey 0 print "$data/check_complete.zm2" "$tmp/one" none --dpi 400
+run one_storey 0 print "$data/check_complete.zm2" "$tmp/one" none --dpi $dpi
 [ -s "$tmp/one_storey.err" ] && fail "one_storey: standard error"
 printf '1\t%s\t%s\t%s\n' 0 一般事項・補強方針 "$tmp/one/1-00.pdf" 1 1階柱・壁伏図 "$tmp/one/1-01.pdf" \
     2 1階壁仕様伏図 "$tmp/one/1-02.pdf" 3 1階軸組要素伏図 "$tmp/one/1-03.pdf" 4 基礎伏図 "$tmp/one/1-04.pdf" |
@@ -56,7 +59,7 @@ plan_sheet one_1F_specs "$tmp/one/1-02.pdf" １階･壁仕様 1階壁仕様 260
 plan_sheet one_1F_framing "$tmp/one/1-03.pdf" １階軸組要素伏図 １階軸組要素伏図 2600
 plan_sheet one_foundation "$tmp/one/1-04.pdf" 基礎伏図 基礎伏図 2600
 
-run two_storey 0 print "$data/rows_two_storey.zm2" "$tmp/two" none --dpi 400
+run two_storey 0 print "$data/rows_two_storey.zm2" "$tmp/two" none --dpi $dpi
 [ -s "$tmp/two_storey.err" ] && fail "two_storey: standard error"
 [ "$(wc -l <"$tmp/two_storey.out")" -eq 8 ] || fail "two_storey: printed items"
 general_sheet two_general "$tmp/two/1-00.pdf"
@@ -111,8 +114,7 @@ printf '%s\n' 1階告示金物伏図 Y0.00通軸組 Y4.00通軸組 X0.00通軸�
     cmp -s - "$tmp/nvalue_one.items" || fail "nvalue_one: items of the N-value tab"
 pdftotext -bbox "$tmp/nvalue_one/2-04.pdf" - | grep -c '>X4.00</word>' | grep -qx 2 || fail "nvalue_one: rows of X4.00"
 
-# The limit-strength sheets after a score run at 400 dpi (portrait scale 1.0,
-# landscape 1.4): every non-empty cell the calculation leaves in a grid
+# The limit-strength sheets after a score run (portrait scale 1.0, landscape 1.4): every non-empty cell the calculation leaves in a grid
 # stands at its place on its sheet, first word of its text, within 3 points.
 # words PDF PAGE: the page's words as "x y word" in points.
 words() {
@@ -129,7 +131,7 @@ grid() {
 cells() {
     words "$1" "$2" >"$tmp/words"
     awk -F '\t' -v s="$3" -v x0="$5" -v dx="$6" -v xo="$7" -v y0="$8" -v dy="$9" \
-        -v first="${10}" -v last="${11}" -v slot="${12}" -v cols="${13}" '
+        -v first="${10}" -v last="${11}" -v slot="${12}" -v cols="${13}" -v m="$pdf_margin" -v dpi=$dpi '
         function abs(v) { return v < 0 ? -v : v }
         NR == FNR { split($0, a, " "); wx[NR] = a[1]; wy[NR] = a[2]; ww[NR] = a[3]; nw = NR; next }
         {
@@ -142,7 +144,7 @@ cells() {
                 x = int((x0 + dx * c) * s) + int(xo * s); y = int((y0 + dy * (slot + r - first)) * s)
                 found = 0
                 for (k = 1; k <= nw; k++)
-                    if (ww[k] == t[1] && abs(wx[k] - x * 72 / 400) < 3 && abs(wy[k] - y * 72 / 400) < 3) found = 1
+                    if (ww[k] == t[1] && abs(wx[k] - m - x * 72 / dpi) < 3 && abs(wy[k] - m - y * 72 / dpi) < 3) found = 1
                 if (!found) { print "missing " t[1] " at " x " " y; bad = 1 }
                 checked++
             }
@@ -151,9 +153,9 @@ cells() {
 }
 # word_at PDF PAGE SCALE WORD X Y
 word_at() {
-    words "$1" "$2" | awk -v s="$3" -v w="$4" -v x="$5" -v y="$6" '
+    words "$1" "$2" | awk -v s="$3" -v w="$4" -v x="$5" -v y="$6" -v m="$pdf_margin" -v dpi=$dpi '
         function abs(v) { return v < 0 ? -v : v }
-        $3 == w && abs($1 - int(x * s) * 72 / 400) < 3 && abs($2 - int(y * s) * 72 / 400) < 3 { f = 1 }
+        $3 == w && abs($1 - m - int(x * s) * 72 / dpi) < 3 && abs($2 - m - int(y * s) * 72 / dpi) < 3 { f = 1 }
         END { exit !f }'
 }
 # sheet PDF PAGES SIZE: page count and "842 x 595" (landscape) or "595 x 842".
@@ -167,7 +169,7 @@ for run_case in one two two--snow; do
         if [ -z "$snow" ]; then case=雪なし; else case=積雪時; fi
         in=$data/eccentricity_${house}_storey.zm2
         run "$key.calc" 0 calc "$in" score $snow
-        run "$key" 0 print "$in" "$tmp/$key" score $snow --dpi 400
+        run "$key" 0 print "$in" "$tmp/$key" score $snow --dpi $dpi
         calc=$tmp/$key.calc.out
         file() { grep "	$1	" "$tmp/$key.out" | cut -f 4; }
         if [ $house = one ]; then storeys=1; else storeys="1 2"; fi
@@ -220,7 +222,7 @@ done
 # With damping devices the damped sheets take the places of the responses;
 # "制震補強-1(X方向)" and "制震補強-3(Y方向)" print the responses without
 # devices, which a damped run fills as well.
-run limit_damped_one 0 print "$data/eccentricity_one_storey.zm2" "$tmp/damped_one" score --damping --dpi 400
+run limit_damped_one 0 print "$data/eccentricity_one_storey.zm2" "$tmp/damped_one" score --damping --dpi $dpi
 f=$(grep '	制震補強(平屋)	' "$tmp/limit_damped_one.out" | cut -f 4)
 sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "制震応答（平屋・雪なし)" 260 180 &&
     word_at "$f" 1 1 "[耐力壁+制震]・Y方向" 1600 1280 || fail "limit_damped_one: 制震補強(平屋)"
@@ -237,7 +239,7 @@ for half in "71 420 72 400 5 775 1075" "73 1680 74 1650 7 1990 2310"; do
         fail "limit_damped_one: score of Edit$5"
 done
 run limit_damped_two.calc 0 calc "$data/eccentricity_two_storey.zm2" score --damping
-run limit_damped_two 0 print "$data/eccentricity_two_storey.zm2" "$tmp/damped_two" score --damping --dpi 400
+run limit_damped_two 0 print "$data/eccentricity_two_storey.zm2" "$tmp/damped_two" score --damping --dpi $dpi
 for item in 制震補強-1 制震補強-2 制震補強-3 制震補強-4; do
     case $item in
         制震補強-1) dir=X title="応答計算（２階建X方向・雪なし)" ;;

@@ -6,6 +6,11 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
+# The printable margin of the PDF files the probe writes, in points, on every
+# side, as the program defines it: positions on a page are measured from it.
+pdf_margin=$(awk "BEGIN { print $(sed -n 's/.*kPdfMarginPoints = \([^;]*\);.*/\1/p' \
+    "$(dirname "$0")/../../src/print/print_target.h") }")
+
 fail() {
     echo "FAIL: $*"
     failed=1

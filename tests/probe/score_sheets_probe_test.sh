@@ -28,7 +28,8 @@ pages() {
 # non-empty cells (c, r) of GRID, c in C0..C1 and r in R0..R1 (-1: to the
 # grid's last), stand on page PAGE of the sheet at (XB + XP (c - C0),
 # YB + YP (r - R0)) layout units, or transposed at (XB + XP (r - R0),
-# YB + YP (c - C0)); SCALE is "w" or "h", the page size PageScale follows.
+# YB + YP (c - C0)) layout units from the printable area's corner; SCALE is
+# "w" or "h", the printable size PageScale follows.
 # The first word of each cell is looked for; leading blanks, which
 # pdftotext drops, may move it right by up to 11 points each, and the
 # face writes a full-width tilde as a wave dash.
@@ -39,7 +40,7 @@ cells() {
     pdfinfo "$pdf" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\).*/\1 \2/p' >"$tmp/size"
     awk -v grid="# Fes.$5 " -v c0="$6" -v c1="$7" -v r0="$8" -v r1="$9" \
         -v xb="${10}" -v xp="${11}" -v yb="${12}" -v yp="${13}" -v tr="${14}" -v dpi="$dpi" \
-        -v scale="$4" -v what="$1: $2: $5" -v words="$tmp/words" -v size="$tmp/size" '
+        -v scale="$4" -v what="$1: $2: $5" -v words="$tmp/words" -v size="$tmp/size" -v m="$pdf_margin" '
         function abs(v) { return v < 0 ? -v : v }
         function bandscale(d,   i) {
             split("2640 2760 0.8 3300 3500 1.0 3960 4140 1.2 4620 4830 1.4 5280 5520 1.6 5940 6210 1.8 6600 6900 2.0", b, " ")
@@ -48,7 +49,7 @@ cells() {
         }
         BEGIN {
             getline line < size; split(line, pt, " ")
-            dim = (scale == "w" ? pt[1] : pt[2]) * dpi / 72
+            dim = ((scale == "w" ? pt[1] : pt[2]) - 2 * m) * dpi / 72
             s = bandscale(int(dim + 0.5))
             n = 0
             while ((getline line < words) > 0)
@@ -74,7 +75,7 @@ cells() {
                 split(text, first, " ")
                 x = tr ? xb + xp * (row - r0) : xb + xp * (c - c0)
                 y = tr ? yb + yp * (c - c0) : yb + yp * (row - r0)
-                px = int(x * s) * 72 / dpi; py = int(y * s) * 72 / dpi
+                px = m + int(x * s) * 72 / dpi; py = m + int(y * s) * 72 / dpi
                 found = 0
                 for (i = 1; i <= n; i++)
                     if (abs(wy[i] - py) < 3) {

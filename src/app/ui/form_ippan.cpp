@@ -26,6 +26,7 @@
 #include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "app/skeleton_chart.h"
+#include "platform/gui/tick_box_style.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
@@ -184,6 +185,7 @@ QCheckBox* TForm_Ippan::MakeCheckBox(int n) {
     auto* box = new QCheckBox;
     box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
     box->setAutoFillBackground(true);
+    box->setStyle(SharedTickBoxStyle());
     checks_[n] = box;
     connect(box, &QCheckBox::clicked, this,
             [this, n](bool ticked) { Handle([&] { SetCheckBox(project_, n, ticked); }); });
@@ -418,6 +420,12 @@ void TForm_Ippan::Handle(const std::function<void()>& handler) {
 
 void TForm_Ippan::FormDeactivate() { Store(); }
 
+void TForm_Ippan::Leave() {
+    if (!activeChild_) return;
+    activeChild_ = false;
+    if (!leavingStored_) FormDeactivate();
+}
+
 TransferResult TForm_Ippan::Store() {
     TransferResult result;
     if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
@@ -465,12 +473,10 @@ void TForm_Ippan::showEvent(QShowEvent* event) {
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
     connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
-        if (active == frame) {
+        if (active == frame)
             activeChild_ = true;
-        } else if (active && activeChild_) {
-            activeChild_ = false;
-            if (!leavingStored_) FormDeactivate();
-        }
+        else if (active)
+            Leave();
     });
     activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
 }

@@ -33,6 +33,11 @@ public:
     // the model values (errors are reported and end the transfer). Inside an
     // MDI area the window runs this itself when another child becomes active.
     void FormDeactivate();
+    // Another child window is becoming the active one: when this window was
+    // the active child, its items go into the model now, once. Other windows
+    // call it before they read the model on activation, so the order in which
+    // activations arrive does not matter.
+    void Leave();
 
     // For a command that uses the general items (input check, damping,
     // print, save): the transfer runs when the window is the active child

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QShortcut>
 
 #include "app/document_commands.h"
@@ -26,6 +27,7 @@
 #include "plan/editor/ui/form_shitsu.h"
 #include "platform/dialogs.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
 #include "print/ui/form_prn.h"
 #include "score/ui/form_fes.h"
@@ -53,6 +55,7 @@ TMain_Form::TMain_Form(Project& project, const StepRegistry& steps)
     showMaximized();
     SetCaption(kNewProjectCaption);
     ResetProjectData(project_);
+    SetUpCurrentPrinter();
 }
 
 // The title follows the child windows only while this window is whole: what
@@ -149,6 +152,12 @@ void TMain_Form::CreateForms() {
     MaximiseForm(Form_Ippan);
     ShowForm(Form_Ippan);
     resultWindows_.SetForms(Form_Fes, Form_Hyouji, Form_Nchi);
+    for (QWidget* form : std::initializer_list<QWidget*>{Form_Prn, Form_Ver, Form_Shitsu, Form_Sousa, Form_nyuu_che,
+                                                         Form_Hyouji, Form_Fes, Form_Fusezu, Form_Nchi, Form_Ippan})
+        PutLabelsBeneath(form);
+    // Windows that read the general items on activation take them first.
+    Form_Fusezu->onActivating = [this] { Form_Ippan->Leave(); };
+    Form_Fes->onActivating = [this] { Form_Ippan->Leave(); };
 }
 
 std::string TMain_Form::PlanName() const { return project_.Ippan.Edit(2); }
@@ -218,10 +227,24 @@ void TMain_Form::SaveAs1Click() {
 
 // Each opening of the print menu brings the general items up to date first.
 void TMain_Form::N12Click() {
-    if (GeneralItemsStored(TForm_Ippan::StoreWhen::Always)) Form_Prn->exec();
+    if (!GeneralItemsStored(TForm_Ippan::StoreWhen::Always)) return;
+    OfferPdfFile();
+    Form_Prn->exec();
 }
 
-void TMain_Form::N13Click() { CurrentDialogs().PrinterSetup(); }
+void TMain_Form::N13Click() {
+    OfferPdfFile();
+    CurrentDialogs().PrinterSetup();
+}
+
+void TMain_Form::OfferPdfFile() {
+    QPrinter& printer = CurrentPrinter();
+    if (printer.outputFormat() != QPrinter::PdfFormat) return;
+    const QString chosen = printer.outputFileName();
+    if (!chosen.isEmpty() && chosen != offeredPdfFile_) return;  // the user's choice holds
+    offeredPdfFile_ = QString::fromStdString(DefaultPdfFileName(project_.ProjectFileName, PlanName()));
+    printer.setOutputFileName(offeredPdfFile_);
+}
 
 void TMain_Form::N22Click() { close(); }
 

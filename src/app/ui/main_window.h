@@ -85,11 +85,15 @@ private:
     // Brings the input-check window to the front with the checks of this cycle.
     void ShowInputCheck();
     std::string PlanName() const;
+    // PDF output without a file the user chose prints to the default file of
+    // the project as it is now (its plan name and folder).
+    void OfferPdfFile();
 
     Project& project_;
     const StepRegistry& steps_;
     ResultWindowsOnForms resultWindows_;
     std::string caption_;
+    QString offeredPdfFile_;
     // The result windows with their captions at start-up.
     std::vector<std::pair<QWidget*, QString>> resultCaptions_;
 };

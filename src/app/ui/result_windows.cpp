@@ -34,11 +34,12 @@ QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
 
 // The window comes up showing what the run wrote into its grids.
 void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
+    if (form == ResultForm::Fes) {
+        fes_->ShowRun();
+        return;
+    }
     QWidget* shown = FormOf(form);
-    if (form == ResultForm::Fes)
-        fes_->ShowResults();
-    else
-        for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
+    for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
     ShowForm(shown);
 }
 

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 std::optional<std::string> Chosen(const QString& path) {
@@ -17,7 +18,23 @@ void DeletePrinter() {
     delete printer;
     printer = nullptr;
 }
+
+std::function<QStringList()>& InstalledPrinterList() {
+    static std::function<QStringList()> list;
+    return list;
+}
 }  // namespace
+
+QStringList InstalledPrinters() {
+    const auto& list = InstalledPrinterList();
+    return list ? list() : QPrinterInfo::availablePrinterNames();
+}
+
+void SetInstalledPrinters(std::function<QStringList()> list) { InstalledPrinterList() = std::move(list); }
+
+void SetUpCurrentPrinter() {
+    if (InstalledPrinters().isEmpty()) CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+}
 
 QPrinter& CurrentPrinter() {
     if (!printer) {

@@ -1,12 +1,25 @@
 #pragma once
 // The program's file and printer dialogs, and the process-wide printer that
 // printer set-up chooses and the sheets print on.
+#include <QStringList>
+
+#include <functional>
+
 #include "platform/dialogs.h"
 
 class QPrinter;
 
 // Created on first use: A4, 600 dots per inch; lives until the application ends.
 QPrinter& CurrentPrinter();
+
+// The names of the printers installed on the machine. A test gives its own
+// list; an empty function gives back the machine's.
+QStringList InstalledPrinters();
+void SetInstalledPrinters(std::function<QStringList()> list);
+
+// Start-up: with no printer installed the current printer is PDF output, so
+// that printing writes PDF files without a visit to the printer set-up.
+void SetUpCurrentPrinter();
 
 class QtDialogs : public Dialogs {
 public:

@@ -3,6 +3,7 @@
 // height, and the silver background of the dialogs.
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRect>
@@ -34,6 +35,12 @@ inline void SetUpDesignedWindow(QWidget* w, const char* caption, const QRect& ge
     w->setGeometry(geometry);
     w->setFont(DesignFont(12));
     SetBackground(w, clSilver);
+}
+
+// Labels are painted on their parent, beneath grids and the other controls
+// beside them: a label that a grid covers stays hidden.
+inline void PutLabelsBeneath(QWidget* form) {
+    for (QLabel* label : form->findChildren<QLabel*>()) label->lower();
 }
 
 // A read-only memo with a vertical scroll bar, text 16 pixels high.

@@ -135,6 +135,15 @@ void TForm_Prn::FormCreate() {
     Button3->setEnabled(false);
 }
 
+void TForm_Prn::setVisible(bool visible) {
+    if (visible && !isVisible() && parentWidget()) {
+        QRect place(QPoint(), frameGeometry().size());
+        place.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(place.topLeft());
+    }
+    QDialog::setVisible(visible);
+}
+
 void TForm_Prn::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) GuardCommand([this] { FormShow(); });

@@ -49,6 +49,9 @@ public:
     void Button5Click();
     void Button10Click();
 
+    // Opens centred over the window it belongs to, as a dialog does.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

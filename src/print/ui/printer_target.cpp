@@ -4,12 +4,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
+
+#include "platform/gui/qt_dialogs.h"
 
 namespace {
-bool KnownToCups(const QString& name) {
-    return !name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name);
-}
+bool KnownToCups(const QString& name) { return !name.isEmpty() && InstalledPrinters().contains(name); }
 }  // namespace
 
 bool PrinterReady(QPrinter& printer) {
@@ -43,8 +42,8 @@ QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
                                                                           : QPageLayout::Portrait);
     printer_.setPageSize(QPageSize(QPageSize::A4));
     if (ToPdf()) {
-        // A file has no unprintable border: the page is the whole sheet.
-        printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer_.setPageMargins(QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+                                QPageLayout::Point);
         const QString chosen = chosenFile_.value_or(printer_.outputFileName());
         printer_.setOutputFileName(
             QString::fromStdString(names_.Next(chosen.toStdString())));

@@ -337,6 +337,7 @@ void TForm_Fes::FormShow() {
 }
 
 void TForm_Fes::FormActivate() {
+    if (onActivating) onActivating();
     ApplyFesFormActivate(state_, project_.StoreyCount, project_.DampingMode, project_.SnowMode);
     ApplyState();
     for (int s : {0, 1}) SizePaintBoxes(s);
@@ -376,6 +377,13 @@ void TForm_Fes::ShowResults() {
     ApplyState();
     for (auto& storey : PaintBoxes)
         for (PaintBox* box : storey) box->update();
+}
+
+void TForm_Fes::ShowRun() {
+    ShowResults();
+    ShowForm(this);
+    FormShow();
+    FormActivate();
 }
 
 void TForm_Fes::showEvent(QShowEvent* event) {

@@ -44,6 +44,14 @@ public:
     void FormMouseWheel(int delta);
     // Shows what the last run wrote: grids, edits, button captions, plans.
     void ShowResults();
+    // A run brings the window up: its results, then the show and activation
+    // rules with the state the run left, also when the window was in front
+    // already and hears of neither.
+    void ShowRun();
+
+    // Runs first whenever the window becomes the active child (the main
+    // window takes the general items here, so they are current).
+    std::function<void()> onActivating;
 
     const FesFormState& State() const { return state_; }
 

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,6 +108,38 @@ TEST(FormIppan, PlanningCountOpensTheColumns) {
     EXPECT_EQ(w.form.CheckBox(2)->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(w.form.CheckBox(1)->palette().color(QPalette::Window), QColor(128, 128, 128));
     EXPECT_EQ(w.project->ReinforcementPlan, 1);
+}
+
+// A tick that takes input is a white box with a dark frame on the row's
+// silver; one that does not is greyed on grey, ticked or not.
+TEST(FormIppan, TicksLookEnabledOrGreyed) {
+    Window w;
+    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    QTest::qWait(1);
+    w.form.CheckBox(3)->click();  // a ticked 現況 box
+    const struct {
+        int box;
+        bool enabled;
+        QColor inside, frame;
+    } cases[] = {
+        {1, true, QColor(255, 255, 255), QColor(64, 64, 64)},
+        {3, true, QColor(255, 255, 255), QColor(64, 64, 64)},
+        {2, false, QColor(240, 240, 240), QColor(128, 128, 128)},
+    };
+    for (const auto& c : cases) {
+        QCheckBox* box = w.form.CheckBox(c.box);
+        ASSERT_EQ(box->isEnabled(), c.enabled) << c.box;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QImage image = box->grab().toImage();
+        // Inside: a corner of the box clear of the tick; the frame: its left edge.
+        const QPoint inside = indicator.topLeft() + QPoint(2, 2);
+        const QPoint frame(indicator.left(), indicator.center().y());
+        EXPECT_EQ(image.pixelColor(inside), c.inside) << c.box;
+        EXPECT_EQ(image.pixelColor(frame), c.frame) << c.box;
+    }
+    w.form.grab().save(QStringLiteral("/tmp/form_ippan_ticks.png"));
 }
 
 TEST(FormIppan, EnterMovesAlongTheChain) {

@@ -168,16 +168,16 @@ TEST_F(LimitSheetJobs, DampedSheetsAreOnePortraitPageEach) {
     };
     for (const auto& c : cases) {
         const QString pdf = dir + "/" + c.routine + ".pdf";
-        PdfFileTarget target(pdf.toStdString(), 400);
+        PdfFileTarget target(pdf.toStdString(), kUnitScaleDpi);
         PrintContext context{target, *project, TestClock};
         routines.Run(c.routine, context, "");
         EXPECT_NE(RunTool("pdfinfo", {pdf}).find("595 x 842 pts (A4)"), std::string::npos) << c.routine;
         EXPECT_NE(RunTool("pdfinfo", {pdf}).find("Pages:           1"), std::string::npos) << c.routine;
         bool title = false, cell = false;
         for (const PdfWord& w : PdfWords(pdf)) {
-            title |= w.text == c.title && std::abs(w.xMin - 260 * 72.0 / 400) < 2;
-            cell |= w.text == c.word && std::abs(w.xMin - c.x * 72.0 / 400) < 2 &&
-                    std::abs(w.yMin - c.y * 72.0 / 400) < 2;
+            title |= w.text == c.title && std::abs(w.xMin - 260 * 72.0 / kUnitScaleDpi) < 2;
+            cell |= w.text == c.word && std::abs(w.xMin - c.x * 72.0 / kUnitScaleDpi) < 2 &&
+                    std::abs(w.yMin - c.y * 72.0 / kUnitScaleDpi) < 2;
         }
         EXPECT_TRUE(title) << c.routine;
         EXPECT_TRUE(cell) << c.routine;

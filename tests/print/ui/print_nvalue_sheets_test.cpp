@@ -1,6 +1,6 @@
-// The N-value tab's sheets printed to PDF and read back. At 290 dpi the
-// width of landscape A4 (3391 pixels) lies in the band of scale 1.0, so
-// layout units are device pixels and a point of the PDF is 290 / 72 of them.
+// The N-value tab's sheets printed to PDF and read back. At
+// kLandscapeUnitScaleDpi the printable width of landscape A4 lies in the band
+// of scale 1.0, so layout units are device pixels.
 // With ZM_RENDER_DIR set, the printed sheets are kept there.
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDpi = 290;
+constexpr int kDpi = kLandscapeUnitScaleDpi;
 double Pixels(double points) { return points * kDpi / 72; }
 
 int PageCount(const QString& pdf) {
@@ -87,7 +87,7 @@ TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
             ASSERT_TRUE(title) << c.rows << " page " << page;
             EXPECT_NEAR(Pixels(title->xMin), 3150, 10);
             EXPECT_NEAR(Pixels(title->yMin), page == 1 ? 900 : 280, 20) << c.rows << " page " << page;
-            EXPECT_TRUE(FindWord(words, "Velkaro")) << c.rows << " page " << page;
+            EXPECT_TRUE(FindWord(words, "Zumorin")) << c.rows << " page " << page;
             // Only the first page carries the title, plan-name line and box.
             EXPECT_EQ(FindWord(words, "(雪なし") != nullptr, page == 1) << c.rows << " page " << page;
             for (const PdfWord& w : words) EXPECT_NE(w.text[0], 'Q') << w.text;
@@ -168,7 +168,7 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
 // scale 1.0).
 TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
     using Texts = std::vector<std::pair<std::string, QPoint>>;
-    const std::string header = "Velkaro　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
+    const std::string header = "Zumorin　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
     const struct {
         const char* routine;
         const char* item;

@@ -69,12 +69,21 @@ inline int PdfPages(const QString& pdf) {
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// At this resolution the printable width of portrait A4 (595.28 points less
+// the margin on both sides, 3332 pixels) lies in the band of scale 1.0, so a
+// portrait sheet's layout units are device pixels; the printable landscape
+// width, 4777 pixels, gives 1.4.
+inline constexpr int kUnitScaleDpi = 420;
+// The same for landscape A4: the printable width of 3412 pixels gives 1.0.
+inline constexpr int kLandscapeUnitScaleDpi = 300;
+
 struct PdfWord {
     std::string text;
-    double xMin, yMin;  // points
+    double xMin, yMin;  // points from the top-left corner of the printable area
 };
 
-// The words of a page as pdftotext -bbox places them.
+// The words of a page as pdftotext -bbox places them, from the corner the
+// sheet's drawing starts at: the page less its printable margin.
 inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1) {
     const QString p = QString::number(page);
     const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", p, "-l", p, pdf, "-"}));
@@ -83,7 +92,8 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf, int page = 1) {
     std::vector<PdfWord> words;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        words.push_back({m.captured(3).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble()});
+        words.push_back({m.captured(3).toStdString(), m.captured(1).toDouble() - kPdfMarginPoints,
+                         m.captured(2).toDouble() - kPdfMarginPoints});
     }
     return words;
 }

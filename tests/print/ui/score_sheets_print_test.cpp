@@ -182,7 +182,7 @@ TEST(ScoreSheetPrint, FramesOfEverySheet) {
         {"PrintRequiredStrength_Art88", "Zumorin　　計画名：", "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
         {"PrintFeTableSheet", "Zumorin　　計画名：", "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 1300, "（　計画名    試験　　邸　）", 3000, true},
         {"PrintJudgementSheet_FloorLoad", "Zumorin　　計画名：", "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
-        {"PrintJudgementSheet_Art88", "Velkaro　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+        {"PrintJudgementSheet_Art88", "Zumorin　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
     };
     for (const auto& s : sheets)
         for (int snow : {0, 1}) {

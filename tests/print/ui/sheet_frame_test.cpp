@@ -58,12 +58,13 @@ TEST(SheetDate, TwelveHourClockWithAmPmBeforeTheHour) {
     }
 }
 
-// At 400 dpi the A4 width lies in the band of scale 1.0, so the frame's
-// layout units are device pixels: a point of the PDF is 400 / 72 pixels.
+// At kUnitScaleDpi the printable A4 width lies in the band of scale 1.0, so
+// the frame's layout units are device pixels: a point of the PDF is
+// kUnitScaleDpi / 72 pixels.
 TEST_F(SheetFrameTest, FramePlacesItsTextsAtTheirLayoutPositions) {
     const QString pdf = Pdf("frame.pdf");
     long double scale = 0;
-    PrintFrame(pdf, 400, TestFrame(), &scale);
+    PrintFrame(pdf, kUnitScaleDpi, TestFrame(), &scale);
     EXPECT_EQ(scale, 1.0L);
 
     const std::string info = RunTool("pdfinfo", {pdf});
@@ -74,7 +75,7 @@ TEST_F(SheetFrameTest, FramePlacesItsTextsAtTheirLayoutPositions) {
     const auto words = PdfWords(pdf);
     const struct {
         const char* start;
-        int x, y, fontPixels;  // 9, 12, 10 points at 400 dpi
+        int x, y, fontPixels;  // about 9, 12, 10 points
     } placed[] = {
         {"Zumorin", 190, 20, 50},
         {"試験シート（雪なし)", 260, 180, 67},
@@ -84,11 +85,11 @@ TEST_F(SheetFrameTest, FramePlacesItsTextsAtTheirLayoutPositions) {
     for (const auto& p : placed) {
         const PdfWord* w = nullptr;
         for (const PdfWord& candidate : words)
-            if (candidate.text.rfind(p.start, 0) == 0 && std::abs(candidate.xMin * 400 / 72 - p.x) < p.fontPixels)
+            if (candidate.text.rfind(p.start, 0) == 0 && std::abs(candidate.xMin * kUnitScaleDpi / 72 - p.x) < p.fontPixels)
                 w = &candidate;
         ASSERT_TRUE(w) << p.start;
-        EXPECT_NEAR(w->xMin * 400 / 72, p.x, p.fontPixels) << p.start;
-        EXPECT_NEAR(w->yMin * 400 / 72, p.y, p.fontPixels) << p.start;
+        EXPECT_NEAR(w->xMin * kUnitScaleDpi / 72, p.x, p.fontPixels) << p.start;
+        EXPECT_NEAR(w->yMin * kUnitScaleDpi / 72, p.y, p.fontPixels) << p.start;
     }
 }
 

@@ -165,7 +165,7 @@ TEST(WallStrengthSheet, WideTextIsNotShortened) {
 }
 
 // The PDF has as many pages as the grid needs, each with the heading row in
-// the column slots and its own rows on their lines (a point is 4 pixels).
+// the column slots and its own rows on their lines.
 TEST(WallStrengthSheet, PdfPagesAndPlacement) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -176,14 +176,16 @@ TEST(WallStrengthSheet, PdfPagesAndPlacement) {
         auto p = std::make_unique<Project>();
         p->Hyouji.StringGrid11 = TallyGrid(c.body, 0);
         const QString pdf = dir.filePath(QString("ws%1.pdf").arg(c.body));
-        PdfFileTarget target(pdf.toStdString(), 288);
+        PdfFileTarget target(pdf.toStdString(), kLandscapeUnitScaleDpi);
         PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
         EXPECT_EQ(PdfPages(pdf), c.pages) << c.body;
     }
     const QString pdf = dir.filePath("ws300.pdf");
     const auto near = [](const std::vector<PdfWord>& words, const std::string& text, int x, int y) {
         for (const PdfWord& w : words)
-            if (w.text == text && std::abs(w.xMin - x / 4.0) < 2 && std::abs(w.yMin - y / 4.0) < 2) return true;
+            if (w.text == text && std::abs(w.xMin - x * 72.0 / kLandscapeUnitScaleDpi) < 2 &&
+                std::abs(w.yMin - y * 72.0 / kLandscapeUnitScaleDpi) < 2)
+                return true;
         return false;
     };
     for (int page : {1, 6}) {

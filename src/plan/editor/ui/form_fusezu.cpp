@@ -399,6 +399,7 @@ void TForm_Fusezu::FormShow() {
 }
 
 void TForm_Fusezu::FormActivate() {
+    if (onActivating) onActivating();
     editor_.FormActivate(project_.StoreyCount);
     ShowEditor();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "plan/editor/plan_editor.h"
 
@@ -30,6 +31,9 @@ public:
     // Handlers the window runs itself; public for the main window and tests.
     void FormActivate();
     void FormShow();
+    // Runs first whenever the window becomes the active child (the main
+    // window takes the general items here, so the sheet list follows them).
+    std::function<void()> onActivating;
 
     // Components by their names.
     QToolButton* SpeedButton11;

@@ -1,0 +1,254 @@
+// The main road as a user takes it: open a project, run the input check,
+// pick the choices, press " 計算開始", with every step of the calculation
+// and the windows shown; then what the result and plan windows offer.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QRadioButton>
+#include <QLayout>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../scripted_dialogs.h"
+#include "app/project_data.h"
+#include "app/ui/form_ippan.h"
+#include "app/ui/main_window.h"
+#include "inputcheck/all_steps.h"
+#include "inputcheck/calculation_steps.h"
+#include "inputcheck/ui/form_nyuu_che.h"
+#include "plan/editor/ui/form_fusezu.h"
+#include "print/ui/form_prn.h"
+#include "platform/gui/qt_dialogs.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/messages.h"
+#include "score/ui/form_fes.h"
+
+namespace {
+
+void Screenshot(QWidget* w, const char* name) {
+    if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
+        w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+struct MainWindowRunsTest : ::testing::Test {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    StepRegistry steps;
+    std::unique_ptr<TMain_Form> main;
+
+    void SetUp() override {
+        RegisterAllSteps(steps);
+        main = std::make_unique<TMain_Form>(*project, steps);
+        main->CreateForms();
+    }
+
+    void Open(const char* fixture) {
+        dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/" + fixture};
+        main->V20->trigger();
+        ASSERT_EQ(project->ProjectFileName, std::string(ZM_TEST_DATA_DIR) + "/" + fixture);
+    }
+
+    // Ticks the choices of the open input-check window and presses " 計算開始".
+    void Calculate(QAction* command, std::vector<QRadioButton*> (*choices)(TForm_nyuu_che&)) {
+        command->trigger();
+        TForm_nyuu_che& check = *main->Form_nyuu_che;
+        ASSERT_TRUE(check.isVisible());
+        for (QRadioButton* choice : choices(check)) {
+            ASSERT_TRUE(choice->isEnabled()) << choice->text().toStdString();
+            choice->click();
+        }
+        check.Button1->click();
+        ASSERT_FALSE(check.isVisible());
+        QApplication::processEvents();
+    }
+
+    // The response pages the score window shows now.
+    std::vector<std::string> ResponsePages() const {
+        std::vector<std::string> shown;
+        QTabWidget* pages = main->Form_Fes->PageControl15;
+        for (int page = TForm_Fes::TabSheet53; page <= TForm_Fes::TabSheet56; ++page)
+            if (pages->isTabVisible(page)) shown.push_back(pages->tabText(page).toStdString());
+        return shown;
+    }
+
+    std::vector<std::string> RequiredStrengthAndScoreTabs() const {
+        const TForm_Fes& fes = *main->Form_Fes;
+        return {fes.PageControl13->tabText(0).toStdString(), fes.PageControl13->tabText(1).toStdString(),
+                fes.PageControl14->tabText(0).toStdString(), fes.PageControl14->tabText(1).toStdString()};
+    }
+};
+
+std::vector<QRadioButton*> NoSnowScoreUndamped(TForm_nyuu_che& c) {
+    return {c.RadioButton1, c.RadioButton3, c.RadioButton6};
+}
+std::vector<QRadioButton*> SnowScoreUndamped(TForm_nyuu_che& c) {
+    return {c.RadioButton2, c.RadioButton3, c.RadioButton6};
+}
+std::vector<QRadioButton*> NoSnowScoreDamped(TForm_nyuu_che& c) {
+    return {c.RadioButton1, c.RadioButton3, c.RadioButton7};
+}
+
+TEST_F(MainWindowRunsTest, ASnowRunNamesItsPagesForTheSnowCase) {
+    Open("score_two_storey.zm2");
+    Calculate(main->N5, SnowScoreUndamped);
+    EXPECT_EQ(main->Form_Fes->windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
+    const std::vector<std::string> snow = {"必要耐力・床均し荷重（積雪時）", "必要耐力・令88法（積雪時）",
+                                           "剛性率・床倍率（積雪時）", "保有耐力評点（積雪時）"};
+    EXPECT_EQ(RequiredStrengthAndScoreTabs(), snow);
+    main->Form_Fes->PageControl10->setCurrentIndex(TForm_Fes::TabSheet30);
+    Screenshot(main.get(), "snow_run");
+
+    // Away to the plan window and back: the captions stay.
+    main->N3->trigger();
+    ShowForm(main->Form_Fes);
+    EXPECT_EQ(RequiredStrengthAndScoreTabs(), snow);
+
+    // The same house without snow.
+    Calculate(main->N5, NoSnowScoreUndamped);
+    EXPECT_EQ(RequiredStrengthAndScoreTabs(),
+              (std::vector<std::string>{"必要耐力・床均し荷重（雪なし）", "必要耐力・令88法（雪なし）",
+                                        "剛性率・床倍率（雪なし）", "保有耐力評点（雪なし）"}));
+}
+
+// The device response follows the run that wrote it: after a run with
+// devices exactly the damped page of the storey count, after one without
+// devices exactly the undamped page.
+TEST_F(MainWindowRunsTest, ARunShowsExactlyTheResponsePageOfItsKind) {
+    const struct {
+        const char* fixture;
+        const char* undamped;
+        const char* damped;
+    } cases[] = {
+        {"damping_two_storey.zm2", "制震なし応答（2階建・建物）", "制震応答（2階建・制震補強）"},
+        {"damping_one_storey.zm2", "制震なし応答（平屋・建物）", "制震応答（平屋・制震補強）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Open(c.fixture);
+        Calculate(main->N5, NoSnowScoreUndamped);
+        EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.undamped});
+        Calculate(main->N6, NoSnowScoreDamped);
+        EXPECT_EQ(main->Form_Fes->windowTitle().toStdString(), "評点算定（雪なし・制震あり）");
+        EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.damped});
+        main->Form_Fes->PageControl15->setCurrentIndex(std::string(c.damped).find("2階建") != std::string::npos
+                                                           ? TForm_Fes::TabSheet56
+                                                           : TForm_Fes::TabSheet55);
+        Screenshot(main.get(), std::string(c.fixture).find("two") != std::string::npos ? "damped_two_storey"
+                                                                                       : "damped_one_storey");
+        Calculate(main->N5, NoSnowScoreUndamped);
+        EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.undamped});
+    }
+}
+
+// 階数 with its 現況 tick, as the user picks them in the general items.
+void PickStoreys(TForm_Ippan& ippan, int index) {
+    QComboBox* storeys = ippan.ComboBox(1);
+    storeys->setCurrentIndex(index);
+    emit storeys->activated(index);
+    if (!ippan.CheckBox(1)->isChecked()) ippan.CheckBox(1)->click();
+    ASSERT_TRUE(ippan.CheckBox(1)->isChecked());
+}
+
+// Leaving the general items stores them before the plan window lists its
+// sheets, whether the plan window hears of its activation before or after
+// the general-items window hears it was left.
+TEST_F(MainWindowRunsTest, ThePlanWindowListsTheSheetsOfTheStoreysJustPicked) {
+    QMdiSubWindow* planFrame = qobject_cast<QMdiSubWindow*>(main->Form_Fusezu->parentWidget());
+    ASSERT_TRUE(planFrame);
+    for (bool planHearsFirst : {false, true}) {
+        SCOPED_TRACE(planHearsFirst ? "plan window first" : "as the area signals");
+        main->N7->trigger();
+        ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+        for (const auto& [index, sheets] : {std::pair{0, 10}, std::pair{1, 19}}) {
+            main->N2->trigger();
+            PickStoreys(*main->Form_Ippan, index);
+            if (planHearsFirst) emit main->MdiArea->subWindowActivated(planFrame);
+            main->N3->trigger();
+            EXPECT_EQ(project->StoreyCount, index + 1);
+            EXPECT_EQ(main->Form_Fusezu->ListBox13->count(), sheets) << "storeys " << index + 1;
+        }
+    }
+}
+
+// With no printer installed the current printer is PDF output from the
+// start: 印刷 of the score tab writes the sheets as PDF files named after the
+// plan beside the project file, with no visit to the printer set-up. The
+// print window opens centred over the main window.
+TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
+    main.reset();
+    SetInstalledPrinters([] { return QStringList{}; });
+    main = std::make_unique<TMain_Form>(*project, steps);
+    main->CreateForms();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zm_print_without_printer";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(ZM_TEST_DATA_DIR) + "/score_one_storey.zm2", dir / "house.zm2");
+    dialogs.answers = {(dir / "house.zm2").string()};
+    main->V20->trigger();
+    Calculate(main->N5, NoSnowScoreUndamped);
+    messages.shown.clear();
+
+    QPoint printCentre, mainCentre;
+    int items = 0;
+    QTimer::singleShot(0, main->Form_Prn, [&] {
+        TForm_Prn& menu = *main->Form_Prn;
+        printCentre = menu.frameGeometry().center();
+        mainCentre = main->frameGeometry().center();
+        items = menu.CheckListBox1->count();
+        menu.Button1->click();
+        menu.Button4->click();
+        menu.Button5->click();
+    });
+    main->N12->trigger();
+    SetInstalledPrinters(nullptr);
+
+    EXPECT_EQ(dialogs.printerSetups, 0);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    EXPECT_LE((printCentre - mainCentre).manhattanLength(), 4);  // rounding of odd sizes
+    ASSERT_EQ(items, 21);
+    const std::string stem = (dir / (project->Ippan.Edit(2) + "-")).string();
+    for (int job = 1; job <= items; ++job)
+        EXPECT_TRUE(std::filesystem::exists(stem + (job < 10 ? "0" : "") + std::to_string(job) + ".pdf")) << job;
+    // The offered file, which the printer set-up offers too.
+    EXPECT_EQ(CurrentPrinter().outputFileName().toStdString(), (dir / (project->Ippan.Edit(2) + ".pdf")).string());
+    std::filesystem::remove_all(dir);
+}
+
+// A label is painted on its parent; a grid beside it on the same parent that
+// covers part of it must be painted later, over it. Labels a layout places
+// cannot meet a grid; the designed forms place theirs by hand.
+TEST_F(MainWindowRunsTest, NoLabelIsPaintedOverAGrid) {
+    int overlaps = 0;
+    for (const QLabel* label : main->findChildren<QLabel*>()) {
+        const QWidget* parent = label->parentWidget();
+        if (!parent || (parent->layout() && parent->layout()->indexOf(const_cast<QLabel*>(label)) >= 0)) continue;
+        const QObjectList& order = parent->children();
+        for (const QObject* sibling : order) {
+            const auto* grid = qobject_cast<const QTableView*>(sibling);
+            if (!grid || !grid->geometry().intersects(label->geometry())) continue;
+            ++overlaps;
+            EXPECT_GT(order.indexOf(grid), order.indexOf(label))
+                << '"' << label->text().toStdString() << "\" at (" << label->x() << ", " << label->y()
+                << ") in " << parent->window()->windowTitle().toStdString();
+        }
+    }
+    EXPECT_GE(overlaps, 1);  // 各制震装置 lies inside the Y grid of the damped two-storey page
+}
+
+}  // namespace
