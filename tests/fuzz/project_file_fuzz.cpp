@@ -91,6 +91,9 @@ private:
 // The score run of the input-check window on a project whose check passes,
 // then one sheet of the print menu.
 void CalculateAndPrint(Project& p, bool snow, std::size_t pick) {
+    // The input-check command takes the focus from the general-items window,
+    // which takes the general items into the model the check reads.
+    if (!StoreGeneralItems(p)) return;
     StepRegistry steps;
     RegisterAllSteps(steps);
     NoWindowHost host;
