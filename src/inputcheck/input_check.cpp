@@ -110,7 +110,8 @@ void CheckPartWeights(Project& p, FaultMemo& faults) {
 
 // ---- Heights -------------------------------------------------------------------
 
-// Only the first of the two candidate rows of each item is examined.
+// Only the first of the two candidate rows of each item is examined. One
+// entry per item of HeightItems(), in its order.
 struct HeightCheck {
     int storeys;  // 0: always
     int box, presentTick, reinforcedTick;
@@ -156,15 +157,12 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
     for (int item = 0; item < int(HeightItems().size()); ++item) {
         const PlausibleRange* range = HeightRange(item);
         if (!range) continue;
-        const HeightCheck* check = nullptr;
-        for (const HeightCheck& h : kHeightChecks)
-            if ((h.box - 38) / 2 == item) check = &h;
-        const bool upperStorey = check->storeys == 2;
-        if (upperStorey && p.StoreyCount != 2) continue;
-        const bool checkedHere = check->storeys == 0 || check->storeys == p.StoreyCount;
-        if (checkedHere && (ComboEmpty(p, check->box) ||
-                            (!p.Ippan.CheckBox(check->presentTick) && !p.Ippan.CheckBox(check->reinforcedTick))))
-            continue;
+        const HeightCheck& check = kHeightChecks[item];  // in the order of HeightItems()
+        if (check.storeys == 2 && p.StoreyCount != 2) continue;
+        const bool reported = (check.storeys == 0 || check.storeys == p.StoreyCount) &&
+                              (ComboEmpty(p, check.box) ||
+                               (!p.Ippan.CheckBox(check.presentTick) && !p.Ippan.CheckBox(check.reinforcedTick)));
+        if (reported) continue;
         for (bool reinforced : HeightStatesInUse(p)) {
             // A state no row is ticked for has no value of this item; the
             // calculation stops on what it lacks.
