@@ -2,6 +2,7 @@
 
 #include "app/project_data.h"
 #include "app/project_reset.h"
+#include "limit/limit_response.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     if (plan.branch == 0) return;
 
     bool faultFound = false;
+    project.Limit.UndefinedCases.clear();
     try {
         for (const auto& a : plan.actions) {
             switch (a.kind) {
@@ -257,6 +259,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
         ClearCalculationResults(project);
         throw;
     }
+    ShowUndefinedCases(project);
     host.HideInputCheckWindow();
     project.InputErrorFlag = 0;
     project.InputCheckRequested = 0;

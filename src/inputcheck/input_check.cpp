@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/general_items_model.h"
+#include "app/plausible_ranges.h"
 #include "app/project_data.h"
+#include "inputcheck/plan_geometry_check.h"
 #include "inputcheck/wall_row_table.h"
 #include "platform/numbers.h"
 #include "score/floor_magnification.h"
@@ -43,13 +45,16 @@ const ComboNeeded kSiteCombos[] = {
     {37, "グリッドの入力がありません"},
 };
 const char* const kSoilClassLine = "Rt用地盤（1種2種3種）の入力がありません";
+// A count that is there but selects neither the present state nor a plan.
+const char* const kPlanningCountNotACountLine = "計画回数は0以上の整数で入力します";
 
 void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     if (p.StoreyCount == 0) faults.Add("階数の入力がありません");
-    // A planning count that is not a number is as good as none.
     std::int32_t planningCount = 0;
-    if (p.GeneralItemTexts[0] == "-1" || !TryStrToInt(p.GeneralItemTexts[0], planningCount))
+    if (p.GeneralItemTexts[0] == "-1")
         faults.Add("計画回数の入力がありません");
+    else if (!TryStrToInt(p.GeneralItemTexts[0], planningCount) || planningCount < 0)
+        faults.Add(kPlanningCountNotACountLine);
     if (p.GeneralItemTexts[1] == "0") faults.Add("計画名の入力がありません");
     const GeneralItemsModel& m = p.Ippan;
     if (!m.CheckBox(37) && !m.CheckBox(38) && !m.CheckBox(39) && !m.CheckBox(40))
@@ -105,7 +110,8 @@ void CheckPartWeights(Project& p, FaultMemo& faults) {
 
 // ---- Heights -------------------------------------------------------------------
 
-// Only the first of the two candidate rows of each item is examined.
+// Only the first of the two candidate rows of each item is examined. One
+// entry per item of HeightItems(), in its order.
 struct HeightCheck {
     int storeys;  // 0: always
     int box, presentTick, reinforcedTick;
@@ -130,6 +136,85 @@ void CheckHeights(const Project& p, FaultMemo& faults) {
         if (ComboEmpty(p, h.box)) faults.Add(h.emptyLine);
         if (!p.Ippan.CheckBox(h.presentTick) && !p.Ippan.CheckBox(h.reinforcedTick)) faults.Add(h.untickedLine);
     }
+}
+
+// ---- Plausible values ------------------------------------------------------------
+
+// The height states the calculations read: the planning count's (score
+// method) and the reinforcement flag's (limit-strength method); usually one.
+std::vector<bool> HeightStatesInUse(const Project& p) {
+    std::vector<bool> reinforced;
+    std::int32_t count = 0;
+    if (TryStrToInt(p.GeneralItemTexts[0], count) && count >= 0) reinforced.push_back(count > 0);
+    const bool flag = p.ReinforcementPlan == 1;
+    if (reinforced.empty() || reinforced[0] != flag) reinforced.push_back(flag);
+    return reinforced;
+}
+
+// Heights, slopes and overhangs the run reads. An item the height check
+// already found empty or unticked has no value of its own to judge.
+void CheckHeightRanges(Project& p, FaultMemo& faults) {
+    for (int item = 0; item < int(HeightItems().size()); ++item) {
+        const PlausibleRange* range = HeightRange(item);
+        if (!range) continue;
+        const HeightCheck& check = kHeightChecks[item];  // in the order of HeightItems()
+        if (check.storeys == 2 && p.StoreyCount != 2) continue;
+        const bool reported = (check.storeys == 0 || check.storeys == p.StoreyCount) &&
+                              (ComboEmpty(p, check.box) ||
+                               (!p.Ippan.CheckBox(check.presentTick) && !p.Ippan.CheckBox(check.reinforcedTick)));
+        if (reported) continue;
+        for (bool reinforced : HeightStatesInUse(p)) {
+            // A state no row is ticked for has no value of this item; the
+            // calculation stops on what it lacks.
+            const auto& rows = HeightItems()[item].rows;
+            if (std::none_of(rows.begin(), rows.end(), [&](const ItemRow& row) {
+                    return p.Ippan.CheckBox(reinforced ? row.reinforcedTick : row.presentTick);
+                }))
+                continue;
+            const long double value = HeightValue(p, item, reinforced);
+            if (Within(*range, value)) continue;
+            faults.Add(OutOfRangeLine(std::string(HeightItems()[item].caption) + (reinforced ? "（補強後）" : "（現況）"),
+                                      FloatToStr(value), *range));
+        }
+    }
+}
+
+// The part weights the run reads; an empty or zero one has its own line.
+void CheckPartWeightRanges(const Project& p, FaultMemo& faults) {
+    for (const PartWeightBox& box : PartWeightBoxes()) {
+        // A two-storey house reads every box: the 1階屋根 weight is its lean-to roof's.
+        const bool upperStorey = box.combo <= 60;
+        if (p.StoreyCount == 1 && upperStorey) continue;
+        const std::string& text = p.Ippan.ComboBox(box.combo).Text();
+        long double weight = 0;
+        if (!TryStrToFloat(text, weight) || weight == 0 || Within(PartWeightRange(), weight)) continue;
+        faults.Add(OutOfRangeLine(box.caption, text, PartWeightRange()));
+    }
+}
+
+// The user elements and damping devices of the general items: no strength is
+// negative, and a device on the plan needs a strength at 1/120.
+void CheckElementStrengthRanges(const Project& p, FaultMemo& faults) {
+    std::array<bool, 7> placed{};
+    for (StoreyNo st : {ST_1F, ST_2F}) {
+        if (st == ST_2F && p.StoreyCount != 2) continue;
+        for (Direction dir : {DIR_X, DIR_Y}) {
+            const SegmentList50& devices = p.DamperLists[StoreyDirOf(st, dir)];
+            for (int i = 1; i <= UsedCount(devices); ++i)
+                if (devices[i].kind >= 1 && devices[i].kind <= 6) placed[devices[i].kind] = true;
+        }
+    }
+    const TextGrid& grid = p.Ippan.StringGrid1;
+    constexpr int kFirstDeviceRow = 10, kStrengthAt120 = 2;
+    for (int r = 1; r <= 15 && r < grid.RowCount(); ++r)
+        for (int c = 1; c <= 5 && c < grid.ColCount(); ++c) {
+            const bool placedDevice = r >= kFirstDeviceRow && placed[r - kFirstDeviceRow + 1] && c == kStrengthAt120;
+            const PlausibleRange& range = placedDevice ? PlacedDeviceStrengthRange() : ElementStrengthRange();
+            long double value = 0;
+            // A text that does not read is refused when the general items are taken.
+            if (!TryStrToFloat(grid.Cells(c, r), value) || Within(range, value)) continue;
+            faults.Add(OutOfRangeLine(grid.Cells(0, r) + "（" + grid.Cells(c, 0) + "）", grid.Cells(c, r), range));
+        }
 }
 
 // ---- Element counts -------------------------------------------------------------
@@ -162,10 +247,6 @@ void CheckElementCounts(const Project& p, FaultMemo& faults) {
 }
 
 // ---- Fit marks of the wall rows ----------------------------------------------------
-
-// Plan units to grid positions counted from the plan's left and bottom edges.
-long double XPosition(long double x) { return (x - kPlanMinX) / kPlanGrid; }
-long double YPosition(long double y) { return (kPlanMaxY - y) / kPlanGrid; }
 
 enum class RowsExamined { InUse, Exterior, Partition };
 
@@ -254,12 +335,6 @@ bool CornerOnFacingEdge(const RectRecord& a, const RectRecord& b) {
     return ((b.y2 == a.y1 || b.y1 == a.y2) && alongX) || ((b.x1 == a.x2 || b.x2 == a.x1) && alongY);
 }
 
-// "X0,Y0-X4,Y3": the corners of a rectangle in grid positions.
-std::string RectPositions(const RectRecord& r) {
-    return FloatToStr(XPosition(r.x1)) + ",Y" + FloatToStr(YPosition(r.y1)) + "-X" + FloatToStr(XPosition(r.x2)) +
-           ",Y" + FloatToStr(YPosition(r.y2));
-}
-
 // Every rectangle of a list of two or more must touch another one; which one
 // is tested against which does not matter.
 void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& faults) {
@@ -300,6 +375,10 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     CheckHeights(project, faults);
     CheckElementCounts(project, faults);
     if (project.StoreyCount != 1 && project.StoreyCount != 2) return;
+    CheckHeightRanges(project, faults);
+    CheckPartWeightRanges(project, faults);
+    CheckElementStrengthRanges(project, faults);
+    for (const std::string& line : PlanGeometryFaults(project)) faults.Add(line);
     if (project.StoreyCount == 2) CheckWallRows(project, ST_2F, faults);
     CheckWallRows(project, ST_1F, faults);
     CheckRectAdjacency(project.FloorSpecRects_1F, "1階床倍率矩形 X", faults);

@@ -1,5 +1,6 @@
 #include "limit/limit_response.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/project_data.h"
@@ -44,15 +45,16 @@ void CellWriter::Put(int col, int row, const char* pattern, long double value) {
 }
 
 void NoteUndefined(Project& p, bool oneStorey, Direction dir, bool undefined) {
+    if (!undefined) return;
     std::vector<std::string>& cases = p.Limit.UndefinedCases;
-    // Each run lists its own cases: the X direction runs first.
-    if (dir == DIR_X) cases.clear();
-    if (undefined) cases.push_back(UndefinedCaseText(oneStorey, dir));
-    if (dir == DIR_Y && !cases.empty()) {
-        std::string text;
-        for (const std::string& line : cases) text += (text.empty() ? "" : "\n") + line;
-        ShowMessage(text);
-    }
+    const std::string text = UndefinedCaseText(oneStorey, dir);
+    if (std::find(cases.begin(), cases.end(), text) == cases.end()) cases.push_back(text);
+}
+
+void ShowUndefinedCases(const Project& p) {
+    std::string text;
+    for (const std::string& line : p.Limit.UndefinedCases) text += (text.empty() ? "" : "\n") + line;
+    if (!text.empty()) ShowMessage(text);
 }
 
 long double StoreyHeight(const Project& p, StoreyNo storey) {

@@ -38,10 +38,12 @@ long double StoreyHeight(const Project& project, StoreyNo storey);
 // point and the eave height of the plan the run is for.
 long double BuildingHeight(const Project& project);
 
-// Notes whether a direction's response had values that could not be formed;
-// the responses of X and Y run as a pair, and after Y the cases of the pair
-// are shown in one message.
+// Notes a direction whose response had values that could not be formed. A
+// run with damping devices forms the responses more than once: each case is
+// listed once, and the run shows its list in one message at its end.
 void NoteUndefined(Project& project, bool oneStorey, Direction dir, bool undefined);
+// The one message of a run's cases; nothing when there are none.
+void ShowUndefinedCases(const Project& project);
 
 // The message line of a direction whose response has values that could not
 // be calculated.

@@ -19,6 +19,11 @@ constexpr int kLast2FPart = 7;
 void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
     const bool two = p.StoreyCount == 2;
     if (!two && p.StoreyCount != 1) return;
+    // Wall areas grow with the storey heights: a storey without height would
+    // weigh too little and score too high.
+    const SelectedHeights heights = HeightsOf(p);
+    Positive(heights.storey1F, "1階階高");
+    if (two) Positive(heights.storey2F, "2階階高");
     auto& t = p.Fes.PartWeightTable;
     // Cells of the other storey count never stay from an earlier run.
     t.Fill(0);

@@ -176,6 +176,7 @@ void CalcPartUnitWeights(Project& p) {
 
 void CalcPartAreas(Project& p) {
     const SelectedHeights h = HeightsOf(p);
+
     const long double module = ModuleLength(p.GridModule);
     const long double square = ModuleSquareMetres(p.GridModule);
     const bool two = p.StoreyCount == 2;

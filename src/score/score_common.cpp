@@ -10,6 +10,14 @@ static const char* const kScoreInputErrorMessage =
     "必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。";
 
 ScoreInputError::ScoreInputError() : std::runtime_error(kScoreInputErrorMessage) {}
+ScoreInputError::ScoreInputError(const std::string& what)
+    : std::runtime_error("必要耐力の計算に算定できない値があります（" + what +
+                         "）。面積・重量・高さの入力を確認してください。") {}
+
+long double Positive(long double value, const std::string& what) {
+    if (!std::isfinite(value) || !(value > 0)) throw ScoreInputError(what + " " + FloatToStr(value));
+    return value;
+}
 
 long double Finite(long double value) {
     if (!std::isfinite(value)) throw ScoreInputError();

@@ -15,6 +15,8 @@ struct Project;
 class ScoreInputError : public std::runtime_error {
 public:
     ScoreInputError();
+    // Names the value in the message: "（1階の必要耐力 0）".
+    explicit ScoreInputError(const std::string& what);
 };
 
 // The value formatted with `pattern` and read back: the text is what later
@@ -24,6 +26,9 @@ long double RoundText(long double value, std::string_view pattern);
 std::string FormatChecked(std::string_view pattern, long double value);
 // Throws ScoreInputError unless the value is finite.
 long double Finite(long double value);
+// Throws ScoreInputError naming `what` and the value unless it is finite and
+// above 0: a strength, weight, area, height or period of 0 gives no result.
+long double Positive(long double value, const std::string& what);
 
 // Square metres per module square (0.8281 ... for 910 ...); 0 for a grid
 // module the general items do not offer.

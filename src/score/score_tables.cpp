@@ -162,7 +162,10 @@ void CalcScoreTable(Project& p, ScoreMethod method) {
         const StoreyNo st = StoreyOf(c.sd);
         g.Cells(c.col, 0) = DirectionOf(c.sd) == DIR_X ? "X方向" : "Y方向";
         g.Cells(c.col, 1) = st == ST_1F ? "1階" : "2階";
-        g.Cells(c.col, 2) = FormatChecked("0.00", required(st));
+        // A required strength of 0 would score any house 0.00 and a negative one
+        // would score it below 0: neither is a result.
+        const std::string storey = st == ST_1F ? "1階" : "2階";
+        g.Cells(c.col, 2) = FormatChecked("0.00", Positive(required(st), storey + "の必要耐力"));
         g.Cells(c.col, 3) = FormatChecked("0.00", StrengthTotal(f, c.sd));
         if (two)
             f.FsFactor[c.sd] = WriteBack(g, c.col, 4, f.FsFactor[c.sd]);
@@ -176,9 +179,7 @@ void CalcScoreTable(Project& p, ScoreMethod method) {
         g.Cells(c.col, 6) = FormatFloat("0.00", qu);
         // The ratio is rounded to hundredths; flooring that decimal value to
         // hundredths keeps it, so the score is the ratio as its cell shows it.
-        // A column without required strength scores 0.
-        const long double qr = required(StoreyOf(c.sd));
-        f.Score[c.sd] = WriteBack(g, c.col, 7, qr > 0 ? qu / qr : 0);
+        f.Score[c.sd] = WriteBack(g, c.col, 7, qu / required(StoreyOf(c.sd)));
     }
     const auto lower = [&f, two](StoreyDir a, StoreyDir b) { return two ? std::min(f.Score[a], f.Score[b]) : f.Score[a]; };
     f.SuperstructureScore[0] = lower(SD_1F_X, SD_2F_X);

@@ -280,6 +280,126 @@ INSTANTIATE_TEST_SUITE_P(
                     "行の途中に改行文字（CR）があります", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Values no house can have ------------------------------------------------
+// Each file is a fixture with a few lines changed. The input check names the
+// value (with its range) or the element in one memo line and stops; the
+// calculation shows that memo and no result.
+
+// General-item lines: a height box of row 1, a part weight box, a cell of the
+// user-element grid (column 1..5 = 1/200..1/15, row 1..15 = U-1..D6).
+int HeightBoxLine(int box) { return 139 + (box - 38); }
+int PartWeightLine(int box) { return 214 + (box - 57); }
+int UserGridLine(int col, int row) { return 220 + 15 * (col - 1) + row; }
+constexpr int kGravity2F = kGravity1F + 140, kRequiredArea2F = kGravity1F - 280;
+constexpr int kRectX2 = 2, kRectY2 = 3;
+const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
+const char* const kScoreTwo = "score_two_storey.zm2";  // 2F X walls: X0..X3 on Y0, X0..X2 on Y3
+const char* const kDevices = "damping_one_storey.zm2";  // D1 devices in 1F X and Y (record 1)
+const char* const kVerdictLine = "評点算定を中止します！\n";
+
+struct ImplausibleCase {
+    const char* name;
+    const char* base;
+    Edits edits;
+    std::string line;  // the memo line the check gives
+};
+
+void PrintTo(const ImplausibleCase& c, std::ostream* os) { *os << c.name; }
+
+class ImplausibleValueTable : public DamagedFiles, public ::testing::WithParamInterface<ImplausibleCase> {};
+
+TEST_P(ImplausibleValueTable, IsNamedByTheCheckAndGivesNoScore) {
+    const ImplausibleCase& c = GetParam();
+    const fs::path file = Make("implausible.zm2", c.base, c.edits);
+    const ProbeRun check = Probe({"check", file.string()});
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_NE(check.out.find(c.line + "\n"), std::string::npos) << check.out;
+    ASSERT_GE(check.out.size(), std::string(kVerdictLine).size());
+    EXPECT_EQ(check.out.substr(check.out.size() - std::string(kVerdictLine).size()), kVerdictLine);
+    const ProbeRun calc = Probe({"calc", file.string(), "score"});
+    EXPECT_EQ(calc.status, 1);
+    EXPECT_EQ(calc.out, check.out);  // the memo, no result block
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImplausibleValueTable,
+    ::testing::Values(
+        ImplausibleCase{"EaveHeightOfAMillionMetres", kScoreTwo, {{HeightBoxLine(40), "1000000"}},
+                        "軒高（現況）の「1000000」は範囲外です（2～16 m）"},
+        ImplausibleCase{"EaveHeightOfAThousandMetres", kScoreOne, {{HeightBoxLine(40), "1000"}},
+                        "軒高（現況）の「1000」は範囲外です（2～16 m）"},
+        ImplausibleCase{"EaveHeightOf1e300", kScoreTwo, {{HeightBoxLine(40), "1e300"}},
+                        "軒高（現況）の「1E300」は範囲外です（2～16 m）"},
+        ImplausibleCase{"HighestPointBelowAStorey", kScoreOne, {{HeightBoxLine(38), "1.9"}},
+                        "最高の高さ（現況）の「1.9」は範囲外です（2～16 m）"},
+        ImplausibleCase{"RoofWeightOf1e4000", kScoreTwo, {{PartWeightLine(57), "1e4000"}},
+                        "2階屋根の「1e4000」は範囲外です（0.1～3 kN/㎡）"},
+        ImplausibleCase{"WallWeightOf1em300", kScoreOne, {{PartWeightLine(62), "1e-300"}},
+                        "1階外壁の「1e-300」は範囲外です（0.1～3 kN/㎡）"},
+        // A two-storey house reads the 1階屋根 weight for its lean-to roof.
+        ImplausibleCase{"NegativeLowerRoofWeightOfTwoStoreys", kScoreTwo, {{PartWeightLine(61), "-0.7"}},
+                        "1階屋根の「-0.7」は範囲外です（0.1～3 kN/㎡）"},
+        ImplausibleCase{"NegativeEaveOverhang", kScoreOne, {{HeightBoxLine(54), "-3"}},
+                        "１階屋根軒の出（現況）の「-3」は範囲外です（0～2 m）"},
+        ImplausibleCase{"SteepGableSlope", kScoreTwo, {{HeightBoxLine(48), "25"}},
+                        "2階妻壁勾配（現況）の「25」は範囲外です（0～20 寸）"},
+        ImplausibleCase{"NegativeUpperStoreyHeight", kScoreTwo, {{HeightBoxLine(42), "-3"}},
+                        "2F階高（現況）の「-3」は範囲外です（1.5～6 m）"},
+        ImplausibleCase{"FirstStoreyHeightOf0", kScoreOne, {{HeightBoxLine(44), "0"}},
+                        "1F階高（現況）の「0」は範囲外です（1.5～6 m）"},
+        ImplausibleCase{"UserElementStrengthOf100", kScoreOne, {{UserGridLine(3, 1), "100"}},
+                        "U-1（1/60）の「100」は範囲外です（0～50 kN/m）"},
+        ImplausibleCase{"NegativeStrengthOfADeviceNotPlaced", kScoreOne, {{UserGridLine(5, 11), "-1"}},
+                        "D2（1/15）の「-1」は範囲外です（0～50 kN/m）"},
+        // The device in 1F Y made a D2 (D1 keeps its built-in curve).
+        ImplausibleCase{"NegativeDeviceStrength", kDevices,
+                        {{kDampers1FY + 7 + kKind, "2"}, {UserGridLine(2, 11), "-10.14"}},
+                        "D2（1/120）の「-10.14」は範囲外です（0.01～50 kN/m）"},
+        ImplausibleCase{"PlacedDeviceWithoutStrengthAt120", kDevices,
+                        {{kDampers1FY + 7 + kKind, "2"}, {UserGridLine(2, 11), "0"}},
+                        "D2（1/120）の「0」は範囲外です（0.01～50 kN/m）"},
+        ImplausibleCase{"PlanningCountWithDecimals", kScoreOne, {{1, "0.5"}}, "計画回数は0以上の整数で入力します"},
+        // ---- Geometry the editor never makes ----------------------------------
+        ImplausibleCase{"UpperGravityRectangleOfZeroWidth", kScoreTwo, {{kGravity2F + kRectX2, "72"}},
+                        "2階重心矩形 X0,Y0-X0,Y5の幅または高さがありません"},
+        ImplausibleCase{"UpperRequiredAreaRectangleOfZeroHeight", kScoreTwo,
+                        {{kRequiredArea2F + kRectY2, "1260"}},
+                        "2階必要耐力面積矩形 X0,Y0-X6,Y0の幅または高さがありません"},
+        // Off the grid: module positions with two decimals.
+        ImplausibleCase{"ZeroWidthRectangleOffTheGrid", kScoreTwo,
+                        {{kGravity2F, "100"}, {kGravity2F + kRectX2, "100"}},
+                        "2階重心矩形 X0.78,Y0-X0.78,Y5の幅または高さがありません"},
+        ImplausibleCase{"WallOfZeroLength", kScoreTwo, {{kWalls2FX + 7 + kRectX2, "72"}},
+                        "2階　Y0.0通 X0.0を始点とするX方向壁に長さがありません"},
+        ImplausibleCase{"WallRepeatedAtItsPlace", kScoreTwo,
+                        Segment(kWalls2FX, 2, {"72", "1260", "180", "1260"}),
+                        "2階　Y0.0通 X0.0を始点とするX方向壁が同じ通りの壁と重なっています"},
+        ImplausibleCase{"WallsOverlappingByHalf", kScoreTwo,
+                        Segment(kWalls2FX, 2, {"144", "1260", "288", "1260"}),
+                        "2階　Y0.0通 X2.0を始点とするX方向壁が同じ通りの壁と重なっています"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Walls that only touch end to end on one line do not overlap.
+TEST_F(DamagedFiles, WallsTouchingEndToEndDoNotOverlap) {
+    const fs::path file = Make("touching.zm2", kScoreTwo, Segment(kWalls2FX, 2, {"180", "1260", "288", "1260"}));
+    const ProbeRun check = Probe({"check", file.string()});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out.find("重なって"), std::string::npos) << check.out;
+}
+
+// A value of the general items that does not read stops the transfer that
+// the input check and the calculation begin with: its item and cell are named.
+TEST_F(DamagedFiles, AGeneralItemThatDoesNotReadIsNamed) {
+    const fs::path file = Make("unreadable.zm2", kScoreOne, {{UserGridLine(1, 11), "abc"}});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check", file.string()}, {"calc", file.string(), "score"}}) {
+        const ProbeRun run = Probe(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.err, "D2（1/200）の「abc」は数値ではありません\n") << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+    }
+}
+
 // The bound itself is taken: the largest strength a row can hold.
 TEST_F(DamagedFiles, UserElementAtTheStrengthBoundIsTaken) {
     const fs::path file = Make("bound.zm2", kOne, {{236, "100000"}, {245, "-100000"}});

@@ -7,6 +7,7 @@
 
 #include "../app/general_items_fixture.h"
 #include "app/project_data.h"
+#include "platform/numbers.h"
 
 inline std::unique_ptr<Project> CompleteProject(int storeys) {
     auto p = NewGeneralItemsProject();
@@ -21,11 +22,18 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) {
         m.ComboBox(box).SelectItem(1);
         m.SetCheckBoxState(2 * box - 3, true);  // the first row's 現況 tick
+        // As the transfer takes it.
+        for (bool reinforced : {false, true})
+            HeightValue(*p, (box - 38) / 2, reinforced) = StrToFloat(m.ComboBox(box).Text());
     }
     for (int box = 57; box <= 63; ++box) m.ComboBox(box).SelectItem(1);
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) p->WallLists[sd].Count = 1;
     for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec})
-        for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, layer, st).Count = 1;
+        for (StoreyNo st : {ST_1F, ST_2F}) {
+            RectList& rects = RectsOf(*p, layer, st);
+            rects.Count = 1;
+            rects[1] = {kPlanMinX, kPlanMaxY, kPlanMinX + 4 * kPlanGrid, kPlanMaxY - 3 * kPlanGrid, 0, 0, 0};
+        }
     // A floor below the second storey, a roof above it.
     p->FloorSpecRects_1F[1].spec = 1;
     p->FloorSpecRects_2F[1].spec = 8;

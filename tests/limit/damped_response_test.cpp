@@ -1,6 +1,7 @@
 // The responses with damping devices of one- and two-storey houses, from
 // devices, storey curves, kept values, weights and heights worked by hand.
 #include "limit/damped_response.h"
+#include "limit/limit_response.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,8 @@ TEST(DampedOneStorey, AStoreyLowerThanSixtyCentimetresShowsDashesAndTheMessage) 
     CalcDampedResponse_OneStorey(*p, DIR_X);
     CalcDampedResponse_OneStorey(*p, DIR_Y);
     EXPECT_EQ(p->Limit.StringGrid72.Cells(1, 2), "--");
+    // The run shows what its steps noted, once, at its end.
+    ShowUndefinedCases(*p);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("1階X方向の限界耐力計算に算定できない値があります"), std::string::npos);
 }
@@ -234,6 +237,8 @@ TEST(DampedTwoStorey, ZeroMassesShowDashesAndTheMessage) {
     CalcDampedResponse_TwoStorey(*p, DIR_X);
     CalcDampedResponse_TwoStorey(*p, DIR_Y);
     EXPECT_EQ(p->Limit.StringGrid75.Cells(1, 9), "--");
+    // The run shows what its steps noted, once, at its end.
+    ShowUndefinedCases(*p);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("X方向の限界耐力計算に算定できない値があります"), std::string::npos);
 }

@@ -102,6 +102,8 @@ TEST(OneStoreyResponse, ADirectionWithoutStrengthShowsDashesAndOneMessage) {
     EXPECT_EQ(L.EditText[3], "--");
     EXPECT_EQ(L.EditText[4], "--");
     EXPECT_EQ(L.Edit4Color, EditColour::White);
+    // The run shows what its steps noted, once, at its end.
+    ShowUndefinedCases(*p);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "1階Y方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。");
@@ -257,6 +259,8 @@ TEST(TwoStoreyResponse, ASecondStoreyWithoutStrengthShowsDashesAndTheMessage) {
     EXPECT_EQ(L.StringGrid69.Cells(6, 1), "--");
     EXPECT_EQ(L.StringGrid69.Cells(7, 2), "--");
     EXPECT_EQ(L.StringGrid70.Cells(7, 1), "OK");
+    // The run shows what its steps noted, once, at its end.
+    ShowUndefinedCases(*p);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "X方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。");

@@ -5,8 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "../inputcheck/calculation_run.h"
+#include "limit/damped_response.h"
+#include "limit/limit_response.h"
 #include "platform/messages.h"
 
 namespace {
@@ -52,10 +55,32 @@ TEST(LimitRuns, NewClearsTheResultsAndEveryKeptValue) {
     EXPECT_TRUE(p.Kept == KeptValues{});
 }
 
+// The responses of X and Y, and with devices those of the device steps,
+// rebound to run without a zone factor (the score steps before them keep it:
+// without it there is no required strength and the run stops there).
+void ResponsesWithoutZoneFactor(StepRegistry& steps) {
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        const std::pair<StepKind, void (*)(Project&, Direction)> responses[] = {
+            {StepKind::CalcLimitResponse_OneStorey, CalcLimitResponse_OneStorey},
+            {StepKind::CalcDampedResponse_OneStorey, CalcDampedResponse_OneStorey}};
+        for (const auto& [kind, respond] : responses)
+            steps.Bind({kind, ST_1F, dir}, [respond, dir](Project& p) {
+                const long double z = p.ZoneFactorZ;
+                p.ZoneFactorZ = 0;
+                respond(p, dir);
+                p.ZoneFactorZ = z;
+            });
+    }
+}
+
+const std::string kUndefinedXY =
+    "1階X方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。\n"
+    "1階Y方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。";
+
 TEST(LimitRuns, WithoutAZoneFactorEveryDirectionIsReportedInOneMessage) {
     ScopedRecordingMessages messages;
     LimitRun r("eccentricity_one_storey.zm2");
-    r.project->ZoneFactorZ = 0;
+    ResponsesWithoutZoneFactor(r.steps);
     ASSERT_TRUE(r.Run());
     const LimitResults& L = r.project->Limit;
     EXPECT_EQ(L.StringGrid65.Cells(1, 17), "0.00");
@@ -63,9 +88,22 @@ TEST(LimitRuns, WithoutAZoneFactorEveryDirectionIsReportedInOneMessage) {
     EXPECT_EQ(L.EditText[1], "--");
     EXPECT_EQ(L.EditText[4], "--");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              "1階X方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。\n"
-              "1階Y方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。");
+    EXPECT_EQ(messages.shown[0].text, kUndefinedXY);
+}
+
+// A run with devices forms the responses three times (without devices, with
+// them, and the devices' own); each direction is still listed once, in one
+// message at the end of the run.
+TEST(LimitRuns, ARunWithDevicesListsEachUndefinedCaseOnce) {
+    ScopedRecordingMessages messages;
+    LimitRun r("damping_one_storey.zm2");
+    ASSERT_TRUE(r.Run());
+    ASSERT_TRUE(messages.shown.empty());
+    ResponsesWithoutZoneFactor(r.steps);
+    ASSERT_TRUE(r.RunDamped());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, kUndefinedXY);
+    EXPECT_EQ(r.project->Limit.UndefinedCases.size(), 2u);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ int CalculateAsAUser(Project& p, StepRegistry& steps, const std::string& kindWor
 
     // Opening leaves the general-items window in front; the input-check
     // command takes the focus from it, which stores the general items.
-    if (!StoreGeneralItems(p)) return 1;
+    if (!TakeGeneralItemsShowingMessages(p)) return 1;
     StartInputCheck(p);
     // What a calculation shows in message boxes goes to standard error.
     auto cycleShowingMessages = [&](Choice dampingChoice) {

@@ -66,12 +66,13 @@ for storeys in two one; do
     grep -q '限界耐力計算' "$tmp/ecc_$storeys.err" && fail "ecc_$storeys: undefined values reported"
 done
 
-# A building height of 0 (a reinforcement plan whose heights are only given
-# for the present state) stops the run with its message and no result.
+# Heights of 0 (a reinforcement plan whose heights are only given for the
+# present state) stop the run with its message, naming the first height the
+# weights need, and no result.
+no_height='必要耐力の計算に算定できない値があります（1階階高 0）。面積・重量・高さの入力を確認してください。'
 run no_height 1 calc "$data/check_complete.zm2" score
 [ -s "$tmp/no_height.out" ] && fail "no_height: output"
-grep -qx '必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。' "$tmp/no_height.err" ||
-    fail "no_height: message"
+grep -qxF "$no_height" "$tmp/no_height.err" || fail "no_height: message"
 
 # A project with faults: the memo of the input-check window, exit status 1.
 for fixture in merge_runs rows_two_storey; do
@@ -87,8 +88,7 @@ done
 run damping 0 calc "$data/score_one_storey.zm2" score --damping
 expect_values damping "$data/score_one_storey.expected"
 run no_device 1 calc "$data/check_complete.zm2" score --damping
-grep -qx '必要耐力の計算に算定できない値があります。面積・重量・高さの入力を確認してください。' "$tmp/no_device.err" ||
-    fail "no_device: the run without devices comes first"
+grep -qxF "$no_height" "$tmp/no_device.err" || fail "no_device: the run without devices comes first"
 
 # The responses with damping devices, worked out by
 # tests/data/damping_fixtures_worked.py: two D1 devices in 1F X, one in 1F Y,
@@ -119,16 +119,12 @@ done
 run damp_wall 0 calc "$data/damping_wall_one_storey.zm2" score --damping
 expect damp_wall "$data/damping_wall_one_storey.expected"
 
-# A first-storey height of 0.50 m: 1/120 of it rounds to 0.00 m, so the
-# devices' stiffness cannot be formed; both directions show "--" and say so.
-run damp_low 0 calc "$data/damping_low_storey.zm2" score --damping
-for grid in Fes.StringGrid72 Fes.StringGrid74; do
-    block "$grid" "$tmp/damp_low.out" | grep -qx 'kj （制震の剛性)	--' || fail "damp_low: $grid kj"
-done
-for dir in X Y; do
-    grep -qx "1階${dir}方向の限界耐力計算に算定できない値があります（「--」で表示）。耐力・重量・高さの入力を確認してください。" \
-        "$tmp/damp_low.err" || fail "damp_low: $dir message"
-done
+# A first-storey height of 0.50 m: no storey of a house, and 1/120 of it
+# rounds to 0.00 m, so the devices' stiffness could not be formed. The input
+# check names the height and its range; nothing is calculated.
+run damp_low 1 calc "$data/damping_low_storey.zm2" score --damping
+printf '%s\n' '1F階高（現況）の「0.5」は範囲外です（1.5～6 m）' '評点算定を中止します！' >"$tmp/want"
+cmp -s "$tmp/want" "$tmp/damp_low.out" || fail "damp_low: memo"
 
 # The snow case is only offered where the snow load calls for it.
 run snow 1 calc "$data/check_complete.zm2" score --snow

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "app/document_commands.h"
+#include "app/general_items_model.h"
 #include "app/project_data.h"
 #include "inputcheck/all_steps.h"
 #include "inputcheck/calculation_steps.h"
 #include "inputcheck/input_check_controller.h"
 
 inline std::vector<std::string> InputCheckMemo(Project& p, bool damping) {
+    // The command takes the focus from the general-items window, which takes
+    // the general items into the model the check reads.
+    StoreGeneralItems(p);
     StartInputCheck(p);
     if (damping) {
         // As after a calculation, the damping command rebuilds the rows with the devices.

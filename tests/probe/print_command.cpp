@@ -40,9 +40,15 @@ int ProbePrint(const std::vector<std::string>& args) {
         if (args[i] == "--snow") snow = true;
         else if (args[i] == "--damping") damping = true;
         else if (args[i] == "--dpi")
-            usage |= ++i == args.size() || !TryStrToInt(args[i], dpi) || dpi <= 0;
+            usage |= ++i == args.size() || !TryStrToInt(args[i], dpi);
         else if (args[i].rfind("--", 0) == 0) usage = true;
         else words.push_back(args[i]);
+    }
+    // Past these the page set-up's sizes in device pixels no longer fit an int.
+    constexpr int kLowestDpi = 50, kHighestDpi = 2400;
+    if (!usage && (dpi < kLowestDpi || dpi > kHighestDpi)) {
+        std::fprintf(stderr, "--dpi takes %d to %d, not %d\n", kLowestDpi, kHighestDpi, dpi);
+        return 2;
     }
     if (usage || words.size() != 3 || (!IsCalcKind(words[2]) && words[2] != "none") ||
         (damping && words[2] != "score") || (snow && words[2] == "none")) {
@@ -78,12 +84,7 @@ int ProbePrint(const std::vector<std::string>& args) {
 
     // The print command takes the general items, showing what they say; a
     // transfer that stops keeps the menu closed. Then the menu's show.
-    {
-        ScopedRecordingMessages shown;
-        const bool taken = bool(StoreGeneralItems(p));
-        for (const std::string& text : shown.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
-        if (!taken) return 1;
-    }
+    if (!TakeGeneralItemsShowingMessages(p)) return 1;
     PackProjectData_V18(p);
     const PrintMenuLists lists = PrintMenuListsOf(p);
 

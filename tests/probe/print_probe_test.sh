@@ -265,6 +265,12 @@ run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
 run usage_args 2 print "$data/check_complete.zm2" none
 run usage_dpi 2 print "$data/check_complete.zm2" "$tmp/u" none --dpi 0
 run usage_dpi_word 2 print "$data/check_complete.zm2" "$tmp/u" none --dpi many
+# Resolutions past these would overflow the page set-up's sizes in pixels.
+for dpi in 49 2401 238609295; do
+    run "usage_dpi_$dpi" 2 print "$data/check_complete.zm2" "$tmp/u" none --dpi "$dpi"
+    grep -qx -- "--dpi takes 50 to 2400, not $dpi" "$tmp/usage_dpi_$dpi.err" || fail "usage_dpi_$dpi: message"
+done
+[ -e "$tmp/u" ] && fail "usage: an output folder made"
 run usage_damping 2 print "$data/check_complete.zm2" "$tmp/u" nvalue --damping
 
 exit $failed

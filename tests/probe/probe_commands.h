@@ -29,6 +29,10 @@ std::unique_ptr<Project> StartUpProject();
 // prints the program's message on stderr and gives false.
 bool OpenAsTheProgramDoes(Project& project, const std::string& path);
 
+// Takes the general items as the window's deactivation does, printing what
+// the transfer shows on stderr. False when the transfer refused them.
+bool TakeGeneralItemsShowingMessages(Project& project);
+
 // score, detail or nvalue: the calculation kinds of calc.
 bool IsCalcKind(const std::string& kind);
 // Runs a calculation of that kind on the opened project as a user does in the

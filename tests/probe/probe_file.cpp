@@ -7,6 +7,7 @@
 #include "app/project_data.h"
 #include "app/project_file.h"
 #include "app/project_reset.h"
+#include "platform/messages.h"
 #include "probe_commands.h"
 
 namespace {
@@ -28,6 +29,13 @@ std::unique_ptr<Project> StartUpProject() {
 
 bool OpenAsTheProgramDoes(Project& project, const std::string& path) {
     return Report(OpenProject(project, path, ResetGeneralItemsForm)) == 0;
+}
+
+bool TakeGeneralItemsShowingMessages(Project& project) {
+    ScopedRecordingMessages shown;
+    const bool taken = bool(StoreGeneralItems(project));
+    for (const std::string& text : shown.Texts()) std::fprintf(stderr, "%s\n", text.c_str());
+    return taken;
 }
 
 int ProbeNew(const std::vector<std::string>& args) {

@@ -19,6 +19,7 @@ std::unique_ptr<Project> WeightsProject(int storeys, std::initializer_list<std::
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
     p->GeneralItemTexts[0] = "0";
+    p->StoreyHeight1F_Present = p->StoreyHeight2F_Present = 2.8L;
     for (const auto& [part, area] : parts) {
         p->Fes.PartUnitWeights[part] = 1.0L;
         p->Fes.PartAreas[part] = area;

@@ -94,7 +94,7 @@ TEST_F(ScoreRun, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
 namespace {
 
 // The completeness check brings the part weights up to date first; general
-// items it cannot read are reported as missing, not thrown out of the check.
+// items it cannot read are reported, not thrown out of the check.
 TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
     auto project = std::make_unique<Project>();
     Project& p = *project;
@@ -109,7 +109,7 @@ TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
     StartInputCheck(p);
     std::vector<std::string> memo;
     ASSERT_NO_THROW(steps.RunCheck(CheckKind::InputCompleteness, p, memo));
-    EXPECT_EQ(memo, (std::vector<std::string>{"計画回数の入力がありません", "2階の屋根部位自重の入力がありません"}));
+    EXPECT_EQ(memo, (std::vector<std::string>{"計画回数は0以上の整数で入力します", "2階の屋根部位自重の入力がありません"}));
     EXPECT_EQ(p.Fes.PartUnitWeights[1], 0);
 }
 

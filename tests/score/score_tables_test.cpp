@@ -1,11 +1,14 @@
 // Stiffness ratio and Fs, Fe, and the score tables.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "../app/general_items_fixture.h"
 #include "platform/numbers.h"
 #include "score/line_totals.h"
+#include "score/score_common.h"
 #include "score/score_tables.h"
 #include "score_test_support.h"
 
@@ -206,14 +209,15 @@ TEST(ScoreTable, RatiosAndScores) {
 }
 
 // Two storeys: the floor-load table reduces the strengths, the Art. 88 table
-// takes them as they are, and a column without required strength scores 0.
+// takes them as they are (its required strength is twice the floor-load one
+// here).
 TEST(ScoreTable, TwoStoreysBothTables) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
     SetUpColumn(*p, SD_1F_X, {40, 1, 0.874L, 20});
     SetUpColumn(*p, SD_1F_Y, {30, 0.857L, 1, 20});
-    SetUpColumn(*p, SD_2F_X, {20, 1, 1, 0});
-    SetUpColumn(*p, SD_2F_Y, {10, 1, 1, 0});
+    SetUpColumn(*p, SD_2F_X, {20, 1, 1, 10});
+    SetUpColumn(*p, SD_2F_Y, {10, 1, 1, 10});
     CalcScoreTable(*p, ScoreMethod::FloorLoad);
     const FesResults& f = p->Fes;
     const TextGrid& g1 = f.StringGrid1;
@@ -222,17 +226,39 @@ TEST(ScoreTable, TwoStoreysBothTables) {
     EXPECT_EQ(Row(g1, 5), (std::vector<std::string>{"偏心率・床仕様低減(Fe)", "0.87", "1.00", "1.00", "1.00"}));
     // 40 x 0.87 = 34.80; 30 x 0.86 = 25.80.
     EXPECT_EQ(Row(g1, 6), (std::vector<std::string>{"保有する耐力(kN)", "34.80", "20.00", "25.80", "10.00"}));
-    EXPECT_EQ(Row(g1, 7), (std::vector<std::string>{"評点(保耐/必耐)", "1.74", "0.00", "1.29", "0.00"}));
-    EXPECT_EQ(Row(g1, 8), (std::vector<std::string>{"上部構造評点", "", "", "", "0.00"}));
+    // 34.80 / 20, 20 / 10, 25.80 / 20, 10 / 10; the lowest of X and Y is 1.00.
+    EXPECT_EQ(Row(g1, 7), (std::vector<std::string>{"評点(保耐/必耐)", "1.74", "2.00", "1.29", "1.00"}));
+    EXPECT_EQ(Row(g1, 8), (std::vector<std::string>{"上部構造評点", "", "", "", "1.00"}));
     EXPECT_EQ(T2(f.StoreyDirResult[SD_1F_X]), "34.80");
     EXPECT_EQ(f.FsFactor[SD_1F_Y], StrToFloat("0.86"));
 
     CalcScoreTable(*p, ScoreMethod::Art88);
     const TextGrid& g5 = f.StringGrid5;
     EXPECT_EQ(Row(g5, 6), Row(g1, 6));
-    EXPECT_EQ(Row(g5, 2), (std::vector<std::string>{"必要耐力(kN)", "40.00", "0.00", "40.00", "0.00"}));
-    EXPECT_EQ(Row(g5, 7), (std::vector<std::string>{"評点(保耐/必耐)", "0.87", "0.00", "0.65", "0.00"}));
+    EXPECT_EQ(Row(g5, 2), (std::vector<std::string>{"必要耐力(kN)", "40.00", "20.00", "40.00", "20.00"}));
+    EXPECT_EQ(Row(g5, 7), (std::vector<std::string>{"評点(保耐/必耐)", "0.87", "1.00", "0.65", "0.50"}));
     EXPECT_EQ(T2(f.StoreyDirResult[SD_1F_Y]), "25.80");
+}
+
+// A storey without a required strength (0, negative or not a number) gives
+// no score, in either table: the run stops naming it.
+TEST(ScoreTable, ARequiredStrengthNotAbove0StopsTheRun) {
+    for (const long double qr : {0.0L, -5.0L, std::numeric_limits<long double>::quiet_NaN()})
+        for (ScoreMethod method : {ScoreMethod::FloorLoad, ScoreMethod::Art88}) {
+            auto p = NewGeneralItemsProject();
+            p->StoreyCount = 2;
+            SetUpColumn(*p, SD_1F_X, {40, 1, 1, 20});
+            SetUpColumn(*p, SD_1F_Y, {30, 1, 1, 20});
+            SetUpColumn(*p, SD_2F_X, {20, 1, 1, qr});
+            SetUpColumn(*p, SD_2F_Y, {10, 1, 1, qr});
+            try {
+                CalcScoreTable(*p, method);
+                ADD_FAILURE() << "no stop at " << double(qr);
+            } catch (const ScoreInputError& e) {
+                EXPECT_NE(std::string(e.what()).find("算定できない値があります（2階の必要耐力 "), std::string::npos)
+                    << e.what();
+            }
+        }
 }
 
 TEST(ScoreTable, TheSuperstructureScoreIsTheLowestOfFour) {

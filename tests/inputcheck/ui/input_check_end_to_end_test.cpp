@@ -93,6 +93,9 @@ TEST(InputCheckEndToEnd, TheWindowListsWhatTheControllerListsOnEveryFixture) {
         ResetProjectData(*alone);
         ResetGeneralItemsForm(*alone);
         ASSERT_EQ(OpenProject(*alone, path, ResetGeneralItemsForm), "");
+        // The input-check command takes the focus from the general-items
+        // window, which takes the general items.
+        StoreGeneralItems(*alone);
         StartInputCheck(*alone);
         ResultWindows noWindows;
         InputCheckController controller(*alone, steps, noWindows, [] {});

@@ -1,0 +1,112 @@
+#include "inputcheck/plan_geometry_check.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/project_data.h"
+#include "platform/numbers.h"
+
+long double XPosition(long double x) { return (x - kPlanMinX) / kPlanGrid; }
+long double YPosition(long double y) { return (kPlanMaxY - y) / kPlanGrid; }
+
+std::string RectPositions(const RectRecord& r) {
+    auto at = [](long double v) { return FormatFloat("0.##", v); };
+    return at(XPosition(r.x1)) + ",Y" + at(YPosition(r.y1)) + "-X" + at(XPosition(r.x2)) + ",Y" + at(YPosition(r.y2));
+}
+
+namespace {
+
+bool OffPlan(const SegmentRecord& s) { return s.x1 == 0 || s.y1 == 0 || s.x2 == 0 || s.y2 == 0; }
+
+// A segment as its line and the span along it, from its start.
+struct Span {
+    std::int32_t line, from, to;
+};
+Span SpanOf(const SegmentRecord& s, Direction dir) {
+    // A Y element starts at its lower end on the plan, where y is larger.
+    return dir == DIR_X ? Span{s.y1, s.x1, s.x2} : Span{s.x1, -s.y1, -s.y2};
+}
+
+class GeometryFaults {
+public:
+    GeometryFaults(const Project& p, std::vector<std::string>& lines) : p_(p), lines_(lines) {}
+
+    void Segments(StoreyNo storey) {
+        List(storey, &Project::WallLists, "壁");
+        List(storey, &Project::OpeningLists, "開口");
+        List(storey, &Project::ExteriorWallSpecLists, "外周壁");
+        List(storey, &Project::PartitionWallSpecLists, "間仕切壁");
+        List(storey, &Project::BraceLists, "筋カイ");
+        List(storey, &Project::ClayWallLists, "土壁");
+        List(storey, &Project::DamperLists, "制震壁");
+        if (storey == ST_1F) List(storey, &Project::FoundationLists, "基礎");
+        List(storey, &Project::GableWallLists, "妻壁");
+    }
+
+    void Rects(const RectList& rects, StoreyNo storey, const char* layer) {
+        for (int i = 1; i <= UsedCount(rects); ++i) {
+            const RectRecord& r = rects[i];
+            if (r.x2 > r.x1 && r.y1 > r.y2) continue;
+            lines_.push_back(StoreyText(storey) + layer + "矩形 X" + RectPositions(r) + "の幅または高さがありません");
+        }
+    }
+
+private:
+    static std::string StoreyText(StoreyNo storey) { return storey == ST_2F ? "2階" : "1階"; }
+
+    // "1階　Y3.0通 X1.0を始点とするX方向壁": the memo's way of naming an element.
+    std::string Named(StoreyNo storey, Direction dir, const SegmentRecord& s, const char* name) const {
+        auto at = [](long double v) { return FormatFloat("0.0#", v); };
+        const bool x = dir == DIR_X;
+        return StoreyText(storey) + "　" + (x ? "Y" : "X") + at(x ? YPosition(s.y1) : XPosition(s.x1)) + "通 " +
+               (x ? "X" : "Y") + at(x ? XPosition(s.x1) : YPosition(s.y1)) + "を始点とする" + (x ? "X" : "Y") +
+               "方向" + name;
+    }
+
+    template <typename Lists>
+    void List(StoreyNo storey, Lists Project::*lists, const char* name) {
+        for (Direction dir : {DIR_X, DIR_Y}) {
+            const auto& list = (p_.*lists)[StoreyDirOf(storey, dir)];
+            const int n = UsedCount(list);
+            for (int i = 1; i <= n; ++i) {
+                const SegmentRecord& s = list[i];
+                if (OffPlan(s)) continue;
+                const Span a = SpanOf(s, dir);
+                if (a.to <= a.from) {
+                    lines_.push_back(Named(storey, dir, s, name) + "に長さがありません");
+                    continue;
+                }
+                for (int j = 1; j < i; ++j) {
+                    const SegmentRecord& t = list[j];
+                    if (OffPlan(t)) continue;
+                    const Span b = SpanOf(t, dir);
+                    if (b.to <= b.from || a.line != b.line || a.from >= b.to || b.from >= a.to) continue;
+                    lines_.push_back(Named(storey, dir, s, name) + "が同じ通りの" + name + "と重なっています");
+                    break;
+                }
+            }
+        }
+    }
+
+    const Project& p_;
+    std::vector<std::string>& lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> PlanGeometryFaults(const Project& p) {
+    std::vector<std::string> lines;
+    if (p.StoreyCount != 1 && p.StoreyCount != 2) return lines;
+    GeometryFaults faults(p, lines);
+    const std::vector<StoreyNo> storeys = p.StoreyCount == 2 ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
+    for (StoreyNo st : storeys) {
+        const bool upper = st == ST_2F;
+        faults.Rects(upper ? p.RequiredAreaRects_2F : p.RequiredAreaRects_1F, st, "必要耐力面積");
+        faults.Rects(upper ? p.GravityRects_2F : p.GravityRects_1F, st, "重心");
+        faults.Rects(upper ? p.FloorSpecRects_2F : p.FloorSpecRects_1F, st, "床倍率");
+        faults.Rects(upper ? p.LoadRects_2F : p.LoadRects_1F, st, "積載荷重");
+        faults.Segments(st);
+    }
+    return lines;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Plan geometry the editor never makes, and the grid positions the input
+// check's memo names elements by.
+#include <string>
+#include <vector>
+
+struct Project;
+struct RectRecord;
+
+// Plan units to grid positions counted from the plan's left and bottom edges.
+long double XPosition(long double x);
+long double YPosition(long double y);
+// "X0,Y0-X4,Y3": the corners of a rectangle in grid positions, with at most
+// two decimals ("X0.78" for a corner off the grid).
+std::string RectPositions(const RectRecord& r);
+
+// One line per rectangle without width or height in any layer, per segment
+// element without length, and per two elements of one list that overlap on
+// their line, over the storeys of the house. Ends merely touching are no
+// overlap; rectangles of a layer may overlap. A record with a coordinate 0
+// lies off the plan (the editor's mark for an end beyond the grid, as on a
+// gable wall begun below the lowest grid line) and is not judged.
+std::vector<std::string> PlanGeometryFaults(const Project& project);

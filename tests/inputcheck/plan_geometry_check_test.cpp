@@ -1,0 +1,132 @@
+// Plan geometry the editor never makes: rectangles without width or height,
+// segments without length, overlapping segments of one list. Positions are
+// worked out from the plan pixels: x = 72 + 36 X, y = 1260 - 36 Y.
+#include "inputcheck/plan_geometry_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../app/general_items_fixture.h"
+
+namespace {
+
+template <typename List>
+void Put(List& list, std::initializer_list<SegmentRecord> records) {
+    list.Count = 0;
+    for (const SegmentRecord& r : records) list[++list.Count] = r;
+}
+
+struct GeometryCase {
+    const char* name;
+    int storeys;
+    std::function<void(Project&)> edit;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
+class Geometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(Geometry, GivesOneLinePerElement) {
+    const GeometryCase& c = GetParam();
+    auto p = NewGeneralItemsProject();
+    p->StoreyCount = c.storeys;
+    c.edit(*p);
+    EXPECT_EQ(PlanGeometryFaults(*p), c.lines);
+}
+
+const GeometryCase kCases[] = {
+    {"NothingEntered", 2, [](Project&) {}, {}},
+    {"WallsOfAPlan", 2,
+     [](Project& p) {
+         Put(p.WallLists[SD_1F_X], {{72, 1260, 288, 1260, 1, 1, 0}, {288, 1260, 432, 1260, 1, 1, 0}});
+         Put(p.WallLists[SD_1F_Y], {{72, 1260, 72, 1044, 1, 1, 0}, {288, 1260, 288, 1152, 1, 1, 0}});
+     },
+     {}},
+    {"ZeroLengthXWallOffTheGrid", 2,
+     [](Project& p) { Put(p.WallLists[SD_1F_X], {{90, 1242, 90, 1242, 1, 1, 0}}); },
+     {"1階　Y0.5通 X0.5を始点とするX方向壁に長さがありません"}},
+    {"ZeroLengthYOpening", 1,
+     [](Project& p) { Put(p.OpeningLists[SD_1F_Y], {{144, 1152, 144, 1152, 1, 1, 0}}); },
+     {"1階　X2.0通 Y3.0を始点とするY方向開口に長さがありません"}},
+    {"OverlappingYWalls", 1,
+     [](Project& p) {
+         Put(p.WallLists[SD_1F_Y], {{288, 1260, 288, 1152, 1, 1, 0}, {288, 1188, 288, 1080, 1, 1, 0}});
+     },
+     {"1階　X6.0通 Y2.0を始点とするY方向壁が同じ通りの壁と重なっています"}},
+    {"YWallsTouchingEndToEnd", 1,
+     [](Project& p) {
+         Put(p.WallLists[SD_1F_Y], {{288, 1260, 288, 1152, 1, 1, 0}, {288, 1152, 288, 1080, 1, 1, 0}});
+     },
+     {}},
+    {"SameSpanOnTwoLines", 1,
+     [](Project& p) {
+         Put(p.BraceLists[SD_1F_X], {{72, 1260, 144, 1260, 1, 1, 0}, {72, 1224, 144, 1224, 1, 1, 0}});
+     },
+     {}},
+    // Kind and grade play no part: the editor cuts every record of the list.
+    {"OneWallInsideAnotherOfOtherKind", 2,
+     [](Project& p) {
+         Put(p.ExteriorWallSpecLists[SD_2F_X], {{72, 1260, 288, 1260, 1, 1, 0}, {144, 1260, 216, 1260, 2, 3, 0}});
+     },
+     {"2階　Y0.0通 X2.0を始点とするX方向外周壁が同じ通りの外周壁と重なっています"}},
+    // Each overlapping pair once, named by the later record.
+    {"ThreeFoundationsOnOneSpan", 1,
+     [](Project& p) {
+         Put(p.FoundationLists[SD_1F_X],
+             {{72, 1260, 144, 1260, 1, 1, 0}, {72, 1260, 144, 1260, 1, 1, 0}, {72, 1260, 144, 1260, 1, 1, 0}});
+     },
+     {"1階　Y0.0通 X0.0を始点とするX方向基礎が同じ通りの基礎と重なっています",
+      "1階　Y0.0通 X0.0を始点とするX方向基礎が同じ通りの基礎と重なっています"}},
+    // Begun on the margin below the lowest grid line: stored with y 0.
+    {"GableWallBegunBelowTheLowestGridLine", 2,
+     [](Project& p) {
+         Put(p.GableWallLists[SD_2F_Y], {{72, 0, 72, 1152, 1, 1, 0}, {72, 0, 72, 1188, 1, 2, 0}});
+         Put(p.GableWallLists[SD_1F_X], {{72, 0, 144, 0, 1, 1, 0}});
+     },
+     {}},
+    {"DampersAndClayWallsOfTheUpperStoreyOfAOneStoreyHouse", 1,
+     [](Project& p) {
+         Put(p.DamperLists[SD_2F_X], {{72, 1260, 72, 1260, 1, 1, 0}});
+         Put(p.ClayWallLists[SD_2F_Y], {{72, 1260, 72, 1260, 1, 1, 0}});
+     },
+     {}},
+    {"DamperAndClayWallWithoutLength", 2,
+     [](Project& p) {
+         Put(p.DamperLists[SD_2F_X], {{108, 1224, 108, 1224, 1, 1, 0}});
+         Put(p.ClayWallLists[SD_1F_Y], {{108, 1224, 108, 1224, 1, 1, 0}});
+     },
+     {"2階　Y1.0通 X1.0を始点とするX方向制震壁に長さがありません",
+      "1階　X1.0通 Y1.0を始点とするY方向土壁に長さがありません"}},
+    {"RectanglesWithoutWidthOrHeight", 2,
+     [](Project& p) {
+         p.LoadRects_1F.Count = 1;
+         p.LoadRects_1F[1] = {72, 1260, 144, 1260, 4, 0, 0};
+         p.RequiredAreaRects_2F.Count = 2;
+         p.RequiredAreaRects_2F[1] = {72, 1260, 288, 1080, 3, 0, 0};
+         p.RequiredAreaRects_2F[2] = {216, 1260, 216, 1080, 3, 0, 0};
+     },
+     {"2階必要耐力面積矩形 X4,Y0-X4,Y5の幅または高さがありません",
+      "1階積載荷重矩形 X0,Y0-X2,Y0の幅または高さがありません"}},
+    {"OverlappingRectanglesStay", 2,
+     [](Project& p) {
+         p.GravityRects_1F.Count = 2;
+         p.GravityRects_1F[1] = {72, 1260, 288, 1080, 1, 0, 0};
+         p.GravityRects_1F[2] = {144, 1224, 216, 1152, 2, 0, 0};
+     },
+     {}},
+    {"InvertedRectangleOffTheGrid", 1,
+     [](Project& p) {
+         p.FloorSpecRects_1F.Count = 1;
+         p.FloorSpecRects_1F[1] = {100, 1080, 72, 1260, 1, 12, 0};
+     },
+     {"1階床倍率矩形 X0.78,Y5-X0,Y0の幅または高さがありません"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Geometry, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
