@@ -9,9 +9,11 @@
 // (100 walls and 100 openings), and for each of them a column record at its
 // start and possibly one at its end.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/general_items_model.h"
 #include "app/indexed_table.h"
 #include "app/storey_dir.h"
 #include "platform/text_grid.h"
@@ -62,6 +64,22 @@ using NValueLinkTableType = Table<NValueLinkRecord, 1, kNValueRecords>;
 using OutlineCornerTable = Table<OutlineCorner, 1, kOutlineCornerCapacity>;
 using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 
+// What the N values of a run were computed from: the plan (by its revision),
+// the snow choice and the general items, both as stored for the calculation
+// and as the general-items window holds them (the wall-row builders and the
+// input check read some of them from there). Equal records give equal N
+// values.
+struct NValueInputs {
+    std::uint64_t planRevision = 0;
+    std::int32_t snowMode = 0, storeyCount = 0, snowDepth = 0, gridModule = 0;
+    std::vector<long double> userElementStrength;
+    std::vector<std::int32_t> userElementStiffness;
+    std::vector<std::string> generalItemTexts;
+    GeneralItemsModel generalItems;
+
+    bool operator==(const NValueInputs&) const = default;
+};
+
 struct NValueResults {
     NValueResults();
 
@@ -83,6 +101,9 @@ struct NValueResults {
     // lines of constant y (ListBox1) and of constant x (ListBox2).
     TextGrid StringGrid1;
     std::vector<std::string> ListBox1, ListBox2;
+
+    // What the results were computed from; none before the first run.
+    std::optional<NValueInputs> ComputedFrom;
 
     bool operator==(const NValueResults&) const = default;
 };
