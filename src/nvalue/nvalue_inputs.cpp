@@ -1,14 +1,17 @@
 #include "nvalue/nvalue_inputs.h"
 
 #include "app/project_data.h"
+#include "inputcheck/wall_rows.h"
 
 NValueInputs NValueInputsOf(const Project& p) {
     NValueInputs in;
-    in.planRevision = p.PlanRevision;
-    in.snowMode = p.SnowMode;
-    in.storeyCount = p.StoreyCount;
+    for (StoreyNo storey : {ST_1F, ST_2F}) {
+        WallRowInputs& rows = in.wallRows[storey];
+        rows = WallRowInputsOf(p, storey);
+        rows.checkRequested = true;
+        rows.damped = false;
+    }
     in.snowDepth = p.SnowDepth;
-    in.gridModule = p.GridModule;
     in.userElementStrength.assign(p.UserElementStrength.items.begin(), p.UserElementStrength.items.end());
     in.userElementStiffness.assign(p.UserElementStiffness.items.begin(), p.UserElementStiffness.items.end());
     in.generalItemTexts.assign(p.GeneralItemTexts.begin(), p.GeneralItemTexts.end());

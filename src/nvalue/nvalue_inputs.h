@@ -1,6 +1,6 @@
 #pragma once
-// The record of what the N values are computed from, taken of the project as
-// it stands (NValueInputs, in the results).
+// The record of what the N values are computed from (NValueInputs, in the
+// results), taken of the project as it stands.
 #include "nvalue/nvalue_results.h"
 
 struct Project;

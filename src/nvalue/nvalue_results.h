@@ -16,6 +16,7 @@
 #include "app/general_items_model.h"
 #include "app/indexed_table.h"
 #include "app/storey_dir.h"
+#include "inputcheck/wall_row_table.h"
 #include "platform/text_grid.h"
 
 struct OutlineCorner {
@@ -64,14 +65,16 @@ using NValueLinkTableType = Table<NValueLinkRecord, 1, kNValueRecords>;
 using OutlineCornerTable = Table<OutlineCorner, 1, kOutlineCornerCapacity>;
 using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 
-// What the N values of a run were computed from: the plan (by its revision),
-// the snow choice and the general items, both as stored for the calculation
-// and as the general-items window holds them (the wall-row builders and the
-// input check read some of them from there). Equal records give equal N
-// values.
+// What the N values of a run were computed from: the inputs of the wall rows
+// of each storey as the N-value run builds them (during an input check,
+// without damping devices), and what the N-value calculation and the input
+// check read beyond them: the snow depth, the user elements as stored, and
+// the general items, both as stored for the calculation and as the
+// general-items window holds them. Equal records give equal N values and an
+// equal verdict of the check.
 struct NValueInputs {
-    std::uint64_t planRevision = 0;
-    std::int32_t snowMode = 0, storeyCount = 0, snowDepth = 0, gridModule = 0;
+    Table<WallRowInputs, ST_1F, ST_2F> wallRows;
+    std::int32_t snowDepth = 0;
     std::vector<long double> userElementStrength;
     std::vector<std::int32_t> userElementStiffness;
     std::vector<std::string> generalItemTexts;
