@@ -56,11 +56,15 @@ void SetJointType(Project& p, StoreyNo storey, int x, int y, int jointType) {
 }
 
 TEST_F(NValueRefreshTest, NothingChangedRunsNothingAndChangesNothing) {
-    Calculate("nvalue_two_storey.zm2");
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
-        EXPECT_EQ(builds, 0);
-        EXPECT_TRUE(P().Nchi == *first);
+    for (const char* fixture : {"nvalue_one_storey.zm2", "nvalue_two_storey.zm2"}) {
+        SCOPED_TRACE(fixture);
+        Calculate(fixture);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(NValuesOutOfDate(P()));
+            EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
+            EXPECT_EQ(builds, 0);
+            EXPECT_TRUE(P().Nchi == *first);
+        }
     }
     // Before the first run (or after New, Open or a failed run) nothing is
     // computed, whatever changed.
