@@ -27,6 +27,8 @@ public:
     // carry the same text); any other text leaves no item selected.
     void SetText(const std::string& text);
 
+    bool operator==(const ComboState&) const = default;
+
 private:
     const std::vector<std::string>* items_ = nullptr;
     int itemIndex_ = -1;
@@ -60,6 +62,8 @@ struct GeneralItemsModel {
     TextGrid StringGrid2;            // part-weight reference list (read only)
     int ListBox1Index = -1;          // element chosen on the skeleton page
     PlanningState Planning = PlanningState::Diagnosis;
+
+    bool operator==(const GeneralItemsModel&) const = default;
 
 private:
     std::array<std::string, kEdits + 1> edits_{};

@@ -9,6 +9,7 @@
 // (std::make_unique<Project>()), never on the stack.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/general_items_model.h"
@@ -170,6 +171,9 @@ struct Project {
     WallRowTable WallRows_1F_X, WallRows_1F_Y, WallRows_2F_X, WallRows_2F_Y;
     std::int32_t WallRowCount_1F_X = 0, WallRowCount_1F_Y = 0;
     std::int32_t WallRowCount_2F_X = 0, WallRowCount_2F_Y = 0;
+    // What the rows of each storey were built from; none while a storey's
+    // rows are not built (cleared, or the build failed).
+    Table<std::optional<WallRowInputs>, ST_1F, ST_2F> WallRowsBuiltFrom;
 
     SkeletonTable ElementSkeletonTable;
 

@@ -20,6 +20,7 @@ void ClearWallRowTables(Project& project) {
         WallRowsOf(project, sd).Clear();
         WallRowCountOf(project, sd) = 0;
     }
+    project.WallRowsBuiltFrom.Fill(std::nullopt);
 }
 
 bool IsSolidWall(std::string_view kind) { return IsOneOf(kind, {kExteriorWall, kPartitionWall}); }

@@ -111,7 +111,27 @@ using KindFamily = bool (*)(std::string_view kind);
 // 1000 mm; 0 for any other value.
 long double ModuleLength(std::int32_t gridModule);
 
+// What the wall-row builder of one storey reads, as far as it decides the
+// rows it writes: rows built from equal inputs are equal, so a build whose
+// inputs equal those of the rows in place can be left out. The builders
+// record it with the rows they build (Project::WallRowsBuiltFrom); see
+// WallRowInputsOf and WallRowsCurrent in wall_rows.h.
+struct WallRowInputs {
+    std::uint64_t planRevision = 0;
+    // The element lists the builder reads (in their order, as the builder
+    // finds them before it sorts them), and the element skeleton table and
+    // user-element grid its bearing values come from.
+    std::uint64_t elementLists = 0;
+    std::uint64_t elementValues = 0;
+    std::int32_t storeyCount = 0;
+    std::int32_t gridModule = 0;
+    bool checkRequested = false;  // InputCheckRequested 1: rows are built at all
+    bool snow = false;            // SnowMode 1
+    bool damped = false;          // DampingMode 2: the damping devices count
+    bool operator==(const WallRowInputs&) const = default;
+};
+
 // Sets the four counts to 0 and "0" into every cell of every row of the four
-// tables. The first-storey builder runs it first; the second-storey builder
-// relies on it.
+// tables, and forgets what they were built from. The first-storey builder
+// runs it first; the second-storey builder relies on it.
 void ClearWallRowTables(Project& project);

@@ -1,5 +1,9 @@
 #include "inputcheck/wall_rows.h"
 
+#include <bit>
+#include <cstdint>
+#include <string>
+
 #include "app/element_skeleton.h"
 #include "app/project_data.h"
 #include "inputcheck/wall_row_table.h"
@@ -111,33 +115,130 @@ void ClearSecondStoreyTables(Project& p) {
         WallRowsOf(p, sd).Clear();
         WallRowCountOf(p, sd) = 0;
     }
+    p.WallRowsBuiltFrom[ST_2F].reset();
+}
+
+// Tells a changed input from an unchanged one: every value goes into one
+// 64-bit sum, mixed so that the order of the values counts.
+class Fingerprint {
+public:
+    void Add(std::uint64_t v) { sum_ = (std::rotl(sum_, 5) ^ v) * 0x9E3779B97F4A7C15ULL; }
+    void Add(const std::string& text) {
+        Add(text.size());
+        for (unsigned char c : text) Add(c);
+    }
+    void Add(const SegmentRecord& r) {
+        for (std::int32_t v : {r.x1, r.y1, r.x2, r.y2, r.kind, r.grade, r.mark}) Add(std::uint32_t(v));
+    }
+    void Add(const ColumnRecord& r) {
+        for (std::int32_t v : {r.x, r.y, r.jointType, r.extra1, r.extra2, r.extra3}) Add(std::uint32_t(v));
+    }
+    void Add(const RectRecord& r) {
+        for (std::int32_t v : {r.x1, r.y1, r.x2, r.y2, r.spec, r.subSpec, r.kind}) Add(std::uint32_t(v));
+    }
+    // Every slot, also past the count.
+    template <typename List>
+    void AddList(const List& list) {
+        Add(std::uint32_t(list.Count));
+        for (const auto& record : list.records.items) Add(record);
+    }
+    std::uint64_t Value() const { return sum_; }
+
+private:
+    std::uint64_t sum_ = 0xCBF29CE484222325ULL;
+};
+
+std::uint64_t ElementListsOf(const Project& p, StoreyNo storey) {
+    Fingerprint f;
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        const StoreyDir sd = StoreyDirOf(storey, dir);
+        f.AddList(p.WallLists[sd]);
+        f.AddList(p.OpeningLists[sd]);
+        f.AddList(p.ExteriorWallSpecLists[sd]);
+        f.AddList(p.PartitionWallSpecLists[sd]);
+        f.AddList(p.BraceLists[sd]);
+        f.AddList(p.ClayWallLists[sd]);
+        f.AddList(p.DamperLists[sd]);
+        if (storey == ST_1F) f.AddList(p.FoundationLists[sd]);
+    }
+    f.AddList(p.ColumnLists[storey]);
+    if (storey == ST_1F) f.AddList(p.GravityRects_1F);
+    return f.Value();
+}
+
+std::uint64_t ElementValuesOf(const Project& p) {
+    Fingerprint f;
+    for (const auto& row : p.ElementSkeletonTable.cells.rows.items)
+        for (const std::string& cell : row.items) f.Add(cell);
+    const TextGrid& grid = p.Ippan.StringGrid1;
+    f.Add(std::uint32_t(grid.ColCount()));
+    f.Add(std::uint32_t(grid.RowCount()));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) f.Add(grid.Cells(c, r));
+    return f.Value();
+}
+
+// Builds one storey's rows unless those in place were built from the present
+// inputs; `build` empties what it replaces. A build that fails leaves its
+// tables empty (`clear`).
+template <typename Build, typename Clear>
+void BuildUnlessCurrent(Project& project, StoreyNo storey, Build build, Clear clear) {
+    const WallRowInputs inputs = WallRowInputsOf(project, storey);
+    if (project.WallRowsBuiltFrom[storey] == inputs) return;
+    try {
+        build();
+    } catch (...) {
+        clear();
+        throw;
+    }
+    project.WallRowsBuiltFrom[storey] = inputs;
 }
 
 }  // namespace
 
+WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey) {
+    WallRowInputs in;
+    in.planRevision = project.PlanRevision;
+    in.elementLists = ElementListsOf(project, storey);
+    in.elementValues = ElementValuesOf(project);
+    in.storeyCount = project.StoreyCount;
+    in.gridModule = project.GridModule;
+    in.checkRequested = project.InputCheckRequested == 1;
+    in.snow = project.SnowMode == 1;
+    in.damped = project.DampingMode == 2;
+    return in;
+}
+
+bool WallRowsCurrent(const Project& project, StoreyNo storey) {
+    return project.WallRowsBuiltFrom[storey] == WallRowInputsOf(project, storey);
+}
+
 void BuildWallRows_1F(Project& project) {
-    ClearWallRowTables(project);
-    BuildElementSkeletonTable(project);
-    if (project.InputCheckRequested != 1) return;
     try {
-        BuildFirstStorey(project);
+        BuildElementSkeletonTable(project);
     } catch (...) {
-        // A text that does not read as a number stops the build; leave no
-        // half-built table behind.
         ClearWallRowTables(project);
         throw;
     }
+    // A text that does not read as a number stops the build; leave no
+    // half-built table behind.
+    BuildUnlessCurrent(
+        project, ST_1F,
+        [&] {
+            ClearWallRowTables(project);
+            if (project.InputCheckRequested == 1) BuildFirstStorey(project);
+        },
+        [&] { ClearWallRowTables(project); });
 }
 
 void BuildWallRows_2F(Project& project) {
     // Whatever ran before, no second-storey row outlives this call unless it
-    // is rebuilt here.
-    ClearSecondStoreyTables(project);
-    if (project.StoreyCount == 1 || project.InputCheckRequested != 1) return;
-    try {
-        BuildSecondStorey(project);
-    } catch (...) {
-        ClearSecondStoreyTables(project);
-        throw;
-    }
+    // is rebuilt here or was built from the present inputs.
+    BuildUnlessCurrent(
+        project, ST_2F,
+        [&] {
+            ClearSecondStoreyTables(project);
+            if (project.StoreyCount != 1 && project.InputCheckRequested == 1) BuildSecondStorey(project);
+        },
+        [&] { ClearSecondStoreyTables(project); });
 }

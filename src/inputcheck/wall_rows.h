@@ -1,4 +1,7 @@
 #pragma once
+#include "app/storey_dir.h"
+#include "inputcheck/wall_row_table.h"
+
 struct Project;
 
 // Build the wall-row tables of each storey from the element lists, while the
@@ -10,5 +13,27 @@ struct Project;
 // more than one storey.
 // A text that does not read as a number (a damping device without its
 // strength) raises EConvertError and leaves the tables empty.
+//
+// Both leave a storey's rows as they are when they were built from inputs
+// equal to the present ones (WallRowsCurrent): a run that builds the rows
+// again and again (input check, the branch, a run with and without devices)
+// builds each set of inputs once. The first-storey builder still rebuilds the
+// element skeleton table every time. Call them in pairs as the input-check
+// command and the driver do (first storey, then second): the first-storey
+// builder empties the second-storey tables only when it builds.
 void BuildWallRows_1F(Project& project);
 void BuildWallRows_2F(Project& project);
+
+// The inputs the storey's builder would read now. The first-storey builder
+// rebuilds the element skeleton table from the user-element grid before it
+// reads them; unless the grid changed since, that changes nothing here.
+WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey);
+
+// The rows of the storey in place were built from inputs equal to the present
+// ones (plan revision and element lists, the element values, storey count,
+// grid module, InputCheckRequested, SnowMode 1, DampingMode 2), so building
+// them now would give the same rows. To ask it for other choices than the
+// present ones (say, the choices of the next run), compare
+// project.WallRowsBuiltFrom[storey] with WallRowInputsOf(project, storey)
+// changed to them.
+bool WallRowsCurrent(const Project& project, StoreyNo storey);

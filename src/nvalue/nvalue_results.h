@@ -9,11 +9,14 @@
 // (100 walls and 100 openings), and for each of them a column record at its
 // start and possibly one at its end.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/general_items_model.h"
 #include "app/indexed_table.h"
 #include "app/storey_dir.h"
+#include "inputcheck/wall_row_table.h"
 #include "platform/text_grid.h"
 
 struct OutlineCorner {
@@ -62,6 +65,24 @@ using NValueLinkTableType = Table<NValueLinkRecord, 1, kNValueRecords>;
 using OutlineCornerTable = Table<OutlineCorner, 1, kOutlineCornerCapacity>;
 using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 
+// What the N values of a run were computed from: the inputs of the wall rows
+// of each storey as the N-value run builds them (during an input check,
+// without damping devices), and what the N-value calculation and the input
+// check read beyond them: the snow depth, the user elements as stored, and
+// the general items, both as stored for the calculation and as the
+// general-items window holds them. Equal records give equal N values and an
+// equal verdict of the check.
+struct NValueInputs {
+    Table<WallRowInputs, ST_1F, ST_2F> wallRows;
+    std::int32_t snowDepth = 0;
+    std::vector<long double> userElementStrength;
+    std::vector<std::int32_t> userElementStiffness;
+    std::vector<std::string> generalItemTexts;
+    GeneralItemsModel generalItems;
+
+    bool operator==(const NValueInputs&) const = default;
+};
+
 struct NValueResults {
     NValueResults();
 
@@ -83,6 +104,9 @@ struct NValueResults {
     // lines of constant y (ListBox1) and of constant x (ListBox2).
     TextGrid StringGrid1;
     std::vector<std::string> ListBox1, ListBox2;
+
+    // What the results were computed from; none before the first run.
+    std::optional<NValueInputs> ComputedFrom;
 
     bool operator==(const NValueResults&) const = default;
 };

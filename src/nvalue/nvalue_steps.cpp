@@ -4,6 +4,7 @@
 #include "inputcheck/calculation_steps.h"
 #include "nvalue/nvalue_calc.h"
 #include "nvalue/nvalue_grid.h"
+#include "nvalue/nvalue_inputs.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -56,12 +57,15 @@ void PrintNValueResults(const Project& p, ResultSink& sink) {
 void RegisterNValueSteps(StepRegistry& registry) {
     for (Direction dir : {DIR_X, DIR_Y})
         registry.Bind({StepKind::CalcNValue, ST_1F, dir}, [dir](Project& p) { CalcNValue(p, dir); });
-    // The line lists are refilled with the grid, so both show the run's lines.
+    // The line lists are refilled with the grid, so both show the run's
+    // lines; the grid is the run's last step, so the results now belong to
+    // the inputs at hand.
     registry.Bind(
         {StepKind::FillNValueGrid},
         [](Project& p) {
             FillNValueGrid(p.Nchi, p.StoreyCount);
             FillFrameLineLists(p.Nchi);
+            p.Nchi.ComputedFrom = NValueInputsOf(p);
         },
         PrintNValueResults);
 }

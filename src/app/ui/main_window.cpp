@@ -140,7 +140,7 @@ void TMain_Form::CreateForms() {
     Form_Fusezu->Editor().pickRoomName = [this] { return Form_Shitsu->Pick(); };
     Form_Shitsu->onChoose = [this] { Form_Fusezu->PaintBox11->update(); };
     MaximiseForm(Form_Fusezu);
-    AddChild(Form_Nchi = new TForm_Nchi(project_));
+    AddChild(Form_Nchi = new TForm_Nchi(project_, steps_));
     MaximiseForm(Form_Nchi);
     // TForm_Ippan.FormCreate: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);

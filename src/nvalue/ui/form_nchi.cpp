@@ -18,10 +18,13 @@
 #include "app/project_data.h"
 #include "nvalue/framing_elevation.h"
 #include "nvalue/hardware_plan.h"
+#include "nvalue/nvalue_refresh.h"
 #include "nvalue/pull_out_warning.h"
 #include "platform/canvas.h"
+#include "platform/gui/command_guard.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_design.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -94,7 +97,8 @@ void ClearSelection(QListWidget* list) {
 
 }  // namespace
 
-TForm_Nchi::TForm_Nchi(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+TForm_Nchi::TForm_Nchi(Project& project, const StepRegistry& steps, QWidget* parent)
+    : QWidget(parent), project_(project), steps_(steps) {
     SetUpDesignedWindow(this, "診断用N値", {299, 196, 1275, 683});
 
     PageControl1 = new QTabWidget(this);
@@ -173,7 +177,9 @@ void TForm_Nchi::showEvent(QShowEvent* event) {
 }
 
 bool TForm_Nchi::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && activeChild_ && ResultsChanged()) FormActivate();
+    if (event->type() == QEvent::WindowActivate && activeChild_ &&
+        (ResultsChanged() || NValuesOutOfDate(project_)))
+        FormActivate();
     return QWidget::event(event);
 }
 
@@ -190,6 +196,7 @@ bool TForm_Nchi::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm_Nchi::FormActivate() {
+    RefreshResults();
     ShowResults();
     WarnPullOutOver30kN(project_.Nchi, project_.StoreyCount);
     if (project_.SnowMode == 0) PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）");
@@ -228,7 +235,10 @@ void TForm_Nchi::PageChanged(int index) {
     }
 }
 
-void TForm_Nchi::TabSheet0Show() { ShowResults(); }
+void TForm_Nchi::TabSheet0Show() {
+    RefreshResults();
+    ShowResults();
+}
 
 void TForm_Nchi::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
     paintBox->resize(kPlanSize);
@@ -273,4 +283,11 @@ void TForm_Nchi::ShowResults() {
 bool TForm_Nchi::ResultsChanged() const {
     const NValueResults& n = project_.Nchi;
     return !(SameTexts(shownGrid_, n.StringGrid1) && shownLines_[0] == n.ListBox1 && shownLines_[1] == n.ListBox2);
+}
+
+void TForm_Nchi::RefreshResults() {
+    GuardCommand([this] {
+        const NValueRefresh refresh = RefreshNValues(project_, steps_);
+        if (refresh.outcome == NValueRefresh::Outcome::Refused) ShowMessage(NValueFaultMessage(refresh.faults));
+    });
 }

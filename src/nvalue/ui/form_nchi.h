@@ -2,10 +2,14 @@
 // The N-value window, a maximised child window of the main frame. Its first
 // page lists the frame lines of both directions, draws the framing elevation
 // of the line picked and shows the result grid; the second and third pages
-// hold the hardware plans of the first and second storey. The window only
-// shows the stored results of the last N-value run: nothing it does writes
-// project or result data (the grid keeps only the cell a user selects). The
-// calculation driver shows or hides its two hardware-plan tabs.
+// hold the hardware plans of the first and second storey. After an N-value
+// run, showing the first page or activating the window computes the N values
+// again when the plan, the snow choice or the general items changed since,
+// so no page shows the values of an older plan; a plan that no longer passes
+// the input check empties the results and says why in one message. Nothing
+// else it does writes project or result data (the grid keeps only the cell a
+// user selects). The calculation driver shows or hides its two hardware-plan
+// tabs.
 #include <QWidget>
 
 #include <string>
@@ -15,6 +19,7 @@
 
 struct Project;
 class Canvas;
+class StepRegistry;
 class QLabel;
 class QListWidget;
 class QScrollArea;
@@ -23,7 +28,7 @@ class TextGridView;
 
 class TForm_Nchi : public QWidget {
 public:
-    explicit TForm_Nchi(Project& project, QWidget* parent = nullptr);
+    TForm_Nchi(Project& project, const StepRegistry& steps, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     QWidget *TabSheet0, *TabSheet1, *TabSheet2;
@@ -37,17 +42,19 @@ public:
     QScrollArea* ScrollBox2;
     QWidget* PaintBox2;
 
-    // Becoming the active child window: the results anew, the pull-out
+    // Becoming the active child window: the results of the current plan
+    // (computed again where they are out of date) shown anew, the pull-out
     // warning, the first page's caption by the snow case. A new run's
-    // results arriving while the window is the active child count as an
-    // activation when the main window is activated again.
+    // results, or out-of-date ones, while the window is the active child
+    // count as an activation when the main window is activated again.
     void FormActivate();
     // On a hardware-plan page the plan scrolls by the delta / 4 (a forward
     // notch of 120 scrolls up by 30 pixels); on the first page nothing.
     void FormMouseWheel(int wheelDelta);
     void ListBox1Click();
     void ListBox2Click();
-    // The grid and the line lists as the last run left them.
+    // The grid and the line lists of the current plan, computed again where
+    // they are out of date.
     void TabSheet0Show();
     void TabSheet1Show();
     void TabSheet2Show();
@@ -70,9 +77,13 @@ private:
     // list removes its selection.
     void ShowResults();
     bool ResultsChanged() const;
+    // The N values again where they are out of date; a plan the input check
+    // refuses is named in one message.
+    void RefreshResults();
     void PageChanged(int index);
 
-    const Project& project_;
+    Project& project_;
+    const StepRegistry& steps_;
     bool watchingMdiArea_ = false, activeChild_ = false;
     // What the grid and the lists show.
     TextGrid shownGrid_;

@@ -33,7 +33,7 @@ struct InputCheckWindowTest : ::testing::Test {
     Lines completenessFaults, damperFaults;
     TForm_Fes fes{*project};
     TForm_Hyouji hyouji{*project};
-    TForm_Nchi nchi{*project};
+    TForm_Nchi nchi{*project, steps};
     ResultWindowsOnForms results;
     std::unique_ptr<TForm_nyuu_che> window;
 

@@ -1,0 +1,20 @@
+#include "nvalue/nvalue_inputs.h"
+
+#include "app/project_data.h"
+#include "inputcheck/wall_rows.h"
+
+NValueInputs NValueInputsOf(const Project& p) {
+    NValueInputs in;
+    for (StoreyNo storey : {ST_1F, ST_2F}) {
+        WallRowInputs& rows = in.wallRows[storey];
+        rows = WallRowInputsOf(p, storey);
+        rows.checkRequested = true;
+        rows.damped = false;
+    }
+    in.snowDepth = p.SnowDepth;
+    in.userElementStrength.assign(p.UserElementStrength.items.begin(), p.UserElementStrength.items.end());
+    in.userElementStiffness.assign(p.UserElementStiffness.items.begin(), p.UserElementStiffness.items.end());
+    in.generalItemTexts.assign(p.GeneralItemTexts.begin(), p.GeneralItemTexts.end());
+    in.generalItems = p.Ippan;
+    return in;
+}

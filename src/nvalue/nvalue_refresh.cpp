@@ -1,0 +1,84 @@
+#include "nvalue/nvalue_refresh.h"
+
+#include <memory>
+
+#include "app/project_data.h"
+#include "inputcheck/calculation_steps.h"
+#include "nvalue/nvalue_inputs.h"
+
+namespace {
+
+// What a refresh sets only for its own build and check.
+class KeptCalculationState {
+public:
+    explicit KeptCalculationState(Project& p)
+        : p_(p), requested_(p.InputCheckRequested), fault_(p.InputErrorFlag), damping_(p.DampingMode),
+          unitWeights_(p.Fes.PartUnitWeights), areas_(p.Fes.PartAreas) {}
+    ~KeptCalculationState() {
+        p_.InputCheckRequested = requested_;
+        p_.InputErrorFlag = fault_;
+        p_.DampingMode = damping_;
+        p_.Fes.PartUnitWeights = unitWeights_;
+        p_.Fes.PartAreas = areas_;
+    }
+    KeptCalculationState(const KeptCalculationState&) = delete;
+    KeptCalculationState& operator=(const KeptCalculationState&) = delete;
+
+private:
+    Project& p_;
+    std::uint8_t requested_, fault_;
+    std::int32_t damping_;
+    decltype(FesResults::PartUnitWeights) unitWeights_;
+    decltype(FesResults::PartAreas) areas_;
+};
+
+// As after a failed run, but still belonging to the inputs at hand, so that
+// showing the window again repeats nothing until they change.
+void EmptyResults(Project& p) {
+    p.Nchi = *std::make_unique<NValueResults>();
+    p.Nchi.ComputedFrom = NValueInputsOf(p);
+}
+
+// The wall rows of both storeys built and checked as the N-value run does
+// it: the builders and the check act only during an input check, and the
+// N-value run never builds with the damping devices.
+bool BuildAndCheck(Project& p, const StepRegistry& steps, std::vector<std::string>& faults) {
+    KeptCalculationState kept(p);
+    p.InputCheckRequested = 1;
+    p.DampingMode = 1;
+    for (StoreyNo storey : {ST_1F, ST_2F}) steps.Run({StepKind::BuildWallRows, storey}, p);
+    steps.RunCheck(CheckKind::InputCompleteness, p, faults);
+    return p.InputErrorFlag != 1;
+}
+
+}  // namespace
+
+bool NValuesOutOfDate(const Project& project) {
+    return project.NValueReady == 1 && project.Nchi.ComputedFrom != NValueInputsOf(project);
+}
+
+NValueRefresh RefreshNValues(Project& project, const StepRegistry& steps) {
+    NValueRefresh refresh;
+    if (!NValuesOutOfDate(project)) return refresh;
+    try {
+        if (!BuildAndCheck(project, steps, refresh.faults)) {
+            EmptyResults(project);
+            refresh.outcome = NValueRefresh::Outcome::Refused;
+            return refresh;
+        }
+        refresh.faults.clear();
+        for (Direction dir : {DIR_X, DIR_Y}) steps.Run({StepKind::CalcNValue, ST_1F, dir}, project);
+        steps.Run({StepKind::FillNValueGrid}, project);
+    } catch (...) {
+        EmptyResults(project);
+        throw;
+    }
+    refresh.outcome = NValueRefresh::Outcome::Recalculated;
+    return refresh;
+}
+
+std::string NValueFaultMessage(const std::vector<std::string>& faults) {
+    std::string text = "入力に不備があるため診断用Ｎ値を計算できません！";
+    for (const std::string& line : faults) text += "\n" + line;
+    return text;
+}

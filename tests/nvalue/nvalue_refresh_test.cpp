@@ -1,0 +1,197 @@
+// The N values again on the plan as it stands, as the N-value window asks for
+// them after a run: the same values the N-value run gives on that plan, a
+// refusal with the input check's lines where the plan fails it, and nothing
+// at all while what the results were computed from is unchanged.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../inputcheck/calculation_run.h"
+#include "inputcheck/wall_rows.h"
+#include "nvalue/nvalue_calc.h"
+#include "nvalue/nvalue_refresh.h"
+
+namespace {
+
+using Outcome = NValueRefresh::Outcome;
+
+// The results but for the record of what they were computed from.
+bool SameValues(const NValueResults& a, const NValueResults& b) {
+    auto copy = std::make_unique<NValueResults>(a);
+    copy->ComputedFrom = b.ComputedFrom;
+    return *copy == b;
+}
+
+// A fixture after its N-value run, with the wall-row builds counted.
+struct NValueRefreshTest : ::testing::Test {
+    std::unique_ptr<CalculationRun> run;
+    std::unique_ptr<NValueResults> first;
+    int builds = 0;
+
+    void Calculate(const std::string& fixture, const std::function<void(Project&)>& before = {}) {
+        run = std::make_unique<CalculationRun>(fixture);
+        builds = 0;
+        if (before) before(P());
+        ASSERT_TRUE(run->RunNValue());
+        first = std::make_unique<NValueResults>(P().Nchi);
+        for (StoreyNo storey : {ST_1F, ST_2F})
+            run->steps.Bind({StepKind::BuildWallRows, storey}, [this, storey](Project& p) {
+                ++builds;
+                storey == ST_1F ? BuildWallRows_1F(p) : BuildWallRows_2F(p);
+            });
+    }
+    Project& P() { return *run->project; }
+    NValueRefresh Refresh() { return RefreshNValues(P(), run->steps); }
+};
+
+void SetJointType(Project& p, StoreyNo storey, int x, int y, int jointType) {
+    ColumnList& columns = p.ColumnLists[storey];
+    for (int i = 1; i <= columns.Count; ++i)
+        if (columns[i].x == x && columns[i].y == y) columns[i].jointType = jointType;
+    ++p.PlanRevision;
+}
+
+TEST_F(NValueRefreshTest, NothingChangedRunsNothingAndChangesNothing) {
+    for (const char* fixture : {"nvalue_one_storey.zm2", "nvalue_two_storey.zm2"}) {
+        SCOPED_TRACE(fixture);
+        Calculate(fixture);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(NValuesOutOfDate(P()));
+            EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
+            EXPECT_EQ(builds, 0);
+            EXPECT_TRUE(P().Nchi == *first);
+        }
+    }
+    // Before the first run (or after New, Open or a failed run) nothing is
+    // computed, whatever changed.
+    P().NValueReady = 0;
+    ++P().PlanRevision;
+    EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
+    EXPECT_EQ(builds, 0);
+    EXPECT_FALSE(NValuesOutOfDate(P()));
+}
+
+// Each input the N values are computed from: a change computes them again,
+// once; where the change alters nothing the values stay those of the run.
+TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Project&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"plan revision", [](Project& p) { ++p.PlanRevision; }},
+        {"snow depth", [](Project& p) { p.SnowDepth += 50; }},
+        {"general item in its window", [](Project& p) { p.Ippan.Edit(2) += "x"; }},
+        {"general item stored", [](Project& p) { p.GeneralItemTexts[2] += "x"; }},
+        {"user element", [](Project& p) { p.UserElementStrength[0] += 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Calculate("nvalue_two_storey.zm2");
+        c.change(P());
+        EXPECT_TRUE(NValuesOutOfDate(P()));
+        EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
+        EXPECT_EQ(builds, 2);
+        EXPECT_TRUE(SameValues(P().Nchi, *first));
+        EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
+        EXPECT_EQ(builds, 2);
+    }
+}
+
+// The snow choice: the long-term load of every row turns to the snow case.
+TEST_F(NValueRefreshTest, TheSnowChoiceComputesTheSnowCase) {
+    Calculate("nvalue_two_storey.zm2");
+    P().SnowMode = 1;
+    EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
+    // The second storey's corner column at X0-Y4: 1.96 x (0.4 + 0.0056 d).
+    EXPECT_EQ(P().Nchi.NValueRows[SD_2F_X][1][nrs::LoadTerm], "1.96x(0.4+0.0056d)");
+    EXPECT_EQ(P().Nchi.StringGrid1.Cells(11, 1), "1.96x(0.4+0.0056d)");
+}
+
+// A change of the plan gives what a run on the changed plan gives.
+TEST_F(NValueRefreshTest, AChangedPlanGivesTheValuesOfARunOnIt) {
+    auto change = [](Project& p) { SetJointType(p, ST_1F, 72, 1116, 3); };
+    Calculate("nvalue_two_storey.zm2", change);
+    const auto ranOnChangedPlan = std::make_unique<NValueResults>(P().Nchi);
+    Calculate("nvalue_two_storey.zm2");
+    change(P());
+    EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
+    EXPECT_TRUE(SameValues(P().Nchi, *ranOnChangedPlan));
+    EXPECT_FALSE(SameValues(P().Nchi, *first));
+}
+
+// After a score run with devices DampingMode is 2, under which the builders
+// put the devices on the walls; the N-value run never does.
+TEST_F(NValueRefreshTest, RowsAreBuiltWithoutDevicesAsTheRunBuildsThem) {
+    Calculate("damping_wall_one_storey.zm2");
+    {
+        // What the values would be on rows with the devices.
+        auto withDevices = std::make_unique<Project>(P());
+        withDevices->DampingMode = 2;
+        withDevices->InputCheckRequested = 1;
+        BuildWallRows_1F(*withDevices);
+        for (Direction dir : {DIR_X, DIR_Y}) CalcNValue(*withDevices, dir);
+        ASSERT_FALSE(withDevices->Nchi.NValueRows == first->NValueRows);
+    }
+    P().DampingMode = 2;
+    ++P().PlanRevision;
+    EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
+    EXPECT_TRUE(SameValues(P().Nchi, *first));
+    EXPECT_EQ(P().DampingMode, 2);
+}
+
+// The column at X2-Y4 ends the first storey's X wall from X0 and starts the
+// window from X2: without it the check refuses both rows.
+TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState) {
+    Calculate("nvalue_two_storey.zm2");
+    Project& p = P();
+    ColumnList& columns = p.ColumnLists[ST_1F];
+    for (int i = 1; i <= columns.Count; ++i)
+        if (columns[i].x == 144 && columns[i].y == 1116) columns[i] = columns[columns.Count--];
+    ++p.PlanRevision;
+    // As the damped score run and the closed input-check window leave them,
+    // with part weights the check would compute anew.
+    p.DampingMode = 2;
+    p.InputCheckRequested = 0;
+    p.InputErrorFlag = 0;
+    p.Fes.PartUnitWeights[1] = 123;
+    p.Fes.PartAreas[1] = 456;
+
+    const NValueRefresh refresh = Refresh();
+    EXPECT_EQ(refresh.outcome, Outcome::Refused);
+    EXPECT_EQ(refresh.faults, (std::vector<std::string>{"1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
+                                                         "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"}));
+    EXPECT_TRUE(SameValues(p.Nchi, *std::make_unique<NValueResults>()));
+    EXPECT_EQ(p.NValueReady, 1);
+    EXPECT_EQ(p.DampingMode, 2);
+    EXPECT_EQ(p.InputCheckRequested, 0);
+    EXPECT_EQ(p.InputErrorFlag, 0);
+    EXPECT_EQ(p.Fes.PartUnitWeights[1], 123);
+    EXPECT_EQ(p.Fes.PartAreas[1], 456);
+    // Refused once: nothing is computed or said again until the plan changes.
+    EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
+    EXPECT_EQ(builds, 2);
+
+    EXPECT_EQ(NValueFaultMessage(refresh.faults),
+              "入力に不備があるため診断用Ｎ値を計算できません！\n"
+              "1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！\n"
+              "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！");
+}
+
+// A step that fails leaves no half-made results and no changed flags.
+TEST_F(NValueRefreshTest, AFailingStepLeavesTheResultsEmpty) {
+    Calculate("nvalue_two_storey.zm2");
+    run->steps.Bind({StepKind::CalcNValue, ST_1F, DIR_Y}, [](Project&) { throw std::runtime_error("no"); });
+    ++P().PlanRevision;
+    P().InputCheckRequested = 0;
+    EXPECT_THROW(Refresh(), std::runtime_error);
+    EXPECT_TRUE(SameValues(P().Nchi, *std::make_unique<NValueResults>()));
+    EXPECT_EQ(P().InputCheckRequested, 0);
+    EXPECT_EQ(P().InputErrorFlag, 0);
+}
+
+}  // namespace
