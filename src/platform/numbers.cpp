@@ -226,6 +226,30 @@ bool IsFloatSyntax(std::string_view t) {
     return i == t.size();
 }
 
+// A plain decimal ("12.34", "-0.5", "7") of up to 19 digits: the digits as
+// an integer and the power of ten below them are both exact in long double,
+// so one division rounds the value as the full conversion does.
+bool ReadPlainDecimal(std::string_view t, long double& value) {
+    const bool negative = !t.empty() && t.front() == '-';
+    if (negative) t.remove_prefix(1);
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (char c : t) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 19) return false;
+        digits = digits * 10 + std::uint64_t(c - '0');
+        if (point) ++decimals;
+    }
+    if (count == 0) return false;
+    const long double v = static_cast<long double>(digits) / static_cast<long double>(kPow10[decimals]);
+    value = negative ? -v : v;
+    return true;
+}
+
 }  // namespace
 
 bool TryStrToFloat(std::string_view text, long double& value) {
@@ -233,6 +257,7 @@ bool TryStrToFloat(std::string_view text, long double& value) {
     if (!IsFloatSyntax(t)) return false;
     // from_chars takes no leading '+' and is independent of the locale.
     if (t.front() == '+') t.remove_prefix(1);
+    if (ReadPlainDecimal(t, value)) return true;
     long double v = 0;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || ptr != t.data() + t.size()) return false;

@@ -1,10 +1,13 @@
-// FormatFloat's way for "0" to "0.000" against the general way through
-// printf's digits, on a few million values: every half-way tie of two and
-// three decimals over a range (as read from text and as computed), their
+// The fast ways of the number texts against the general ones they stand in
+// for. FormatFloat's way for "0" to "0.000" against the way through printf's
+// digits, on a few million values: every half-way tie of two and three
+// decimals over a range (as read from text and as computed), their
 // neighbours, values whose 19th digit is a 5 (ties of the first stage), and
-// random values of every magnitude.
+// random values of every magnitude. StrToFloat's way for plain decimals
+// against the full conversion.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
@@ -105,6 +108,30 @@ TEST(FormatFloatPaths, KnownTexts) {
     EXPECT_EQ(FormatFloat("0.00", -0.0L), "0.00");
     EXPECT_EQ(FormatFloat("0", 999999999999.5L), "1000000000000");
     EXPECT_EQ(FormatFloat("0.00", 10.0L / 3), "3.33");
+}
+
+// Random plain decimals of 1 to 21 digits with the point anywhere, signs and
+// leading zeros, read as the full conversion reads them.
+TEST(StrToFloatPaths, PlainDecimalsReadAsTheFullConversion) {
+    std::mt19937_64 random(1905);
+    int compared = 0;
+    for (int i = 0; i < 500000; ++i) {
+        const int count = 1 + int(random() % 21);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int point = int(random() % (count + 2)) - 1;  // -1: no point
+        for (int k = 0; k < count; ++k) {
+            if (k == point) text += '.';
+            text += char('0' + random() % 10);
+        }
+        if (point == count) text += '.';
+        long double want = 0;
+        const std::string_view body = text;
+        ASSERT_EQ(std::from_chars(body.data(), body.data() + body.size(), want).ec, std::errc()) << text;
+        const long double got = StrToFloat(text);
+        ASSERT_TRUE(got == want && std::signbit(got) == std::signbit(want)) << text;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 500000);
 }
 
 }  // namespace
