@@ -174,6 +174,11 @@ struct Project {
     // What the rows of each storey were built from; none while a storey's
     // rows are not built (cleared, or the build failed).
     Table<std::optional<WallRowInputs>, ST_1F, ST_2F> WallRowsBuiltFrom;
+    // The damping-device types (bit k for Dk) whose values the build of each
+    // storey's rows put into UserElementStrength/UserElementStiffness; rows
+    // kept put them there again, as a build would.
+    Table<std::uint8_t, ST_1F, ST_2F> WallRowDevicesUsed;
+    Table<SetAsideWallRows, ST_1F, ST_2F> WallRowsSetAside;
 
     SkeletonTable ElementSkeletonTable;
 

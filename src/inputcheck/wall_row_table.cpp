@@ -21,6 +21,8 @@ void ClearWallRowTables(Project& project) {
         WallRowCountOf(project, sd) = 0;
     }
     project.WallRowsBuiltFrom.Fill(std::nullopt);
+    project.WallRowDevicesUsed.Fill(0);
+    for (StoreyNo storey : {ST_1F, ST_2F}) project.WallRowsSetAside[storey].builtFrom.reset();
 }
 
 bool IsSolidWall(std::string_view kind) { return IsOneOf(kind, {kExteriorWall, kPartitionWall}); }

@@ -2,7 +2,9 @@
 // One table per storey and direction with one row per wall and per opening:
 // the hand-over between the plan input and every calculation. Every cell is
 // text; the empty value of a cell is "0".
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -131,7 +133,17 @@ struct WallRowInputs {
     bool operator==(const WallRowInputs&) const = default;
 };
 
+// The rows of one storey of an earlier build, kept aside so that a run that
+// goes back to the inputs they were built from (a run with and without
+// damping devices) takes them back instead of building them again.
+struct SetAsideWallRows {
+    std::array<WallRowTable, 2> tables;  // X, Y
+    std::array<std::int32_t, 2> counts{};
+    std::optional<WallRowInputs> builtFrom;
+    std::uint8_t devicesUsed = 0;
+};
+
 // Sets the four counts to 0 and "0" into every cell of every row of the four
-// tables, and forgets what they were built from. The first-storey builder
+// tables, and forgets what they and the rows set aside were built from. The first-storey builder
 // runs it first; the second-storey builder relies on it.
 void ClearWallRowTables(Project& project);

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kDamperKinds = 6;  // D1..D6
+
 SpanElement Brace(int kind) { return LookUpSpanElement(kBraces, kind); }
 SpanElement ClayWall(int kind) { return LookUpSpanElement(kClayWalls, kind); }
 
@@ -32,8 +34,10 @@ void ApplyBearingElements(Project& p, const RowSet& set, StoreyDir sd) {
     ApplySpanElements(set, p.BraceLists[sd], kBracePass, Brace);
     ApplySpanElements(set, p.ClayWallLists[sd], kClayWallPass, ClayWall);
     if (p.DampingMode == 2)
-        ApplySpanElements(set, p.DamperLists[sd], kDamperPass,
-                          [&p](int kind) { return UseDamper(p, kind); });
+        ApplySpanElements(set, p.DamperLists[sd], kDamperPass, [&p, sd](int kind) {
+            if (kind >= 1 && kind <= kDamperKinds) p.WallRowDevicesUsed[StoreyOf(sd)] |= 1 << kind;
+            return UseDamper(p, kind);
+        });
 
     ApplySecondFaces(set, p.ExteriorWallSpecLists[sd], IsExteriorFamily, p);
     ApplySecondFaces(set, p.PartitionWallSpecLists[sd], IsPartitionFamily, p);
@@ -110,12 +114,36 @@ void BuildSecondStorey(Project& p) {
     BuildDirection(p, ST_2F, DIR_Y);
 }
 
-void ClearSecondStoreyTables(Project& p) {
-    for (StoreyDir sd : {SD_2F_X, SD_2F_Y}) {
-        WallRowsOf(p, sd).Clear();
-        WallRowCountOf(p, sd) = 0;
+void ClearStoreyTables(Project& p, StoreyNo storey) {
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        WallRowsOf(p, StoreyDirOf(storey, dir)).Clear();
+        WallRowCountOf(p, StoreyDirOf(storey, dir)) = 0;
     }
-    p.WallRowsBuiltFrom[ST_2F].reset();
+    p.WallRowsBuiltFrom[storey].reset();
+    p.WallRowDevicesUsed[storey] = 0;
+}
+
+// The rows in place and those set aside change places.
+void SwapWithSetAside(Project& p, StoreyNo storey) {
+    SetAsideWallRows& aside = p.WallRowsSetAside[storey];
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        std::swap(WallRowsOf(p, StoreyDirOf(storey, dir)), aside.tables[dir]);
+        std::swap(WallRowCountOf(p, StoreyDirOf(storey, dir)), aside.counts[dir]);
+    }
+    std::swap(p.WallRowsBuiltFrom[storey], aside.builtFrom);
+    std::swap(p.WallRowDevicesUsed[storey], aside.devicesUsed);
+}
+
+// Rows kept instead of built: the device values their build recorded.
+void UseDevicesAgain(Project& p, StoreyNo storey) {
+    for (int kind = 1; kind <= kDamperKinds; ++kind)
+        if (p.WallRowDevicesUsed[storey] & (1 << kind)) UseDamper(p, kind);
+}
+
+// Empties the storey's tables; rows that were built are set aside first.
+void SetAsideAndClear(Project& p, StoreyNo storey) {
+    if (p.WallRowsBuiltFrom[storey]) SwapWithSetAside(p, storey);
+    ClearStoreyTables(p, storey);
 }
 
 // Tells a changed input from an unchanged one: every value goes into one
@@ -178,20 +206,34 @@ std::uint64_t ElementValuesOf(const Project& p) {
     return f.Value();
 }
 
-// Builds one storey's rows unless those in place were built from the present
-// inputs; `build` empties what it replaces. A build that fails leaves its
-// tables empty (`clear`).
-template <typename Build, typename Clear>
-void BuildUnlessCurrent(Project& project, StoreyNo storey, Build build, Clear clear) {
+// Gives the storey the rows of the present inputs: those in place, those set
+// aside, or, when neither was built from them, a build (`build` fills the
+// emptied tables; one that fails leaves all tables empty). True when it built.
+template <typename Build>
+bool BuildUnlessKept(Project& project, StoreyNo storey, Build build) {
     const WallRowInputs inputs = WallRowInputsOf(project, storey);
-    if (project.WallRowsBuiltFrom[storey] == inputs) return;
+    if (project.WallRowsSetAside[storey].builtFrom == inputs && project.WallRowsBuiltFrom[storey] != inputs)
+        SwapWithSetAside(project, storey);
+    if (project.WallRowsBuiltFrom[storey] == inputs) {
+        UseDevicesAgain(project, storey);
+        return false;
+    }
+    SetAsideAndClear(project, storey);
     try {
         build();
     } catch (...) {
-        clear();
+        // A text that does not read as a number stops the build; leave no
+        // half-built table behind.
+        ClearWallRowTables(project);
         throw;
     }
     project.WallRowsBuiltFrom[storey] = inputs;
+    return true;
+}
+
+// The second-storey rows as a build that makes none leaves them.
+bool BuiltEmpty(const std::optional<WallRowInputs>& builtFrom) {
+    return builtFrom && (builtFrom->storeyCount == 1 || !builtFrom->checkRequested);
 }
 
 }  // namespace
@@ -220,25 +262,18 @@ void BuildWallRows_1F(Project& project) {
         ClearWallRowTables(project);
         throw;
     }
-    // A text that does not read as a number stops the build; leave no
-    // half-built table behind.
-    BuildUnlessCurrent(
-        project, ST_1F,
-        [&] {
-            ClearWallRowTables(project);
-            if (project.InputCheckRequested == 1) BuildFirstStorey(project);
-        },
-        [&] { ClearWallRowTables(project); });
+    const bool built = BuildUnlessKept(project, ST_1F, [&] {
+        if (project.InputCheckRequested == 1) BuildFirstStorey(project);
+    });
+    // A build of the first storey leaves the second storey empty, and so does
+    // every call for a house of one storey, whose second storey nothing builds
+    // (the second-storey builder keeps its own rows aside for the next call).
+    if ((built || project.StoreyCount != 2) && !BuiltEmpty(project.WallRowsBuiltFrom[ST_2F]))
+        SetAsideAndClear(project, ST_2F);
 }
 
 void BuildWallRows_2F(Project& project) {
-    // Whatever ran before, no second-storey row outlives this call unless it
-    // is rebuilt here or was built from the present inputs.
-    BuildUnlessCurrent(
-        project, ST_2F,
-        [&] {
-            ClearSecondStoreyTables(project);
-            if (project.StoreyCount != 1 && project.InputCheckRequested == 1) BuildSecondStorey(project);
-        },
-        [&] { ClearSecondStoreyTables(project); });
+    BuildUnlessKept(project, ST_2F, [&] {
+        if (project.StoreyCount != 1 && project.InputCheckRequested == 1) BuildSecondStorey(project);
+    });
 }

@@ -15,12 +15,14 @@ struct Project;
 // strength) raises EConvertError and leaves the tables empty.
 //
 // Both leave a storey's rows as they are when they were built from inputs
-// equal to the present ones (WallRowsCurrent): a run that builds the rows
-// again and again (input check, the branch, a run with and without devices)
-// builds each set of inputs once. The first-storey builder still rebuilds the
-// element skeleton table every time. Call them in pairs as the input-check
-// command and the driver do (first storey, then second): the first-storey
-// builder empties the second-storey tables only when it builds.
+// equal to the present ones (WallRowsCurrent), and take back the rows of the
+// build before when those were (Project::WallRowsSetAside): a run that builds
+// the rows again and again (input check, the branch, a run with and without
+// devices) builds each set of inputs once. The first-storey builder still
+// rebuilds the element skeleton table every time. Call them in pairs as the
+// input-check command and the driver do (first storey, then second; the
+// first alone for a house of one storey): the first-storey builder empties
+// the second-storey tables only when it builds, or for a house of one storey.
 void BuildWallRows_1F(Project& project);
 void BuildWallRows_2F(Project& project);
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/numbers.h"
 
@@ -42,22 +45,6 @@ void SortSlots(SegmentList100& list, Exchange exchange) {
     for (int pass = 1; pass < lastSlot; ++pass)
         for (int i = 1; i < lastSlot; ++i)
             if (exchange(list[i], list[i + 1])) SwapSixFields(list[i], list[i + 1]);
-}
-
-// Exchange sort of rows 1..count, until a pass exchanges nothing.
-// FromWallMark belongs to the row number (rows 0..100), not to the element,
-// so it stays where the wall pass wrote it.
-template <typename Exchange>
-void SortRowRange(RowSet set, int lastSwappedCell, Exchange exchange) {
-    for (bool exchanged = true; exchanged;) {
-        exchanged = false;
-        for (int i = 1; i < set.count; ++i) {
-            if (!exchange(set.rows[i], set.rows[i + 1])) continue;
-            for (int c = WallRow::kFirstCell; c <= lastSwappedCell; ++c)
-                if (c != WallRow::FromWallMark) std::swap(set.rows[i][c], set.rows[i + 1][c]);
-            exchanged = true;
-        }
-    }
 }
 
 // Stiffness sums are formed in 64 bits; the user values are bounded so that
@@ -176,38 +163,128 @@ void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& ope
     set.count = wallCount + openingCount;
 }
 
-void SortRows(RowSet set, int lastSwappedCell) {
-    const Direction dir = set.dir;
-    // Rows without a start point stay behind the others.
-    SortRowRange(set, lastSwappedCell, [dir](const WallRow& a, const WallRow& b) {
-        return SpanOf(a, dir).line > SpanOf(b, dir).line && Cell(b, WallRow::Y1) > 0;
-    });
-    SortRowRange(set, lastSwappedCell, [dir](const WallRow& a, const WallRow& b) {
-        const Span sa = SpanOf(a, dir), sb = SpanOf(b, dir);
-        return sa.line == sb.line && sa.start > sb.start;
+namespace {
+
+// What the row sorts compare, read once per row.
+struct RowKey {
+    Span span;
+    bool hasStart = false;  // Y1 above 0
+};
+
+// Positions 1..count of the table, each holding the row it takes.
+using RowOrder = std::vector<int>;
+
+// The order the exchange of neighbours "a.line > b.line and b has a start
+// point" comes to rest in. A row without a start point is never passed from
+// the left: rows after it pass it leftwards only while its line lies above
+// theirs. So it splits the table into stretches; a row goes left from its own
+// stretch past every row without a start point whose line lies above its
+// own, and each stretch ends up ordered by line, keeping the former order
+// of equal lines.
+void OrderByLine(const std::vector<RowKey>& keys, RowOrder& order) {
+    struct Place {
+        int stretch;   // number of rows without a start point before it (themselves included)
+        bool hasStart;
+        std::int64_t line;
+    };
+    std::vector<std::int64_t> barrierLines{0};  // the line of each row without a start point, from 1
+    std::vector<Place> places(keys.size());
+    for (int pos = 1; pos < int(order.size()); ++pos) {
+        const RowKey& k = keys[order[pos]];
+        Place& place = places[order[pos]];
+        place.hasStart = k.hasStart;
+        place.line = k.span.line;
+        if (!k.hasStart) {
+            barrierLines.push_back(k.span.line);
+            place.stretch = int(barrierLines.size()) - 1;
+            continue;
+        }
+        int stretch = int(barrierLines.size()) - 1;
+        while (stretch > 0 && barrierLines[stretch] > k.span.line) --stretch;
+        place.stretch = stretch;
+    }
+    std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) {
+        const Place& pa = places[a];
+        const Place& pb = places[b];
+        if (pa.stretch != pb.stretch) return pa.stretch < pb.stretch;
+        if (pa.hasStart != pb.hasStart) return !pa.hasStart;
+        return pa.hasStart && pa.line < pb.line;
     });
 }
 
-void MarkColumnEnds(RowSet set, const ColumnList& columns, bool recordEndJoints) {
-    for (int r = 1; r <= set.count; ++r) {
-        WallRow& row = set.rows[r];
-        for (int c = 1; c <= UsedCount(columns); ++c) {
-            const ColumnRecord& column = columns[c];
-            if (Cell(row, WallRow::X1) != column.x || Cell(row, WallRow::Y1) != column.y) continue;
-            row[WallRow::JointHardware] = IntToStr(column.jointType);
-            row[WallRow::ColumnEndMark] = "0.5";
-            if (recordEndJoints) row[WallRow::StartColumnJoint] = IntToStr(column.jointType);
-        }
+// The order the exchange of neighbours "same line and a.start > b.start"
+// comes to rest in: rows of other lines never pass each other, so each run of
+// neighbours on one line ends up ordered by start, keeping the former order
+// of equal starts.
+void OrderAlongLine(const std::vector<RowKey>& keys, RowOrder& order) {
+    const auto end = order.end();
+    for (auto run = order.begin() + 1; run != end;) {
+        const std::int64_t line = keys[*run].span.line;
+        const auto runEnd = std::find_if(run, end, [&](int r) { return keys[r].span.line != line; });
+        std::stable_sort(run, runEnd, [&](int a, int b) { return keys[a].span.start < keys[b].span.start; });
+        run = runEnd;
     }
+}
+
+}  // namespace
+
+void SortRows(RowSet set, int lastSwappedCell) {
+    const int count = set.count;
+    if (count < 2) return;
+    std::vector<RowKey> keys(count + 1);
+    for (int r = 1; r <= count; ++r)
+        keys[r] = {SpanOf(set.rows[r], set.dir), Cell(set.rows[r], WallRow::Y1) > 0};
+    RowOrder order(count + 1);
+    std::iota(order.begin(), order.end(), 0);
+    // Rows without a start point stay behind the others.
+    OrderByLine(keys, order);
+    OrderAlongLine(keys, order);
+
+    // Each row moves once. FromWallMark belongs to the row number (rows
+    // 0..100), not to the element, so it stays where the wall pass wrote it.
+    std::vector<std::vector<std::string>> moving(count + 1);
+    for (int r = 1; r <= count; ++r)
+        for (int c = WallRow::kFirstCell; c <= lastSwappedCell; ++c)
+            if (c != WallRow::FromWallMark) moving[r].push_back(std::move(set.rows[r][c]));
+    for (int pos = 1; pos <= count; ++pos) {
+        auto cell = moving[order[pos]].begin();
+        for (int c = WallRow::kFirstCell; c <= lastSwappedCell; ++c)
+            if (c != WallRow::FromWallMark) set.rows[pos][c] = std::move(*cell++);
+    }
+}
+
+void MarkColumnEnds(RowSet set, const ColumnList& columns, bool recordEndJoints) {
+    // The joint types of the columns at each point: the last one in list
+    // order (a later column at a start point overwrites an earlier one) and
+    // the smallest (an end point only lowers the joint type).
+    struct AtPoint {
+        std::int32_t last, smallest;
+    };
+    const auto pointKey = [](std::int32_t x, std::int32_t y) {
+        return std::uint64_t(std::uint32_t(x)) << 32 | std::uint32_t(y);
+    };
+    std::unordered_map<std::uint64_t, AtPoint> at;
+    for (int c = 1; c <= UsedCount(columns); ++c) {
+        const ColumnRecord& column = columns[c];
+        const auto [it, added] = at.try_emplace(pointKey(column.x, column.y), AtPoint{column.jointType, column.jointType});
+        if (!added) it->second = {column.jointType, std::min(it->second.smallest, column.jointType)};
+    }
+    const auto find = [&](const WallRow& row, int xCell, int yCell) -> const AtPoint* {
+        const auto it = at.find(pointKey(Cell(row, xCell), Cell(row, yCell)));
+        return it == at.end() ? nullptr : &it->second;
+    };
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
-        for (int c = 1; c <= UsedCount(columns); ++c) {
-            const ColumnRecord& column = columns[c];
-            if (Cell(row, WallRow::X2) != column.x || Cell(row, WallRow::Y2) != column.y) continue;
+        if (const AtPoint* start = find(row, WallRow::X1, WallRow::Y1)) {
+            row[WallRow::JointHardware] = IntToStr(start->last);
+            row[WallRow::ColumnEndMark] = "0.5";
+            if (recordEndJoints) row[WallRow::StartColumnJoint] = IntToStr(start->last);
+        }
+        if (const AtPoint* end = find(row, WallRow::X2, WallRow::Y2)) {
             // Only lowers a joint type the start column gave.
-            if (column.jointType < Cell(row, WallRow::JointHardware))
-                row[WallRow::JointHardware] = IntToStr(column.jointType);
-            if (recordEndJoints) row[WallRow::EndColumnJoint] = IntToStr(column.jointType);
+            if (end->smallest < Cell(row, WallRow::JointHardware))
+                row[WallRow::JointHardware] = IntToStr(end->smallest);
+            if (recordEndJoints) row[WallRow::EndColumnJoint] = IntToStr(end->last);
             if (row[WallRow::ColumnEndMark] == "0.5") row[WallRow::ColumnEndMark] = "1";
         }
     }

@@ -94,16 +94,8 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir, int wallRowCount
     for (int position : rules.reducedPositions) pass(position, false);
     counts[SkeletonCountIndex(dir, kElementCounter)] = counter;
 
-    // 3. Exchange sort by frame line, highest first, the end row (-1) included;
-    // the order within a line is the one this sort leaves.
-    std::vector<long double> keys(counter + 1);
-    for (int r = 1; r <= counter; ++r) keys[r] = StrToFloat(elements.Cells(kFrameLine, r));
-    for (int i = 1; i <= counter - 1; ++i)
-        for (int j = i + 1; j <= counter; ++j)
-            if (keys[j] > keys[i]) {
-                std::swap(keys[i], keys[j]);
-                std::swap(elements.rows[i], elements.rows[j]);
-            }
+    // 3. By frame line, highest first, the end row (-1) included.
+    const std::vector<long double> keys = SortElementRowsByFrameLine(elements, counter);
 
     // 4.-5. Element strengths at the five drift angles, copied as the first
     // partial line sums.
@@ -181,6 +173,27 @@ void BuildStorey(Project& p, StoreyNo storey) {
 }
 
 }  // namespace
+
+std::vector<long double> SortElementRowsByFrameLine(FrameElementTable& elements, int counter) {
+    // The exchange runs over the keys and row numbers; the rows then move once.
+    std::vector<long double> keys(counter + 1);
+    std::vector<int> rowAt(counter + 1);
+    for (int r = 1; r <= counter; ++r) {
+        keys[r] = StrToFloat(elements.Cells(kFrameLine, r));
+        rowAt[r] = r;
+    }
+    for (int i = 1; i <= counter - 1; ++i)
+        for (int j = i + 1; j <= counter; ++j)
+            if (keys[j] > keys[i]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(rowAt[i], rowAt[j]);
+            }
+    std::vector<FrameElementTable::Row> sorted;
+    sorted.reserve(counter);
+    for (int r = 1; r <= counter; ++r) sorted.push_back(std::move(elements.rows[rowAt[r]]));
+    for (int r = 1; r <= counter; ++r) elements.rows[r] = std::move(sorted[r - 1]);
+    return keys;
+}
 
 void CalcFrameSkeletonCurves(Project& p, StoreyNo storey) {
     BuildStorey(p, storey);

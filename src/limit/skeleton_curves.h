@@ -3,7 +3,10 @@
 // its bearing elements, each element's strength at the five drift angles from
 // the element skeleton table, summed per frame line; shown in grid 61 (first
 // storey) or 62 (second storey).
+#include <vector>
+
 #include "app/storey_dir.h"
+#include "limit/limit_results.h"
 
 struct Project;
 
@@ -12,3 +15,9 @@ struct Project;
 // shows a storey of an earlier plan; for a one-storey house the first storey's
 // call also does so for the second storey.
 void CalcFrameSkeletonCurves(Project& project, StoreyNo storey);
+
+// Element rows 1..counter by frame line (cell 1), highest first: an exchange
+// of every row i with every later row j whose line is higher, which fixes the
+// order within a line. Gives the frame lines in their new order (entries
+// 1..counter).
+std::vector<long double> SortElementRowsByFrameLine(FrameElementTable& elements, int counter);

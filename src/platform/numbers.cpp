@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -56,9 +57,103 @@ Decimal ToDecimal18(long double value) {
     return d;
 }
 
+constexpr auto kPow10 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// "0", "0.0", "0.00", "0.000": the patterns the calculations write with.
+bool FixedDecimals(std::string_view pattern, int& decimals) {
+    if (pattern.size() > 5 || pattern.empty() || pattern[0] != '0') return false;
+    if (pattern.size() == 1) {
+        decimals = 0;
+        return true;
+    }
+    if (pattern.size() < 3 || pattern[1] != '.' || pattern.find_first_not_of('0', 2) != std::string_view::npos)
+        return false;
+    decimals = int(pattern.size()) - 2;
+    return true;
+}
+
+// A magnitude of 0.01 up to 1e12 taken to 18 significant digits as printf
+// does (to nearest, ties to even), in integers: digits * 10^(exponent - 17)
+// with 10^17 <= digits < 10^18. The value is mantissa / 2^shift exactly, so
+// mantissa * 10^(17 - exponent) (below 2^128) over 2^shift gives the digits
+// and the rest decides the rounding.
+bool EighteenDigits(long double magnitude, std::uint64_t& digits, int& exponent) {
+    if (!(magnitude >= 0.01L && magnitude < 1e12L)) return false;
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - binaryExponent;  // 25..70
+    int e = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+    for (;;) {
+        const int k = 17 - e;
+        if (k < 0 || k > 19) return false;
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPow10[k];
+        const unsigned __int128 whole = scaled >> shift;
+        if (whole < kPow10[17]) {
+            --e;
+            continue;
+        }
+        if (whole >= kPow10[18]) {
+            ++e;
+            continue;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        const unsigned __int128 rest = scaled - (whole << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+        if (digits == kPow10[18]) {
+            digits = kPow10[17];
+            ++e;
+        }
+        exponent = e;
+        return true;
+    }
+}
+
+// The fixed patterns over the usual magnitudes, with the same two stages as
+// the general way but without printf: the 18 digits, then half away from
+// zero at the last decimal. False where the general way has to answer.
+bool FormatFixed(int decimals, long double value, std::string& out) {
+    const long double magnitude = std::fabs(value);
+    std::uint64_t units = 0;
+    if (magnitude != 0) {
+        std::uint64_t digits = 0;
+        int exponent = 0;
+        if (!EighteenDigits(magnitude, digits, exponent)) return false;
+        const int dropped = 17 - exponent - decimals;  // digits below the last place kept
+        if (dropped < 1 || dropped > 19) return false;
+        units = digits / kPow10[dropped];
+        if (digits / kPow10[dropped - 1] % 10 >= 5) ++units;
+    }
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, units).ptr;
+    std::string text(buf, end);
+    if (int(text.size()) < decimals + 1) text.insert(0, std::size_t(decimals + 1) - text.size(), '0');
+    out.clear();
+    if (value < 0 && units != 0) out += '-';
+    out.append(text, 0, text.size() - decimals);
+    if (decimals > 0) {
+        out += '.';
+        out.append(text, text.size() - decimals, std::string::npos);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string FormatFloat(std::string_view pattern, long double value) {
+    int decimals = 0;
+    std::string out;
+    if (FixedDecimals(pattern, decimals) && FormatFixed(decimals, value, out)) return out;
+    return FormatFloatGeneral(pattern, value);
+}
+
+std::string FormatFloatGeneral(std::string_view pattern, long double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     const Pattern pat = ParsePattern(pattern);
@@ -131,6 +226,30 @@ bool IsFloatSyntax(std::string_view t) {
     return i == t.size();
 }
 
+// A plain decimal ("12.34", "-0.5", "7") of up to 19 digits: the digits as
+// an integer and the power of ten below them are both exact in long double,
+// so one division rounds the value as the full conversion does.
+bool ReadPlainDecimal(std::string_view t, long double& value) {
+    const bool negative = !t.empty() && t.front() == '-';
+    if (negative) t.remove_prefix(1);
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (char c : t) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 19) return false;
+        digits = digits * 10 + std::uint64_t(c - '0');
+        if (point) ++decimals;
+    }
+    if (count == 0) return false;
+    const long double v = static_cast<long double>(digits) / static_cast<long double>(kPow10[decimals]);
+    value = negative ? -v : v;
+    return true;
+}
+
 }  // namespace
 
 bool TryStrToFloat(std::string_view text, long double& value) {
@@ -138,6 +257,7 @@ bool TryStrToFloat(std::string_view text, long double& value) {
     if (!IsFloatSyntax(t)) return false;
     // from_chars takes no leading '+' and is independent of the locale.
     if (t.front() == '+') t.remove_prefix(1);
+    if (ReadPlainDecimal(t, value)) return true;
     long double v = 0;
     const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || ptr != t.data() + t.size()) return false;

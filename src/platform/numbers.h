@@ -20,6 +20,9 @@ public:
 // taken to 18 significant decimal digits, then rounded half away from zero at
 // the pattern's last place. A result that rounds to zero has no minus sign.
 std::string FormatFloat(std::string_view pattern, long double value);
+// The same for every pattern and value, through printf's digits; FormatFloat
+// takes a faster way for "0" to "0.000" over the usual magnitudes.
+std::string FormatFloatGeneral(std::string_view pattern, long double value);
 
 // Reads "." as the decimal point whatever the process locale is. Accepts
 // blanks around the number; rejects empty text, "1,5", "abc".

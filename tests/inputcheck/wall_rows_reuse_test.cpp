@@ -104,8 +104,9 @@ TEST(WallRowReuse, EveryInputChangeBuildsAgainAndNothingElseDoes) {
         EXPECT_EQ(WallRowsCurrent(*p, ST_1F), !change.changes1F);
         EXPECT_EQ(WallRowsCurrent(*p, ST_2F), !change.changes2F);
         Build(*p);
-        // Building the first storey empties the second-storey tables.
-        const bool rebuilt2F = change.changes1F || change.changes2F;
+        // Building the first storey empties the second-storey tables, but
+        // sets their rows aside for the second-storey builder to take back.
+        const bool rebuilt2F = change.changes2F;
         EXPECT_EQ(Rebuilt(*p, ST_1F), change.changes1F);
         EXPECT_EQ(Rebuilt(*p, ST_2F), rebuilt2F);
         EXPECT_TRUE(WallRowsCurrent(*p, ST_1F));
@@ -115,6 +116,37 @@ TEST(WallRowReuse, EveryInputChangeBuildsAgainAndNothingElseDoes) {
         if (!rebuilt2F) p->WallRows_2F_Y[1][WallRow::kLastCell] = "0";
         EXPECT_EQ(WallRowTablesText(*p), FreshTables(*p));
     }
+}
+
+TEST(WallRowReuse, ARunWithAndWithoutDevicesBuildsEachOnce) {
+    auto p = OpenTwoStoreyFixture();
+    p->DampingMode = 2;
+    Build(*p);
+    Build(*p);  // the lists are in order now
+    MarkRows(*p);
+    p->DampingMode = 1;
+    Build(*p);
+    EXPECT_TRUE(Rebuilt(*p, ST_1F));
+    EXPECT_TRUE(Rebuilt(*p, ST_2F));
+    EXPECT_EQ(WallRowTablesText(*p), FreshTables(*p));
+
+    // Back with the devices: the rows built with them come back, and the
+    // device values are put where a build puts them.
+    constexpr int kD1 = 9;
+    p->UserElementStrength[kD1] = 0;
+    p->UserElementStiffness[kD1] = 0;
+    p->DampingMode = 2;
+    Build(*p);
+    EXPECT_FALSE(Rebuilt(*p, ST_1F));
+    EXPECT_FALSE(Rebuilt(*p, ST_2F));
+    p->WallRows_1F_X[1][WallRow::kLastCell] = "0";
+    p->WallRows_2F_Y[1][WallRow::kLastCell] = "0";
+    auto fresh = std::make_unique<Project>(*p);
+    ClearWallRowTables(*fresh);
+    Build(*fresh);
+    EXPECT_EQ(WallRowTablesText(*p), WallRowTablesText(*fresh));
+    EXPECT_EQ(p->UserElementStrength[kD1], fresh->UserElementStrength[kD1]);
+    EXPECT_EQ(p->UserElementStiffness[kD1], 608);
 }
 
 TEST(WallRowReuse, AFailedBuildLeavesNoRowsAndNoRecord) {

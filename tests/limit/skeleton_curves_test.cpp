@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "app/project_data.h"
@@ -160,6 +161,34 @@ TEST(FrameSkeletonCurves, HoldsAFullStoreyAndRepeatsExactly) {
     const LimitResults once = s.p->Limit;
     CalcFrameSkeletonCurves(*s.p, ST_1F);
     EXPECT_TRUE(s.p->Limit == once);
+}
+
+// The sort over keys and row numbers against the exchange of whole rows it
+// stands in for, on random tables with repeated lines and the end rows (-1).
+TEST(SkeletonCurves, ElementRowsSortAsTheExchangeOfWholeRows) {
+    std::mt19937 random(5101);
+    auto got = std::make_unique<FrameElementTable>();
+    auto want = std::make_unique<FrameElementTable>();
+    for (int round = 0; round < 300; ++round) {
+        const int counter = 1 + int(random() % 700);
+        const int lines = 1 + int(random() % (round % 2 ? 5 : 40));
+        got->Fill("-1");
+        for (int r = 1; r < counter; ++r) {
+            for (int c = 0; c <= 17; ++c) got->Cells(c, r) = "r" + IntToStr(r) + "c" + IntToStr(c);
+            got->Cells(1, r) = FormatFloat("0.00", (int(random() % lines) - 1) * 0.5L);
+        }
+        *want = *got;
+        std::vector<long double> wantKeys(counter + 1);
+        for (int r = 1; r <= counter; ++r) wantKeys[r] = StrToFloat(want->Cells(1, r));
+        for (int i = 1; i <= counter - 1; ++i)
+            for (int j = i + 1; j <= counter; ++j)
+                if (wantKeys[j] > wantKeys[i]) {
+                    std::swap(wantKeys[i], wantKeys[j]);
+                    std::swap(want->rows[i], want->rows[j]);
+                }
+        EXPECT_EQ(SortElementRowsByFrameLine(*got, counter), wantKeys);
+        ASSERT_TRUE(*got == *want) << "round " << round << ", counter " << counter;
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ const ProbeCommand kCommands[] = {
     {"rows", "IN [--snow] [--damping]", 1, ProbeRows, 2},
     {"calc", "IN score|detail|nvalue [--snow] [--damping]", 2, ProbeCalc, 2},
     {"print", "IN OUTDIR score|detail|nvalue|none [--snow] [--damping] [--dpi N]", 3, ProbePrint, 4},
-    {"full", "BASE OUT", 2, ProbeFull},
-    {"bench", "IN", 1, ProbeBench},
+    {"full", "BASE OUT [--half]", 2, ProbeFull, 1},
+    {"bench", "FULL HALF", 2, ProbeBench},
 };
 
 int Usage() {
