@@ -38,9 +38,20 @@ inline void SetUpDesignedWindow(QWidget* w, const char* caption, const QRect& ge
 }
 
 // Labels are painted on their parent, beneath grids and the other controls
-// beside them: a label that a grid covers stays hidden.
+// beside them: a label that a grid covers stays hidden. Only labels that
+// another control overlaps move, so the rest keep their order for the
+// keyboard and for screen readers.
 inline void PutLabelsBeneath(QWidget* form) {
-    for (QLabel* label : form->findChildren<QLabel*>()) label->lower();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        for (QObject* sibling : label->parent()->children()) {
+            auto* control = qobject_cast<QWidget*>(sibling);
+            if (!control || qobject_cast<QLabel*>(control)) continue;
+            if (control->geometry().intersects(label->geometry())) {
+                label->lower();
+                break;
+            }
+        }
+    }
 }
 
 // A read-only memo with a vertical scroll bar, text 16 pixels high.
