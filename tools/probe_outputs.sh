@@ -48,7 +48,8 @@ dump_file() {
         # shellcheck disable=SC2086
         probe_run "$probe" "$dir" "calc-score${flags// /}" calc "$in" score $flags
     done
-    local variants=("none" "score" "score --snow" "score --damping" "detail" "nvalue" "nvalue --snow")
+    local variants=("none" "score" "score --snow" "score --damping" "score --snow --damping"
+                    "detail" "detail --snow" "nvalue" "nvalue --snow")
     local v name sheets
     for v in "${variants[@]}"; do
         name="print-${v// /}"
