@@ -117,7 +117,7 @@ long double ModuleLength(std::int32_t gridModule);
 // rows it writes: rows built from equal inputs are equal, so a build whose
 // inputs equal those of the rows in place can be left out. The builders
 // record it with the rows they build (Project::WallRowsBuiltFrom); see
-// WallRowInputsOf and WallRowsCurrent in wall_rows.h.
+// WallRowInputsOf and WallRowsCurrent below.
 struct WallRowInputs {
     std::uint64_t planRevision = 0;
     // The element lists the builder reads (in their order, as the builder
@@ -132,6 +132,20 @@ struct WallRowInputs {
     bool damped = false;          // DampingMode 2: the damping devices count
     bool operator==(const WallRowInputs&) const = default;
 };
+
+// The inputs the storey's builder would read now. The first-storey builder
+// rebuilds the element skeleton table from the user-element grid before it
+// reads them; unless the grid changed since, that changes nothing here.
+WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey);
+
+// The rows of the storey in place were built from inputs equal to the present
+// ones (plan revision and element lists, the element values, storey count,
+// grid module, InputCheckRequested, SnowMode 1, DampingMode 2), so building
+// them now would give the same rows. To ask it for other choices than the
+// present ones (say, the choices of the next run), compare
+// project.WallRowsBuiltFrom[storey] with WallRowInputsOf(project, storey)
+// changed to them.
+bool WallRowsCurrent(const Project& project, StoreyNo storey);
 
 // The rows of one storey of an earlier build, kept aside so that a run that
 // goes back to the inputs they were built from (a run with and without

@@ -1,6 +1,5 @@
 #include "inputcheck/wall_rows.h"
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -146,66 +145,6 @@ void SetAsideAndClear(Project& p, StoreyNo storey) {
     ClearStoreyTables(p, storey);
 }
 
-// Tells a changed input from an unchanged one: every value goes into one
-// 64-bit sum, mixed so that the order of the values counts.
-class Fingerprint {
-public:
-    void Add(std::uint64_t v) { sum_ = (std::rotl(sum_, 5) ^ v) * 0x9E3779B97F4A7C15ULL; }
-    void Add(const std::string& text) {
-        Add(text.size());
-        for (unsigned char c : text) Add(c);
-    }
-    void Add(const SegmentRecord& r) {
-        for (std::int32_t v : {r.x1, r.y1, r.x2, r.y2, r.kind, r.grade, r.mark}) Add(std::uint32_t(v));
-    }
-    void Add(const ColumnRecord& r) {
-        for (std::int32_t v : {r.x, r.y, r.jointType, r.extra1, r.extra2, r.extra3}) Add(std::uint32_t(v));
-    }
-    void Add(const RectRecord& r) {
-        for (std::int32_t v : {r.x1, r.y1, r.x2, r.y2, r.spec, r.subSpec, r.kind}) Add(std::uint32_t(v));
-    }
-    // Every slot, also past the count.
-    template <typename List>
-    void AddList(const List& list) {
-        Add(std::uint32_t(list.Count));
-        for (const auto& record : list.records.items) Add(record);
-    }
-    std::uint64_t Value() const { return sum_; }
-
-private:
-    std::uint64_t sum_ = 0xCBF29CE484222325ULL;
-};
-
-std::uint64_t ElementListsOf(const Project& p, StoreyNo storey) {
-    Fingerprint f;
-    for (Direction dir : {DIR_X, DIR_Y}) {
-        const StoreyDir sd = StoreyDirOf(storey, dir);
-        f.AddList(p.WallLists[sd]);
-        f.AddList(p.OpeningLists[sd]);
-        f.AddList(p.ExteriorWallSpecLists[sd]);
-        f.AddList(p.PartitionWallSpecLists[sd]);
-        f.AddList(p.BraceLists[sd]);
-        f.AddList(p.ClayWallLists[sd]);
-        f.AddList(p.DamperLists[sd]);
-        if (storey == ST_1F) f.AddList(p.FoundationLists[sd]);
-    }
-    f.AddList(p.ColumnLists[storey]);
-    if (storey == ST_1F) f.AddList(p.GravityRects_1F);
-    return f.Value();
-}
-
-std::uint64_t ElementValuesOf(const Project& p) {
-    Fingerprint f;
-    for (const auto& row : p.ElementSkeletonTable.cells.rows.items)
-        for (const std::string& cell : row.items) f.Add(cell);
-    const TextGrid& grid = p.Ippan.StringGrid1;
-    f.Add(std::uint32_t(grid.ColCount()));
-    f.Add(std::uint32_t(grid.RowCount()));
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < grid.ColCount(); ++c) f.Add(grid.Cells(c, r));
-    return f.Value();
-}
-
 // Gives the storey the rows of the present inputs: those in place, those set
 // aside, or, when neither was built from them, a build (`build` fills the
 // emptied tables; one that fails leaves all tables empty). True when it built.
@@ -237,23 +176,6 @@ bool BuiltEmpty(const std::optional<WallRowInputs>& builtFrom) {
 }
 
 }  // namespace
-
-WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey) {
-    WallRowInputs in;
-    in.planRevision = project.PlanRevision;
-    in.elementLists = ElementListsOf(project, storey);
-    in.elementValues = ElementValuesOf(project);
-    in.storeyCount = project.StoreyCount;
-    in.gridModule = project.GridModule;
-    in.checkRequested = project.InputCheckRequested == 1;
-    in.snow = project.SnowMode == 1;
-    in.damped = project.DampingMode == 2;
-    return in;
-}
-
-bool WallRowsCurrent(const Project& project, StoreyNo storey) {
-    return project.WallRowsBuiltFrom[storey] == WallRowInputsOf(project, storey);
-}
 
 void BuildWallRows_1F(Project& project) {
     try {

@@ -25,17 +25,3 @@ struct Project;
 // the second-storey tables only when it builds, or for a house of one storey.
 void BuildWallRows_1F(Project& project);
 void BuildWallRows_2F(Project& project);
-
-// The inputs the storey's builder would read now. The first-storey builder
-// rebuilds the element skeleton table from the user-element grid before it
-// reads them; unless the grid changed since, that changes nothing here.
-WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey);
-
-// The rows of the storey in place were built from inputs equal to the present
-// ones (plan revision and element lists, the element values, storey count,
-// grid module, InputCheckRequested, SnowMode 1, DampingMode 2), so building
-// them now would give the same rows. To ask it for other choices than the
-// present ones (say, the choices of the next run), compare
-// project.WallRowsBuiltFrom[storey] with WallRowInputsOf(project, storey)
-// changed to them.
-bool WallRowsCurrent(const Project& project, StoreyNo storey);
