@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "app/ui/main_window.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"

@@ -1,70 +1,111 @@
-# Fails when a source file includes a header of a higher floor, or when a
-# window includes another subsystem's window. Floors, bottom to top:
-#   0 platform        src/platform (without gui)
-#   1 Qt platform     src/platform/gui
-#   2 project model   project data, indexed tables, storeys and directions,
-#                     the wall-row table, the result structs, the reset
-#   3 calculations    builders, checks, merge, step registry, score, limit,
-#                     N-value, plan rules, sheets, project file
-#   4 commands        document commands, calculation driver, input-check
-#                     controller, the registration of all steps
-#   5 windows         the ui/ folders
-#   6 main window     the main window and its result-window effects
-#   7 program         main.cpp
-# Usage: cmake -DSRC=<src dir> -P check_floors.cmake
+# Fails when a source file includes a header of a higher floor or of another
+# folder on its own floor, when data code includes window code, or when a
+# window includes another subsystem's window. Floors are folders, bottom to top
+# (a folder not listed takes the floor of its parent folder):
+#   0 platform        numbers as text, text file, TextGrid, Canvas, messages
+#   1 platform/gui    the Qt side of the platform
+#   2 model           what the project object holds (model/results: the result structs)
+#   3 openings, plan/elements, score, nvalue, generalitems
+#   4 inputcheck (merges openings, reads score's floor codes), limit (reads
+#     score's line totals), plan/editor (edits plan/elements)
+#   5 print           prints the results and plans of every subsystem
+#   6 <subsystem>/ui  the windows of a subsystem
+#   7 app             driver, document commands, the wiring of every subsystem
+#   8 app/ui          the main window and the windows it alone opens
+#   9 main.cpp        the program (links the windows)
+# Usage: cmake -DSRC=<src dir> [-DGRAPH=ON] -P check_floors.cmake
+# With GRAPH=ON it prints the folder-level include graph, one arrow a line:
+# "<from> -> <to> (<includes>)".
+cmake_minimum_required(VERSION 3.25)
 if(NOT SRC)
-  message(FATAL_ERROR "usage: cmake -DSRC=<src dir> -P check_floors.cmake")
+  message(FATAL_ERROR "usage: cmake -DSRC=<src dir> [-DGRAPH=ON] -P check_floors.cmake")
 endif()
 
-# First matching pattern gives the floor; anything else outside ui/ is 3.
-set(FLOOR_PATTERNS
-  "^main\\.cpp$" 7
-  "^app/ui/(main_window|result_windows)\\." 6
-  "/ui/" 5
-  "^platform/gui/" 1
-  "^platform/" 0
-  "^app/(indexed_table|storey_dir|project_data|general_items_model|project_reset)\\." 2
-  "^inputcheck/wall_row_table\\." 2
-  "_results\\.(h|cpp)$" 2
-  "^limit/kept_values\\.h$" 2
-  "^app/document_commands\\." 4
-  "^inputcheck/(calculation_driver|input_check_controller|all_steps)\\." 4
+set(FOLDER_FLOORS
+  platform 0   platform/gui 1   model 2
+  openings 3   plan/elements 3   score 3   nvalue 3   generalitems 3
+  inputcheck 4   limit 4   plan/editor 4
+  print 5
+  app 7   app/ui 8   . 9
 )
 
-function(floor_of path out)
-  set(patterns ${FLOOR_PATTERNS})
-  list(LENGTH patterns n)
-  math(EXPR last "${n} - 1")
-  foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET patterns ${i} pattern)
-    list(GET patterns ${j} floor)
-    if(path MATCHES "${pattern}")
+# The folder a file lives in, and its floor: a ui/ folder is a window floor
+# of its own (6) unless the table names it.
+function(folder_of path out)
+  get_filename_component(dir ${path} DIRECTORY)
+  if(dir STREQUAL "")
+    set(dir ".")
+  endif()
+  set(${out} ${dir} PARENT_SCOPE)
+endfunction()
+
+function(floor_of folder out)
+  set(probe ${folder})
+  while(TRUE)
+    list(FIND FOLDER_FLOORS ${probe} at)
+    if(at GREATER -1)
+      math(EXPR next "${at} + 1")
+      list(GET FOLDER_FLOORS ${next} floor)
       set(${out} ${floor} PARENT_SCOPE)
       return()
     endif()
-  endforeach()
-  set(${out} 3 PARENT_SCOPE)
+    if(probe MATCHES "/ui$")
+      set(${out} 6 PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(probe ${probe} DIRECTORY)
+    if(probe STREQUAL "")
+      message(FATAL_ERROR "folder ${folder} has no floor: add it to FOLDER_FLOORS")
+    endif()
+  endwhile()
+endfunction()
+
+# The folder that stands for a floor: model/results is the model.
+function(unit_of folder out)
+  string(REGEX REPLACE "^model/.*" "model" folder ${folder})
+  set(${out} ${folder} PARENT_SCOPE)
+endfunction()
+
+function(is_window folder out)
+  if(folder MATCHES "(^|/)ui$" OR folder MATCHES "^platform/gui" OR folder STREQUAL ".")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(faults 0)
+set(edges "")
 foreach(file ${files})
-  floor_of(${file} own)
+  folder_of(${file} ownFolder)
+  unit_of(${ownFolder} ownUnit)
+  floor_of(${ownFolder} own)
+  is_window(${ownFolder} ownWindow)
   file(STRINGS ${SRC}/${file} includes REGEX "^#include \"")
   foreach(line ${includes})
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
     if(NOT EXISTS ${SRC}/${header})
       continue()
     endif()
-    floor_of(${header} theirs)
+    folder_of(${header} theirFolder)
+    unit_of(${theirFolder} theirUnit)
+    floor_of(${theirFolder} theirs)
+    is_window(${theirFolder} theirWindow)
+    if(NOT ownUnit STREQUAL theirUnit)
+      list(APPEND edges "${ownFolder} -> ${theirFolder}")
+    endif()
     if(theirs GREATER own)
       message(SEND_ERROR "${file} (floor ${own}) includes ${header} (floor ${theirs})")
       math(EXPR faults "${faults} + 1")
-    elseif(own EQUAL 5 AND theirs EQUAL 5)
+    elseif(theirs EQUAL own AND NOT ownUnit STREQUAL theirUnit AND NOT own EQUAL 6)
+      message(SEND_ERROR "${file} includes ${header}, a folder beside its own on floor ${own}")
+      math(EXPR faults "${faults} + 1")
+    elseif(theirWindow AND NOT ownWindow)
+      message(SEND_ERROR "data code ${file} includes the window code ${header}")
+      math(EXPR faults "${faults} + 1")
+    elseif(own EQUAL 6 AND theirs EQUAL 6)
       # A window includes only the window headers of its own subsystem.
-      string(REGEX REPLACE "/ui/.*" "" ownFolder "${file}")
-      string(REGEX REPLACE "/ui/.*" "" theirFolder "${header}")
       if(NOT ownFolder STREQUAL theirFolder)
         message(SEND_ERROR "window ${file} includes the window ${header}")
         math(EXPR faults "${faults} + 1")
@@ -72,6 +113,23 @@ foreach(file ${files})
     endif()
   endforeach()
 endforeach()
+if(GRAPH)
+  list(SORT edges)
+  set(printed "")
+  foreach(edge ${edges})
+    if(edge IN_LIST printed)
+      continue()
+    endif()
+    list(APPEND printed "${edge}")
+    set(count 0)
+    foreach(other ${edges})
+      if(other STREQUAL edge)
+        math(EXPR count "${count} + 1")
+      endif()
+    endforeach()
+    message(STATUS "${edge} (${count})")
+  endforeach()
+endif()
 if(faults GREATER 0)
   message(FATAL_ERROR "${faults} include(s) against the floors")
 endif()

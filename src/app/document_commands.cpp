@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
-#include "inputcheck/wall_row_table.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
+#include "model/wall_row_table.h"
 #include "inputcheck/wall_rows.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"

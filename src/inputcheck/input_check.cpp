@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/general_items_model.h"
-#include "app/plausible_ranges.h"
-#include "app/project_data.h"
+#include "model/general_items_model.h"
+#include "model/plausible_ranges.h"
+#include "model/project_data.h"
 #include "inputcheck/plan_geometry_check.h"
-#include "inputcheck/wall_row_table.h"
+#include "model/wall_row_table.h"
 #include "platform/numbers.h"
 #include "score/floor_magnification.h"
 

@@ -1,6 +1,6 @@
 #include "inputcheck/input_check_steps.h"
 
-#include "inputcheck/calculation_steps.h"
+#include "model/calculation_steps.h"
 #include "inputcheck/input_check.h"
 #include "inputcheck/wall_rows.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 
 long double XPosition(long double x) { return (x - kPlanMinX) / kPlanGrid; }

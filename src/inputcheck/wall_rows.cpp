@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/element_skeleton.h"
-#include "app/project_data.h"
-#include "inputcheck/wall_row_table.h"
+#include "model/element_skeleton.h"
+#include "model/project_data.h"
+#include "model/wall_row_table.h"
 #include "inputcheck/wall_rows_factor_tables.h"
 #include "inputcheck/wall_rows_passes.h"
 #include "openings/opening_merge.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/storey_dir.h"
-#include "inputcheck/wall_row_table.h"
+#include "model/storey_dir.h"
+#include "model/wall_row_table.h"
 
 struct Project;
 

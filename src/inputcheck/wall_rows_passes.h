@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "inputcheck/wall_rows_factors.h"
 
 // One wall-row table with its count and direction, as the passes see it.

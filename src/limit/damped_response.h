@@ -4,7 +4,7 @@
 // damping to the building. One storey: device grid 72 / 74, response grid
 // 71 / 73, score edits 5..8. Two storeys: response 75 / 79, building damping
 // 76 / 80, devices 77 / 81 and the storey check 78 / 82.
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 
 struct Project;
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "limit/limit_results.h"
+#include "model/results/limit_results.h"
 
 constexpr int kDriftCount = 5;
 constexpr long double kGravity = 9.80665L;  // m/s2: weight (kN) to mass (t)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "limit/demand_spectrum.h"
 #include "limit/limit_numbers.h"
 #include "limit/storey_curves.h"

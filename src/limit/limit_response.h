@@ -5,7 +5,7 @@
 // and the values kept for the runs with damping devices).
 #include <string>
 
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 
 struct Project;
 class TextGrid;

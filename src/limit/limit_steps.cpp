@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/project_data.h"
-#include "inputcheck/calculation_steps.h"
+#include "model/project_data.h"
+#include "model/calculation_steps.h"
 #include "limit/damped_response.h"
 #include "limit/limit_numbers.h"
 #include "limit/limit_response.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "limit/demand_spectrum.h"
 #include "platform/numbers.h"
 

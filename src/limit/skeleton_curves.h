@@ -5,8 +5,8 @@
 // storey) or 62 (second storey).
 #include <vector>
 
-#include "app/storey_dir.h"
-#include "limit/limit_results.h"
+#include "model/storey_dir.h"
+#include "model/results/limit_results.h"
 
 struct Project;
 

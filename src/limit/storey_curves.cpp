@@ -1,6 +1,6 @@
 #include "limit/storey_curves.h"
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "limit/demand_spectrum.h"
 #include "limit/limit_numbers.h"
 #include "platform/numbers.h"

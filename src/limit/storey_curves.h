@@ -5,7 +5,7 @@
 // without damping devices keeps the storey strengths at 1/120 and 1/30 rad.
 #include <array>
 
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 
 struct Project;
 

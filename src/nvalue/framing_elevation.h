@@ -6,7 +6,7 @@
 // lower band.
 #include <string>
 
-#include "nvalue/nvalue_results.h"
+#include "model/results/nvalue_results.h"
 
 class Canvas;
 

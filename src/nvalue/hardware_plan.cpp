@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/canvas.h"
 #include "platform/numbers.h"
 

@@ -3,7 +3,7 @@
 // coordinates are plan pixels): the grid with its axis labels, dots, title
 // and legend, then the storey's walls and, at every column with a hardware
 // entry, a square with the label of its hardware class.
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 
 class Canvas;
 struct Project;

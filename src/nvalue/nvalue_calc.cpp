@@ -6,8 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/project_data.h"
-#include "inputcheck/wall_rows_passes.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 
 namespace {

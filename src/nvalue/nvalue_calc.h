@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "nvalue/nvalue_results.h"
+#include "model/results/nvalue_results.h"
 
 struct Project;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result grid and the two frame-line lists of the N-value window, as data:
 // the window shows them, printing reads them back.
-#include "nvalue/nvalue_results.h"
+#include "model/results/nvalue_results.h"
 
 // StringGrid1: a title row, then the result rows of each storey and
 // direction (2F X, 1F X, 2F Y, 1F Y; one storey: 1F X, 1F Y), one block after

@@ -1,7 +1,7 @@
 #include "nvalue/nvalue_inputs.h"
 
-#include "app/project_data.h"
-#include "inputcheck/wall_row_table.h"
+#include "model/project_data.h"
+#include "model/wall_row_table.h"
 
 NValueInputs NValueInputsOf(const Project& p) {
     NValueInputs in;

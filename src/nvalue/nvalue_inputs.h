@@ -1,7 +1,7 @@
 #pragma once
 // The record of what the N values are computed from (NValueInputs, in the
 // results), taken of the project as it stands.
-#include "nvalue/nvalue_results.h"
+#include "model/results/nvalue_results.h"
 
 struct Project;
 

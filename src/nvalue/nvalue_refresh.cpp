@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/project_data.h"
-#include "inputcheck/calculation_steps.h"
+#include "model/project_data.h"
+#include "model/calculation_steps.h"
 #include "nvalue/nvalue_inputs.h"
 
 namespace {

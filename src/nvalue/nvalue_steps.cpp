@@ -1,7 +1,7 @@
 #include "nvalue/nvalue_steps.h"
 
-#include "app/project_data.h"
-#include "inputcheck/calculation_steps.h"
+#include "model/project_data.h"
+#include "model/calculation_steps.h"
 #include "nvalue/nvalue_calc.h"
 #include "nvalue/nvalue_grid.h"
 #include "nvalue/nvalue_inputs.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "nvalue/nvalue_results.h"
+#include "model/results/nvalue_results.h"
 
 // The text for the first entry of hardware class 11 or more, scanning the
 // hardware tables of every storey in use in the order 1F X, 1F Y, 2F X,

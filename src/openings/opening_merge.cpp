@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 
 namespace {

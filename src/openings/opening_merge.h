@@ -10,8 +10,8 @@
 // values its builder gave it.
 #include <cstdint>
 
-#include "app/storey_dir.h"
-#include "inputcheck/wall_row_table.h"
+#include "model/storey_dir.h"
+#include "model/wall_row_table.h"
 
 // Rows 1..count of one table; dir says which cells hold the line and the
 // ends (X rows: line Y1, from X1 to X2; Y rows: line X1, from Y1 to Y2).

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/plan_draw_common.h"
 #include "platform/numbers.h"
 #include "print/print_plan_page.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 
 class Canvas;
 struct PagePos;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "print/print_plan_page.h"
 #include "print/print_score_table.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 #include "print/sheet_frame.h"
 
 class Canvas;

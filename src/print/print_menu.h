@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/indexed_table.h"
+#include "model/indexed_table.h"
 
 struct PrintContext;
 

@@ -1,4 +1,4 @@
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "print/print_menu.h"
 
 PrintMenuLists PrintMenuListsOf(const Project& project) {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/plan_draw_common.h"
 #include "platform/canvas.h"
 #include "print/page_coords.h"

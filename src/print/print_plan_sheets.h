@@ -3,7 +3,7 @@
 // plan and the framing plan of each storey, and the foundation plan. Each
 // prints one A4 portrait page as one job; the sheets read the project and
 // write nothing.
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 class Canvas;
 class PrintRoutineRegistry;

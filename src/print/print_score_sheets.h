@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "print/sheet_frame.h"
 
 class Canvas;

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "limit/limit_results.h"
-#include "score/fes_results.h"
+#include "model/results/limit_results.h"
+#include "model/results/score_results.h"
 
 class Canvas;
 struct PagePos;

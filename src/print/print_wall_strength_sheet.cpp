@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "print/print_plan_page.h"
 
 namespace {

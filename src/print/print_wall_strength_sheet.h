@@ -2,7 +2,7 @@
 // The wall strength sheet of one storey: the tally grid of the detail results
 // copied text for text onto landscape pages, a heading row and 52 body rows a
 // page. Texts only, no rules.
-#include "app/storey_dir.h"
+#include "model/storey_dir.h"
 
 class Canvas;
 class TextGrid;

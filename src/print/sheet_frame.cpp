@@ -1,6 +1,6 @@
 #include "print/sheet_frame.h"
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 
 std::string SheetTitle::For(int snowMode) const {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "platform/text_grid.h"
 #include "score/part_weights.h"

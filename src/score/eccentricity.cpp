@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "inputcheck/wall_rows_passes.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "score/line_totals.h"
 #include "score/score_common.h"

@@ -7,7 +7,7 @@
 // (72, 1260); the eccentricity plans show the plan 306 units lower.
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 constexpr int kEccPlanShift = 306;
 

@@ -8,7 +8,7 @@
 // lines). The plan is shown 306 units lower than on the input plan; its
 // origin is (72, 1566). Nothing here computes or writes result data, so a
 // window and a printed sheet draw the same picture from the same results.
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 class Canvas;
 

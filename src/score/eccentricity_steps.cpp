@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "inputcheck/calculation_steps.h"
+#include "model/calculation_steps.h"
 #include "platform/numbers.h"
 #include "score/eccentricity.h"
 #include "score/line_totals.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/project_data.h"
-#include "inputcheck/wall_rows_passes.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "platform/text_grid.h"
 #include "score/score_common.h"

@@ -7,7 +7,7 @@
 // entry 205.
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 constexpr int kLineTotalX = 205, kLineTotalY = 127;
 constexpr int kRightAxisLineY = 128;

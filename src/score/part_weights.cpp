@@ -6,8 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/project_data.h"
-#include "inputcheck/wall_rows_passes.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "score/score_common.h"
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/project_data.h"
-#include "app/snow_depths.h"
-#include "inputcheck/wall_rows_passes.h"
+#include "model/project_data.h"
+#include "model/snow_depths.h"
 #include "platform/numbers.h"
 #include "platform/text_grid.h"
 #include "score/score_common.h"

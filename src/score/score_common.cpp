@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "platform/text_grid.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
-#include "inputcheck/calculation_steps.h"
+#include "model/project_data.h"
+#include "model/calculation_steps.h"
 #include "platform/numbers.h"
 #include "score/art88.h"
 #include "score/floor_magnification.h"

@@ -2,7 +2,7 @@
 // Per storey and direction: the possessed strength, the stiffness-ratio
 // reduction Fs, the eccentricity and floor-specification reduction Fe, and
 // the score tables by the floor-average-load method and by Art. 88.
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 // rs, its mean over the storeys, Rs and the Fs factors, with StringGrid2.
 void CalcStiffnessRatioFs(Project& project);

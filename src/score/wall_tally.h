@@ -3,7 +3,7 @@
 // opening of the storey's wall rows, X then Y, with its specification, factors,
 // strength and stiffness, the line subtotals on the closing row and the
 // direction totals on the direction's last row.
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 // Rewrites the storey's tally grid (Hyouji.StringGrid11 or StringGrid21).
 void FillWallTallyGrid(Project& project, StoreyNo storey);

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_driver.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
+#include "app/all_steps.h"
+#include "app/calculation_driver.h"
 #include "inputcheck/input_check.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../app/general_items_fixture.h"
-#include "app/project_data.h"
+#include "../model/general_items_fixture.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 
 inline std::unique_ptr<Project> CompleteProject(int storeys) {

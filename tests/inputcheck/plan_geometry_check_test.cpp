@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/general_items_fixture.h"
+#include "../model/general_items_fixture.h"
 
 namespace {
 

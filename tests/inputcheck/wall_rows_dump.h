@@ -5,7 +5,7 @@
 // `zumorin-probe rows`.
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 inline std::string WallRowTablesText(Project& project) {
     const std::pair<StoreyDir, const char*> tables[] = {{SD_1F_X, "WallRows_1F_X"},

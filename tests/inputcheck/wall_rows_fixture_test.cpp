@@ -31,9 +31,9 @@
 #include <map>
 #include <sstream>
 
-#include "app/general_items_model.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
+#include "model/general_items_model.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
 #include "inputcheck/wall_rows.h"
 #include "wall_rows_dump.h"
 

@@ -2,8 +2,8 @@
 // Helpers to lay out small plans in code for the wall-row tests.
 #include <memory>
 
-#include "app/general_items_model.h"
-#include "app/project_data.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
 #include "inputcheck/wall_rows_passes.h"
 
 namespace wall_rows_test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../inputcheck/calculation_run.h"
+#include "../app/calculation_run.h"
 #include "platform/messages.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "../inputcheck/calculation_run.h"
+#include "../app/calculation_run.h"
 #include "limit/damped_response.h"
 #include "limit/limit_response.h"
 #include "platform/messages.h"

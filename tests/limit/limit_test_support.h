@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "limit/demand_spectrum.h"
 #include "platform/numbers.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 
 namespace {

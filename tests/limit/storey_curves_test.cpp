@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "limit/limit_numbers.h"
 #include "platform/numbers.h"
 #include "score/line_totals.h"

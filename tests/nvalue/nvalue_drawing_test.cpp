@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "nvalue/framing_elevation.h"
 #include "nvalue/hardware_plan.h"
 #include "../plan/plan_draw_support.h"

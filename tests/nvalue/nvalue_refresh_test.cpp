@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../inputcheck/calculation_run.h"
+#include "../app/calculation_run.h"
 #include "inputcheck/wall_rows.h"
 #include "nvalue/nvalue_calc.h"
 #include "nvalue/nvalue_refresh.h"

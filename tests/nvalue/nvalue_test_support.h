@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/project_data.h"
-#include "app/project_reset.h"
+#include "model/project_data.h"
+#include "model/project_reset.h"
 #include "nvalue/nvalue_calc.h"
 
 struct WallRowSpec {

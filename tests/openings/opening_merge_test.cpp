@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 namespace {
 

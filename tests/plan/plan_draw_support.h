@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/canvas.h"
 
 namespace plan_test {

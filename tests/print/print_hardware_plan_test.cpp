@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_reset.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_reset.h"
 #include "nvalue/nvalue_calc.h"
 #include "platform/canvas.h"
 #include "print/page_coords.h"

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/canvas.h"
 #include "platform/text_grid.h"
 

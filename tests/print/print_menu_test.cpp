@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 #include "print/sheet_frame.h"
 

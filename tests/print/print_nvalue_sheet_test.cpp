@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
-#include "app/project_reset.h"
+#include "model/project_data.h"
+#include "model/project_reset.h"
 #include "platform/canvas.h"
 #include "platform/text_grid.h"
 #include "print/page_coords.h"

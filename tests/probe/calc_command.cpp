@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/input_check_controller.h"
-#include "inputcheck/result_text.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
+#include "app/input_check_controller.h"
+#include "app/result_text.h"
 #include "platform/messages.h"
 #include "probe_commands.h"
 

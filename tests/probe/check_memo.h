@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/input_check_controller.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
+#include "app/input_check_controller.h"
 
 inline std::vector<std::string> InputCheckMemo(Project& p, bool damping) {
     // The command takes the focus from the general-items window, which takes

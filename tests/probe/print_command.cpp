@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_driver.h"
-#include "inputcheck/calculation_steps.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "app/all_steps.h"
+#include "app/calculation_driver.h"
+#include "model/calculation_steps.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"

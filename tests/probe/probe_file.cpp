@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
 #include "platform/messages.h"
 #include "probe_commands.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "../inputcheck/wall_rows_dump.h"
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "inputcheck/wall_rows.h"
 #include "probe_commands.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/general_items_fixture.h"
+#include "../model/general_items_fixture.h"
 #include "score_test_support.h"
 #include "platform/numbers.h"
 #include "platform/text_grid.h"

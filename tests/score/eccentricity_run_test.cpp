@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../inputcheck/calculation_run.h"
+#include "../app/calculation_run.h"
 #include "score_test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../app/general_items_fixture.h"
+#include "../model/general_items_fixture.h"
 #include "platform/numbers.h"
 #include "score/eccentricity.h"
 #include "score/line_totals.h"

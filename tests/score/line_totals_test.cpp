@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../app/general_items_fixture.h"
+#include "../model/general_items_fixture.h"
 #include "score/line_totals.h"
 
 namespace {

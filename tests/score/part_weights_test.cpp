@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../app/general_items_fixture.h"
+#include "../model/general_items_fixture.h"
 #include "score_test_support.h"
 #include "platform/numbers.h"
 #include "score/part_weights.h"

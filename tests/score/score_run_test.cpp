@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/document_commands.h"
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/input_check_controller.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
+#include "app/input_check_controller.h"
 #include "platform/numbers.h"
 
 namespace {

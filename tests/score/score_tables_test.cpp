@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../app/general_items_fixture.h"
+#include "../model/general_items_fixture.h"
 #include "platform/numbers.h"
 #include "score/line_totals.h"
 #include "score/score_common.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/text_grid.h"
 
 // Replaces the records of a rectangle list.

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/form_ippan.h"
+#include "generalitems/ui/general_items_window.h"
 
 #include "app/ui/result_windows.h"
 

@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "nvalue/ui/form_nchi.h"
+#include "nvalue/ui/nvalue_window.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_arrange.h"
-#include "score/ui/form_fes.h"
-#include "score/ui/form_hyouji.h"
+#include "score/ui/score_window.h"
+#include "score/ui/wall_tally_window.h"
 
 void ResultWindowsOnForms::SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi) {
     fes_ = fes;

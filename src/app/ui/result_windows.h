@@ -1,7 +1,7 @@
 #pragma once
 // The result windows' part of the input checks and of a calculation: the
 // main window carries it out on the score, detail and N-value windows.
-#include "inputcheck/input_check_controller.h"
+#include "app/input_check_controller.h"
 
 class QWidget;
 class TForm_Fes;

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/editor/plan_editor.h"
 #include "plan/editor/plan_grid.h"
 #include "plan/elements/column_overwrite.h"

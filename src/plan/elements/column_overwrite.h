@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/element_lists.h"
 
 inline const std::string kColumnOverwriteMessage = "入力が重複しています。\r上書きします！";

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 // Slot i (0..capacity) holds one of the records 1..count.
 template <typename List>

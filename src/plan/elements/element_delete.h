@@ -6,7 +6,7 @@
 // below the records it holds.
 #include <cstdint>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/element_lists.h"
 
 // Segments of both lists through the point, ends included. A cleared record

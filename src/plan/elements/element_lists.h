@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/segment_kind.h"
 
 // The tool buttons of the plan-input window, at most one of them down.

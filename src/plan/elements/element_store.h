@@ -1,6 +1,6 @@
 #pragma once
 // Storing a new element: it becomes record count + 1 of its list.
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 enum class StoreResult { Stored, ListFull, OutOfRange };
 

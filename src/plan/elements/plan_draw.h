@@ -7,7 +7,7 @@
 //
 // Every drawer sets the pen (mode copy), brush and font it uses before each
 // stroke, so none depends on what was drawn before it.
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/segment_kind.h"
 
 class Canvas;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/canvas.h"
 
 BandShape BandShapeOfSheet(int sheet) {

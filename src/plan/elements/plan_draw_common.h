@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "platform/canvas.h"
 
 namespace plan_draw {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "plan/elements/element_lists.h"
 
 inline const std::string kOverlapCutMessage = "入力が重複しています。\r重複部分をカットします！";

@@ -25,18 +25,18 @@
 #include <vector>
 
 #include "../scripted_dialogs.h"
-#include "app/project_data.h"
-#include "app/ui/form_ippan.h"
+#include "model/project_data.h"
+#include "generalitems/ui/general_items_window.h"
 #include "app/ui/main_window.h"
-#include "inputcheck/all_steps.h"
-#include "inputcheck/calculation_steps.h"
-#include "inputcheck/ui/form_nyuu_che.h"
-#include "plan/editor/ui/form_fusezu.h"
-#include "print/ui/form_prn.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
+#include "app/ui/input_check_window.h"
+#include "plan/editor/ui/plan_window.h"
+#include "print/ui/print_window.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/messages.h"
-#include "score/ui/form_fes.h"
+#include "score/ui/score_window.h"
 
 namespace {
 

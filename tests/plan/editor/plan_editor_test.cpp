@@ -2,7 +2,7 @@
 // after each sheet pick, tab click and tool click, zoom, wheel and the reset.
 #include "plan/editor/plan_editor.h"
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 
 #include <gtest/gtest.h>
 

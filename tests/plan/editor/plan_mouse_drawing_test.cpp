@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/general_items_model.h"
-#include "app/project_data.h"
-#include "app/project_file.h"
-#include "app/project_reset.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
 #include "plan/editor/plan_editor.h"
 #include "platform/messages.h"
 #include "../../probe/check_memo.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/project_data.h"
-#include "app/project_reset.h"
+#include "model/project_data.h"
+#include "model/project_reset.h"
 
 inline std::unique_ptr<Project> EmptyPlanProject() {
     auto p = std::make_unique<Project>();

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/general_items_model.h"
-#include "app/general_items_pack.h"
-#include "app/project_data.h"
+#include "model/general_items_model.h"
+#include "model/general_items_pack.h"
+#include "model/project_data.h"
 #include "platform/canvas.h"
 #include "print/print_general_items_sheet.h"
 #include "print/print_menu.h"

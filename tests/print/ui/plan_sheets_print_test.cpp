@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../../plan/plan_draw_support.h"
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "print/print_menu.h"
 #include "print/sheet_frame.h"
 #include "print_test_support.h"

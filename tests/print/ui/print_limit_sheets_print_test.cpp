@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
-#include "app/project_reset.h"
+#include "model/project_data.h"
+#include "model/project_reset.h"
 #include "print/print_menu.h"
 #include "print_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "print/print_menu.h"
 #include "print/print_score_sheets.h"
 #include "print/sheet_frame.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/general_items_model.h"
-#include "app/project_data.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
 #include "platform/numbers.h"
 #include "print_test_support.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/project_data.h"
+#include "model/project_data.h"
 #include "print/print_menu.h"
 #include "print/sheet_frame.h"
 #include "print_test_support.h"

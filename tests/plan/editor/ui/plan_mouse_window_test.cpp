@@ -18,10 +18,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/project_data.h"
-#include "app/project_reset.h"
-#include "plan/editor/ui/form_fusezu.h"
-#include "plan/editor/ui/form_shitsu.h"
+#include "model/project_data.h"
+#include "model/project_reset.h"
+#include "plan/editor/ui/plan_window.h"
+#include "plan/editor/ui/room_name_picker.h"
 #include "platform/messages.h"
 
 namespace {

@@ -1,0 +1,266 @@
+#include "app/calculation_driver.h"
+
+#include "model/project_data.h"
+#include "model/project_reset.h"
+#include "limit/limit_response.h"
+
+namespace {
+
+using Kind = DriverAction::Kind;
+using K = StepKind;
+
+class PlanBuilder {
+public:
+    explicit PlanBuilder(std::vector<DriverAction>& out) : out_(out) {}
+    void Step(StepId step) { Add(Kind::RunStep).step = step; }
+    void Steps(std::initializer_list<StepKind> kinds) {
+        for (StepKind k : kinds) Step({k});
+    }
+    // The steps of one storey, in the given order.
+    void StoreySteps(StoreyNo storey, std::initializer_list<StepKind> kinds) {
+        for (StepKind k : kinds) Step({k, storey});
+    }
+    // One kind for direction X, then Y.
+    void BothDirections(StepKind kind, StoreyNo storey = ST_1F) {
+        for (Direction dir : {DIR_X, DIR_Y}) Step({kind, storey, dir});
+    }
+    void Check(CheckKind check) { Add(Kind::RunCheck).check = check; }
+    void StopOnFault() { Add(Kind::StopOnFault); }
+    void Damping(int mode) { Add(Kind::SetDampingMode).value = mode; }
+    void SnowGrid(bool enabled) { Add(Kind::SetSnowGridEnabled).value = enabled ? 1 : 0; }
+    void NValueReady() { Add(Kind::SetNValueReady); }
+    void Tab(int tab, bool visible) {
+        DriverAction& a = Add(Kind::SetTabVisible);
+        a.value = tab;
+        a.visible = visible;
+    }
+    void Show(ResultForm form) { Add(Kind::ShowForm).form = form; }
+    void CenterDetail() { Add(Kind::CenterDetailForm); }
+    void Caption(ResultForm form, const std::string& text) {
+        DriverAction& a = Add(Kind::SetCaption);
+        a.form = form;
+        a.caption = text;
+    }
+
+    // Rebuild the wall rows and check them before anything is calculated.
+    void BuildAndCheck(int storeys, bool damped) {
+        BuildRows(storeys);
+        Check(CheckKind::InputCompleteness);
+        if (damped) Check(CheckKind::DamperInput);
+        StopOnFault();
+    }
+
+    void BuildRows(int storeys) {
+        for (StoreyNo st : Storeys(storeys)) Step({K::BuildWallRows, st});
+    }
+
+    enum class SnowStep { Skip, Run };
+    // The score chain; `storeys` 2 inserts the second-storey steps.
+    void ScoreChain(int storeys, SnowStep snowStep, bool snow, bool dampAfterSnow) {
+        Steps({K::ClearRequiredStrengthGrids});
+        for (StoreyNo st : Storeys(storeys)) Step({K::FillWallTallyGrid, st});
+        Steps({K::CalcRequiredAreas, K::FillRequiredAreaGrid});
+        if (snowStep == SnowStep::Run) {
+            SnowGrid(snow);
+            if (snow) Steps({K::FillSnowGrid});
+        }
+        if (dampAfterSnow) Damping(2);
+        Steps({K::CalcRequiredStrength_FloorLoad, K::FillRflGrid, K::FillRequiredAreaRectGrid,
+               K::FillRequiredStrengthGrid, K::FillShapeFactorGrid, K::BuildFloorMagnificationRows,
+               K::CalcAverageFloorMagnification});
+        for (StoreyNo st : Storeys(storeys)) BothDirections(K::SumWallsPerLine, st);
+        Steps({K::CalcFesPlanExtents, K::CalcPartUnitWeights, K::CalcPartAreas, K::CalcSelfWeights_Art88,
+               K::CalcPeriodRt, K::CalcSeismicForce_Art88});
+        // The upper storey first.
+        if (storeys == 2) StoreySteps(ST_2F, kRigidity);
+        StoreySteps(ST_1F, kRigidity);
+        Steps({K::CalcStiffnessRatioFs, K::CalcStoreyStrengths});
+        StoreySteps(ST_2F, {K::FillGravityCentreTable});
+        StoreySteps(ST_1F, {K::FillGravityCentreTable});
+        Steps({K::CalcFeTable, K::CalcScoreTable_FloorLoad, K::CalcScoreTable_Art88});
+    }
+
+    // Skeleton curves of the frame lines, then the storey curves, per storey.
+    void LimitCurves(int storeys) {
+        for (StoreyNo st : Storeys(storeys)) Step({K::CalcFrameSkeletonCurves, st});
+        for (StoreyNo st : Storeys(storeys)) Step({K::CalcStoreyLoadDeformation, st});
+    }
+
+private:
+    DriverAction& Add(Kind kind) {
+        DriverAction& a = out_.emplace_back();
+        a.kind = kind;
+        return a;
+    }
+
+    static constexpr std::initializer_list<StepKind> kRigidity = {
+        K::CalcRigidityCentreSheet, K::CalcRigidityCentre, K::CalcTorsionalRigidity, K::CalcEccentricity};
+
+    static std::vector<StoreyNo> Storeys(int storeys) {
+        return storeys == 2 ? std::vector<StoreyNo>{ST_1F, ST_2F} : std::vector<StoreyNo>{ST_1F};
+    }
+
+    std::vector<DriverAction>& out_;
+};
+
+}  // namespace
+
+std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow) {
+    std::string title;
+    switch (kind) {
+        case ResultKind::Score: title = "評点算定"; break;
+        case ResultKind::Detail: title = "耐力剛性詳細"; break;
+        case ResultKind::NValue: title = "診断用Ｎ値"; break;
+        case ResultKind::None: return {};
+    }
+    const bool damped = kind == ResultKind::Score && damping == DampingChoice::With;
+    return title + "（" + (snow == SnowChoice::Snow ? "積雪時" : "雪なし") + "・" +
+           (damped ? "制震あり" : "制震なし") + "）";
+}
+
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& c) {
+    DriverPlan plan;
+    if (inputErrorFlag) {
+        plan.hideOnly = true;
+        return plan;
+    }
+    if (c.snow == SnowChoice::None) plan.memoLines.push_back("雪なし/積雪時の選択がありません");
+    if (c.kind == ResultKind::None)
+        plan.memoLines.push_back("評点/耐力剛性/診断用Ｎ値の選択がありません");
+    if (c.snow == SnowChoice::None) return plan;
+
+    const bool snow = c.snow == SnowChoice::Snow;
+    const bool score = c.kind == ResultKind::Score;
+    if (score && storeyCount == 1 && c.damping == DampingChoice::With) plan.branch = 1;
+    else if (score && storeyCount == 1 && c.damping == DampingChoice::Without) plan.branch = 2;
+    else if (score && storeyCount == 2 && c.damping == DampingChoice::With) plan.branch = 3;
+    else if (score && storeyCount == 2 && c.damping == DampingChoice::Without) plan.branch = 4;
+    else if (c.kind == ResultKind::Detail) plan.branch = 5;
+    else if (c.kind == ResultKind::NValue) plan.branch = 6;
+    if (plan.branch == 0) return plan;
+
+    PlanBuilder b(plan.actions);
+    const std::string caption = ResultCaption(c.kind, c.damping, c.snow);
+    using S = PlanBuilder::SnowStep;
+    switch (plan.branch) {
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
+            const int storeys = plan.branch <= 2 ? 1 : 2;
+            const bool damped = plan.branch == 1 || plan.branch == 3;
+            // A damped one-storey run turns DampingMode to 2 right after the
+            // snow step; the other score runs set it at their end.
+            const bool dampEarly = damped && storeys == 1;
+            b.BuildAndCheck(storeys, damped);
+            const StepKind response = storeys == 1 ? K::CalcLimitResponse_OneStorey : K::CalcLimitResponse_TwoStorey;
+            if (damped) {
+                // The responses with devices read what a run without them
+                // keeps; it runs first on the same plan and snow choice, so
+                // they never take values of another plan or project.
+                b.Damping(1);
+                b.BuildRows(storeys);
+                b.ScoreChain(storeys, S::Run, snow, false);
+                b.LimitCurves(storeys);
+                b.BothDirections(response);
+                b.Damping(2);
+                b.BuildRows(storeys);
+            }
+            b.ScoreChain(storeys, S::Run, snow, dampEarly);
+            b.LimitCurves(storeys);
+            b.BothDirections(response);
+            if (damped)
+                b.BothDirections(storeys == 1 ? K::CalcDampedResponse_OneStorey
+                                              : K::CalcDampedResponse_TwoStorey);
+            b.Show(ResultForm::Fes);
+            b.Caption(ResultForm::Fes, caption);
+            if (!dampEarly) b.Damping(damped ? 2 : 1);
+            break;
+        }
+        case 5:
+            b.BuildAndCheck(2, false);
+            b.ScoreChain(2, S::Run, snow, false);
+            b.Step({K::CalcFrameSkeletonCurves, ST_1F});
+            b.Step({K::CalcFrameSkeletonCurves, ST_2F});
+            b.Show(ResultForm::Hyouji);
+            b.CenterDetail();
+            b.Caption(ResultForm::Hyouji, caption);
+            b.Damping(1);
+            break;
+        case 6:
+            // Rebuilt like the other branches, so the N values never use rows
+            // built under another snow choice or an older plan.
+            b.BuildAndCheck(2, false);
+            b.ScoreChain(2, S::Skip, snow, false);
+            b.BothDirections(K::CalcNValue);
+            b.Steps({K::FillNValueGrid});
+            b.NValueReady();
+            if (storeyCount == 1) {
+                b.Tab(2, false);
+            } else {
+                b.Tab(1, true);
+                b.Tab(2, true);
+            }
+            b.Show(ResultForm::Nchi);
+            b.Caption(ResultForm::Nchi, caption);
+            b.Damping(1);
+            break;
+    }
+    return plan;
+}
+
+void RunCalculationDriver(Project& project, const DriverChoices& choices,
+                          const StepRegistry& registry, CalculationHost& host) {
+    const DriverPlan plan = PlanCalculation(project.StoreyCount, project.InputErrorFlag == 1, choices);
+    if (plan.hideOnly) {
+        host.HideInputCheckWindow();
+        return;
+    }
+    for (const auto& line : plan.memoLines) host.AppendMemo(line);
+    if (plan.branch == 0) return;
+
+    bool faultFound = false;
+    project.Limit.UndefinedCases.clear();
+    try {
+        for (const auto& a : plan.actions) {
+            switch (a.kind) {
+                case Kind::RunStep: registry.Run(a.step, project); break;
+                case Kind::RunCheck: {
+                    host.Results().HideDetailForm();
+                    std::vector<std::string> lines;
+                    registry.RunCheck(a.check, project, lines);
+                    for (const auto& line : lines) host.AppendMemo(line);
+                    // The device check may start by clearing the flag; a fault
+                    // of either check counts.
+                    faultFound = faultFound || project.InputErrorFlag == 1;
+                    break;
+                }
+                case Kind::StopOnFault:
+                    if (faultFound) {
+                        project.InputErrorFlag = 1;
+                        host.ShowFaultVerdict();
+                        return;
+                    }
+                    break;
+                case Kind::SetSnowGridEnabled:
+                    project.Fes.StringGrid56.SetEnabled(a.value == 1);
+                    host.Results().SetSnowGridEnabled(a.value == 1);
+                    break;
+                case Kind::SetDampingMode: project.DampingMode = a.value; break;
+                case Kind::SetNValueReady: project.NValueReady = 1; break;
+                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.visible); break;
+                case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
+                case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
+                case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
+            }
+        }
+    } catch (...) {
+        // What the run wrote so far must not pass for a result of this plan.
+        ClearCalculationResults(project);
+        throw;
+    }
+    ShowUndefinedCases(project);
+    host.HideInputCheckWindow();
+    project.InputErrorFlag = 0;
+    project.InputCheckRequested = 0;
+}

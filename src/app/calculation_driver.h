@@ -1,0 +1,92 @@
+#pragma once
+// The calculation driver behind " 計算開始" of the input-check window: it
+// decides from the choices on the window which calculation branch runs and in
+// which order its steps run, then runs that plan through the registry of
+// calculation steps. The window only reads its radio buttons and carries out the few
+// window effects through CalculationHost.
+#include <string>
+#include <vector>
+
+#include "model/calculation_steps.h"
+
+struct Project;
+
+enum class SnowChoice { None, NoSnow, Snow };               // RadioButton1 / RadioButton2
+enum class ResultKind { None, Score, Detail, NValue };      // RadioButton3 / 4 / 5
+enum class DampingChoice { None, Without, With };           // RadioButton6 / RadioButton7
+enum class ResultForm { Fes, Hyouji, Nchi };
+
+struct DriverChoices {
+    SnowChoice snow = SnowChoice::None;
+    ResultKind kind = ResultKind::None;
+    DampingChoice damping = DampingChoice::None;
+};
+
+struct DriverAction {
+    enum class Kind {
+        RunStep,          // step
+        RunCheck,         // check
+        StopOnFault,      // end the branch here when a check above found a fault
+        SetSnowGridEnabled,  // value 0/1: Fes.StringGrid56
+        SetDampingMode,   // value
+        SetNValueReady,
+        SetTabVisible,    // value: tab number of Form_Nchi; visible: flag
+        ShowForm,         // form
+        CenterDetailForm,
+        SetCaption,       // form, caption
+    };
+    Kind kind = Kind::RunStep;
+    StepId step{};
+    CheckKind check = CheckKind::InputCompleteness;
+    std::string caption;
+    int value = 0;
+    bool visible = false;
+    ResultForm form = ResultForm::Fes;
+};
+
+struct DriverPlan {
+    bool hideOnly = false;               // a fault was found: just close the window
+    std::vector<std::string> memoLines;  // missing-choice lines
+    int branch = 0;                      // 1..6, 0 when no branch runs
+    std::vector<DriverAction> actions;   // the branch; the branch end follows them
+};
+
+// The branch for the state at the click, as a list of actions.
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices);
+
+// The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
+std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow);
+
+// The window effects of a run.
+// The result windows' part of the checks and of a run. The main window
+// carries it out; without windows it does nothing.
+class ResultWindows {
+public:
+    virtual ~ResultWindows() = default;
+    // Before a check runs: the checks hide the detail window.
+    virtual void HideDetailForm() {}
+    // The score window's snow grid was enabled or disabled.
+    virtual void SetSnowGridEnabled(bool) {}
+    virtual void SetNValueTabVisible(int, bool) {}
+    virtual void ShowResultForm(ResultForm) {}
+    virtual void CenterDetailForm() {}
+    virtual void SetResultCaption(ResultForm, const std::string&) {}
+};
+
+// The input-check window's part of a run.
+class CalculationHost {
+public:
+    virtual ~CalculationHost() = default;
+    virtual void AppendMemo(const std::string& line) = 0;
+    // A check found a fault: verdict line, choices and " 計算開始" disabled.
+    virtual void ShowFaultVerdict() = 0;
+    // Hides the input-check window (its hide handler runs).
+    virtual void HideInputCheckWindow() = 0;
+    virtual ResultWindows& Results() = 0;
+};
+
+// Button1Click: plans and runs the calculation for the current choices. A
+// step that fails (one not built yet among them) ends the run: every result
+// struct is fresh again and the error goes on to the caller.
+void RunCalculationDriver(Project& project, const DriverChoices& choices,
+                          const StepRegistry& registry, CalculationHost& host);

@@ -1,0 +1,104 @@
+#include "app/input_check_controller.h"
+
+#include "model/project_data.h"
+
+InputCheckController::InputCheckController(Project& project, const StepRegistry& steps,
+                                           ResultWindows& results, std::function<void()> hideWindow)
+    : project_(project), steps_(steps), results_(results), hideWindow_(std::move(hideWindow)) {}
+
+void InputCheckController::RunCheck(CheckKind check) {
+    results_.HideDetailForm();
+    std::vector<std::string> lines;
+    steps_.RunCheck(check, project_, lines);
+    for (const auto& line : lines) AppendMemo(line);
+}
+
+void InputCheckController::Open() {
+    RunCheck(CheckKind::InputCompleteness);
+    groupsEnabled_ = true;
+    if (project_.DampingMode == 0) {
+        choiceEnabled_ = {true, false, true, true, true, true, false};
+    } else {
+        // The device check may clear the flag first; the completeness
+        // verdict stands.
+        const bool fault = project_.InputErrorFlag == 1;
+        RunCheck(CheckKind::DamperInput);
+        if (fault) project_.InputErrorFlag = 1;
+        choiceEnabled_ = {true, false, true, false, false, false, true};
+    }
+    if (project_.SnowLoadAddition >= 0.26L) choiceEnabled_[1] = true;
+
+    if (project_.InputErrorFlag == 1) {
+        ShowFaultVerdict();
+    } else {
+        AppendMemo(kCleanVerdict);
+        calculateEnabled_ = true;
+        backEnabled_ = true;
+    }
+}
+
+void InputCheckController::OpenAgain() {
+    memo_.clear();
+    choices_ = {};
+    Open();
+}
+
+void InputCheckController::Close() {
+    memo_.clear();
+    project_.InputErrorFlag = 0;
+    project_.InputCheckRequested = 0;
+    choices_ = {};
+}
+
+bool InputCheckController::Choose(Choice choice) {
+    if (!groupsEnabled_ || !choiceEnabled_[int(choice) - 1]) return false;
+    auto replaceMemo = [this](const char* line) { memo_ = {line}; };
+    switch (choice) {
+        case Choice::NoSnow:
+            choices_.snow = SnowChoice::NoSnow;
+            project_.SnowMode = 0;
+            break;
+        case Choice::Snow:
+            choices_.snow = SnowChoice::Snow;
+            project_.SnowMode = 1;
+            break;
+        case Choice::Score:
+            choices_.kind = ResultKind::Score;
+            replaceMemo("評点算定を表示します！");
+            break;
+        case Choice::Detail:
+            choices_.kind = ResultKind::Detail;
+            replaceMemo("耐力剛性詳細を表示します！");
+            break;
+        case Choice::NValue:
+            choices_.kind = ResultKind::NValue;
+            replaceMemo("診断用N値計算を表示します！");
+            break;
+        case Choice::Undamped:
+            choices_.damping = DampingChoice::Without;
+            replaceMemo("制震装置なしで計算します！");
+            project_.DampingMode = 1;
+            calculateEnabled_ = backEnabled_ = true;
+            break;
+        case Choice::Damped:
+            choices_.damping = DampingChoice::With;
+            project_.DampingMode = 2;
+            replaceMemo("制震補強効果を計算します！");
+            calculateEnabled_ = backEnabled_ = true;
+            break;
+    }
+    return true;
+}
+
+void InputCheckController::Calculate() { RunCalculationDriver(project_, choices_, steps_, *this); }
+
+void InputCheckController::AppendMemo(const std::string& line) { memo_.push_back(line); }
+
+void InputCheckController::ShowFaultVerdict() {
+    AppendMemo(kFaultVerdict);
+    groupsEnabled_ = false;
+    calculateEnabled_ = false;
+    backEnabled_ = true;
+}
+
+void InputCheckController::HideInputCheckWindow() { hideWindow_(); }

@@ -1,0 +1,53 @@
+#pragma once
+// The input-check window: the gate between input and calculation. Opening it
+// runs the input checks and lists the faults; it offers only the choices the
+// state allows; " 計算開始" runs the calculation driver. Hiding it ends the
+// input-check cycle.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "app/input_check_controller.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+class TForm_nyuu_che : public QDialog {
+public:
+    // `results` carries out what the checks and a calculation do to the
+    // result windows.
+    TForm_nyuu_che(Project& project, const StepRegistry& steps, ResultWindows& results,
+                   QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5,
+        *RadioButton6, *RadioButton7;
+    QLabel* Label1;
+    QPushButton *Button1, *Button2;
+
+    void FormShow();
+    void FormHide();
+    void Button1Click();
+    void Button2Click();
+    // The window is open and a menu command started a new check: the memo and
+    // the choices start afresh and the checks run on the rebuilt rows.
+    void RunChecksAgain();
+    // The memo's lines, for the checks' callers and tests.
+    std::vector<std::string> MemoLines() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void RadioButtonClick(int number);
+    void UncheckAll();
+    // Shows the controller's memo and enabled states.
+    void ShowState();
+
+    InputCheckController controller_;
+};

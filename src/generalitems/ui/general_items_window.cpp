@@ -1,0 +1,578 @@
+#include "generalitems/ui/general_items_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "model/element_skeleton.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "generalitems/skeleton_chart.h"
+#include "platform/gui/tick_box_style.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/canvas.h"
+#include "platform/gui/command_guard.h"
+#include "platform/gui/text_grid_view.h"
+#include "platform/project_text_file.h"
+
+namespace {
+
+constexpr int kUserGridNameWidth = 140;  // room for "D1 ルクダン(K型Br)"
+const QColor kOpenTick = clSilver;
+const QColor kClosedTick = clGray;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const char* text) { return QString::fromUtf8(text); }
+// Text typed by the user, with the characters the project file keeps only as
+// their near twins already replaced.
+std::string S(const QString& text) { return cp932::NormalizeTwins(text.toStdString()); }
+
+QLabel* Label(const char* text, QWidget* parent = nullptr) { return new QLabel(Q(text), parent); }
+
+void SetBackground(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, colour);
+    pal.setColor(QPalette::Window, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// Lines as the memo counts them: a final line break starts no line.
+std::vector<std::string> MemoLinesOf(const QString& text) {
+    std::vector<std::string> lines;
+    if (text.isEmpty()) return lines;
+    QStringList parts = text.split(QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n'))) parts.removeLast();
+    for (const QString& part : parts) lines.push_back(S(part));
+    return lines;
+}
+
+QString MemoTextOf(const std::vector<std::string>& lines) {
+    QStringList parts;
+    for (const std::string& line : lines) parts << Q(line);
+    return parts.join(QLatin1Char('\n'));
+}
+
+// The chart of the 要素骨格曲線 page.
+class SkeletonChartBox : public QWidget {
+public:
+    SkeletonChartBox(const Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+        setFixedSize(kSkeletonChartWidth, kSkeletonChartHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), clBtnFace);
+        Canvas canvas(painter);
+        DrawSkeletonChartAxes(canvas);
+        PlotElementSkeletonCurve(canvas, project_);
+    }
+
+private:
+    const Project& project_;
+};
+
+// A scrollable page body.
+QWidget* Scrolled(QWidget* body) {
+    auto* area = new QScrollArea;
+    area->setWidget(body);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+// A page of two columns, each kept at the top and left.
+QWidget* TwoColumnPage(QVBoxLayout* left, QVBoxLayout* right) {
+    auto* body = new QWidget;
+    auto* columns = new QHBoxLayout(body);
+    for (QVBoxLayout* column : {left, right}) {
+        column->addStretch();
+        columns->addLayout(column);
+        columns->addSpacing(16);
+    }
+    columns->addStretch();
+    return Scrolled(body);
+}
+
+}  // namespace
+
+TForm_Ippan::TForm_Ippan(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+    setWindowTitle(Q("一般事項"));
+    QFont font(Q("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    setFont(font);
+
+    pages_ = new QTabWidget(this);
+    pages_->addTab(BuildGeneralPage(), Q("一般事項"));
+    pages_->addTab(BuildHeightPage(), Q("高さ情報"));
+    pages_->addTab(BuildPolicyPage(), Q("補強方針"));
+    pages_->addTab(BuildUserElementPage(), Q("ユーザー定義要素"));
+    pages_->addTab(BuildSkeletonPage(), Q("要素骨格曲線"));
+    pages_->addTab(new QWidget, Q("一般事項（６）"));
+    pages_->setTabVisible(TabSheet6, false);  // not used
+    pages_->setCurrentIndex(TabSheet5);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+    // The page keys of a tabbed form; they come before the child-window
+    // switching of the main frame while the focus is in this window.
+    const std::pair<QList<QKeySequence>, int> pageKeys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1},
+    };
+    for (const auto& [keys, step] : pageKeys) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
+    }
+    RefreshControls();
+}
+
+// ------------------------------------------------------------------ pieces
+
+QLineEdit* TForm_Ippan::MakeEdit(int n) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+    edits_[n] = edit;
+    if (n >= 55) {  // display only
+        edit->setReadOnly(true);
+        return edit;
+    }
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, n](const QString& text) { Handle([&] { SetEditText(project_, n, S(text)); }); });
+    return edit;
+}
+
+QComboBox* TForm_Ippan::MakeCombo(int n) {
+    auto* box = new QComboBox;
+    box->setObjectName(QStringLiteral("ComboBox%1").arg(n));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);  // a typed text stays as typed
+    for (const std::string& item : project_.Ippan.ComboBox(n).Items()) box->addItem(Q(item));
+    combos_[n] = box;
+    connect(box, &QComboBox::activated, this,
+            [this, n](int index) { Handle([&] { UserSelectComboItem(project_, n, index); }); });
+    connect(box->lineEdit(), &QLineEdit::textEdited, this,
+            [this, n](const QString& text) { Handle([&] { UserSetComboText(project_, n, S(text)); }); });
+    return box;
+}
+
+QCheckBox* TForm_Ippan::MakeCheckBox(int n) {
+    auto* box = new QCheckBox;
+    box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+    box->setAutoFillBackground(true);
+    box->setStyle(SharedTickBoxStyle());
+    checks_[n] = box;
+    connect(box, &QCheckBox::clicked, this,
+            [this, n](bool ticked) { Handle([&] { SetCheckBox(project_, n, ticked); }); });
+    return box;
+}
+
+void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<TwoRowItem>& items) {
+    grid->addWidget(Label("現況"), row, 5, Qt::AlignCenter);
+    grid->addWidget(Label("補強後"), row, 6, Qt::AlignCenter);
+    ++row;
+    std::vector<QComboBox*> boxes;
+    for (const TwoRowItem& item : items) {
+        const int span = static_cast<int>(item.rows.size());
+        grid->addWidget(Label(item.caption), row, 0, span, 1);
+        if (item.required) grid->addWidget(Label("（必）"), row, 1, span, 1);
+        if (*item.note) grid->addWidget(Label(item.note), row, 2, span, 1);
+        if (*item.unit) grid->addWidget(Label(item.unit), row, 3, span, 1);
+        for (const ItemRow& r : item.rows) {
+            QComboBox* box = MakeCombo(r.combo);
+            boxes.push_back(box);
+            grid->addWidget(box, row, 4);
+            if (r.presentTick) {
+                grid->addWidget(MakeCheckBox(r.presentTick), row, 5, Qt::AlignCenter);
+                grid->addWidget(MakeCheckBox(r.reinforcedTick), row, 6, Qt::AlignCenter);
+            }
+            ++row;
+        }
+    }
+    // One width for the boxes of a column, that of the widest list.
+    int width = 0;
+    for (QComboBox* box : boxes) width = std::max(width, box->sizeHint().width());
+    for (QComboBox* box : boxes) box->setMinimumWidth(width);
+    grid->setColumnStretch(7, 1);  // the columns keep their widths
+}
+
+// ------------------------------------------------------------------- pages
+
+QWidget* TForm_Ippan::BuildGeneralPage() {
+    auto* left = new QGridLayout;
+    int row = 0;
+    struct TextInput {
+        const char* caption;
+        int edit;
+        bool required;
+        const char* unit;
+    };
+    const TextInput inputs[] = {{"計画名", 2, true, ""},
+                                {"設計者住所", 3, false, ""},
+                                {"氏名", 4, false, ""},
+                                {"増　築", 5, false, "m2"},
+                                {"減　築", 6, false, "m2"}};
+    for (const TextInput& in : inputs) {
+        left->addWidget(Label(in.caption), row, 0);
+        if (in.required) left->addWidget(Label("（必）"), row, 1);
+        left->addWidget(MakeEdit(in.edit), row, 2, 1, 2);
+        if (*in.unit) left->addWidget(Label(in.unit), row, 4);
+        ++row;
+    }
+    left->addWidget(Label("床面積"), row, 0);
+    left->addWidget(Label("現況"), row, 2, Qt::AlignCenter);
+    left->addWidget(Label("補強後"), row, 3, Qt::AlignCenter);
+    ++row;
+    for (const AreaRow& area : AreaRows()) {
+        left->addWidget(Label(area.caption), row, 1);
+        left->addWidget(MakeEdit(area.presentEdit), row, 2);
+        left->addWidget(MakeEdit(area.reinforcedEdit), row, 3);
+        left->addWidget(Label("m2"), row, 4);
+        ++row;
+    }
+    left->addWidget(Label("注）平屋のとき２階床面積は０ｍ2入力"), row++, 0, 1, 5);
+    left->setColumnStretch(5, 1);
+    auto* singles = new QGridLayout;
+    int singleRow = 0;
+    AddItemRows(singles, singleRow, GeneralPageSingleItems());
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(left);
+    leftColumn->addSpacing(12);
+    leftColumn->addLayout(singles);
+
+    auto* right = new QGridLayout;
+    int itemRow = 0;
+    AddItemRows(right, itemRow, GeneralPageItems());
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addLayout(right);
+    return TwoColumnPage(leftColumn, rightColumn);
+}
+
+QWidget* TForm_Ippan::BuildHeightPage() {
+    auto* heights = new QGridLayout;
+    int row = 0;
+    heights->addWidget(Label("（一覧にない場合は、半角数値を書込む。単位m）"), row++, 0, 1, 7);
+    AddItemRows(heights, row, HeightItems());
+    heights->addWidget(Label("グリッド"), row, 0);
+    heights->addWidget(MakeCombo(37), row, 4);
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(heights);
+
+    auto* weights = new QGridLayout;
+    row = 0;
+    weights->addWidget(Label("部位自重"), row, 0);
+    weights->addWidget(Label("(kN/㎡)"), row++, 1);
+    for (const char* note : {"１）平屋のとき2階部位は「０」入力", "２）下覧を参考とする（非準耐火木造）",
+                             "一覧にない場合は、半角数値の書込"})
+        weights->addWidget(Label(note), row++, 0, 1, 2);
+    for (const PartWeightBox& box : PartWeightBoxes()) {
+        weights->addWidget(Label(box.caption), row, 0);
+        weights->addWidget(MakeCombo(box.combo), row++, 1);
+    }
+    weights->setColumnStretch(2, 1);
+    grid2_ = new TextGridView(project_.Ippan.StringGrid2);
+    grid2_->setObjectName(QStringLiteral("StringGrid2"));
+    grid2_->setFixedSize(2 * 100 + 4, 9 * 20 + 4);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addLayout(weights);
+    rightColumn->addWidget(grid2_);
+    return TwoColumnPage(leftColumn, rightColumn);
+}
+
+QWidget* TForm_Ippan::BuildPolicyPage() {
+    auto* body = new QWidget;
+    auto* page = new QVBoxLayout(body);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(Label("計画回数"));
+    countRow->addWidget(Label("（必）"));
+    QLineEdit* count = MakeEdit(1);
+    count->setFixedWidth(80);
+    countRow->addWidget(count);
+    countRow->addWidget(Label("（現況の診断のときは「0」を入力）"));
+    countRow->addStretch();
+    page->addLayout(countRow);
+    auto* memoRow = new QHBoxLayout;
+    memoRow->addWidget(Label("補強方針"));
+    memoRow->addWidget(Label("（現況の診断のときは未記入、8行にまとめます）"));
+    memoRow->addStretch();
+    page->addLayout(memoRow);
+    memo1_ = new QPlainTextEdit;
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo1_->setFixedSize(640, 8 * 18 + 12);
+    memo1_->installEventFilter(this);
+    connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
+        if (refreshing_) return;
+        const std::vector<std::string> lines = MemoLinesOf(memo1_->toPlainText());
+        if (lines == project_.Ippan.Memo1) return;
+        Handle([&] { SetMemoLines(project_, lines); });
+    });
+    page->addWidget(memo1_);
+    page->addSpacing(12);
+    page->addWidget(Label("その他の問題点の補強方針"));
+    auto* items = new QGridLayout;
+    int row = 0;
+    AddItemRows(items, row, PolicyItems());
+    page->addLayout(items);
+    page->addStretch();
+    return Scrolled(body);
+}
+
+QWidget* TForm_Ippan::BuildUserElementPage() {
+    auto* body = new QWidget;
+    auto* page = new QVBoxLayout(body);
+    page->addWidget(Label("U:ユーザー定義耐力要素（特定変形角ごとの[耐力kN/0.91m]を入力）"));
+    page->addWidget(Label("D:制震装置（ダンパー）"));
+    grid1_ = new TextGridView(project_.Ippan.StringGrid1);
+    grid1_->setObjectName(QStringLiteral("StringGrid1"));
+    grid1_->setColumnWidth(0, kUserGridNameWidth);
+    grid1_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
+    grid1_->Model()->SetWriter([this](int col, int row, const std::string& text) {
+        Handle([&] { SetUserGridCell(project_.Ippan, col, row, text); });
+    });
+    page->addWidget(grid1_);
+    page->addStretch();
+    return Scrolled(body);
+}
+
+QWidget* TForm_Ippan::BuildSkeletonPage() {
+    auto* body = new QWidget;
+    auto* columns = new QHBoxLayout(body);
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(Label("耐力要素リスト"));
+    listBox1_ = new QListWidget;
+    listBox1_->setObjectName(QStringLiteral("ListBox1"));
+    for (const std::string& item : SkeletonListItems()) listBox1_->addItem(Q(item));
+    listBox1_->setFixedWidth(220);
+    connect(listBox1_, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    listColumn->addWidget(listBox1_);
+    columns->addLayout(listColumn);
+
+    auto* values = new QGridLayout;
+    const char* angles[] = {"1/200", "1/120", "1/60", "1/30", "1/15"};
+    for (int i = 0; i < 5; ++i) {
+        values->addWidget(Label(angles[i]), 0, i);
+        QLineEdit* edit = MakeEdit(55 + i);
+        edit->setMaximumWidth(70);
+        values->addWidget(edit, 1, i);
+    }
+    values->addWidget(Label("(kN/m)"), 1, 5);
+    values->addWidget(Label("基準耐力"), 2, 0);
+    values->addWidget(Label("基準剛性"), 2, 1);
+    for (int n : {60, 61}) {
+        QLineEdit* edit = MakeEdit(n);
+        edit->setMaximumWidth(70);
+        values->addWidget(edit, 3, n - 60);
+    }
+    values->setColumnStretch(6, 1);
+    scrollBox1_ = new QScrollArea;
+    scrollBox1_->setObjectName(QStringLiteral("ScrollBox1"));
+    paintBox1_ = new SkeletonChartBox(project_, scrollBox1_);
+    paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
+    scrollBox1_->setWidget(paintBox1_);
+    scrollBox1_->setMinimumSize(kSkeletonChartWidth + 4, kSkeletonChartHeight + 4);
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addLayout(values);
+    chartColumn->addWidget(scrollBox1_);
+    chartColumn->addStretch();
+    columns->addLayout(chartColumn);
+    columns->addStretch();
+    return Scrolled(body);
+}
+
+// ----------------------------------------------------------------- binding
+
+QLineEdit* TForm_Ippan::Edit(int n) const { return n >= 1 && n <= 61 ? edits_[n] : nullptr; }
+QComboBox* TForm_Ippan::ComboBox(int n) const { return n >= 1 && n <= 63 ? combos_[n] : nullptr; }
+QCheckBox* TForm_Ippan::CheckBox(int n) const { return n >= 1 && n <= 108 ? checks_[n] : nullptr; }
+
+void TForm_Ippan::Handle(const std::function<void()>& handler) {
+    if (refreshing_) return;  // showing the model is no edit
+    GuardCommand(handler);
+    RefreshControls();
+}
+
+void TForm_Ippan::FormDeactivate() { Store(); }
+
+void TForm_Ippan::Leave() {
+    if (!activeChild_) return;
+    activeChild_ = false;
+    if (!leavingStored_) FormDeactivate();
+}
+
+TransferResult TForm_Ippan::Store() {
+    TransferResult result;
+    if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
+    storeFailed_ = !result.taken;
+    RefreshControls();
+    return result;
+}
+
+bool TForm_Ippan::StoreForCommand(StoreWhen when) {
+    if (when == StoreWhen::Pending && !activeChild_ && !storeFailed_) return true;
+    const TransferResult result = Store();
+    if (!result) ShowFault(result);
+    return result.taken;
+}
+
+void TForm_Ippan::LeaveStored(const std::function<void()>& arrange) {
+    leavingStored_ = true;
+    arrange();
+    leavingStored_ = false;
+}
+
+// The window comes forward as the general-items command brings it, on the
+// page that holds the box or cell at fault, with the focus there.
+void TForm_Ippan::ShowFault(const TransferResult& fault) {
+    MaximiseForm(this);
+    QWidget* control = nullptr;
+    if (fault.comboBox) {
+        control = ComboBox(fault.comboBox);
+    } else if (fault.gridCol) {
+        project_.Ippan.StringGrid1.Select(fault.gridCol, fault.gridRow);
+        grid1_->Refresh();
+        control = grid1_;
+    }
+    if (!control) return;
+    for (int page = 0; page < pages_->count(); ++page)
+        if (pages_->widget(page)->isAncestorOf(control)) pages_->setCurrentIndex(page);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+// Another child window becoming active is the moment the general items go
+// into the model; a message box or another program taking the focus is not.
+void TForm_Ippan::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
+    watchingMdiArea_ = true;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        if (active == frame)
+            activeChild_ = true;
+        else if (active)
+            Leave();
+    });
+    activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
+}
+
+void TForm_Ippan::ListBox1Click() {
+    Handle([this] { ChooseSkeletonElement(project_, listBox1_->currentRow()); });
+    paintBox1_->update();
+}
+
+void TForm_Ippan::RefreshControls() {
+    const GeneralItemsModel& m = project_.Ippan;
+    refreshing_ = true;
+    for (int n = 1; n <= 61; ++n)
+        if (edits_[n] && edits_[n]->text() != Q(m.Edit(n))) edits_[n]->setText(Q(m.Edit(n)));
+    for (int n = 1; n <= 63; ++n) {
+        QComboBox* box = combos_[n];
+        const ComboState& state = m.ComboBox(n);
+        if (state.ItemIndex() >= 0 && box->currentIndex() != state.ItemIndex()) box->setCurrentIndex(state.ItemIndex());
+        if (box->currentText() != Q(state.Text())) box->setEditText(Q(state.Text()));
+    }
+    for (int n = 1; n <= 108; ++n)
+        if (checks_[n]->isChecked() != m.CheckBox(n)) checks_[n]->setChecked(m.CheckBox(n));
+    if (MemoLinesOf(memo1_->toPlainText()) != m.Memo1) memo1_->setPlainText(MemoTextOf(m.Memo1));
+    grid1_->Refresh();
+    grid1_->setColumnWidth(0, kUserGridNameWidth);
+    grid2_->Refresh();
+    if (listBox1_->currentRow() != m.ListBox1Index) listBox1_->setCurrentRow(m.ListBox1Index);
+    RefreshEnabling();
+    refreshing_ = false;
+    paintBox1_->update();
+}
+
+// The planning count opens either the 現況 column and areas or the 補強後
+// column, areas and the policy memo.
+void TForm_Ippan::RefreshEnabling() {
+    const bool diagnosis = project_.Ippan.Planning == PlanningState::Diagnosis;
+    for (const AreaRow& area : AreaRows()) {
+        for (auto [edit, open] : {std::pair{area.presentEdit, diagnosis}, std::pair{area.reinforcedEdit, !diagnosis}}) {
+            edits_[edit]->setEnabled(open);
+            SetBackground(edits_[edit], open ? clWindow : clBtnFace);
+        }
+    }
+    memo1_->setEnabled(!diagnosis);
+    SetBackground(memo1_, diagnosis ? clBtnFace : clWindow);
+    for (int n = 1; n <= 108; ++n) {
+        const bool open = (n % 2 == 1) == diagnosis;
+        checks_[n]->setEnabled(open);
+        SetBackground(checks_[n], open ? kOpenTick : kClosedTick);
+    }
+}
+
+bool TForm_Ippan::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && watched == memo1_)
+            return MemoRefusesEnter(project_.Ippan) ||
+                   MemoLinesOf(memo1_->toPlainText()).size() > GeneralItemsModel::kMemoLines;
+        if (enter) {
+            for (int n = 1; n <= 25; ++n) {
+                if (edits_[n] != watched) continue;
+                const int target = EnterTarget(n);
+                if (!target) return false;
+                if (target == 2) pages_->setCurrentIndex(TabSheet1);
+                edits_[target]->setFocus();
+                edits_[target]->setCursorPosition(static_cast<int>(edits_[target]->text().size()));
+                edits_[target]->deselect();
+                return true;
+            }
+        }
+    }
+    // Leaving an area edit within the window checks it again; a message box
+    // taking the focus is no leaving.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        for (int n = 11; n <= 25; ++n)
+            if (IsAreaEdit(n) && edits_[n] == watched) Handle([&] { ExitEdit(project_, n); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm_Ippan::TurnPage(int step) {
+    const int count = pages_->count();
+    int page = pages_->currentIndex();
+    for (int pass = 0; pass < count; ++pass) {
+        page = (page + step + count) % count;
+        if (!pages_->isTabVisible(page) || !pages_->isTabEnabled(page)) continue;
+        pages_->setCurrentIndex(page);
+        QWidget* body = pages_->widget(page);
+        for (QWidget* w = body->nextInFocusChain(); w != body && body->isAncestorOf(w); w = w->nextInFocusChain())
+            if (w->isEnabled() && w->isVisibleTo(body) && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        body->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}

@@ -1,0 +1,96 @@
+#include "model/element_skeleton.h"
+
+#include <cstdint>
+
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "platform/numbers.h"
+
+namespace {
+
+struct FixedCurve {
+    const char* label;
+    const char* strength[5];  // at 1/200, 1/120, 1/60, 1/30, 1/15 rad
+};
+
+// Clay walls, braces, exterior and partition finishes (table rows 1..19).
+constexpr FixedCurve kFixedCurves[19] = {
+    {"T1(土壁厚5cm未満)", {"1.78", "2.11", "2.50", "2.49", "2.45"}},
+    {"T2(土壁厚5cm以上7cm未満)", {"2.38", "2.82", "3.35", "3.34", "3.28"}},
+    {"T3(土壁厚7cm以上9cm未満)", {"3.17", "3.76", "4.47", "4.45", "4.37"}},
+    {"T4(土壁厚9cm以上)", {"3.58", "4.25", "5.05", "5.03", "4.94"}},
+    {"R1(片30x90釘接合)", {"2.11", "2.53", "2.92", "2.78", "1.56"}},
+    {"R2(たすき30x90釘接合)", {"4.22", "5.06", "5.84", "5.56", "3.12"}},
+    {"R3(片45x90釘接合)", {"2.57", "3.02", "3.50", "3.30", "2.44"}},
+    {"R4(たすき45x90釘接合)", {"5.14", "6.04", "7.00", "6.60", "4.88"}},
+    {"R5(片45x90BP-2)", {"4.65", "5.81", "7.21", "3.52", "2.17"}},
+    {"R6(たすき45x90BP-2)", {"9.30", "11.62", "14.42", "7.04", "4.34"}},
+    {"M1(木ズリラスモル)", {"4.06", "4.48", "4.82", "3.18", "2.22"}},
+    {"S3(サイディング)", {"1.28", "1.49", "1.80", "1.63", "1.43"}},
+    {"P1(構造用合板大壁直貼)", {"4.26", "4.99", "6.58", "7.61", "6.95"}},
+    {"P2(真壁受材)", {"5.10", "6.51", "9.26", "9.14", "5.51"}},
+    {"P3(川の字準耐)", {"2.38", "2.90", "4.09", "4.62", "4.28"}},
+    {"L1(真壁ﾗｽﾎﾞｰﾄﾞ)", {"0.52", "0.60", "0.88", "1.33", "2.13"}},
+    {"G1(石膏ボード大壁直貼)", {"2.15", "2.30", "2.48", "2.42", "1.52"}},
+    {"G2(真壁貫仕様)", {"1.38", "1.62", "2.26", "2.88", "3.09"}},
+    {"G3(非耐力大壁)", {"1.91", "2.07", "2.15", "2.00", "1.45"}},
+};
+
+constexpr const char* kAngleHeaders[5] = {"1/200", "1/120", "1/60", "1/30", "1/15"};
+
+std::string TableLabel(int row) {
+    if (row < kFirstUserRow) return kFixedCurves[row - 1].label;
+    if (row < kFirstDamperRow) return std::string("U-") + std::to_string(row - kFirstUserRow + 1);
+    return std::string("D") + std::to_string(row - kFirstDamperRow + 1);
+}
+
+}  // namespace
+
+const std::vector<std::string>& SkeletonListItems() {
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> list;
+        for (int row = 1; row <= kLastElementRow; ++row)
+            list.push_back(row >= kFirstUserRow ? UserGridLabel(row - kFirstUserRow + 1) : TableLabel(row));
+        return list;
+    }();
+    return items;
+}
+
+void BuildElementSkeletonTable(Project& p) {
+    // Built aside and taken over whole, so a value that does not read leaves
+    // no half-built table behind.
+    SkeletonTable t = p.ElementSkeletonTable;
+    for (int c = 1; c <= 5; ++c) t.Cells(c, 0) = kAngleHeaders[c - 1];
+    for (int row = 1; row < kFirstUserRow; ++row) {
+        t.Cells(0, row) = TableLabel(row);
+        for (int c = 1; c <= 5; ++c) t.Cells(c, row) = kFixedCurves[row - 1].strength[c - 1];
+    }
+    // User elements and damping devices all come from the grid, so what the
+    // user sees is what the calculations use.
+    const TextGrid& grid = p.Ippan.StringGrid1;
+    for (int c = 1; c < grid.ColCount() && c <= 6; ++c)
+        for (int r = 1; r < grid.RowCount() && r + kFirstUserRow - 1 <= kLastElementRow; ++r)
+            t.Cells(c, r + kFirstUserRow - 1) = grid.Cells(c, r);
+    for (int row = kFirstUserRow; row <= kLastElementRow; ++row) t.Cells(0, row) = TableLabel(row);
+
+    for (int row = 1; row <= kLastElementRow; ++row) {
+        const std::string& base = t.Cells(2, row);
+        if (base.empty()) continue;
+        if (std::string refusal = OverLargeStrengthRefusal(base); !refusal.empty())
+            throw EConvertError(refusal);
+        t.Cells(7, row) = base;
+        t.Cells(8, row) = FormatFloat("0", StrToFloat(base) * 120);
+    }
+    Table<long double, 0, 14> strength = p.UserElementStrength;
+    Table<std::int32_t, 0, 14> stiffness = p.UserElementStiffness;
+    for (int k = 0; k <= 8; ++k) {
+        strength[k] = StrToFloat(t.Cells(2, kFirstUserRow + k));
+        stiffness[k] = static_cast<std::int32_t>(Round(strength[k] * 120));
+    }
+
+    p.ElementSkeletonTable = t;
+    for (int k = 0; k <= 8; ++k) {
+        p.UserElementStrength[k] = strength[k];
+        p.UserElementStiffness[k] = stiffness[k];
+    }
+}

@@ -1,0 +1,203 @@
+#pragma once
+// The one project the program holds: plan element lists, settings, the text
+// image of the project file, wall-row tables and the result values of the
+// calculations. Every table has its full capacity from
+// the start and is indexed as the program numbers it; every access is
+// bounds-checked.
+//
+// The object is large (a few megabytes): keep it on the heap
+// (std::make_unique<Project>()), never on the stack.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/general_items_model.h"
+#include "model/indexed_table.h"
+#include "model/storey_dir.h"
+#include "model/wall_row_table.h"
+#include "model/results/kept_values.h"
+#include "model/results/limit_results.h"
+#include "model/results/nvalue_results.h"
+#include "model/results/score_results.h"
+#include "model/results/wall_tally_results.h"
+
+// Plan coordinates are plan pixels at 100 %: one grid module is 36.
+constexpr int kPlanGrid = 36;
+constexpr int kPlanMinX = 72, kPlanMaxX = 828;    // axes X0..X21
+constexpr int kPlanMinY = 36, kPlanMaxY = 1260;   // axes Y34..Y0
+// The whole plan canvas; no stored coordinate lies outside it.
+constexpr int kCanvasWidth = 900, kCanvasHeight = 1440;
+
+// A plan element with two end points. An X element has y1 == y2 and x1 < x2,
+// a Y element x1 == x2 and y1 > y2. Footing stones use only x1, y1.
+struct SegmentRecord {
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::int32_t kind = 0;   // type code within its list
+    std::int32_t grade = 0;  // second code (deterioration, direction, ...)
+    std::int32_t mark = 0;   // 1 on a slot the plan editor's delete emptied
+    bool operator==(const SegmentRecord&) const = default;
+};
+
+// jointType: 1 "釘打", 2 "VP", 3 "告示". The three further integers are not
+// set by the plan editor; they travel through the project file as they are.
+struct ColumnRecord {
+    std::int32_t x = 0, y = 0, jointType = 0;
+    std::int32_t extra1 = 0, extra2 = 0, extra3 = 0;
+    bool operator==(const ColumnRecord&) const = default;
+};
+
+// x and y as decimal texts, and the name.
+struct RoomNameRecord {
+    std::string x, y, name;
+    bool operator==(const RoomNameRecord&) const = default;
+};
+
+// y1 is the bottom edge (the larger y), y2 the top edge.
+struct RectRecord {
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::int32_t spec = 0, subSpec = 0, kind = 0;
+    bool operator==(const RectRecord&) const = default;
+};
+
+// A list of records First..Last with the count of used records 1..Count.
+// Records beyond the count are empty; record 0 of a 0-based list stays empty.
+template <typename Record, int First, int Last>
+struct ElementList {
+    static constexpr int kFirst = First;
+    static constexpr int kCapacity = Last;
+
+    Table<Record, First, Last> records;
+    std::int32_t Count = 0;
+
+    Record& operator[](int i) { return records[i]; }
+    const Record& operator[](int i) const { return records[i]; }
+    bool operator==(const ElementList&) const = default;
+};
+
+// The number of used records 1..n: the count, kept within the capacity.
+// Every reader of a list works on these records only.
+template <typename List>
+int UsedCount(const List& list) {
+    return list.Count < 0 ? 0 : list.Count > List::kCapacity ? List::kCapacity : int(list.Count);
+}
+
+using SegmentList100 = ElementList<SegmentRecord, 0, 100>;  // walls, openings
+using SegmentList50 = ElementList<SegmentRecord, 0, 50>;    // the other segment kinds
+using FootingStoneListType = ElementList<SegmentRecord, 0, 200>;
+using ColumnList = ElementList<ColumnRecord, 1, 200>;
+using RoomNameList = ElementList<RoomNameRecord, 1, 50>;
+using RectList = ElementList<RectRecord, 1, 20>;
+
+// Texts of the element skeleton curves: columns 0..10 by rows 0..40.
+struct SkeletonTable {
+    static constexpr int kLastCol = 10, kLastRow = 40;
+    CellTable<std::string, 0, kLastCol, 0, kLastRow> cells;
+
+    std::string& Cells(int col, int row) { return cells.Cells(col, row); }
+    const std::string& Cells(int col, int row) const { return cells.Cells(col, row); }
+    void Fill(const std::string& text) { cells.Fill(text); }
+    bool operator==(const SkeletonTable&) const = default;
+};
+
+constexpr int kGeneralItemCount = 350;
+constexpr int kElementCountTextCount = 69;
+constexpr int kElementTableTextCount = 28737;
+
+struct Project {
+    // ---- Plan element lists (indexed by StoreyDir / StoreyNo) -------------
+    Table<SegmentList100, SD_1F_X, SD_3F_Y> WallLists;
+    Table<SegmentList100, SD_1F_X, SD_3F_Y> OpeningLists;
+    Table<SegmentList50, SD_1F_X, SD_3F_Y> ExteriorWallSpecLists;
+    Table<SegmentList50, SD_1F_X, SD_3F_Y> PartitionWallSpecLists;
+    Table<SegmentList50, SD_1F_X, SD_3F_Y> BraceLists;
+    Table<SegmentList50, SD_1F_X, SD_3F_Y> ClayWallLists;
+    Table<SegmentList50, SD_1F_X, SD_3F_Y> DamperLists;
+    Table<SegmentList50, SD_1F_X, SD_3F_Y> GableWallLists;
+    Table<SegmentList50, SD_1F_X, SD_1F_Y> FoundationLists;  // first storey only
+    FootingStoneListType FootingStoneList;                      // first storey
+    Table<ColumnList, ST_1F, ST_3F> ColumnLists;
+    Table<RoomNameList, ST_1F, ST_3F> RoomNameLists;
+    RectList RequiredAreaRects_1F, RequiredAreaRects_2F, RequiredAreaRects_3F;
+    RectList GravityRects_1F, GravityRects_2F, GravityRects_3F;
+    RectList FloorSpecRects_1F, FloorSpecRects_2F, FloorSpecRects_3F;
+    RectList LoadRects_1F, LoadRects_2F, LoadRects_3F;
+    // Advanced by every change to an element list and by New and Open, so a
+    // drawing kept of the plan knows when it is out of date.
+    std::uint64_t PlanRevision = 0;
+
+    // ---- Calculation control ------------------------------------------------
+    std::int32_t StoreyCount = 0;   // 1 or 2
+    std::int32_t SnowMode = 0;      // 0 no snow, 1 snow case
+    std::int32_t DampingMode = 0;   // 0 check pending, 1 without, 2 with damping devices
+    std::uint8_t InputCheckRequested = 0;
+    std::uint8_t InputErrorFlag = 0;
+    std::uint8_t NValueReady = 0;
+    std::uint8_t ReinforcementPlan = 0;
+
+    // ---- Values taken from the general items -------------------------------
+    std::int32_t GridModule = 0;  // mm: 910, 940, 985 or 1000
+    std::int32_t BuildingWeightClass = 0;
+    long double GroundFactorCg = 0;
+    std::int32_t SoilClass = 0;
+    long double SnowLoadAddition = 0;
+    std::int32_t SnowDepth = 0;  // cm
+    long double ZoneFactorZ = 0;
+    long double MaxHeight_Present = 0, MaxHeight_Reinforced = 0;
+    long double EaveHeight_Present = 0, EaveHeight_Reinforced = 0;
+    long double StoreyHeight2F_Present = 0, StoreyHeight2F_Reinforced = 0;
+    long double StoreyHeight1F_Present = 0, StoreyHeight1F_Reinforced = 0;
+    long double SillHeight_Present = 0, SillHeight_Reinforced = 0;
+    long double GableSlope2F_Present = 0, GableSlope2F_Reinforced = 0;
+    long double EaveOverhang2F_Present = 0, EaveOverhang2F_Reinforced = 0;
+    long double GableSlope1F_Present = 0, GableSlope1F_Reinforced = 0;
+    long double EaveOverhang1F_Present = 0, EaveOverhang1F_Reinforced = 0;
+    // U1..U9 then D1..D6 (entries 0..14).
+    Table<long double, 0, 14> UserElementStrength;
+    Table<std::int32_t, 0, 14> UserElementStiffness;
+
+    // State of the general-items window.
+    GeneralItemsModel Ippan;
+
+    // ---- Project file ---------------------------------------------------------
+    std::string ProjectFileName;
+    // Text image of the file: general items (slot k = line k + 1), counts in
+    // file order, and every integer field of sections 2..67 in file order.
+    std::array<std::string, kGeneralItemCount> GeneralItemTexts;
+    std::array<std::string, kElementCountTextCount> ElementCountTexts;
+    std::array<std::string, kElementTableTextCount> ElementTableTexts;
+
+    // ---- Wall-row tables ------------------------------------------------------
+    WallRowTable WallRows_1F_X, WallRows_1F_Y, WallRows_2F_X, WallRows_2F_Y;
+    std::int32_t WallRowCount_1F_X = 0, WallRowCount_1F_Y = 0;
+    std::int32_t WallRowCount_2F_X = 0, WallRowCount_2F_Y = 0;
+    // What the rows of each storey were built from; none while a storey's
+    // rows are not built (cleared, or the build failed).
+    Table<std::optional<WallRowInputs>, ST_1F, ST_2F> WallRowsBuiltFrom;
+    // The damping-device types (bit k for Dk) whose values the build of each
+    // storey's rows put into UserElementStrength/UserElementStiffness; rows
+    // kept put them there again, as a build would.
+    Table<std::uint8_t, ST_1F, ST_2F> WallRowDevicesUsed;
+    Table<SetAsideWallRows, ST_1F, ST_2F> WallRowsSetAside;
+
+    SkeletonTable ElementSkeletonTable;
+
+    // ---- Results of the calculations ------------------------------------------
+    FesResults Fes;
+    HyoujiResults Hyouji;
+    LimitResults Limit;
+    NValueResults Nchi;
+    KeptValues Kept;
+
+    // ---- Printing ---------------------------------------------------------------
+    // Bookkeeping of the print menu, recomputed by it before use.
+    std::int32_t CalculatedStoreys = 0, Calculated1F = 0;
+};
+
+// The wall-row table and its count for 1F/2F X/Y.
+WallRowTable& WallRowsOf(Project& project, StoreyDir sd);
+std::int32_t& WallRowCountOf(Project& project, StoreyDir sd);
+
+enum RectLayer : int { RL_RequiredArea = 0, RL_Gravity, RL_FloorSpec, RL_Load };
+RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey);
+const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey);

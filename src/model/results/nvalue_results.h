@@ -1,0 +1,125 @@
+#pragma once
+// The results of the N-value check of column joints: the tables its steps
+// write and what the N-value window (TForm_Nchi) shows. Per-storey values
+// are tables indexed by StoreyNo, per-storey-and-direction values tables
+// indexed by StoreyDir (1F X .. 2F Y), per-direction values tables indexed by
+// Direction. A fresh object is the state before any calculation.
+//
+// Each table holds what a full storey can give: 200 wall rows a direction
+// (100 walls and 100 openings), and for each of them a column record at its
+// start and possibly one at its end.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/general_items_model.h"
+#include "model/indexed_table.h"
+#include "model/storey_dir.h"
+#include "model/wall_row_table.h"
+#include "platform/text_grid.h"
+
+struct OutlineCorner {
+    std::int32_t x = 0, y = 0, flag = 0;
+    bool operator==(const OutlineCorner&) const = default;
+};
+struct HardwareClassEntry {
+    std::int32_t x = 0, y = 0, hardwareClass = 0;
+    bool operator==(const HardwareClassEntry&) const = default;
+};
+using NValueColumnRecord = Table<long double, 1, 15>;
+using NValueResultRow = Table<std::string, 1, 19>;
+
+constexpr int kNValueWallRows = 200;
+constexpr int kNValueRecords = 2 * kNValueWallRows;
+constexpr int kOutlineCornerCapacity = 80;  // four for each of 20 rectangles
+// Every line coordinate the column records of both storeys bring.
+constexpr int kFrameLineCoordCapacity = 2 * kNValueRecords;
+// Each half of FrameLineNames: 0..299 lines of constant x, 300..599 of constant y.
+constexpr int kFrameLineNameHalf = 300;
+
+// Fields of NValueColumnRecord (a wall-input row uses the same numbering,
+// with the opening code in OpeningInput).
+namespace ncf {
+constexpr int Line = 1, Storey = 3, Position = 4, WallEnd = 5, Pw = 6, OpeningInput = 6,
+              Strength = 7, Corner = 8, Opening = 9, StartJoint = 10, EndJoint = 11,
+              BraceSize = 12, BraceKind = 13, Correction = 14;
+}
+// Strings of NValueResultRow.
+namespace nrs {
+constexpr int Line = 1, Blank = 2, Storey = 3, Position = 4, Corner = 5, Pw1 = 6, B1 = 7,
+              Pw2 = 8, B2 = 9, A = 10, B = 11, W = 12, LoadTerm = 13, To = 14, ClassName = 15,
+              Joint = 16, Correction = 18;
+}
+// Fields of a row of the link and upper tables.
+namespace nlf {
+constexpr int Line = 1, Position = 2, WallEnd = 3, Pw = 4, Corner = 5, Storey = 6, Correction = 22;
+}
+
+using NValueWallInputTable = Table<NValueColumnRecord, 1, kNValueWallRows>;
+using NValueColumnTable = Table<NValueColumnRecord, 1, kNValueRecords>;
+using NValueResultTable = Table<NValueResultRow, 1, kNValueRecords>;
+using HardwareClassTable = Table<HardwareClassEntry, 1, kNValueRecords>;
+using NValueLinkRecord = Table<long double, 1, 30>;
+using NValueLinkTableType = Table<NValueLinkRecord, 1, kNValueRecords>;
+using OutlineCornerTable = Table<OutlineCorner, 1, kOutlineCornerCapacity>;
+using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
+
+// What the N values of a run were computed from: the inputs of the wall rows
+// of each storey as the N-value run builds them (during an input check,
+// without damping devices), and what the N-value calculation and the input
+// check read beyond them: the snow depth, the user elements as stored, and
+// the general items, both as stored for the calculation and as the
+// general-items window holds them. Equal records give equal N values and an
+// equal verdict of the check.
+struct NValueInputs {
+    Table<WallRowInputs, ST_1F, ST_2F> wallRows;
+    std::int32_t snowDepth = 0;
+    std::vector<long double> userElementStrength;
+    std::vector<std::int32_t> userElementStiffness;
+    std::vector<std::string> generalItemTexts;
+    GeneralItemsModel generalItems;
+
+    bool operator==(const NValueInputs&) const = default;
+};
+
+struct NValueResults {
+    NValueResults();
+
+    Table<std::int32_t, ST_1F, ST_2F> OutlineRectCount{};
+    Table<OutlineCornerTable, ST_1F, ST_2F> OutlineCorners{};
+    Table<NValueWallInputTable, SD_1F_X, SD_2F_Y> NValueWallInput{};
+    Table<NValueColumnTable, SD_1F_X, SD_2F_Y> NValueColumns{};
+    Table<NValueResultTable, SD_1F_X, SD_2F_Y> NValueRows;  // "0" texts when fresh
+    Table<std::int32_t, SD_1F_X, SD_2F_Y> NValueRowCount{};
+    Table<HardwareClassTable, SD_1F_X, SD_2F_Y> HardwareClass{};
+    // Rows belong to the lower-storey column records; the upper table holds
+    // the upper-storey records in the same layout.
+    Table<NValueLinkTableType, DIR_X, DIR_Y> NValueLinkTable{};
+    Table<NValueLinkTableType, DIR_X, DIR_Y> NValueUpperTable{};
+    Table<FrameLineCoordTable, DIR_X, DIR_Y> FrameLineCoords{};
+    Table<std::string, 0, 2 * kFrameLineNameHalf - 1> FrameLineNames;
+
+    // What the N-value window shows: the result grid and the names of the
+    // lines of constant y (ListBox1) and of constant x (ListBox2).
+    TextGrid StringGrid1;
+    std::vector<std::string> ListBox1, ListBox2;
+
+    // What the results were computed from; none before the first run.
+    std::optional<NValueInputs> ComputedFrom;
+
+    bool operator==(const NValueResults&) const = default;
+};
+
+// The tables of one storey and direction.
+struct StoreyDirNValue {
+    NValueWallInputTable& wallInput;
+    NValueColumnTable& columns;
+    NValueResultTable& rows;
+    HardwareClassTable& hardware;
+    std::int32_t& rowCount;
+};
+StoreyDirNValue NValueTablesOf(NValueResults& n, StoreyNo storey, Direction dir);
+
+// Numbers 0 and result texts "0" in every table of the storey and direction.
+void ClearStoreyDir(const StoreyDirNValue& sd);

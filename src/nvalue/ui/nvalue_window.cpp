@@ -1,0 +1,293 @@
+#include "nvalue/ui/nvalue_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "model/project_data.h"
+#include "nvalue/framing_elevation.h"
+#include "nvalue/hardware_plan.h"
+#include "nvalue/nvalue_refresh.h"
+#include "nvalue/pull_out_warning.h"
+#include "platform/canvas.h"
+#include "platform/gui/command_guard.h"
+#include "platform/gui/text_grid_view.h"
+#include "platform/gui/window_design.h"
+#include "platform/messages.h"
+
+namespace {
+
+constexpr std::array<int, 14> kGridColumnWidths{53, 42, 43, 50, 47, 46, 121, 75, 134, 131, 134, 150, 60, 76};
+// A hardware plan: its size when its page is shown, the scroll position it
+// starts at, and where its top then lies above the visible top.
+constexpr QSize kPlanSize{1244, 1640};
+constexpr int kPlanScrollRange = 1640, kPlanStartPosition = 600, kPlanTopAtStart = -400;
+
+// A surface whose paint handler draws through a Canvas.
+class PaintBox : public QWidget {
+public:
+    PaintBox(std::function<void(Canvas&)> paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Canvas canvas(painter);
+        paint_(canvas);
+    }
+
+private:
+    std::function<void(Canvas&)> paint_;
+};
+
+QLabel* MakeLabel(const char* text, QPoint at, int pixelHeight, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setFont(DesignFont(pixelHeight));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QListWidget* MakeLineList(QRect geometry, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setGeometry(geometry);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFont(DesignFont(12));
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+void FillList(QListWidget* list, const std::vector<std::string>& names) {
+    list->clear();
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(QString::fromStdString(name), list);
+        item->setSizeHint({0, 15});
+    }
+}
+
+// The selected row, or -1.
+int SelectedIndex(const QListWidget* list) {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+// Whether two grids hold the same texts, whatever a view selected in them.
+bool SameTexts(const TextGrid& a, const TextGrid& b) {
+    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount()) return false;
+    for (int row = 0; row < a.RowCount(); ++row)
+        for (int col = 0; col < a.ColCount(); ++col)
+            if (a.Cells(col, row) != b.Cells(col, row)) return false;
+    return true;
+}
+
+void ClearSelection(QListWidget* list) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+}
+
+}  // namespace
+
+TForm_Nchi::TForm_Nchi(Project& project, const StepRegistry& steps, QWidget* parent)
+    : QWidget(parent), project_(project), steps_(steps) {
+    SetUpDesignedWindow(this, "診断用N値", {299, 196, 1275, 683});
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setGeometry(10, 10, 1256, 623);
+    PageControl1->setFont(DesignFont(15));
+    // The pages keep the button face; the silver is the form's own.
+    SetBackground(PageControl1, clBtnFace);
+    TabSheet0 = new QWidget;
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    PageControl1->addTab(TabSheet0, " 診断用N値計算 ");
+    PageControl1->addTab(TabSheet1, " 金物伏図(1F) ");
+    PageControl1->addTab(TabSheet2, " 金物伏図(2F) ");
+    BuildFirstPage(project);
+    ScrollBox1 = BuildPlanPage(TabSheet1, PaintBox1, {48, 68}, {521, 209}, &TForm_Nchi::PaintBox1Paint);
+    ScrollBox2 = BuildPlanPage(TabSheet2, PaintBox2, {56, 124}, {489, 177}, &TForm_Nchi::PaintBox2Paint);
+
+    PageControl1->setCurrentIndex(2);
+    TabSheet2Show();
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Nchi::PageChanged);
+}
+
+void TForm_Nchi::BuildFirstPage(Project& project) {
+    Label1 = MakeLabel("[X方向Ｙ通]", {16, 9}, 12, TabSheet0);
+    Label3 = MakeLabel("[Ｙ方向Ｘ通]", {120, 9}, 12, TabSheet0);
+    ListBox1 = MakeLineList({16, 29, 98, 244}, TabSheet0);
+    ListBox2 = MakeLineList({119, 29, 98, 244}, TabSheet0);
+    // A click clears the other list's selection (which reports row -1).
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) ListBox1Click();
+    });
+    connect(ListBox2, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) ListBox2Click();
+    });
+
+    PaintBox0 = new PaintBox([this](Canvas& c) { PaintBox0Paint(c); }, TabSheet0);
+    PaintBox0->setGeometry(235, 2, 998, 273);
+    Label2 = MakeLabel("軸組表示 (斜め線は方向調査済片筋カイを示す）", {536, 248}, 13, TabSheet0);
+
+    StringGrid1 = new TextGridView(project.Nchi.StringGrid1, TabSheet0);
+    StringGrid1->setGeometry(16, 298, 1217, 287);
+    StringGrid1->setFont(DesignFont(13));
+    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
+    StringGrid1->setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text
+    ShowResults();
+}
+
+QScrollArea* TForm_Nchi::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt,
+                                       QSize designedSize, void (TForm_Nchi::*paint)(Canvas&)) {
+    auto* box = new QScrollArea(page);
+    box->setGeometry(0, 0, 1247, 592);
+    box->setWidgetResizable(false);
+    auto* content = new QWidget;
+    content->resize(designedAt.x() + designedSize.width(), designedAt.y() + designedSize.height());
+    box->setWidget(content);
+    paintBox = new PaintBox([this, paint](Canvas& c) { (this->*paint)(c); }, content);
+    paintBox->setGeometry({designedAt, designedSize});
+    // The wheel anywhere over the plan goes to the window's own handler.
+    for (QWidget* w : {paintBox, content, box->viewport(), static_cast<QWidget*>(box->verticalScrollBar()),
+                       static_cast<QWidget*>(box->horizontalScrollBar())})
+        w->installEventFilter(this);
+    return box;
+}
+
+void TForm_Nchi::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
+    watchingMdiArea_ = true;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        const bool wasActive = std::exchange(activeChild_, active == frame);
+        if (activeChild_ && !wasActive) FormActivate();
+    });
+    activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
+    if (activeChild_) FormActivate();
+}
+
+bool TForm_Nchi::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && activeChild_ &&
+        (ResultsChanged() || NValuesOutOfDate(project_)))
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm_Nchi::wheelEvent(QWheelEvent* event) {
+    FormMouseWheel(event->angleDelta().y());
+    event->accept();
+}
+
+bool TForm_Nchi::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    event->accept();
+    return true;
+}
+
+void TForm_Nchi::FormActivate() {
+    RefreshResults();
+    ShowResults();
+    WarnPullOutOver30kN(project_.Nchi, project_.StoreyCount);
+    if (project_.SnowMode == 0) PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）");
+    else if (project_.SnowMode == 1) PageControl1->setTabText(0, "診断用Ｎ値計算（積雪時）");
+}
+
+void TForm_Nchi::FormMouseWheel(int wheelDelta) {
+    QScrollArea* box = nullptr;
+    QWidget* paintBox = nullptr;
+    switch (PageControl1->currentIndex()) {
+        case 1: box = ScrollBox1, paintBox = PaintBox1; break;
+        case 2: box = ScrollBox2, paintBox = PaintBox2; break;
+        default: return;
+    }
+    QScrollBar* bar = box->verticalScrollBar();
+    bar->setValue(bar->value() - wheelDelta / 4);
+    paintBox->update();
+}
+
+void TForm_Nchi::ListBox1Click() {
+    ClearSelection(ListBox2);
+    PaintBox0->update();
+}
+
+void TForm_Nchi::ListBox2Click() {
+    ClearSelection(ListBox1);
+    PaintBox0->update();
+}
+
+void TForm_Nchi::PageChanged(int index) {
+    switch (index) {
+        case 0: TabSheet0Show(); break;
+        case 1: TabSheet1Show(); break;
+        case 2: TabSheet2Show(); break;
+        default: break;
+    }
+}
+
+void TForm_Nchi::TabSheet0Show() {
+    RefreshResults();
+    ShowResults();
+}
+
+void TForm_Nchi::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
+    paintBox->resize(kPlanSize);
+    QWidget* content = box->widget();
+    content->resize(std::max(content->width(), paintBox->x() + kPlanSize.width()), kPlanScrollRange);
+    box->verticalScrollBar()->setValue(kPlanStartPosition);
+    paintBox->move(paintBox->x(), box->verticalScrollBar()->value() + kPlanTopAtStart);
+}
+
+void TForm_Nchi::TabSheet1Show() { ShowPlanPage(ScrollBox1, PaintBox1); }
+void TForm_Nchi::TabSheet2Show() { ShowPlanPage(ScrollBox2, PaintBox2); }
+
+void TForm_Nchi::PaintBox0Paint(Canvas& c) {
+    const std::pair<QListWidget*, Direction> lists[] = {{ListBox1, DIR_X}, {ListBox2, DIR_Y}};
+    for (const auto& [list, dir] : lists)
+        if (const int index = SelectedIndex(list); index >= 0)
+            DrawFramingElevation(c, project_.Nchi, dir, list->item(index)->text().toStdString());
+}
+
+void TForm_Nchi::PaintBox1Paint(Canvas& c) {
+    DrawHardwarePlanFrame(c, ST_1F, ScrollBox1->verticalScrollBar()->value());
+    DrawHardwarePlan(c, project_, ST_1F);
+}
+
+void TForm_Nchi::PaintBox2Paint(Canvas& c) {
+    DrawHardwarePlanFrame(c, ST_2F, ScrollBox2->verticalScrollBar()->value());
+    DrawHardwarePlan(c, project_, ST_2F);
+}
+
+void TForm_Nchi::ShowResults() {
+    const NValueResults& n = project_.Nchi;
+    shownGrid_ = n.StringGrid1;
+    shownLines_[0] = n.ListBox1;
+    shownLines_[1] = n.ListBox2;
+    StringGrid1->Refresh();
+    for (int col = 0; col < int(kGridColumnWidths.size()); ++col)
+        StringGrid1->setColumnWidth(col, kGridColumnWidths[std::size_t(col)]);
+    FillList(ListBox1, n.ListBox1);
+    FillList(ListBox2, n.ListBox2);
+}
+
+bool TForm_Nchi::ResultsChanged() const {
+    const NValueResults& n = project_.Nchi;
+    return !(SameTexts(shownGrid_, n.StringGrid1) && shownLines_[0] == n.ListBox1 && shownLines_[1] == n.ListBox2);
+}
+
+void TForm_Nchi::RefreshResults() {
+    GuardCommand([this] {
+        const NValueRefresh refresh = RefreshNValues(project_, steps_);
+        if (refresh.outcome == NValueRefresh::Outcome::Refused) ShowMessage(NValueFaultMessage(refresh.faults));
+    });
+}

@@ -1,0 +1,528 @@
+#include "plan/editor/ui/plan_window.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <functional>
+
+#include "model/project_data.h"
+#include "plan/editor/plan_grid.h"
+#include "plan/editor/plan_legends.h"
+#include "plan/elements/plan_draw.h"
+#include "plan/elements/plan_draw_band.h"
+#include "platform/canvas.h"
+#include "platform/gui/command_guard.h"
+#include "platform/gui/page_control.h"
+#include "platform/gui/window_design.h"
+
+namespace {
+
+// A paint box: paints and takes the mouse through the window's handlers.
+class PaintBox : public QWidget {
+public:
+    std::function<void(QPainter&, const QRect&)> onPaint;
+    std::function<void(QMouseEvent*, QEvent::Type)> onMouse;
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        if (onPaint) onPaint(painter, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* e) override { Mouse(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { Mouse(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e); }
+
+private:
+    void Mouse(QMouseEvent* e) {
+        if (onMouse) GuardCommand([&] { onMouse(e, e->type()); });
+    }
+};
+
+struct ToolDesign {
+    PlanTool tool;
+    const char* caption;
+    PlanTab tab;
+    QRect place;
+};
+
+const ToolDesign kToolDesigns[] = {
+    {PlanTool::Column, "柱", PlanTab::TabSheet1, {4, 4, 58, 25}},
+    {PlanTool::Wall, "壁", PlanTab::TabSheet1, {64, 4, 58, 25}},
+    {PlanTool::Opening, "開口", PlanTab::TabSheet1, {126, 4, 58, 25}},
+    {PlanTool::RoomName, "室名", PlanTab::TabSheet1, {186, 4, 58, 25}},
+    {PlanTool::ExteriorWallSpec, "外周壁", PlanTab::TabSheet2, {4, 4, 120, 25}},
+    {PlanTool::PartitionWallSpec, "間仕切壁", PlanTab::TabSheet2, {126, 4, 120, 25}},
+    {PlanTool::Brace, "筋カイ", PlanTab::TabSheet3, {4, 4, 120, 25}},
+    {PlanTool::ClayWall, "土　壁", PlanTab::TabSheet3, {126, 4, 120, 25}},
+    {PlanTool::Foundation, "基　礎", PlanTab::TabSheet4, {4, 4, 120, 25}},
+    {PlanTool::FootingStone, "束石", PlanTab::TabSheet4, {126, 4, 120, 25}},
+    {PlanTool::Damper, "制震装置", PlanTab::TabSheet10, {4, 4, 120, 25}},
+    {PlanTool::RequiredArea1F, "1階用（2F床レベル)", PlanTab::TabSheet5, {4, 4, 120, 25}},
+    {PlanTool::Gravity, "重心", PlanTab::TabSheet6, {4, 4, 120, 25}},
+    {PlanTool::FloorSpec, "床仕様", PlanTab::TabSheet7, {4, 4, 120, 25}},
+    {PlanTool::RoofSpec, "屋根仕様", PlanTab::TabSheet7, {126, 4, 120, 25}},
+    {PlanTool::RequiredArea2F, "2階用(2F屋根レベル)", PlanTab::TabSheet5, {126, 4, 120, 25}},
+    {PlanTool::Load1F, "1階用(1F屋根・2F床)", PlanTab::TabSheet8, {4, 4, 120, 25}},
+    {PlanTool::Load2F, "2階用(2F屋根・屋上)", PlanTab::TabSheet8, {126, 4, 120, 25}},
+    {PlanTool::GableWall1F, "1階屋根・妻壁", PlanTab::TabSheet9, {4, 4, 120, 25}},
+    {PlanTool::GableWall2F, "2階屋根・妻壁", PlanTab::TabSheet9, {126, 4, 120, 25}},
+};
+
+std::vector<std::string> Numbered(const char* prefix, int first, int last, const char* text) {
+    std::vector<std::string> items;
+    for (int n = first; n <= last; ++n) items.push_back(prefix + std::to_string(n) + text);
+    return items;
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::string> kUserElements = Numbered("U", 1, 12, "-ユーザー定義耐力要素");
+const std::vector<std::string> kPartitionFaces = Joined(
+    {"L1-ﾗｽﾎﾞｰﾄﾞ", "G1-石膏ﾎﾞｰﾄﾞ厚12大壁耐力仕様", "G2-石膏ﾎﾞｰﾄﾞ厚12真壁耐力仕様", "G3-石膏ﾎﾞｰﾄﾞ大壁非耐力壁仕様",
+     "  -耐力なし", "M1 -モルタル", "S3 -窯業系サイディング", "P1-構造用合板大壁耐力壁仕様",
+     "P2-構造用合板真壁耐力壁仕様", "P3-構造用合板大壁川の字"},
+    kUserElements);
+const std::vector<std::string> kBeamDepths{
+    "12-負担面積5m2梁成105以上",   "13-負担面積5m2梁成150以上",   "14-負担面積5m2梁成240以上",
+    "15-火打梁なし",               "16-負担面積3.3m2梁成105以上", "17-負担面積3.3m2梁成150以上",
+    "18-負担面積3.3m2梁成240以上", "19-負担面積2.5m2梁成105以上", "20-負担面積2.5m2梁成150以上",
+    "21-負担面積2.5m2梁成240以上"};
+
+struct ListDesign {
+    int number;
+    PlanTab tab;
+    QRect place;
+    std::vector<std::string> items;
+};
+
+const std::vector<ListDesign>& ListDesigns() {
+    using P = PlanTab;
+    static const std::vector<ListDesign> designs = {
+        {1, P::TabSheet1, {4, 34, 118, 52}, {"釘打(表示なし）", "VP", "告示"}},
+        {2, P::TabSheet1, {4, 90, 118, 38}, {"外周壁", "間仕切壁"}},
+        {3, P::TabSheet1, {4, 132, 118, 52}, {" -健全(表示なし)", "1-分劣", "2-劣化"}},
+        {4, P::TabSheet1, {126, 34, 118, 98},
+         {"外周壁マド型", "外周壁掃出", "間仕切壁マド型", "間仕切壁掃出", "間仕切全開口", "外周壁全開口"}},
+        {5, P::TabSheet1, {126, 136, 118, 68}, {" -健全(表示なし)", "1-分劣", "2-劣化", " "}},
+        {6, P::TabSheet2, {4, 34, 240, 64},
+         Joined({"M1 -モルタル", "S3-大壁縦張窯業系サイディング", "P1-構造用合板大壁耐力壁仕様",
+                 "P2-構造用合板真壁受材仕様", "P3-構造用合板大壁川の字", "  -耐力なし"},
+                kUserElements)},
+        {7, P::TabSheet2, {4, 102, 240, 60}, kPartitionFaces},
+        {8, P::TabSheet2, {4, 166, 240, 60}, kPartitionFaces},
+        {9, P::TabSheet2, {4, 230, 240, 60}, kPartitionFaces},
+        {10, P::TabSheet3, {4, 34, 240, 98},
+         {"R1-片筋カイ30x90釘打", "R2-たすき筋カイ30x90釘打", "R3-片筋カイ45x90釘打", "R4-たすき筋カイ45x90釘打",
+          "R5-片筋カイ45x90BP-2", "R6-たすき筋カイ45x90BP-2"}},
+        {11, P::TabSheet3, {4, 136, 240, 68},
+         {"T1-土塗壁厚4cm以上5cm未満", "T2-土塗壁厚5cm以上7cm未満", "T3-土塗壁厚7cm以上9cm未満", "T4-土塗壁厚9cm以上"}},
+        {14, P::TabSheet10, {4, 34, 240, 98}, {"D1-鋼製ダンパー", "D2", "D3", "D4", "D5", "D6"}},
+        {12, P::TabSheet4, {4, 34, 240, 98},
+         {"Ⅰ-鉄筋ｺﾝｸﾘｰﾄ基礎", "Ⅱ-無筋基礎", "Ⅱ-ひび割れ鉄筋ｺﾝ基礎、", "Ⅱ-足固め玉石基礎", "Ⅱ-軽微なひび割れ無筋基礎、",
+          "Ⅲ-その他"}},
+        {51, P::TabSheet5, {4, 34, 120, 38}, {"1-2階床・下屋", "2-跳出しﾊﾞﾙｺﾆｰ"}},
+        {57, P::TabSheet5, {128, 34, 118, 22}, {"3-2階屋根"}},
+        {52, P::TabSheet6, {4, 34, 240, 114},
+         {"1-2階床", "2-跳出しﾊﾞﾙｺﾆｰ", "3-吹抜", "4-軽い屋根", "5-重い屋根", "6-非常に重い屋根", "7-小屋裏収納"}},
+        {53, P::TabSheet7, {4, 34, 240, 64},
+         {"1-杉板12x180根太転ば@500N50@150", "2-杉板12x180根太半欠@500N50@150", "3-杉板12x180根太落込@500N50@150",
+          "4-吹抜・階段", "5-合板厚12根太転ば@500N50@150", "6-合板厚12根太半欠@500N50@150",
+          "7-合板厚12根太落込@500N50@150"}},
+        {54, P::TabSheet7, {4, 102, 240, 60}, kBeamDepths},
+        {55, P::TabSheet7, {4, 166, 240, 60},
+         {"8-矩勾配杉板9x18垂木@500N50@150", "9-矩勾配合板厚9垂木@500N50@150", "10-5寸勾配杉板9x18垂木@500N50@150",
+          "11-5寸勾配合板厚9垂木@500N50@150"}},
+        {56, P::TabSheet7, {4, 230, 240, 60}, kBeamDepths},
+        {58, P::TabSheet8, {4, 34, 240, 158},
+         {"1)-積載なし", "2)-バルコニー", "3)-居住室、宿泊室、病室", "4)-小屋裏床下収納", "5)-事務室", "6)-教室",
+          "7)-百貨店商店の売場", "8)-集会室（固定席）", "9)-集会室（その他）", "10)  一般書庫、倉庫"}},
+        {59, P::TabSheet9, {4, 34, 240, 68},
+         {"外壁・２等辺妻壁(対称形)", "外壁・半妻壁(直角3角形)", "内壁・２等辺妻壁(対称形)", "内壁・半妻壁(直角3角形)"}},
+    };
+    return designs;
+}
+
+constexpr const char* kTabCaptions[kTabCount] = {"柱・壁", "壁仕様", "軸組", "制震", "基礎",
+                                                 "必耐面", "重心", "床倍率", "積載", "妻壁"};
+
+QColor ColourOf(ListColour c) {
+    switch (c) {
+        case ListColour::Window: return clWindow;
+        case ListColour::White: return clWhite;
+        case ListColour::BtnFace: break;
+    }
+    return clBtnFace;
+}
+
+// A button that stays down once clicked, and looks pressed in while down.
+void MakeSpeedButton(QToolButton* b) {
+    b->setCheckable(true);
+    b->setStyleSheet(kDownButtonStyle);
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+PlanMouseButton ButtonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return PlanMouseButton::Left;
+        case Qt::RightButton: return PlanMouseButton::Right;
+        case Qt::MiddleButton: return PlanMouseButton::Middle;
+        default: return PlanMouseButton::Other;
+    }
+}
+
+}  // namespace
+
+TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+    SetUpDesignedWindow(this, "プラン入力", QRect(0, 0, 1604, 821));
+
+    SpeedButton11 = new QToolButton(this);
+    SpeedButton11->setText("表示100%");
+    SpeedButton11->setGeometry(16, 11, 128, 25);
+    SpeedButton12 = new QToolButton(this);
+    SpeedButton12->setText("表示200%");
+    SpeedButton12->setGeometry(144, 11, 128, 25);
+    for (QToolButton* b : {SpeedButton11, SpeedButton12}) MakeSpeedButton(b);
+    connect(SpeedButton11, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(100); }); });
+    connect(SpeedButton12, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(200); }); });
+
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(8, 41, 265, 760);
+    SetBackground(panel, clSilver);
+    Panel1 = panel;
+
+    ListBox13 = new QListWidget(Panel1);
+    ListBox13->setGeometry(4, 5, 255, 308);
+    ListBox13->setFont(DesignFont(15));
+    // A pick by mouse or keyboard runs the click handler once; a selection
+    // made from code runs none, nor does the list's taking the focus, which
+    // makes an item current without selecting it.
+    connect(ListBox13, &QListWidget::currentRowChanged, this, [this] {
+        const QListWidgetItem* item = ListBox13->currentItem();
+        if (!item || !item->isSelected()) return;
+        pressChangedSheet_ = true;
+        GuardCommand([this] { ListBox13Click(); });
+    });
+    connect(ListBox13, &QListWidget::itemClicked, this, [this] {
+        if (!pressChangedSheet_) GuardCommand([this] { ListBox13Click(); });
+    });
+    ListBox13->viewport()->installEventFilter(this);
+    ListBox13->installEventFilter(this);
+
+    Label3 = new QLabel("注）Tabの選択は伏図より行います。", Panel1);
+    Label3->setFont(DesignFont(15));
+    Label3->move(16, 342);
+    Label3->adjustSize();
+
+    PageControl1 = new PageControl(Panel1);
+    PageControl1->setFont(DesignFont(13));
+    PageControl1->setGeometry(6, 357, 253, 361);
+    for (const char* caption : kTabCaptions) PageControl1->AddPage(caption);
+    PageControl1->ArrangeTabs();
+    PageControl1->OnChange = [this](int) { GuardCommand([this] { PageControl1Change(); }); };
+    BuildToolPages();
+
+    ScrollBox11 = new QScrollArea(this);
+    ScrollBox11->setGeometry(278, 8, 979, 787);
+    ScrollBox11->setWidgetResizable(false);
+    // Bars that never come and go keep the visible part the same size, so a
+    // position set right after a zoom lies within the new range.
+    ScrollBox11->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetBackground(ScrollBox11->viewport(), clInfoBk);
+    auto* canvas = new PaintBox;
+    canvas->setGeometry(-2, 3, 769, 606);
+    canvas->setMouseTracking(true);  // the two-click entry follows a free mouse
+    canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas->onPaint = [this](QPainter& p, const QRect& r) { PaintBox11Paint(p, r); };
+    canvas->onMouse = [this](QMouseEvent* e, QEvent::Type type) {
+        const QPoint at = e->position().toPoint();
+        if (type == QEvent::MouseButtonPress) PaintBox11MouseDown(e->button(), at.x(), at.y());
+        else if (type == QEvent::MouseMove) PaintBox11MouseMove(at.x(), at.y());
+        else PaintBox11MouseUp(e->button(), at.x(), at.y());
+    };
+    ScrollBox11->setWidget(canvas);
+    PaintBox11 = canvas;
+    ScrollBox11->viewport()->installEventFilter(this);
+    ScrollBox11->horizontalScrollBar()->installEventFilter(this);
+    ScrollBox11->verticalScrollBar()->installEventFilter(this);
+    // The floating axis labels move with the view: a scroll repaints the plan.
+    for (QScrollBar* bar : {ScrollBox11->horizontalScrollBar(), ScrollBox11->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, PaintBox11, qOverload<>(&QWidget::update));
+
+    auto* legend = new PaintBox(this);
+    legend->setGeometry(1275, 37, 157, 444);
+    legend->onPaint = [this](QPainter& p, const QRect&) { PaintBox1Paint(p); };
+    PaintBox1 = legend;
+
+    // FormCreate.
+    editor_.FormCreate();
+    editor_.planStored = [this] { PaintBox11->update(); };
+    ShowEditor();
+}
+
+void TForm_Fusezu::BuildToolPages() {
+    for (const ToolDesign& d : kToolDesigns) {
+        auto* b = new QToolButton(PageControl1->Page(int(d.tab)));
+        b->setText(d.caption);
+        b->setGeometry(d.place);
+        MakeSpeedButton(b);
+        b->installEventFilter(this);
+        const PlanTool tool = d.tool;
+        connect(b, &QToolButton::clicked, this, [this, tool] { GuardCommand([this, tool] { ToolClick(tool); }); });
+        tools_[ToolIndex(tool)] = b;
+    }
+    for (const ListDesign& d : ListDesigns()) {
+        auto* list = new QListWidget(PageControl1->Page(int(d.tab)));
+        list->setGeometry(d.place);
+        for (const std::string& item : d.items) list->addItem(Q(item));
+        const int index = ListBoxIndex(d.number);
+        lists_[index] = list;
+        connect(list, &QListWidget::currentRowChanged, this, [this, index](int row) {
+            editor_.tools.itemIndex[index] = row;
+        });
+    }
+    QWidget* braces = PageControl1->Page(int(PlanTab::TabSheet3));
+    RadioGroup1 = new QGroupBox(braces);
+    RadioGroup1->setGeometry(4, 208, 240, 56);
+    RadioButton1 = new QRadioButton("方向調査-済", RadioGroup1);
+    RadioButton1->setGeometry(10, 8, 200, 20);
+    RadioButton2 = new QRadioButton("方向調査-未", RadioGroup1);
+    RadioButton2->setGeometry(10, 30, 200, 20);
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] {
+            editor_.radio1 = RadioButton1->isChecked();
+            editor_.radio2 = RadioButton2->isChecked();
+        });
+    Label2 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::TabSheet8)));
+    Label2->move(8, 198);
+    Label1 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::TabSheet9)));
+    Label1->move(8, 108);
+}
+
+QToolButton* TForm_Fusezu::ToolButton(PlanTool tool) const { return tools_[ToolIndex(tool)]; }
+
+QListWidget* TForm_Fusezu::ListBox(int number) const { return lists_[ListBoxIndex(number)]; }
+
+void TForm_Fusezu::ShowEditor() {
+    const PlanEditorState& s = editor_.state;
+    SpeedButton11->setChecked(s.PlanScale == 100);
+    SpeedButton12->setChecked(s.PlanScale == 200);
+    if (const auto geometry = PlanGeometryOf(s.PlanScale)) PaintBox11->resize(geometry->width, geometry->height);
+
+    {
+        const QSignalBlocker quiet(ListBox13);
+        QStringList items;
+        for (const std::string& item : editor_.sheetItems) items << Q(item);
+        QStringList shown;
+        for (int i = 0; i < ListBox13->count(); ++i) shown << ListBox13->item(i)->text();
+        if (shown != items) {
+            ListBox13->clear();
+            ListBox13->addItems(items);
+            // Rows 15 px high, so that all nineteen sheets show at once.
+            for (int i = 0; i < ListBox13->count(); ++i) ListBox13->item(i)->setSizeHint(QSize(0, 15));
+        }
+        ListBox13->setCurrentRow(editor_.sheetIndex);
+        if (editor_.sheetIndex < 0) ListBox13->clearSelection();
+    }
+    PageControl1->SetActivePage(int(editor_.page));
+    for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(false);
+    RadioButton1->setChecked(editor_.radio1);
+    RadioButton2->setChecked(editor_.radio2);
+    for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(true);
+
+    const PlanToolState& t = editor_.tools;
+    for (int i = 0; i < kToolCount; ++i) {
+        tools_[i]->setEnabled(t.enabled[i]);
+        tools_[i]->setChecked(t.down[i]);
+    }
+    for (int i = 0; i < kListBoxCount; ++i) {
+        QListWidget* list = lists_[i];
+        list->setEnabled(t.listEnabled[i]);
+        QPalette p = list->palette();
+        p.setColor(QPalette::Base, ColourOf(t.listColour[i]));
+        list->setPalette(p);
+        list->setCurrentRow(t.itemIndex[i]);
+        if (t.itemIndex[i] < 0) list->clearSelection();
+    }
+    PaintBox1->update();
+    PaintBox11->update();
+}
+
+void TForm_Fusezu::ProjectReplaced() {
+    editor_.ProjectReplaced();
+    // The list shows the new project's sheets with none picked.
+    editor_.FormActivate(project_.StoreyCount);
+    ShowEditor();
+}
+
+void TForm_Fusezu::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
+    watchingMdiArea_ = true;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        if (active == frame) GuardCommand([this] { FormActivate(); });
+    });
+    if (frame->mdiArea()->activeSubWindow() == frame) FormActivate();
+}
+
+void TForm_Fusezu::FormShow() {
+    if (const auto geometry = PlanGeometryOf(editor_.state.PlanScale)) {
+        PaintBox11->resize(geometry->width, geometry->height);
+        ScrollBox11->verticalScrollBar()->setValue(geometry->vertPosition);
+    }
+}
+
+void TForm_Fusezu::FormActivate() {
+    if (onActivating) onActivating();
+    editor_.FormActivate(project_.StoreyCount);
+    ShowEditor();
+}
+
+void TForm_Fusezu::ListBox13Click() {
+    editor_.ListBox13Click(project_.StoreyCount, ListBox13->currentRow());
+    ShowEditor();
+}
+
+void TForm_Fusezu::PageControl1Change() {
+    editor_.PageControl1Change(PlanTab(PageControl1->ActivePage()));
+    ScrollBox11->verticalScrollBar()->setValue(0);
+    ShowEditor();
+}
+
+void TForm_Fusezu::ZoomClick(int planScale) {
+    const auto geometry = editor_.Zoom(planScale);
+    ShowEditor();
+    if (geometry) ScrollBox11->verticalScrollBar()->setValue(geometry->vertPosition);
+}
+
+void TForm_Fusezu::ToolClick(PlanTool tool) {
+    editor_.ToolClick(tool);
+    ShowEditor();
+}
+
+void TForm_Fusezu::FormMouseWheel(int delta) {
+    const WheelScroll scroll = editor_.Wheel(delta);
+    QScrollBar* bar = scroll.horizontal ? ScrollBox11->horizontalScrollBar() : ScrollBox11->verticalScrollBar();
+    bar->setValue(bar->value() + scroll.change);
+    PaintBox11->update();
+}
+
+void TForm_Fusezu::wheelEvent(QWheelEvent* event) {
+    GuardCommand([&] { FormMouseWheel(event->angleDelta().y()); });
+    event->accept();
+}
+
+bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
+    const bool onPlan = watched == ScrollBox11->viewport() || watched == ScrollBox11->horizontalScrollBar() ||
+                        watched == ScrollBox11->verticalScrollBar();
+    if (onPlan && event->type() == QEvent::Wheel) {
+        // The wheel scrolls only by the editor's steps, not the scroll box's too.
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    if (watched == ListBox13->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
+    if (watched == ListBox13 && event->type() == QEvent::KeyPress && ListBox13->selectedItems().isEmpty() &&
+        ListBox13->count() > 0) {
+        // With nothing picked, the first arrow key picks the first sheet.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            // The focus may have made the first item current already, in
+            // which case selecting it tells nobody.
+            pressChangedSheet_ = false;
+            ListBox13->setCurrentRow(0);
+            if (!pressChangedSheet_) GuardCommand([this] { ListBox13Click(); });
+            return true;
+        }
+    }
+    const auto* tool = qobject_cast<QToolButton*>(watched);
+    if (tool && tool->isEnabled() && std::find(tools_.begin(), tools_.end(), tool) != tools_.end()) {
+        // Any press on an enabled tool button clears the legend box;
+        // releasing the column tool repaints the plan.
+        if (event->type() == QEvent::MouseButtonPress) {
+            editor_.ToolPress();
+            PaintBox1->update();
+        } else if (event->type() == QEvent::MouseButtonRelease && tool == ToolButton(PlanTool::Column)) {
+            PaintBox11->update();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm_Fusezu::PaintBox11MouseDown(Qt::MouseButton button, int x, int y) {
+    Repaint(editor_.MouseDown(project_, ButtonOf(button), x, y));
+}
+
+void TForm_Fusezu::PaintBox11MouseMove(int x, int y) { Repaint(editor_.MouseMove(x, y)); }
+
+void TForm_Fusezu::PaintBox11MouseUp(Qt::MouseButton button, int x, int y) {
+    Repaint(editor_.MouseUp(project_, ButtonOf(button), x, y));
+}
+
+void TForm_Fusezu::Repaint(PlanRepaint repaint) {
+    if (repaint != PlanRepaint::None) PaintBox11->update();
+}
+
+const QImage& TForm_Fusezu::SheetImage() {
+    const PlanEditorState& s = editor_.state;
+    const SheetImageKey key{project_.PlanRevision, s.CurrentSheet, s.PlanScale, project_.StoreyCount,
+                            ScrollBox11->horizontalScrollBar()->value(), ScrollBox11->verticalScrollBar()->value()};
+    if (key == imageKey_ && !image_.isNull()) return image_;
+    imageKey_ = key;
+    const auto geometry = PlanGeometryOf(s.PlanScale);
+    image_ = QImage(geometry->width, geometry->height, QImage::Format_RGB32);
+    image_.fill(clBtnFace);
+    QPainter painter(&image_);
+    Canvas canvas(painter);
+    canvas.Font.Name = "ＭＳ Ｐゴシック";
+    DrawPlanGrid(canvas, s.PlanScale, key.horz, key.vert);
+    DrawPlanSheet(canvas, project_, s.CurrentSheet, s.PlanScale);
+    return image_;
+}
+
+void TForm_Fusezu::PaintBox11Paint(QPainter& painter, const QRect& area) {
+    if (!editor_.SheetShown(project_.StoreyCount)) {
+        painter.fillRect(area, clBtnFace);
+        return;
+    }
+    painter.drawImage(area.topLeft(), SheetImage(), area);
+    // The band of a drag under way, over the kept sheet.
+    const PlanEditorState& s = editor_.state;
+    if (s.DragState == 1) {
+        Canvas canvas(painter);
+        const auto& b = s.RubberBand;
+        DrawRubberBand(canvas, {BandShapeOfSheet(s.CurrentSheet), {b[0], b[1]}, {b[2], b[3]}});
+    }
+}
+
+void TForm_Fusezu::PaintBox1Paint(QPainter& painter) {
+    painter.fillRect(PaintBox1->rect(), clSilver);
+    if (!editor_.legend) return;
+    Canvas canvas(painter);
+    DrawLegend(canvas, LegendOf(*editor_.legend));
+}

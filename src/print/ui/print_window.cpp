@@ -1,0 +1,221 @@
+#include "print/ui/print_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include <tuple>
+
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "platform/gui/window_design.h"
+#include "platform/gui/command_guard.h"
+#include "platform/gui/qt_dialogs.h"
+#include "print/sheet_frame.h"
+#include "print/ui/printer_target.h"
+
+namespace {
+
+QLabel* NewLabel(QWidget* parent, const char* text, int x, int y) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* caption, int y) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(256, y, 161, 25);
+    return button;
+}
+
+struct TabWidgets {
+    QListWidget* list;
+    QPushButton* buttons[5];
+    QLabel *note, *text;
+};
+
+// A tab's check list, its five buttons and its note.
+TabWidgets BuildTab(QWidget* tab, const char* note, int noteX, int textX) {
+    TabWidgets w;
+    w.list = new QListWidget(tab);
+    w.list->setGeometry(16, 16, 233, 265);
+    w.list->setUniformItemSizes(true);
+    const std::pair<const char*, int> buttons[] = {{"全て Check On", 32}, {"全て Off", 64},
+                                                   {"On/Off反転", 96},    {"印   刷", 224},
+                                                   {"印刷  終了", 256}};
+    for (int i = 0; i < 5; ++i) w.buttons[i] = NewButton(tab, buttons[i].first, buttons[i].second);
+    w.note = NewLabel(tab, "注）", noteX, 136);
+    w.text = NewLabel(tab, note, textX, 136);
+    w.text->setWordWrap(true);
+    w.text->setFixedWidth(130);
+    w.text->adjustSize();
+    return w;
+}
+
+void SetAllChecks(QListWidget* list, const std::function<bool(bool)>& tick) {
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        const bool ticked = item->checkState() == Qt::Checked;
+        item->setCheckState(tick(ticked) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+}  // namespace
+
+TForm_Prn::TForm_Prn(Project& project, QWidget* parent)
+    : QDialog(parent), project_(project), ownRoutines_(std::make_unique<PrintRoutineRegistry>()),
+      ownTarget_(std::make_unique<PrinterTarget>(CurrentPrinter())),
+      routines_(ownRoutines_.get()), target_(ownTarget_.get()) {
+    RegisterPrintRoutines(*ownRoutines_);
+    Build();
+}
+
+TForm_Prn::TForm_Prn(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
+                     QWidget* parent)
+    : QDialog(parent), project_(project), routines_(&routines), target_(&target) {
+    Build();
+}
+
+TForm_Prn::~TForm_Prn() = default;
+
+void TForm_Prn::Build() {
+    SetUpDesignedWindow(this, "   印  刷", {0, 0, 520, 430});
+    setFixedSize(520, 430);
+
+    Label1 = NewLabel(this, " 印刷するシートを選んで下さい！", 48, 32);
+    Label1->setFont(DesignFont(16));
+    Label1->adjustSize();
+    Shape1 = new QWidget(this);
+    Shape1->setGeometry(48, 54, 217, 2);
+    SetBackground(Shape1, Qt::black);
+    Label4 = NewLabel(this, "(該当項目にレ点記入)", 272, 34);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setGeometry(40, 72, 449, 337);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    PageControl1->addTab(TabSheet1, "診断・補強");
+    PageControl1->addTab(TabSheet2, "診断用Ｎ値");
+
+    TabWidgets first = BuildTab(TabSheet1, "入力チェックすれば耐力・評点等を印刷できます", 263, 283);
+    CheckListBox1 = first.list;
+    std::tie(Button1, Button2, Button3, Button4, Button5) =
+        std::tie(first.buttons[0], first.buttons[1], first.buttons[2], first.buttons[3], first.buttons[4]);
+    Label3 = first.note;
+    Label2 = first.text;
+    TabWidgets second = BuildTab(TabSheet2, "入力チェックすれば診断用Ｎ値を印刷できます", 264, 285);
+    CheckListBox2 = second.list;
+    std::tie(Button6, Button7, Button8, Button9, Button10) = std::tie(
+        second.buttons[0], second.buttons[1], second.buttons[2], second.buttons[3], second.buttons[4]);
+    Label6 = second.note;
+    Label5 = second.text;
+
+    const std::pair<QPushButton*, std::function<void()>> handlers[] = {
+        {Button1, [this] { CheckAll(CheckListBox1); }},
+        {Button2, [this] { UncheckAll(CheckListBox1); }},
+        {Button3, [this] { InvertChecks(CheckListBox1); }},
+        {Button4, [this] { Button4Click(); }},
+        {Button5, [this] { Button5Click(); }},
+        {Button6, [this] { CheckAll(CheckListBox2); }},
+        {Button7, [this] { UncheckAll(CheckListBox2); }},
+        {Button8, [this] { InvertChecks(CheckListBox2); }},
+        {Button9, [this] { Button9Click(); }},
+        {Button10, [this] { Button10Click(); }},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, [handler = handler] { GuardCommand(handler); });
+    FormCreate();
+}
+
+void TForm_Prn::FormCreate() {
+    Button1->setEnabled(false);
+    Button3->setEnabled(false);
+}
+
+void TForm_Prn::setVisible(bool visible) {
+    if (visible && !isVisible() && parentWidget()) {
+        QRect place(QPoint(), frameGeometry().size());
+        place.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(place.topLeft());
+    }
+    QDialog::setVisible(visible);
+}
+
+void TForm_Prn::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) GuardCommand([this] { FormShow(); });
+}
+
+void TForm_Prn::ResetPrintMenu() {
+    CheckListBox1->clear();
+    items1_.clear();
+    Button1->setEnabled(false);
+    Button3->setEnabled(false);
+}
+
+void TForm_Prn::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
+                     const std::vector<PrintMenuItem>& from) {
+    list->clear();
+    items = from;
+    for (const PrintMenuItem& item : items) {
+        auto* row = new QListWidgetItem(QString::fromStdString(item.text), list);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        row->setCheckState(Qt::Unchecked);
+        row->setSizeHint(QSize(0, 15));
+    }
+}
+
+// Both lists are rebuilt from empty at every show. The general items are
+// current: the print command takes them before it shows the menu.
+void TForm_Prn::FormShow() {
+    ResetPrintMenu();
+    CheckListBox2->clear();
+    items2_.clear();
+    PackProjectData_V18(project_);
+    if (const auto captions = PrintMenuTabCaptions(project_.SnowMode)) {
+        PageControl1->setTabText(0, QString::fromStdString(captions->first));
+        PageControl1->setTabText(1, QString::fromStdString(captions->second));
+    }
+    const PrintMenuLists lists = PrintMenuListsOf(project_);
+    Button1->setEnabled(lists.checkButtonsEnabled);
+    Button3->setEnabled(lists.checkButtonsEnabled);
+    Fill(CheckListBox1, items1_, lists.tab1);
+    Fill(CheckListBox2, items2_, lists.tab2);
+}
+
+void TForm_Prn::CheckAll(QListWidget* list) {
+    SetAllChecks(list, [](bool) { return true; });
+}
+
+void TForm_Prn::UncheckAll(QListWidget* list) {
+    SetAllChecks(list, [](bool) { return false; });
+}
+
+void TForm_Prn::InvertChecks(QListWidget* list) {
+    SetAllChecks(list, [](bool ticked) { return !ticked; });
+}
+
+void TForm_Prn::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items) {
+    std::vector<bool> ticked;
+    for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
+    PrintContext context{*target_, project_};
+    PrintTickedItems(items, ticked, *routines_, context);
+}
+
+void TForm_Prn::Button4Click() { PrintTicked(CheckListBox1, items1_); }
+void TForm_Prn::Button9Click() { PrintTicked(CheckListBox2, items2_); }
+
+void TForm_Prn::Button5Click() {
+    CheckListBox1->clear();
+    items1_.clear();
+    close();
+}
+
+void TForm_Prn::Button10Click() {
+    CheckListBox2->clear();
+    items2_.clear();
+    close();
+}

@@ -1,0 +1,409 @@
+#include "score/ui/score_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <utility>
+
+#include "platform/canvas.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/gui/window_design.h"
+#include "score/score_cell_colour.h"
+
+PaintBox::PaintBox(std::function<void(Canvas&)> draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), clBtnFace);
+    Canvas canvas(painter);
+    canvas.Brush.SetColor(clBtnFace);
+    draw_(canvas);
+}
+
+namespace {
+
+QLabel* Label(QWidget* parent, const char* text, int x, int y, int fontPixels = 0) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    if (fontPixels > 0) label->setFont(DesignFont(fontPixels));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// A label that breaks its text into lines of the given width.
+void Wrapped(QLabel* label, int width) {
+    label->setWordWrap(true);
+    label->setFixedWidth(width);
+    label->adjustSize();
+}
+
+// A heading button without a handler.
+QPushButton* Heading(QWidget* parent, const char* text, const QRect& place, int fontPixels = 0) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    if (fontPixels > 0) button->setFont(DesignFont(fontPixels));
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QWidget* AddPage(QTabWidget* pages, const char* caption) {
+    auto* page = new QWidget;
+    pages->addTab(page, QString::fromUtf8(caption));
+    return page;
+}
+
+QTabWidget* Pages(QWidget* parent, const QRect& place) {
+    auto* pages = new QTabWidget(parent);
+    pages->setGeometry(place);
+    return pages;
+}
+
+constexpr std::array<EccPlan, 3> kPlans = {EccPlan::Rigidity, EccPlan::Torsion, EccPlan::Gravity};
+
+}  // namespace
+
+TextGridView* TForm_Fes::Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,
+                              int defaultWidth, int rowHeight, int fontPixels) {
+    auto* view = new TextGridView(grid, page);
+    view->setGeometry(place);
+    if (fontPixels > 0) view->setFont(DesignFont(fontPixels));
+    view->horizontalHeader()->setMinimumSectionSize(8);
+    view->horizontalHeader()->setDefaultSectionSize(defaultWidth);
+    view->verticalHeader()->setMinimumSectionSize(8);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // A run that resizes the grid brings it back to default sizes; the designed widths hold again.
+    auto applyWidths = [view, widths] {
+        for (int c = 0; c < int(widths.size()); ++c) view->setColumnWidth(c, widths[c]);
+    };
+    applyWidths();
+    connect(view->Model(), &QAbstractItemModel::modelReset, view, applyWidths);
+    return view;
+}
+
+QWidget* TForm_Fes::EccentricityPage(StoreyNo st, EccPlan plan) {
+    auto* page = new QWidget;
+    const int s = st == ST_1F ? 0 : 1, index = int(plan);
+    auto* scroll = new QScrollArea(page);
+    scroll->setGeometry(0, 0, plan == EccPlan::Gravity ? 925 : 1243, 552);
+    auto* box = new PaintBox([this, st, plan](Canvas& c) { DrawEccPlan(c, project_, st, plan); }, scroll);
+    scroll->setWidget(box);
+    scroll->viewport()->installEventFilter(this);
+    ScrollBox[s][index] = scroll;
+    PaintBoxes[s][index] = box;
+    if (plan == EccPlan::Gravity) {
+        TextGrid& grid = st == ST_1F ? project_.Fes.StringGrid13 : project_.Fes.StringGrid23;
+        TextGridView* view = Grid(grid, page, {1014, 3, 217, 552}, {}, 130, 20);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        (st == ST_1F ? StringGrid13 : StringGrid23) = view;
+    }
+    return page;
+}
+
+TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+    SetUpDesignedWindow(this, "保有評点", {286, 129, 1604, 821});
+    FesResults& f = project.Fes;
+    PageControl10 = Pages(this, {9, 8, 1587, 809});
+    PageControl10->setFont(DesignFont(15));
+    QWidget* tab20 = AddPage(PageControl10, " ２階偏心率");
+    QWidget* tab10 = AddPage(PageControl10, " １階偏心率 ");
+    QWidget* tab30 = AddPage(PageControl10, "必要耐力");
+    QWidget* tab40 = AddPage(PageControl10, "保有耐力評点");
+    QWidget* tab50 = AddPage(PageControl10, "安全限界評点");
+
+    // Eccentricity plans of each storey.
+    PageControl12 = Pages(tab20, {0, 8, 1252, 582});
+    PageControl11 = Pages(tab10, {0, 8, 1252, 582});
+    const std::array<std::array<const char*, 3>, 2> planCaptions = {
+        {{"剛心算出 （１Ｆ）", "ねじり剛性（１F)", " 重心・偏心率(１Ｆ) "},
+         {"剛心（２Ｆ） ", "ねじり剛性（２F)", " 重心・偏心率(２Ｆ) "}}};
+    for (StoreyNo st : {ST_1F, ST_2F}) {
+        QTabWidget* pages = st == ST_1F ? PageControl11 : PageControl12;
+        for (EccPlan plan : kPlans)
+            pages->addTab(EccentricityPage(st, plan), QString::fromUtf8(planCaptions[st == ST_1F ? 0 : 1][int(plan)]));
+        connect(pages, &QTabWidget::currentChanged, this, [this, st] { SizePaintBoxes(st == ST_1F ? 0 : 1); });
+    }
+    PageControl11->setCurrentIndex(2);
+    PageControl12->setCurrentIndex(0);
+
+    // Required strength.
+    PageControl13 = Pages(tab30, {3, 12, 1238, 577});
+    QWidget* tab31 = AddPage(PageControl13, "床均し荷重法");
+    QWidget* tab32 = AddPage(PageControl13, "令８８条法");
+    Label(tab31, "算定用面積", 33, 12);
+    StringGrid51 = Grid(f.StringGrid51, tab31, {33, 28, 920, 88}, {124, 138, 137, 129, 119, 118, 119});
+    Label(tab31, "形状係数用短辺", 37, 147);
+    StringGrid52 = Grid(f.StringGrid52, tab31, {34, 163, 919, 68}, {145, 186, 212});
+    Label(tab31, "Rfl,QKfl1,QKfl2", 34, 259);
+    StringGrid53 = Grid(f.StringGrid53, tab31, {33, 274, 481, 50}, {169, 147, 153});
+    Label(tab31, "形状割増(Cd)", 519, 258);
+    StringGrid54 = Grid(f.StringGrid54, tab31, {520, 274, 433, 49}, {139, 76, 118, 91});
+    Label(tab31, "積雪荷重(Ws)--積雪なしの時は表示されません", 34, 353);
+    StringGrid56 = Grid(f.StringGrid56, tab31, {34, 368, 919, 50}, {52, 58, 60, 61, 60, 60, 61, 62, 58, 58, 62, 59});
+    Label(tab31, "必要耐力", 37, 450);
+    StringGrid55 = Grid(f.StringGrid55, tab31, {34, 448, 919, 86}, {147, 268, 276, 216});
+    Label(tab32, "自重", 45, 21);
+    Label(tab32, "(屋根の単位自重は水平投影換算)", 599, 44);
+    Label(tab32, "Rt(振動特性係数)", 625, 362);
+    Wrapped(Label(tab32, "必要耐力", 45, 470), 34);
+    StringGrid57 = Grid(f.StringGrid57, tab32, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
+    StringGrid58 = Grid(f.StringGrid58, tab32, {625, 380, 375, 66}, {81, 87, 86, 79});
+    StringGrid59 = Grid(f.StringGrid59, tab32, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
+
+    // Stiffness ratio, floor magnification, Fe and the scores.
+    PageControl14 = Pages(tab40, {10, 16, 1237, 567});
+    QWidget* tab41 = AddPage(PageControl14, "剛性率・床倍率");
+    QWidget* tab42 = AddPage(PageControl14, "保有評点");
+    Label(tab41, "剛性率", 77, 17);
+    StringGrid2 = Grid(f.StringGrid2, tab41, {128, 20, 833, 133}, {202, 150, 155, 147, 139}, 64, 18, 13);
+    Label(tab41, "平均床倍率", 47, 169);
+    StringGrid4 = Grid(f.StringGrid4, tab41, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
+    StringGrid4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Wrapped(Label(tab41, "偏心率・床仕様低減", 54, 277), 70);
+    struct HeadingCell {
+        const char* text;
+        QRect place;
+    };
+    for (const HeadingCell& h : {HeadingCell{"方向", {128, 277, 56, 22}}, HeadingCell{"Ｘ方向", {128, 299, 56, 113}},
+                                 HeadingCell{"Y方向", {128, 414, 56, 113}}, HeadingCell{"階", {184, 277, 57, 22}},
+                                 HeadingCell{"２階", {184, 299, 57, 56}}, HeadingCell{"１階", {184, 356, 57, 56}},
+                                 HeadingCell{"２階", {184, 414, 57, 56}}, HeadingCell{"１階", {184, 471, 57, 56}}})
+        Heading(tab41, h.text, h.place, 13);
+    StringGrid3 = Grid(f.StringGrid3, tab41, {241, 277, 720, 251}, {135, 112, 115, 109, 109, 98}, 64, 18, 13);
+    Label(tab42, "保有評点", 34, 35);
+    Wrapped(Label(tab42, "床均し荷重法", 34, 56), 60);
+    Label(tab42, "保有評点", 34, 251);
+    Wrapped(Label(tab42, "令88法", 34, 272), 50);
+    const std::vector<int> scoreWidths = {201, 160, 159, 149, 147};
+    StringGrid1 = Grid(f.StringGrid1, tab42, {102, 32, 832, 185}, scoreWidths, 130, 22);
+    StringGrid5 = Grid(f.StringGrid5, tab42, {102, 248, 832, 185}, scoreWidths, 130, 22);
+    for (TextGridView* score : {StringGrid1, StringGrid5}) {
+        score->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        score->Model()->SetCellColour([this](const TextGrid& grid, int col, int row) {
+            return ScoreCellColour(grid, col, row, project_.StoreyCount);
+        });
+    }
+
+    PageControl15 = Pages(tab50, {3, 22, 1573, 753});
+    BuildLimitPages();
+    PageControl15->setCurrentIndex(TabSheet53);
+    PageControl13->setCurrentIndex(0);
+    PageControl14->setCurrentIndex(0);
+    PageControl10->setCurrentIndex(TabSheet50);
+
+    // Design-time texts of the edits are replaced at creation.
+    for (int e = 0; e < 10; ++e) Edit[e]->setText(e < 8 ? "" : "0.0");
+    installEventFilter(this);
+    ApplyState();
+}
+
+void TForm_Fes::BuildLimitPages() {
+    LimitResults& L = project_.Limit;
+    std::array<TextGrid*, 22> grids = {
+        &L.StringGrid61, &L.StringGrid62, &L.StringGrid63, &L.StringGrid64, &L.StringGrid65, &L.StringGrid66,
+        &L.StringGrid67, &L.StringGrid68, &L.StringGrid69, &L.StringGrid70, &L.StringGrid71, &L.StringGrid72,
+        &L.StringGrid73, &L.StringGrid74, &L.StringGrid75, &L.StringGrid76, &L.StringGrid77, &L.StringGrid78,
+        &L.StringGrid79, &L.StringGrid80, &L.StringGrid81, &L.StringGrid82};
+    auto grid = [&](int number, QWidget* page, const QRect& place, std::vector<int> widths, int defaultWidth = 64,
+                    int rowHeight = 24) {
+        return LimitGrids[number - 61] = Grid(*grids[number - 61], page, place, std::move(widths), defaultWidth, rowHeight);
+    };
+    auto edit = [&](int number, QWidget* page, const QRect& place, int fontPixels) {
+        auto* e = new QLineEdit(page);
+        e->setGeometry(place);
+        e->setReadOnly(true);
+        e->setFont(DesignFont(fontPixels));
+        Edit[number - 1] = e;
+    };
+
+    QWidget* tab51 = AddPage(PageControl15, "構面の骨格曲線");
+    Label(tab51, "１階", 16, 23);
+    grid(61, tab51, {16, 39, 1131, 217}, {});
+    Label(tab51, "2階", 16, 279);
+    grid(62, tab51, {16, 295, 1131, 217}, {});
+    Heading(tab51, "要素の骨格曲線", {472, 20, 326, 21});
+    Heading(tab51, "構面の骨格曲線", {798, 20, 326, 21});
+    Heading(tab51, "要素の骨格曲線", {472, 275, 326, 21});
+    Heading(tab51, "構面の骨格曲線", {798, 275, 326, 21});
+
+    QWidget* tab52 = AddPage(PageControl15, "層の荷重変形曲線");
+    Label(tab52, "１階", 24, 31);
+    grid(63, tab52, {24, 47, 1131, 217}, {});
+    Label(tab52, "2階", 24, 279);
+    grid(64, tab52, {24, 295, 1131, 217}, {});
+    Heading(tab52, "ねじれ補正", {220, 28, 326, 21});
+    Heading(tab52, "1階の荷重変形曲線", {546, 28, 326, 21});
+    Heading(tab52, "ねじれ補正", {220, 276, 326, 21});
+    Heading(tab52, "2階の荷重変形曲線", {546, 276, 326, 21});
+
+    QWidget* tab53 = AddPage(PageControl15, "制震なし応答（平屋・建物）");
+    Label(tab53, "X方向", 77, 15);
+    grid(65, tab53, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
+    Button[0] = Heading(tab53, "評点（X方向）", {77, 491, 132, 22});
+    Label(tab53, "1/30Rad時Qs/Qns=", 217, 493);
+    edit(1, tab53, {357, 492, 67, 21}, 13);
+    edit(2, tab53, {422, 492, 67, 21}, 13);
+    Label(tab53, "Y方向", 650, 19);
+    grid(66, tab53, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
+    Button[1] = Heading(tab53, "評点（Y方向）", {647, 495, 132, 22});
+    Label(tab53, "1/30Rad時Qs/Qns=", 787, 501);
+    edit(3, tab53, {926, 496, 67, 21}, 13);
+    edit(4, tab53, {991, 496, 67, 21}, 13);
+
+    QWidget* tab54 = AddPage(PageControl15, "制震なし応答（2階建・建物）");
+    Label(tab54, "X方向", 22, 19);
+    grid(67, tab54, {19, 36, 582, 557}, {190, 74, 73, 75, 73, 70}, 145);
+    grid(69, tab54, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56});
+    Label(tab54, "Y方向", 646, 19);
+    grid(68, tab54, {646, 36, 582, 557}, {199, 72, 70, 73, 69, 67}, 145);
+    grid(70, tab54, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54});
+
+    QWidget* tab55 = AddPage(PageControl15, "制震応答（平屋・制震補強）");
+    Label(tab55, "平屋・X方向", 62, 38);
+    grid(71, tab55, {62, 54, 299, 424}, {184, 88}, 150);
+    Label(tab55, "制震装置・X方向", 383, 38);
+    grid(72, tab55, {381, 54, 253, 145}, {148, 97});
+    Button[2] = Heading(tab55, "評点（X方向）", {62, 481, 185, 22});
+    edit(5, tab55, {247, 481, 70, 21}, 13);
+    edit(6, tab55, {318, 481, 42, 21}, 13);
+    Label(tab55, "平屋・Y方向", 672, 38);
+    grid(73, tab55, {669, 54, 299, 424}, {192, 79}, 150);
+    Label(tab55, "制震装置・Y方向", 999, 38);
+    TextGridView* g74 = grid(74, tab55, {999, 54, 253, 145}, {147, 97});
+    g74->setRowHeight(2, 25);
+    connect(g74->Model(), &QAbstractItemModel::modelReset, g74, [g74] { g74->setRowHeight(2, 25); });
+    Button[3] = Heading(tab55, "評点（Y方向）", {671, 481, 192, 22});
+    edit(7, tab55, {863, 481, 65, 21}, 13);
+    edit(8, tab55, {929, 481, 42, 21}, 13);
+
+    QWidget* tab56 = AddPage(PageControl15, "制震応答（2階建・制震補強）");
+    Label(tab56, "[建物+制震]・X方向", 31, 38);
+    grid(75, tab56, {31, 55, 306, 538}, {189, 90}, 145);
+    Label(tab56, "建物（制震なし） heq", 367, 39);
+    grid(76, tab56, {367, 55, 237, 330}, {}, 105);
+    Label(tab56, "制震装置・X方向", 367, 397);
+    grid(77, tab56, {367, 413, 237, 180}, {135, 92});
+    grid(78, tab56, {31, 609, 578, 64}, {}, 59);
+    Label(tab56, "[建物+制震]・Y方向", 643, 38);
+    grid(79, tab56, {646, 55, 317, 538}, {203, 85}, 145);
+    Label(tab56, "各制震装置", 655, 283);
+    Label(tab56, "建物（制震なし） heq", 987, 39);
+    grid(80, tab56, {987, 55, 237, 330}, {}, 105);
+    Label(tab56, "制震装置・Y方向", 987, 397);
+    grid(81, tab56, {987, 413, 237, 179}, {144, 84});
+    grid(82, tab56, {646, 609, 578, 64}, {}, 59);
+    Label(tab56, "（参考）", 1289, 39);
+    Label(tab56, "m1：", 1290, 60, 16);
+    edit(9, tab56, {1325, 60, 97, 23}, 15);
+    Label(tab56, "m2：", 1290, 84, 16);
+    edit(10, tab56, {1325, 84, 97, 23}, 15);
+}
+
+// Each plan is laid out for its full size, with its lower part in view.
+void TForm_Fes::SizePaintBoxes(int s) {
+    for (EccPlan plan : kPlans) {
+        PaintBoxes[s][int(plan)]->resize(EccPlanWidth(plan), kEccPlanHeight);
+        // A page not yet shown has no scroll range of its own; the box limits
+        // the position to its range once it shows.
+        QScrollBar* bar = ScrollBox[s][int(plan)]->verticalScrollBar();
+        if (!ScrollBox[s][int(plan)]->isVisible()) bar->setMaximum(kEccPlanHeight);
+        bar->setValue(1260);
+    }
+}
+
+void TForm_Fes::ApplyState() {
+    PageControl10->setTabVisible(TabSheet20, state_.SecondStoreyPages);
+    for (int r = 0; r < 4; ++r) PageControl15->setTabVisible(TabSheet53 + r, state_.ResponsePages[r]);
+    for (int b = 0; b < 4; ++b) Button[b]->setEnabled(state_.ButtonEnabled[b]);
+    for (int e = 0; e < 10; ++e) Edit[e]->setEnabled(state_.EditEnabled[e]);
+    PageControl13->setTabText(0, QString::fromStdString(state_.Captions[0]));
+    PageControl13->setTabText(1, QString::fromStdString(state_.Captions[1]));
+    PageControl14->setTabText(0, QString::fromStdString(state_.Captions[2]));
+    PageControl14->setTabText(1, QString::fromStdString(state_.Captions[3]));
+}
+
+void TForm_Fes::FormShow() {
+    if (QMdiSubWindow* frame = ChildFrameOf(this); frame && !frame->isMinimized() && !frame->isMaximized())
+        MaximiseForm(this);
+    for (int s : {0, 1}) SizePaintBoxes(s);
+    ApplyFesFormShow(state_, project_.StoreyCount, project_.DampingMode);
+    ApplyState();
+}
+
+void TForm_Fes::FormActivate() {
+    if (onActivating) onActivating();
+    ApplyFesFormActivate(state_, project_.StoreyCount, project_.DampingMode, project_.SnowMode);
+    ApplyState();
+    for (int s : {0, 1}) SizePaintBoxes(s);
+}
+
+void TForm_Fes::FormMouseWheel(int delta) {
+    const int d = WheelScrollPixels(delta);
+    for (int s : {0, 1}) {
+        const int page = (s == 0 ? PageControl11 : PageControl12)->currentIndex();
+        if (page < 0) continue;
+        QScrollBar* bar = ScrollBox[s][page]->verticalScrollBar();
+        bar->setValue(bar->value() - d);
+        PaintBoxes[s][page]->update();
+    }
+}
+
+void TForm_Fes::ShowResults() {
+    for (TextGridView* grid : findChildren<TextGridView*>()) grid->Refresh();
+    const LimitResults& L = project_.Limit;
+    for (int e = 0; e < 10; ++e)
+        if (!L.EditText[e + 1].empty() || e < 8) Edit[e]->setText(QString::fromStdString(L.EditText[e + 1]));
+    // The verdict edits show their judgement in colour.
+    const std::pair<int, EditColour> verdicts[] = {
+        {2, L.Edit2Color}, {4, L.Edit4Color}, {6, L.Edit6Color}, {8, L.Edit8Color}};
+    for (const auto& [e, colour] : verdicts) {
+        QPalette palette = Edit[e - 1]->palette();
+        palette.setColor(QPalette::Base, colour == EditColour::Lime     ? clLime
+                                         : colour == EditColour::Yellow ? clYellow
+                                                                        : clWhite);
+        Edit[e - 1]->setPalette(palette);
+    }
+    // The run names the score buttons and enables those it wrote a score for.
+    for (int b = 0; b < 4; ++b) {
+        if (!L.Button[b + 1].Caption.empty()) Button[b]->setText(QString::fromStdString(L.Button[b + 1].Caption));
+        if (L.Button[b + 1].Enabled) state_.ButtonEnabled[b] = true;
+    }
+    ApplyState();
+    for (auto& storey : PaintBoxes)
+        for (PaintBox* box : storey) box->update();
+}
+
+void TForm_Fes::ShowRun() {
+    ShowResults();
+    ShowForm(this);
+    FormShow();
+    FormActivate();
+}
+
+void TForm_Fes::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+    auto* frame = ChildFrameOf(this);
+    if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
+    watchingMdiArea_ = true;
+    connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+        const bool nowActive = active == frame;
+        if (nowActive && !activeChild_) FormActivate();
+        if (active) activeChild_ = nowActive;
+    });
+}
+
+// The wheel scrolls the plans wherever the pointer is in the window.
+bool TForm_Fes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The score window, a child window of the main frame: the eccentricity plans
+// of each storey, the required strength, the scores and the limit-strength
+// pages. Every grid shows the TextGrid its calculation wrote and every plan
+// is drawn from the stored results; the window computes nothing and clears
+// nothing of them.
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "model/project_data.h"
+#include "platform/gui/text_grid_view.h"
+#include "score/eccentricity_plans.h"
+#include "score/result_form_state.h"
+
+class QLineEdit;
+class QPushButton;
+class Canvas;
+
+// A paint box: draws through a Canvas on every repaint, on the button face.
+class PaintBox : public QWidget {
+public:
+    PaintBox(std::function<void(Canvas&)> draw, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void(Canvas&)> draw_;
+};
+
+class TForm_Fes : public QWidget {
+public:
+    explicit TForm_Fes(Project& project, QWidget* parent = nullptr);
+
+    // The window came up: its response pages and the plan sizes.
+    void FormShow();
+    // The window became the active one.
+    void FormActivate();
+    // A wheel turn scrolls the shown plan of each storey.
+    void FormMouseWheel(int delta);
+    // Shows what the last run wrote: grids, edits, button captions, plans.
+    void ShowResults();
+    // A run brings the window up: its results, then the show and activation
+    // rules with the state the run left, also when the window was in front
+    // already and hears of neither.
+    void ShowRun();
+
+    // Runs first whenever the window becomes the active child (the main
+    // window takes the general items here, so they are current).
+    std::function<void()> onActivating;
+
+    const FesFormState& State() const { return state_; }
+
+    QTabWidget *PageControl10, *PageControl11, *PageControl12, *PageControl13, *PageControl14, *PageControl15;
+    // Pages of PageControl10 and PageControl15, by index.
+    enum TopPage { TabSheet20, TabSheet10, TabSheet30, TabSheet40, TabSheet50 };
+    enum LimitPage { TabSheet51, TabSheet52, TabSheet53, TabSheet54, TabSheet55, TabSheet56 };
+    // [storey][plan]: the scroll boxes and paint boxes of the eccentricity pages.
+    std::array<std::array<QScrollArea*, 3>, 2> ScrollBox{};
+    std::array<std::array<PaintBox*, 3>, 2> PaintBoxes{};
+    TextGridView *StringGrid1, *StringGrid2, *StringGrid3, *StringGrid4, *StringGrid5, *StringGrid13, *StringGrid23;
+    TextGridView *StringGrid51, *StringGrid52, *StringGrid53, *StringGrid54, *StringGrid55, *StringGrid56,
+        *StringGrid57, *StringGrid58, *StringGrid59;
+    std::array<TextGridView*, 22> LimitGrids{};  // StringGrid61..82
+    std::array<QPushButton*, 4> Button{};         // Button1..4
+    std::array<QLineEdit*, 10> Edit{};            // Edit1..10
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TextGridView* Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,
+                       int defaultWidth = 64, int rowHeight = 24, int fontPixels = 0);
+    QWidget* EccentricityPage(StoreyNo storey, EccPlan plan);
+    void BuildLimitPages();
+    void SizePaintBoxes(int storeyIndex);
+    void ApplyState();
+
+    Project& project_;
+    FesFormState state_;
+    bool watchingMdiArea_ = false, activeChild_ = false;
+};

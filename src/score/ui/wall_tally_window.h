@@ -1,0 +1,25 @@
+#pragma once
+// The detail window, a tool window: the wall strength and stiffness tallies of
+// each storey as the last run wrote them.
+#include <QTabWidget>
+#include <QWidget>
+
+#include "model/project_data.h"
+#include "platform/gui/text_grid_view.h"
+
+class TForm_Hyouji : public QWidget {
+public:
+    explicit TForm_Hyouji(Project& project, QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1;
+    TextGridView *StringGrid11, *StringGrid21;
+
+protected:
+    // Places the window and names its pages for the run; the tallies stay as
+    // the run wrote them.
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Project& project_;
+};

@@ -1,0 +1,449 @@
+#include "app/calculation_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/project_data.h"
+
+namespace {
+
+const char* FormName(ResultForm f) {
+    switch (f) {
+        case ResultForm::Fes: return "Form_Fes";
+        case ResultForm::Hyouji: return "Form_Hyouji";
+        case ResultForm::Nchi: return "Form_Nchi";
+    }
+    return "?";
+}
+
+// Records every window effect, and every step through the registry, in one log.
+struct RecordingHost : CalculationHost, ResultWindows {
+    explicit RecordingHost(Project& p) : project(p) {}
+    Project& project;
+    std::vector<std::string> log;
+    std::vector<std::string> memo;
+    bool windowOpen = true;
+
+    void AppendMemo(const std::string& line) override { memo.push_back(line); }
+    void HideDetailForm() override { log.push_back("hide Form_Hyouji"); }
+    void ShowFaultVerdict() override { log.push_back("verdict"); }
+    void SetSnowGridEnabled(bool on) override { log.push_back(on ? "snow grid on" : "snow grid off"); }
+    void SetNValueTabVisible(int tab, bool visible) override {
+        log.push_back("tab " + std::to_string(tab) + (visible ? " shown" : " hidden"));
+    }
+    void ShowResultForm(ResultForm f) override {
+        // The result windows' own handlers read DampingMode as it is now.
+        log.push_back(std::string("show ") + FormName(f) + " DampingMode " +
+                      std::to_string(project.DampingMode));
+    }
+    void CenterDetailForm() override { log.push_back("centre Form_Hyouji"); }
+    void SetResultCaption(ResultForm f, const std::string& c) override {
+        log.push_back(std::string("caption ") + FormName(f) + " " + c);
+    }
+    ResultWindows& Results() override { return *this; }
+    void HideInputCheckWindow() override {
+        // What the window's hide handler does to the flags.
+        windowOpen = false;
+        memo.clear();
+        project.InputErrorFlag = 0;
+        project.InputCheckRequested = 0;
+        log.push_back("hide Form_nyuu_che");
+    }
+};
+
+struct DriverFixture : ::testing::Test {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    RecordingHost host{*project};
+    StepRegistry registry;
+    std::vector<std::string> checkFaults;  // lines the fake completeness check reports
+    std::vector<std::string> damperFaults;
+
+    void SetUp() override {
+        project->InputCheckRequested = 1;
+        for (const StepId& step : AllSteps())
+            registry.Bind(step, [this, name = StepName(step)](Project&) { host.log.push_back(name); });
+        auto fakeCheck = [this](const char* name, std::vector<std::string>* faults) {
+            return [this, name, faults](Project& p, std::vector<std::string>& memo) {
+                host.log.push_back(name);
+                p.InputErrorFlag = 0;  // as the real checks begin
+                for (const auto& f : *faults) {
+                    memo.push_back(f);
+                    p.InputErrorFlag = 1;
+                }
+            };
+        };
+        registry.BindCheck(CheckKind::InputCompleteness, fakeCheck("CheckInputCompleteness", &checkFaults));
+        registry.BindCheck(CheckKind::DamperInput, fakeCheck("CheckDamperInput", &damperFaults));
+    }
+
+    void Run(int storeys, SnowChoice snow, DampingChoice damping, ResultKind kind) {
+        project->StoreyCount = storeys;
+        project->SnowMode = snow == SnowChoice::Snow ? 1 : 0;
+        if (damping == DampingChoice::Without) project->DampingMode = 1;
+        if (damping == DampingChoice::With) project->DampingMode = 2;
+        RunCalculationDriver(*project, {snow, kind, damping}, registry, host);
+    }
+};
+
+using Steps = std::vector<std::string>;
+
+Steps Concat(std::initializer_list<Steps> parts) {
+    Steps all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The score chains of one and of two storeys; "<snow>" stands where the
+// branch puts its snow step.
+const Steps kScoreChain1 = {
+    "ClearRequiredStrengthGrids", "FillWallTallyGrid_1F", "CalcRequiredAreas", "FillRequiredAreaGrid",
+    "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
+    "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
+    "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y",
+    "CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88",
+    "CalcPeriodRt", "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F",
+    "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
+    "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+    "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"};
+const Steps kScoreChain2 = {
+    "ClearRequiredStrengthGrids", "FillWallTallyGrid_1F", "FillWallTallyGrid_2F", "CalcRequiredAreas",
+    "FillRequiredAreaGrid", "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid",
+    "FillRequiredAreaRectGrid", "FillRequiredStrengthGrid", "FillShapeFactorGrid",
+    "BuildFloorMagnificationRows", "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X",
+    "SumWallsPerLine_1F_Y", "SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y", "CalcFesPlanExtents",
+    "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88", "CalcPeriodRt",
+    "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
+    "CalcTorsionalRigidity_2F", "CalcEccentricity_2F", "CalcRigidityCentreSheet_1F",
+    "CalcRigidityCentre_1F", "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs",
+    "CalcStoreyStrengths", "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
+    "CalcScoreTable_FloorLoad", "CalcScoreTable_Art88"};
+
+Steps ScoreChain(int storeys, const Steps& snow) {
+    Steps chain;
+    for (const auto& step : storeys == 1 ? kScoreChain1 : kScoreChain2) {
+        if (step == "<snow>") chain.insert(chain.end(), snow.begin(), snow.end());
+        else chain.push_back(step);
+    }
+    return chain;
+}
+
+const Steps kSnowOff = {"snow grid off"};
+const Steps kSnowOn = {"snow grid on", "FillSnowGrid"};
+const Steps kBuild1F = {"BuildWallRows_1F"};
+const Steps kBuildBoth = {"BuildWallRows_1F", "BuildWallRows_2F"};
+// The completeness check first brings the part weights and areas up to date.
+const Steps kCheck = {"hide Form_Hyouji", "CalcPartUnitWeights", "CalcPartAreas", "CheckInputCompleteness"};
+const Steps kCheckBoth = {"hide Form_Hyouji", "CalcPartUnitWeights", "CalcPartAreas",
+                          "CheckInputCompleteness", "hide Form_Hyouji", "CheckDamperInput"};
+const Steps kEnd = {"hide Form_nyuu_che"};
+
+struct BranchCase {
+    const char* name;
+    int storeys;
+    SnowChoice snow;
+    DampingChoice damping;
+    ResultKind kind;
+    Steps log;
+    int dampingAfter;
+    int nValueReady;
+};
+
+std::vector<BranchCase> BranchCases() {
+    using SC = SnowChoice;
+    using DC = DampingChoice;
+    using RK = ResultKind;
+    const Steps oneStoreyLimit = {"CalcFrameSkeletonCurves_1F", "CalcStoreyLoadDeformation_1F",
+                                  "CalcLimitResponse_OneStorey_X", "CalcLimitResponse_OneStorey_Y"};
+    const Steps oneStoreyDamped = {"CalcDampedResponse_OneStorey_X", "CalcDampedResponse_OneStorey_Y"};
+    const Steps twoStoreyLimit = {"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F",
+                                  "CalcStoreyLoadDeformation_1F", "CalcStoreyLoadDeformation_2F",
+                                  "CalcLimitResponse_TwoStorey_X", "CalcLimitResponse_TwoStorey_Y"};
+    const Steps twoStoreyDamped = {"CalcDampedResponse_TwoStorey_X", "CalcDampedResponse_TwoStorey_Y"};
+    const Steps nValue = {"CalcNValue_X", "CalcNValue_Y", "FillNValueGrid"};
+    const Steps skeletons = {"CalcFrameSkeletonCurves_1F", "CalcFrameSkeletonCurves_2F"};
+    return {
+        {"1: one storey, damped, no snow", 1, SC::NoSnow, DC::With, RK::Score,
+         Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOff), oneStoreyLimit, kBuild1F,
+                 ScoreChain(1, kSnowOff), oneStoreyLimit, oneStoreyDamped,
+                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（雪なし・制震あり）"}, kEnd}),
+         2, 0},
+        {"1: one storey, damped, snow", 1, SC::Snow, DC::With, RK::Score,
+         Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOn), oneStoreyLimit, kBuild1F,
+                 ScoreChain(1, kSnowOn), oneStoreyLimit, oneStoreyDamped,
+                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
+         2, 0},
+        {"2: one storey, undamped", 1, SC::NoSnow, DC::Without, RK::Score,
+         Concat({kBuild1F, kCheck, ScoreChain(1, kSnowOff), oneStoreyLimit,
+                 {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
+         1, 0},
+        {"3: two storeys, damped, snow", 2, SC::Snow, DC::With, RK::Score,
+         Concat({kBuildBoth, kCheckBoth, kBuildBoth, ScoreChain(2, kSnowOn), twoStoreyLimit, kBuildBoth,
+                 ScoreChain(2, kSnowOn), twoStoreyLimit, twoStoreyDamped,
+                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
+         2, 0},
+        {"4: two storeys, undamped", 2, SC::NoSnow, DC::Without, RK::Score,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), twoStoreyLimit,
+                 {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
+         1, 0},
+        {"5: details of a one-storey house, no damping choice", 1, SC::NoSnow, DC::None, RK::Detail,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), skeletons,
+                 {"show Form_Hyouji DampingMode 0", "centre Form_Hyouji",
+                  "caption Form_Hyouji 耐力剛性詳細（雪なし・制震なし）"},
+                 kEnd}),
+         1, 0},
+        {"5: details, damped choice, snow", 2, SC::Snow, DC::With, RK::Detail,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), skeletons,
+                 {"show Form_Hyouji DampingMode 2", "centre Form_Hyouji",
+                  "caption Form_Hyouji 耐力剛性詳細（積雪時・制震なし）"},
+                 kEnd}),
+         1, 0},
+        {"6: N values of a one-storey house", 1, SC::NoSnow, DC::None, RK::NValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
+                 {"tab 2 hidden", "show Form_Nchi DampingMode 0",
+                  "caption Form_Nchi 診断用Ｎ値（雪なし・制震なし）"},
+                 kEnd}),
+         1, 1},
+        {"6: N values of a two-storey house, snow", 2, SC::Snow, DC::Without, RK::NValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
+                 {"tab 1 shown", "tab 2 shown", "show Form_Nchi DampingMode 1",
+                  "caption Form_Nchi 診断用Ｎ値（積雪時・制震なし）"},
+                 kEnd}),
+         1, 1},
+    };
+}
+
+class DriverBranchTest : public DriverFixture, public ::testing::WithParamInterface<BranchCase> {};
+
+TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
+    const BranchCase& c = GetParam();
+    Run(c.storeys, c.snow, c.damping, c.kind);
+    EXPECT_EQ(host.log, c.log);
+    EXPECT_EQ(project->DampingMode, c.dampingAfter);
+    EXPECT_EQ(project->NValueReady, c.nValueReady);
+    // The snow grid takes part in the snow case only; the N-value branch leaves it.
+    EXPECT_EQ(project->Fes.StringGrid56.Enabled(), c.snow == SnowChoice::Snow || c.kind == ResultKind::NValue);
+    EXPECT_EQ(project->InputErrorFlag, 0);
+    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(host.windowOpen);
+    EXPECT_TRUE(host.memo.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, DriverBranchTest, ::testing::ValuesIn(BranchCases()),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A damped run first runs the same branch without devices (rows and curves
+// under DampingMode 1), then rebuilds the rows under DampingMode 2.
+TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
+    for (int storeys : {1, 2}) {
+        std::vector<int> seenAtRows, seenAtFloorLoad, seenAtCurves;
+        registry.Bind({StepKind::BuildWallRows, ST_1F}, [&](Project& p) { seenAtRows.push_back(p.DampingMode); });
+        registry.Bind({StepKind::CalcRequiredStrength_FloorLoad},
+                      [&](Project& p) { seenAtFloorLoad.push_back(p.DampingMode); });
+        registry.Bind({StepKind::CalcStoreyLoadDeformation, ST_1F},
+                      [&](Project& p) { seenAtCurves.push_back(p.DampingMode); });
+        project->StoreyCount = storeys;
+        project->SnowMode = 1;
+        project->DampingMode = 2;
+        RunCalculationDriver(*project, {SnowChoice::Snow, ResultKind::Score, DampingChoice::With}, registry,
+                             host);
+        EXPECT_EQ(seenAtRows, (std::vector<int>{2, 1, 2})) << storeys;
+        EXPECT_EQ(seenAtFloorLoad, (std::vector<int>{1, 2})) << storeys;
+        EXPECT_EQ(seenAtCurves, (std::vector<int>{1, 2})) << storeys;
+        EXPECT_EQ(project->DampingMode, 2);
+    }
+}
+
+TEST_F(DriverFixture, AFaultFoundStopsTheWindowAtOnce) {
+    project->InputErrorFlag = 1;
+    Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score);
+    EXPECT_EQ(host.log, Steps{"hide Form_nyuu_che"});
+    EXPECT_TRUE(host.memo.empty());
+}
+
+TEST_F(DriverFixture, MissingChoicesAreListedAndNothingRuns) {
+    struct Case {
+        SnowChoice snow;
+        ResultKind kind;
+        DampingChoice damping;
+        Steps memo;
+    };
+    const Case cases[] = {
+        {SnowChoice::None, ResultKind::None, DampingChoice::None,
+         {"雪なし/積雪時の選択がありません", "評点/耐力剛性/診断用Ｎ値の選択がありません"}},
+        {SnowChoice::NoSnow, ResultKind::None, DampingChoice::Without,
+         {"評点/耐力剛性/診断用Ｎ値の選択がありません"}},
+        {SnowChoice::None, ResultKind::NValue, DampingChoice::None, {"雪なし/積雪時の選択がありません"}},
+        // A score run needs a damping choice; without it nothing happens at all.
+        {SnowChoice::NoSnow, ResultKind::Score, DampingChoice::None, {}},
+    };
+    for (const auto& c : cases) {
+        host.log.clear();
+        host.memo = {"評点算定を表示します！"};
+        RunCalculationDriver(*project, {c.snow, c.kind, c.damping}, registry, host);
+        Steps expected = Concat({{"評点算定を表示します！"}, c.memo});
+        EXPECT_EQ(host.memo, expected);
+        EXPECT_TRUE(host.log.empty());
+        EXPECT_TRUE(host.windowOpen);
+        EXPECT_EQ(project->InputCheckRequested, 1);
+    }
+}
+
+TEST_F(DriverFixture, AFaultOnTheRebuiltRowsStopsTheBranchBeforeAnyCalculation) {
+    checkFaults = {"1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"};
+    damperFaults = {"X方向で複数の制震装置を入力しています"};
+    host.memo = {"制震補強効果を計算します！"};
+    Run(2, SnowChoice::NoSnow, DampingChoice::With, ResultKind::Score);
+    EXPECT_EQ(host.log, Concat({kBuildBoth, kCheckBoth, {"verdict"}}));
+    EXPECT_EQ(host.memo, (Steps{"制震補強効果を計算します！", checkFaults[0], damperFaults[0]}));
+    EXPECT_TRUE(host.windowOpen);
+    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_EQ(project->DampingMode, 2);
+}
+
+TEST_F(DriverFixture, AFaultOfTheFirstCheckCountsEvenWhenTheSecondFindsNone) {
+    checkFaults = {"計画名の入力がありません"};
+    Run(1, SnowChoice::NoSnow, DampingChoice::With, ResultKind::Score);
+    EXPECT_EQ(host.log, Concat({kBuild1F, kCheckBoth, {"verdict"}}));
+    EXPECT_EQ(project->InputErrorFlag, 1);
+}
+
+TEST_F(DriverFixture, NValueBranchChecksItsRebuiltRowsToo) {
+    checkFaults = {"計画名の入力がありません"};
+    Run(2, SnowChoice::NoSnow, DampingChoice::None, ResultKind::NValue);
+    EXPECT_EQ(host.log, Concat({kBuildBoth, kCheck, {"verdict"}}));
+    EXPECT_EQ(project->NValueReady, 0);
+}
+
+TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
+    project->NValueReady = 1;
+    project->WallRowCount_1F_X = 3;
+    project->WallRows_1F_X.Cells(WallRow::X1, 1) = "72";
+    registry.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw std::runtime_error("bad text"); });
+    EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
+                 std::runtime_error);
+    // The failing step replaced its recorder: the run stopped right after the
+    // step before it.
+    EXPECT_EQ(host.log.back(), "CalcSelfWeights_Art88");
+    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_EQ(project->WallRowCount_1F_X, 0);
+    EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "0");
+    EXPECT_TRUE(host.windowOpen);
+}
+
+TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
+    project->Fes.ScoreText = "1.20";
+    project->Fes.StringGrid1 = TextGrid(5, 9);
+    project->Hyouji.StringGrid11 = TextGrid(3, 3);
+    project->Limit.Button[1] = {"評点（X方向）", true};
+    project->Nchi.NValueRowCount[SD_2F_Y] = 4;
+    project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
+    registry.Bind({StepKind::CalcStoreyStrengths}, [](Project& p) {
+        p.Fes.Score[SD_1F_X] = 0.8L;
+        throw std::runtime_error("bad text");
+    });
+    EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
+                 std::runtime_error);
+    EXPECT_TRUE(project->Fes == FesResults{});
+    EXPECT_TRUE(project->Hyouji == HyoujiResults{});
+    EXPECT_TRUE(project->Limit == LimitResults{});
+    EXPECT_TRUE(project->Nchi == NValueResults{});
+    EXPECT_EQ(project->Kept.StoreyQ30[SD_1F_Y], 12.5L);
+}
+
+TEST(StepRegistryTest, EveryBranchStepIsAKnownStepAndEveryStepRunsInSomeBranch) {
+    std::set<StepId> planned;
+    for (int storeys : {1, 2})
+        for (auto snow : {SnowChoice::NoSnow, SnowChoice::Snow})
+            for (auto kind : {ResultKind::Score, ResultKind::Detail, ResultKind::NValue})
+                for (auto damping : {DampingChoice::Without, DampingChoice::With})
+                    for (const auto& a : PlanCalculation(storeys, false, {snow, kind, damping}).actions)
+                        if (a.kind == DriverAction::Kind::RunStep) planned.insert(a.step);
+    const std::set<StepId> known(AllSteps().begin(), AllSteps().end());
+    EXPECT_EQ(planned, known);
+    // 30 named steps of the score chain, its snow grid, the 7 two-storey
+    // insertions, the 2 builders, 12 limit-strength and 3 N-value steps.
+    EXPECT_EQ(AllSteps().size(), 30u + 1u + 7u + 2u + 12u + 3u);
+    std::set<std::string> names;
+    for (const StepId& step : AllSteps()) names.insert(StepName(step));
+    EXPECT_EQ(names.size(), AllSteps().size());
+}
+
+TEST(StepRegistryTest, NamesAStepByItsKindStoreyAndDirection) {
+    struct Case {
+        StepId step;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{StepKind::CalcPeriodRt}, "CalcPeriodRt"},
+        {{StepKind::FillWallTallyGrid, ST_2F}, "FillWallTallyGrid_2F"},
+        {{StepKind::SumWallsPerLine, ST_2F, DIR_Y}, "SumWallsPerLine_2F_Y"},
+        {{StepKind::CalcNValue, ST_1F, DIR_Y}, "CalcNValue_Y"},
+        {{StepKind::CalcScoreTable_Art88}, "CalcScoreTable_Art88"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StepName(c.step), c.name);
+}
+
+TEST(StepRegistryTest, AnUnboundStepFailsLoudlyButThePartWeightsAndAreasRunEmpty) {
+    StepRegistry registry;
+    auto project = std::make_unique<Project>();
+    try {
+        registry.Run({StepKind::SumWallsPerLine, ST_2F, DIR_Y}, *project);
+        ADD_FAILURE() << "an unbound step ran";
+    } catch (const StepNotBuilt& e) {
+        EXPECT_STREQ(e.what(), "not built yet: SumWallsPerLine_2F_Y");
+    }
+    std::vector<std::string> memo;
+    EXPECT_THROW(registry.RunCheck(CheckKind::DamperInput, *project, memo), StepNotBuilt);
+    EXPECT_NO_THROW(registry.Run({StepKind::CalcPartUnitWeights}, *project));
+    EXPECT_NO_THROW(registry.Run({StepKind::CalcPartAreas}, *project));
+    // A parameter the kind does not take.
+    EXPECT_THROW(registry.Bind({StepKind::CalcPeriodRt, ST_2F}, [](Project&) {}), std::logic_error);
+    EXPECT_THROW(registry.Bind({StepKind::FillWallTallyGrid, ST_3F}, [](Project&) {}), std::logic_error);
+}
+
+TEST(StepRegistryTest, SkippingNamesEveryUnboundStepInsteadOfFailing) {
+    StepRegistry registry;
+    int runs = 0;
+    registry.Bind({StepKind::CalcPeriodRt}, [&](Project&) { ++runs; });
+    std::vector<std::string> skipped;
+    registry.SkipUnbound([&](const StepId& step) { skipped.push_back(StepName(step)); });
+    auto project = std::make_unique<Project>();
+    for (StepKind kind : {StepKind::CalcPartAreas, StepKind::CalcPeriodRt, StepKind::FillRflGrid})
+        registry.Run({kind}, *project);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(skipped, (Steps{"CalcPartAreas", "FillRflGrid"}));
+}
+
+TEST(StepRegistryTest, AFreshRegistryRunsNoBranchPastItsFirstUnboundStep) {
+    // The program's registry before the subsystems bind their steps: the
+    // builders and checks are bound, the score chain is not.
+    auto project = std::make_unique<Project>();
+    project->StoreyCount = 2;
+    project->InputCheckRequested = 1;
+    project->Fes.ScoreText = "1.20";
+    StepRegistry registry;
+    registry.Bind({StepKind::BuildWallRows, ST_1F}, [](Project&) {});
+    registry.Bind({StepKind::BuildWallRows, ST_2F}, [](Project&) {});
+    registry.BindCheck(CheckKind::InputCompleteness, [](Project& p, std::vector<std::string>&) {
+        p.InputErrorFlag = 0;
+    });
+    RecordingHost host(*project);
+    try {
+        RunCalculationDriver(*project, {SnowChoice::NoSnow, ResultKind::Detail, DampingChoice::Without},
+                             registry, host);
+        ADD_FAILURE() << "the run ended";
+    } catch (const StepNotBuilt& e) {
+        EXPECT_STREQ(e.what(), "not built yet: ClearRequiredStrengthGrids");
+    }
+    EXPECT_TRUE(host.memo.empty());
+    EXPECT_TRUE(host.windowOpen);
+    EXPECT_TRUE(project->Fes == FesResults{});
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// A fixture project opened as the open command does, calculated as a user
+// does it: the input-check command, then 雪なし, 評点計算, 制震なし and
+// " 計算開始", with every step built so far.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "app/document_commands.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
+#include "app/input_check_controller.h"
+
+struct CalculationRun {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    StepRegistry steps;
+    ResultWindows noWindows;
+    std::unique_ptr<InputCheckController> check;
+
+    // `fixture`: a file of tests/data.
+    explicit CalculationRun(const std::string& fixture) {
+        ResetProjectData(*project);
+        ResetGeneralItemsForm(*project);
+        EXPECT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/" + fixture, ResetGeneralItemsForm), "");
+        EXPECT_TRUE(StoreGeneralItems(*project));
+        RegisterAllSteps(steps);
+        steps.SkipUnbound([](const StepId&) {});
+        check = std::make_unique<InputCheckController>(*project, steps, noWindows, [this] { check->Close(); });
+    }
+
+    // Gives false when the window refuses a choice or the checks stop the run.
+    bool Run() {
+        StartInputCheck(*project);
+        return Cycle({Choice::NoSnow, Choice::Score, Choice::Undamped});
+    }
+    // The input-check command and the N values.
+    bool RunNValue() {
+        StartInputCheck(*project);
+        return Cycle({Choice::NoSnow, Choice::NValue});
+    }
+    // The damping command, then a score run with 制震効果.
+    bool RunDamped() { return StartDampingCheck(*project) && Cycle({Choice::NoSnow, Choice::Score, Choice::Damped}); }
+    // One cycle of the input-check window: open it, choose, calculate.
+    bool Cycle(std::initializer_list<Choice> choices) {
+        check->Open();
+        for (Choice c : choices)
+            if (!check->Choose(c)) return false;
+        check->Calculate();
+        return project->InputCheckRequested == 0;
+    }
+    // The same plan taken for a one-storey house.
+    void TakeAsOneStorey() {
+        project->Ippan.SetCheckBoxState(1, true);
+        project->Ippan.ComboBox(1).SelectItem(0);
+        ASSERT_TRUE(StoreGeneralItems(*project));
+        ASSERT_EQ(project->StoreyCount, 1);
+    }
+};

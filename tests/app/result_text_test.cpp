@@ -1,0 +1,50 @@
+#include "app/result_text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/project_data.h"
+#include "platform/text_grid.h"
+
+namespace {
+
+TEST(ResultTextTest, BlocksInTheOrderOfTheStepsThenTheValues) {
+    auto project = std::make_unique<Project>();
+    Project& p = *project;
+    p.Fes.StringGrid1 = TextGrid(2, 2);
+    p.Fes.StringGrid1.Cells(0, 0) = "1F";
+    p.Fes.StringGrid1.Cells(1, 0) = "上段\n下段";
+    p.Fes.StringGrid1.Cells(1, 1) = "0.50";
+    p.Fes.RequiredAreaRows[ST_1F].Cells(7, 1) = "12.0";
+    p.Fes.AreaA1 = 2.675L;
+
+    StepRegistry registry;
+    registry.Bind({StepKind::CalcRequiredAreas}, [](Project&) {}, [](const Project& q, ResultSink& out) {
+        out.Table("RequiredAreaRows_1F", q.Fes.RequiredAreaRows[ST_1F]);
+        out.Real("AreaA1", q.Fes.AreaA1);
+    });
+    registry.Bind({StepKind::FillRequiredAreaGrid}, [](Project&) {}, [](const Project& q, ResultSink& out) {
+        out.Grid("Fes.StringGrid1", q.Fes.StringGrid1);
+        // Handed over again by a later step: shown once, where it came first.
+        out.Real("AreaA1", q.Fes.AreaA1);
+        out.Value("ScoreText", "不明");
+    });
+
+    ResultText text;
+    for (StepKind kind : {StepKind::CalcRequiredAreas, StepKind::FillRequiredAreaGrid, StepKind::CalcPeriodRt})
+        registry.Print({kind}, p, text);
+
+    std::string expected = "# RequiredAreaRows_1F 7 20\n";
+    expected += "0\t0\t0\t0\t0\t0\t12.0\n";
+    for (int row = 2; row <= 20; ++row) expected += "0\t0\t0\t0\t0\t0\t0\n";
+    expected += "# Fes.StringGrid1 2 2\n1F\t上段\\n下段\n\t0.50\n";
+    expected += "# values 2 2\nAreaA1\t2.68\nScoreText\t不明\n";
+    EXPECT_EQ(text.Text(), expected);
+}
+
+TEST(ResultTextTest, NothingHandedOverGivesNoValues) {
+    EXPECT_EQ(ResultText().Text(), "# values 2 0\n");
+}
+
+}  // namespace

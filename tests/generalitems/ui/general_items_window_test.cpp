@@ -1,0 +1,284 @@
+#include "generalitems/ui/general_items_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "../../model/general_items_fixture.h"
+#include "platform/gui/text_grid_view.h"
+#include "platform/messages.h"
+
+namespace {
+
+struct Window {
+    std::unique_ptr<Project> project = NewGeneralItemsProject();
+    TForm_Ippan form{*project};
+    Window() {
+        form.resize(1280, 900);
+        form.show();
+    }
+};
+
+void Pick(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QStringList Labels(QWidget* page) {
+    QStringList texts;
+    for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
+TEST(FormIppan, PagesShowTheirControls) {
+    Window w;
+    QTabWidget* pages = w.form.PageControl1();
+    ASSERT_EQ(pages->count(), 6);
+    EXPECT_EQ(pages->currentIndex(), TForm_Ippan::TabSheet5);
+    EXPECT_FALSE(pages->isTabVisible(TForm_Ippan::TabSheet6));
+    const char* titles[] = {"一般事項", "高さ情報", "補強方針", "ユーザー定義要素", "要素骨格曲線"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(pages->tabText(i), QString::fromUtf8(titles[i]));
+        pages->setCurrentIndex(i);
+        QTest::qWait(1);
+        w.form.grab().save(QStringLiteral("/tmp/form_ippan_page%1.png").arg(i + 1));
+    }
+    for (int n = 1; n <= 108; ++n) ASSERT_NE(w.form.CheckBox(n), nullptr) << n;
+    for (int n = 1; n <= 63; ++n) ASSERT_NE(w.form.ComboBox(n), nullptr) << n;
+    for (int n : {1, 2, 3, 4, 5, 6, 11, 15, 21, 25, 55, 61}) ASSERT_NE(w.form.Edit(n), nullptr) << n;
+    const QStringList general = Labels(pages->widget(0));
+    for (const char* caption : {"計画名", "設計者住所", "氏名", "増　築", "減　築", "床面積", "階  数", "建物仕様",
+                                "基礎仕様", "地　　盤", "地盤種（Rｔ計算用）", "積雪 深", "地震地域係数",
+                                "注）平屋のとき２階床面積は０ｍ2入力"})
+        EXPECT_TRUE(general.contains(QString::fromUtf8(caption))) << caption;
+    const QStringList heights = Labels(pages->widget(1));
+    for (const char* caption : {"最高の高さ", "（土台天～2F梁天）", "（寸）", "グリッド", "部位自重", "2階　 床"})
+        EXPECT_TRUE(heights.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(w.form.ComboBox(19)->itemText(1), QString::fromUtf8("重い建物（屋根桟瓦等外装土塗壁内装ﾎﾞｰﾄﾞ）"));
+    EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.70");
+    EXPECT_EQ(w.form.StringGrid1()->CellText(0, 10), QString::fromUtf8("D1 ルクダン(K型Br)"));
+    EXPECT_EQ(w.form.StringGrid2()->CellText(1, 0), QString::fromUtf8("部位自重(kN/㎡)"));
+    EXPECT_EQ(w.form.ListBox1()->count(), 34);
+}
+
+TEST(FormIppan, LeavingTheWindowTransfersTheItems) {
+    Window w;
+    ScopedRecordingMessages messages;
+    Pick(w.form.ComboBox(19), 1);
+    w.form.CheckBox(1)->click();
+    w.form.CheckBox(37)->click();
+    Pick(w.form.ComboBox(35), 6);
+    w.form.CheckBox(69)->click();
+    Pick(w.form.ComboBox(37), 2);
+    w.form.FormDeactivate();
+    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    w.form.grab().save("/tmp/form_ippan_ticked.png");
+    const Project& p = *w.project;
+    EXPECT_EQ(p.StoreyCount, 2);
+    EXPECT_EQ(p.BuildingWeightClass, 2);
+    EXPECT_EQ(p.SnowLoadAddition, 0.39L);
+    EXPECT_EQ(p.SnowDepth, 150);
+    EXPECT_EQ(p.GridModule, 985);
+    const char* preset[] = {"0.95", "1.00", "0.95", "0.60", "0.95", "1.00", "0.35"};
+    for (int n = 57; n <= 63; ++n) EXPECT_EQ(w.form.ComboBox(n)->currentText(), preset[n - 57]) << n;
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST(FormIppan, PlanningCountOpensTheColumns) {
+    Window w;
+    QLineEdit* count = w.form.Edit(1);
+    count->selectAll();
+    QTest::keyClicks(count, "2");
+    EXPECT_FALSE(w.form.Edit(11)->isEnabled());
+    EXPECT_TRUE(w.form.Edit(21)->isEnabled());
+    EXPECT_TRUE(w.form.Memo1()->isEnabled());
+    EXPECT_FALSE(w.form.CheckBox(1)->isEnabled());
+    EXPECT_TRUE(w.form.CheckBox(2)->isEnabled());
+    EXPECT_EQ(w.form.CheckBox(2)->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(w.form.CheckBox(1)->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(w.project->ReinforcementPlan, 1);
+}
+
+// A tick that takes input is a white box with a dark frame on the row's
+// silver; one that does not is greyed on grey, ticked or not.
+TEST(FormIppan, TicksLookEnabledOrGreyed) {
+    Window w;
+    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    QTest::qWait(1);
+    w.form.CheckBox(3)->click();  // a ticked 現況 box
+    const struct {
+        int box;
+        bool enabled;
+        QColor inside, frame;
+    } cases[] = {
+        {1, true, QColor(255, 255, 255), QColor(64, 64, 64)},
+        {3, true, QColor(255, 255, 255), QColor(64, 64, 64)},
+        {2, false, QColor(240, 240, 240), QColor(128, 128, 128)},
+    };
+    for (const auto& c : cases) {
+        QCheckBox* box = w.form.CheckBox(c.box);
+        ASSERT_EQ(box->isEnabled(), c.enabled) << c.box;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QImage image = box->grab().toImage();
+        // Inside: a corner of the box clear of the tick; the frame: its left edge.
+        const QPoint inside = indicator.topLeft() + QPoint(2, 2);
+        const QPoint frame(indicator.left(), indicator.center().y());
+        EXPECT_EQ(image.pixelColor(inside), c.inside) << c.box;
+        EXPECT_EQ(image.pixelColor(frame), c.frame) << c.box;
+    }
+    w.form.grab().save(QStringLiteral("/tmp/form_ippan_ticks.png"));
+}
+
+TEST(FormIppan, EnterMovesAlongTheChain) {
+    Window w;
+    w.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
+    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    const std::pair<int, int> chain[] = {{15, 11}, {4, 11}, {6, 2}};
+    for (auto [from, to] : chain) {
+        w.form.Edit(from)->setFocus();
+        QTest::keyClick(w.form.Edit(from), Qt::Key_Return);
+        EXPECT_TRUE(w.form.Edit(to)->hasFocus()) << from;
+        EXPECT_EQ(w.form.Edit(to)->cursorPosition(), w.form.Edit(to)->text().size());
+    }
+}
+
+TEST(FormIppan, MemoKeepsEightLines) {
+    Window w;
+    QLineEdit* count = w.form.Edit(1);
+    count->selectAll();
+    QTest::keyClicks(count, "1");
+    ScopedRecordingMessages messages;
+    w.form.Memo1()->setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+    EXPECT_EQ(w.form.Memo1()->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "補強方針の入力は8行まで！"));
+}
+
+TEST(FormIppan, TypedTextsKeepOnlyWhatTheFileHolds) {
+    Window w;
+    w.form.Edit(2)->insert(QString::fromUtf8("A〜B"));  // as typed or pasted
+    EXPECT_EQ(w.project->Ippan.Edit(2), "A～B");
+    EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("A～B"));
+}
+
+TEST(FormIppan, GridTextsAreNotCutOff) {
+    Window w;
+    for (TextGridView* grid : {w.form.StringGrid1(), w.form.StringGrid2()})
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                const int needed = grid->fontMetrics().horizontalAdvance(grid->CellText(c, r)) + 8;
+                EXPECT_GE(grid->columnWidth(c), needed) << grid->CellText(c, r).toStdString();
+            }
+}
+
+TEST(FormIppan, UserGridEditsReachTheModel) {
+    Window w;
+    TextGridView& grid = *w.form.StringGrid1();
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(3, 2), "2.5", Qt::EditRole));
+    EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 3), "2.5");
+}
+
+TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
+    Window w;
+    ScopedRecordingMessages messages;
+    TextGridView& grid = *w.form.StringGrid1();
+    grid.model()->setData(grid.model()->index(10, 2), "250000", Qt::EditRole);  // D1 at 1/120
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'250000' は大きすぎて基準剛性にできません"});
+    EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 10), "5.07");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(10, 2), Qt::DisplayRole).toString(), "5.07");
+}
+
+// The chart of R1 passes through (108, 431), (132, 423), (192, 416),
+// (312, 418), (552, 440): y = 468 - trunc(18 x strength).
+TEST(FormIppan, ChartOfR1) {
+    Window w;
+    QListWidget* list = w.form.ListBox1();
+    list->setCurrentRow(4);
+    emit list->itemClicked(list->item(4));
+    EXPECT_EQ(w.form.Edit(55)->text(), "2.11");
+    EXPECT_EQ(w.form.Edit(59)->text(), "1.56");
+    EXPECT_EQ(w.form.Edit(60)->text(), "2.53");
+    EXPECT_EQ(w.form.Edit(61)->text(), "304");
+    const QImage chart = w.form.PaintBox1()->grab().toImage();
+    chart.save("/tmp/form_ippan_chart_R1.png");
+    const QColor blue(0, 0, 255);
+    const QPoint curve[] = {{72, 468}, {108, 431}, {132, 423}, {192, 416}, {312, 418}, {552, 440}};
+    // Beside each vertical angle line only the 3-pixel curve is blue.
+    for (int i = 1; i < 6; ++i) {
+        const QPoint v = curve[i];
+        EXPECT_EQ(chart.pixelColor(v.x() - 1, v.y()), blue) << v.x();
+        EXPECT_NE(chart.pixelColor(v.x() - 1, v.y() - 5), blue) << v.x();
+        EXPECT_NE(chart.pixelColor(v.x() - 1, v.y() + 5), blue) << v.x();
+    }
+    // And halfway along each segment.
+    for (int i = 0; i < 5; ++i) {
+        const QPoint mid = (curve[i] + curve[i + 1]) / 2;
+        EXPECT_EQ(chart.pixelColor(mid), blue) << mid.x();
+        EXPECT_NE(chart.pixelColor(mid.x(), mid.y() - 5), blue) << mid.x();
+    }
+}
+
+
+TEST(FormIppan, ShowsAnOpenedProject) {
+    Window w;
+    Project& p = *w.project;
+    SetEditText(p, 2, "計画C");
+    SetCheckBox(p, 38, true);
+    SetEditText(p, 1, "1");
+    SetMemoLines(p, {"方針1", "方針2"});
+    p.Ippan.ComboBox(57).SetText("0.8");
+    p.Ippan.StringGrid1.Cells(3, 4) = "1.25";
+    w.form.RefreshControls();
+    EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("計画C"));
+    EXPECT_TRUE(w.form.CheckBox(38)->isChecked());
+    EXPECT_EQ(w.form.Memo1()->toPlainText(), QString::fromUtf8("方針1\n方針2"));
+    EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.8");
+    EXPECT_EQ(w.form.StringGrid1()->CellText(3, 4), "1.25");
+    EXPECT_TRUE(w.form.Edit(21)->isEnabled());
+    // Showing the model is no edit: nothing ran a handler.
+    EXPECT_EQ(p.Ippan.ComboBox(57).Text(), "0.8");
+}
+
+TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
+    Window w;
+    w.project->StoreyCount = 1;
+    ScopedRecordingMessages messages;
+    QComboBox* roof = w.form.ComboBox(57);
+    roof->lineEdit()->selectAll();
+    QTest::keyClicks(roof->lineEdit(), "1");
+    EXPECT_EQ(roof->currentText(), "0");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"平屋のとき2階屋根は「０」入力"});
+}
+
+
+TEST(FormIppan, AnotherChildBecomingActiveTransfersTheItems) {
+    auto project = NewGeneralItemsProject();
+    QMdiArea area;
+    auto* form = new TForm_Ippan(*project);
+    QMdiSubWindow* ippan = area.addSubWindow(form);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.resize(1000, 800);
+    area.show();
+    ippan->show();
+    other->show();
+    area.setActiveSubWindow(ippan);
+    Pick(form->ComboBox(37), 3);
+    EXPECT_EQ(project->GridModule, 910);
+    area.setActiveSubWindow(other);
+    EXPECT_EQ(project->GridModule, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "model/general_items_model.h"
+
+#include <gtest/gtest.h>
+
+#include "general_items_fixture.h"
+#include "platform/messages.h"
+
+namespace {
+
+std::vector<std::string> WeightTexts(const Project& p) {
+    std::vector<std::string> texts;
+    for (int n = 57; n <= 63; ++n) texts.push_back(p.Ippan.ComboBox(n).Text());
+    return texts;
+}
+
+TEST(GeneralItemsReset, DefaultsOfControlsAndValues) {
+    auto p = NewGeneralItemsProject();
+    const GeneralItemsModel& m = p->Ippan;
+    EXPECT_EQ(m.Edit(1), "0");
+    EXPECT_EQ(m.Edit(2), "");
+    EXPECT_EQ(m.Edit(5), "000.00");
+    EXPECT_EQ(m.Edit(11), "001.00");
+    EXPECT_EQ(m.Edit(25), "000.00");
+    EXPECT_EQ(m.Edit(60), "000.0");
+    EXPECT_EQ(m.Edit(61), "0");
+    EXPECT_TRUE(m.Memo1.empty());
+    EXPECT_EQ(m.ComboBox(1).Text(), "2階建");
+    EXPECT_EQ(m.ComboBox(2).Text(), "平屋");
+    EXPECT_EQ(m.ComboBox(10).Text(), "火打5m2+矩勾配杉板9x180垂木転ばし@500N50@150");
+    EXPECT_EQ(m.ComboBox(35).Text(), "一般地");
+    EXPECT_EQ(m.ComboBox(37).Text(), "@910");
+    EXPECT_EQ(m.ComboBox(55).Text(), "0.3");
+    EXPECT_EQ(m.ComboBox(56).Text(), "1種");
+    EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"0.70", "1.00", "0.35", "0.60", "0.70", "1.00", "0.35"}));
+    for (int n = 1; n <= 108; ++n) EXPECT_FALSE(m.CheckBox(n));
+    EXPECT_EQ(m.Planning, PlanningState::Diagnosis);
+    EXPECT_EQ(p->StoreyCount, 2);
+    EXPECT_EQ(p->GridModule, 910);
+    EXPECT_EQ(p->SoilClass, 3);
+    EXPECT_EQ(p->GroundFactorCg, 1.0L);
+    EXPECT_EQ(p->ZoneFactorZ, 1.0L);
+    EXPECT_EQ(p->GeneralItemTexts[12], "001.00");
+    EXPECT_EQ(p->GeneralItemTexts[21], "000.00");
+}
+
+TEST(GeneralItemsLists, ItemTables) {
+    GeneralItemsModel m;
+    EXPECT_EQ(m.ComboBox(38).Items(),
+              (std::vector<std::string>{"6.4", "6.6", "6.8", "7.0", "7.2", "7.4", "7.6", "7.8", "8.0", "8.2"}));
+    EXPECT_EQ(m.ComboBox(44).Items().size(), 11u);
+    EXPECT_EQ(m.ComboBox(45).Items().back(), " ");
+    EXPECT_EQ(m.ComboBox(46).Items().size(), 9u);
+    EXPECT_EQ(m.ComboBox(47).Items().size(), 8u);
+    EXPECT_EQ(m.ComboBox(54).Items().back(), " ");
+    EXPECT_EQ(m.ComboBox(12).Items().size(), 12u);
+    EXPECT_EQ(m.ComboBox(12).Items().back(), "火打2.5m2+5寸勾合板厚9以上垂木転ばし@500N50@150");
+    EXPECT_EQ(m.ComboBox(7).Items().size(), 18u);
+    EXPECT_EQ(m.ComboBox(8).Items()[5], m.ComboBox(8).Items()[11]);
+    // Ticks: the pair of a box, in the rows the transfer reads.
+    EXPECT_EQ(GeneralPageItems()[9].rows[1].combo, 20);
+    EXPECT_EQ(GeneralPageItems()[9].rows[1].presentTick, 39);
+    EXPECT_EQ(GeneralPageItems()[9].rows[1].reinforcedTick, 40);
+    EXPECT_EQ(HeightItems()[8].rows[1].combo, 55);
+    EXPECT_EQ(HeightItems()[8].rows[1].reinforcedTick, 108);
+    EXPECT_EQ(PolicyItems()[4].rows[1].reinforcedTick, 68);
+}
+
+TEST(ComboStateTest, TextSelectsTheMatchingItem) {
+    GeneralItemsModel m;
+    ComboState& box = m.ComboBox(8);
+    box.SelectItem(11);  // same text as item 5: the choice stays
+    box.SetText(box.Items()[11]);
+    EXPECT_EQ(box.ItemIndex(), 11);
+    box.SetText("typed");
+    EXPECT_EQ(box.ItemIndex(), -1);
+    box.SetText(box.Items()[2]);
+    EXPECT_EQ(box.ItemIndex(), 2);
+    box.SelectItem(99);
+    EXPECT_EQ(box.ItemIndex(), -1);
+    EXPECT_EQ(box.Text(), "");
+}
+
+TEST(GeneralItemsEnter, Chains) {
+    const std::pair<int, int> chain[] = {{2, 3}, {4, 11}, {15, 11}, {25, 21}, {6, 2}, {1, 2}, {5, 6}};
+    for (auto [from, to] : chain) EXPECT_EQ(EnterTarget(from), to) << from;
+    EXPECT_EQ(EnterTarget(55), 0);
+}
+
+struct PlanningCase {
+    const char* text;
+    PlanningState state;
+    int plan;
+    bool message;
+};
+
+TEST(GeneralItemsPlanning, CountDecidesTheOpenColumn) {
+    const PlanningCase cases[] = {
+        {"0", PlanningState::Diagnosis, 0, false},       {"2", PlanningState::Reinforcement, 1, false},
+        {"-1", PlanningState::Reinforcement, 1, false},  {"", PlanningState::Reinforcement, 1, true},
+        {"a", PlanningState::Reinforcement, 1, true},    {"1.5", PlanningState::Reinforcement, 1, true},
+        {"-", PlanningState::Reinforcement, 1, true},
+    };
+    for (const PlanningCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto p = NewGeneralItemsProject();
+        SetEditText(*p, 1, "3");  // a reinforcement plan to start from
+        ScopedRecordingMessages messages;
+        SetEditText(*p, 1, c.text);
+        EXPECT_EQ(p->Ippan.Planning, c.state);
+        EXPECT_EQ(p->ReinforcementPlan, c.plan);
+        // The one message and no second error.
+        EXPECT_EQ(messages.Texts(), c.message ? std::vector<std::string>{"半角整数を入力します"}
+                                              : std::vector<std::string>{});
+    }
+}
+
+TEST(GeneralItemsAreas, TextIsStoredAndChecked) {
+    auto p = NewGeneralItemsProject();
+    ScopedRecordingMessages messages;
+    SetEditText(*p, 11, "");
+    EXPECT_EQ(p->GeneralItemTexts[12], "");
+    SetEditText(*p, 11, "12.5");
+    EXPECT_EQ(p->GeneralItemTexts[12], "12.5");
+    SetEditText(*p, 21, "x");  // 補強後 1F: the same message as its 現況 twin
+    EXPECT_EQ(p->GeneralItemTexts[17], "x");
+    ExitEdit(*p, 21);
+    SetEditText(*p, 22, "y");
+    SetEditText(*p, 15, "z");
+    EXPECT_EQ(p->GeneralItemTexts[16], "z");
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                    "床面積の入力が正しくありません！", "床面積の入力が正しくありません！",
+                                    "床面積の入力が正しくありません！", "２階の床面積が正しくありません！",
+                                    "建築面積が正しくありません！"}));
+}
+
+TEST(GeneralItemsMemo, AtMostEightLines) {
+    auto p = NewGeneralItemsProject();
+    ScopedRecordingMessages messages;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 12; ++i) lines.push_back("line" + std::to_string(i));
+    SetMemoLines(*p, lines);
+    EXPECT_EQ(p->Ippan.Memo1, std::vector<std::string>(lines.begin(), lines.begin() + 8));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(4, "補強方針の入力は8行まで！"));
+    EXPECT_FALSE(MemoRefusesEnter(p->Ippan));
+}
+
+TEST(GeneralItemsPresets, TwoStoreyHeavyOnRowOneReinforced) {
+    auto p = NewGeneralItemsProject();
+    SetCheckBox(*p, 38, true);
+    UserSelectComboItem(*p, 19, 1);
+    EXPECT_EQ(p->BuildingWeightClass, 2);
+    EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"0.95", "1.00", "0.95", "0.60", "0.95", "1.00", "0.35"}));
+}
+
+TEST(GeneralItemsPresets, RowTwoWins) {
+    auto p = NewGeneralItemsProject();
+    UserSelectComboItem(*p, 19, 0);
+    UserSelectComboItem(*p, 20, 2);
+    SetCheckBox(*p, 37, true);
+    SetCheckBox(*p, 39, true);
+    EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"1.50", "1.00", "0.95", "0.60", "1.50", "1.00", "0.95"}));
+    UserSetComboText(*p, 20, "typed");  // no class: row 2 presets nothing, row 1 remains
+    EXPECT_EQ(p->BuildingWeightClass, 0);
+    EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"0.70", "1.00", "0.35", "0.60", "0.70", "1.00", "0.35"}));
+}
+
+TEST(GeneralItemsPresets, OneStoreyClearsTheUpperStorey) {
+    auto p = NewGeneralItemsProject();
+    p->StoreyCount = 1;
+    SetCheckBox(*p, 37, true);
+    EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"", "", "", "", "0.70", "1.00", "0.35"}));
+    EXPECT_EQ(p->Ippan.ComboBox(57).ItemIndex(), -1);
+}
+
+TEST(GeneralItemsPresets, OneStoreyRefusesUpperWeights) {
+    auto p = NewGeneralItemsProject();
+    ScopedRecordingMessages messages;
+    UserSelectComboItem(*p, 57, 2);  // two storeys: taken as chosen
+    EXPECT_EQ(p->Ippan.ComboBox(57).Text(), "0.95");
+    p->StoreyCount = 1;
+    UserSelectComboItem(*p, 57, 2);
+    UserSetComboText(*p, 60, "0.8");
+    EXPECT_EQ(p->Ippan.ComboBox(57).Text(), "0");
+    EXPECT_EQ(p->Ippan.ComboBox(60).Text(), "0");
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"平屋のとき2階屋根は「０」入力", "平屋のとき2階床は「０」入力"}));
+}
+
+}  // namespace

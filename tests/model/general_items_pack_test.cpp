@@ -1,0 +1,200 @@
+#include "model/general_items_pack.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "model/element_skeleton.h"
+#include "model/project_file.h"
+#include "model/project_reset.h"
+#include "general_items_fixture.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+
+namespace {
+
+using Texts = std::array<std::string, kGeneralItemCount>;
+
+// Opens `texts` as a file's general items into a new project.
+std::unique_ptr<Project> Open(const Texts& texts) {
+    auto p = NewGeneralItemsProject();
+    p->GeneralItemTexts = texts;
+    UnpackGeneralItems(*p);
+    return p;
+}
+
+TEST(PackGeneralItems, NewProject) {
+    auto p = NewGeneralItemsProject();
+    PackGeneralItems(*p);
+    const Texts& t = p->GeneralItemTexts;
+    EXPECT_EQ(t[0], "0");
+    EXPECT_EQ(t[1], "0");  // empty plan name
+    EXPECT_EQ(t[4], "0");
+    EXPECT_EQ(t[12], "001.00");
+    EXPECT_EQ(t[22], "000.00");
+    EXPECT_EQ(t[24], "2階建");
+    EXPECT_EQ(t[25], "平屋");
+    EXPECT_EQ(t[46], "0");
+    EXPECT_EQ(t[58], "0");
+    EXPECT_EQ(t[132], "2");
+    EXPECT_EQ(t[137], "0");
+    EXPECT_EQ(t[156], "1種");
+    EXPECT_EQ((std::vector<std::string>(t.begin() + 213, t.begin() + 220)),
+              (std::vector<std::string>{"1", "2", "1", "1", "1", "2", "1"}));
+    EXPECT_EQ(t[220], "000.00");  // U-1 at 1/200
+    EXPECT_EQ(t[229], "000.00");  // D1 at 1/200
+    EXPECT_EQ(t[244], "5.07");    // D1 at 1/120
+    EXPECT_EQ(t[289], "14.24");   // D1 at 1/15
+    EXPECT_EQ(t[304], "0.0");     // D1, unlabelled column
+    EXPECT_EQ(t[309], "000.00");
+    EXPECT_EQ(t[349], "0");
+    EXPECT_EQ(p->SoilClass, 1);
+}
+
+// Every item set, with texts that no unpacking rule changes.
+void FillEveryItem(Project& p) {
+    GeneralItemsModel& m = p.Ippan;
+    SetEditText(p, 1, "2");
+    SetEditText(p, 2, "計画A");
+    SetEditText(p, 3, "東京都");
+    SetEditText(p, 4, "設計 太郎");
+    SetEditText(p, 5, "12.50");
+    SetEditText(p, 6, "3.00");
+    for (int n : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25}) SetEditText(p, n, std::to_string(n) + ".5");
+    SetMemoLines(p, {"一行目", "二行目", "三行目"});
+    for (int n = 1; n <= 56; ++n) m.ComboBox(n).SelectItem(static_cast<int>(m.ComboBox(n).Items().size()) - 1);
+    m.ComboBox(3).SetText("寮");  // a typed text
+    for (int n = 1; n <= 108; n += 3) SetCheckBox(p, n, true);
+    m.ComboBox(57).SetText("1");  // typed, reads like an item number
+    m.ComboBox(58).SelectItem(4);  // a later item
+    m.ComboBox(59).SelectItem(2);
+    m.ComboBox(60).SetText("0.75");
+    m.ComboBox(61).SelectItem(3);
+    m.ComboBox(62).SetText("2");
+    m.ComboBox(63).SelectItem(0);
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 15; ++r)
+            if (r != 10 || c == 6) m.StringGrid1.Cells(c, r) = std::to_string(c) + "." + std::to_string(r);
+    p.StoreyCount = 1;
+}
+
+TEST(PackGeneralItems, SaveOpenSaveGivesTheSameTexts) {
+    auto p = NewGeneralItemsProject();
+    FillEveryItem(*p);
+    PackGeneralItems(*p);
+    const Texts saved = p->GeneralItemTexts;
+    EXPECT_EQ(saved[213], "1.0");
+    EXPECT_EQ(saved[218], "2.0");
+    EXPECT_EQ(saved[214], "1.1");
+
+    ScopedRecordingMessages messages;
+    auto reopened = Open(saved);
+    EXPECT_TRUE(messages.Texts().empty());
+    PackGeneralItems(*reopened);
+    EXPECT_EQ(reopened->GeneralItemTexts, saved);
+    EXPECT_EQ(reopened->StoreyCount, 1);
+    EXPECT_EQ(reopened->GridModule, 1000);
+    EXPECT_EQ(reopened->Ippan.ComboBox(57).Text(), "1.0");
+    EXPECT_EQ(reopened->Ippan.Planning, PlanningState::Reinforcement);
+    EXPECT_EQ(reopened->ReinforcementPlan, 1);
+    EXPECT_EQ(reopened->Ippan.Memo1, p->Ippan.Memo1);
+    for (int n = 1; n <= 108; ++n) EXPECT_EQ(reopened->Ippan.CheckBox(n), p->Ippan.CheckBox(n)) << n;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PackGeneralItems, FileSavedOpenedAndSavedAgainIsTheSame) {
+    auto p = std::make_unique<Project>();
+    ResetProjectData(*p);
+    ResetGeneralItemsForm(*p);
+    FillEveryItem(*p);
+    const std::string first = testing::TempDir() + "general_items_a.zm2";
+    const std::string second = testing::TempDir() + "general_items_b.zm2";
+    ASSERT_EQ(SaveProjectFile(*p, first), "");
+
+    auto q = std::make_unique<Project>();
+    ResetProjectData(*q);
+    ResetGeneralItemsForm(*q);
+    ScopedRecordingMessages messages;
+    ASSERT_EQ(OpenProjectFile(*q, first, [](Project& image) { ResetGeneralItemsForm(image); }), "");
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_EQ(SaveProjectFile(*q, second), "");
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
+    EXPECT_EQ(q->Ippan.Edit(2), "計画A");
+}
+
+TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {
+    auto p = NewGeneralItemsProject();
+    PackGeneralItems(*p);
+    auto reopened = Open(p->GeneralItemTexts);
+    const TextGrid& grid = reopened->Ippan.StringGrid1;
+    EXPECT_EQ(grid.Cells(0, 10), "D1 ルクダン(K型Br)");
+    EXPECT_EQ(grid.Cells(1, 10), "000.00");
+    EXPECT_EQ(grid.Cells(2, 10), "5.07");
+    EXPECT_EQ(grid.Cells(5, 10), "14.24");
+    // Also a file whose D1 row was edited gets the built-in curve back.
+    Texts edited = p->GeneralItemTexts;
+    edited[244] = "9.99";
+    edited[304] = "1.5";
+    auto fromEdited = Open(edited);
+    EXPECT_EQ(fromEdited->Ippan.StringGrid1.Cells(2, 10), "5.07");
+    EXPECT_EQ(fromEdited->Ippan.StringGrid1.Cells(6, 10), "1.5");
+    BuildElementSkeletonTable(*fromEdited);
+    EXPECT_EQ(fromEdited->ElementSkeletonTable.Cells(7, 29), "5.07");
+    // A file saved after an open of the older layout holds the curve one
+    // column to the left; it opens with the row of a new project.
+    Texts shifted = p->GeneralItemTexts;
+    const char* oldRow[] = {"5.07", "7.87", "11.41", "14.24", "14.24"};
+    for (int c = 1; c <= 5; ++c) shifted[229 + 15 * (c - 1)] = oldRow[c - 1];
+    auto fromShifted = Open(shifted);
+    const char* newRow[] = {"000.00", "5.07", "7.87", "11.41", "14.24", "0.0"};
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(fromShifted->Ippan.StringGrid1.Cells(c, 10), newRow[c - 1]) << c;
+}
+
+TEST(UnpackGeneralItems, NormalisedTexts) {
+    auto p = NewGeneralItemsProject();
+    PackGeneralItems(*p);
+    Texts t = p->GeneralItemTexts;
+    t[4] = "a";
+    t[5] = "0";
+    t[6] = "b";
+    t[12] = "0";
+    t[14] = "0";
+    t[46] = "-1";
+    t[137] = "7";
+    t[213] = "1";  // an item number from an older file
+    t[58] = "x";
+    auto reopened = Open(t);
+    const GeneralItemsModel& m = reopened->Ippan;
+    EXPECT_EQ(m.Memo1, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(m.Edit(11), "000.00");
+    EXPECT_EQ(m.Edit(13), "000.00");
+    // The area edit stores its text where the text changed.
+    EXPECT_EQ(reopened->GeneralItemTexts[12], "000.00");
+    EXPECT_EQ(reopened->GeneralItemTexts[14], "0");
+    EXPECT_EQ(m.ComboBox(23).ItemIndex(), 0);
+    EXPECT_EQ(m.ComboBox(37).ItemIndex(), -1);
+    EXPECT_EQ(reopened->GridModule, 910);
+    EXPECT_EQ(m.ComboBox(57).Text(), "0.70");
+    EXPECT_FALSE(m.CheckBox(1));
+}
+
+TEST(UnpackGeneralItems, IntegerSlotThatDoesNotReadChangesNoControl) {
+    for (int slot : {132, 137}) {
+        auto p = NewGeneralItemsProject();
+        PackGeneralItems(*p);
+        Texts t = p->GeneralItemTexts;
+        t[1] = "計画B";
+        t[slot] = "";
+        auto q = NewGeneralItemsProject();
+        q->GeneralItemTexts = t;
+        EXPECT_THROW(UnpackGeneralItems(*q), EConvertError);
+        EXPECT_EQ(q->Ippan.Edit(2), "");
+    }
+}
+
+}  // namespace

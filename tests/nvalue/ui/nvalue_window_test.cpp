@@ -1,0 +1,521 @@
+// The N-value window over the results of real N-value runs on the one- and
+// two-storey fixtures: what its pages show, the list clicks, the wheel, and
+// that nothing it does changes the results. With ZM_RENDER_DIR set, the
+// pages are saved there as PNG files to be looked at.
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTableView>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/document_commands.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "app/ui/main_window.h"
+#include "../../app/scripted_dialogs.h"
+#include "app/all_steps.h"
+#include "model/calculation_steps.h"
+#include "app/input_check_controller.h"
+#include "app/ui/input_check_window.h"
+#include "nvalue/ui/nvalue_window.h"
+#include "plan/editor/ui/plan_window.h"
+#include "plan/elements/column_overwrite.h"
+#include "platform/canvas.h"
+#include "platform/gui/text_grid_view.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/messages.h"
+
+namespace {
+
+// Every calculation step there is, as the program binds them.
+const StepRegistry& Steps() {
+    static const StepRegistry steps = [] {
+        StepRegistry r;
+        RegisterAllSteps(r);
+        r.SkipUnbound([](const StepId&) {});
+        return r;
+    }();
+    return steps;
+}
+
+// The fixture opened and calculated as a user does: input check, no snow,
+// "診断用N値".
+std::unique_ptr<Project> CalculatedFixture(const std::string& name) {
+    auto p = std::make_unique<Project>();
+    EXPECT_EQ(OpenProject(*p, std::string(ZM_TEST_DATA_DIR) + "/" + name + ".zm2", ResetGeneralItemsForm), "");
+    ResultWindows noWindows;
+    InputCheckController check(*p, Steps(), noWindows, [] {});
+    // The general items go into the calculation as the input-check command
+    // takes the focus from their window.
+    EXPECT_TRUE(StoreGeneralItems(*p));
+    StartInputCheck(*p);
+    check.Open();
+    EXPECT_TRUE(check.Choose(Choice::NoSnow));
+    EXPECT_TRUE(check.Choose(Choice::NValue));
+    check.Calculate();
+    EXPECT_EQ(p->NValueReady, 1);
+    return p;
+}
+
+void Wheel(QWidget* target, int delta) {
+    QWheelEvent event(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+void ClickItem(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Whether any pixel in the column x, rows y0..y1 of the image has the colour.
+bool ColumnHas(const QImage& image, int x, int y0, int y1, const QColor& colour) {
+    for (int y = y0; y <= y1; ++y)
+        if (image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+std::vector<std::string> Items(const QListWidget* list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+    return items;
+}
+
+struct NValueWindow : ::testing::TestWithParam<const char*> {
+    ScopedRecordingMessages messages;
+    std::unique_ptr<Project> project = CalculatedFixture(GetParam());
+    TForm_Nchi form{*project, Steps()};
+
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.FormActivate();
+    }
+    void ShowPage(int page) {
+        form.PageControl1->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+    }
+    void Save(QWidget* w, const std::string& what) {
+        if (const QString dir = qEnvironmentVariable("ZM_RENDER_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            w->grab().save(QString("%1/nchi_%2_%3.png").arg(dir, GetParam(), QString::fromStdString(what)));
+        }
+    }
+};
+
+TEST_P(NValueWindow, PagesShowTheStoredResults) {
+    ShowPage(0);
+    const NValueResults& n = project->Nchi;
+    // The grid as the calculation laid it out.
+    const QAbstractItemModel* grid = form.StringGrid1->model();
+    ASSERT_EQ(grid->rowCount(), n.StringGrid1.RowCount());
+    ASSERT_EQ(grid->columnCount(), 14);
+    for (int r = 0; r < n.StringGrid1.RowCount(); ++r)
+        for (int c = 0; c < 14; ++c)
+            EXPECT_EQ(grid->index(r, c).data().toString().toStdString(), n.StringGrid1.Cells(c, r)) << c << "," << r;
+    EXPECT_EQ(form.StringGrid1->columnWidth(6), 121);
+    EXPECT_EQ(Items(form.ListBox1), n.ListBox1);
+    EXPECT_EQ(Items(form.ListBox2), n.ListBox2);
+    ASSERT_GT(form.ListBox1->count(), 0);
+    ASSERT_GT(form.ListBox2->count(), 0);
+    EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
+    // The two-storey fixture's first-storey column at X0-Y0 needs HD-35.
+    const std::vector<std::string> warnings =
+        project->StoreyCount == 2
+            ? std::vector<std::string>{"X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"}
+            : std::vector<std::string>{};
+    EXPECT_EQ(messages.Texts(), warnings);
+
+    // Nothing selected: no elevation, not even axes.
+    EXPECT_FALSE(ColumnHas(form.PaintBox0->grab().toImage(), 28, 32, 229, clNavy));
+    ClickItem(form.ListBox1, 0);
+    const QImage x = form.PaintBox0->grab().toImage();
+    EXPECT_TRUE(ColumnHas(x, 28, 32, 229, clNavy));    // axis X0, dotted
+    EXPECT_FALSE(ColumnHas(x, 980, 32, 229, clNavy));  // X frames end at X21 (616)
+    Save(&form, "page0_x");
+    ClickItem(form.ListBox2, form.ListBox2->count() - 1);
+    EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
+    EXPECT_TRUE(ColumnHas(form.PaintBox0->grab().toImage(), 980, 32, 229, clNavy));  // axis Y34
+    Save(&form, "page0_y");
+
+    // Each plan page at its start position and scrolled to the bottom.
+    const int pages = project->StoreyCount == 2 ? 2 : 1;
+    QScrollArea* boxes[] = {form.ScrollBox1, form.ScrollBox2};
+    for (int page = 1; page <= pages; ++page) {
+        ShowPage(page);
+        QScrollBar* bar = boxes[page - 1]->verticalScrollBar();
+        EXPECT_EQ(bar->value(), 600);
+        Save(&form, "page" + std::to_string(page));
+        bar->setValue(bar->maximum());
+        Save(&form, "page" + std::to_string(page) + "_bottom");
+    }
+}
+
+TEST_P(NValueWindow, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
+    const auto before = std::make_unique<NValueResults>(project->Nchi);
+    ShowPage(0);
+    const int rows = form.StringGrid1->model()->rowCount();
+    form.ListBox1->setFocus();
+    ClickItem(form.ListBox1, 0);
+    form.StringGrid1->setFocus();
+    form.PageControl1->setFocus();
+    for (int page : {1, 2, 0, 2, 1, 0}) ShowPage(page);
+    form.FormActivate();
+    // The cell the grid's focus selected is the view's; everything else of
+    // the results is as the run left it.
+    before->StringGrid1.Select(project->Nchi.StringGrid1.Col(), project->Nchi.StringGrid1.Row());
+    EXPECT_TRUE(project->Nchi == *before);
+    // The page shows the same results again; the lists lost their selection.
+    EXPECT_EQ(form.StringGrid1->model()->rowCount(), rows);
+    EXPECT_EQ(Items(form.ListBox1), before->ListBox1);
+    EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
+}
+
+TEST_P(NValueWindow, WheelScrollsTheHardwarePlanOfThePageShown) {
+    ShowPage(1);
+    QScrollBar* bar = form.ScrollBox1->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 600);
+    Wheel(form.PaintBox1, -120);
+    EXPECT_EQ(bar->value(), 630);
+    Wheel(form.PaintBox1, 3);  // 3 / 4 truncates to 0
+    EXPECT_EQ(bar->value(), 630);
+    Wheel(form.PaintBox1, 120);
+    EXPECT_EQ(bar->value(), 600);
+    Wheel(form.PaintBox1, -120);
+    // The upper row of X labels follows: 180 above the new position.
+    CanvasRecording recording;
+    {
+        Canvas canvas(recording);
+        form.PaintBox1Paint(canvas);
+    }
+    bool found = false;
+    for (const CanvasCall& call : recording.Calls)
+        if (call.Op == "TextOut" && call.Text == "X0" && call.Args == std::vector<int>{64, 450}) found = true;
+    EXPECT_TRUE(found);
+
+    // On the first page the wheel moves no plan.
+    ShowPage(0);
+    const int second = form.ScrollBox2->verticalScrollBar()->value();
+    Wheel(&form, -120);
+    EXPECT_EQ(bar->value(), 630);
+    EXPECT_EQ(form.ScrollBox2->verticalScrollBar()->value(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(NValue, NValueWindow, ::testing::Values("nvalue_one_storey", "nvalue_two_storey"));
+
+// In the main frame: each activation warns while an offending entry exists.
+TEST(NValueWindowActivation, WarnsOnEveryActivation) {
+    auto project = std::make_unique<Project>();
+    project->StoreyCount = 2;
+    project->SnowMode = 1;
+    project->Nchi.HardwareClass[SD_2F_Y][1] = {180, 1116, 12};
+    ScopedRecordingMessages messages;
+    QMdiArea area;
+    auto* form = new TForm_Nchi(*project, Steps());
+    QMdiSubWindow* nchi = area.addSubWindow(form);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.resize(1400, 900);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    nchi->show();
+    other->show();
+    area.setActiveSubWindow(other);
+    const auto shownBefore = messages.shown.size();
+    area.setActiveSubWindow(nchi);
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(nchi);
+    const std::string text = "2階Y方向のX3-Y4等で引抜力30kNを超えました。\rしかし計算を続行します。";
+    ASSERT_EQ(messages.shown.size(), shownBefore + 2);
+    EXPECT_EQ(messages.shown.back().kind, "ShowMessage");
+    EXPECT_EQ(messages.shown.back().text, text);
+    EXPECT_EQ(form->PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（積雪時）");
+}
+
+// A new run while the window is the active child (the input-check window in
+// front): when the main window comes back, the window shows the new results
+// and warns once; coming back again with the same results shows nothing.
+TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
+    auto project = std::make_unique<Project>();
+    project->StoreyCount = 1;
+    ScopedRecordingMessages messages;
+    QMdiArea area;
+    auto* form = new TForm_Nchi(*project, Steps());
+    QMdiSubWindow* nchi = area.addSubWindow(form);
+    area.resize(1400, 900);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    nchi->show();
+    area.setActiveSubWindow(nchi);
+    ASSERT_TRUE(messages.shown.empty());
+
+    QWidget inputCheck;
+    auto away = [&] {
+        inputCheck.show();
+        inputCheck.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&inputCheck));
+    };
+    auto back = [&] {
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    };
+    away();
+    project->Nchi.HardwareClass[SD_1F_X][1] = {180, 1116, 12};
+    project->Nchi.ListBox1 = {"Y4.00通"};
+    area.setActiveSubWindow(nchi);  // as the driver shows the window
+    back();
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"X3-Y4等で引抜力30kNを超えました。\rしかし計算を続行します。"});
+    EXPECT_EQ(Items(form->ListBox1), project->Nchi.ListBox1);
+    away();
+    back();
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// The two-storey fixture opened through the menu, the input check, no snow
+// and "診断用N値", " 計算開始".
+void RunNValueFromTheMenu(TMain_Form& main, ScriptedDialogs& dialogs) {
+    main.CreateForms();
+    main.show();
+    dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/nvalue_two_storey.zm2"};
+    main.V20->trigger();
+    main.N5->trigger();
+    TForm_nyuu_che& check = *main.Form_nyuu_che;
+    ASSERT_TRUE(check.isVisible());
+    check.RadioButton1->click();
+    check.RadioButton5->click();
+    check.Button1->click();
+}
+
+// The whole road: the project opened through the menu, the input check, no
+// snow and "診断用N値", " 計算開始": the window comes up with the run's lines
+// and grid and the warning for the first-storey column at X0-Y0.
+TEST(NValueWindowEndToEnd, TheRunShowsItsResultsAndWarns) {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    RegisterAllSteps(steps);
+    steps.SkipUnbound([](const StepId&) {});
+    TMain_Form main(*project, steps);
+    RunNValueFromTheMenu(main, dialogs);
+
+    TForm_Nchi& nchi = *main.Form_Nchi;
+    EXPECT_TRUE(nchi.isVisible());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"});
+    EXPECT_EQ(Items(nchi.ListBox1), (std::vector<std::string>{"Y0.00通", "Y4.00通"}));
+    EXPECT_EQ(Items(nchi.ListBox2), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通"}));
+    EXPECT_EQ(nchi.StringGrid1->CellText(0, 1).toStdString(), "Y4.00");
+    EXPECT_EQ(nchi.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_TRUE(nchi.PageControl1->isTabVisible(1));
+    EXPECT_TRUE(nchi.PageControl1->isTabVisible(2));
+}
+
+// ---- The N values of the plan as it stands ------------------------------------
+
+// What a paint of the first storey's hardware plan writes, by where it stands.
+std::map<std::pair<int, int>, std::string> TextsOfHardwarePlan1F(TForm_Nchi& form) {
+    CanvasRecording recording;
+    {
+        Canvas canvas(recording);
+        form.PaintBox1Paint(canvas);
+    }
+    std::map<std::pair<int, int>, std::string> texts;
+    for (const CanvasCall& call : recording.Calls)
+        if (call.Op == "TextOut") texts[{call.Args[0], call.Args[1]}] = call.Text;
+    return texts;
+}
+
+std::string TextAt(const std::map<std::pair<int, int>, std::string>& texts, int x, int y) {
+    const auto it = texts.find({x, y});
+    return it == texts.end() ? "" : it->second;
+}
+
+// The results but for the record of what they were computed from.
+bool SameValues(const NValueResults& a, const NValueResults& b) {
+    auto copy = std::make_unique<NValueResults>(a);
+    copy->ComputedFrom = b.ComputedFrom;
+    return *copy == b;
+}
+
+// In the main frame after the run from the menu: the plan changed in the
+// plan window and the N-value window brought back.
+struct NValueWindowAfterAPlanChange : ::testing::Test {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    TMain_Form main{*project, Steps()};
+    std::unique_ptr<NValueResults> first;
+
+    void SetUp() override {
+        RunNValueFromTheMenu(main, dialogs);
+        ASSERT_TRUE(main.Form_Nchi->isVisible());
+        ASSERT_EQ(project->NValueReady, 1);
+        first = std::make_unique<NValueResults>(project->Nchi);
+        messages.shown.clear();
+    }
+
+    TForm_Fusezu& Plan() { return *main.Form_Fusezu; }
+    // The plan window's first sheet with the column tool and a joint type
+    // (1 "釘打", 2 "VP", 3 "告示").
+    void ArmColumnTool(int jointType) {
+        main.N3->trigger();
+        QListWidget* sheets = Plan().ListBox13;
+        QTest::mouseClick(sheets->viewport(), Qt::LeftButton, {}, sheets->visualItemRect(sheets->item(0)).center());
+        QTest::mouseClick(Plan().ToolButton(PlanTool::Column), Qt::LeftButton);
+        QListWidget* joints = Plan().ListBox(1);
+        QTest::mouseClick(joints->viewport(), Qt::LeftButton, {},
+                          joints->visualItemRect(joints->item(jointType - 1)).center());
+    }
+    void ClickPlan(Qt::MouseButton button, QPoint at) { QTest::mouseClick(Plan().PaintBox11, button, {}, at); }
+    // The N-value window brought to the front on the page it shows (the
+    // second-storey hardware plan, where the run left it), then its first page.
+    void BringBackAndShowFirstPage() {
+        ShowForm(main.Form_Nchi);
+        main.Form_Nchi->PageControl1->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+    }
+    std::string Cell(int col, int row) { return main.Form_Nchi->StringGrid1->CellText(col, row).toStdString(); }
+};
+
+// The first-storey column at X0-Y4 (x 72, y 1116) turns from "VP" to "告示":
+// both walls it ends (the X wall to X2, the Y wall from Y0) count their whole
+// 5.08 kN/m instead of 5.08 x 0.90 = 4.57. To = ((Pw1 + correction) x B1 +
+// Pw2 x B2 - 1.96 x L) x 2.7, with Pw2 and B2 of the upper column where one
+// stands:
+//   Y4 line, X0: (5.08 x 0.8 + 1.27 x 0.8 - 1.96 x 1.0) x 2.7 = 8.424 -> 8.42,
+//                7.41 < 8.42 <= 8.47: "羽子ｽｸﾘｭ", class 5, plan label "羽ｽｸ"
+//   Y4 line, X2: Pw1 5.08 - 1.07 = 4.01; (4.01 x 0.5 - 1.96 x 0.6) x 2.7 = 2.2383 -> 2.24, "CPL"
+//   X0 line, Y0 and Y4: (5.08 x 0.8 + 5.08 x 0.8 - 1.96 x 1.0) x 2.7 = 16.6536 -> 16.65,
+//                14.82 < 16.65 <= 19.58: "HDB-20", class 8, plan label "20"
+// The grid holds 2F X in rows 1-4, 1F X in rows 6-10, 2F Y in rows 12-15 and
+// 1F Y in rows 17-20.
+TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwarePlanAndGoesBack) {
+    struct Expected {
+        int row, col;
+        const char *before, *after;
+    };
+    const std::vector<Expected> cells = {
+        {6, 0, "Y4.00", "Y4.00"}, {6, 2, "X0.00", "X0.00"}, {6, 3, "4.57", "5.08"},
+        {6, 12, "7.32", "8.42"},  {6, 13, "", "羽子ｽｸﾘｭ"},
+        {7, 3, "3.5", "4.01"},    {7, 12, "1.55", "2.24"},   {7, 13, "CPL", "CPL"},
+        {17, 3, "4.57", "5.08"},  {17, 12, "15.55", "16.65"}, {17, 13, "HDB-20", "HDB-20"},
+        {18, 0, "X0.00", "X0.00"}, {18, 2, "Y4.00", "Y4.00"}, {18, 3, "4.57", "5.08"},
+        {18, 12, "15.55", "16.65"}, {18, 13, "", "HDB-20"},
+    };
+    TForm_Nchi& nchi = *main.Form_Nchi;
+    auto expectCells = [&](bool changed) {
+        for (const Expected& e : cells)
+            EXPECT_EQ(Cell(e.col, e.row), changed ? e.after : e.before) << e.col << "," << e.row;
+    };
+    // X entries are labelled 17 left of and 16 above the column, Y entries
+    // 3 right of and 3 below it.
+    auto expectLabels = [&](const char* x, const char* y) {
+        const auto texts = TextsOfHardwarePlan1F(nchi);
+        EXPECT_EQ(TextAt(texts, 72 - 17, 1116 - 16), x);
+        EXPECT_EQ(TextAt(texts, 72 + 3, 1116 + 3), y);
+    };
+    nchi.PageControl1->setCurrentIndex(0);
+    expectCells(false);
+    expectLabels("", "");
+
+    ArmColumnTool(3);
+    ClickPlan(Qt::LeftButton, {72, 1116});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kColumnOverwriteMessage});
+    BringBackAndShowFirstPage();
+    expectCells(true);
+    EXPECT_EQ(project->Nchi.HardwareClass[SD_1F_X][1], (HardwareClassEntry{72, 1116, 5}));
+    EXPECT_EQ(project->Nchi.HardwareClass[SD_1F_Y][2], (HardwareClassEntry{72, 1116, 8}));
+    nchi.PageControl1->setCurrentIndex(1);
+    expectLabels("羽ｽｸ", "20");
+    // The first storey's column at X0-Y0 still needs HD-35: each activation
+    // warns, and nothing else was said.
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kColumnOverwriteMessage,
+                                                         "X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"}));
+
+    ArmColumnTool(2);
+    ClickPlan(Qt::LeftButton, {72, 1116});
+    BringBackAndShowFirstPage();
+    expectCells(false);
+    nchi.PageControl1->setCurrentIndex(1);
+    expectLabels("", "");
+    EXPECT_TRUE(SameValues(project->Nchi, *first));
+}
+
+// The column at X2-Y4 (x 144, y 1116) ends the X wall from X0 and starts the
+// window to X4; without it the input check refuses both.
+TEST_F(NValueWindowAfterAPlanChange, AColumnThePlanNeedsDeletedEmptiesEveryPageAndSaysWhyOnce) {
+    const int columns = project->ColumnLists[ST_1F].Count;
+    ArmColumnTool(3);
+    ClickPlan(Qt::RightButton, {144, 1116});
+    ASSERT_EQ(project->ColumnLists[ST_1F].Count, columns - 1);
+    messages.shown.clear();
+    BringBackAndShowFirstPage();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"入力に不備があるため診断用Ｎ値を計算できません！\n"
+                                                         "1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！\n"
+                                                         "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"});
+    TForm_Nchi& nchi = *main.Form_Nchi;
+    const QAbstractItemModel* grid = nchi.StringGrid1->model();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) EXPECT_EQ(Cell(c, r), "") << c << "," << r;
+    EXPECT_EQ(nchi.ListBox1->count(), 0);
+    EXPECT_EQ(nchi.ListBox2->count(), 0);
+    EXPECT_TRUE(SameValues(project->Nchi, *std::make_unique<NValueResults>()));
+    nchi.PageControl1->setCurrentIndex(1);
+    for (const auto& [at, text] : TextsOfHardwarePlan1F(nchi))
+        for (const char* label : {"釘", "PL", "VP", "羽", "羽ｽｸ", "10", "15", "20", "25", "30", "35"})
+            EXPECT_FALSE(text == label && at.first < 900) << text << " at " << at.first << "," << at.second;
+    // Nothing changed since: no page says it again.
+    for (int page : {2, 0, 1, 0}) nchi.PageControl1->setCurrentIndex(page);
+    ShowForm(main.Form_Fusezu);
+    ShowForm(main.Form_Nchi);
+    EXPECT_EQ(messages.shown.size(), 1u);
+
+    // The column back: the values return.
+    ArmColumnTool(3);
+    ClickPlan(Qt::LeftButton, {144, 1116});
+    BringBackAndShowFirstPage();
+    EXPECT_TRUE(SameValues(project->Nchi, *first));
+    EXPECT_EQ(nchi.ListBox1->count(), 2);
+}
+
+// Once the values are those of the plan as it stands, showing the page and
+// activating the window again change no result byte.
+TEST_F(NValueWindowAfterAPlanChange, ShowingThePageAgainChangesNoResult) {
+    ArmColumnTool(3);
+    ClickPlan(Qt::LeftButton, {72, 1116});
+    BringBackAndShowFirstPage();
+    ASSERT_FALSE(SameValues(project->Nchi, *first));
+    const auto nchi = std::make_unique<NValueResults>(project->Nchi);
+    const auto fes = std::make_unique<FesResults>(project->Fes);
+    const auto limit = std::make_unique<LimitResults>(project->Limit);
+    std::vector<std::unique_ptr<WallRowTable>> rows;
+    for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
+        rows.push_back(std::make_unique<WallRowTable>(WallRowsOf(*project, sd)));
+    for (int page : {1, 0, 2, 0}) main.Form_Nchi->PageControl1->setCurrentIndex(page);
+    ShowForm(main.Form_Fusezu);
+    BringBackAndShowFirstPage();
+    EXPECT_TRUE(project->Nchi == *nchi);
+    EXPECT_TRUE(project->Fes == *fes);
+    EXPECT_TRUE(project->Limit == *limit);
+    int i = 0;
+    for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) EXPECT_TRUE(WallRowsOf(*project, sd) == *rows[i++]);
+}
+
+}  // namespace

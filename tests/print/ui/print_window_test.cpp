@@ -1,0 +1,318 @@
+#include "print/ui/print_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../model/general_items_fixture.h"
+#include "model/project_data.h"
+#include "app/ui/main_window.h"
+#include "app/calculation_driver.h"
+#include "platform/dialogs.h"
+#include "platform/gui/qt_dialogs.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "print/ui/printer_target.h"
+#include "print_test_support.h"
+
+namespace {
+
+std::vector<std::string> ListTexts(const QListWidget* list) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i) texts.push_back(list->item(i)->text().toStdString());
+    return texts;
+}
+
+std::vector<bool> Ticks(const QListWidget* list) {
+    std::vector<bool> ticks;
+    for (int i = 0; i < list->count(); ++i) ticks.push_back(list->item(i)->checkState() == Qt::Checked);
+    return ticks;
+}
+
+void Tick(QListWidget* list, std::initializer_list<int> rows) {
+    for (int row : rows) list->item(row)->setCheckState(Qt::Checked);
+}
+
+// Every print routine is a fake that prints the frame as its sheet and
+// records the item it printed.
+struct RecordingRoutines {
+    PrintRoutineRegistry registry;
+    std::vector<std::string> printed;
+    std::string failAt;  // the item whose sheet body fails
+
+    RecordingRoutines() {
+        for (const std::string& name : PrintRoutineRegistry::RoutineNames())
+            registry.Register(name, [this](PrintContext& context, const std::string& text) {
+                SheetJob job(context, TestFrame());
+                printed.push_back(text);
+                if (text == failAt) StrToFloat("1,5");
+                job.End();
+            });
+    }
+};
+
+class PrintMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        project->Ippan.Edit(2) = "試験";
+        project->Nchi.FrameLineNames[300] = "Y0.00通";
+        project->Nchi.FrameLineNames[301] = "Y2.00通";
+        project->Nchi.FrameLineNames[0] = "X0.00通";
+    }
+    void Calculated(int storeys, int damping) {
+        project->StoreyCount = storeys;
+        project->DampingMode = damping;
+        for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Fes.StoreyDirResult[sd] = 10;
+    }
+    // Shows the menu as the main menu does (without waiting for the user).
+    TForm_Prn& Shown() {
+        form.show();
+        return form;
+    }
+
+    std::unique_ptr<Project> project = NewGeneralItemsProject();
+    RecordingRoutines routines;
+    ImageTarget target{72};
+    TForm_Prn form{*project, routines.registry, target};
+    ScopedRecordingMessages messages;
+};
+
+}  // namespace
+
+TEST_F(PrintMenuTest, DesignAndButtonsDisabledAtCreation) {
+    EXPECT_EQ(form.windowTitle(), "   印  刷");
+    EXPECT_EQ(form.size(), QSize(520, 430));
+    EXPECT_EQ(form.PageControl1->geometry(), QRect(40, 72, 449, 337));
+    EXPECT_EQ(form.CheckListBox1->geometry(), QRect(16, 16, 233, 265));
+    EXPECT_EQ(form.Button4->text(), "印   刷");
+    EXPECT_EQ(form.Button10->text(), "印刷  終了");
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_FALSE(form.Button1->isEnabled());
+    EXPECT_TRUE(form.Button2->isEnabled());
+    EXPECT_FALSE(form.Button3->isEnabled());
+    EXPECT_TRUE(form.Button6->isEnabled());
+    EXPECT_TRUE(form.Button8->isEnabled());
+}
+
+TEST_F(PrintMenuTest, ShowListsTheSheetsOfTheResultsAndCaptionsTheTabsBySnowCase) {
+    Calculated(1, 1);
+    project->SnowMode = 1;
+    Shown();
+    EXPECT_EQ(form.CheckListBox1->count(), 21);
+    EXPECT_EQ(ListTexts(form.CheckListBox2),
+              (std::vector<std::string>{"1階告示金物伏図", "Y0.00通軸組", "Y2.00通軸組", "X0.00通軸組"}));
+    EXPECT_EQ(form.PageControl1->tabText(0), "診断・補強（積雪時）");
+    EXPECT_EQ(form.PageControl1->tabText(1), "診断用Ｎ値（積雪時）");
+    EXPECT_TRUE(form.Button1->isEnabled());
+    EXPECT_TRUE(form.Button3->isEnabled());
+    EXPECT_EQ(project->GeneralItemTexts[1], "試験");  // the general items were taken in
+}
+
+TEST_F(PrintMenuTest, TwoStoreysWithOneCalculatedListNothing) {
+    project->StoreyCount = 2;
+    project->Fes.StoreyDirResult[SD_1F_Y] = 5;
+    Shown();
+    EXPECT_EQ(form.CheckListBox1->count(), 0);
+    EXPECT_EQ(form.CheckListBox2->count(), 0);
+    EXPECT_FALSE(form.Button1->isEnabled());
+    EXPECT_FALSE(form.Button3->isEnabled());
+}
+
+TEST_F(PrintMenuTest, EverySecondTabItemOnceHoweverTheMenuWasClosed) {
+    Calculated(2, 2);
+    const std::vector<std::string> expected = {"1階告示金物伏図", "2階告示金物伏図", "Y0.00通軸組",
+                                               "Y2.00通軸組", "X0.00通軸組"};
+    Shown();
+    EXPECT_EQ(ListTexts(form.CheckListBox2), expected);
+    form.Button5->click();  // closes, clearing the first list only
+    EXPECT_FALSE(form.isVisible());
+    Shown();
+    EXPECT_EQ(ListTexts(form.CheckListBox2), expected);
+    form.reject();  // the close box clears nothing
+    Shown();
+    EXPECT_EQ(ListTexts(form.CheckListBox2), expected);
+    EXPECT_EQ(form.CheckListBox1->count(), 34);
+    form.Button10->click();
+    EXPECT_EQ(form.CheckListBox2->count(), 0);
+    EXPECT_EQ(form.CheckListBox1->count(), 34);
+}
+
+TEST_F(PrintMenuTest, TickButtonsOfEachList) {
+    Calculated(1, 1);
+    Shown();
+    form.Button1->click();
+    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));
+    form.Button2->click();
+    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, false));
+    Tick(form.CheckListBox2, {0, 2});
+    form.Button8->click();
+    EXPECT_EQ(Ticks(form.CheckListBox2), (std::vector<bool>{false, true, false, true}));
+    form.Button6->click();
+    EXPECT_EQ(Ticks(form.CheckListBox2), std::vector<bool>(4, true));
+    form.Button7->click();
+    EXPECT_EQ(Ticks(form.CheckListBox2), std::vector<bool>(4, false));
+    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, false));
+}
+
+TEST_F(PrintMenuTest, AllTickedPrintsEverySheetInListOrderOneJobEach) {
+    Calculated(1, 1);
+    Shown();
+    form.Button1->click();
+    form.Button4->click();
+    EXPECT_EQ(routines.printed, ListTexts(form.CheckListBox1));
+    EXPECT_EQ(target.Jobs().size(), 21u);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));  // printing keeps the ticks
+
+    routines.printed.clear();
+    Tick(form.CheckListBox2, {0, 3});
+    form.Button9->click();
+    EXPECT_EQ(routines.printed, (std::vector<std::string>{"1階告示金物伏図", "X0.00通軸組"}));
+}
+
+TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
+    Calculated(1, 1);
+    Shown();
+    form.Button1->click();
+    routines.failAt = "1階壁仕様伏図";  // the third item
+    form.Button4->click();
+    EXPECT_EQ(routines.printed,
+              (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図"}));
+    EXPECT_EQ(target.Jobs().size(), 2u);  // the failed job was aborted
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("1,5"), std::string::npos) << messages.shown[0].text;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));
+
+    // The next run begins a job as usual.
+    routines.failAt.clear();
+    routines.printed.clear();
+    form.Button2->click();
+    Tick(form.CheckListBox1, {20});
+    form.Button4->click();
+    EXPECT_EQ(routines.printed, (std::vector<std::string>{"応答計算(平屋Y方向)"}));
+    EXPECT_EQ(target.Jobs().size(), 3u);
+}
+
+TEST_F(PrintMenuTest, NothingTickedOrAnEmptyListPrintsNothing) {
+    Calculated(1, 2);
+    Shown();
+    form.Button4->click();
+    form.Button9->click();
+    EXPECT_TRUE(routines.printed.empty());
+    EXPECT_TRUE(target.Jobs().empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PrintMenuTest, UnbuiltRoutineFailsLoudly) {
+    PrintRoutineRegistry none;
+    TForm_Prn menu(*project, none, target);
+    project->StoreyCount = 1;
+    menu.show();
+    Tick(menu.CheckListBox1, {1});
+    menu.Button4->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "print routine not built: PrintWallColumnPlan_1F");
+    EXPECT_TRUE(target.Jobs().empty());
+}
+
+namespace {
+// The printer set-up as a user answers it: print to a PDF file of this name.
+struct PdfFileSetup : Dialogs {
+    QString file;
+    PdfFileSetup() { SetDialogs(this); }
+    ~PdfFileSetup() override { SetDialogs(nullptr); }
+    std::optional<std::string> OpenFileName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileName(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    bool PrinterSetup() override {
+        CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
+        CurrentPrinter().setOutputFileName(file);
+        return true;
+    }
+};
+}  // namespace
+
+// No printer is installed where the tests run: the current printer prints to
+// the PDF file chosen in the set-up, one numbered file per job of a run.
+TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrinterTarget printer(CurrentPrinter());
+    TForm_Prn menu(*project, routines.registry, printer);
+    project->StoreyCount = 1;
+    PdfFileSetup setup;
+    setup.file = dir.filePath("sheets.pdf");
+    ASSERT_TRUE(CurrentDialogs().PrinterSetup());
+
+    menu.show();
+    Tick(menu.CheckListBox1, {0, 2, 4});
+    menu.Button4->click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"sheets-01.pdf", "sheets-02.pdf", "sheets-03.pdf"}));
+    EXPECT_NE(RunTool("pdftotext", {dir.filePath("sheets-03.pdf"), "-"}).find("試験シート"),
+              std::string::npos);
+    EXPECT_EQ(CurrentPrinter().outputFileName(), setup.file);  // the choice holds
+
+    menu.Button2->click();
+    Tick(menu.CheckListBox1, {1});
+    menu.Button4->click();
+    EXPECT_TRUE(QFile::exists(setup.file));  // a single job takes the chosen name
+
+    // A sheet that fails leaves no file of its job behind.
+    QDir out(dir.filePath("out"));
+    ASSERT_TRUE(out.mkpath("."));
+    setup.file = out.filePath("run.pdf");
+    setup.PrinterSetup();
+    routines.failAt = "1階柱・壁伏図";
+    menu.Button1->click();
+    menu.Button4->click();
+    EXPECT_EQ(out.entryList(QDir::Files), QStringList{"run-01.pdf"});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    messages.shown.clear();
+    routines.failAt.clear();
+
+    // No file chosen: the printer is not ready, said once for the run.
+    setup.file.clear();
+    setup.PrinterSetup();
+    menu.Button1->click();
+    menu.Button4->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(out.entryList(QDir::Files).size(), 1);
+}
+
+// The main menu's print command shows the menu, which lists the sheets of the
+// project as it stands: a new project is an uncalculated two-storey house.
+TEST(PrintCommand, MainMenuShowsTheMenuOverTheProject) {
+    ScopedRecordingMessages messages;
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    TMain_Form main(*project, steps);
+    main.CreateForms();
+    std::vector<std::string> listed;
+    QTimer::singleShot(0, main.Form_Prn, [&] {
+        listed = ListTexts(main.Form_Prn->CheckListBox1);
+        main.Form_Prn->Button5->click();
+    });
+    main.N12->trigger();
+    EXPECT_EQ(listed, (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図",
+                                                "1階軸組要素伏図", "基礎伏図", "2階柱・壁伏図",
+                                                "2階壁仕様伏図", "2階軸組要素伏図"}));
+    EXPECT_FALSE(main.Form_Prn->isVisible());
+    EXPECT_TRUE(messages.shown.empty());
+}

@@ -1,0 +1,272 @@
+// The score and detail windows: their pages follow the page rules, the score
+// cell is coloured, painting and leaving the window change no result, the
+// wheel scrolls both storeys' plans, and a whole calculation run from the
+// main window brings the score window up with its grids filled (set
+// ZM_SCREENSHOT_DIR to keep a picture of each page).
+#include "score/ui/score_window.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "../../app/scripted_dialogs.h"
+#include "../../app/step_test_support.h"
+#include "app/ui/main_window.h"
+#include "calculated_fixture.h"
+#include "app/ui/input_check_window.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+#include "score/ui/wall_tally_window.h"
+
+namespace {
+
+void Save(QWidget* w, const QString& name) {
+    if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
+TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
+    struct Case {
+        int storeys, damping, snow;
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{1, 2, 1}, Case{2, 2, 0}, Case{2, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.storeys << " storeys, damping " << c.damping << ", snow " << c.snow);
+        auto p = std::make_unique<Project>();
+        p->StoreyCount = c.storeys;
+        p->DampingMode = c.damping;
+        p->SnowMode = c.snow;
+        p->SnowLoadAddition = 0.5L;
+        TForm_Fes form(*p);
+        form.show();  // runs FormShow
+        form.FormActivate();
+        FesFormState expected;
+        ApplyFesFormShow(expected, c.storeys, c.damping);
+        ApplyFesFormActivate(expected, c.storeys, c.damping, c.snow);
+        EXPECT_EQ(form.PageControl10->isTabVisible(TForm_Fes::TabSheet20), expected.SecondStoreyPages);
+        EXPECT_TRUE(form.PageControl10->isTabVisible(TForm_Fes::TabSheet10));
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(form.PageControl15->isTabVisible(TForm_Fes::TabSheet53 + r), expected.ResponsePages[r]) << r;
+        for (int b = 0; b < 4; ++b) EXPECT_EQ(form.Button[b]->isEnabled(), expected.ButtonEnabled[b]) << b;
+        for (int e = 0; e < 10; ++e) EXPECT_EQ(form.Edit[e]->isEnabled(), expected.EditEnabled[e]) << e;
+        EXPECT_EQ(form.PageControl13->tabText(0).toStdString(), expected.Captions[0]);
+        EXPECT_EQ(form.PageControl14->tabText(1).toStdString(), expected.Captions[3]);
+        EXPECT_EQ(p->SnowLoadAddition, 0.5L);  // the site's snow load stays as the general items give it
+    }
+}
+
+// A run that writes a score enables its button and names it; the edits show its texts.
+TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 1;
+    p->DampingMode = 2;
+    TForm_Fes form(*p);
+    form.FormActivate();
+    ASSERT_FALSE(form.Button[0]->isEnabled());
+    p->Limit.Button[1] = {"評点(X方向)", true};
+    p->Limit.EditText[1] = "1.05";
+    form.ShowResults();
+    EXPECT_TRUE(form.Button[0]->isEnabled());
+    EXPECT_FALSE(form.Button[1]->isEnabled());
+    EXPECT_EQ(form.Button[0]->text().toStdString(), "評点(X方向)");
+    EXPECT_EQ(form.Button[1]->text().toStdString(), "評点（Y方向）");
+    EXPECT_EQ(form.Edit[0]->text(), "1.05");
+    EXPECT_EQ(form.Edit[8]->text(), "0.0");
+}
+
+TEST(FormFes, TheVerdictEditsShowTheirColours) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 1;
+    TForm_Fes form(*p);
+    p->Limit.Edit2Color = EditColour::Yellow;
+    p->Limit.Edit6Color = EditColour::Lime;
+    p->Limit.Edit8Color = EditColour::Yellow;
+    form.ShowResults();
+    auto base = [&](int e) { return form.Edit[e - 1]->palette().color(QPalette::Base); };
+    EXPECT_EQ(base(2), clYellow);
+    EXPECT_EQ(base(4), clWhite);
+    EXPECT_EQ(base(6), clLime);
+    EXPECT_EQ(base(8), clYellow);
+}
+
+TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 2;
+    p->Fes.StringGrid1 = TextGrid(5, 9, 1, 2);
+    p->Fes.StringGrid5 = TextGrid(5, 9, 1, 2);
+    p->Fes.StringGrid1.Cells(4, 8) = "1.00";
+    p->Fes.StringGrid5.Cells(4, 8) = "0.99";
+    p->Fes.StringGrid1.Cells(2, 8) = "0.50";
+    TForm_Fes form(*p);
+    form.ShowResults();
+    auto colour = [](TextGridView* g, int col, int row) { return g->model()->index(row, col).data(Qt::BackgroundRole); };
+    EXPECT_EQ(colour(form.StringGrid1, 4, 8).value<QColor>(), clLime);
+    EXPECT_EQ(colour(form.StringGrid5, 4, 8).value<QColor>(), clYellow);
+    EXPECT_FALSE(colour(form.StringGrid1, 2, 8).isValid());
+    EXPECT_FALSE(colour(form.StringGrid1, 4, 7).isValid());
+}
+
+// Painting the plans after the plan was edited, and leaving and coming back to
+// the window, leave every result as the calculation left it.
+TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
+    auto p = Calculated("eccentricity_two_storey.zm2");
+    ASSERT_GT(p->Fes.StoreyDirResult[SD_1F_X], 0);
+    const FesResults fes = p->Fes;
+    const LimitResults limit = p->Limit;
+    ASSERT_GT(p->Fes.StringGrid13.ColCount(), 2);
+    ASSERT_NE(p->Fes.StringGrid13.Cells(1, 0), "");
+
+    QMdiArea area;
+    area.resize(1700, 900);
+    TForm_Fes* form = new TForm_Fes(*p);
+    QMdiSubWindow* frame = area.addSubWindow(form);
+    auto* other = area.addSubWindow(new QWidget);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    form->show();
+    frame->show();
+    other->show();
+    area.setActiveSubWindow(frame);
+    form->ShowResults();
+
+    // A wall of the first storey taken away, a column moved: no new calculation.
+    SegmentList100& walls = p->WallLists[SD_1F_X];
+    ASSERT_GT(walls.Count, 0);
+    walls[walls.Count--] = {};
+    p->ColumnLists[ST_1F][1].x += 36;
+    for (QTabWidget* pages : {form->PageControl11, form->PageControl12})
+        for (int page = 0; page < 3; ++page) {
+            pages->setCurrentIndex(page);
+            form->grab();
+        }
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(frame);
+    QApplication::processEvents();
+    EXPECT_TRUE(p->Fes == fes);
+    // The grid a view focuses first takes that cell as its selected one; its texts stay.
+    for (auto grid : {&LimitResults::StringGrid61, &LimitResults::StringGrid62, &LimitResults::StringGrid63,
+                      &LimitResults::StringGrid64, &LimitResults::StringGrid65, &LimitResults::StringGrid66,
+                      &LimitResults::StringGrid67, &LimitResults::StringGrid68, &LimitResults::StringGrid69,
+                      &LimitResults::StringGrid70}) {
+        TextGrid shown = p->Limit.*grid;
+        shown.Select(-1, -1);
+        TextGrid left = limit.*grid;
+        left.Select(-1, -1);
+        EXPECT_TRUE(shown == left);
+    }
+    EXPECT_GT(limit.StringGrid61.ColCount(), 0);
+    EXPECT_TRUE(p->Limit.EditText == limit.EditText);
+    EXPECT_TRUE(p->Limit.Button == limit.Button);
+    EXPECT_EQ(form->StringGrid13->CellText(1, 0), QString::fromStdString(fes.StringGrid13.Cells(1, 0)));
+}
+
+TEST(FormFes, TheWheelScrollsTheShownPlanOfBothStoreys) {
+    auto p = std::make_unique<Project>();
+    p->StoreyCount = 2;
+    TForm_Fes form(*p);
+    form.resize(1604, 821);
+    form.show();
+    form.PageControl11->setCurrentIndex(1);
+    form.PageControl12->setCurrentIndex(2);
+    QScrollBar* first = form.ScrollBox[0][1]->verticalScrollBar();
+    QScrollBar* second = form.ScrollBox[1][2]->verticalScrollBar();
+    first->setValue(500);
+    second->setValue(400);
+    form.FormMouseWheel(120);
+    EXPECT_EQ(first->value(), 470);
+    EXPECT_EQ(second->value(), 370);
+    form.FormMouseWheel(3);
+    EXPECT_EQ(first->value(), 470);
+    // A notch turned over a plan scrolls both storeys, down for a negative delta.
+    QWidget* viewport = form.ScrollBox[0][1]->viewport();
+    QWheelEvent notch(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &notch);
+    EXPECT_EQ(first->value(), 500);
+    EXPECT_EQ(second->value(), 400);
+}
+
+// Showing the detail window names its pages for the run and shows the tallies
+// the run wrote, not tallies of the wall rows as they stand now.
+TEST(FormHyouji, ShowNamesThePagesAndKeepsTheTallies) {
+    auto p = std::make_unique<Project>();
+    p->SnowMode = 1;
+    p->DampingMode = 2;
+    p->Hyouji.StringGrid11 = TextGrid(25, 3, 0, 1);
+    p->Hyouji.StringGrid11.Cells(2, 1) = "Y3.00";
+    p->WallRowCount_1F_X = 0;
+    TForm_Hyouji form(*p);
+    form.show();
+    EXPECT_EQ(form.pos(), QPoint(100, 478));
+    EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "1階耐力剛性（積雪時・制震あり）");
+    EXPECT_EQ(form.PageControl1->tabText(1).toStdString(), "2階耐力剛性（積雪時・制震あり）");
+    EXPECT_EQ(form.StringGrid11->CellText(2, 1), "Y3.00");
+    EXPECT_EQ(p->Hyouji.StringGrid11.RowCount(), 3);
+}
+
+// Open a fixture, check the input, choose the score and start: the score
+// window comes up maximised with its grids filled.
+TEST(FormFes, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
+    ScriptedDialogs dialogs;
+    ScopedRecordingMessages messages;
+    auto project = std::make_unique<Project>();
+    StepRegistry steps;
+    RegisterAllStepsRunningEmpty(steps);
+    TMain_Form main(*project, steps);
+    main.CreateForms();
+    main.resize(1700, 1000);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+
+    dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/eccentricity_two_storey.zm2"};
+    main.V20->trigger();
+    main.N5->trigger();
+    TForm_nyuu_che& check = *main.Form_nyuu_che;
+    ASSERT_TRUE(check.Button1->isEnabled());
+    check.RadioButton1->click();
+    check.RadioButton3->click();
+    check.RadioButton6->click();
+    check.Button1->click();
+    QApplication::processEvents();
+
+    TForm_Fes& fes = *main.Form_Fes;
+    EXPECT_TRUE(fes.parentWidget()->isMaximized());
+    EXPECT_EQ(main.MdiArea->currentSubWindow()->widget(), &fes);
+    EXPECT_NE(fes.StringGrid1->CellText(4, 8), "");
+    EXPECT_EQ(fes.StringGrid1->CellText(4, 8).toStdString(), project->Fes.StringGrid1.Cells(4, 8));
+    EXPECT_EQ(fes.StringGrid13->CellText(1, 15).toStdString(), project->Fes.StringGrid13.Cells(1, 15));
+    EXPECT_GT(fes.StringGrid2->model()->rowCount(), 0);
+    EXPECT_EQ(fes.PageControl14->tabText(1).toStdString(), "保有耐力評点（雪なし）");
+    EXPECT_TRUE(fes.PageControl10->isTabVisible(TForm_Fes::TabSheet20));
+    const char* names[] = {"fes_2F_eccentricity", "fes_1F_eccentricity", "fes_required", "fes_scores", "fes_limit"};
+    for (int page = 0; page < 5; ++page) {
+        fes.PageControl10->setCurrentIndex(page);
+        Save(fes.PageControl10, names[page]);
+    }
+    fes.PageControl10->setCurrentIndex(TForm_Fes::TabSheet40);
+    fes.PageControl14->setCurrentIndex(1);
+    Save(fes.PageControl10, "fes_scores_page2");
+
+    // The detail branch shows the tallies the run wrote, X rows, a blank row, Y rows.
+    main.N5->trigger();
+    check.RadioButton1->click();
+    check.RadioButton4->click();
+    check.RadioButton6->click();
+    check.Button1->click();
+    TForm_Hyouji& detail = *main.Form_Hyouji;
+    ASSERT_TRUE(detail.isVisible());
+    EXPECT_EQ(detail.StringGrid11->model()->rowCount(), project->WallRowCount_1F_X + project->WallRowCount_1F_Y + 2);
+    EXPECT_EQ(detail.StringGrid21->model()->rowCount(), project->WallRowCount_2F_X + project->WallRowCount_2F_Y + 2);
+    EXPECT_EQ(detail.StringGrid11->CellText(0, 1), "X");
+    EXPECT_EQ(detail.PageControl1->tabText(0).toStdString(), "1階耐力剛性（雪なし・制震なし）");
+    Save(&detail, "hyouji");
+}
+
+}  // namespace
