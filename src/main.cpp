@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
         auto project = std::make_unique<Project>();
         StepRegistry steps;
         RegisterAllSteps(steps);
-        TMain_Form mainForm(*project, steps);
+        MainWindow mainForm(*project, steps);
         mainForm.CreateForms();
         result = app.exec();
     }

@@ -69,7 +69,7 @@ public:
                K::FillRequiredStrengthGrid, K::FillShapeFactorGrid, K::BuildFloorMagnificationRows,
                K::CalcAverageFloorMagnification});
         for (StoreyNo st : Storeys(storeys)) BothDirections(K::SumWallsPerLine, st);
-        Steps({K::CalcFesPlanExtents, K::CalcPartUnitWeights, K::CalcPartAreas, K::CalcSelfWeights_Art88,
+        Steps({K::CalcPlanExtents, K::CalcPartUnitWeights, K::CalcPartAreas, K::CalcSelfWeights_Art88,
                K::CalcPeriodRt, K::CalcSeismicForce_Art88});
         // The upper storey first.
         if (storeys == 2) StoreySteps(ST_2F, kRigidity);
@@ -172,8 +172,8 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             if (damped)
                 b.BothDirections(storeys == 1 ? K::CalcDampedResponse_OneStorey
                                               : K::CalcDampedResponse_TwoStorey);
-            b.Show(ResultForm::Fes);
-            b.Caption(ResultForm::Fes, caption);
+            b.Show(ResultForm::Score);
+            b.Caption(ResultForm::Score, caption);
             if (!dampEarly) b.Damping(damped ? 2 : 1);
             break;
         }
@@ -182,9 +182,9 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             b.ScoreChain(2, S::Run, snow, false);
             b.Step({K::CalcFrameSkeletonCurves, ST_1F});
             b.Step({K::CalcFrameSkeletonCurves, ST_2F});
-            b.Show(ResultForm::Hyouji);
+            b.Show(ResultForm::WallTally);
             b.CenterDetail();
-            b.Caption(ResultForm::Hyouji, caption);
+            b.Caption(ResultForm::WallTally, caption);
             b.Damping(1);
             break;
         case 6:
@@ -201,8 +201,8 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
                 b.Tab(1, true);
                 b.Tab(2, true);
             }
-            b.Show(ResultForm::Nchi);
-            b.Caption(ResultForm::Nchi, caption);
+            b.Show(ResultForm::NValue);
+            b.Caption(ResultForm::NValue, caption);
             b.Damping(1);
             break;
     }
@@ -243,7 +243,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                     }
                     break;
                 case Kind::SetSnowGridEnabled:
-                    project.Fes.StringGrid56.SetEnabled(a.value == 1);
+                    project.Score.SnowLoadGrid.SetEnabled(a.value == 1);
                     host.Results().SetSnowGridEnabled(a.value == 1);
                     break;
                 case Kind::SetDampingMode: project.DampingMode = a.value; break;

@@ -14,7 +14,7 @@ struct Project;
 enum class SnowChoice { None, NoSnow, Snow };               // RadioButton1 / RadioButton2
 enum class ResultKind { None, Score, Detail, NValue };      // RadioButton3 / 4 / 5
 enum class DampingChoice { None, Without, With };           // RadioButton6 / RadioButton7
-enum class ResultForm { Fes, Hyouji, Nchi };
+enum class ResultForm { Score, WallTally, NValue };
 
 struct DriverChoices {
     SnowChoice snow = SnowChoice::None;
@@ -27,10 +27,10 @@ struct DriverAction {
         RunStep,          // step
         RunCheck,         // check
         StopOnFault,      // end the branch here when a check above found a fault
-        SetSnowGridEnabled,  // value 0/1: Fes.StringGrid56
+        SetSnowGridEnabled,  // value 0/1: Score.SnowLoadGrid
         SetDampingMode,   // value
         SetNValueReady,
-        SetTabVisible,    // value: tab number of Form_Nchi; visible: flag
+        SetTabVisible,    // value: tab number of nValueWindow; visible: flag
         ShowForm,         // form
         CenterDetailForm,
         SetCaption,       // form, caption
@@ -41,7 +41,7 @@ struct DriverAction {
     std::string caption;
     int value = 0;
     bool visible = false;
-    ResultForm form = ResultForm::Fes;
+    ResultForm form = ResultForm::Score;
 };
 
 struct DriverPlan {

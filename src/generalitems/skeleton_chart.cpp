@@ -23,12 +23,12 @@ void Line(Canvas& c, int x1, int y1, int x2, int y2) {
 
 void ChooseSkeletonElement(Project& p, int listIndex) {
     BuildElementSkeletonTable(p);
-    p.Ippan.ListBox1Index = listIndex;
+    p.ItemControls.SkeletonListIndex = listIndex;
     if (listIndex < 0 || listIndex >= kLastElementRow) return;
     const int row = listIndex + 1;
-    for (int c = 1; c <= 5; ++c) p.Ippan.Edit(54 + c) = p.ElementSkeletonTable.Cells(c, row);
-    p.Ippan.Edit(60) = p.ElementSkeletonTable.Cells(7, row);
-    p.Ippan.Edit(61) = p.ElementSkeletonTable.Cells(8, row);
+    for (int c = 1; c <= 5; ++c) p.ItemControls.Edit(54 + c) = p.ElementSkeletonTable.Cells(c, row);
+    p.ItemControls.Edit(60) = p.ElementSkeletonTable.Cells(7, row);
+    p.ItemControls.Edit(61) = p.ElementSkeletonTable.Cells(8, row);
 }
 
 std::optional<std::array<QPoint, 6>> SkeletonCurvePoints(const Project& p, int listIndex) {
@@ -77,7 +77,7 @@ void DrawSkeletonChartAxes(Canvas& c) {
 }
 
 void PlotElementSkeletonCurve(Canvas& c, const Project& p) {
-    const auto points = SkeletonCurvePoints(p, p.Ippan.ListBox1Index);
+    const auto points = SkeletonCurvePoints(p, p.ItemControls.SkeletonListIndex);
     if (!points) return;
     c.Pen.Mode = PenMode::Copy;
     c.Pen.Color = kChartBlue;

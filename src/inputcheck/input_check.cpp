@@ -29,7 +29,7 @@ private:
     std::vector<std::string>& memo_;
 };
 
-bool ComboEmpty(const Project& p, int box) { return p.Ippan.ComboBox(box).Text().empty(); }
+bool ComboEmpty(const Project& p, int box) { return p.ItemControls.ComboBox(box).Text().empty(); }
 
 // ---- General items ----------------------------------------------------------
 
@@ -56,7 +56,7 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     else if (!TryStrToInt(p.GeneralItemTexts[0], planningCount) || planningCount < 0)
         faults.Add(kPlanningCountNotACountLine);
     if (p.GeneralItemTexts[1] == "0") faults.Add("計画名の入力がありません");
-    const GeneralItemsModel& m = p.Ippan;
+    const GeneralItemsModel& m = p.ItemControls;
     if (!m.CheckBox(37) && !m.CheckBox(38) && !m.CheckBox(39) && !m.CheckBox(40))
         faults.Add("建物仕様の入力がありません");
     for (const ComboNeeded& c : kSiteCombos)
@@ -95,7 +95,7 @@ void CheckPartWeights(Project& p, FaultMemo& faults) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != 0 ? p.StoreyCount != check.storeys : p.StoreyCount != 1 && p.StoreyCount != 2)
             continue;
-        const ComboState& combo = p.Ippan.ComboBox(check.box);
+        const ComboState& combo = p.ItemControls.ComboBox(check.box);
         const PartWeightBox& box = PartWeightBoxOf(check.box);
         if (combo.ItemIndex() >= 1 && combo.ItemIndex() <= box.numberedItems)
             p.GeneralItemTexts[box.slot] = IntToStr(combo.ItemIndex());
@@ -134,7 +134,7 @@ void CheckHeights(const Project& p, FaultMemo& faults) {
     for (const HeightCheck& h : kHeightChecks) {
         if (h.storeys != 0 && h.storeys != p.StoreyCount) continue;
         if (ComboEmpty(p, h.box)) faults.Add(h.emptyLine);
-        if (!p.Ippan.CheckBox(h.presentTick) && !p.Ippan.CheckBox(h.reinforcedTick)) faults.Add(h.untickedLine);
+        if (!p.ItemControls.CheckBox(h.presentTick) && !p.ItemControls.CheckBox(h.reinforcedTick)) faults.Add(h.untickedLine);
     }
 }
 
@@ -161,14 +161,14 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
         if (check.storeys == 2 && p.StoreyCount != 2) continue;
         const bool reported = (check.storeys == 0 || check.storeys == p.StoreyCount) &&
                               (ComboEmpty(p, check.box) ||
-                               (!p.Ippan.CheckBox(check.presentTick) && !p.Ippan.CheckBox(check.reinforcedTick)));
+                               (!p.ItemControls.CheckBox(check.presentTick) && !p.ItemControls.CheckBox(check.reinforcedTick)));
         if (reported) continue;
         for (bool reinforced : HeightStatesInUse(p)) {
             // A state no row is ticked for has no value of this item; the
             // calculation stops on what it lacks.
             const auto& rows = HeightItems()[item].rows;
             if (std::none_of(rows.begin(), rows.end(), [&](const ItemRow& row) {
-                    return p.Ippan.CheckBox(reinforced ? row.reinforcedTick : row.presentTick);
+                    return p.ItemControls.CheckBox(reinforced ? row.reinforcedTick : row.presentTick);
                 }))
                 continue;
             const long double value = HeightValue(p, item, reinforced);
@@ -185,7 +185,7 @@ void CheckPartWeightRanges(const Project& p, FaultMemo& faults) {
         // A two-storey house reads every box: the 1階屋根 weight is its lean-to roof's.
         const bool upperStorey = box.combo <= 60;
         if (p.StoreyCount == 1 && upperStorey) continue;
-        const std::string& text = p.Ippan.ComboBox(box.combo).Text();
+        const std::string& text = p.ItemControls.ComboBox(box.combo).Text();
         long double weight = 0;
         if (!TryStrToFloat(text, weight) || weight == 0 || Within(PartWeightRange(), weight)) continue;
         faults.Add(OutOfRangeLine(box.caption, text, PartWeightRange()));
@@ -204,7 +204,7 @@ void CheckElementStrengthRanges(const Project& p, FaultMemo& faults) {
                 if (devices[i].kind >= 1 && devices[i].kind <= 6) placed[devices[i].kind] = true;
         }
     }
-    const TextGrid& grid = p.Ippan.StringGrid1;
+    const TextGrid& grid = p.ItemControls.UserElementGrid;
     constexpr int kFirstDeviceRow = 10, kStrengthAt120 = 2;
     for (int r = 1; r <= 15 && r < grid.RowCount(); ++r)
         for (int c = 1; c <= 5 && c < grid.ColCount(); ++c) {

@@ -130,7 +130,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     const long double Qs = StoreyCurve(p, ST_1F, dir)[3];
     const long double Qb30 = curve ? p.Kept.StoreyQ30[sd] : 0;
     const long double Qb120 = curve ? p.Kept.StoreyQ120[sd] : 0;
-    const long double weight = p.Fes.PartWeightTable.Cells(16, 4);
+    const long double weight = p.Score.PartWeightTable.Cells(16, 4);
     const long double H = StoreyHeight(p, ST_1F);
     const DeviceValues dev = CalcDeviceValues(p, sd, H);
 
@@ -164,7 +164,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     if (p.DampingMode == 2) {
         L.EditText[x ? 1 : 3] = "";
         L.EditText[x ? 2 : 4] = "";
-        (x ? L.Edit2Color : L.Edit4Color) = EditColour::White;
+        (x ? L.Edit2Color : L.Edit4Color) = JudgementColour::White;
     }
     NoteUndefined(p, true, dir, devUndefined || out.undefined || IsUndefined(score.r));
 }
@@ -205,8 +205,8 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
     PutColumn(bOut, 0, b1Values, bPatterns, 8);
     PutColumn(bOut, 8, b2Values, bPatterns, 8);
 
-    const long double m1 = R(p.Fes.PartWeightTable.Cells(25, 4) / kGravity, "0.00");
-    const long double m2 = R(p.Fes.PartWeightTable.Cells(7, 4) / kGravity, "0.00");
+    const long double m1 = R(p.Score.PartWeightTable.Cells(25, 4) / kGravity, "0.00");
+    const long double m2 = R(p.Score.PartWeightTable.Cells(7, 4) / kGravity, "0.00");
     const long double d1 = R(H1 / 30, "0.000"), d2 = R(H2 / 30, "0.000");
     const long double K1 = R(d1 > 0 ? Q1[3] / d1 : 0, "0");
     const long double K2 = R(d2 > 0 ? Q2[3] / d2 : 0, "0");

@@ -72,6 +72,6 @@ LimitScore ScoreOfRatio(long double r) {
     s.score = FormatFloat("0.00", TruncHundredths(s.r * 100));
     const bool ok = s.r >= 1;
     s.verdict = ok ? "OK" : "NG";
-    s.colour = ok ? EditColour::Lime : EditColour::Yellow;
+    s.colour = ok ? JudgementColour::Lime : JudgementColour::Yellow;
     return s;
 }

@@ -50,7 +50,7 @@ ShearResponse CalcShearResponse(long double Mus, long double Sas, long double Sd
 struct LimitScore {
     long double r = 0;
     std::string score, verdict;  // "--" both when r is undefined
-    EditColour colour = EditColour::White;
+    JudgementColour colour = JudgementColour::White;
 };
 // The score at the safety limit from the strength and shear response at 1/30.
 LimitScore CalcLimitScore(long double Q4, long double Qns4);

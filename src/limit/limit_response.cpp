@@ -77,7 +77,7 @@ void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
     if (p.StoreyCount != 1) return;
     LimitResults& L = p.Limit;
     const DriftValues Q = StoreyCurve(p, ST_1F, dir);
-    const long double W = p.Fes.PartWeightTable.Cells(16, 4);
+    const long double W = p.Score.PartWeightTable.Cells(16, 4);
     const long double H = StoreyHeight(p, ST_1F);
 
     TextGrid& grid = dir == DIR_X ? L.StringGrid65 : L.StringGrid66;
@@ -144,8 +144,8 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
     const TwoStoreyRules rules = RulesOf(dir);
     const DriftValues Q1 = StoreyCurve(p, ST_1F, dir);
     const DriftValues Q2 = StoreyCurve(p, ST_2F, dir);
-    const long double W1 = p.Fes.PartWeightTable.Cells(25, 4);
-    const long double W2 = p.Fes.PartWeightTable.Cells(7, 4);
+    const long double W1 = p.Score.PartWeightTable.Cells(25, 4);
+    const long double W2 = p.Score.PartWeightTable.Cells(7, 4);
     const long double H1 = StoreyHeight(p, ST_1F), H2 = StoreyHeight(p, ST_2F);
     const bool damped = p.DampingMode == 2;
 

@@ -13,11 +13,11 @@
 #include "limit/skeleton_curves.h"
 #include "limit/storey_curves.h"
 
-const char* EditColourName(EditColour colour) {
+const char* JudgementColourName(JudgementColour colour) {
     switch (colour) {
-        case EditColour::Lime: return "lime";
-        case EditColour::Yellow: return "yellow";
-        case EditColour::White: break;
+        case JudgementColour::Lime: return "lime";
+        case JudgementColour::Yellow: return "yellow";
+        case JudgementColour::White: break;
     }
     return "white";
 }
@@ -66,8 +66,8 @@ void PrintOneStoreyY(const Project& p, ResultSink& sink) {
     sink.Value("Fes.Edit2", L.EditText[2]);
     sink.Value("Fes.Edit3", L.EditText[3]);
     sink.Value("Fes.Edit4", L.EditText[4]);
-    sink.Value("Fes.Edit2.Color", EditColourName(L.Edit2Color));
-    sink.Value("Fes.Edit4.Color", EditColourName(L.Edit4Color));
+    sink.Value("Fes.Edit2.Color", JudgementColourName(L.Edit2Color));
+    sink.Value("Fes.Edit4.Color", JudgementColourName(L.Edit4Color));
     PrintKeptValues(p, sink);
 }
 
@@ -95,8 +95,8 @@ void PrintDampedOneStoreyY(const Project& p, ResultSink& sink) {
     GridsPrinter({{"StringGrid73", &LimitResults::StringGrid73}, {"StringGrid74", &LimitResults::StringGrid74}})(
         p, sink);
     for (int e = 5; e <= 8; ++e) sink.Value("Fes.Edit" + std::to_string(e), L.EditText[e]);
-    sink.Value("Fes.Edit6.Color", EditColourName(L.Edit6Color));
-    sink.Value("Fes.Edit8.Color", EditColourName(L.Edit8Color));
+    sink.Value("Fes.Edit6.Color", JudgementColourName(L.Edit6Color));
+    sink.Value("Fes.Edit8.Color", JudgementColourName(L.Edit8Color));
 }
 
 }  // namespace

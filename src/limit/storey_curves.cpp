@@ -47,7 +47,7 @@ int BuildDirection(Project& p, StoreyNo storey, Direction dir, bool present) {
     counts[SkeletonCountIndex(dir, kFrameLineCount)] = n;
 
     // Torsion factor; without torsional rigidity no line is corrected.
-    const FesResults& f = p.Fes;
+    const ScoreResults& f = p.Score;
     const TorsionLineValuesType& torsion = f.TorsionLineValues[storey];
     const long double Kr = torsion.XLineTorsion[kLineTotalX] + torsion.YLineTorsion[kLineTotalY];
     const long double K = f.LineStiffness[sd][dir == DIR_X ? kLineTotalX : kLineTotalY];

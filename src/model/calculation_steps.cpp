@@ -29,7 +29,7 @@ constexpr KindInfo kKinds[] = {
     {K::BuildFloorMagnificationRows, "BuildFloorMagnificationRows", false, false},
     {K::CalcAverageFloorMagnification, "CalcAverageFloorMagnification", false, false},
     {K::SumWallsPerLine, "SumWallsPerLine", true, true},
-    {K::CalcFesPlanExtents, "CalcFesPlanExtents", false, false},
+    {K::CalcPlanExtents, "CalcPlanExtents", false, false},
     {K::CalcPartUnitWeights, "CalcPartUnitWeights", false, false},
     {K::CalcPartAreas, "CalcPartAreas", false, false},
     {K::CalcSelfWeights_Art88, "CalcSelfWeights_Art88", false, false},

@@ -35,7 +35,7 @@ enum class StepKind {
     BuildFloorMagnificationRows,
     CalcAverageFloorMagnification,
     SumWallsPerLine,  // storey and direction
-    CalcFesPlanExtents,
+    CalcPlanExtents,
     CalcPartUnitWeights,
     CalcPartAreas,
     CalcSelfWeights_Art88,

@@ -67,7 +67,7 @@ void BuildElementSkeletonTable(Project& p) {
     }
     // User elements and damping devices all come from the grid, so what the
     // user sees is what the calculations use.
-    const TextGrid& grid = p.Ippan.StringGrid1;
+    const TextGrid& grid = p.ItemControls.UserElementGrid;
     for (int c = 1; c < grid.ColCount() && c <= 6; ++c)
         for (int r = 1; r < grid.RowCount() && r + kFirstUserRow - 1 <= kLastElementRow; ++r)
             t.Cells(c, r + kFirstUserRow - 1) = grid.Cells(c, r);

@@ -342,7 +342,7 @@ long double& HeightValue(Project& p, int item, bool reinforced) {
 // ----------------------------------------------------------------- defaults
 
 void ResetUserElementGrid(GeneralItemsModel& model) {
-    TextGrid& g = model.StringGrid1;
+    TextGrid& g = model.UserElementGrid;
     g = TextGrid(7, 16, 1, 1);
     for (int c = 1; c <= 6; ++c)
         for (int r = 1; r <= 15; ++r) g.Cells(c, r) = "000.00";
@@ -359,7 +359,7 @@ void ResetUserElementGrid(GeneralItemsModel& model) {
 }
 
 void ResetDamperD1Row(GeneralItemsModel& model) {
-    TextGrid& g = model.StringGrid1;
+    TextGrid& g = model.UserElementGrid;
     const char* d1[] = {"000.00", "5.07", "7.87", "11.41", "14.24"};
     g.Cells(0, 10) = UserGridLabel(10);
     for (int c = 1; c <= 5; ++c) g.Cells(c, 10) = d1[c - 1];
@@ -375,7 +375,7 @@ void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::stri
     constexpr int kBaseStrengthColumn = 2;
     if (col == kBaseStrengthColumn)
         if (std::string refusal = OverLargeStrengthRefusal(text); !refusal.empty()) throw EConvertError(refusal);
-    model.StringGrid1.Cells(col, row) = text;
+    model.UserElementGrid.Cells(col, row) = text;
 }
 
 std::string UserGridLabel(int row) {
@@ -386,7 +386,7 @@ std::string UserGridLabel(int row) {
 }
 
 void ResetPartWeightGrid(GeneralItemsModel& model) {
-    TextGrid& g = model.StringGrid2;
+    TextGrid& g = model.PartWeightGrid;
     g = TextGrid(2, 9, 0, 1);
     for (int r = 1; r <= 8; ++r) g.Cells(1, r) = "000.00";
     const char* rows[][2] = {{"仕様", "部位自重(kN/㎡)"}, {"軽い屋根", "0.7"}, {"重い屋根", "0.95"},
@@ -399,7 +399,7 @@ void ResetPartWeightGrid(GeneralItemsModel& model) {
 }
 
 void ResetGeneralItemsForm(Project& p) {
-    GeneralItemsModel& m = p.Ippan;
+    GeneralItemsModel& m = p.ItemControls;
     p.StoreyCount = 2;
     p.BuildingWeightClass = 0;
     p.GridModule = 910;
@@ -424,9 +424,9 @@ void ResetGeneralItemsForm(Project& p) {
 
     for (const EditDefault& d : kEditDefaults)
         for (int n = std::max(d.first, 55); n <= d.last; ++n) m.Edit(n) = std::string(d.text);
-    m.ListBox1Index = -1;
+    m.SkeletonListIndex = -1;
 
-    p.Fes.ShapeFactorCd = 0;
+    p.Score.ShapeFactorCd = 0;
     p.SnowLoadAddition = 0;
     p.SnowDepth = 0;
     for (int item = 0; item < 9; ++item)
@@ -443,25 +443,25 @@ void ResetGeneralItemsForm(Project& p) {
 namespace {
 
 // Planning count: 0 diagnosis, above 0 a reinforcement plan, below 0 no change.
-void Edit1Change(Project& p) {
+void PlanningCountChanged(Project& p) {
     std::int32_t n = 0;
-    if (!TryStrToInt(p.Ippan.Edit(1), n)) {
+    if (!TryStrToInt(p.ItemControls.Edit(1), n)) {
         ShowMessage("半角整数を入力します");
         return;
     }
     if (n == 0) {
         p.ReinforcementPlan = 0;
-        p.Ippan.Planning = PlanningState::Diagnosis;
+        p.ItemControls.Planning = PlanningState::Diagnosis;
     } else if (n > 0) {
         p.ReinforcementPlan = 1;
-        p.Ippan.Planning = PlanningState::Reinforcement;
+        p.ItemControls.Planning = PlanningState::Reinforcement;
     }
 }
 
 // Floor area: the text goes to its slot as typed; a text that is no number
 // is reported.
 void AreaCheck(Project& p, int edit) {
-    const std::string& text = p.Ippan.Edit(edit);
+    const std::string& text = p.ItemControls.Edit(edit);
     p.GeneralItemTexts[AreaSlot(edit)] = text;
     long double value;
     if (TryStrToFloat(text, value)) return;
@@ -478,7 +478,7 @@ constexpr int kWeightPresets[3][7] = {
 
 void PresetFromClass(Project& p, int classIndex) {
     if (classIndex < 0 || classIndex > 2) return;
-    GeneralItemsModel& m = p.Ippan;
+    GeneralItemsModel& m = p.ItemControls;
     for (int i = 0; i < 7; ++i) {
         ComboState& box = m.ComboBox(57 + i);
         if (p.StoreyCount == 1 && i < 4)
@@ -491,13 +491,13 @@ void PresetFromClass(Project& p, int classIndex) {
 // The part weights follow the ticked 建物仕様 rows (row 2 last, so it wins).
 void WeightClassPreset(Project& p) {
     if (p.StoreyCount != 1 && p.StoreyCount != 2) return;
-    const GeneralItemsModel& m = p.Ippan;
+    const GeneralItemsModel& m = p.ItemControls;
     if (m.CheckBox(37) || m.CheckBox(38)) PresetFromClass(p, m.ComboBox(19).ItemIndex());
     if (m.CheckBox(39) || m.CheckBox(40)) PresetFromClass(p, m.ComboBox(20).ItemIndex());
 }
 
 void WeightClassComboChange(Project& p) {
-    const GeneralItemsModel& m = p.Ippan;
+    const GeneralItemsModel& m = p.ItemControls;
     const std::pair<int, int> order[] = {{37, 19}, {39, 20}, {38, 19}, {40, 20}};
     for (const auto& [tick, combo] : order)
         if (m.CheckBox(tick)) p.BuildingWeightClass = m.ComboBox(combo).ItemIndex() + 1;
@@ -510,7 +510,7 @@ void UpperWeightChange(Project& p, int box) {
     static const char* messages[] = {"平屋のとき2階屋根は「０」入力", "平屋のとき2階外壁は「０」入力",
                                      "平屋のとき2階内壁は「０」入力", "平屋のとき2階床は「０」入力"};
     ShowMessage(messages[box - 57]);
-    p.Ippan.ComboBox(box).SetText("0");
+    p.ItemControls.ComboBox(box).SetText("0");
 }
 
 void ComboChange(Project& p, int box) {
@@ -521,10 +521,10 @@ void ComboChange(Project& p, int box) {
 }  // namespace
 
 void SetEditText(Project& p, int edit, const std::string& text) {
-    std::string& current = p.Ippan.Edit(edit);
+    std::string& current = p.ItemControls.Edit(edit);
     if (current == text) return;  // no change, no change handler
     current = text;
-    if (edit == 1) Edit1Change(p);
+    if (edit == 1) PlanningCountChanged(p);
     if (IsAreaEdit(edit)) AreaCheck(p, edit);
 }
 
@@ -533,7 +533,7 @@ void ExitEdit(Project& p, int edit) {
 }
 
 void SetMemoLines(Project& p, std::vector<std::string> lines) {
-    std::vector<std::string>& memo = p.Ippan.Memo1;
+    std::vector<std::string>& memo = p.ItemControls.PolicyMemo;
     memo = std::move(lines);
     // Each removal is a change of its own, reported once.
     while (memo.size() > GeneralItemsModel::kMemoLines) {
@@ -543,22 +543,22 @@ void SetMemoLines(Project& p, std::vector<std::string> lines) {
 }
 
 bool MemoRefusesEnter(const GeneralItemsModel& model) {
-    return model.Memo1.size() > GeneralItemsModel::kMemoLines;
+    return model.PolicyMemo.size() > GeneralItemsModel::kMemoLines;
 }
 
 void SetCheckBox(Project& p, int box, bool ticked) {
-    GeneralItemsModel& m = p.Ippan;
+    GeneralItemsModel& m = p.ItemControls;
     if (m.CheckBox(box) == ticked) return;
     m.SetCheckBoxState(box, ticked);
     if (box >= 37 && box <= 40) WeightClassPreset(p);
 }
 
 void UserSelectComboItem(Project& p, int box, int index) {
-    p.Ippan.ComboBox(box).SelectItem(index);
+    p.ItemControls.ComboBox(box).SelectItem(index);
     ComboChange(p, box);
 }
 
 void UserSetComboText(Project& p, int box, const std::string& text) {
-    p.Ippan.ComboBox(box).SetText(text);
+    p.ItemControls.ComboBox(box).SetText(text);
     ComboChange(p, box);
 }

@@ -57,10 +57,10 @@ struct GeneralItemsModel {
     bool CheckBox(int n) const;
     void SetCheckBoxState(int n, bool ticked);
 
-    std::vector<std::string> Memo1;  // the policy memo, one text per line
-    TextGrid StringGrid1;            // user elements U-1..U-9, D1..D6
-    TextGrid StringGrid2;            // part-weight reference list (read only)
-    int ListBox1Index = -1;          // element chosen on the skeleton page
+    std::vector<std::string> PolicyMemo;  // the policy memo, one text per line
+    TextGrid UserElementGrid;            // user elements U-1..U-9, D1..D6
+    TextGrid PartWeightGrid;            // part-weight reference list (read only)
+    int SkeletonListIndex = -1;          // element chosen on the skeleton page
     PlanningState Planning = PlanningState::Diagnosis;
 
     bool operator==(const GeneralItemsModel&) const = default;

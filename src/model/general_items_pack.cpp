@@ -49,13 +49,13 @@ void FillSlots(Project& p, int first, int last, const std::string& text) {
 }
 
 void WriteFormSlots(Project& p, SlotRules rules, std::int32_t storeys) {
-    const GeneralItemsModel& m = p.Ippan;
+    const GeneralItemsModel& m = p.ItemControls;
     auto& t = p.GeneralItemTexts;
     const bool file = rules == SlotRules::File;
 
     t[0] = m.Edit(1).empty() ? (file ? "0" : "-1") : m.Edit(1);
     for (int n = 2; n <= 4; ++n) t[n - 1] = OrZero(m.Edit(n));
-    const auto& memo = m.Memo1;
+    const auto& memo = m.PolicyMemo;
     if (file || memo.size() <= GeneralItemsModel::kMemoLines) {
         for (int i = 0; i < GeneralItemsModel::kMemoLines; ++i) {
             const bool present = i < static_cast<int>(memo.size());
@@ -83,12 +83,12 @@ void WriteFormSlots(Project& p, SlotRules rules, std::int32_t storeys) {
 
 void TakeGridModule(Project& p) {
     static constexpr int kGridModules[] = {910, 940, 985, 1000};
-    const int item = p.Ippan.ComboBox(37).ItemIndex();
+    const int item = p.ItemControls.ComboBox(37).ItemIndex();
     if (item >= 0 && item <= 3) p.GridModule = kGridModules[item];
 }
 
 void WriteUserGridSlots(Project& p) {
-    const TextGrid& grid = p.Ippan.StringGrid1;
+    const TextGrid& grid = p.ItemControls.UserElementGrid;
     for (int c = 1; c < grid.ColCount(); ++c)
         for (int r = 1; r < grid.RowCount(); ++r) {
             const int slot = UserGridSlot(c, r);
@@ -98,7 +98,7 @@ void WriteUserGridSlots(Project& p) {
 }
 
 void PackGeneralItems(Project& p) {
-    const GeneralItemsModel& m = p.Ippan;
+    const GeneralItemsModel& m = p.ItemControls;
     WriteFormSlots(p, SlotRules::File, p.StoreyCount);
     p.SoilClass = m.ComboBox(56).ItemIndex() + 1;
     for (const PartWeightBox& box : PartWeightBoxes())
@@ -111,7 +111,7 @@ void UnpackGeneralItems(Project& p) {
     const auto t = p.GeneralItemTexts;  // the handlers below write slots 12..21
     const std::int32_t storeys = StrToInt(t[kStoreySlot]);
     const std::int32_t gridItem = StrToInt(t[kGridSlot]);
-    GeneralItemsModel& m = p.Ippan;
+    GeneralItemsModel& m = p.ItemControls;
 
     for (int n = 1; n <= 4; ++n) SetEditText(p, n, t[n - 1]);
     std::vector<std::string> memo;
@@ -146,7 +146,7 @@ void UnpackGeneralItems(Project& p) {
         }
     }
 
-    TextGrid& grid = m.StringGrid1;
+    TextGrid& grid = m.UserElementGrid;
     for (int c = 1; c < grid.ColCount(); ++c)
         for (int r = 1; r < grid.RowCount() && r <= 15; ++r) grid.Cells(c, r) = t[UserGridSlot(c, r)];
     // The built-in device keeps its curve, in the columns a new project has

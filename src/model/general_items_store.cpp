@@ -99,11 +99,11 @@ TransferResult CheckUserGrid(const TextGrid& grid) {
 }  // namespace
 
 TransferResult StoreGeneralItems(Project& p) {
-    const GeneralItemsModel& m = p.Ippan;
+    const GeneralItemsModel& m = p.ItemControls;
     // The storey count the form shows decides which weights are checked.
     const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
     if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
-    if (TransferResult fault = CheckUserGrid(m.StringGrid1); !fault) return fault;
+    if (TransferResult fault = CheckUserGrid(m.UserElementGrid); !fault) return fault;
 
     long double heights[9][2];
     for (int item = 0; item < 9; ++item)

@@ -157,7 +157,7 @@ struct Project {
     Table<std::int32_t, 0, 14> UserElementStiffness;
 
     // State of the general-items window.
-    GeneralItemsModel Ippan;
+    GeneralItemsModel ItemControls;
 
     // ---- Project file ---------------------------------------------------------
     std::string ProjectFileName;
@@ -183,10 +183,10 @@ struct Project {
     SkeletonTable ElementSkeletonTable;
 
     // ---- Results of the calculations ------------------------------------------
-    FesResults Fes;
-    HyoujiResults Hyouji;
+    ScoreResults Score;
+    WallTallyResults WallTally;
     LimitResults Limit;
-    NValueResults Nchi;
+    NValueResults NValue;
     KeptValues Kept;
 
     // ---- Printing ---------------------------------------------------------------

@@ -53,11 +53,11 @@ void ResetElementLists(Project& p) {
     p.ElementCountTexts.fill("0");
 }
 
-void ResetScoreResults(FesResults& f) {
+void ResetScoreResults(ScoreResults& f) {
     f.FloorLoadRfl = 1.0L;
     f.FloorLoadQKfl2 = 1.0L;
     f.AreaA1 = f.AreaA2 = 0;
-    f.StoreyDirResult.Fill(0);
+    f.PossessedStrength.Fill(0);
     for (auto* points : {&f.GravityCentre, &f.RigidityCentre, &f.EccentricDistance, &f.ElasticRadius})
         points->Fill({});
     for (auto* points : {&f.GravityCentrePx, &f.RigidityCentrePx}) points->Fill({});
@@ -125,9 +125,9 @@ void ResetProjectData(Project& p) {
     ++p.PlanRevision;
     p.GeneralItemTexts.fill("0");
     p.ElementSkeletonTable.Fill("0");
-    ResetScoreResults(p.Fes);
+    ResetScoreResults(p.Score);
     ResetKeptValues(p.Kept);
-    ResetNValueResults(p.Nchi);
+    ResetNValueResults(p.NValue);
 }
 
 void ClearThirdStoreyLists(Project& p) {
@@ -138,10 +138,10 @@ void ClearThirdStoreyLists(Project& p) {
 void ClearCalculationResults(Project& p) {
     ClearWallRowTables(p);
     p.NValueReady = 0;
-    AssignFresh(p.Fes);
-    AssignFresh(p.Hyouji);
+    AssignFresh(p.Score);
+    AssignFresh(p.WallTally);
     AssignFresh(p.Limit);
-    AssignFresh(p.Nchi);
+    AssignFresh(p.NValue);
 }
 
 void ClearKeptValues(Project& p) { AssignFresh(p.Kept); }

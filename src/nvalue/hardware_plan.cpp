@@ -146,6 +146,6 @@ void DrawHardwarePlan(Canvas& c, const Project& p, StoreyNo storey) {
         const int count = std::min<int>(walls.Count, SegmentList100::kCapacity);
         for (int i = 1; i <= count; ++i) Line(c, walls[i].x1, walls[i].y1, walls[i].x2, walls[i].y2);
     }
-    DrawEntries(c, p.Nchi.HardwareClass[StoreyDirOf(storey, DIR_X)], {-17, -16});
-    DrawEntries(c, p.Nchi.HardwareClass[StoreyDirOf(storey, DIR_Y)], {3, 3});
+    DrawEntries(c, p.NValue.HardwareClass[StoreyDirOf(storey, DIR_X)], {-17, -16});
+    DrawEntries(c, p.NValue.HardwareClass[StoreyDirOf(storey, DIR_Y)], {3, 3});
 }

@@ -242,7 +242,7 @@ std::string GridName(char axis, long double coordinate) {
 // ---- Steps ---------------------------------------------------------------------
 
 void ConvertWallRows(Project& project, StoreyNo storey, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     const StoreyDir sdKey = StoreyDirOf(storey, dir);
     const WallRowTable& rows = WallRowsOf(project, sdKey);
     const int count = std::min<int>({WallRowCountOf(project, sdKey), kNValueWallRows, WallRowTable::kLastRow});
@@ -268,7 +268,7 @@ void ConvertWallRows(Project& project, StoreyNo storey, Direction dir) {
 }
 
 void BuildColumnRecords(Project& project, StoreyNo storey, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     StoreyDirNValue sd = NValueTablesOf(t, storey, dir);
     const long double b = StoreyValue(storey);
     NValueColumnTable& c = sd.columns;
@@ -311,7 +311,7 @@ void BuildColumnRecords(Project& project, StoreyNo storey, Direction dir) {
 }
 
 void ComputePullOutDifferences(Project& project, StoreyNo storey, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     NValueColumnTable& c = NValueTablesOf(t, storey, dir).columns;
     const long double b = StoreyValue(storey);
     auto L = [&](int n) { return RecordAt(c, n)[ncf::Line]; };
@@ -342,7 +342,7 @@ void ComputePullOutDifferences(Project& project, StoreyNo storey, Direction dir)
 }
 
 void FindOutlineCorners(Project& project, StoreyNo storey) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     struct Kept {
         std::int32_t x1, y1, x2, y2;
         std::array<bool, 4> keep{true, true, true, true};  // c1 (x1,y1), c2 (x2,y1), c3 (x2,y2), c4 (x1,y2)
@@ -380,7 +380,7 @@ void FindOutlineCorners(Project& project, StoreyNo storey) {
 }
 
 void MarkCornerColumns(Project& project, StoreyNo storey, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     const OutlineCornerTable& corners = t.OutlineCorners[storey];
     for (auto& record : NValueTablesOf(t, storey, dir).columns.items) {
         if (!IsUsed(record)) continue;
@@ -391,7 +391,7 @@ void MarkCornerColumns(Project& project, StoreyNo storey, Direction dir) {
 }
 
 void WriteUpperRowHeads(Project& project, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     StoreyDirNValue sd = NValueTablesOf(t, ST_2F, dir);
     for (int n = 1; n <= kNValueRecords; ++n) {
         const NValueColumnRecord& r = sd.columns[n];
@@ -404,7 +404,7 @@ void WriteUpperRowHeads(Project& project, Direction dir) {
 }
 
 void CalcBraceCorrection(Project& project, StoreyNo storey, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     StoreyDirNValue sd = NValueTablesOf(t, storey, dir);
     NValueColumnTable& c = sd.columns;
     WriteCorrection(c[1], sd.rows[1], BraceEndValue(BraceOf(c[1]).kind, BraceOf(c[1]).size, true));
@@ -433,7 +433,7 @@ void CalcBraceCorrection(Project& project, StoreyNo storey, Direction dir) {
 }
 
 void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     StoreyDirNValue sd = NValueTablesOf(t, storey, dir);
     const NValueLinkTableType& link = t.NValueLinkTable[dir];
     for (int n = 1; n <= kNValueRecords; ++n) {
@@ -468,7 +468,7 @@ void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
 }
 
 UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     NValueLinkTableType& link = t.NValueLinkTable[dir];
     NValueLinkTableType& upper = t.NValueUpperTable[dir];
     auto copy = [](NValueLinkTableType& to, const NValueColumnTable& from, long double storey) {
@@ -529,7 +529,7 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
 }
 
 void BuildFrameLines(Project& project, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     FrameLineCoordTable& coords = t.FrameLineCoords[dir];
     std::vector<std::int32_t> lines;
     for (StoreyNo storey : {ST_2F, ST_1F})
@@ -549,7 +549,7 @@ void BuildFrameLines(Project& project, Direction dir) {
 }
 
 void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLinks& links) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     StoreyDirNValue sd = NValueTablesOf(t, ST_1F, dir);
     const NValueLinkTableType& link = t.NValueLinkTable[dir];
     auto readBack = [](long double v) { return StrToFloat(FloatToStr(v)); };
@@ -621,7 +621,7 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
 // ---- The chain of one direction ------------------------------------------------
 
 void CalcNValue(Project& project, Direction dir) {
-    NValueResults& t = project.Nchi;
+    NValueResults& t = project.NValue;
     ClearDirection(t, dir);
     if (project.StoreyCount != 1 && project.StoreyCount != 2) return;
     auto columnsAndCorners = [&](StoreyNo storey) {

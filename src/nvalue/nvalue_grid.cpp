@@ -36,7 +36,7 @@ void FillNValueGrid(NValueResults& t, int storeyCount) {
     // The title row and a separator before every block but the first.
     int rowCount = int(blocks.size());
     for (const Block& b : blocks) rowCount += NValueTablesOf(t, b.storey, b.dir).rowCount;
-    TextGrid& grid = t.StringGrid1;
+    TextGrid& grid = t.ResultGrid;
     grid.SetColCount(kGridCols);
     grid.SetRowCount(rowCount);
     grid.SetFixed(0, 1);
@@ -62,10 +62,10 @@ void FillNValueGrid(NValueResults& t, int storeyCount) {
 }
 
 void FillFrameLineLists(NValueResults& t) {
-    t.ListBox1.clear();
-    t.ListBox2.clear();
+    t.XFrameLineNames.clear();
+    t.YFrameLineNames.clear();
     for (int i = 0; i < kFrameLineNameHalf; ++i) {
-        if (const auto& y = t.FrameLineNames[kFrameLineNameHalf + i]; !y.empty()) t.ListBox1.push_back(y);
-        if (const auto& x = t.FrameLineNames[i]; !x.empty()) t.ListBox2.push_back(x);
+        if (const auto& y = t.FrameLineNames[kFrameLineNameHalf + i]; !y.empty()) t.XFrameLineNames.push_back(y);
+        if (const auto& x = t.FrameLineNames[i]; !x.empty()) t.YFrameLineNames.push_back(x);
     }
 }

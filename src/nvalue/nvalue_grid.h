@@ -3,10 +3,10 @@
 // the window shows them, printing reads them back.
 #include "model/results/nvalue_results.h"
 
-// StringGrid1: a title row, then the result rows of each storey and
+// ResultGrid: a title row, then the result rows of each storey and
 // direction (2F X, 1F X, 2F Y, 1F Y; one storey: 1F X, 1F Y), one block after
 // the other with an empty row between. Leaves the grid alone for a storey
 // count other than 1 or 2.
 void FillNValueGrid(NValueResults& t, int storeyCount);
-// ListBox1: names of the lines of constant y; ListBox2: of constant x.
+// XFrameLineNames: names of the lines of constant y; YFrameLineNames: of constant x.
 void FillFrameLineLists(NValueResults& t);

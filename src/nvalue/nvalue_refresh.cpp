@@ -13,13 +13,13 @@ class KeptCalculationState {
 public:
     explicit KeptCalculationState(Project& p)
         : p_(p), requested_(p.InputCheckRequested), fault_(p.InputErrorFlag), damping_(p.DampingMode),
-          unitWeights_(p.Fes.PartUnitWeights), areas_(p.Fes.PartAreas) {}
+          unitWeights_(p.Score.PartUnitWeights), areas_(p.Score.PartAreas) {}
     ~KeptCalculationState() {
         p_.InputCheckRequested = requested_;
         p_.InputErrorFlag = fault_;
         p_.DampingMode = damping_;
-        p_.Fes.PartUnitWeights = unitWeights_;
-        p_.Fes.PartAreas = areas_;
+        p_.Score.PartUnitWeights = unitWeights_;
+        p_.Score.PartAreas = areas_;
     }
     KeptCalculationState(const KeptCalculationState&) = delete;
     KeptCalculationState& operator=(const KeptCalculationState&) = delete;
@@ -28,15 +28,15 @@ private:
     Project& p_;
     std::uint8_t requested_, fault_;
     std::int32_t damping_;
-    decltype(FesResults::PartUnitWeights) unitWeights_;
-    decltype(FesResults::PartAreas) areas_;
+    decltype(ScoreResults::PartUnitWeights) unitWeights_;
+    decltype(ScoreResults::PartAreas) areas_;
 };
 
 // As after a failed run, but still belonging to the inputs at hand, so that
 // showing the window again repeats nothing until they change.
 void EmptyResults(Project& p) {
-    p.Nchi = *std::make_unique<NValueResults>();
-    p.Nchi.ComputedFrom = NValueInputsOf(p);
+    p.NValue = *std::make_unique<NValueResults>();
+    p.NValue.ComputedFrom = NValueInputsOf(p);
 }
 
 // The wall rows of both storeys built and checked as the N-value run does
@@ -54,7 +54,7 @@ bool BuildAndCheck(Project& p, const StepRegistry& steps, std::vector<std::strin
 }  // namespace
 
 bool NValuesOutOfDate(const Project& project) {
-    return project.NValueReady == 1 && project.Nchi.ComputedFrom != NValueInputsOf(project);
+    return project.NValueReady == 1 && project.NValue.ComputedFrom != NValueInputsOf(project);
 }
 
 NValueRefresh RefreshNValues(Project& project, const StepRegistry& steps) {

@@ -24,10 +24,10 @@ void PrintList(ResultSink& sink, const std::string& name, const std::vector<std:
 // rows, hardware entries and the column fields the sheets and the elevation
 // read, each for its records 1 to the row count.
 void PrintNValueResults(const Project& p, ResultSink& sink) {
-    const NValueResults& n = p.Nchi;
-    sink.Grid("Nchi.StringGrid1", n.StringGrid1);
-    PrintList(sink, "Nchi.ListBox1", n.ListBox1);
-    PrintList(sink, "Nchi.ListBox2", n.ListBox2);
+    const NValueResults& n = p.NValue;
+    sink.Grid("Nchi.StringGrid1", n.ResultGrid);
+    PrintList(sink, "Nchi.ListBox1", n.XFrameLineNames);
+    PrintList(sink, "Nchi.ListBox2", n.YFrameLineNames);
     for (StoreyDir sd : kBlockOrder) {
         const NValueResultTable& rows = n.NValueRows[sd];
         sink.Table(TableName("NValueRows", sd), 19, n.NValueRowCount[sd],
@@ -63,9 +63,9 @@ void RegisterNValueSteps(StepRegistry& registry) {
     registry.Bind(
         {StepKind::FillNValueGrid},
         [](Project& p) {
-            FillNValueGrid(p.Nchi, p.StoreyCount);
-            FillFrameLineLists(p.Nchi);
-            p.Nchi.ComputedFrom = NValueInputsOf(p);
+            FillNValueGrid(p.NValue, p.StoreyCount);
+            FillFrameLineLists(p.NValue);
+            p.NValue.ComputedFrom = NValueInputsOf(p);
         },
         PrintNValueResults);
 }

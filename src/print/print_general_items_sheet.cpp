@@ -128,7 +128,7 @@ const char* const kUserElementCodes[] = {"U-1", "U-2", "U-3", "U-4", "U-5", "U-6
 std::string SourceText(const Project& p, Source s) {
     switch (s.kind) {
         case Source::Slot: return p.GeneralItemTexts[s.n];
-        case Source::Combo: return p.Ippan.ComboBox(s.n).Text();
+        case Source::Combo: return p.ItemControls.ComboBox(s.n).Text();
         case Source::None: break;
     }
     return {};
@@ -171,8 +171,8 @@ void DrawTickBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p, co
         Text(c, X[6], Y[r], SourceText(p, item.first));
         if (item.Rows() == 2) Text(c, X[6], Y[r + 1], SourceText(p, item.second));
         for (int k = 0; k < item.Rows(); ++k) {
-            if (p.Ippan.CheckBox(item.firstTick + 2 * k)) Text(c, X[18], Y[r + k], kTick);
-            if (p.Ippan.CheckBox(item.firstTick + 2 * k + 1)) Text(c, X[20], Y[r + k], kTick);
+            if (p.ItemControls.CheckBox(item.firstTick + 2 * k)) Text(c, X[18], Y[r + k], kTick);
+            if (p.ItemControls.CheckBox(item.firstTick + 2 * k + 1)) Text(c, X[20], Y[r + k], kTick);
         }
     }
 
@@ -189,7 +189,7 @@ void DrawTickBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p, co
 
 // Title (page 1 only), plan-name line and page label.
 void PageTitles(Canvas& c, const GeneralItemsLattice& g, const Project& p, int page) {
-    const std::string planName = kPlanNameOpening + p.Ippan.Edit(2) + kPlanNameClosing;
+    const std::string planName = kPlanNameOpening + p.ItemControls.Edit(2) + kPlanNameClosing;
     if (page == 1) {
         SheetText(c, g.X[3], g.Y[4], "一般事項・補強方針", 12, TextBack::Clear);
         Text(c, g.X[9], g.Y[4], planName);
@@ -225,7 +225,7 @@ void ReinforcementPlanBlock(Canvas& c, const GeneralItemsLattice& g, const Proje
 
 // The policy memo, lines 0..7, in a box with dotted separators.
 void PolicyBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
-    const auto& memo = p.Ippan.Memo1;
+    const auto& memo = p.ItemControls.PolicyMemo;
     Text(c, g.X[3], g.Y[10], "補強方針（現況の診断では未記入）");
     for (int k = 0; k < 8 && k < static_cast<int>(memo.size()); ++k) Text(c, g.X[3], g.Y[11 + k], memo[k]);
     RulePen(c);
@@ -302,7 +302,7 @@ void GridAndWeightsBlocks(Canvas& c, const GeneralItemsLattice& g, const Project
     int r = 43;
     for (const auto& w : kPartWeights) {
         Text(c, g.X[3], g.Y[r], w.label);
-        Text(c, g.X[6], g.Y[r], p.Ippan.ComboBox(w.combo).Text());
+        Text(c, g.X[6], g.Y[r], p.ItemControls.ComboBox(w.combo).Text());
         ++r;
     }
     ValueTableRules(c, g, 43, 50, {g.L(), g.E(6), g.E(18)});

@@ -66,7 +66,7 @@ void DrawWalls(Canvas& c, const PlanPage& page, const Project& project, StoreyNo
 // Every used entry of both arrays, however many the table holds.
 void DrawMarks(Canvas& c, const PlanPage& page, const Project& project, StoreyNo storey) {
     for (Direction dir : {DIR_X, DIR_Y}) {
-        for (const HardwareClassEntry& e : project.Nchi.HardwareClass[StoreyDirOf(storey, dir)].items) {
+        for (const HardwareClassEntry& e : project.NValue.HardwareClass[StoreyDirOf(storey, dir)].items) {
             if (e.x < kPlanMinX || e.y < kPlanMinY) continue;
             const int px = page.X(e.x), py = page.Y(e.y);
             SetPen(c, clBlack, 2);

@@ -2,7 +2,7 @@
 #include "print/print_menu.h"
 
 PrintMenuLists PrintMenuListsOf(const Project& project) {
-    const auto& r = project.Fes.StoreyDirResult;
+    const auto& r = project.Score.PossessedStrength;
     return BuildPrintMenuLists(project.StoreyCount, {r[SD_1F_X], r[SD_1F_Y], r[SD_2F_X], r[SD_2F_Y]},
-                               project.DampingMode, FrameLineListNames(project.Nchi.FrameLineNames));
+                               project.DampingMode, FrameLineListNames(project.NValue.FrameLineNames));
 }

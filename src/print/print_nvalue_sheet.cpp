@@ -67,7 +67,7 @@ void DrawColumns(Canvas& c, const PagePos& pos, const Project& project, const El
                  const std::string& lineName, StoreyNo storey) {
     const int yb = pos.T(kBandBottom[storey]), yt = pos.T(kBandTop[storey]);
     int n = 0;
-    for (const NValueColumnRecord& r : project.Nchi.NValueColumns[StoreyDirOf(storey, l.dir)].items) {
+    for (const NValueColumnRecord& r : project.NValue.NValueColumns[StoreyDirOf(storey, l.dir)].items) {
         if (r[ncf::Line] == 0 || GridName(l.letter, r[ncf::Line]) != lineName) continue;
         const int x1 = PageX(pos, l, r[ncf::Position]);
         SetPen(c, clBlack, 4);
@@ -156,7 +156,7 @@ void PrintNValueSheet(PrintContext& context, const std::string& itemText) {
     SheetJob job(context, NValueSheetFrame(itemText));
     Canvas& c = job.canvas();
     DrawNValueElevation(c, job.Pos(), context.project, line);
-    const TextGrid& grid = context.project.Nchi.StringGrid1;
+    const TextGrid& grid = context.project.NValue.ResultGrid;
     int page = 0;
     for (const PlacedResultRow& row : PlaceResultRows(grid, line.lineName, job.Pos())) {
         // A further page carries the header line only.

@@ -38,19 +38,19 @@ std::vector<TableStep> StiffnessEccentricityLayout(int stiffnessRows, bool secon
                     VerticalRules(std::vector{360, 1750, 3040}, 1790, 4070),
                     VerticalRules(std::vector{1280, 2690}, 1910, 4070))},
         T{460, {500, -120}, "剛性率"},
-        G{&FesResults::StringGrid2, 0, 0, 0, -1, {{}, 460, 0}, {{}, 500, 120}},
-        G{&FesResults::StringGrid2, 1, 4, 0, -1, {{}, 1400, 470}, {{}, 500, 120}},
+        G{&ScoreResults::StiffnessRatioGrid, 0, 0, 0, -1, {{}, 460, 0}, {{}, 500, 120}},
+        G{&ScoreResults::StiffnessRatioGrid, 1, 4, 0, -1, {{}, 1400, 470}, {{}, 500, 120}},
         T{460, {1820, -120}, "偏心率"},
         T{460, 1820, "1階"},
-        G{&FesResults::StringGrid13, 0, 0, 9, -1, {{}, 460, 0}, {{}, eccTop, 120}},
-        G{&FesResults::StringGrid13, 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}},
+        G{&ScoreResults::StringGrid13, 0, 0, 9, -1, {{}, 460, 0}, {{}, eccTop, 120}},
+        G{&ScoreResults::StringGrid13, 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}},
         T{1870, 1820, "2階"},
     };
     // A one-storey calculation leaves the second storey's table alone, so
     // what it holds belongs to an earlier house.
     if (secondStorey) {
-        steps.push_back(G{&FesResults::StringGrid23, 0, 0, 9, -1, {{}, 1870, 0}, {{}, eccTop, 120}});
-        steps.push_back(G{&FesResults::StringGrid23, 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}});
+        steps.push_back(G{&ScoreResults::StringGrid23, 0, 0, 9, -1, {{}, 1870, 0}, {{}, eccTop, 120}});
+        steps.push_back(G{&ScoreResults::StringGrid23, 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}});
     }
     return steps;
 }
@@ -73,17 +73,17 @@ const std::vector<TableStep>& FloorLoadLayout() {
                     VerticalRules(Spaced(260, 165, 12), 1490, 1610))},
         T{360, {420, 7}, "１）算定用面積は、必要耐力面積より転記", 9},
         T{360, 480, "２）形状割増係数用短辺長さは、必要耐力面積シートより転記", 9},
-        G{&FesResults::StringGrid52, 0, -1, 0, 2, {{}, 360, 640}, {{540, 600, 720}}},
+        G{&ScoreResults::ShapeFactorSideGrid, 0, -1, 0, 2, {{}, 360, 640}, {{540, 600, 720}}},
         T{360, 900, "Rf,K1,K2の値を計算して記入", 9},
-        G{&FesResults::StringGrid53, 0, -1, 0, 1, {{}, 360, 640}, {{960, 1020}}},
+        G{&ScoreResults::FloorLoadFactorGrid, 0, -1, 0, 1, {{}, 360, 640}, {{960, 1020}}},
         T{360, 1200, "該当する割増係数", 9},
-        G{&FesResults::StringGrid54, 0, -1, 0, 1, {{}, 360, 460}, {{1260, 1320}}},
+        G{&ScoreResults::ShapeFactorGrid, 0, -1, 0, 1, {{}, 360, 460}, {{1260, 1320}}},
         T{360, 1440, "積雪荷重(Ws)--積雪なしのときは表示されません。", 9},
     };
     return steps;
 }
 
-const G kSnowLoadCells{&FesResults::StringGrid56, 0, -1, 0, 1, {{}, 280, 165}, {{1500, 1560}}};
+const G kSnowLoadCells{&ScoreResults::SnowLoadGrid, 0, -1, 0, 1, {{}, 280, 165}, {{1500, 1560}}};
 
 const std::vector<TableStep>& FloorLoadNotes() {
     static const std::vector<TableStep> steps = {
@@ -124,14 +124,14 @@ const std::vector<TableStep>& Art88Layout() {
     };
     static const std::vector<TableStep> steps = {
         T{{660, -420}, {480, 0, -120}, "自重"},
-        G{&FesResults::StringGrid57, 0, 0, 0, -1, {{}, 660, 0}, {{}, 480, 60}, 10, -420},
-        G{&FesResults::StringGrid57, 1, 4, 0, -1, {{}, 980, 320}, {{}, 480, 60}},
+        G{&ScoreResults::SelfWeightGrid, 0, 0, 0, -1, {{}, 660, 0}, {{}, 480, 60}, 10, -420},
+        G{&ScoreResults::SelfWeightGrid, 1, 4, 0, -1, {{}, 980, 320}, {{}, 480, 60}},
         frame(200, 470, 2240, 2030),
         T{{660, -420}, {2220, 0, -140}, "Rt（振動特性係数）"},
-        G{&FesResults::StringGrid58, 0, 3, 0, 1, {{}, 660, 320}, {{2220, 2280}}},
+        G{&ScoreResults::PeriodRtGrid, 0, 3, 0, 1, {{}, 660, 320}, {{2220, 2280}}},
         frame(200, 2200, 2240, 2340),
         T{240, {2520, 0, -140}, "必要耐力"},
-        G{&FesResults::StringGrid59, 0, 9, 0, 2, {{}, 240, 200}, {{}, 2520, 60}},
+        G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 0, 2, {{}, 240, 200}, {{}, 2520, 60}},
         frame(200, 2500, 2240, 2700),
     };
     return steps;
@@ -245,23 +245,23 @@ SheetFrameParams ScoreSheetFrame(const SheetHeader& header, const std::string& n
 }
 
 void DrawStiffnessEccentricitySheet(Canvas& c, const PagePos& pos, const Project& p) {
-    const auto steps = StiffnessEccentricityLayout(p.Fes.StringGrid2.RowCount(), p.StoreyCount != 1);
-    DrawTableSteps(c, pos, p.Fes, steps);
+    const auto steps = StiffnessEccentricityLayout(p.Score.StiffnessRatioGrid.RowCount(), p.StoreyCount != 1);
+    DrawTableSteps(c, pos, p.Score, steps);
 }
 
 void DrawRequiredStrengthSheet(Canvas& c, const PagePos& pos, const Project& p, StrengthMethod method) {
     if (method == StrengthMethod::Art88) {
-        DrawTableSteps(c, pos, p.Fes, Art88Layout());
+        DrawTableSteps(c, pos, p.Score, Art88Layout());
         return;
     }
-    DrawTableSteps(c, pos, p.Fes, FloorLoadLayout());
-    if (p.SnowMode == 1) DrawTableSteps(c, pos, p.Fes, std::vector<TableStep>{kSnowLoadCells});
-    DrawRequiredStrengthTable(c, pos, p.Fes.StringGrid55);
-    DrawTableSteps(c, pos, p.Fes, FloorLoadNotes());
+    DrawTableSteps(c, pos, p.Score, FloorLoadLayout());
+    if (p.SnowMode == 1) DrawTableSteps(c, pos, p.Score, std::vector<TableStep>{kSnowLoadCells});
+    DrawRequiredStrengthTable(c, pos, p.Score.RequiredStrengthByFloorLoadGrid);
+    DrawTableSteps(c, pos, p.Score, FloorLoadNotes());
 }
 
 void DrawFeTableSheet(Canvas& c, const PagePos& pos, const Project& p) {
-    DrawTableSteps(c, pos, p.Fes, FeTableLayout());
+    DrawTableSteps(c, pos, p.Score, FeTableLayout());
     const struct {
         StoreyNo storey;
         Direction dir;
@@ -271,8 +271,8 @@ void DrawFeTableSheet(Canvas& c, const PagePos& pos, const Project& p) {
         // The score window leaves a one-storey house's second storey empty.
         if (b.storey == ST_2F && p.StoreyCount == 1) continue;
         const StoreyDir sd = StoreyDirOf(b.storey, b.dir);
-        const long double floorMag = p.Fes.AverageFloorMagnification[b.storey];
-        const FeCellRule& rule = FeCellRuleFor(p.Fes.EccentricityRatio[sd], floorMag);
+        const long double floorMag = p.Score.AverageFloorMagnification[b.storey];
+        const FeCellRule& rule = FeCellRuleFor(p.Score.EccentricityRatio[sd], floorMag);
         const int floorRow = b.firstRow + (floorMag >= 1.0L ? 0 : floorMag >= 0.5L ? 1 : 2);
         const bool firstStorey = b.storey == ST_1F;
         std::string formula = rule.formula;
@@ -282,7 +282,7 @@ void DrawFeTableSheet(Canvas& c, const PagePos& pos, const Project& p) {
         const int valueRow = rule.onBlockLines ? b.firstRow + 1 : floorRow;
         const int formulaDx = firstStorey && rule.firstStoreyFormulaDx ? rule.firstStoreyFormulaDx : rule.formulaDx;
         const int valueDx = firstStorey && rule.firstStoreyValueDx ? rule.firstStoreyValueDx : rule.valueDx;
-        const std::string value = *rule.value ? rule.value : FormatFloat("0.00", p.Fes.FeFactor[sd]);
+        const std::string value = *rule.value ? rule.value : FormatFloat("0.00", p.Score.FeFactor[sd]);
         SheetText(c, pos.T(Col(rule.formulaCol)) + pos.T(formulaDx), pos.T(Row(formulaRow)) + pos.T(60), formula,
                   10, TextBack::Clear);
         SheetText(c, pos.T(Col(rule.valueCol)) + pos.T(valueDx), pos.T(Row(valueRow)) + pos.T(60), value, 10,
@@ -301,7 +301,7 @@ void DrawJudgementSheet(Canvas& c, const PagePos& pos, const Project& p, Strengt
                                                     {2240, 410, 2240, 2570}})},
         R{8, {{260, 2330, 2240, 2330}, {260, 2570, 2240, 2570}, {260, 2330, 260, 2570}, {2240, 2330, 2240, 2570}}},
     };
-    const TextGrid FesResults::*grid = method == StrengthMethod::Art88 ? &FesResults::StringGrid5 : &FesResults::StringGrid1;
+    const TextGrid ScoreResults::*grid = method == StrengthMethod::Art88 ? &ScoreResults::Art88ScoreGrid : &ScoreResults::FloorLoadScoreGrid;
     const auto headerCell = [&](int col, int dx) { return G{grid, col, col, 0, 0, {{}, col == 0 ? 300 : 420 + 375 * col, 0}, {{420}}, 10, dx}; };
     std::vector<TableStep> steps = rules;
     steps.push_back(headerCell(0, 0));
@@ -318,7 +318,7 @@ void DrawJudgementSheet(Canvas& c, const PagePos& pos, const Project& p, Strengt
     steps.push_back(T{300, {2100, 40}, "(小数点3桁以下切捨て、", 8});
     steps.push_back(T{300, {2100, 70}, "小数点以下2桁表示)", 8});
     steps.push_back(T{300, {2340, 45}, "(各階各方向評点の最小値)", 8});
-    DrawTableSteps(c, pos, p.Fes, steps);
+    DrawTableSteps(c, pos, p.Score, steps);
 }
 
 void PrintStiffnessEccentricitySheet(PrintContext& context) {

@@ -35,8 +35,8 @@ bool SecondStorey(StoreyNo storey) { return storey == ST_2F; }
 
 CalcPlan CalcPlanGrid(Canvas& c, const PagePos& pos, const Project& p, StoreyNo storey) {
     const bool second = SecondStorey(storey);
-    const int maxX = second ? p.Fes.PlanExtentMaxX_2F : p.Fes.PlanExtentMaxX;
-    const int minY = second ? p.Fes.PlanExtentMinY_2F : p.Fes.PlanExtentMinY;
+    const int maxX = second ? p.Score.PlanExtentMaxX_2F : p.Score.PlanExtentMaxX;
+    const int minY = second ? p.Score.PlanExtentMinY_2F : p.Score.PlanExtentMinY;
     const long double s = pos.PageScale;
     const CalcPlan plan{pos, pos.T(358), pos.T(4684),
                         int(Trunc(s * ((maxX - 72) * 102.46L / 36 + 358))),
@@ -134,7 +134,7 @@ std::vector<int> TableOrder(Direction dir) {
     return order;
 }
 
-void DrawLineTable(Canvas& c, const PagePos& pos, const FesResults& fes, Direction dir,
+void DrawLineTable(Canvas& c, const PagePos& pos, const ScoreResults& fes, Direction dir,
                    const LineTableSheet& sheet, const LineTableValues& v) {
     DrawTableSteps(c, pos, fes, sheet.frame);
     const TextBack back = sheet.onWhite ? TextBack::White : TextBack::Clear;
@@ -214,9 +214,9 @@ void Arm(Canvas& c, long double x1, long double y1, long double x2, long double 
 void DrawDimensionLines(Canvas& c, const CalcPlan& g, const Project& p, StoreyNo storey) {
     const bool second = SecondStorey(storey);
     const long double s = g.S();
-    const RigiditySheetDataType& data = p.Fes.RigiditySheetData[storey];
-    const LineTable& stiffY = p.Fes.LineStiffness[StoreyDirOf(storey, DIR_Y)];
-    const LineTable& stiffX = p.Fes.LineStiffness[StoreyDirOf(storey, DIR_X)];
+    const RigiditySheetDataType& data = p.Score.RigiditySheetData[storey];
+    const LineTable& stiffY = p.Score.LineStiffness[StoreyDirOf(storey, DIR_Y)];
+    const LineTable& stiffX = p.Score.LineStiffness[StoreyDirOf(storey, DIR_X)];
     int n = 0;
     for (int e : FrameLineEntries(DIR_Y)) {
         if (stiffY[e] == 0 || ++n > 128) continue;
@@ -257,9 +257,9 @@ void DrawArmsAndMarks(Canvas& c, const CalcPlan& g, const Project& p, StoreyNo s
     const auto px = [&](int x) { return s * (kModule * x + kPlanX); };
     const auto py = [&](long double y, long double offset) { return s * (kModule * y + offset); };
     const auto eccY = [&](int y) { return s * (kModule * (y - 307) + kPlanY); };
-    const TorsionSheetDataType& d = p.Fes.TorsionSheetData[storey];
-    const long double rx = px(p.Fes.RigidityCentrePx[storey].x), ry = py(p.Fes.RigidityCentrePx[storey].y, kPlanY);
-    const PointI gc = p.Fes.GravityCentrePx[storey];
+    const TorsionSheetDataType& d = p.Score.TorsionSheetData[storey];
+    const long double rx = px(p.Score.RigidityCentrePx[storey].x), ry = py(p.Score.RigidityCentrePx[storey].y, kPlanY);
+    const PointI gc = p.Score.GravityCentrePx[storey];
     const long double gx = px(gc.x), gy = second ? eccY(gc.y) : py(gc.y, 226);
     const auto label = [&](int x, long double y, const std::string& text) {
         SheetText(c, int(Round(px(x))), int(Round(y)), text, 8, TextBack::White);
@@ -317,17 +317,17 @@ void DrawCalcPlan(Canvas& c, const PagePos& pos, const Project& p, StoreyNo stor
     const bool second = SecondStorey(storey), torsion = kind == CalcPlanKind::Torsion;
     const CalcPlan g = CalcPlanGrid(c, pos, p, storey);
     CalcPlanWalls(c, g, p, storey, second || torsion ? 2 : 3);
-    const RigidityLineValuesType& r = p.Fes.RigidityLineValues[storey];
-    const TorsionLineValuesType& t = p.Fes.TorsionLineValues[storey];
+    const RigidityLineValuesType& r = p.Score.RigidityLineValues[storey];
+    const TorsionLineValuesType& t = p.Score.TorsionLineValues[storey];
     for (Direction dir : {DIR_X, DIR_Y}) {
         const bool x = dir == DIR_X;
-        const LineTable* stiffness = &p.Fes.LineStiffness[StoreyDirOf(storey, dir)];
+        const LineTable* stiffness = &p.Score.LineStiffness[StoreyDirOf(storey, dir)];
         const LineTableValues values =
             torsion ? LineTableValues{stiffness, x ? &t.XLineDistance : &t.YLineDistance,
                                       x ? &t.XLineTorsion : &t.YLineTorsion}
                     : LineTableValues{stiffness, x ? &r.XLineCoordinate : &r.YLineCoordinate,
                                       x ? &r.XLineProduct : &r.YLineProduct};
-        DrawLineTable(c, pos, p.Fes, dir, x ? XTableSheet(torsion, second) : YTableSheet(torsion, second), values);
+        DrawLineTable(c, pos, p.Score, dir, x ? XTableSheet(torsion, second) : YTableSheet(torsion, second), values);
     }
     if (torsion) DrawArmsAndMarks(c, g, p, storey);
     else DrawDimensionLines(c, g, p, storey);

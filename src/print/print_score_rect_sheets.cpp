@@ -160,12 +160,12 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
     const PlanPage pg{job.Pos()};
     const PagePos& pos = pg.pos;
     const long double s = pos.PageScale;
-    const int maxX = second ? p.Fes.PlanExtentMaxX_2F : p.Fes.PlanExtentMaxX;
-    const int minY = second ? p.Fes.PlanExtentMinY_2F : p.Fes.PlanExtentMinY;
+    const int maxX = second ? p.Score.PlanExtentMaxX_2F : p.Score.PlanExtentMaxX;
+    const int minY = second ? p.Score.PlanExtentMinY_2F : p.Score.PlanExtentMinY;
     const int L = pos.T(260), B = pos.T(4034);
     const int R = int(Trunc(s * ((maxX - 72) * 102.46L / 36 + 260)));
     const int T = int(Trunc(s * ((minY - 36) * 102.46L / 36 + 550)));
-    const GravityRectTablesType& texts = p.Fes.GravityRectTables[storey];
+    const GravityRectTablesType& texts = p.Score.GravityRectTables[storey];
     RectSheetPlan(
         c, pg, p, KindOf(RL_Gravity), storey, GravityLegend(storey),
         [&](const RectRecord& r, const RectCorners& k) {
@@ -198,7 +198,7 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
             }
             SetClearBrush(c);
         });
-    const TextGrid& grid = second ? p.Fes.StringGrid23 : p.Fes.StringGrid13;
+    const TextGrid& grid = second ? p.Score.StringGrid23 : p.Score.StringGrid13;
     const int pitch = second ? 60 : 50;
     const int n = grid.ColCount() - 1;
     GravityTableColumn(c, pos, grid, 0, pos.T(4100), 8);
@@ -253,15 +253,15 @@ struct RowSheet {
     const char* name;      // the sheet's name in its titles
     int planNameX;
     const char* closing;
-    const TextGrid FesResults::*grid;
+    const TextGrid ScoreResults::*grid;
     int lastCol;
     int pitch1F, pitch2F;  // table column pitch
 };
 
 const RowSheet kFloorMagSheet{RL_FloorSpec, "平均床倍率シート", 1300, "　　　　　 　邸　）",
-                              &FesResults::StringGrid4, 9, 250, 250};
+                              &ScoreResults::AverageFloorMagnificationGrid, 9, 250, 250};
 const RowSheet kRequiredAreaSheet{RL_RequiredArea, "必要耐力面積シート", 1400, "　  　邸　）",
-                                  &FesResults::StringGrid51, 6, 350, 300};
+                                  &ScoreResults::RequiredAreaRectGrid, 6, 350, 300};
 
 SheetFrameParams RowSheetFrame(const RowSheet& sheet, StoreyNo storey, int page) {
     const std::string word = std::string(storey == ST_2F ? "2階" : "1階") + sheet.name;
@@ -293,7 +293,7 @@ void PrintRowSheet(PrintContext& context, const RowSheet& sheet, StoreyNo storey
     const Ground ground = RectSheetPlan(c, pg, p, kind, storey,
                                         sheet.layer == RL_FloorSpec ? FloorMagLegend() : kRequiredAreaLegend, none,
                                         none);
-    const TextGrid& grid = p.Fes.*sheet.grid;
+    const TextGrid& grid = p.Score.*sheet.grid;
     const int pitch = storey == ST_2F ? sheet.pitch2F : sheet.pitch1F;
     const auto tableRow = [&](int row, int y) {
         if (row > 0) GroundText(c, 360, y, grid.Cells(0, row), 8, ground);

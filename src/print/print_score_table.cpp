@@ -59,8 +59,8 @@ struct StepDrawer {
 
 }  // namespace
 
-void DrawTableSteps(Canvas& c, const PagePos& pos, const FesResults& fes, std::span<const TableStep> steps) {
-    for (const TableStep& step : steps) std::visit(StepDrawer<FesResults>{c, pos, fes}, step);
+void DrawTableSteps(Canvas& c, const PagePos& pos, const ScoreResults& fes, std::span<const TableStep> steps) {
+    for (const TableStep& step : steps) std::visit(StepDrawer<ScoreResults>{c, pos, fes}, step);
 }
 
 void DrawTableSteps(Canvas& c, const PagePos& pos, const LimitResults& limit, std::span<const TableStep> steps) {

@@ -43,7 +43,7 @@ struct TableAxis {
 };
 
 // A result grid of the score method or of the limit-strength method.
-using TableGrid = std::variant<const TextGrid FesResults::*, const TextGrid LimitResults::*>;
+using TableGrid = std::variant<const TextGrid ScoreResults::*, const TextGrid LimitResults::*>;
 
 // Cells of a result grid, column by column and within a column row by row.
 // Columns firstCol..lastCol and rows firstRow..lastRow, -1 meaning the grid's
@@ -68,5 +68,5 @@ std::vector<int> Spaced(int first, int pitch, int n);
 
 // The steps in order; cells come from the results given, whose kind each
 // block of cells must name.
-void DrawTableSteps(Canvas& c, const PagePos& pos, const FesResults& fes, std::span<const TableStep> steps);
+void DrawTableSteps(Canvas& c, const PagePos& pos, const ScoreResults& fes, std::span<const TableStep> steps);
 void DrawTableSteps(Canvas& c, const PagePos& pos, const LimitResults& limit, std::span<const TableStep> steps);

@@ -36,7 +36,7 @@ void PrintRow(Canvas& c, const PagePos& pos, const TextGrid& grid, int row, int 
 }
 
 const TextGrid& TallyGrid(const Project& p, StoreyNo storey) {
-    return storey == ST_1F ? p.Hyouji.StringGrid11 : p.Hyouji.StringGrid21;
+    return storey == ST_1F ? p.WallTally.StringGrid11 : p.WallTally.StringGrid21;
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
     const SelectedHeights heights = HeightsOf(p);
     Positive(heights.storey1F, "1階階高");
     if (two) Positive(heights.storey2F, "2階階高");
-    auto& t = p.Fes.PartWeightTable;
+    auto& t = p.Score.PartWeightTable;
     // Cells of the other storey count never stay from an earlier run.
     t.Fill(0);
     const int lastPart = two ? kWeightPartCount : 16;
     for (int part = 1; part <= lastPart; ++part) {
-        t.Cells(part, UnitWeight) = p.Fes.PartUnitWeights[part];
-        t.Cells(part, PartArea) = p.Fes.PartAreas[part];
+        t.Cells(part, UnitWeight) = p.Score.PartUnitWeights[part];
+        t.Cells(part, PartArea) = p.Score.PartAreas[part];
         const long double weight = t.Cells(part, UnitWeight) * t.Cells(part, PartArea);
         t.Cells(part, SelfWeight) = two ? RoundText(weight, "0.000") : Finite(weight);
     }
@@ -81,9 +81,9 @@ void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
 }
 
 void CalcPeriodRt(Project& p, TextGrid& grid) {
-    auto& rt = p.Fes.RtValues;
+    auto& rt = p.Score.RtValues;
     rt.Fill(0);
-    p.Fes.RtFactor = 0;
+    p.Score.RtFactor = 0;
     LayOut(grid, 4, 2, 0, 1);
     EmptyCells(grid, 1, 3, 1, 1);
     const char* const header[] = {"　h", "　T", "　Tc", "　Rt"};
@@ -107,7 +107,7 @@ void CalcPeriodRt(Project& p, TextGrid& grid) {
         const long double d = t / tc - 1.0L;
         rtFactor = 1.0L - 0.2L * (d * d);
     }
-    p.Fes.RtFactor = rtFactor;
+    p.Score.RtFactor = rtFactor;
     rt.Cells(1, 1) = h;
     rt.Cells(2, 1) = t;
     rt.Cells(3, 1) = tc;
@@ -116,13 +116,13 @@ void CalcPeriodRt(Project& p, TextGrid& grid) {
 }
 
 void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
-    const auto& rt = p.Fes.RtValues;
-    auto& v = p.Fes.Art88Values;
+    const auto& rt = p.Score.RtValues;
+    auto& v = p.Score.Art88Values;
     v.Fill(0);
     v.Cells(1, 1) = 2.0L;
     v.Cells(1, 2) = 1.0L;
     const bool two = p.StoreyCount == 2;
-    const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Fes.RtFactor;
+    const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Score.RtFactor;
     // Columns 5 to 10 of storey j from its ΣWi and αi (T only for the 2F).
     auto shear = [&](int j, long double ai) {
         v.Cells(5, j) = ai;
@@ -133,7 +133,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
         v.Cells(10, j) = RoundText(v.Cells(3, j) * v.Cells(8, j) * cg, "0.000");
     };
     if (two) {
-        const long double w2 = p.Fes.PartWeightTable.Cells(7, StoreyWeight), w1 = p.Fes.PartWeightTable.Cells(25, StoreyWeight);
+        const long double w2 = p.Score.PartWeightTable.Cells(7, StoreyWeight), w1 = p.Score.PartWeightTable.Cells(25, StoreyWeight);
         v.Cells(2, 1) = w2;
         v.Cells(2, 2) = w1;
         v.Cells(3, 1) = w2;
@@ -146,7 +146,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
         shear(1, RoundText(1.0L + (1.0L / std::sqrt(a2) - a2) * (2.0L * t) / (1.0L + 3.0L * t), "0.000"));
         shear(2, 1.0L);
     } else if (p.StoreyCount == 1) {
-        const long double w = p.Fes.PartWeightTable.Cells(16, StoreyWeight);
+        const long double w = p.Score.PartWeightTable.Cells(16, StoreyWeight);
         if (!(w > 0)) throw ScoreInputError();
         v.Cells(2, 2) = w;
         v.Cells(3, 2) = w;

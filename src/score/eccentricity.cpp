@@ -39,7 +39,7 @@ StoreyRules RulesOf(StoreyNo storey) {
 struct Extents {
     int maxX, minY;
 };
-Extents ExtentsOf(const FesResults& f, StoreyNo storey) {
+Extents ExtentsOf(const ScoreResults& f, StoreyNo storey) {
     return storey == ST_1F ? Extents{f.PlanExtentMaxX, f.PlanExtentMinY}
                            : Extents{f.PlanExtentMaxX_2F, f.PlanExtentMinY_2F};
 }
@@ -52,7 +52,7 @@ void Store(Table<T, First, Last>& table, const std::vector<T>& list) {
 }
 
 void RigiditySheet(Project& p, StoreyNo st) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     const RigidityLineValuesType& v = f.RigidityLineValues[st];
     RigiditySheetDataType& s = f.RigiditySheetData[st] = {};
     // Each label is paired with the line it measures: the lines with
@@ -86,7 +86,7 @@ std::vector<int> StrengthLinePositions(Project& p, StoreyNo st, Direction dir) {
 }
 
 void TorsionSheet(Project& p, StoreyNo st, long double m) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     TorsionSheetDataType& s = f.TorsionSheetData[st] = {};
     const Extents ext = ExtentsOf(f, st);
     const PointF c = f.RigidityCentre[st];
@@ -126,7 +126,7 @@ void TorsionSheet(Project& p, StoreyNo st, long double m) {
 
 // The second storey of a one-storey house: nothing of an earlier two-storey
 // calculation may stand as its result.
-void ClearUpperStorey(FesResults& f) {
+void ClearUpperStorey(ScoreResults& f) {
     f.RigidityLineValues[ST_2F] = {};
     f.TorsionLineValues[ST_2F] = {};
     f.GravityRectTables[ST_2F] = {};
@@ -159,8 +159,8 @@ std::string GravityKindText(std::int32_t kind) {
     return kind >= 1 && kind <= 7 ? t[kind - 1] : "";
 }
 
-void CalcFesPlanExtents(Project& p) {
-    FesResults& f = p.Fes;
+void CalcPlanExtents(Project& p) {
+    ScoreResults& f = p.Score;
     f.EccPlanOriginX = 72;
     f.EccPlanOriginY = 1566;
     f.PlanOriginX = 72;
@@ -190,7 +190,7 @@ void CalcFesPlanExtents(Project& p) {
 }
 
 void CalcRigidityCentreSheet(Project& p, StoreyNo st) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     const long double m = ModuleOf(p);
     RigidityLineValuesType& v = f.RigidityLineValues[st] = {};
     LineTable& kx = f.LineStiffness[StoreyDirOf(st, DIR_X)];
@@ -220,7 +220,7 @@ void CalcRigidityCentreSheet(Project& p, StoreyNo st) {
 }
 
 void CalcRigidityCentre(Project& p, StoreyNo st) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     PointF& c = f.RigidityCentre[st] = {};
     PointI& px = f.RigidityCentrePx[st] = {};
     const long double ky = f.LineStiffness[StoreyDirOf(st, DIR_Y)][kLineTotalY];
@@ -235,7 +235,7 @@ void CalcRigidityCentre(Project& p, StoreyNo st) {
 }
 
 void CalcTorsionalRigidity(Project& p, StoreyNo st) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     const long double m = ModuleOf(p);
     const StoreyRules rules = RulesOf(st);
     TorsionLineValuesType& t = f.TorsionLineValues[st] = {};
@@ -264,7 +264,7 @@ void CalcTorsionalRigidity(Project& p, StoreyNo st) {
 }
 
 void CalcEccentricity(Project& p, StoreyNo st) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     const long double m = ModuleOf(p), m2 = ModuleSquareMetres(p.GridModule);
     const StoreyRules rules = RulesOf(st);
     GravityRectTablesType& g = f.GravityRectTables[st] = {};
@@ -330,7 +330,7 @@ void CalcEccentricity(Project& p, StoreyNo st) {
 }
 
 void FillGravityCentreTable(Project& p, StoreyNo st) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     TextGrid& grid = st == ST_1F ? f.StringGrid13 : f.StringGrid23;
     // Every cell the table owns starts empty, so fewer rectangles than last
     // time or a centroid on an axis leave no older number behind.

@@ -18,7 +18,7 @@ std::string GravityKindText(std::int32_t kind);
 
 // The calculation origins and the column extents of the building and of
 // each storey.
-void CalcFesPlanExtents(Project& project);
+void CalcPlanExtents(Project& project);
 // Line coordinates and stiffness moments of the storey, the stiffness in its
 // rounded form, and the dimension lines of the rigidity plan.
 void CalcRigidityCentreSheet(Project& project, StoreyNo storey);

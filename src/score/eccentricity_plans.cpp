@@ -61,7 +61,7 @@ void DimensionLine(Canvas& c, int x1, int y1, int x2, int y2) {
 struct Extents {
     int maxX, minY;
 };
-Extents ExtentsOf(const FesResults& f, StoreyNo st) {
+Extents ExtentsOf(const ScoreResults& f, StoreyNo st) {
     return st == ST_1F ? Extents{f.PlanExtentMaxX, f.PlanExtentMinY} : Extents{f.PlanExtentMaxX_2F, f.PlanExtentMinY_2F};
 }
 
@@ -181,7 +181,7 @@ void DrawWallsOpenings(Canvas& c, const Project& p, StoreyNo st) {
 }
 
 void DrawRigiditySideTables(Canvas& c, const Project& p, StoreyNo st) {
-    const FesResults& f = p.Fes;
+    const ScoreResults& f = p.Score;
     const RigidityLineValuesType& v = f.RigidityLineValues[st];
     const LineTable& kx = f.LineStiffness[StoreyDirOf(st, DIR_X)];
     const LineTable& ky = f.LineStiffness[StoreyDirOf(st, DIR_Y)];
@@ -239,7 +239,7 @@ void DrawRigiditySideTables(Canvas& c, const Project& p, StoreyNo st) {
 }
 
 void DrawRigidityCentreMark(Canvas& c, const Project& p, StoreyNo st) {
-    const PointI px = p.Fes.RigidityCentrePx[st];
+    const PointI px = p.Score.RigidityCentrePx[st];
     if (px.x == 0 && px.y == 0) return;
     SetPen(c, clRed);
     c.Brush.SetColor(clRed);
@@ -253,7 +253,7 @@ void DrawRigidityCentreMark(Canvas& c, const Project& p, StoreyNo st) {
 }
 
 void DrawTorsionSideTables(Canvas& c, const Project& p, StoreyNo st) {
-    const FesResults& f = p.Fes;
+    const ScoreResults& f = p.Score;
     const TorsionLineValuesType& t = f.TorsionLineValues[st];
     const LineTable& kx = f.LineStiffness[StoreyDirOf(st, DIR_X)];
     const LineTable& ky = f.LineStiffness[StoreyDirOf(st, DIR_Y)];
@@ -308,7 +308,7 @@ void DrawTorsionSideTables(Canvas& c, const Project& p, StoreyNo st) {
 }
 
 void DrawGravityCentreMark(Canvas& c, const Project& p, StoreyNo st) {
-    const PointI g = p.Fes.GravityCentrePx[st];
+    const PointI g = p.Score.GravityCentrePx[st];
     if (g.x == 0 && g.y == 0) return;
     SetPen(c, clBlack);
     c.Brush.SetColor(clBlack);
@@ -319,7 +319,7 @@ void DrawGravityCentreMark(Canvas& c, const Project& p, StoreyNo st) {
 }
 
 void DrawGravityRects(Canvas& c, const Project& p, StoreyNo st) {
-    const FesResults& f = p.Fes;
+    const ScoreResults& f = p.Score;
     const GravityRectTablesType& g = f.GravityRectTables[st];
     const Extents ext = ExtentsOf(f, st);
     const RectList& rects = RectsOf(p, RL_Gravity, st);

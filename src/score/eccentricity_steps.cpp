@@ -52,7 +52,7 @@ template <typename V>
 void LineValuesBothWays(const Project& p, ResultSink& sink, StoreyNo st, const char* name, const V& v,
                         LineTable V::*xa, LineTable V::*ya, LineTable V::*xb, LineTable V::*yb, const char* bPattern) {
     for (Direction dir : {DIR_X, DIR_Y})
-        LineValues(sink, Named(name, st, dir), p.Fes.LineStiffness[StoreyDirOf(st, dir)], dir,
+        LineValues(sink, Named(name, st, dir), p.Score.LineStiffness[StoreyDirOf(st, dir)], dir,
                    v.*(dir == DIR_X ? xa : ya), v.*(dir == DIR_X ? xb : yb), bPattern);
 }
 
@@ -60,9 +60,9 @@ void LineValuesBothWays(const Project& p, ResultSink& sink, StoreyNo st, const c
 // dimension-line positions and labels.
 void PrintRigidityLines(const Project& p, ResultSink& sink, StoreyNo st) {
     using V = RigidityLineValuesType;
-    LineValuesBothWays(p, sink, st, "RigidityLines", p.Fes.RigidityLineValues[st], &V::XLineCoordinate,
+    LineValuesBothWays(p, sink, st, "RigidityLines", p.Score.RigidityLineValues[st], &V::XLineCoordinate,
                        &V::YLineCoordinate, &V::XLineProduct, &V::YLineProduct, "0");
-    const RigiditySheetDataType& s = p.Fes.RigiditySheetData[st];
+    const RigiditySheetDataType& s = p.Score.RigiditySheetData[st];
     for (Direction dir : {DIR_X, DIR_Y}) {
         Rows rows;
         for (int k = 1; k <= (dir == DIR_X ? 208 : 128); ++k) {
@@ -78,9 +78,9 @@ void PrintRigidityLines(const Project& p, ResultSink& sink, StoreyNo st) {
 // row or column, label text and label position.
 void PrintTorsionLines(const Project& p, ResultSink& sink, StoreyNo st) {
     using V = TorsionLineValuesType;
-    LineValuesBothWays(p, sink, st, "TorsionLines", p.Fes.TorsionLineValues[st], &V::XLineDistance, &V::YLineDistance,
+    LineValuesBothWays(p, sink, st, "TorsionLines", p.Score.TorsionLineValues[st], &V::XLineDistance, &V::YLineDistance,
                        &V::XLineTorsion, &V::YLineTorsion, "0.00");
-    const TorsionSheetDataType& s = p.Fes.TorsionSheetData[st];
+    const TorsionSheetDataType& s = p.Score.TorsionSheetData[st];
     Rows ys, xs;
     for (int k = 0; k <= 128 && s.YLinePositions[k] != 0; ++k)
         ys.push_back({IntToStr(k), IntToStr(s.YLinePositions[k]), IntToStr(s.YDimensionRows[k]), s.YLineTexts[k],
@@ -93,7 +93,7 @@ void PrintTorsionLines(const Project& p, ResultSink& sink, StoreyNo st) {
 }
 
 void PrintEccentricity(const Project& p, ResultSink& sink, StoreyNo st) {
-    const FesResults& f = p.Fes;
+    const ScoreResults& f = p.Score;
     Point(sink, Named("GravityCentre", st), "Xg", "Yg", f.GravityCentre[st]);
     Point(sink, Named("EccentricDistance", st), "ex", "ey", f.EccentricDistance[st]);
     Point(sink, Named("ElasticRadius", st), "rex", "rey", f.ElasticRadius[st]);
@@ -108,10 +108,10 @@ void PrintFactors(ResultSink& sink, const char* name, const PerStoreyDir<long do
 }
 
 void PrintScores(const Project& p, ResultSink& sink) {
-    const FesResults& f = p.Fes;
+    const ScoreResults& f = p.Score;
     for (StoreyDir sd : kStoreyDirs)
         sink.Real(std::string("Score.") + StoreySuffix(StoreyOf(sd)) + "_" + DirectionSuffix(DirectionOf(sd)),
-                  f.Score[sd]);
+                  f.StoreyDirScore[sd]);
     sink.Real("SuperstructureScore.X", f.SuperstructureScore[0]);
     sink.Real("SuperstructureScore.Y", f.SuperstructureScore[1]);
     sink.Real("SuperstructureScore", f.SuperstructureScore[2]);
@@ -121,8 +121,8 @@ void PrintScores(const Project& p, ResultSink& sink) {
 }  // namespace
 
 void RegisterEccentricitySteps(StepRegistry& registry) {
-    registry.Bind({K::CalcFesPlanExtents}, CalcFesPlanExtents, [](const Project& p, ResultSink& sink) {
-        const FesResults& f = p.Fes;
+    registry.Bind({K::CalcPlanExtents}, CalcPlanExtents, [](const Project& p, ResultSink& sink) {
+        const ScoreResults& f = p.Score;
         sink.Value("PlanExtentMaxX", IntToStr(f.PlanExtentMaxX));
         sink.Value("PlanExtentMinY", IntToStr(f.PlanExtentMinY));
         sink.Value("PlanExtentMaxX_1F", IntToStr(f.PlanExtentMaxX_1F));
@@ -135,8 +135,8 @@ void RegisterEccentricitySteps(StepRegistry& registry) {
                       [st](const Project& p, ResultSink& sink) { PrintRigidityLines(p, sink, st); });
         registry.Bind({K::CalcRigidityCentre, st}, [st](Project& p) { CalcRigidityCentre(p, st); },
                       [st](const Project& p, ResultSink& sink) {
-                          Point(sink, Named("RigidityCentre", st), "Xs", "Ys", p.Fes.RigidityCentre[st]);
-                          Point(sink, Named("RigidityCentrePx", st), p.Fes.RigidityCentrePx[st]);
+                          Point(sink, Named("RigidityCentre", st), "Xs", "Ys", p.Score.RigidityCentre[st]);
+                          Point(sink, Named("RigidityCentrePx", st), p.Score.RigidityCentrePx[st]);
                       });
         registry.Bind({K::CalcTorsionalRigidity, st}, [st](Project& p) { CalcTorsionalRigidity(p, st); },
                       [st](const Project& p, ResultSink& sink) { PrintTorsionLines(p, sink, st); });
@@ -145,29 +145,29 @@ void RegisterEccentricitySteps(StepRegistry& registry) {
         registry.Bind({K::FillGravityCentreTable, st}, [st](Project& p) { FillGravityCentreTable(p, st); },
                       [st](const Project& p, ResultSink& sink) {
                           sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23",
-                                    st == ST_1F ? p.Fes.StringGrid13 : p.Fes.StringGrid23);
-                          Point(sink, Named("GravityCentrePx", st), p.Fes.GravityCentrePx[st]);
+                                    st == ST_1F ? p.Score.StringGrid13 : p.Score.StringGrid23);
+                          Point(sink, Named("GravityCentrePx", st), p.Score.GravityCentrePx[st]);
                       });
     }
     registry.Bind({K::CalcStiffnessRatioFs}, CalcStiffnessRatioFs, [](const Project& p, ResultSink& sink) {
-        sink.Grid("Fes.StringGrid2", p.Fes.StringGrid2);
-        PrintFactors(sink, "FsFactor", p.Fes.FsFactor);
+        sink.Grid("Fes.StringGrid2", p.Score.StiffnessRatioGrid);
+        PrintFactors(sink, "FsFactor", p.Score.FsFactor);
     });
     registry.Bind({K::CalcStoreyStrengths}, CalcStoreyStrengths, [](const Project& p, ResultSink& sink) {
         for (StoreyDir sd : kStoreyDirs)
             sink.Real(std::string("StoreyDirResult.") + StoreySuffix(StoreyOf(sd)) + "_" +
                           DirectionSuffix(DirectionOf(sd)),
-                      p.Fes.StoreyDirResult[sd]);
+                      p.Score.PossessedStrength[sd]);
     });
     registry.Bind({K::CalcFeTable}, CalcFeTable, [](const Project& p, ResultSink& sink) {
-        sink.Grid("Fes.StringGrid3", p.Fes.StringGrid3);
-        PrintFactors(sink, "FeFactor", p.Fes.FeFactor);
+        sink.Grid("Fes.StringGrid3", p.Score.FeTableGrid);
+        PrintFactors(sink, "FeFactor", p.Score.FeFactor);
     });
     registry.Bind({K::CalcScoreTable_FloorLoad}, [](Project& p) { CalcScoreTable(p, ScoreMethod::FloorLoad); },
                   [](const Project& p, ResultSink& sink) {
-                      sink.Grid("Fes.StringGrid1", p.Fes.StringGrid1);
+                      sink.Grid("Fes.StringGrid1", p.Score.FloorLoadScoreGrid);
                       PrintScores(p, sink);
                   });
     registry.Bind({K::CalcScoreTable_Art88}, [](Project& p) { CalcScoreTable(p, ScoreMethod::Art88); },
-                  [](const Project& p, ResultSink& sink) { sink.Grid("Fes.StringGrid5", p.Fes.StringGrid5); });
+                  [](const Project& p, ResultSink& sink) { sink.Grid("Fes.StringGrid5", p.Score.Art88ScoreGrid); });
 }

@@ -88,18 +88,18 @@ const char* BraceSpecMagnification(int subSpec) {
 void BuildFloorMagnificationRows(Project& p) {
     const long double module = ModuleLength(p.GridModule);
     if (p.StoreyCount == 2) {
-        BuildStorey(p.FloorSpecRects_2F, 2, module, p.Fes.FloorMagRows[ST_2F], p.Fes.FloorMagRowCount[ST_2F]);
+        BuildStorey(p.FloorSpecRects_2F, 2, module, p.Score.FloorMagRows[ST_2F], p.Score.FloorMagRowCount[ST_2F]);
     } else {
         // No second storey: no second-storey rows of an earlier run stay.
-        p.Fes.FloorMagRows[ST_2F].Fill("0");
-        p.Fes.FloorMagRowCount[ST_2F] = 0;
+        p.Score.FloorMagRows[ST_2F].Fill("0");
+        p.Score.FloorMagRowCount[ST_2F] = 0;
     }
-    BuildStorey(p.FloorSpecRects_1F, 1, module, p.Fes.FloorMagRows[ST_1F], p.Fes.FloorMagRowCount[ST_1F]);
+    BuildStorey(p.FloorSpecRects_1F, 1, module, p.Score.FloorMagRows[ST_1F], p.Score.FloorMagRowCount[ST_1F]);
 }
 
 void CalcAverageFloorMagnification(Project& p, TextGrid& grid) {
-    const int count1 = std::clamp<std::int32_t>(p.Fes.FloorMagRowCount[ST_1F], 0, 20);
-    const int count2 = std::clamp<std::int32_t>(p.Fes.FloorMagRowCount[ST_2F], 0, 20);
+    const int count1 = std::clamp<std::int32_t>(p.Score.FloorMagRowCount[ST_1F], 0, 20);
+    const int count2 = std::clamp<std::int32_t>(p.Score.FloorMagRowCount[ST_2F], 0, 20);
     grid.SetColCount(10);
     grid.SetRowCount(count1 + count2 + 1);
     grid.SetFixed(grid.FixedCols(), 1);
@@ -107,12 +107,12 @@ void CalcAverageFloorMagnification(Project& p, TextGrid& grid) {
     const char* const header[] = {"階", "矩形No", "短辺(m)", "長辺(m)", "床倍率",
                                   "矩形面積", "面積x倍率", "面積計", "面倍計", "平均床倍率"};
     for (int c = 0; c < 10; ++c) grid.Cells(c, 0) = header[c];
-    p.Fes.AverageFloorMagnification[ST_1F] = 0;
-    p.Fes.AverageFloorMagnification[ST_2F] = 0;
+    p.Score.AverageFloorMagnification[ST_1F] = 0;
+    p.Score.AverageFloorMagnification[ST_2F] = 0;
     if (p.StoreyCount == 1) {
-        p.Fes.AverageFloorMagnification[ST_1F] = ListStorey(p.Fes.FloorMagRows[ST_1F], count1, 0, "1F", grid);
+        p.Score.AverageFloorMagnification[ST_1F] = ListStorey(p.Score.FloorMagRows[ST_1F], count1, 0, "1F", grid);
     } else if (p.StoreyCount == 2) {
-        p.Fes.AverageFloorMagnification[ST_2F] = ListStorey(p.Fes.FloorMagRows[ST_2F], count2, 0, "2F", grid);
-        p.Fes.AverageFloorMagnification[ST_1F] = ListStorey(p.Fes.FloorMagRows[ST_1F], count1, count2, "1F", grid);
+        p.Score.AverageFloorMagnification[ST_2F] = ListStorey(p.Score.FloorMagRows[ST_2F], count2, 0, "2F", grid);
+        p.Score.AverageFloorMagnification[ST_1F] = ListStorey(p.Score.FloorMagRows[ST_1F], count1, count2, "1F", grid);
     }
 }

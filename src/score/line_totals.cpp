@@ -33,8 +33,8 @@ const std::vector<int>& FrameLineEntries(Direction dir) {
 
 void SumWallsPerLine(Project& p, StoreyNo storey, Direction dir) {
     const StoreyDir sd = StoreyDirOf(storey, dir);
-    LineTable& strength = p.Fes.LineStrength[sd];
-    LineTable& stiffness = p.Fes.LineStiffness[sd];
+    LineTable& strength = p.Score.LineStrength[sd];
+    LineTable& stiffness = p.Score.LineStiffness[sd];
     strength.Fill(0);
     stiffness.Fill(0);
     const int totalEntry = dir == DIR_X ? kLineTotalX : kLineTotalY;

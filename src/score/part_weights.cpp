@@ -26,7 +26,7 @@ const char* const kLabels[kWeightPartCount] = {
 // not a number.
 long double BoxValue(const Project& p, int box) {
     long double value = 0;
-    return TryStrToFloat(p.Ippan.ComboBox(box).Text(), value) ? value : 0;
+    return TryStrToFloat(p.ItemControls.ComboBox(box).Text(), value) ? value : 0;
 }
 
 // Snow load on a roof of angle theta; a roof too steep to hold snow
@@ -170,7 +170,7 @@ void CalcPartUnitWeights(Project& p) {
     w[14] = RoofWeight(p, 61, theta1);
     w[16] = SnowLoad(p, theta1);
     for (int part = 17; part <= 25; ++part) w[part] = kLiveLoads[part - 17];
-    p.Fes.PartUnitWeights = w;
+    p.Score.PartUnitWeights = w;
 }
 
 void CalcPartAreas(Project& p) {
@@ -196,5 +196,5 @@ void CalcPartAreas(Project& p) {
     a[16] = a[14];
     for (int part = 17; part <= 25; ++part)
         if (two || part == 19) a[part] = LoadArea(p.LoadRects_1F, part - 15, square);
-    p.Fes.PartAreas = a;
+    p.Score.PartAreas = a;
 }

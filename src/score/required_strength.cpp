@@ -102,8 +102,8 @@ const WeightClass* ClassOf(const Project& p) {
 
 void ClearRequiredStrengthGrids(Project& p, TextGrid& grid51, TextGrid& grid52, TextGrid& grid53,
                                 TextGrid& grid55) {
-    EmptyRectGridRows(grid51, std::clamp<std::int32_t>(p.Fes.RequiredAreaRowCount[ST_2F], 0, 20),
-                      std::clamp<std::int32_t>(p.Fes.RequiredAreaRowCount[ST_1F], 0, 20));
+    EmptyRectGridRows(grid51, std::clamp<std::int32_t>(p.Score.RequiredAreaRowCount[ST_2F], 0, 20),
+                      std::clamp<std::int32_t>(p.Score.RequiredAreaRowCount[ST_1F], 0, 20));
     EmptyCells(grid52, 1, 2, 1, 2);
     EmptyCells(grid53, 0, 2, 1, 1);
     EmptyCells(grid55, 1, 3, 1, 3);
@@ -113,16 +113,16 @@ void CalcRequiredAreas(Project& p) {
     const long double module = ModuleLength(p.GridModule);
     const bool two = p.StoreyCount == 2;
     if (two) {
-        p.Fes.AreaA2 = MeasureStorey(p.RequiredAreaRects_2F, kKinds2F, module, p.Fes.RequiredAreaRows[ST_2F], true);
-        p.Fes.RequiredAreaRowCount[ST_2F] = CountOf(p.RequiredAreaRects_2F);
+        p.Score.AreaA2 = MeasureStorey(p.RequiredAreaRects_2F, kKinds2F, module, p.Score.RequiredAreaRows[ST_2F], true);
+        p.Score.RequiredAreaRowCount[ST_2F] = CountOf(p.RequiredAreaRects_2F);
     } else {
         // No second storey: nothing of an earlier two-storey run stays to be shown.
-        p.Fes.AreaA2 = 0;
-        p.Fes.RequiredAreaRowCount[ST_2F] = 0;
-        p.Fes.RequiredAreaRows[ST_2F].Fill("0");
+        p.Score.AreaA2 = 0;
+        p.Score.RequiredAreaRowCount[ST_2F] = 0;
+        p.Score.RequiredAreaRows[ST_2F].Fill("0");
     }
-    p.Fes.AreaA1 = MeasureStorey(p.RequiredAreaRects_1F, kKinds1F, module, p.Fes.RequiredAreaRows[ST_1F], two);
-    p.Fes.RequiredAreaRowCount[ST_1F] = CountOf(p.RequiredAreaRects_1F);
+    p.Score.AreaA1 = MeasureStorey(p.RequiredAreaRects_1F, kKinds1F, module, p.Score.RequiredAreaRows[ST_1F], two);
+    p.Score.RequiredAreaRowCount[ST_1F] = CountOf(p.RequiredAreaRects_1F);
 }
 
 void FillRequiredAreaGrid(Project& p, TextGrid& grid) {
@@ -134,23 +134,23 @@ void FillRequiredAreaGrid(Project& p, TextGrid& grid) {
     grid.Cells(0, 1) = "　　2F";
     grid.Cells(0, 2) = "　　1F";
     if (p.StoreyCount == 2) {
-        grid.Cells(1, 1) = " A2 =" + FormatChecked("0.00", p.Fes.AreaA2);
-        grid.Cells(1, 2) = " A1 =" + FormatChecked("0.00", p.Fes.AreaA1);
-        const int last = p.Fes.RequiredAreaRowCount[ST_2F];
-        grid.Cells(2, 2) = last >= 1 ? Field(p.Fes.RequiredAreaRows[ST_2F], last, LargestShort) : "0";
+        grid.Cells(1, 1) = " A2 =" + FormatChecked("0.00", p.Score.AreaA2);
+        grid.Cells(1, 2) = " A1 =" + FormatChecked("0.00", p.Score.AreaA1);
+        const int last = p.Score.RequiredAreaRowCount[ST_2F];
+        grid.Cells(2, 2) = last >= 1 ? Field(p.Score.RequiredAreaRows[ST_2F], last, LargestShort) : "0";
         const long double x = StrToFloat(grid.Cells(2, 2));
-        p.Fes.ShapeFactorCd = x < 4 ? 1.3L : x < 6 ? 1.15L : 1.0L;
+        p.Score.ShapeFactorCd = x < 4 ? 1.3L : x < 6 ? 1.15L : 1.0L;
         grid.Select(2, 2);
     } else {
-        grid.Cells(1, 2) = FormatChecked("0.00", p.Fes.AreaA1);
-        p.Fes.ShapeFactorCd = 0;  // no second storey, no shape factor
+        grid.Cells(1, 2) = FormatChecked("0.00", p.Score.AreaA1);
+        p.Score.ShapeFactorCd = 0;  // no second storey, no shape factor
         grid.Select(0, 2);
     }
 }
 
 void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
-    const int a = std::clamp<std::int32_t>(p.Fes.RequiredAreaRowCount[ST_2F], 0, 20);
-    const int b = std::clamp<std::int32_t>(p.Fes.RequiredAreaRowCount[ST_1F], 0, 20);
+    const int a = std::clamp<std::int32_t>(p.Score.RequiredAreaRowCount[ST_2F], 0, 20);
+    const int b = std::clamp<std::int32_t>(p.Score.RequiredAreaRowCount[ST_1F], 0, 20);
     LayOut(grid, 7, a + b + 1, 0, 1);
     EmptyRectGridRows(grid, a, b);
     const char* const header[] = {"　階", "矩形No", "短辺(m)", "長辺(m)", "種別", "矩形面積", "面積計(m2)"};
@@ -162,49 +162,49 @@ void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
         }
         if (count >= 1) grid.Cells(6, first + count) = Field(rows, count, Total);
     };
-    if (p.StoreyCount == 2) block(p.Fes.RequiredAreaRows[ST_2F], 0, a, "2F");
-    block(p.Fes.RequiredAreaRows[ST_1F], a, b, "1F");
+    if (p.StoreyCount == 2) block(p.Score.RequiredAreaRows[ST_2F], 0, a, "2F");
+    block(p.Score.RequiredAreaRows[ST_1F], a, b, "1F");
 }
 
 long double SnowLoadOfRun(const Project& p) {
     if (p.SnowMode != 1) return 0;
     long double ws = p.SnowLoadAddition;
-    if (p.Ippan.CheckBox(69) || p.Ippan.CheckBox(70))
+    if (p.ItemControls.CheckBox(69) || p.ItemControls.CheckBox(70))
         for (const SnowDepthRow& row : kSnowDepthRows)
-            if (p.Ippan.ComboBox(35).Text() == row.text) ws = row.addition;
+            if (p.ItemControls.ComboBox(35).Text() == row.text) ws = row.addition;
     return ws;
 }
 
 void CalcRequiredStrength_FloorLoad(Project& p) {
-    if (!(p.Fes.AreaA1 > 0)) throw ScoreInputError();
-    p.Fes.FloorLoadRfl = RoundText(p.Fes.AreaA2 / p.Fes.AreaA1, "0.00");
+    if (!(p.Score.AreaA1 > 0)) throw ScoreInputError();
+    p.Score.FloorLoadRfl = RoundText(p.Score.AreaA2 / p.Score.AreaA1, "0.00");
     const WeightClass* wc = ClassOf(p);
     const bool two = p.StoreyCount == 2;
     if (!two) {
-        p.Fes.FloorLoadRfl = 1.0L;
-        p.Fes.FloorLoadQKfl1 = 1.0L;
+        p.Score.FloorLoadRfl = 1.0L;
+        p.Score.FloorLoadQKfl1 = 1.0L;
     } else if (wc) {
-        const long double rfl = p.Fes.FloorLoadRfl;
-        p.Fes.FloorLoadQKfl2 = rfl < 0.1L ? 2.0L : wc->qk2Numerator / rfl + wc->qk2Base;
-        p.Fes.FloorLoadQKfl1 = wc->qk1Slope * rfl + wc->qk1Base;
+        const long double rfl = p.Score.FloorLoadRfl;
+        p.Score.FloorLoadQKfl2 = rfl < 0.1L ? 2.0L : wc->qk2Numerator / rfl + wc->qk2Base;
+        p.Score.FloorLoadQKfl1 = wc->qk1Slope * rfl + wc->qk1Base;
     }
-    p.Fes.FloorLoadQKfl1 = RoundText(p.Fes.FloorLoadQKfl1, "0.00");
-    p.Fes.FloorLoadQKfl2 = RoundText(p.Fes.FloorLoadQKfl2, "0.00");
+    p.Score.FloorLoadQKfl1 = RoundText(p.Score.FloorLoadQKfl1, "0.00");
+    p.Score.FloorLoadQKfl2 = RoundText(p.Score.FloorLoadQKfl2, "0.00");
     const long double ws = SnowLoadOfRun(p);
-    p.Fes.RunSnowLoad = ws;
+    p.Score.RunSnowLoad = ws;
     if (wc) {
-        const long double a1 = p.Fes.AreaA1, a2 = p.Fes.AreaA2, z = p.ZoneFactorZ, cg = p.GroundFactorCg;
+        const long double a1 = p.Score.AreaA1, a2 = p.Score.AreaA2, z = p.ZoneFactorZ, cg = p.GroundFactorCg;
         if (two) {
-            p.Fes.RequiredStrength_FloorLoad[ST_2F] = (wc->c2 * a2 * p.Fes.FloorLoadQKfl2 + a2 * ws) * z * cg;
-            p.Fes.RequiredStrength_FloorLoad[ST_1F] =
-                (wc->c1 * a1 * p.Fes.FloorLoadQKfl1 + a1 * ws) * p.Fes.ShapeFactorCd * z * cg;
+            p.Score.RequiredStrengthByFloorLoad[ST_2F] = (wc->c2 * a2 * p.Score.FloorLoadQKfl2 + a2 * ws) * z * cg;
+            p.Score.RequiredStrengthByFloorLoad[ST_1F] =
+                (wc->c1 * a1 * p.Score.FloorLoadQKfl1 + a1 * ws) * p.Score.ShapeFactorCd * z * cg;
         } else {
-            p.Fes.RequiredStrength_FloorLoad[ST_2F] = 0;
-            p.Fes.RequiredStrength_FloorLoad[ST_1F] = (wc->c * a1 + a1 * ws) * z * cg;
+            p.Score.RequiredStrengthByFloorLoad[ST_2F] = 0;
+            p.Score.RequiredStrengthByFloorLoad[ST_1F] = (wc->c * a1 + a1 * ws) * z * cg;
         }
     }
-    p.Fes.RequiredStrength_FloorLoad[ST_2F] = RoundText(p.Fes.RequiredStrength_FloorLoad[ST_2F], "0.00");
-    p.Fes.RequiredStrength_FloorLoad[ST_1F] = RoundText(p.Fes.RequiredStrength_FloorLoad[ST_1F], "0.00");
+    p.Score.RequiredStrengthByFloorLoad[ST_2F] = RoundText(p.Score.RequiredStrengthByFloorLoad[ST_2F], "0.00");
+    p.Score.RequiredStrengthByFloorLoad[ST_1F] = RoundText(p.Score.RequiredStrengthByFloorLoad[ST_1F], "0.00");
 }
 
 void FillRflGrid(const Project& p, TextGrid& grid) {
@@ -213,12 +213,12 @@ void FillRflGrid(const Project& p, TextGrid& grid) {
     if (const WeightClass* wc = ClassOf(p))
         for (int c = 0; c < 3; ++c) grid.Cells(c, 0) = wc->header[c];
     if (p.StoreyCount == 2) {
-        const int last = p.Fes.RequiredAreaRowCount[ST_1F];
+        const int last = p.Score.RequiredAreaRowCount[ST_1F];
         long double total = 0;
-        if (last >= 1 && TryStrToFloat(Field(p.Fes.RequiredAreaRows[ST_1F], last, Total), total) && total > 0) {
-            grid.Cells(0, 1) = FormatChecked("0.00", p.Fes.FloorLoadRfl);
-            grid.Cells(1, 1) = FormatChecked("0.00", p.Fes.FloorLoadQKfl1);
-            grid.Cells(2, 1) = FormatChecked("0.00", p.Fes.FloorLoadQKfl2);
+        if (last >= 1 && TryStrToFloat(Field(p.Score.RequiredAreaRows[ST_1F], last, Total), total) && total > 0) {
+            grid.Cells(0, 1) = FormatChecked("0.00", p.Score.FloorLoadRfl);
+            grid.Cells(1, 1) = FormatChecked("0.00", p.Score.FloorLoadQKfl1);
+            grid.Cells(2, 1) = FormatChecked("0.00", p.Score.FloorLoadQKfl2);
         }
     } else {
         grid.Cells(0, 1) = "1.00";
@@ -236,7 +236,7 @@ void FillShapeFactorGrid(const Project& p, TextGrid& grid) {
         const char* const texts[] = {"    1.3", "    1.15", "    1.0"};
         for (int c = 1; c <= 3; ++c) {
             grid.Cells(c, 1) = texts[c - 1];
-            if (p.Fes.ShapeFactorCd == kFactors[c - 1]) grid.Select(c, 1);
+            if (p.Score.ShapeFactorCd == kFactors[c - 1]) grid.Select(c, 1);
         }
     } else {
         grid.Select(0, 1);
@@ -254,11 +254,11 @@ void FillRequiredStrengthGrid(const Project& p, TextGrid& grid) {
     if (!wc) return;
     const int row = p.BuildingWeightClass;
     if (p.StoreyCount == 2) {
-        grid.Cells(1, row) = wc->formula[0] + FormatChecked("0.00", p.Fes.RequiredStrength_FloorLoad[ST_2F]);
-        grid.Cells(2, row) = wc->formula[1] + FormatChecked("0.00", p.Fes.RequiredStrength_FloorLoad[ST_1F]);
+        grid.Cells(1, row) = wc->formula[0] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_2F]);
+        grid.Cells(2, row) = wc->formula[1] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_1F]);
         if (row == 1) grid.Select(1, 1);
     } else {
-        grid.Cells(3, row) = wc->formula[2] + FormatChecked("0.00", p.Fes.RequiredStrength_FloorLoad[ST_1F]);
+        grid.Cells(3, row) = wc->formula[2] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_1F]);
         if (row == 1) grid.Select(3, 1);
     }
 }

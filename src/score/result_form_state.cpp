@@ -2,17 +2,17 @@
 
 namespace {
 
-// Index of TabSheet53..56 in FesFormState::ResponsePages.
+// Index of TabSheet53..56 in ScoreWindowState::ResponsePages.
 constexpr int kOneStorey = 0, kTwoStorey = 1, kOneStoreyDamped = 2, kTwoStoreyDamped = 3;
 
-void ShowOnly(FesFormState& s, std::initializer_list<int> pages) {
+void ShowOnly(ScoreWindowState& s, std::initializer_list<int> pages) {
     s.ResponsePages.fill(false);
     for (int page : pages) s.ResponsePages[page] = true;
 }
 
 }  // namespace
 
-void ApplyFesFormShow(FesFormState& s, int storeyCount, int dampingMode) {
+void ApplyScoreWindowShow(ScoreWindowState& s, int storeyCount, int dampingMode) {
     const bool one = storeyCount == 1;
     if (dampingMode == 2)
         one ? ShowOnly(s, {kOneStoreyDamped}) : ShowOnly(s, {kTwoStorey, kTwoStoreyDamped});
@@ -20,7 +20,7 @@ void ApplyFesFormShow(FesFormState& s, int storeyCount, int dampingMode) {
         ShowOnly(s, {one ? kOneStorey : kTwoStorey});
 }
 
-void ApplyFesFormActivate(FesFormState& s, int storeyCount, int dampingMode, int snowMode) {
+void ApplyScoreWindowActivate(ScoreWindowState& s, int storeyCount, int dampingMode, int snowMode) {
     if (storeyCount == 1) {
         s.SecondStoreyPages = false;
         if (dampingMode == 1) {
@@ -46,7 +46,7 @@ void ApplyFesFormActivate(FesFormState& s, int storeyCount, int dampingMode, int
     }
 }
 
-std::optional<std::array<std::string, 2>> HyoujiPageCaptions(int snowMode, int dampingMode) {
+std::optional<std::array<std::string, 2>> WallTallyPageCaptions(int snowMode, int dampingMode) {
     if (snowMode != 0 && snowMode != 1) return std::nullopt;
     const std::string tail = std::string(snowMode == 0 ? "（雪なし" : "（積雪時") +
                              (dampingMode == 2 ? "・制震あり）" : "・制震なし）");

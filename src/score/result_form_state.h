@@ -7,26 +7,26 @@
 #include <optional>
 #include <string>
 
-struct FesFormState {
+struct ScoreWindowState {
     bool SecondStoreyPages = true;                       // TabSheet20..23 (TabSheet10..13 always show)
     std::array<bool, 4> ResponsePages{true, true, true, true};  // TabSheet53..56
     std::array<bool, 4> ButtonEnabled{true, true, true, true};  // Button1..4
     std::array<bool, 10> EditEnabled{true, true, true, true, true, true, true, true, true, true};  // Edit1..10
     // TabSheet31, TabSheet32, TabSheet41, TabSheet42.
     std::array<std::string, 4> Captions{"床均し荷重法", "令８８条法", "剛性率・床倍率", "保有評点"};
-    bool operator==(const FesFormState&) const = default;
+    bool operator==(const ScoreWindowState&) const = default;
 };
 
 // The window comes up: the response pages of the kind of run.
-void ApplyFesFormShow(FesFormState& state, int storeyCount, int dampingMode);
+void ApplyScoreWindowShow(ScoreWindowState& state, int storeyCount, int dampingMode);
 // The window becomes the active one: the storey pages, one response page and
 // the enabled buttons and edits of a one-storey run, the captions of the
 // snow case. A state it has no rule for stays as it is.
-void ApplyFesFormActivate(FesFormState& state, int storeyCount, int dampingMode, int snowMode);
+void ApplyScoreWindowActivate(ScoreWindowState& state, int storeyCount, int dampingMode, int snowMode);
 
 // Pixels a wheel turn of `delta` scrolls the plans by (a notch of 120 gives 30).
 constexpr int WheelScrollPixels(int delta) { return delta / 4; }
 
 // The captions of the detail window's two pages (1F, 2F) for the snow case and
 // damping mode; none for a snow mode it does not know.
-std::optional<std::array<std::string, 2>> HyoujiPageCaptions(int snowMode, int dampingMode);
+std::optional<std::array<std::string, 2>> WallTallyPageCaptions(int snowMode, int dampingMode);

@@ -9,7 +9,7 @@ class TextGrid;
 
 QColor VerdictColour(long double ratio);
 
-// The superstructure score cell of the score grids (StringGrid1, StringGrid5):
+// The superstructure score cell of the score grids (FloorLoadScoreGrid, Art88ScoreGrid):
 // row 8, column 2 for one storey and column 4 for two. Any other cell, an
 // empty score cell or one whose text is no number has no colour of its own.
 std::optional<QColor> ScoreCellColour(const TextGrid& grid, int col, int row, int storeyCount);

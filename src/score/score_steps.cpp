@@ -20,8 +20,8 @@ using K = StepKind;
 std::string Suffixed(const char* name, StoreyNo storey) { return std::string(name) + "_" + StoreySuffix(storey); }
 
 // A printer that hands over one grid of the score window.
-StepRegistry::Printer GridPrinter(TextGrid FesResults::*grid, const char* name) {
-    return [grid, name](const Project& p, ResultSink& sink) { sink.Grid(std::string("Fes.") + name, p.Fes.*grid); };
+StepRegistry::Printer GridPrinter(TextGrid ScoreResults::*grid, const char* name) {
+    return [grid, name](const Project& p, ResultSink& sink) { sink.Grid(std::string("Fes.") + name, p.Score.*grid); };
 }
 
 // A table of reals, each as FormatFloat "0.000" writes it.
@@ -34,33 +34,33 @@ void RealTable(ResultSink& sink, const std::string& name,
 }
 
 void PrintAreas(const Project& p, ResultSink& sink) {
-    for (StoreyNo st : {ST_2F, ST_1F}) sink.Table(Suffixed("RequiredAreaRows", st), p.Fes.RequiredAreaRows[st]);
+    for (StoreyNo st : {ST_2F, ST_1F}) sink.Table(Suffixed("RequiredAreaRows", st), p.Score.RequiredAreaRows[st]);
     for (StoreyNo st : {ST_2F, ST_1F})
-        sink.Value(Suffixed("RequiredAreaRowCount", st), IntToStr(p.Fes.RequiredAreaRowCount[st]));
-    sink.Real("AreaA2", p.Fes.AreaA2);
-    sink.Real("AreaA1", p.Fes.AreaA1);
+        sink.Value(Suffixed("RequiredAreaRowCount", st), IntToStr(p.Score.RequiredAreaRowCount[st]));
+    sink.Real("AreaA2", p.Score.AreaA2);
+    sink.Real("AreaA1", p.Score.AreaA1);
 }
 
 void PrintFloorLoad(const Project& p, ResultSink& sink) {
-    sink.Real("FloorLoadRfl", p.Fes.FloorLoadRfl);
-    sink.Real("FloorLoadQKfl1", p.Fes.FloorLoadQKfl1);
-    sink.Real("FloorLoadQKfl2", p.Fes.FloorLoadQKfl2);
-    sink.Real("RunSnowLoad", p.Fes.RunSnowLoad);
+    sink.Real("FloorLoadRfl", p.Score.FloorLoadRfl);
+    sink.Real("FloorLoadQKfl1", p.Score.FloorLoadQKfl1);
+    sink.Real("FloorLoadQKfl2", p.Score.FloorLoadQKfl2);
+    sink.Real("RunSnowLoad", p.Score.RunSnowLoad);
     sink.Real("SnowLoadAddition", p.SnowLoadAddition);
-    sink.Real("RequiredStrength_FloorLoad.2F", p.Fes.RequiredStrength_FloorLoad[ST_2F]);
-    sink.Real("RequiredStrength_FloorLoad.1F", p.Fes.RequiredStrength_FloorLoad[ST_1F]);
+    sink.Real("RequiredStrength_FloorLoad.2F", p.Score.RequiredStrengthByFloorLoad[ST_2F]);
+    sink.Real("RequiredStrength_FloorLoad.1F", p.Score.RequiredStrengthByFloorLoad[ST_1F]);
 }
 
 void PrintFloorMagRows(const Project& p, ResultSink& sink) {
-    for (StoreyNo st : {ST_2F, ST_1F}) sink.Table(Suffixed("FloorMagRows", st), p.Fes.FloorMagRows[st]);
+    for (StoreyNo st : {ST_2F, ST_1F}) sink.Table(Suffixed("FloorMagRows", st), p.Score.FloorMagRows[st]);
     for (StoreyNo st : {ST_2F, ST_1F})
-        sink.Value(Suffixed("FloorMagRowCount", st), IntToStr(p.Fes.FloorMagRowCount[st]));
+        sink.Value(Suffixed("FloorMagRowCount", st), IntToStr(p.Score.FloorMagRowCount[st]));
 }
 
 void PrintAverages(const Project& p, ResultSink& sink) {
-    sink.Grid("Fes.StringGrid4", p.Fes.StringGrid4);
+    sink.Grid("Fes.StringGrid4", p.Score.AverageFloorMagnificationGrid);
     for (StoreyNo st : {ST_2F, ST_1F})
-        sink.Real(Suffixed("AverageFloorMagnification", st), p.Fes.AverageFloorMagnification[st]);
+        sink.Real(Suffixed("AverageFloorMagnification", st), p.Score.AverageFloorMagnification[st]);
 }
 
 // The lines that carry strength or stiffness, then the total: entry, plan
@@ -68,8 +68,8 @@ void PrintAverages(const Project& p, ResultSink& sink) {
 StepRegistry::Printer LinePrinter(StoreyNo storey, Direction dir) {
     return [storey, dir](const Project& p, ResultSink& sink) {
         const StoreyDir sd = StoreyDirOf(storey, dir);
-        const LineTable& strength = p.Fes.LineStrength[sd];
-        const LineTable& stiffness = p.Fes.LineStiffness[sd];
+        const LineTable& strength = p.Score.LineStrength[sd];
+        const LineTable& stiffness = p.Score.LineStiffness[sd];
         std::vector<std::vector<std::string>> rows;
         auto add = [&](int entry, const std::string& where) {
             rows.push_back({IntToStr(entry), where, FormatFloat("0.00", strength[entry]),
@@ -84,59 +84,59 @@ StepRegistry::Printer LinePrinter(StoreyNo storey, Direction dir) {
 }
 
 void PrintSelfWeights(const Project& p, ResultSink& sink) {
-    sink.Grid("Fes.StringGrid57", p.Fes.StringGrid57);
-    RealTable(sink, "PartWeightTable", p.Fes.PartWeightTable);
+    sink.Grid("Fes.StringGrid57", p.Score.SelfWeightGrid);
+    RealTable(sink, "PartWeightTable", p.Score.PartWeightTable);
 }
 
 void PrintPeriod(const Project& p, ResultSink& sink) {
-    sink.Grid("Fes.StringGrid58", p.Fes.StringGrid58);
-    RealTable(sink, "RtValues", p.Fes.RtValues);
-    sink.Real("RtFactor", p.Fes.RtFactor);
+    sink.Grid("Fes.StringGrid58", p.Score.PeriodRtGrid);
+    RealTable(sink, "RtValues", p.Score.RtValues);
+    sink.Real("RtFactor", p.Score.RtFactor);
 }
 
 void PrintSeismicForce(const Project& p, ResultSink& sink) {
-    sink.Grid("Fes.StringGrid59", p.Fes.StringGrid59);
-    RealTable(sink, "Art88Values", p.Fes.Art88Values);
+    sink.Grid("Fes.StringGrid59", p.Score.RequiredStrengthByArt88Grid);
+    RealTable(sink, "Art88Values", p.Score.Art88Values);
 }
 
 }  // namespace
 
 void RegisterScoreSteps(StepRegistry& registry) {
     registry.Bind({K::ClearRequiredStrengthGrids}, [](Project& p) {
-        ClearRequiredStrengthGrids(p, p.Fes.StringGrid51, p.Fes.StringGrid52, p.Fes.StringGrid53,
-                                   p.Fes.StringGrid55);
+        ClearRequiredStrengthGrids(p, p.Score.RequiredAreaRectGrid, p.Score.ShapeFactorSideGrid, p.Score.FloorLoadFactorGrid,
+                                   p.Score.RequiredStrengthByFloorLoadGrid);
     });
     for (StoreyNo storey : {ST_1F, ST_2F})
         registry.Bind({K::FillWallTallyGrid, storey}, [storey](Project& p) { FillWallTallyGrid(p, storey); });
     registry.Bind({K::CalcRequiredAreas}, CalcRequiredAreas, PrintAreas);
-    registry.Bind({K::FillRequiredAreaGrid}, [](Project& p) { FillRequiredAreaGrid(p, p.Fes.StringGrid52); },
+    registry.Bind({K::FillRequiredAreaGrid}, [](Project& p) { FillRequiredAreaGrid(p, p.Score.ShapeFactorSideGrid); },
                   [](const Project& p, ResultSink& sink) {
-                      sink.Grid("Fes.StringGrid52", p.Fes.StringGrid52);
-                      sink.Real("ShapeFactorCd", p.Fes.ShapeFactorCd);
+                      sink.Grid("Fes.StringGrid52", p.Score.ShapeFactorSideGrid);
+                      sink.Real("ShapeFactorCd", p.Score.ShapeFactorCd);
                   });
-    registry.Bind({K::FillSnowGrid}, [](Project& p) { FillSnowGrid(p, p.Fes.StringGrid56); },
-                  GridPrinter(&FesResults::StringGrid56, "StringGrid56"));
+    registry.Bind({K::FillSnowGrid}, [](Project& p) { FillSnowGrid(p, p.Score.SnowLoadGrid); },
+                  GridPrinter(&ScoreResults::SnowLoadGrid, "StringGrid56"));
     registry.Bind({K::CalcRequiredStrength_FloorLoad}, CalcRequiredStrength_FloorLoad, PrintFloorLoad);
-    registry.Bind({K::FillRflGrid}, [](Project& p) { FillRflGrid(p, p.Fes.StringGrid53); },
-                  GridPrinter(&FesResults::StringGrid53, "StringGrid53"));
-    registry.Bind({K::FillRequiredAreaRectGrid}, [](Project& p) { FillRequiredAreaRectGrid(p, p.Fes.StringGrid51); },
-                  GridPrinter(&FesResults::StringGrid51, "StringGrid51"));
-    registry.Bind({K::FillRequiredStrengthGrid}, [](Project& p) { FillRequiredStrengthGrid(p, p.Fes.StringGrid55); },
-                  GridPrinter(&FesResults::StringGrid55, "StringGrid55"));
-    registry.Bind({K::FillShapeFactorGrid}, [](Project& p) { FillShapeFactorGrid(p, p.Fes.StringGrid54); },
-                  GridPrinter(&FesResults::StringGrid54, "StringGrid54"));
+    registry.Bind({K::FillRflGrid}, [](Project& p) { FillRflGrid(p, p.Score.FloorLoadFactorGrid); },
+                  GridPrinter(&ScoreResults::FloorLoadFactorGrid, "StringGrid53"));
+    registry.Bind({K::FillRequiredAreaRectGrid}, [](Project& p) { FillRequiredAreaRectGrid(p, p.Score.RequiredAreaRectGrid); },
+                  GridPrinter(&ScoreResults::RequiredAreaRectGrid, "StringGrid51"));
+    registry.Bind({K::FillRequiredStrengthGrid}, [](Project& p) { FillRequiredStrengthGrid(p, p.Score.RequiredStrengthByFloorLoadGrid); },
+                  GridPrinter(&ScoreResults::RequiredStrengthByFloorLoadGrid, "StringGrid55"));
+    registry.Bind({K::FillShapeFactorGrid}, [](Project& p) { FillShapeFactorGrid(p, p.Score.ShapeFactorGrid); },
+                  GridPrinter(&ScoreResults::ShapeFactorGrid, "StringGrid54"));
     registry.Bind({K::BuildFloorMagnificationRows}, BuildFloorMagnificationRows, PrintFloorMagRows);
     registry.Bind({K::CalcAverageFloorMagnification},
-                  [](Project& p) { CalcAverageFloorMagnification(p, p.Fes.StringGrid4); }, PrintAverages);
+                  [](Project& p) { CalcAverageFloorMagnification(p, p.Score.AverageFloorMagnificationGrid); }, PrintAverages);
     for (StoreyNo storey : {ST_1F, ST_2F})
         for (Direction dir : {DIR_X, DIR_Y})
             registry.Bind({K::SumWallsPerLine, storey, dir},
                           [storey, dir](Project& p) { SumWallsPerLine(p, storey, dir); }, LinePrinter(storey, dir));
     registry.Bind({K::CalcPartUnitWeights}, CalcPartUnitWeights);
     registry.Bind({K::CalcPartAreas}, CalcPartAreas);
-    registry.Bind({K::CalcSelfWeights_Art88}, [](Project& p) { CalcSelfWeights_Art88(p, p.Fes.StringGrid57); },
+    registry.Bind({K::CalcSelfWeights_Art88}, [](Project& p) { CalcSelfWeights_Art88(p, p.Score.SelfWeightGrid); },
                   PrintSelfWeights);
-    registry.Bind({K::CalcPeriodRt}, [](Project& p) { CalcPeriodRt(p, p.Fes.StringGrid58); }, PrintPeriod);
-    registry.Bind({K::CalcSeismicForce_Art88}, [](Project& p) { CalcSeismicForce_Art88(p, p.Fes.StringGrid59); },
+    registry.Bind({K::CalcPeriodRt}, [](Project& p) { CalcPeriodRt(p, p.Score.PeriodRtGrid); }, PrintPeriod);
+    registry.Bind({K::CalcSeismicForce_Art88}, [](Project& p) { CalcSeismicForce_Art88(p, p.Score.RequiredStrengthByArt88Grid); },
                   PrintSeismicForce);
 }

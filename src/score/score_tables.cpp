@@ -16,8 +16,8 @@ long double R0(long double v) { return RoundText(v, "0"); }
 long double TotalOf(const LineTable& table, Direction dir) {
     return table[dir == DIR_X ? kLineTotalX : kLineTotalY];
 }
-long double StrengthTotal(const FesResults& f, StoreyDir sd) { return TotalOf(f.LineStrength[sd], DirectionOf(sd)); }
-long double StiffnessTotal(const FesResults& f, StoreyDir sd) {
+long double StrengthTotal(const ScoreResults& f, StoreyDir sd) { return TotalOf(f.LineStrength[sd], DirectionOf(sd)); }
+long double StiffnessTotal(const ScoreResults& f, StoreyDir sd) {
     return TotalOf(f.LineStiffness[sd], DirectionOf(sd));
 }
 
@@ -35,8 +35,8 @@ void Titles(TextGrid& grid, std::initializer_list<const char*> titles) {
 }  // namespace
 
 void CalcStiffnessRatioFs(Project& p) {
-    FesResults& f = p.Fes;
-    TextGrid& g = f.StringGrid2 = TextGrid(5, 9, 1, 2);
+    ScoreResults& f = p.Score;
+    TextGrid& g = f.StiffnessRatioGrid = TextGrid(5, 9, 1, 2);
     Titles(g, {"方向", "階", "必要耐力", "剛性", "層間変形角", "rs", "rsの1～2F平均", "剛性率(Rs=rs/rs平均)",
                "剛性率低減係数"});
     g.Cells(1, 0) = "X方向";
@@ -53,7 +53,7 @@ void CalcStiffnessRatioFs(Project& p) {
         long double& mean = f.StiffnessRatioValues[4 + dir];
         long double rsSum = 0;
         for (StoreyNo st : storeys) {
-            const long double qr = f.RequiredStrength_FloorLoad[st];
+            const long double qr = f.RequiredStrengthByFloorLoad[st];
             long double& rs = f.StiffnessRatioValues[slot(st)];
             rs = R0(qr > 0 ? StiffnessTotal(f, StoreyDirOf(st, dir)) / qr : 0);
             rsSum += rs;
@@ -72,7 +72,7 @@ void CalcStiffnessRatioFs(Project& p) {
             const StoreyDir sd = StoreyDirOf(st, dir);
             const int col = 1 + (st == ST_2F ? 1 : 0) + 2 * int(dir);
             const long double rs = f.StiffnessRatioValues[slot(st)];
-            g.Cells(col, 2) = FormatFloat("0.00", f.RequiredStrength_FloorLoad[st]);
+            g.Cells(col, 2) = FormatFloat("0.00", f.RequiredStrengthByFloorLoad[st]);
             g.Cells(col, 3) = FormatFloat("0", StiffnessTotal(f, sd));
             if (rs > 0) g.Cells(col, 4) = "1/" + FormatFloat("0", rs);
             g.Cells(col, 5) = FormatFloat("0", rs);
@@ -84,9 +84,9 @@ void CalcStiffnessRatioFs(Project& p) {
 }
 
 void CalcStoreyStrengths(Project& p) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
-        f.StoreyDirResult[sd] = StoreyOf(sd) == ST_1F || p.StoreyCount == 2 ? R2(StrengthTotal(f, sd)) : 0;
+        f.PossessedStrength[sd] = StoreyOf(sd) == ST_1F || p.StoreyCount == 2 ? R2(StrengthTotal(f, sd)) : 0;
 }
 
 int FloorClassOf(long double magnification) {
@@ -117,8 +117,8 @@ long double FeOf(int floorClass, long double re) {
 }
 
 void CalcFeTable(Project& p) {
-    FesResults& f = p.Fes;
-    TextGrid& g = f.StringGrid3 = TextGrid(6, 13, 1, 1);
+    ScoreResults& f = p.Score;
+    TextGrid& g = f.FeTableGrid = TextGrid(6, 13, 1, 1);
     Titles(g, {"平均床倍率"});
     const std::array<const char*, 5> eccTitles = {"偏心率0.15未満", "0.15以上0.3未満", "0.3以上0.45未満",
                                                    "0.45以上0.6未満", "偏心率0.6以上"};
@@ -141,15 +141,15 @@ void CalcFeTable(Project& p) {
 }
 
 void CalcScoreTable(Project& p, ScoreMethod method) {
-    FesResults& f = p.Fes;
-    TextGrid& g = (method == ScoreMethod::FloorLoad ? f.StringGrid1 : f.StringGrid5) = TextGrid(5, 9, 1, 2);
+    ScoreResults& f = p.Score;
+    TextGrid& g = (method == ScoreMethod::FloorLoad ? f.FloorLoadScoreGrid : f.Art88ScoreGrid) = TextGrid(5, 9, 1, 2);
     Titles(g, {"方向", "階", "必要耐力(kN)", "耐力", "剛性率低減(Fs)", "偏心率・床仕様低減(Fe)", "保有する耐力(kN)",
                "評点(保耐/必耐)", "上部構造評点"});
     const bool two = p.StoreyCount == 2;
-    f.Score.Fill(0);
+    f.StoreyDirScore.Fill(0);
     // Qi of the Art. 88 table: storey row 1 is the second storey, row 2 the first.
     auto required = [&f, method](StoreyNo st) {
-        return method == ScoreMethod::FloorLoad ? f.RequiredStrength_FloorLoad[st]
+        return method == ScoreMethod::FloorLoad ? f.RequiredStrengthByFloorLoad[st]
                                                 : f.Art88Values.Cells(10, st == ST_1F ? 2 : 1);
     };
     struct Column {
@@ -174,14 +174,14 @@ void CalcScoreTable(Project& p, ScoreMethod method) {
         f.FeFactor[c.sd] = WriteBack(g, c.col, 5, f.FeFactor[c.sd]);
     }
     for (const Column& c : columns) {
-        long double& qu = f.StoreyDirResult[c.sd];
+        long double& qu = f.PossessedStrength[c.sd];
         qu = R2(method == ScoreMethod::FloorLoad ? (qu * f.FsFactor[c.sd]) * f.FeFactor[c.sd] : qu);
         g.Cells(c.col, 6) = FormatFloat("0.00", qu);
         // The ratio is rounded to hundredths; flooring that decimal value to
         // hundredths keeps it, so the score is the ratio as its cell shows it.
-        f.Score[c.sd] = WriteBack(g, c.col, 7, qu / required(StoreyOf(c.sd)));
+        f.StoreyDirScore[c.sd] = WriteBack(g, c.col, 7, qu / required(StoreyOf(c.sd)));
     }
-    const auto lower = [&f, two](StoreyDir a, StoreyDir b) { return two ? std::min(f.Score[a], f.Score[b]) : f.Score[a]; };
+    const auto lower = [&f, two](StoreyDir a, StoreyDir b) { return two ? std::min(f.StoreyDirScore[a], f.StoreyDirScore[b]) : f.StoreyDirScore[a]; };
     f.SuperstructureScore[0] = lower(SD_1F_X, SD_2F_X);
     f.SuperstructureScore[1] = lower(SD_1F_Y, SD_2F_Y);
     f.SuperstructureScore[2] = std::min(f.SuperstructureScore[0], f.SuperstructureScore[1]);

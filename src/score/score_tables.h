@@ -4,9 +4,9 @@
 // the score tables by the floor-average-load method and by Art. 88.
 #include "model/project_data.h"
 
-// rs, its mean over the storeys, Rs and the Fs factors, with StringGrid2.
+// rs, its mean over the storeys, Rs and the Fs factors, with StiffnessRatioGrid.
 void CalcStiffnessRatioFs(Project& project);
-// StoreyDirResult := the wall-strength totals (the second storey's 0 for a
+// PossessedStrength := the wall-strength totals (the second storey's 0 for a
 // one-storey house).
 void CalcStoreyStrengths(Project& project);
 
@@ -16,11 +16,11 @@ int FloorClassOf(long double magnification);
 int EccentricityClassOf(long double ratio);
 // The Fe factor of a floor class and eccentricity ratio.
 long double FeOf(int floorClass, long double ratio);
-// The four Fe factors and StringGrid3.
+// The four Fe factors and FeTableGrid.
 void CalcFeTable(Project& project);
 
 enum class ScoreMethod { FloorLoad, Art88 };
-// StringGrid1 (floor load, which reduces StoreyDirResult by Fs and Fe in
-// place) or StringGrid5 (Art. 88, on the reduced values), the scores and the
+// FloorLoadScoreGrid (floor load, which reduces PossessedStrength by Fs and Fe in
+// place) or Art88ScoreGrid (Art. 88, on the reduced values), the scores and the
 // superstructure score.
 void CalcScoreTable(Project& project, ScoreMethod method);

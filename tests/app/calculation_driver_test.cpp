@@ -14,9 +14,9 @@ namespace {
 
 const char* FormName(ResultForm f) {
     switch (f) {
-        case ResultForm::Fes: return "Form_Fes";
-        case ResultForm::Hyouji: return "Form_Hyouji";
-        case ResultForm::Nchi: return "Form_Nchi";
+        case ResultForm::Score: return "ScoreWindow";
+        case ResultForm::WallTally: return "WallTallyWindow";
+        case ResultForm::NValue: return "NValueWindow";
     }
     return "?";
 }
@@ -30,7 +30,7 @@ struct RecordingHost : CalculationHost, ResultWindows {
     bool windowOpen = true;
 
     void AppendMemo(const std::string& line) override { memo.push_back(line); }
-    void HideDetailForm() override { log.push_back("hide Form_Hyouji"); }
+    void HideDetailForm() override { log.push_back("hide WallTallyWindow"); }
     void ShowFaultVerdict() override { log.push_back("verdict"); }
     void SetSnowGridEnabled(bool on) override { log.push_back(on ? "snow grid on" : "snow grid off"); }
     void SetNValueTabVisible(int tab, bool visible) override {
@@ -41,7 +41,7 @@ struct RecordingHost : CalculationHost, ResultWindows {
         log.push_back(std::string("show ") + FormName(f) + " DampingMode " +
                       std::to_string(project.DampingMode));
     }
-    void CenterDetailForm() override { log.push_back("centre Form_Hyouji"); }
+    void CenterDetailForm() override { log.push_back("centre WallTallyWindow"); }
     void SetResultCaption(ResultForm f, const std::string& c) override {
         log.push_back(std::string("caption ") + FormName(f) + " " + c);
     }
@@ -52,7 +52,7 @@ struct RecordingHost : CalculationHost, ResultWindows {
         memo.clear();
         project.InputErrorFlag = 0;
         project.InputCheckRequested = 0;
-        log.push_back("hide Form_nyuu_che");
+        log.push_back("hide InputCheckWindow");
     }
 };
 
@@ -105,7 +105,7 @@ const Steps kScoreChain1 = {
     "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid", "FillRequiredAreaRectGrid",
     "FillRequiredStrengthGrid", "FillShapeFactorGrid", "BuildFloorMagnificationRows",
     "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X", "SumWallsPerLine_1F_Y",
-    "CalcFesPlanExtents", "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88",
+    "CalcPlanExtents", "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88",
     "CalcPeriodRt", "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_1F", "CalcRigidityCentre_1F",
     "CalcTorsionalRigidity_1F", "CalcEccentricity_1F", "CalcStiffnessRatioFs", "CalcStoreyStrengths",
     "FillGravityCentreTable_2F", "FillGravityCentreTable_1F", "CalcFeTable",
@@ -115,7 +115,7 @@ const Steps kScoreChain2 = {
     "FillRequiredAreaGrid", "<snow>", "CalcRequiredStrength_FloorLoad", "FillRflGrid",
     "FillRequiredAreaRectGrid", "FillRequiredStrengthGrid", "FillShapeFactorGrid",
     "BuildFloorMagnificationRows", "CalcAverageFloorMagnification", "SumWallsPerLine_1F_X",
-    "SumWallsPerLine_1F_Y", "SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y", "CalcFesPlanExtents",
+    "SumWallsPerLine_1F_Y", "SumWallsPerLine_2F_X", "SumWallsPerLine_2F_Y", "CalcPlanExtents",
     "CalcPartUnitWeights", "CalcPartAreas", "CalcSelfWeights_Art88", "CalcPeriodRt",
     "CalcSeismicForce_Art88", "CalcRigidityCentreSheet_2F", "CalcRigidityCentre_2F",
     "CalcTorsionalRigidity_2F", "CalcEccentricity_2F", "CalcRigidityCentreSheet_1F",
@@ -137,10 +137,10 @@ const Steps kSnowOn = {"snow grid on", "FillSnowGrid"};
 const Steps kBuild1F = {"BuildWallRows_1F"};
 const Steps kBuildBoth = {"BuildWallRows_1F", "BuildWallRows_2F"};
 // The completeness check first brings the part weights and areas up to date.
-const Steps kCheck = {"hide Form_Hyouji", "CalcPartUnitWeights", "CalcPartAreas", "CheckInputCompleteness"};
-const Steps kCheckBoth = {"hide Form_Hyouji", "CalcPartUnitWeights", "CalcPartAreas",
-                          "CheckInputCompleteness", "hide Form_Hyouji", "CheckDamperInput"};
-const Steps kEnd = {"hide Form_nyuu_che"};
+const Steps kCheck = {"hide WallTallyWindow", "CalcPartUnitWeights", "CalcPartAreas", "CheckInputCompleteness"};
+const Steps kCheckBoth = {"hide WallTallyWindow", "CalcPartUnitWeights", "CalcPartAreas",
+                          "CheckInputCompleteness", "hide WallTallyWindow", "CheckDamperInput"};
+const Steps kEnd = {"hide InputCheckWindow"};
 
 struct BranchCase {
     const char* name;
@@ -170,48 +170,48 @@ std::vector<BranchCase> BranchCases() {
         {"1: one storey, damped, no snow", 1, SC::NoSnow, DC::With, RK::Score,
          Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOff), oneStoreyLimit, kBuild1F,
                  ScoreChain(1, kSnowOff), oneStoreyLimit, oneStoreyDamped,
-                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（雪なし・制震あり）"}, kEnd}),
+                 {"show ScoreWindow DampingMode 2", "caption ScoreWindow 評点算定（雪なし・制震あり）"}, kEnd}),
          2, 0},
         {"1: one storey, damped, snow", 1, SC::Snow, DC::With, RK::Score,
          Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOn), oneStoreyLimit, kBuild1F,
                  ScoreChain(1, kSnowOn), oneStoreyLimit, oneStoreyDamped,
-                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
+                 {"show ScoreWindow DampingMode 2", "caption ScoreWindow 評点算定（積雪時・制震あり）"}, kEnd}),
          2, 0},
         {"2: one storey, undamped", 1, SC::NoSnow, DC::Without, RK::Score,
          Concat({kBuild1F, kCheck, ScoreChain(1, kSnowOff), oneStoreyLimit,
-                 {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
+                 {"show ScoreWindow DampingMode 1", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
          1, 0},
         {"3: two storeys, damped, snow", 2, SC::Snow, DC::With, RK::Score,
          Concat({kBuildBoth, kCheckBoth, kBuildBoth, ScoreChain(2, kSnowOn), twoStoreyLimit, kBuildBoth,
                  ScoreChain(2, kSnowOn), twoStoreyLimit, twoStoreyDamped,
-                 {"show Form_Fes DampingMode 2", "caption Form_Fes 評点算定（積雪時・制震あり）"}, kEnd}),
+                 {"show ScoreWindow DampingMode 2", "caption ScoreWindow 評点算定（積雪時・制震あり）"}, kEnd}),
          2, 0},
         {"4: two storeys, undamped", 2, SC::NoSnow, DC::Without, RK::Score,
          Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), twoStoreyLimit,
-                 {"show Form_Fes DampingMode 1", "caption Form_Fes 評点算定（雪なし・制震なし）"}, kEnd}),
+                 {"show ScoreWindow DampingMode 1", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
          1, 0},
         {"5: details of a one-storey house, no damping choice", 1, SC::NoSnow, DC::None, RK::Detail,
          Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), skeletons,
-                 {"show Form_Hyouji DampingMode 0", "centre Form_Hyouji",
-                  "caption Form_Hyouji 耐力剛性詳細（雪なし・制震なし）"},
+                 {"show WallTallyWindow DampingMode 0", "centre WallTallyWindow",
+                  "caption WallTallyWindow 耐力剛性詳細（雪なし・制震なし）"},
                  kEnd}),
          1, 0},
         {"5: details, damped choice, snow", 2, SC::Snow, DC::With, RK::Detail,
          Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), skeletons,
-                 {"show Form_Hyouji DampingMode 2", "centre Form_Hyouji",
-                  "caption Form_Hyouji 耐力剛性詳細（積雪時・制震なし）"},
+                 {"show WallTallyWindow DampingMode 2", "centre WallTallyWindow",
+                  "caption WallTallyWindow 耐力剛性詳細（積雪時・制震なし）"},
                  kEnd}),
          1, 0},
         {"6: N values of a one-storey house", 1, SC::NoSnow, DC::None, RK::NValue,
          Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
-                 {"tab 2 hidden", "show Form_Nchi DampingMode 0",
-                  "caption Form_Nchi 診断用Ｎ値（雪なし・制震なし）"},
+                 {"tab 2 hidden", "show NValueWindow DampingMode 0",
+                  "caption NValueWindow 診断用Ｎ値（雪なし・制震なし）"},
                  kEnd}),
          1, 1},
         {"6: N values of a two-storey house, snow", 2, SC::Snow, DC::Without, RK::NValue,
          Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
-                 {"tab 1 shown", "tab 2 shown", "show Form_Nchi DampingMode 1",
-                  "caption Form_Nchi 診断用Ｎ値（積雪時・制震なし）"},
+                 {"tab 1 shown", "tab 2 shown", "show NValueWindow DampingMode 1",
+                  "caption NValueWindow 診断用Ｎ値（積雪時・制震なし）"},
                  kEnd}),
          1, 1},
     };
@@ -226,7 +226,7 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     EXPECT_EQ(project->DampingMode, c.dampingAfter);
     EXPECT_EQ(project->NValueReady, c.nValueReady);
     // The snow grid takes part in the snow case only; the N-value branch leaves it.
-    EXPECT_EQ(project->Fes.StringGrid56.Enabled(), c.snow == SnowChoice::Snow || c.kind == ResultKind::NValue);
+    EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowChoice::Snow || c.kind == ResultKind::NValue);
     EXPECT_EQ(project->InputErrorFlag, 0);
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_FALSE(host.windowOpen);
@@ -261,7 +261,7 @@ TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
 TEST_F(DriverFixture, AFaultFoundStopsTheWindowAtOnce) {
     project->InputErrorFlag = 1;
     Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score);
-    EXPECT_EQ(host.log, Steps{"hide Form_nyuu_che"});
+    EXPECT_EQ(host.log, Steps{"hide InputCheckWindow"});
     EXPECT_TRUE(host.memo.empty());
 }
 
@@ -337,22 +337,22 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
 }
 
 TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
-    project->Fes.ScoreText = "1.20";
-    project->Fes.StringGrid1 = TextGrid(5, 9);
-    project->Hyouji.StringGrid11 = TextGrid(3, 3);
+    project->Score.ScoreText = "1.20";
+    project->Score.FloorLoadScoreGrid = TextGrid(5, 9);
+    project->WallTally.StringGrid11 = TextGrid(3, 3);
     project->Limit.Button[1] = {"評点（X方向）", true};
-    project->Nchi.NValueRowCount[SD_2F_Y] = 4;
+    project->NValue.NValueRowCount[SD_2F_Y] = 4;
     project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
     registry.Bind({StepKind::CalcStoreyStrengths}, [](Project& p) {
-        p.Fes.Score[SD_1F_X] = 0.8L;
+        p.Score.StoreyDirScore[SD_1F_X] = 0.8L;
         throw std::runtime_error("bad text");
     });
     EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
-    EXPECT_TRUE(project->Fes == FesResults{});
-    EXPECT_TRUE(project->Hyouji == HyoujiResults{});
+    EXPECT_TRUE(project->Score == ScoreResults{});
+    EXPECT_TRUE(project->WallTally == WallTallyResults{});
     EXPECT_TRUE(project->Limit == LimitResults{});
-    EXPECT_TRUE(project->Nchi == NValueResults{});
+    EXPECT_TRUE(project->NValue == NValueResults{});
     EXPECT_EQ(project->Kept.StoreyQ30[SD_1F_Y], 12.5L);
 }
 
@@ -426,7 +426,7 @@ TEST(StepRegistryTest, AFreshRegistryRunsNoBranchPastItsFirstUnboundStep) {
     auto project = std::make_unique<Project>();
     project->StoreyCount = 2;
     project->InputCheckRequested = 1;
-    project->Fes.ScoreText = "1.20";
+    project->Score.ScoreText = "1.20";
     StepRegistry registry;
     registry.Bind({StepKind::BuildWallRows, ST_1F}, [](Project&) {});
     registry.Bind({StepKind::BuildWallRows, ST_2F}, [](Project&) {});
@@ -443,7 +443,7 @@ TEST(StepRegistryTest, AFreshRegistryRunsNoBranchPastItsFirstUnboundStep) {
     }
     EXPECT_TRUE(host.memo.empty());
     EXPECT_TRUE(host.windowOpen);
-    EXPECT_TRUE(project->Fes == FesResults{});
+    EXPECT_TRUE(project->Score == ScoreResults{});
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ struct CalculationRun {
     }
     // The same plan taken for a one-storey house.
     void TakeAsOneStorey() {
-        project->Ippan.SetCheckBoxState(1, true);
-        project->Ippan.ComboBox(1).SelectItem(0);
+        project->ItemControls.SetCheckBoxState(1, true);
+        project->ItemControls.ComboBox(1).SelectItem(0);
         ASSERT_TRUE(StoreGeneralItems(*project));
         ASSERT_EQ(project->StoreyCount, 1);
     }

@@ -95,7 +95,7 @@ TEST_F(DocumentCommandsTest, AnEmptyPlanNameRefusesEitherSaveWithItsOwnMessage) 
 }
 
 TEST_F(DocumentCommandsTest, OverwriteSaveOfANewProjectAsksOnceThenWritesTheSameFile) {
-    project->Ippan.Edit(2) = "山田邸";
+    project->ItemControls.Edit(2) = "山田邸";
     const std::string path = PathOf("chosen.zm2");
     dialogs.answers = {path};
     EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, "山田邸"), " Zumorinv2.0 -" + path);
@@ -104,7 +104,7 @@ TEST_F(DocumentCommandsTest, OverwriteSaveOfANewProjectAsksOnceThenWritesTheSame
     EXPECT_EQ(project->ProjectFileName, path);
     EXPECT_EQ(PlanNameIn(path), "山田邸");
 
-    project->Ippan.Edit(2) = "山田邸2";
+    project->ItemControls.Edit(2) = "山田邸2";
     EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, "山田邸2"), std::nullopt);
     EXPECT_EQ(dialogs.proposals.size(), 1u);
     EXPECT_EQ(PlanNameIn(path), "山田邸2");
@@ -127,15 +127,15 @@ TEST_F(DocumentCommandsTest, OverwriteSaveWritesBackToTheOpenedFileWhateverItsPa
     // A "7" anywhere in the path once sent the save elsewhere.
     fs::create_directories(dir / "v7");
     const std::string path = PathOf("v7/plan7.zm2");
-    project->Ippan.Edit(2) = "旧";
+    project->ItemControls.Edit(2) = "旧";
     ASSERT_EQ(SaveProjectFile(*project, path), "");
 
     auto opened = std::make_unique<Project>();
     ResetProjectData(*opened);
     ASSERT_EQ(OpenProject(*opened, path, ResetGeneralItemsForm), "");
     ASSERT_EQ(opened->ProjectFileName, path);
-    EXPECT_EQ(opened->Ippan.Edit(2), "旧");
-    opened->Ippan.Edit(2) = "新";
+    EXPECT_EQ(opened->ItemControls.Edit(2), "旧");
+    opened->ItemControls.Edit(2) = "新";
     EXPECT_EQ(SaveProjectCommand(*opened, SaveKind::Overwrite, "新"), std::nullopt);
     EXPECT_TRUE(dialogs.proposals.empty());
     EXPECT_TRUE(messages.shown.empty());
@@ -145,7 +145,7 @@ TEST_F(DocumentCommandsTest, OverwriteSaveWritesBackToTheOpenedFileWhateverItsPa
 
 TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndTakesTheNewPath) {
     project->ProjectFileName = PathOf("first.zm2");
-    project->Ippan.Edit(2) = "a/b";
+    project->ItemControls.Edit(2) = "a/b";
     const std::string path = PathOf("second.zm2");
     dialogs.answers = {path};
     EXPECT_EQ(SaveProjectCommand(*project, SaveKind::SaveAs, "a/b"), " Zumorinv2.0 -" + path);
@@ -173,14 +173,14 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
         project->ColumnLists[ST_3F].Count = 1;
         // Results of every subsystem, among them values reset leaves alone,
         // and the values a run keeps for the next one.
-        project->Fes.LineStiffness[SD_1F_X][100] = 4;
-        project->Fes.ScoreText = "1.20";
-        project->Fes.StringGrid1 = TextGrid(5, 9);
-        project->Hyouji.StringGrid21 = TextGrid(2, 2);
+        project->Score.LineStiffness[SD_1F_X][100] = 4;
+        project->Score.ScoreText = "1.20";
+        project->Score.FloorLoadScoreGrid = TextGrid(5, 9);
+        project->WallTally.StringGrid21 = TextGrid(2, 2);
         project->Limit.StringGrid65 = TextGrid(6, 21);
         project->Limit.EditText[1] = "1.40";
-        project->Nchi.NValueRowCount[SD_1F_X] = 9;
-        project->Nchi.FrameLineNames[599] = "Y1.00通";
+        project->NValue.NValueRowCount[SD_1F_X] = 9;
+        project->NValue.FrameLineNames[599] = "Y1.00通";
         project->Kept.TwoStoreyKeptValues.TwoStoreyY2At30_X = 1.5L;
         project->Kept.StoreyQ30[SD_2F_Y] = 30;
         if (viaOpen) {
@@ -193,10 +193,10 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
         EXPECT_EQ(project->NValueReady, 0) << viaOpen;
         EXPECT_EQ(project->WallRowCount_1F_X, 0) << viaOpen;
         EXPECT_EQ(project->WallRows_2F_Y.Cells(WallRow::X1, 1), "0") << viaOpen;
-        EXPECT_TRUE(project->Fes == FesResults{}) << viaOpen;
-        EXPECT_TRUE(project->Hyouji == HyoujiResults{}) << viaOpen;
+        EXPECT_TRUE(project->Score == ScoreResults{}) << viaOpen;
+        EXPECT_TRUE(project->WallTally == WallTallyResults{}) << viaOpen;
         EXPECT_TRUE(project->Limit == LimitResults{}) << viaOpen;
-        EXPECT_TRUE(project->Nchi == NValueResults{}) << viaOpen;
+        EXPECT_TRUE(project->NValue == NValueResults{}) << viaOpen;
         EXPECT_TRUE(project->Kept == KeptValues{}) << viaOpen;
     }
 }
@@ -205,11 +205,11 @@ TEST_F(DocumentCommandsTest, ARefusedOpenLeavesTheProjectAndItsResults) {
     const std::string path = PathOf("short.zm2");
     WriteProjectTextLines(path, {"0", "x"});
     project->NValueReady = 1;
-    project->Fes.ScoreText = "1.20";
+    project->Score.ScoreText = "1.20";
     project->ProjectFileName = "/somewhere/else.zm2";
     EXPECT_NE(OpenProject(*project, path, ResetGeneralItemsForm), "");
     EXPECT_EQ(project->NValueReady, 1);
-    EXPECT_EQ(project->Fes.ScoreText, "1.20");
+    EXPECT_EQ(project->Score.ScoreText, "1.20");
     EXPECT_EQ(project->ProjectFileName, "/somewhere/else.zm2");
 }
 

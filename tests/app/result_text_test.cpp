@@ -12,22 +12,22 @@ namespace {
 TEST(ResultTextTest, BlocksInTheOrderOfTheStepsThenTheValues) {
     auto project = std::make_unique<Project>();
     Project& p = *project;
-    p.Fes.StringGrid1 = TextGrid(2, 2);
-    p.Fes.StringGrid1.Cells(0, 0) = "1F";
-    p.Fes.StringGrid1.Cells(1, 0) = "上段\n下段";
-    p.Fes.StringGrid1.Cells(1, 1) = "0.50";
-    p.Fes.RequiredAreaRows[ST_1F].Cells(7, 1) = "12.0";
-    p.Fes.AreaA1 = 2.675L;
+    p.Score.FloorLoadScoreGrid = TextGrid(2, 2);
+    p.Score.FloorLoadScoreGrid.Cells(0, 0) = "1F";
+    p.Score.FloorLoadScoreGrid.Cells(1, 0) = "上段\n下段";
+    p.Score.FloorLoadScoreGrid.Cells(1, 1) = "0.50";
+    p.Score.RequiredAreaRows[ST_1F].Cells(7, 1) = "12.0";
+    p.Score.AreaA1 = 2.675L;
 
     StepRegistry registry;
     registry.Bind({StepKind::CalcRequiredAreas}, [](Project&) {}, [](const Project& q, ResultSink& out) {
-        out.Table("RequiredAreaRows_1F", q.Fes.RequiredAreaRows[ST_1F]);
-        out.Real("AreaA1", q.Fes.AreaA1);
+        out.Table("RequiredAreaRows_1F", q.Score.RequiredAreaRows[ST_1F]);
+        out.Real("AreaA1", q.Score.AreaA1);
     });
     registry.Bind({StepKind::FillRequiredAreaGrid}, [](Project&) {}, [](const Project& q, ResultSink& out) {
-        out.Grid("Fes.StringGrid1", q.Fes.StringGrid1);
+        out.Grid("Fes.StringGrid1", q.Score.FloorLoadScoreGrid);
         // Handed over again by a later step: shown once, where it came first.
-        out.Real("AreaA1", q.Fes.AreaA1);
+        out.Real("AreaA1", q.Score.AreaA1);
         out.Value("ScoreText", "不明");
     });
 

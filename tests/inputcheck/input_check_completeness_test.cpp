@@ -20,7 +20,7 @@ struct CheckCase {
 };
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-ComboState& Box(Project& p, int n) { return p.Ippan.ComboBox(n); }
+ComboState& Box(Project& p, int n) { return p.ItemControls.ComboBox(n); }
 
 // Replaces the list's rectangles (x1, y1, x2, y2 each).
 void SetRects(RectList& list, std::initializer_list<RectRecord> rects) {
@@ -38,7 +38,7 @@ const CheckCase kCases[] = {
      [](Project& p) {
          p.GeneralItemTexts[0] = "-1";
          p.GeneralItemTexts[1] = "0";
-         p.Ippan.SetCheckBoxState(37, false);
+         p.ItemControls.SetCheckBoxState(37, false);
          for (int box : {23, 24, 35, 36, 37, 56}) Box(p, box).SetText("");
          p.SoilClass = 0;
      },
@@ -47,8 +47,8 @@ const CheckCase kCases[] = {
       "地震地域係数の入力がありません", "グリッドの入力がありません", kSoil, kSoil}},
     {"AnyBuildingSpecTickWill", 2,
      [](Project& p) {
-         p.Ippan.SetCheckBoxState(37, false);
-         p.Ippan.SetCheckBoxState(40, true);
+         p.ItemControls.SetCheckBoxState(37, false);
+         p.ItemControls.SetCheckBoxState(40, true);
      },
      {}},
     {"SoilClassOutOfRange", 2, [](Project& p) { p.SoilClass = 4; }, {kSoil}},
@@ -75,7 +75,7 @@ const CheckCase kCases[] = {
     {"HeightsTwoStoreys", 2,
      [](Project& p) {
          for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) Box(p, box).SetText("");
-         for (int tick : {73, 77, 81, 85, 89, 93, 97, 101, 105}) p.Ippan.SetCheckBoxState(tick, false);
+         for (int tick : {73, 77, 81, 85, 89, 93, 97, 101, 105}) p.ItemControls.SetCheckBoxState(tick, false);
      },
      {"最高の高さの入力がありません", "最高の高さのチェックがありません", "軒高の入力がありません",
       "軒高のチェックがありません", "2階階高の入力がありません", "2階階高のチェックがありません",
@@ -85,14 +85,14 @@ const CheckCase kCases[] = {
     {"HeightsOneStorey", 1,
      [](Project& p) {
          for (int box : {42, 48, 50, 52, 54}) Box(p, box).SetText("");
-         for (int tick : {101, 105}) p.Ippan.SetCheckBoxState(tick, false);
+         for (int tick : {101, 105}) p.ItemControls.SetCheckBoxState(tick, false);
      },
      {"1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません",
       "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"}},
     {"ReinforcedTickWillAndSecondRowIsNotRead", 2,
      [](Project& p) {
-         p.Ippan.SetCheckBoxState(73, false);
-         p.Ippan.SetCheckBoxState(74, true);
+         p.ItemControls.SetCheckBoxState(73, false);
+         p.ItemControls.SetCheckBoxState(74, true);
          Box(p, 39).SetText("");  // the second candidate row of the maximum height
      },
      {}},

@@ -11,7 +11,7 @@
 
 inline std::unique_ptr<Project> CompleteProject(int storeys) {
     auto p = NewGeneralItemsProject();
-    GeneralItemsModel& m = p->Ippan;
+    GeneralItemsModel& m = p->ItemControls;
     p->StoreyCount = storeys;
     p->InputCheckRequested = 1;
     p->GeneralItemTexts[0] = "1";

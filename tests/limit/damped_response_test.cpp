@@ -38,7 +38,7 @@ void AddDevices(Project& p, StoreyDir list, int t, int count, const char* q120, 
 std::unique_ptr<Project> OneStoreyWithDevices(long double H = 2.80L) {
     auto p = ResponseProject(1, 2);
     p->DampingMode = 2;
-    p->Fes.PartWeightTable.Cells(16, 4) = 160.0L;
+    p->Score.PartWeightTable.Cells(16, 4) = 160.0L;
     p->StoreyHeight1F_Present = H;
     for (Direction dir : {DIR_X, DIR_Y}) {
         SetStoreyCurve(*p, ST_1F, dir, {30.0L, 40.0L, 55.0L, 64.80L, 60.0L});
@@ -54,7 +54,7 @@ TEST(DampedOneStorey, WorkedExampleFillsBothGridsScoreAndVerdict) {
     auto p = OneStoreyWithDevices();
     p->Limit.EditText[1] = "0.95";
     p->Limit.EditText[2] = "NG";
-    p->Limit.Edit2Color = EditColour::Yellow;
+    p->Limit.Edit2Color = JudgementColour::Yellow;
     p->Limit.Button[3] = {"評点（X方向）", false};
     const SkeletonTable table = p->ElementSkeletonTable;
     CalcDampedResponse_OneStorey(*p, DIR_X);
@@ -81,13 +81,13 @@ TEST(DampedOneStorey, WorkedExampleFillsBothGridsScoreAndVerdict) {
 
     EXPECT_EQ(L.EditText[5], "1.40");
     EXPECT_EQ(L.EditText[6], "OK");
-    EXPECT_EQ(L.Edit6Color, EditColour::Lime);
+    EXPECT_EQ(L.Edit6Color, JudgementColour::Lime);
     EXPECT_EQ(L.Button[3].Caption, "評点(X方向)");
     EXPECT_FALSE(L.Button[3].Enabled);
     // The score without devices is emptied.
     EXPECT_EQ(L.EditText[1], "");
     EXPECT_EQ(L.EditText[2], "");
-    EXPECT_EQ(L.Edit2Color, EditColour::White);
+    EXPECT_EQ(L.Edit2Color, JudgementColour::White);
     // The damping of a device type stays in the procedure.
     EXPECT_EQ(p->ElementSkeletonTable, table);
     EXPECT_TRUE(messages.Texts().empty());
@@ -102,7 +102,7 @@ TEST(DampedOneStorey, YIsTheSameProcedureOnItsOwnControls) {
     EXPECT_EQ(L.StringGrid74, L.StringGrid72);
     EXPECT_EQ(L.EditText[7], "1.40");
     EXPECT_EQ(L.EditText[8], "OK");
-    EXPECT_EQ(L.Edit8Color, EditColour::Lime);
+    EXPECT_EQ(L.Edit8Color, JudgementColour::Lime);
     EXPECT_EQ(L.Button[4].Caption, "評点(Y方向)");
 }
 
@@ -154,8 +154,8 @@ std::unique_ptr<Project> TwoStoreysWithDevices() {
     p->StoreyHeight2F_Present = 2.65L;
     p->MaxHeight_Present = 7.50L;
     p->EaveHeight_Present = 6.10L;
-    p->Fes.PartWeightTable.Cells(25, 4) = 180.0L;
-    p->Fes.PartWeightTable.Cells(7, 4) = 95.0L;
+    p->Score.PartWeightTable.Cells(25, 4) = 180.0L;
+    p->Score.PartWeightTable.Cells(7, 4) = 95.0L;
     for (Direction dir : {DIR_X, DIR_Y}) {
         SetStoreyCurve(*p, ST_1F, dir, {40.10L, 60.20L, 85.30L, 98.40L, 92.10L});
         SetStoreyCurve(*p, ST_2F, dir, {30.20L, 45.31L, 62.10L, 70.80L, 66.40L});
@@ -233,7 +233,7 @@ TEST(DampedTwoStorey, ASecondStoreyWithoutDevicesKeepsItsOwnStiffness) {
 TEST(DampedTwoStorey, ZeroMassesShowDashesAndTheMessage) {
     ScopedRecordingMessages messages;
     auto p = TwoStoreysWithDevices();
-    p->Fes.PartWeightTable.Cells(7, 4) = 0;
+    p->Score.PartWeightTable.Cells(7, 4) = 0;
     CalcDampedResponse_TwoStorey(*p, DIR_X);
     CalcDampedResponse_TwoStorey(*p, DIR_Y);
     EXPECT_EQ(p->Limit.StringGrid75.Cells(1, 9), "--");

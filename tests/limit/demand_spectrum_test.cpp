@@ -69,15 +69,15 @@ TEST(LimitScore, IsCutNotRoundedAndJudgedOnTheRatio) {
     struct Case {
         long double q4, qns4;
         const char *score, *verdict;
-        EditColour colour;
+        JudgementColour colour;
     };
     const Case cases[] = {
-        {44.80L, 81.09L, "0.55", "NG", EditColour::Yellow},
-        {50.00L, 50.00L, "1.00", "OK", EditColour::Lime},
-        {99.99L, 100.00L, "0.99", "NG", EditColour::Yellow},
-        {123.90L, 100.00L, "1.23", "OK", EditColour::Lime},
+        {44.80L, 81.09L, "0.55", "NG", JudgementColour::Yellow},
+        {50.00L, 50.00L, "1.00", "OK", JudgementColour::Lime},
+        {99.99L, 100.00L, "0.99", "NG", JudgementColour::Yellow},
+        {123.90L, 100.00L, "1.23", "OK", JudgementColour::Lime},
         // No shear response at 1/30: no ratio, and nothing judged.
-        {44.80L, 0.0L, "--", "--", EditColour::White},
+        {44.80L, 0.0L, "--", "--", JudgementColour::White},
     };
     for (const Case& c : cases) {
         const LimitScore s = CalcLimitScore(c.q4, c.qns4);

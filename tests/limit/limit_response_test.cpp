@@ -26,7 +26,7 @@ void ExpectRows(const TextGrid& g, const Row (&rows)[N]) {
 // One storey, soil class 2, Z 1.0, W 160 kN, H 2.80 m.
 std::unique_ptr<Project> OneStorey(int soilClass, const DriftValues& q) {
     auto p = ResponseProject(1, soilClass);
-    p->Fes.PartWeightTable.Cells(16, 4) = 160.0L;
+    p->Score.PartWeightTable.Cells(16, 4) = 160.0L;
     p->StoreyHeight1F_Present = 2.80L;
     for (Direction dir : {DIR_X, DIR_Y}) SetStoreyCurve(*p, ST_1F, dir, q);
     return p;
@@ -67,7 +67,7 @@ TEST(OneStoreyResponse, FillsTheGridScoreAndVerdict) {
     ExpectRows(g, rows);
     EXPECT_EQ(p->Limit.EditText[1], "0.55");
     EXPECT_EQ(p->Limit.EditText[2], "NG");
-    EXPECT_EQ(p->Limit.Edit2Color, EditColour::Yellow);
+    EXPECT_EQ(p->Limit.Edit2Color, JudgementColour::Yellow);
     EXPECT_EQ(p->Limit.Button[1].Caption, "評点(X方向)");
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -101,7 +101,7 @@ TEST(OneStoreyResponse, ADirectionWithoutStrengthShowsDashesAndOneMessage) {
     EXPECT_EQ(L.EditText[1], "0.55");
     EXPECT_EQ(L.EditText[3], "--");
     EXPECT_EQ(L.EditText[4], "--");
-    EXPECT_EQ(L.Edit4Color, EditColour::White);
+    EXPECT_EQ(L.Edit4Color, JudgementColour::White);
     // The run shows what its steps noted, once, at its end.
     ShowUndefinedCases(*p);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -122,8 +122,8 @@ TEST(OneStoreyResponse, ActsOnlyForOneStorey) {
 std::unique_ptr<Project> TwoStorey(int dampingMode) {
     auto p = ResponseProject(2, 2);
     p->DampingMode = dampingMode;
-    p->Fes.PartWeightTable.Cells(25, 4) = 180.0L;
-    p->Fes.PartWeightTable.Cells(7, 4) = 95.0L;
+    p->Score.PartWeightTable.Cells(25, 4) = 180.0L;
+    p->Score.PartWeightTable.Cells(7, 4) = 95.0L;
     p->StoreyHeight1F_Present = 2.88L;
     p->StoreyHeight2F_Present = 2.65L;
     p->MaxHeight_Present = 7.2L;

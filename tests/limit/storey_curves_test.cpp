@@ -38,7 +38,7 @@ struct CurveProject {
     }
     // K = 1200 in X, ey = 0.50 m, Ys = 2.00 m; torsional rigidity Kr.
     void Torsion(StoreyNo storey, long double Kr) {
-        FesResults& f = p->Fes;
+        ScoreResults& f = p->Score;
         f.LineStiffness[StoreyDirOf(storey, DIR_X)][kLineTotalX] = 1200;
         f.EccentricDistance[storey] = {0, 0.50L};
         f.RigidityCentre[storey] = {0, 2.00L};

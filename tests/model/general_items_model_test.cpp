@@ -9,13 +9,13 @@ namespace {
 
 std::vector<std::string> WeightTexts(const Project& p) {
     std::vector<std::string> texts;
-    for (int n = 57; n <= 63; ++n) texts.push_back(p.Ippan.ComboBox(n).Text());
+    for (int n = 57; n <= 63; ++n) texts.push_back(p.ItemControls.ComboBox(n).Text());
     return texts;
 }
 
 TEST(GeneralItemsReset, DefaultsOfControlsAndValues) {
     auto p = NewGeneralItemsProject();
-    const GeneralItemsModel& m = p->Ippan;
+    const GeneralItemsModel& m = p->ItemControls;
     EXPECT_EQ(m.Edit(1), "0");
     EXPECT_EQ(m.Edit(2), "");
     EXPECT_EQ(m.Edit(5), "000.00");
@@ -23,7 +23,7 @@ TEST(GeneralItemsReset, DefaultsOfControlsAndValues) {
     EXPECT_EQ(m.Edit(25), "000.00");
     EXPECT_EQ(m.Edit(60), "000.0");
     EXPECT_EQ(m.Edit(61), "0");
-    EXPECT_TRUE(m.Memo1.empty());
+    EXPECT_TRUE(m.PolicyMemo.empty());
     EXPECT_EQ(m.ComboBox(1).Text(), "2階建");
     EXPECT_EQ(m.ComboBox(2).Text(), "平屋");
     EXPECT_EQ(m.ComboBox(10).Text(), "火打5m2+矩勾配杉板9x180垂木転ばし@500N50@150");
@@ -106,7 +106,7 @@ TEST(GeneralItemsPlanning, CountDecidesTheOpenColumn) {
         SetEditText(*p, 1, "3");  // a reinforcement plan to start from
         ScopedRecordingMessages messages;
         SetEditText(*p, 1, c.text);
-        EXPECT_EQ(p->Ippan.Planning, c.state);
+        EXPECT_EQ(p->ItemControls.Planning, c.state);
         EXPECT_EQ(p->ReinforcementPlan, c.plan);
         // The one message and no second error.
         EXPECT_EQ(messages.Texts(), c.message ? std::vector<std::string>{"半角整数を入力します"}
@@ -139,9 +139,9 @@ TEST(GeneralItemsMemo, AtMostEightLines) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 12; ++i) lines.push_back("line" + std::to_string(i));
     SetMemoLines(*p, lines);
-    EXPECT_EQ(p->Ippan.Memo1, std::vector<std::string>(lines.begin(), lines.begin() + 8));
+    EXPECT_EQ(p->ItemControls.PolicyMemo, std::vector<std::string>(lines.begin(), lines.begin() + 8));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(4, "補強方針の入力は8行まで！"));
-    EXPECT_FALSE(MemoRefusesEnter(p->Ippan));
+    EXPECT_FALSE(MemoRefusesEnter(p->ItemControls));
 }
 
 TEST(GeneralItemsPresets, TwoStoreyHeavyOnRowOneReinforced) {
@@ -169,19 +169,19 @@ TEST(GeneralItemsPresets, OneStoreyClearsTheUpperStorey) {
     p->StoreyCount = 1;
     SetCheckBox(*p, 37, true);
     EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"", "", "", "", "0.70", "1.00", "0.35"}));
-    EXPECT_EQ(p->Ippan.ComboBox(57).ItemIndex(), -1);
+    EXPECT_EQ(p->ItemControls.ComboBox(57).ItemIndex(), -1);
 }
 
 TEST(GeneralItemsPresets, OneStoreyRefusesUpperWeights) {
     auto p = NewGeneralItemsProject();
     ScopedRecordingMessages messages;
     UserSelectComboItem(*p, 57, 2);  // two storeys: taken as chosen
-    EXPECT_EQ(p->Ippan.ComboBox(57).Text(), "0.95");
+    EXPECT_EQ(p->ItemControls.ComboBox(57).Text(), "0.95");
     p->StoreyCount = 1;
     UserSelectComboItem(*p, 57, 2);
     UserSetComboText(*p, 60, "0.8");
-    EXPECT_EQ(p->Ippan.ComboBox(57).Text(), "0");
-    EXPECT_EQ(p->Ippan.ComboBox(60).Text(), "0");
+    EXPECT_EQ(p->ItemControls.ComboBox(57).Text(), "0");
+    EXPECT_EQ(p->ItemControls.ComboBox(60).Text(), "0");
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{"平屋のとき2階屋根は「０」入力", "平屋のとき2階床は「０」入力"}));
 }

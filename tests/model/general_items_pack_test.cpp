@@ -54,7 +54,7 @@ TEST(PackGeneralItems, NewProject) {
 
 // Every item set, with texts that no unpacking rule changes.
 void FillEveryItem(Project& p) {
-    GeneralItemsModel& m = p.Ippan;
+    GeneralItemsModel& m = p.ItemControls;
     SetEditText(p, 1, "2");
     SetEditText(p, 2, "計画A");
     SetEditText(p, 3, "東京都");
@@ -75,7 +75,7 @@ void FillEveryItem(Project& p) {
     m.ComboBox(63).SelectItem(0);
     for (int c = 1; c <= 6; ++c)
         for (int r = 1; r <= 15; ++r)
-            if (r != 10 || c == 6) m.StringGrid1.Cells(c, r) = std::to_string(c) + "." + std::to_string(r);
+            if (r != 10 || c == 6) m.UserElementGrid.Cells(c, r) = std::to_string(c) + "." + std::to_string(r);
     p.StoreyCount = 1;
 }
 
@@ -95,11 +95,11 @@ TEST(PackGeneralItems, SaveOpenSaveGivesTheSameTexts) {
     EXPECT_EQ(reopened->GeneralItemTexts, saved);
     EXPECT_EQ(reopened->StoreyCount, 1);
     EXPECT_EQ(reopened->GridModule, 1000);
-    EXPECT_EQ(reopened->Ippan.ComboBox(57).Text(), "1.0");
-    EXPECT_EQ(reopened->Ippan.Planning, PlanningState::Reinforcement);
+    EXPECT_EQ(reopened->ItemControls.ComboBox(57).Text(), "1.0");
+    EXPECT_EQ(reopened->ItemControls.Planning, PlanningState::Reinforcement);
     EXPECT_EQ(reopened->ReinforcementPlan, 1);
-    EXPECT_EQ(reopened->Ippan.Memo1, p->Ippan.Memo1);
-    for (int n = 1; n <= 108; ++n) EXPECT_EQ(reopened->Ippan.CheckBox(n), p->Ippan.CheckBox(n)) << n;
+    EXPECT_EQ(reopened->ItemControls.PolicyMemo, p->ItemControls.PolicyMemo);
+    for (int n = 1; n <= 108; ++n) EXPECT_EQ(reopened->ItemControls.CheckBox(n), p->ItemControls.CheckBox(n)) << n;
 }
 
 std::string FileBytes(const std::string& path) {
@@ -124,14 +124,14 @@ TEST(PackGeneralItems, FileSavedOpenedAndSavedAgainIsTheSame) {
     EXPECT_TRUE(messages.Texts().empty());
     ASSERT_EQ(SaveProjectFile(*q, second), "");
     EXPECT_EQ(FileBytes(first), FileBytes(second));
-    EXPECT_EQ(q->Ippan.Edit(2), "計画A");
+    EXPECT_EQ(q->ItemControls.Edit(2), "計画A");
 }
 
 TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {
     auto p = NewGeneralItemsProject();
     PackGeneralItems(*p);
     auto reopened = Open(p->GeneralItemTexts);
-    const TextGrid& grid = reopened->Ippan.StringGrid1;
+    const TextGrid& grid = reopened->ItemControls.UserElementGrid;
     EXPECT_EQ(grid.Cells(0, 10), "D1 ルクダン(K型Br)");
     EXPECT_EQ(grid.Cells(1, 10), "000.00");
     EXPECT_EQ(grid.Cells(2, 10), "5.07");
@@ -141,8 +141,8 @@ TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {
     edited[244] = "9.99";
     edited[304] = "1.5";
     auto fromEdited = Open(edited);
-    EXPECT_EQ(fromEdited->Ippan.StringGrid1.Cells(2, 10), "5.07");
-    EXPECT_EQ(fromEdited->Ippan.StringGrid1.Cells(6, 10), "1.5");
+    EXPECT_EQ(fromEdited->ItemControls.UserElementGrid.Cells(2, 10), "5.07");
+    EXPECT_EQ(fromEdited->ItemControls.UserElementGrid.Cells(6, 10), "1.5");
     BuildElementSkeletonTable(*fromEdited);
     EXPECT_EQ(fromEdited->ElementSkeletonTable.Cells(7, 29), "5.07");
     // A file saved after an open of the older layout holds the curve one
@@ -152,7 +152,7 @@ TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {
     for (int c = 1; c <= 5; ++c) shifted[229 + 15 * (c - 1)] = oldRow[c - 1];
     auto fromShifted = Open(shifted);
     const char* newRow[] = {"000.00", "5.07", "7.87", "11.41", "14.24", "0.0"};
-    for (int c = 1; c <= 6; ++c) EXPECT_EQ(fromShifted->Ippan.StringGrid1.Cells(c, 10), newRow[c - 1]) << c;
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(fromShifted->ItemControls.UserElementGrid.Cells(c, 10), newRow[c - 1]) << c;
 }
 
 TEST(UnpackGeneralItems, NormalisedTexts) {
@@ -169,8 +169,8 @@ TEST(UnpackGeneralItems, NormalisedTexts) {
     t[213] = "1";  // an item number from an older file
     t[58] = "x";
     auto reopened = Open(t);
-    const GeneralItemsModel& m = reopened->Ippan;
-    EXPECT_EQ(m.Memo1, (std::vector<std::string>{"a", "b"}));
+    const GeneralItemsModel& m = reopened->ItemControls;
+    EXPECT_EQ(m.PolicyMemo, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(m.Edit(11), "000.00");
     EXPECT_EQ(m.Edit(13), "000.00");
     // The area edit stores its text where the text changed.
@@ -193,7 +193,7 @@ TEST(UnpackGeneralItems, IntegerSlotThatDoesNotReadChangesNoControl) {
         auto q = NewGeneralItemsProject();
         q->GeneralItemTexts = t;
         EXPECT_THROW(UnpackGeneralItems(*q), EConvertError);
-        EXPECT_EQ(q->Ippan.Edit(2), "");
+        EXPECT_EQ(q->ItemControls.Edit(2), "");
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(StoreGeneralItems, LeavingTheWindowGivesTheModelValues) {
     auto p = NewGeneralItemsProject();
-    GeneralItemsModel& m = p->Ippan;
+    GeneralItemsModel& m = p->ItemControls;
     UserSelectComboItem(*p, 19, 1);  // 重い建物
     SetCheckBox(*p, 1, true);        // 2階建 (row 1 default)
     SetCheckBox(*p, 37, true);
@@ -55,10 +55,10 @@ TEST(StoreGeneralItems, StoreyTickOrder) {
         SCOPED_TRACE(c.name);
         auto p = NewGeneralItemsProject();
         for (auto [tick, item] : c.ticksAndItems) {
-            p->Ippan.ComboBox(tick <= 2 ? 1 : 2).SelectItem(item);
+            p->ItemControls.ComboBox(tick <= 2 ? 1 : 2).SelectItem(item);
             SetCheckBox(*p, tick, true);
         }
-        if (c.storeys == 1) p->Ippan.ComboBox(61).SetText("0.95");
+        if (c.storeys == 1) p->ItemControls.ComboBox(61).SetText("0.95");
         ASSERT_TRUE(StoreGeneralItems(*p));
         EXPECT_EQ(p->StoreyCount, c.storeys);
     }
@@ -66,7 +66,7 @@ TEST(StoreGeneralItems, StoreyTickOrder) {
 
 TEST(StoreGeneralItems, HeightsPerState) {
     auto p = NewGeneralItemsProject();
-    GeneralItemsModel& m = p->Ippan;
+    GeneralItemsModel& m = p->ItemControls;
     m.ComboBox(38).SetText("6.6");
     m.ComboBox(39).SetText("7.0");
     SetCheckBox(*p, 73, true);
@@ -85,7 +85,7 @@ TEST(StoreGeneralItems, HeightsPerState) {
 
 TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
     auto p = NewGeneralItemsProject();
-    GeneralItemsModel& m = p->Ippan;
+    GeneralItemsModel& m = p->ItemControls;
     m.ComboBox(23).SelectItem(2);
     SetCheckBox(*p, 46, true);
     m.ComboBox(36).SelectItem(2);
@@ -123,7 +123,7 @@ TEST(StoreGeneralItems, SnowTable) {
         SCOPED_TRACE(row.text);
         auto p = NewGeneralItemsProject();
         p->SnowDepth = -1;
-        p->Ippan.ComboBox(35).SetText(row.text);
+        p->ItemControls.ComboBox(35).SetText(row.text);
         SetCheckBox(*p, 70, true);
         ASSERT_TRUE(StoreGeneralItems(*p));
         EXPECT_EQ(p->SnowLoadAddition, StrToFloat(row.addition));
@@ -147,7 +147,7 @@ TEST(StoreGeneralItems, SlotRulesOfTheTransfer) {
 
 TEST(StoreGeneralItems, EmptyPartWeightStopsWithItsMessageOnly) {
     auto p = NewGeneralItemsProject();
-    GeneralItemsModel& m = p->Ippan;
+    GeneralItemsModel& m = p->ItemControls;
     m.ComboBox(60).SelectItem(0);
     SetCheckBox(*p, 1, true);
     m.ComboBox(1).SelectItem(0);  // the form now shows one storey ...
@@ -164,7 +164,7 @@ TEST(StoreGeneralItems, EmptyPartWeightStopsWithItsMessageOnly) {
 
 TEST(StoreGeneralItems, TwoStoreyEmptyFloorWeight) {
     auto p = NewGeneralItemsProject();
-    p->Ippan.ComboBox(60).SelectItem(0);
+    p->ItemControls.ComboBox(60).SelectItem(0);
     ScopedRecordingMessages messages;
     EXPECT_FALSE(StoreGeneralItems(*p));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"2階床の部位自重の入力がありません"});
@@ -173,8 +173,8 @@ TEST(StoreGeneralItems, TwoStoreyEmptyFloorWeight) {
 TEST(StoreGeneralItems, ZeroWeightIsReportedAndTaken) {
     auto p = NewGeneralItemsProject();
     SetCheckBox(*p, 1, true);
-    p->Ippan.ComboBox(1).SelectItem(0);
-    p->Ippan.ComboBox(61).SetText("0");
+    p->ItemControls.ComboBox(1).SelectItem(0);
+    p->ItemControls.ComboBox(61).SetText("0");
     p->GeneralItemTexts[217] = "old";
     ScopedRecordingMessages messages;
     EXPECT_TRUE(StoreGeneralItems(*p));
@@ -196,21 +196,21 @@ struct UnreadableCase {
 const UnreadableCase kUnreadableCases[] = {
     {"TickedHeightBlank",
      [](Project& p) {
-         p.Ippan.ComboBox(46).SelectItem(8);  // " "
+         p.ItemControls.ComboBox(46).SelectItem(8);  // " "
          SetCheckBox(p, 89, true);
      },
      "土台天（現況）の「 」は数値ではありません", 46, 0, 0},
     {"SecondRowReinforcedHeight",
      [](Project& p) {
-         p.Ippan.ComboBox(39).SetText("7,0");
+         p.ItemControls.ComboBox(39).SetText("7,0");
          SetCheckBox(p, 76, true);
      },
      "最高の高さ（補強後）の「7,0」は数値ではありません", 39, 0, 0},
-    {"PartWeight", [](Project& p) { p.Ippan.ComboBox(62).SetText("abc"); }, "1階外壁の「abc」は数値ではありません", 62, 0,
+    {"PartWeight", [](Project& p) { p.ItemControls.ComboBox(62).SetText("abc"); }, "1階外壁の「abc」は数値ではありません", 62, 0,
      0},
-    {"UserElementCell", [](Project& p) { p.Ippan.StringGrid1.Cells(3, 2) = "1..2"; },
+    {"UserElementCell", [](Project& p) { p.ItemControls.UserElementGrid.Cells(3, 2) = "1..2"; },
      "U-2（1/60）の「1..2」は数値ではありません", 0, 3, 2},
-    {"EmptyDamperCell", [](Project& p) { p.Ippan.StringGrid1.Cells(5, 10) = ""; },
+    {"EmptyDamperCell", [](Project& p) { p.ItemControls.UserElementGrid.Cells(5, 10) = ""; },
      "D1 ルクダン(K型Br)（1/15）の「」は数値ではありません", 0, 5, 10},
 };
 
@@ -218,7 +218,7 @@ TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
     for (const UnreadableCase& c : kUnreadableCases) {
         SCOPED_TRACE(c.name);
         auto p = NewGeneralItemsProject();
-        GeneralItemsModel& m = p->Ippan;
+        GeneralItemsModel& m = p->ItemControls;
         m.ComboBox(35).SelectItem(6);
         SetCheckBox(*p, 69, true);
         SetCheckBox(*p, 1, true);
@@ -240,8 +240,8 @@ TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
 
 TEST(StoreGeneralItems, TextsNobodyReadsAsNumbersAreTaken) {
     auto p = NewGeneralItemsProject();
-    p->Ippan.ComboBox(38).SetText("abc");  // an unticked height
-    p->Ippan.StringGrid1.Cells(6, 3) = "x";  // the column without an angle
+    p->ItemControls.ComboBox(38).SetText("abc");  // an unticked height
+    p->ItemControls.UserElementGrid.Cells(6, 3) = "x";  // the column without an angle
     ScopedRecordingMessages messages;
     EXPECT_TRUE(StoreGeneralItems(*p));
     EXPECT_TRUE(messages.Texts().empty());

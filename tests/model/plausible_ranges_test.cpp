@@ -26,7 +26,7 @@ TEST(PlausibleRanges, EveryHeightItemOfferedLiesInside) {
         const PlausibleRange* range = HeightRange(item);
         if (!range) continue;
         for (const ItemRow& row : HeightItems()[item].rows)
-            for (const std::string& text : p->Ippan.ComboBox(row.combo).Items()) {
+            for (const std::string& text : p->ItemControls.ComboBox(row.combo).Items()) {
                 long double value = 0;
                 if (!TryStrToFloat(text, value)) continue;  // the blank items
                 EXPECT_TRUE(Within(*range, value)) << HeightItems()[item].caption << " " << text;
@@ -38,7 +38,7 @@ TEST(PlausibleRanges, EveryHeightItemOfferedLiesInside) {
 TEST(PlausibleRanges, EveryPartWeightOfferedLiesInside) {
     auto p = NewGeneralItemsProject();
     for (const PartWeightBox& box : PartWeightBoxes()) {
-        const ComboState& combo = p->Ippan.ComboBox(box.combo);
+        const ComboState& combo = p->ItemControls.ComboBox(box.combo);
         for (const std::string& text : combo.Items())
             if (!text.empty()) EXPECT_TRUE(Within(PartWeightRange(), StrToFloat(text))) << box.caption << " " << text;
         EXPECT_TRUE(Within(PartWeightRange(), StrToFloat(combo.Text()))) << box.caption;
@@ -47,7 +47,7 @@ TEST(PlausibleRanges, EveryPartWeightOfferedLiesInside) {
 
 TEST(PlausibleRanges, TheUserGridOfANewProjectLiesInside) {
     auto p = NewGeneralItemsProject();
-    const TextGrid& grid = p->Ippan.StringGrid1;
+    const TextGrid& grid = p->ItemControls.UserElementGrid;
     for (int r = 1; r <= 15; ++r)
         for (int c = 1; c <= 5; ++c)
             EXPECT_TRUE(Within(ElementStrengthRange(), StrToFloat(grid.Cells(c, r)))) << r << "/" << c;

@@ -65,43 +65,43 @@ std::unique_ptr<Project> UsedProject() {
     q.WallRows_1F_X[5][WallRow::X1] = "144";
     q.WallRowCount_1F_X = 5;
     q.ElementSkeletonTable.Fill("2.11");
-    q.Fes.FloorLoadRfl = q.Fes.FloorLoadQKfl2 = q.Fes.FloorLoadQKfl1 = 2.5L;
-    q.Fes.AreaA1 = q.Fes.AreaA2 = 40;
-    q.Fes.StoreyDirResult.Fill(12);
-    q.Fes.GravityCentre[ST_2F] = {1, 2};
-    q.Fes.RigidityCentrePx[ST_1F] = {3, 4};
-    q.Fes.ElasticRadius[ST_2F] = {5, 6};
-    q.Fes.EccentricityRatio[SD_2F_Y] = 0.3L;
-    q.Fes.FeFactor[SD_1F_Y] = q.Fes.FsFactor[SD_2F_X] = 0.8L;
-    q.Fes.EccentricityFactorInv.Fill(1);
-    q.Fes.StiffnessRatioValues.Fill(1);
-    q.Fes.PartUnitWeights.Fill(1);
-    q.Fes.PartAreas.Fill(1);
-    q.Fes.PartWeightTable.Fill(1);
-    q.Fes.LineStrength[SD_1F_X].Fill(4);
-    q.Fes.LineStrength[SD_2F_Y].Fill(4);
-    q.Fes.LineStiffness[SD_1F_X].Fill(4);
-    q.Fes.RequiredAreaRows[ST_2F].Fill("1.00");
-    q.Fes.FloorMagRows[ST_1F].Fill("1.00");
-    q.Fes.RequiredAreaRowCount[ST_1F] = q.Fes.FloorMagRowCount[ST_2F] = 20;
-    q.Fes.ShapeFactorCd = 1.3L;
-    q.Fes.AverageFloorMagnification[ST_1F] = 1.1L;
-    q.Fes.Score.Fill(1.2L);
-    q.Fes.ScoreText = "1.20";
+    q.Score.FloorLoadRfl = q.Score.FloorLoadQKfl2 = q.Score.FloorLoadQKfl1 = 2.5L;
+    q.Score.AreaA1 = q.Score.AreaA2 = 40;
+    q.Score.PossessedStrength.Fill(12);
+    q.Score.GravityCentre[ST_2F] = {1, 2};
+    q.Score.RigidityCentrePx[ST_1F] = {3, 4};
+    q.Score.ElasticRadius[ST_2F] = {5, 6};
+    q.Score.EccentricityRatio[SD_2F_Y] = 0.3L;
+    q.Score.FeFactor[SD_1F_Y] = q.Score.FsFactor[SD_2F_X] = 0.8L;
+    q.Score.EccentricityFactorInv.Fill(1);
+    q.Score.StiffnessRatioValues.Fill(1);
+    q.Score.PartUnitWeights.Fill(1);
+    q.Score.PartAreas.Fill(1);
+    q.Score.PartWeightTable.Fill(1);
+    q.Score.LineStrength[SD_1F_X].Fill(4);
+    q.Score.LineStrength[SD_2F_Y].Fill(4);
+    q.Score.LineStiffness[SD_1F_X].Fill(4);
+    q.Score.RequiredAreaRows[ST_2F].Fill("1.00");
+    q.Score.FloorMagRows[ST_1F].Fill("1.00");
+    q.Score.RequiredAreaRowCount[ST_1F] = q.Score.FloorMagRowCount[ST_2F] = 20;
+    q.Score.ShapeFactorCd = 1.3L;
+    q.Score.AverageFloorMagnification[ST_1F] = 1.1L;
+    q.Score.StoreyDirScore.Fill(1.2L);
+    q.Score.ScoreText = "1.20";
     q.Kept.StoreyQ120[SD_2F_Y] = 30;
     q.Kept.TwoStoreyKeptValues = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    q.Nchi.OutlineRectCount[ST_2F] = 2;
-    q.Nchi.OutlineCorners[ST_1F][40] = {1, 2, 1};
-    q.Nchi.NValueWallInput[SD_2F_Y][100][15] = 1;
-    q.Nchi.NValueColumns[SD_1F_Y][200][15] = 1;
-    q.Nchi.HardwareClass[SD_2F_X][100] = {1, 2, 3};
-    q.Nchi.NValueLinkTable[DIR_Y][200][30] = 1;
-    q.Nchi.NValueUpperTable[DIR_X][200][30] = 1;
-    q.Nchi.FrameLineCoords[DIR_Y][300] = 828;
-    q.Nchi.NValueRows[SD_2F_Y][100][19] = "12.3";
-    q.Nchi.NValueRowCount[SD_1F_X] = 9;
-    q.Nchi.FrameLineNames.Fill("X1.00通");
-    q.Fes.TorsionPlanMarks[ST_2F] = {1, 2, 3, 4, "d", "t"};
+    q.NValue.OutlineRectCount[ST_2F] = 2;
+    q.NValue.OutlineCorners[ST_1F][40] = {1, 2, 1};
+    q.NValue.NValueWallInput[SD_2F_Y][100][15] = 1;
+    q.NValue.NValueColumns[SD_1F_Y][200][15] = 1;
+    q.NValue.HardwareClass[SD_2F_X][100] = {1, 2, 3};
+    q.NValue.NValueLinkTable[DIR_Y][200][30] = 1;
+    q.NValue.NValueUpperTable[DIR_X][200][30] = 1;
+    q.NValue.FrameLineCoords[DIR_Y][300] = 828;
+    q.NValue.NValueRows[SD_2F_Y][100][19] = "12.3";
+    q.NValue.NValueRowCount[SD_1F_X] = 9;
+    q.NValue.FrameLineNames.Fill("X1.00通");
+    q.Score.TorsionPlanMarks[ST_2F] = {1, 2, 3, 4, "d", "t"};
     q.CalculatedStoreys = 2;
     return p;
 }
@@ -142,40 +142,40 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     for (int c = 0; c <= 10; ++c)
         for (int r = 0; r <= 40; ++r) EXPECT_EQ(q.ElementSkeletonTable.Cells(c, r), "0");
 
-    EXPECT_EQ(q.Fes.FloorLoadRfl, 1.0L);
-    EXPECT_EQ(q.Fes.FloorLoadQKfl2, 1.0L);
-    EXPECT_EQ(q.Fes.AreaA1 + q.Fes.AreaA2, 0);
-    EXPECT_EQ(q.Fes.StoreyDirResult, (Table<long double, SD_1F_X, SD_2F_Y>{}));
-    EXPECT_EQ(q.Fes.GravityCentre[ST_2F], PointF{});
-    EXPECT_EQ(q.Fes.RigidityCentrePx[ST_1F], PointI{});
-    EXPECT_EQ(q.Fes.ElasticRadius[ST_2F], PointF{});
-    EXPECT_EQ(q.Fes.EccentricityRatio[SD_2F_Y], 0);
-    EXPECT_EQ(q.Fes.FeFactor[SD_1F_Y], 0);
-    EXPECT_EQ(q.Fes.FsFactor[SD_2F_X], 0);
-    EXPECT_EQ(q.Fes.EccentricityFactorInv, (Table<long double, 0, 3>{}));
-    EXPECT_EQ(q.Fes.StiffnessRatioValues, (Table<long double, 0, 9>{}));
-    EXPECT_EQ(q.Fes.PartUnitWeights, (Table<long double, 1, 25>{}));
-    EXPECT_EQ(q.Fes.PartAreas, (Table<long double, 1, 25>{}));
-    EXPECT_EQ(q.Fes.PartWeightTable, (CellTable<long double, 1, 25, 1, 10>{}));
-    for (int i = 1; i <= 208; ++i) EXPECT_EQ(q.Fes.LineStrength[SD_1F_X][i], 0) << i;
-    for (int i = 1; i <= 128; ++i) EXPECT_EQ(q.Fes.LineStrength[SD_2F_Y][i], 0) << i;
-    EXPECT_EQ(q.Fes.RequiredAreaRowCount[ST_1F], 0);
-    EXPECT_EQ(q.Fes.FloorMagRowCount[ST_2F], 0);
-    EXPECT_EQ(q.Fes.RequiredAreaRows[ST_2F].Cells(7, 20), "0");
-    EXPECT_EQ(q.Fes.FloorMagRows[ST_1F].Cells(8, 20), "0");
+    EXPECT_EQ(q.Score.FloorLoadRfl, 1.0L);
+    EXPECT_EQ(q.Score.FloorLoadQKfl2, 1.0L);
+    EXPECT_EQ(q.Score.AreaA1 + q.Score.AreaA2, 0);
+    EXPECT_EQ(q.Score.PossessedStrength, (Table<long double, SD_1F_X, SD_2F_Y>{}));
+    EXPECT_EQ(q.Score.GravityCentre[ST_2F], PointF{});
+    EXPECT_EQ(q.Score.RigidityCentrePx[ST_1F], PointI{});
+    EXPECT_EQ(q.Score.ElasticRadius[ST_2F], PointF{});
+    EXPECT_EQ(q.Score.EccentricityRatio[SD_2F_Y], 0);
+    EXPECT_EQ(q.Score.FeFactor[SD_1F_Y], 0);
+    EXPECT_EQ(q.Score.FsFactor[SD_2F_X], 0);
+    EXPECT_EQ(q.Score.EccentricityFactorInv, (Table<long double, 0, 3>{}));
+    EXPECT_EQ(q.Score.StiffnessRatioValues, (Table<long double, 0, 9>{}));
+    EXPECT_EQ(q.Score.PartUnitWeights, (Table<long double, 1, 25>{}));
+    EXPECT_EQ(q.Score.PartAreas, (Table<long double, 1, 25>{}));
+    EXPECT_EQ(q.Score.PartWeightTable, (CellTable<long double, 1, 25, 1, 10>{}));
+    for (int i = 1; i <= 208; ++i) EXPECT_EQ(q.Score.LineStrength[SD_1F_X][i], 0) << i;
+    for (int i = 1; i <= 128; ++i) EXPECT_EQ(q.Score.LineStrength[SD_2F_Y][i], 0) << i;
+    EXPECT_EQ(q.Score.RequiredAreaRowCount[ST_1F], 0);
+    EXPECT_EQ(q.Score.FloorMagRowCount[ST_2F], 0);
+    EXPECT_EQ(q.Score.RequiredAreaRows[ST_2F].Cells(7, 20), "0");
+    EXPECT_EQ(q.Score.FloorMagRows[ST_1F].Cells(8, 20), "0");
     EXPECT_EQ(q.Kept.StoreyQ120[SD_2F_Y], 0);
-    EXPECT_EQ(q.Nchi.OutlineRectCount[ST_2F], 0);
-    EXPECT_EQ(q.Nchi.OutlineCorners[ST_1F][40], OutlineCorner{});
-    EXPECT_EQ(q.Nchi.NValueWallInput[SD_2F_Y][100][15], 0);
-    EXPECT_EQ(q.Nchi.NValueColumns[SD_1F_Y][200][15], 0);
-    EXPECT_EQ(q.Nchi.HardwareClass[SD_2F_X][100], HardwareClassEntry{});
-    EXPECT_EQ(q.Nchi.NValueLinkTable[DIR_Y][200][30], 0);
-    EXPECT_EQ(q.Nchi.NValueUpperTable[DIR_X][200][30], 0);
-    EXPECT_EQ(q.Nchi.FrameLineCoords[DIR_Y][300], 0);
-    EXPECT_EQ(q.Nchi.NValueRows[SD_2F_Y][100][19], "0");
-    EXPECT_EQ(q.Nchi.NValueRows[SD_1F_X][1][1], "0");
-    for (int i : {0, 23, 300, 323}) EXPECT_EQ(q.Nchi.FrameLineNames[i], "") << i;
-    EXPECT_EQ(q.Fes.TorsionPlanMarks[ST_2F], (TorsionMarks{0, 0, 0, 0, "d", "t"}));  // texts stay
+    EXPECT_EQ(q.NValue.OutlineRectCount[ST_2F], 0);
+    EXPECT_EQ(q.NValue.OutlineCorners[ST_1F][40], OutlineCorner{});
+    EXPECT_EQ(q.NValue.NValueWallInput[SD_2F_Y][100][15], 0);
+    EXPECT_EQ(q.NValue.NValueColumns[SD_1F_Y][200][15], 0);
+    EXPECT_EQ(q.NValue.HardwareClass[SD_2F_X][100], HardwareClassEntry{});
+    EXPECT_EQ(q.NValue.NValueLinkTable[DIR_Y][200][30], 0);
+    EXPECT_EQ(q.NValue.NValueUpperTable[DIR_X][200][30], 0);
+    EXPECT_EQ(q.NValue.FrameLineCoords[DIR_Y][300], 0);
+    EXPECT_EQ(q.NValue.NValueRows[SD_2F_Y][100][19], "0");
+    EXPECT_EQ(q.NValue.NValueRows[SD_1F_X][1][1], "0");
+    for (int i : {0, 23, 300, 323}) EXPECT_EQ(q.NValue.FrameLineNames[i], "") << i;
+    EXPECT_EQ(q.Score.TorsionPlanMarks[ST_2F], (TorsionMarks{0, 0, 0, 0, "d", "t"}));  // texts stay
 }
 
 TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResults) {
@@ -207,19 +207,19 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
 
     EXPECT_EQ(q.WallRows_1F_X[5][WallRow::X1], "144");
     EXPECT_EQ(q.WallRowCount_1F_X, 5);
-    EXPECT_EQ(q.Nchi.NValueRowCount[SD_1F_X], 9);
-    EXPECT_EQ(q.Fes.LineStiffness[SD_1F_X][100], 4);
-    EXPECT_EQ(q.Fes.LineStrength[SD_1F_X][0], 4);  // entry 0 is not cleared
-    EXPECT_EQ(q.Fes.LineStrength[SD_2F_Y][0], 4);
-    EXPECT_EQ(q.Fes.FloorLoadQKfl1, 2.5L);
-    EXPECT_EQ(q.Fes.ShapeFactorCd, 1.3L);
-    EXPECT_EQ(q.Fes.AverageFloorMagnification[ST_1F], 1.1L);
-    EXPECT_EQ(q.Fes.Score[SD_2F_Y], 1.2L);
-    EXPECT_EQ(q.Fes.ScoreText, "1.20");
+    EXPECT_EQ(q.NValue.NValueRowCount[SD_1F_X], 9);
+    EXPECT_EQ(q.Score.LineStiffness[SD_1F_X][100], 4);
+    EXPECT_EQ(q.Score.LineStrength[SD_1F_X][0], 4);  // entry 0 is not cleared
+    EXPECT_EQ(q.Score.LineStrength[SD_2F_Y][0], 4);
+    EXPECT_EQ(q.Score.FloorLoadQKfl1, 2.5L);
+    EXPECT_EQ(q.Score.ShapeFactorCd, 1.3L);
+    EXPECT_EQ(q.Score.AverageFloorMagnification[ST_1F], 1.1L);
+    EXPECT_EQ(q.Score.StoreyDirScore[SD_2F_Y], 1.2L);
+    EXPECT_EQ(q.Score.ScoreText, "1.20");
     EXPECT_EQ(q.CalculatedStoreys, 2);
     // Of the two-storey kept values only y2 at 1/120 in X and the four strengths go.
     EXPECT_EQ(q.Kept.TwoStoreyKeptValues, (TwoStoreyKeptValuesType{1, 2, 3, 4, 0, 6, 0, 0, 0, 0}));
-    for (int i : {24, 299, 324, 599}) EXPECT_EQ(q.Nchi.FrameLineNames[i], "X1.00通") << i;
+    for (int i : {24, 299, 324, 599}) EXPECT_EQ(q.NValue.FrameLineNames[i], "X1.00通") << i;
 }
 
 // What reset sets in the results is also what a fresh result struct holds,
@@ -227,11 +227,11 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
 TEST(ResetProjectData, LeavesTheResultsOfAFreshProjectFresh) {
     auto p = std::make_unique<Project>();
     ResetProjectData(*p);
-    EXPECT_TRUE(p->Fes == FesResults{});
-    EXPECT_EQ(p->Fes.FloorLoadRfl, 1.0L);
-    EXPECT_EQ(p->Fes.RequiredAreaRows[ST_2F].Cells(1, 1), "0");
-    EXPECT_TRUE(p->Nchi == NValueResults{});
-    EXPECT_EQ(p->Nchi.NValueRows[SD_2F_Y][100][19], "0");
+    EXPECT_TRUE(p->Score == ScoreResults{});
+    EXPECT_EQ(p->Score.FloorLoadRfl, 1.0L);
+    EXPECT_EQ(p->Score.RequiredAreaRows[ST_2F].Cells(1, 1), "0");
+    EXPECT_TRUE(p->NValue == NValueResults{});
+    EXPECT_EQ(p->NValue.NValueRows[SD_2F_Y][100][19], "0");
     EXPECT_TRUE(p->Kept == KeptValues{});
 }
 

@@ -149,7 +149,7 @@ class OutlineCornerCases : public NValueTest, public ::testing::WithParamInterfa
 TEST_P(OutlineCornerCases, OuterCornersInRectangleOrder) {
     for (const auto& r : GetParam().rects) AddGravityRect(ST_1F, r.x1, r.y1, r.x2, r.y2, r.kind);
     FindOutlineCorners(*project, ST_1F);
-    const auto& corners = project->Nchi.OutlineCorners[ST_1F];
+    const auto& corners = project->NValue.OutlineCorners[ST_1F];
     const auto& expected = GetParam().corners;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -179,15 +179,15 @@ TEST_F(NValueTest, TwentySeparateRectanglesGiveEightyCornersAndASmallerPlanLeave
         AddGravityRect(ST_1F, x, y, x + 36, y - 36);
     }
     FindOutlineCorners(*project, ST_1F);
-    EXPECT_EQ(project->Nchi.OutlineRectCount[ST_1F], 20);
-    EXPECT_EQ(project->Nchi.OutlineCorners[ST_1F][80], (OutlineCorner{72 + 36 * 18, 1260 - 144 - 36, 1}));
+    EXPECT_EQ(project->NValue.OutlineRectCount[ST_1F], 20);
+    EXPECT_EQ(project->NValue.OutlineCorners[ST_1F][80], (OutlineCorner{72 + 36 * 18, 1260 - 144 - 36, 1}));
 
     project->GravityRects_1F.records.Fill({});
     project->GravityRects_1F.Count = 0;
     AddGravityRect(ST_1F, 72, 360, 360, 72);
     FindOutlineCorners(*project, ST_1F);
-    EXPECT_EQ(project->Nchi.OutlineCorners[ST_1F][4], (OutlineCorner{72, 72, 1}));
-    for (int k = 5; k <= kOutlineCornerCapacity; ++k) EXPECT_EQ(project->Nchi.OutlineCorners[ST_1F][k], OutlineCorner{}) << k;
+    EXPECT_EQ(project->NValue.OutlineCorners[ST_1F][4], (OutlineCorner{72, 72, 1}));
+    for (int k = 5; k <= kOutlineCornerCapacity; ++k) EXPECT_EQ(project->NValue.OutlineCorners[ST_1F][k], OutlineCorner{}) << k;
 }
 
 TEST_F(NValueTest, ColumnsOnACornerAreMarkedInBothDirections) {
@@ -225,7 +225,7 @@ TEST_F(NValueTest, FrameLinesAreNamedInAscendingModuleNumber) {
     AddRow(ST_1F, {828, 1260, 828, 1224, "外無", "1.00"});
     CalcNValue(*project, DIR_X);
     CalcNValue(*project, DIR_Y);
-    const auto& names = project->Nchi.FrameLineNames;
+    const auto& names = project->NValue.FrameLineNames;
     EXPECT_EQ(names[300], "Y0.17通");
     EXPECT_EQ(names[301], "Y0.50通");
     EXPECT_EQ(names[302], "Y34.00通");

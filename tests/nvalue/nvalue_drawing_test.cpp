@@ -174,7 +174,7 @@ TEST(FramingElevation, ScaledPositionsRoundHalfAwayFromZero) {
 
 struct PlanFixture {
     std::unique_ptr<Project> p = std::make_unique<Project>();
-    void Entry(StoreyDir sd, int i, int x, int y, int cls) { p->Nchi.HardwareClass[sd][i] = {x, y, cls}; }
+    void Entry(StoreyDir sd, int i, int x, int y, int cls) { p->NValue.HardwareClass[sd][i] = {x, y, cls}; }
     void Wall(StoreyDir sd, int x1, int y1, int x2, int y2) {
         SegmentList100& list = p->WallLists[sd];
         list[++list.Count] = {x1, y1, x2, y2, 1, 0, 0};

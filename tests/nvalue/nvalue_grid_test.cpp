@@ -21,12 +21,12 @@ void FakeRows(NValueResults& n, StoreyNo storey, Direction dir, int count,
 }
 
 TEST_F(NValueTest, OneStoreyGridHasTwoBlocksWithoutTheUpperColumns) {
-    NValueResults& n = project->Nchi;
+    NValueResults& n = project->NValue;
     FakeRows(n, ST_1F, DIR_X, 3, "x");
     FakeRows(n, ST_1F, DIR_Y, 2, "y");
     n.NValueRows[SD_1F_X][2][nrs::Joint] = "1";
     FillNValueGrid(n, 1);
-    const TextGrid& g = n.StringGrid1;
+    const TextGrid& g = n.ResultGrid;
     ASSERT_EQ(g.RowCount(), 7);
     EXPECT_EQ(g.ColCount(), 14);
     EXPECT_EQ(g.FixedRows(), 1);
@@ -43,14 +43,14 @@ TEST_F(NValueTest, OneStoreyGridHasTwoBlocksWithoutTheUpperColumns) {
 }
 
 TEST_F(NValueTest, TwoStoreyGridShowsTheUpperColumnsOfLowerRowsOnly) {
-    NValueResults& n = project->Nchi;
+    NValueResults& n = project->NValue;
     FakeRows(n, ST_2F, DIR_X, 2, "a");
     FakeRows(n, ST_1F, DIR_X, 3, "b");
     FakeRows(n, ST_2F, DIR_Y, 1, "c");
     FakeRows(n, ST_1F, DIR_Y, 2, "d");
     n.NValueColumns[SD_1F_X][2][ncf::Line] = 0;  // an empty record keeps its row empty
     FillNValueGrid(n, 2);
-    const TextGrid& g = n.StringGrid1;
+    const TextGrid& g = n.ResultGrid;
     ASSERT_EQ(g.RowCount(), 12);
     const std::vector<std::string> firstColumn{"a1", "a2", "", "b1", "", "b3", "", "c1", "", "d1", "d2"};
     for (int r = 1; r <= 11; ++r) EXPECT_EQ(g.Cells(0, r), firstColumn[std::size_t(r - 1)]) << r;
@@ -61,10 +61,10 @@ TEST_F(NValueTest, TwoStoreyGridShowsTheUpperColumnsOfLowerRowsOnly) {
 }
 
 TEST_F(NValueTest, GridIsLeftAloneForAnotherStoreyCount) {
-    project->Nchi.StringGrid1 = TextGrid(2, 2);
-    project->Nchi.StringGrid1.Cells(1, 1) = "kept";
-    FillNValueGrid(project->Nchi, 3);
-    EXPECT_EQ(project->Nchi.StringGrid1.Cells(1, 1), "kept");
+    project->NValue.ResultGrid = TextGrid(2, 2);
+    project->NValue.ResultGrid.Cells(1, 1) = "kept";
+    FillNValueGrid(project->NValue, 3);
+    EXPECT_EQ(project->NValue.ResultGrid.Cells(1, 1), "kept");
 }
 
 // ---- Whole runs ------------------------------------------------------------------------
@@ -89,42 +89,42 @@ protected:
     void RunBothDirections() {
         CalcNValue(*project, DIR_X);
         CalcNValue(*project, DIR_Y);
-        FillNValueGrid(project->Nchi, project->StoreyCount);
-        FillFrameLineLists(project->Nchi);
+        FillNValueGrid(project->NValue, project->StoreyCount);
+        FillFrameLineLists(project->NValue);
     }
 };
 
 TEST_F(NValueRuns, ListsNameEveryLineOnceInModuleOrder) {
     AddLargerPlan();
     RunBothDirections();
-    EXPECT_EQ(project->Nchi.ListBox1, (std::vector<std::string>{"Y0.00通", "Y2.00通"}));
-    EXPECT_EQ(project->Nchi.ListBox2, (std::vector<std::string>{"X0.00通", "X6.00通"}));
-    EXPECT_EQ(project->Nchi.FrameLineCoords[DIR_X][1], 1260);
-    EXPECT_EQ(project->Nchi.FrameLineCoords[DIR_X][2], 1188);
-    EXPECT_EQ(project->Nchi.FrameLineCoords[DIR_X][3], 0);
+    EXPECT_EQ(project->NValue.XFrameLineNames, (std::vector<std::string>{"Y0.00通", "Y2.00通"}));
+    EXPECT_EQ(project->NValue.YFrameLineNames, (std::vector<std::string>{"X0.00通", "X6.00通"}));
+    EXPECT_EQ(project->NValue.FrameLineCoords[DIR_X][1], 1260);
+    EXPECT_EQ(project->NValue.FrameLineCoords[DIR_X][2], 1188);
+    EXPECT_EQ(project->NValue.FrameLineCoords[DIR_X][3], 0);
 }
 
 TEST_F(NValueRuns, ASmallerPlanLeavesNothingOfTheLargerOne) {
     AddLargerPlan();
     RunBothDirections();
-    ASSERT_NE(project->Nchi.HardwareClass[SD_1F_Y][3], HardwareClassEntry{});
-    ASSERT_NE(project->Nchi.OutlineCorners[ST_2F][5], OutlineCorner{});
+    ASSERT_NE(project->NValue.HardwareClass[SD_1F_Y][3], HardwareClassEntry{});
+    ASSERT_NE(project->NValue.OutlineCorners[ST_2F][5], OutlineCorner{});
 
     // The same project, now one storey with one wall and no rectangles.
     SetUp();
     AddRow(ST_1F, {72, 1260, 144, 1260, "外無", "1.00"});
     RunBothDirections();
-    const NValueResults& n = project->Nchi;
+    const NValueResults& n = project->NValue;
     for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd)
         for (int k = 1; k <= kNValueRecords; ++k) EXPECT_EQ(n.HardwareClass[sd][k], HardwareClassEntry{});
     for (StoreyNo storey : {ST_1F, ST_2F})
         for (int k = 1; k <= kOutlineCornerCapacity; ++k) EXPECT_EQ(n.OutlineCorners[storey][k], OutlineCorner{});
-    EXPECT_EQ(n.ListBox1, std::vector<std::string>{"Y0.00通"});
-    EXPECT_TRUE(n.ListBox2.empty());
+    EXPECT_EQ(n.XFrameLineNames, std::vector<std::string>{"Y0.00通"});
+    EXPECT_TRUE(n.YFrameLineNames.empty());
     EXPECT_EQ(n.NValueRowCount[SD_2F_X], 0);
     EXPECT_EQ(n.NValueRowCount[SD_2F_Y], 0);
     EXPECT_EQ(n.NValueRowCount[SD_1F_X], 2);
-    EXPECT_EQ(n.StringGrid1.RowCount(), 2 + 2);
+    EXPECT_EQ(n.ResultGrid.RowCount(), 2 + 2);
 }
 
 TEST_F(NValueRuns, MoreThanAHundredWallRowsGiveAResultForEveryColumn) {
@@ -137,7 +137,7 @@ TEST_F(NValueRuns, MoreThanAHundredWallRowsGiveAResultForEveryColumn) {
             if (project->ColumnLists[ST_1F].Count < ColumnList::kCapacity) AddColumn(ST_1F, x, y, 3);
     }
     RunBothDirections();
-    const NValueResults& n = project->Nchi;
+    const NValueResults& n = project->NValue;
     ASSERT_EQ(n.NValueRowCount[SD_1F_Y], 225);
     for (int r = 1; r <= 225; ++r) {
         SCOPED_TRACE(r);
@@ -153,12 +153,12 @@ TEST_F(NValueRuns, MoreThanAHundredWallRowsGiveAResultForEveryColumn) {
     EXPECT_EQ(n.NValueRows[SD_1F_Y][3][nrs::To], "-2.50");
     EXPECT_EQ(n.HardwareClass[SD_1F_Y][199], (HardwareClassEntry{72 + 6 * 66, 1260, 1}));
     EXPECT_EQ(n.HardwareClass[SD_1F_Y][201], HardwareClassEntry{});  // no column in the list
-    EXPECT_EQ(n.StringGrid1.RowCount(), 225 + 2);
+    EXPECT_EQ(n.ResultGrid.RowCount(), 225 + 2);
     // An empty X block, the separator, then every Y row.
-    EXPECT_EQ(n.StringGrid1.Cells(0, 1), "");
-    EXPECT_EQ(n.StringGrid1.Cells(0, 2), "X0.00");
-    EXPECT_EQ(n.StringGrid1.Cells(12, 226), "-2.50");
-    EXPECT_EQ(n.ListBox2.size(), 75u);
+    EXPECT_EQ(n.ResultGrid.Cells(0, 1), "");
+    EXPECT_EQ(n.ResultGrid.Cells(0, 2), "X0.00");
+    EXPECT_EQ(n.ResultGrid.Cells(12, 226), "-2.50");
+    EXPECT_EQ(n.YFrameLineNames.size(), 75u);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct NValueRefreshTest : ::testing::Test {
         builds = 0;
         if (before) before(P());
         ASSERT_TRUE(run->RunNValue());
-        first = std::make_unique<NValueResults>(P().Nchi);
+        first = std::make_unique<NValueResults>(P().NValue);
         for (StoreyNo storey : {ST_1F, ST_2F})
             run->steps.Bind({StepKind::BuildWallRows, storey}, [this, storey](Project& p) {
                 ++builds;
@@ -63,7 +63,7 @@ TEST_F(NValueRefreshTest, NothingChangedRunsNothingAndChangesNothing) {
             EXPECT_FALSE(NValuesOutOfDate(P()));
             EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
             EXPECT_EQ(builds, 0);
-            EXPECT_TRUE(P().Nchi == *first);
+            EXPECT_TRUE(P().NValue == *first);
         }
     }
     // Before the first run (or after New, Open or a failed run) nothing is
@@ -85,7 +85,7 @@ TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
     const std::vector<Case> cases = {
         {"plan revision", [](Project& p) { ++p.PlanRevision; }},
         {"snow depth", [](Project& p) { p.SnowDepth += 50; }},
-        {"general item in its window", [](Project& p) { p.Ippan.Edit(2) += "x"; }},
+        {"general item in its window", [](Project& p) { p.ItemControls.Edit(2) += "x"; }},
         {"general item stored", [](Project& p) { p.GeneralItemTexts[2] += "x"; }},
         {"user element", [](Project& p) { p.UserElementStrength[0] += 1; }},
     };
@@ -96,7 +96,7 @@ TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
         EXPECT_TRUE(NValuesOutOfDate(P()));
         EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
         EXPECT_EQ(builds, 2);
-        EXPECT_TRUE(SameValues(P().Nchi, *first));
+        EXPECT_TRUE(SameValues(P().NValue, *first));
         EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
         EXPECT_EQ(builds, 2);
     }
@@ -108,20 +108,20 @@ TEST_F(NValueRefreshTest, TheSnowChoiceComputesTheSnowCase) {
     P().SnowMode = 1;
     EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
     // The second storey's corner column at X0-Y4: 1.96 x (0.4 + 0.0056 d).
-    EXPECT_EQ(P().Nchi.NValueRows[SD_2F_X][1][nrs::LoadTerm], "1.96x(0.4+0.0056d)");
-    EXPECT_EQ(P().Nchi.StringGrid1.Cells(11, 1), "1.96x(0.4+0.0056d)");
+    EXPECT_EQ(P().NValue.NValueRows[SD_2F_X][1][nrs::LoadTerm], "1.96x(0.4+0.0056d)");
+    EXPECT_EQ(P().NValue.ResultGrid.Cells(11, 1), "1.96x(0.4+0.0056d)");
 }
 
 // A change of the plan gives what a run on the changed plan gives.
 TEST_F(NValueRefreshTest, AChangedPlanGivesTheValuesOfARunOnIt) {
     auto change = [](Project& p) { SetJointType(p, ST_1F, 72, 1116, 3); };
     Calculate("nvalue_two_storey.zm2", change);
-    const auto ranOnChangedPlan = std::make_unique<NValueResults>(P().Nchi);
+    const auto ranOnChangedPlan = std::make_unique<NValueResults>(P().NValue);
     Calculate("nvalue_two_storey.zm2");
     change(P());
     EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
-    EXPECT_TRUE(SameValues(P().Nchi, *ranOnChangedPlan));
-    EXPECT_FALSE(SameValues(P().Nchi, *first));
+    EXPECT_TRUE(SameValues(P().NValue, *ranOnChangedPlan));
+    EXPECT_FALSE(SameValues(P().NValue, *first));
 }
 
 // After a score run with devices DampingMode is 2, under which the builders
@@ -135,12 +135,12 @@ TEST_F(NValueRefreshTest, RowsAreBuiltWithoutDevicesAsTheRunBuildsThem) {
         withDevices->InputCheckRequested = 1;
         BuildWallRows_1F(*withDevices);
         for (Direction dir : {DIR_X, DIR_Y}) CalcNValue(*withDevices, dir);
-        ASSERT_FALSE(withDevices->Nchi.NValueRows == first->NValueRows);
+        ASSERT_FALSE(withDevices->NValue.NValueRows == first->NValueRows);
     }
     P().DampingMode = 2;
     ++P().PlanRevision;
     EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
-    EXPECT_TRUE(SameValues(P().Nchi, *first));
+    EXPECT_TRUE(SameValues(P().NValue, *first));
     EXPECT_EQ(P().DampingMode, 2);
 }
 
@@ -158,20 +158,20 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
     p.DampingMode = 2;
     p.InputCheckRequested = 0;
     p.InputErrorFlag = 0;
-    p.Fes.PartUnitWeights[1] = 123;
-    p.Fes.PartAreas[1] = 456;
+    p.Score.PartUnitWeights[1] = 123;
+    p.Score.PartAreas[1] = 456;
 
     const NValueRefresh refresh = Refresh();
     EXPECT_EQ(refresh.outcome, Outcome::Refused);
     EXPECT_EQ(refresh.faults, (std::vector<std::string>{"1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
                                                          "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"}));
-    EXPECT_TRUE(SameValues(p.Nchi, *std::make_unique<NValueResults>()));
+    EXPECT_TRUE(SameValues(p.NValue, *std::make_unique<NValueResults>()));
     EXPECT_EQ(p.NValueReady, 1);
     EXPECT_EQ(p.DampingMode, 2);
     EXPECT_EQ(p.InputCheckRequested, 0);
     EXPECT_EQ(p.InputErrorFlag, 0);
-    EXPECT_EQ(p.Fes.PartUnitWeights[1], 123);
-    EXPECT_EQ(p.Fes.PartAreas[1], 456);
+    EXPECT_EQ(p.Score.PartUnitWeights[1], 123);
+    EXPECT_EQ(p.Score.PartAreas[1], 456);
     // Refused once: nothing is computed or said again until the plan changes.
     EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
     EXPECT_EQ(builds, 2);
@@ -189,7 +189,7 @@ TEST_F(NValueRefreshTest, AFailingStepLeavesTheResultsEmpty) {
     ++P().PlanRevision;
     P().InputCheckRequested = 0;
     EXPECT_THROW(Refresh(), std::runtime_error);
-    EXPECT_TRUE(SameValues(P().Nchi, *std::make_unique<NValueResults>()));
+    EXPECT_TRUE(SameValues(P().NValue, *std::make_unique<NValueResults>()));
     EXPECT_EQ(P().InputCheckRequested, 0);
     EXPECT_EQ(P().InputErrorFlag, 0);
 }

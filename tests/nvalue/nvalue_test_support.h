@@ -54,7 +54,7 @@ protected:
         list[++list.Count] = {x1, y1, x2, y2, 0, 0, kind};
     }
 
-    StoreyDirNValue Of(StoreyNo storey, Direction dir) { return NValueTablesOf(project->Nchi, storey, dir); }
+    StoreyDirNValue Of(StoreyNo storey, Direction dir) { return NValueTablesOf(project->NValue, storey, dir); }
     const NValueResultRow& Row(StoreyNo storey, Direction dir, int n) { return Of(storey, dir).rows[n]; }
 
     std::unique_ptr<Project> project = std::make_unique<Project>();

@@ -52,7 +52,7 @@ protected:
         project->StoreyCount = 2;
     }
     HardwareClassTable& Hardware(StoreyNo storey, Direction dir) {
-        return project->Nchi.HardwareClass[StoreyDirOf(storey, dir)];
+        return project->NValue.HardwareClass[StoreyDirOf(storey, dir)];
     }
     CanvasRecording Draw(StoreyNo storey) {
         CanvasRecording recording;

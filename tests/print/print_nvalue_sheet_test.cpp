@@ -33,7 +33,7 @@ protected:
         project->StoreyCount = 2;
     }
     void Add(StoreyNo storey, Direction dir, const ColumnSpec& s) {
-        NValueColumnRecord& r = project->Nchi.NValueColumns[StoreyDirOf(storey, dir)][s.index];
+        NValueColumnRecord& r = project->NValue.NValueColumns[StoreyDirOf(storey, dir)][s.index];
         r[ncf::Line] = s.line;
         r[ncf::Position] = s.position;
         r[ncf::WallEnd] = s.wallEnd;

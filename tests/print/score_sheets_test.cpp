@@ -103,7 +103,7 @@ TEST(ScoreSheets, FeBandsTakeTheirLowerLimitsAndTheFormulasOfTheMethod) {
 TEST(ScoreSheets, FeSheetFillsOneCellPerBlock) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
-    auto& f = p->Fes;
+    auto& f = p->Score;
     f.AverageFloorMagnification[ST_2F] = 0.80L;
     f.AverageFloorMagnification[ST_1F] = 1.20L;
     f.EccentricityRatio[SD_2F_X] = 0.20L, f.FeFactor[SD_2F_X] = 0.86L;
@@ -128,8 +128,8 @@ TEST(ScoreSheets, FeSheetFillsOneCellPerBlock) {
 
 TEST(ScoreSheets, JudgementSheetPlacesItsDirectionLabelsByStoreyCount) {
     auto p = std::make_unique<Project>();
-    p->Fes.StringGrid1 = Grid(5, 9);
-    TextGrid& g = p->Fes.StringGrid1;
+    p->Score.FloorLoadScoreGrid = Grid(5, 9);
+    TextGrid& g = p->Score.FloorLoadScoreGrid;
     g.Cells(0, 0) = "方向";
     g.Cells(1, 0) = "X方向", g.Cells(2, 0) = "Y方向", g.Cells(3, 0) = "Y方向", g.Cells(4, 0) = "b";
     g.Cells(2, 8) = "0.42";
@@ -162,11 +162,11 @@ TEST(ScoreSheets, JudgementSheetPlacesItsDirectionLabelsByStoreyCount) {
 
 TEST(ScoreSheets, OneStoreyEccentricitySheetLeavesTheSecondStoreyHalfEmpty) {
     auto p = std::make_unique<Project>();
-    p->Fes.StringGrid13 = Grid(2, 25);
-    p->Fes.StringGrid23 = Grid(2, 25);
-    p->Fes.StringGrid2 = Grid(5, 9);
-    p->Fes.StringGrid13.Cells(1, 9) = "127.50";
-    p->Fes.StringGrid23.Cells(1, 9) = "52.16";  // left by an earlier two-storey house
+    p->Score.StringGrid13 = Grid(2, 25);
+    p->Score.StringGrid23 = Grid(2, 25);
+    p->Score.StiffnessRatioGrid = Grid(5, 9);
+    p->Score.StringGrid13.Cells(1, 9) = "127.50";
+    p->Score.StringGrid23.Cells(1, 9) = "52.16";  // left by an earlier two-storey house
     const Body body = [](Canvas& c, const PagePos& pos, const Project& pr) { DrawStiffnessEccentricitySheet(c, pos, pr); };
     for (int storeys : {1, 2}) {
         p->StoreyCount = storeys;
@@ -197,7 +197,7 @@ std::vector<std::string> PlanTail(const Project& p, StoreyNo storey, CalcPlanKin
 // building's top at plan y 144, so the stack starts at 1407.
 std::unique_ptr<Project> ThreeYLines(StoreyNo storey) {
     auto p = std::make_unique<Project>();
-    auto& f = p->Fes;
+    auto& f = p->Score;
     (storey == ST_2F ? f.PlanExtentMinY_2F : f.PlanExtentMinY) = 144;
     auto& stiff = f.LineStiffness[StoreyDirOf(storey, DIR_Y)];
     stiff[1] = 500, stiff[4] = 300, stiff[19] = 200, stiff[127] = 1000;
@@ -234,8 +234,8 @@ TEST(ScoreSheets, RigidityPlanDimensionsTheYLinesRightOfItsThreshold) {
 
 TEST(ScoreSheets, RigidityPlanWithoutStiffnessPrintsNoTotalsOrDimensions) {
     auto p = std::make_unique<Project>();
-    p->Fes.RigiditySheetData[ST_1F].YLinePositions[1] = 180;
-    p->Fes.RigiditySheetData[ST_1F].YLineTexts[1] = "2.73";
+    p->Score.RigiditySheetData[ST_1F].YLinePositions[1] = 180;
+    p->Score.RigiditySheetData[ST_1F].YLineTexts[1] = "2.73";
     const auto calls = Record([](Canvas& c, const PagePos& pos, const Project& pr) {
         DrawCalcPlan(c, pos, pr, ST_1F, CalcPlanKind::Rigidity);
     }, *p);
@@ -251,7 +251,7 @@ TEST(ScoreSheets, RigidityPlanWithoutStiffnessPrintsNoTotalsOrDimensions) {
 // line 126.
 TEST(ScoreSheets, LineTablesPlaceEveryFrameLineIncludingTheOuterAxes) {
     auto p = std::make_unique<Project>();
-    auto& f = p->Fes;
+    auto& f = p->Score;
     auto& x = f.LineStiffness[SD_2F_X];
     x[0] = 100, x[1] = 200, x[4] = 300, x[205] = 600;
     auto& r = f.RigidityLineValues[ST_2F];
@@ -284,7 +284,7 @@ TEST(ScoreSheets, TorsionArmsNeedATextThatReadsAboveZero) {
     } cases[] = {{"1.25", true}, {"0.00", false}, {"-0.50", false}, {"abc", false}, {"", false}};
     for (const auto& c : cases) {
         auto p = std::make_unique<Project>();
-        auto& f = p->Fes;
+        auto& f = p->Score;
         f.PlanExtentMaxX = 288, f.PlanExtentMinY = 1044;
         f.RigidityCentrePx[ST_1F] = {111, 1171};
         auto& d = f.TorsionSheetData[ST_1F];

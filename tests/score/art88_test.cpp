@@ -21,8 +21,8 @@ std::unique_ptr<Project> WeightsProject(int storeys, std::initializer_list<std::
     p->GeneralItemTexts[0] = "0";
     p->StoreyHeight1F_Present = p->StoreyHeight2F_Present = 2.8L;
     for (const auto& [part, area] : parts) {
-        p->Fes.PartUnitWeights[part] = 1.0L;
-        p->Fes.PartAreas[part] = area;
+        p->Score.PartUnitWeights[part] = 1.0L;
+        p->Score.PartAreas[part] = area;
     }
     return p;
 }
@@ -58,10 +58,10 @@ TEST(Art88, TwoStoreysW100And150) {
                                                      "0.255", "1.000", "25.500"}));
     EXPECT_EQ(Row(g59, 2), (std::vector<std::string>{"　1", "150.000", "250.000", "1.000", "1.000", "1.000", "1.000",
                                                      "0.200", "1.000", "50.000"}));
-    EXPECT_EQ(p->Fes.Art88Values.Cells(10, 1), 25.5L);
-    EXPECT_EQ(p->Fes.Art88Values.Cells(10, 2), 50.0L);
-    EXPECT_EQ(p->Fes.PartWeightTable.Cells(7, 4), 100.0L);
-    EXPECT_EQ(p->Fes.PartWeightTable.Cells(25, 4), 150.0L);
+    EXPECT_EQ(p->Score.Art88Values.Cells(10, 1), 25.5L);
+    EXPECT_EQ(p->Score.Art88Values.Cells(10, 2), 50.0L);
+    EXPECT_EQ(p->Score.PartWeightTable.Cells(7, 4), 100.0L);
+    EXPECT_EQ(p->Score.PartWeightTable.Cells(25, 4), 150.0L);
 }
 
 TEST(Art88, PeriodAndRt) {
@@ -86,9 +86,9 @@ TEST(Art88, PeriodAndRt) {
         p->SoilClass = c.soil;
         TextGrid g58;
         CalcPeriodRt(*p, g58);
-        EXPECT_EQ(FormatFloat("0.000", p->Fes.RtValues.Cells(2, 1)), c.t);
+        EXPECT_EQ(FormatFloat("0.000", p->Score.RtValues.Cells(2, 1)), c.t);
         EXPECT_EQ(g58.Cells(3, 1), c.rt);
-        EXPECT_EQ(FormatFloat("0.0000", p->Fes.RtFactor), c.rtFactor);
+        EXPECT_EQ(FormatFloat("0.0000", p->Score.RtFactor), c.rtFactor);
     }
 }
 
@@ -107,9 +107,9 @@ TEST(Art88, SelfWeightGridWithoutSnowClosesEachStoreyWithItsTotal) {
     // 2F: roof 0.75 x 40 = 30, exterior 1.00 x 20.004 = 20.004; no snow (part 7).
     // 1F: walls, floor; part 25 has no weight.
     auto p = WeightsProject(2, {{4, 20.004L}, {10, 30}, {15, 50}});
-    p->Fes.PartUnitWeights[1] = 0.75L;
-    p->Fes.PartAreas[1] = 40;
-    p->Fes.PartUnitWeights[15] = 0.6L;
+    p->Score.PartUnitWeights[1] = 0.75L;
+    p->Score.PartAreas[1] = 40;
+    p->Score.PartUnitWeights[15] = 0.6L;
     TextGrid g57;
     CalcSelfWeights_Art88(*p, g57);
     ASSERT_EQ(g57.RowCount(), 5);
@@ -120,8 +120,8 @@ TEST(Art88, SelfWeightGridWithoutSnowClosesEachStoreyWithItsTotal) {
     EXPECT_EQ(Row(g57, 4), (std::vector<std::string>{"床", "0.60", "50.00", "30.000", "60.000"}));
 
     // With snow, part 7 closes the second storey.
-    p->Fes.PartUnitWeights[7] = 1.05L;
-    p->Fes.PartAreas[7] = 40;
+    p->Score.PartUnitWeights[7] = 1.05L;
+    p->Score.PartAreas[7] = 40;
     CalcSelfWeights_Art88(*p, g57);
     ASSERT_EQ(g57.RowCount(), 6);
     EXPECT_EQ(Row(g57, 2)[4], "");
@@ -132,17 +132,17 @@ TEST(Art88, TwoStoreyPartWeightsAreRoundedOneStoreyOnesNot) {
     // 0.35 x 1.0015 = 0.350525 -> 0.351 for a two-storey house.
     for (int storeys : {2, 1}) {
         auto p = WeightsProject(storeys, {{10, 10}, {11, 1.0015L}, {19, 5}});
-        p->Fes.PartUnitWeights[11] = 0.35L;
-        if (storeys == 2) p->Fes.PartUnitWeights[1] = p->Fes.PartAreas[1] = 1;  // some W2
+        p->Score.PartUnitWeights[11] = 0.35L;
+        if (storeys == 2) p->Score.PartUnitWeights[1] = p->Score.PartAreas[1] = 1;  // some W2
         TextGrid g57;
         CalcSelfWeights_Art88(*p, g57);
         if (storeys == 2) {
-            EXPECT_EQ(p->Fes.PartWeightTable.Cells(11, 3), 0.351L);
-            EXPECT_EQ(FormatFloat("0.000", p->Fes.PartWeightTable.Cells(25, 4)), "15.351");  // the attic storage counts
+            EXPECT_EQ(p->Score.PartWeightTable.Cells(11, 3), 0.351L);
+            EXPECT_EQ(FormatFloat("0.000", p->Score.PartWeightTable.Cells(25, 4)), "15.351");  // the attic storage counts
         } else {
-            EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartWeightTable.Cells(11, 3)), "0.350525");
+            EXPECT_EQ(FormatFloat("0.000000", p->Score.PartWeightTable.Cells(11, 3)), "0.350525");
             // W: parts 1..16 only, the attic storage (19) never.
-            EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartWeightTable.Cells(16, 4)), "10.350525");
+            EXPECT_EQ(FormatFloat("0.000000", p->Score.PartWeightTable.Cells(16, 4)), "10.350525");
             ASSERT_EQ(g57.RowCount(), 3);
             EXPECT_EQ(Row(g57, 2), (std::vector<std::string>{"間仕切壁(1F上)", "0.35", "1.00", "0.351", "10.351"}));
         }
@@ -163,7 +163,7 @@ TEST(Art88, OneStoreyShear) {
     // C1 = 0.2 x 1 x 0.9 x 1 = 0.180, Q1 = 68 x 0.18 = 12.24
     EXPECT_EQ(Row(g59, 2), (std::vector<std::string>{"　1", "68.000", "68.000", "1.000", "1.000", "0.900", "1.000",
                                                      "0.180", "1.000", "12.240"}));
-    EXPECT_EQ(p->Fes.Art88Values.Cells(10, 1), 0);
+    EXPECT_EQ(p->Score.Art88Values.Cells(10, 1), 0);
 }
 
 TEST(Art88, ShearUsesRtUnrounded) {
@@ -176,7 +176,7 @@ TEST(Art88, ShearUsesRtUnrounded) {
     const Art88Grids grids(*p);
     const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(g58.Cells(3, 1), "0.53");
-    EXPECT_EQ(p->Fes.RtValues.Cells(4, 1), 0.53L);
+    EXPECT_EQ(p->Score.RtValues.Cells(4, 1), 0.53L);
     EXPECT_EQ(g59.Cells(6, 2), "0.533");
     EXPECT_EQ(g59.Cells(7, 2), "0.107");
     EXPECT_EQ(g59.Cells(9, 2), "10.700");
@@ -188,10 +188,10 @@ TEST(Art88, OneStoreyRunAfterTwoStoreysKeepsNoSecondStoreyWeights) {
     CalcSelfWeights_Art88(*p, g57);
     p->StoreyCount = 1;
     CalcSelfWeights_Art88(*p, g57);
-    EXPECT_EQ(p->Fes.PartWeightTable.Cells(7, 4), 0);
-    EXPECT_EQ(p->Fes.PartWeightTable.Cells(25, 4), 0);
+    EXPECT_EQ(p->Score.PartWeightTable.Cells(7, 4), 0);
+    EXPECT_EQ(p->Score.PartWeightTable.Cells(25, 4), 0);
     // Here part 1 still has a unit weight, so it counts in W.
-    EXPECT_EQ(p->Fes.PartWeightTable.Cells(16, 4), 250.0L);
+    EXPECT_EQ(p->Score.PartWeightTable.Cells(16, 4), 250.0L);
 }
 
 TEST(Art88, ZeroWeightOrHeightStopsTheRun) {

@@ -18,10 +18,10 @@ struct EccentricityRun : CalculationRun {
 TEST(EccentricityRuns, ASecondRunGivesTheSameResults) {
     EccentricityRun r;
     ASSERT_TRUE(r.Run());
-    ASSERT_GT(r.project->Fes.StoreyDirResult[SD_2F_X], 0);
-    const FesResults first = r.project->Fes;
+    ASSERT_GT(r.project->Score.PossessedStrength[SD_2F_X], 0);
+    const ScoreResults first = r.project->Score;
     ASSERT_TRUE(r.Run());
-    EXPECT_TRUE(r.project->Fes == first);
+    EXPECT_TRUE(r.project->Score == first);
 }
 
 // The same plan taken for a one-storey house, after a two-storey run and
@@ -31,27 +31,27 @@ TEST(EccentricityRuns, AOneStoreyRunAfterATwoStoreyRunKeepsNoSecondStorey) {
     ASSERT_TRUE(after.Run());
     after.TakeAsOneStorey();
     ASSERT_TRUE(after.Run());
-    const FesResults& f = after.project->Fes;
-    EXPECT_EQ(f.StoreyDirResult[SD_2F_X], 0);
-    EXPECT_EQ(f.StoreyDirResult[SD_2F_Y], 0);
+    const ScoreResults& f = after.project->Score;
+    EXPECT_EQ(f.PossessedStrength[SD_2F_X], 0);
+    EXPECT_EQ(f.PossessedStrength[SD_2F_Y], 0);
     EXPECT_EQ(f.EccentricityRatio[SD_2F_X], 0);
     EXPECT_EQ(f.FeFactor[SD_2F_Y], 1);
-    EXPECT_EQ(f.Score[SD_2F_X], 0);
+    EXPECT_EQ(f.StoreyDirScore[SD_2F_X], 0);
     EXPECT_EQ(f.GravityCentre[ST_2F], (PointF{}));
     EXPECT_EQ(f.RigidityCentrePx[ST_2F], (PointI{}));
     for (int row : {1, 2, 3, 7, 8, 9})
-        EXPECT_EQ(Row(f.StringGrid3, row)[1] + Row(f.StringGrid3, row)[5], "") << row;
+        EXPECT_EQ(Row(f.FeTableGrid, row)[1] + Row(f.FeTableGrid, row)[5], "") << row;
 
     EccentricityRun fresh;
     fresh.TakeAsOneStorey();
     ASSERT_TRUE(fresh.Run());
-    const FesResults& g = fresh.project->Fes;
+    const ScoreResults& g = fresh.project->Score;
     EXPECT_EQ(f.GravityCentre, g.GravityCentre);
     EXPECT_EQ(f.GravityRectTables, g.GravityRectTables);
     EXPECT_EQ(f.StringGrid13, g.StringGrid13);
     EXPECT_EQ(f.StringGrid23, g.StringGrid23);
-    for (const TextGrid FesResults::*grid :
-         {&FesResults::StringGrid1, &FesResults::StringGrid2, &FesResults::StringGrid3, &FesResults::StringGrid5})
+    for (const TextGrid ScoreResults::*grid :
+         {&ScoreResults::FloorLoadScoreGrid, &ScoreResults::StiffnessRatioGrid, &ScoreResults::FeTableGrid, &ScoreResults::Art88ScoreGrid})
         EXPECT_EQ(f.*grid, g.*grid);
 }
 

@@ -20,10 +20,10 @@ void SetLines(Project& p, StoreyDir sd, std::initializer_list<std::pair<int, lon
     const int total = dir == DIR_X ? kLineTotalX : kLineTotalY;
     for (const auto& [coordinate, k] : lines) {
         const int entry = FrameLineEntry(dir, coordinate);
-        p.Fes.LineStiffness[sd][entry] += k;
-        p.Fes.LineStiffness[sd][total] += k;
-        p.Fes.LineStrength[sd][entry] += k;
-        p.Fes.LineStrength[sd][total] += k;
+        p.Score.LineStiffness[sd][entry] += k;
+        p.Score.LineStiffness[sd][total] += k;
+        p.Score.LineStrength[sd][entry] += k;
+        p.Score.LineStrength[sd][total] += k;
     }
 }
 
@@ -31,7 +31,7 @@ std::unique_ptr<Project> NewProject(int storeys, int gridModule) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
     p->GridModule = gridModule;
-    CalcFesPlanExtents(*p);
+    CalcPlanExtents(*p);
     return p;
 }
 
@@ -50,7 +50,7 @@ TEST(RigidityCentre, CentreTorsionAndRatiosOfASymmetricPlan) {
     SetLines(*p, SD_1F_Y, {{72, 100}, {432, 100}});
     SetLines(*p, SD_1F_X, {{1260, 100}, {900, 100}});
     RunStorey(*p, ST_1F);
-    const FesResults& f = p->Fes;
+    const ScoreResults& f = p->Score;
     const RigidityLineValuesType& v = f.RigidityLineValues[ST_1F];
     EXPECT_EQ(v.YLineCoordinate[1], 0);
     EXPECT_EQ(v.YLineProduct[61], 1000);
@@ -83,7 +83,7 @@ TEST(RigidityCentre, WallsOnTheTopAndRightAxesHaveMomentsAndLabels) {
     SetLines(*p, SD_1F_Y, {{72, 100}, {828, 100}});
     SetLines(*p, SD_1F_X, {{36, 100}, {1260, 100}});
     RunStorey(*p, ST_1F);
-    const FesResults& f = p->Fes;
+    const ScoreResults& f = p->Score;
     EXPECT_EQ(f.RigidityCentre[ST_1F], (PointF{10.5L, 17}));
     EXPECT_EQ(f.RigidityCentrePx[ST_1F], (PointI{450, 648}));
     EXPECT_EQ(f.TorsionLineValues[ST_1F].XLineTorsion[kLineTotalX], 57800);  // 2 x 100 x 17²
@@ -101,14 +101,14 @@ TEST(RigidityCentre, ADirectionWithoutStiffnessLeavesTheCentreAtZero) {
     auto p = NewProject(1, 910);
     SetLines(*p, SD_1F_Y, {{72, 100}, {432, 100}});
     RunStorey(*p, ST_1F);
-    EXPECT_EQ(p->Fes.RigidityCentre[ST_1F], (PointF{0, 0}));
-    EXPECT_EQ(p->Fes.RigidityCentrePx[ST_1F], (PointI{0, 0}));
-    EXPECT_EQ(p->Fes.RigidityLineValues[ST_1F].YLineProduct[kLineTotalY], 910);  // 100 x r2(360 x 0.91 / 36)
+    EXPECT_EQ(p->Score.RigidityCentre[ST_1F], (PointF{0, 0}));
+    EXPECT_EQ(p->Score.RigidityCentrePx[ST_1F], (PointI{0, 0}));
+    EXPECT_EQ(p->Score.RigidityLineValues[ST_1F].YLineProduct[kLineTotalY], 910);  // 100 x r2(360 x 0.91 / 36)
     // Distances from the origin all the same: x = 432 lies 9.10 m from x = 72.
-    EXPECT_EQ(T2(p->Fes.TorsionLineValues[ST_1F].YLineDistance[61]), "9.10");
+    EXPECT_EQ(T2(p->Score.TorsionLineValues[ST_1F].YLineDistance[61]), "9.10");
     // No X stiffness: no radius in X, and no ratio.
-    EXPECT_EQ(p->Fes.ElasticRadius[ST_1F].x, 0);
-    EXPECT_EQ(p->Fes.EccentricityRatio[SD_1F_X], 0);
+    EXPECT_EQ(p->Score.ElasticRadius[ST_1F].x, 0);
+    EXPECT_EQ(p->Score.EccentricityRatio[SD_1F_X], 0);
 }
 
 // The first storey rounds a Y torsion term to hundredths, the second to a
@@ -118,9 +118,9 @@ TEST(TorsionalRigidity, YTermsOfTheStoreys) {
         auto p = NewProject(2, 1000);
         const StoreyDir y = StoreyDirOf(st, DIR_Y);
         SetLines(*p, y, {{72, 3}, {828, 3}});
-        p->Fes.RigidityCentre[st] = {1.3L, 0};  // 1.30 m right of x = 72
+        p->Score.RigidityCentre[st] = {1.3L, 0};  // 1.30 m right of x = 72
         CalcTorsionalRigidity(*p, st);
-        const TorsionLineValuesType& t = p->Fes.TorsionLineValues[st];
+        const TorsionLineValuesType& t = p->Score.TorsionLineValues[st];
         EXPECT_EQ(T2(t.YLineDistance[1]), "1.30");
         EXPECT_EQ(T2(t.YLineTorsion[1]), st == ST_1F ? "5.07" : "5.00");
         // x = 828 lies 19.70 m away: 3 x 388.09 = 1164.27.
@@ -141,7 +141,7 @@ TEST(Eccentricity, RectangleAreasByModule) {
         auto p = NewProject(1, c.module);
         SetRects(p->GravityRects_1F, {{72, 1260, 144, 1152, 0, 0, 3}});
         RunStorey(*p, ST_1F);
-        const GravityRectTablesType& g = p->Fes.GravityRectTables[ST_1F];
+        const GravityRectTablesType& g = p->Score.GravityRectTables[ST_1F];
         EXPECT_EQ(T2(g.GravityRectAreas[1]), c.area) << c.module;
         EXPECT_EQ(g.GravityRectTextsX[1], c.xText) << c.module;
         EXPECT_EQ(g.GravityRectTextsY[1], c.yText) << c.module;
@@ -162,7 +162,7 @@ TEST(Eccentricity, TheFirstStoreyCentreTakesBothStoreysWeights) {
     SetLines(*p, SD_1F_X, {{1260, 100}, {1188, 100}});
     RunStorey(*p, ST_2F);
     RunStorey(*p, ST_1F);
-    const FesResults& f = p->Fes;
+    const ScoreResults& f = p->Score;
     const GravityRectTablesType& g1 = f.GravityRectTables[ST_1F];
     // A kind outside 1..7 weighs nothing, whatever the rectangle before it weighed.
     EXPECT_EQ(g1.GravityRectMomentsX[2], 0);
@@ -210,9 +210,9 @@ TEST(Eccentricity, OnlyTheFirstStoreyRoundsItsAreaTotal) {
     SetRects(p->GravityRects_2F, {{72, 1260, 144, 1152, 0, 0, 4}});
     RunStorey(*p, ST_2F);
     RunStorey(*p, ST_1F);
-    EXPECT_EQ(p->Fes.GravityRectTables[ST_2F].GravityRectAreas[21], StrToFloat("4.97") * 1.8L);
-    EXPECT_EQ(p->Fes.GravityRectTables[ST_1F].GravityRectAreas[21], StrToFloat("8.95"));
-    EXPECT_EQ(T2(p->Fes.GravityRectTables[ST_1F].GravityRectAreas[22]), "17.90");  // r2(8.95 + 8.946)
+    EXPECT_EQ(p->Score.GravityRectTables[ST_2F].GravityRectAreas[21], StrToFloat("4.97") * 1.8L);
+    EXPECT_EQ(p->Score.GravityRectTables[ST_1F].GravityRectAreas[21], StrToFloat("8.95"));
+    EXPECT_EQ(T2(p->Score.GravityRectTables[ST_1F].GravityRectAreas[22]), "17.90");  // r2(8.95 + 8.946)
 }
 
 TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
@@ -222,13 +222,13 @@ TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
     RunStorey(*p, ST_2F);
     p->StoreyCount = 1;
     RunStorey(*p, ST_1F);
-    EXPECT_EQ(p->Fes.GravityCentre[ST_1F], (PointF{1, 1}));
-    EXPECT_EQ(T2(p->Fes.GravityRectTables[ST_1F].GravityRectAreas[22]), "14.00");
+    EXPECT_EQ(p->Score.GravityCentre[ST_1F], (PointF{1, 1}));
+    EXPECT_EQ(T2(p->Score.GravityRectTables[ST_1F].GravityRectAreas[22]), "14.00");
     // Its second storey keeps no result.
     FillGravityCentreTable(*p, ST_2F);
-    EXPECT_EQ(p->Fes.GravityRectTables[ST_2F], GravityRectTablesType{});
-    EXPECT_EQ(p->Fes.GravityCentre[ST_2F], (PointF{0, 0}));
-    EXPECT_EQ(p->Fes.StringGrid23, FesResults().StringGrid23);
+    EXPECT_EQ(p->Score.GravityRectTables[ST_2F], GravityRectTablesType{});
+    EXPECT_EQ(p->Score.GravityCentre[ST_2F], (PointF{0, 0}));
+    EXPECT_EQ(p->Score.StringGrid23, ScoreResults().StringGrid23);
 }
 
 // The radius divides by the stiffness total: strength without stiffness
@@ -237,12 +237,12 @@ TEST(Eccentricity, TheRadiusNeedsStiffnessNotStrength) {
     auto p = NewProject(1, 1000);
     SetLines(*p, SD_1F_Y, {{72, 100}, {432, 100}});
     SetLines(*p, SD_1F_X, {{1260, 100}, {900, 100}});
-    p->Fes.LineStiffness[SD_1F_X].Fill(0);
+    p->Score.LineStiffness[SD_1F_X].Fill(0);
     RunStorey(*p, ST_1F);
-    EXPECT_EQ(p->Fes.ElasticRadius[ST_1F].x, 0);
-    EXPECT_EQ(p->Fes.EccentricityRatio[SD_1F_X], 0);
+    EXPECT_EQ(p->Score.ElasticRadius[ST_1F].x, 0);
+    EXPECT_EQ(p->Score.EccentricityRatio[SD_1F_X], 0);
     // No centre: Y distances from x = 72, KR = 100 x 10.00² over 200.
-    EXPECT_EQ(T2(p->Fes.ElasticRadius[ST_1F].y), "7.07");
+    EXPECT_EQ(T2(p->Score.ElasticRadius[ST_1F].y), "7.07");
 }
 
 TEST(GravityCentreTable, ASecondRunWithFewerRectanglesLeavesNoOldNumbers) {
@@ -256,7 +256,7 @@ TEST(GravityCentreTable, ASecondRunWithFewerRectanglesLeavesNoOldNumbers) {
     SetRects(p->GravityRects_1F, {{36, 1260, 108, 1188, 0, 0, 2}});
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
-    const TextGrid& t = p->Fes.StringGrid13;
+    const TextGrid& t = p->Score.StringGrid13;
     EXPECT_EQ(t.ColCount(), 3);
     EXPECT_EQ(Row(t, 4), (std::vector<std::string>{"図心(X)", "", ""}));
     EXPECT_EQ(Row(t, 5), (std::vector<std::string>{"面*係*(X)", "", ""}));
@@ -270,8 +270,8 @@ TEST(GravityCentreTable, NoMarkWithoutStrengthInBothDirections) {
     SetRects(p->GravityRects_1F, {{72, 1260, 144, 1188, 0, 0, 1}});
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
-    EXPECT_EQ(p->Fes.GravityCentrePx[ST_1F], (PointI{0, 0}));
-    EXPECT_EQ(p->Fes.StringGrid13.Cells(1, 15), "1.00");
+    EXPECT_EQ(p->Score.GravityCentrePx[ST_1F], (PointI{0, 0}));
+    EXPECT_EQ(p->Score.StringGrid13.Cells(1, 15), "1.00");
 }
 
 TEST(PlanExtents, ColumnsOfOneAndTwoStoreys) {
@@ -281,15 +281,15 @@ TEST(PlanExtents, ColumnsOfOneAndTwoStoreys) {
     c1[1].x = 180, c1[1].y = 540;
     c1[2].x = 720, c1[2].y = 1224;
     c1[3].x = 0, c1[3].y = -36;  // no position
-    CalcFesPlanExtents(*p);
-    const FesResults& f = p->Fes;
+    CalcPlanExtents(*p);
+    const ScoreResults& f = p->Score;
     EXPECT_EQ(f.PlanExtentMaxX, 720);
     EXPECT_EQ(f.PlanExtentMinY, 540);
     EXPECT_EQ(f.PlanExtentMaxX_1F, 0);
     EXPECT_EQ(f.EccPlanOriginY, 1566);
 
     p->StoreyCount = 2;
-    CalcFesPlanExtents(*p);
+    CalcPlanExtents(*p);
     EXPECT_EQ(f.PlanExtentMaxX_2F, 72);  // no second-storey columns
     EXPECT_EQ(f.PlanExtentMinY_2F, 1566);
     EXPECT_EQ(f.PlanExtentMaxX, 720);
@@ -297,7 +297,7 @@ TEST(PlanExtents, ColumnsOfOneAndTwoStoreys) {
     ColumnList& c2 = p->ColumnLists[ST_2F];
     c2.Count = 1;
     c2[1].x = 288, c2[1].y = 360;
-    CalcFesPlanExtents(*p);
+    CalcPlanExtents(*p);
     EXPECT_EQ(f.PlanExtentMinY, 360);
     EXPECT_EQ(f.PlanExtentMaxX, 720);
 }
@@ -329,10 +329,10 @@ TEST(TorsionSheet, LinesFromEveryRowWithTheirLabels) {
     c.Count = 2;
     c[1].x = 432, c[1].y = 900;
     c[2].x = 72, c[2].y = 1260;
-    CalcFesPlanExtents(*p);
-    p->Fes.TorsionSheetData[ST_1F].YLineTexts[5] = "9.99";  // from an earlier run
+    CalcPlanExtents(*p);
+    p->Score.TorsionSheetData[ST_1F].YLineTexts[5] = "9.99";  // from an earlier run
     RunStorey(*p, ST_1F);
-    const TorsionSheetDataType& s = p->Fes.TorsionSheetData[ST_1F];
+    const TorsionSheetDataType& s = p->Score.TorsionSheetData[ST_1F];
     // Y: x = 432 lies 5.00 m right of the centre x = 252; row 900 + 306 - 36 = 1170.
     EXPECT_EQ(s.YLinePositions[0], 432);
     EXPECT_EQ(s.YLineTexts[0], "5.00");
@@ -375,9 +375,9 @@ TEST(EccentricityChain, RunningTwiceGivesTheSameResults) {
         for (StoreyNo st : {ST_2F, ST_1F}) FillGravityCentreTable(*p, st);
     };
     run();
-    const FesResults first = p->Fes;
+    const ScoreResults first = p->Score;
     run();
-    EXPECT_TRUE(p->Fes == first);
+    EXPECT_TRUE(p->Score == first);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST(FloorMagnification, TwoRectanglesOfOneStorey) {
     EXPECT_EQ(Row(g4, 1), (std::vector<std::string>{"1F", "(1)", "3.64", "5.46", "0.50", "19.87", "9.94", "", "", ""}));
     EXPECT_EQ(Row(g4, 2),
               (std::vector<std::string>{"1F", "(2)", "1.82", "3.64", "1.12", "6.62", "7.42", "26.49", "17.36", "0.66"}));
-    EXPECT_EQ(p->Fes.AverageFloorMagnification[ST_1F], 0.66L);
-    EXPECT_EQ(p->Fes.AverageFloorMagnification[ST_2F], 0);
-    EXPECT_EQ(p->Fes.FloorMagRowCount[ST_1F], 2);
+    EXPECT_EQ(p->Score.AverageFloorMagnification[ST_1F], 0.66L);
+    EXPECT_EQ(p->Score.AverageFloorMagnification[ST_2F], 0);
+    EXPECT_EQ(p->Score.FloorMagRowCount[ST_1F], 2);
 }
 
 TEST(FloorMagnification, TwoStoreysListTheSecondFirst) {
@@ -68,8 +68,8 @@ TEST(FloorMagnification, OneStoreyRunLeavesNoSecondStoreyRows) {
     // The list of a storey the house no longer has may hold anything.
     p->FloorSpecRects_2F[1].spec = 3;
     BuildFloorMagnificationRows(*p);
-    EXPECT_EQ(p->Fes.FloorMagRowCount[ST_2F], 0);
-    EXPECT_EQ(p->Fes.FloorMagRows[ST_2F].Cells(1, 1), "0");
+    EXPECT_EQ(p->Score.FloorMagRowCount[ST_2F], 0);
+    EXPECT_EQ(p->Score.FloorMagRows[ST_2F].Cells(1, 1), "0");
 }
 
 TEST(FloorMagnification, CodesWithoutMagnification) {

@@ -25,14 +25,14 @@ void AddRow(Project& p, StoreyDir sd, int coordinate, const char* strength, cons
 
 TEST(LineTotals, LinesAddTheirSubtotalsAndTheTotalComesFromTheLastRow) {
     auto p = NewGeneralItemsProject();
-    p->Fes.LineStrength[SD_2F_X].Fill(9);  // an earlier run
+    p->Score.LineStrength[SD_2F_X].Fill(9);  // an earlier run
     AddRow(*p, SD_2F_X, 1260, "3.50", "420");
     AddRow(*p, SD_2F_X, 1152, "0", "0");
     AddRow(*p, SD_2F_X, 1152, "1.25", "150");
     AddRow(*p, SD_2F_X, 1260, "2.25", "270", "7.00", "840");  // the line's second run
     SumWallsPerLine(*p, ST_2F, DIR_X);
-    const LineTable& s = p->Fes.LineStrength[SD_2F_X];
-    const LineTable& k = p->Fes.LineStiffness[SD_2F_X];
+    const LineTable& s = p->Score.LineStrength[SD_2F_X];
+    const LineTable& k = p->Score.LineStiffness[SD_2F_X];
     EXPECT_EQ(s[204], 5.75L);
     EXPECT_EQ(k[204], 690);
     EXPECT_EQ(s[186], 1.25L);
@@ -52,7 +52,7 @@ TEST(LineTotals, WallsOnTheTopAndRightAxesHaveLinesOfTheirOwn) {
     AddRow(*p, SD_1F_Y, 828, "3.00", "360", "5.00", "600");
     SumWallsPerLine(*p, ST_1F, DIR_X);
     SumWallsPerLine(*p, ST_1F, DIR_Y);
-    const auto& f = p->Fes;
+    const auto& f = p->Score;
     EXPECT_EQ(f.LineStrength[SD_1F_X][0], 4.0L);
     EXPECT_EQ(f.LineStiffness[SD_1F_X][0], 480);
     EXPECT_EQ(f.LineStrength[SD_1F_X][204], 6.0L);
@@ -88,9 +88,9 @@ TEST(LineTotals, LineEntriesAndCoordinates) {
 
 TEST(LineTotals, NoRowsGiveZeros) {
     auto p = NewGeneralItemsProject();
-    p->Fes.LineStiffness[SD_1F_Y].Fill(5);
+    p->Score.LineStiffness[SD_1F_Y].Fill(5);
     SumWallsPerLine(*p, ST_1F, DIR_Y);
-    EXPECT_EQ(p->Fes.LineStiffness[SD_1F_Y], LineTable{});
+    EXPECT_EQ(p->Score.LineStiffness[SD_1F_Y], LineTable{});
 }
 
 }  // namespace

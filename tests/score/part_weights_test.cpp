@@ -51,14 +51,14 @@ TEST_P(RoofUnitWeight, IsTheBoxValueOverTheCosineRounded) {
         auto p = WeightProject(storeys);
         p->GableSlope2F_Present = p->GableSlope1F_Present = c.slope;
         for (int box : {57, 61}) {
-            ComboState& combo = p->Ippan.ComboBox(box);
+            ComboState& combo = p->ItemControls.ComboBox(box);
             combo.SelectItem(c.item);
             if (c.item < 0) combo.SetText(c.typed);
         }
         CalcPartUnitWeights(*p);
-        EXPECT_EQ(FormatFloat("0.00", p->Fes.PartUnitWeights[14]), c.weight) << storeys;
+        EXPECT_EQ(FormatFloat("0.00", p->Score.PartUnitWeights[14]), c.weight) << storeys;
         if (storeys == 2) {
-            EXPECT_EQ(FormatFloat("0.00", p->Fes.PartUnitWeights[1]), c.weight);
+            EXPECT_EQ(FormatFloat("0.00", p->Score.PartUnitWeights[1]), c.weight);
         }
     }
 }
@@ -68,13 +68,13 @@ INSTANTIATE_TEST_SUITE_P(Table, RoofUnitWeight, ::testing::ValuesIn(kRoofCases),
 
 TEST(PartUnitWeights, TwoStoreysFromTheBoxesAndConstants) {
     auto p = WeightProject(2);
-    p->Ippan.ComboBox(58).SelectItem(3);    // "0.7", an item past the coded ones
-    p->Ippan.ComboBox(59).SetText("0.725");  // typed
-    p->Ippan.ComboBox(60).SelectItem(2);    // "0.80"
-    p->Ippan.ComboBox(62).SelectItem(4);    // "1.1"
-    p->Ippan.ComboBox(63).SelectItem(3);    // "0.55"
+    p->ItemControls.ComboBox(58).SelectItem(3);    // "0.7", an item past the coded ones
+    p->ItemControls.ComboBox(59).SetText("0.725");  // typed
+    p->ItemControls.ComboBox(60).SelectItem(2);    // "0.80"
+    p->ItemControls.ComboBox(62).SelectItem(4);    // "1.1"
+    p->ItemControls.ComboBox(63).SelectItem(3);    // "0.55"
     CalcPartUnitWeights(*p);
-    const auto& w = p->Fes.PartUnitWeights;
+    const auto& w = p->Score.PartUnitWeights;
     for (int part : {2, 4, 8}) EXPECT_EQ(w[part], 0.7L) << part;
     for (int part : {3, 5, 9}) EXPECT_EQ(w[part], 0.725L) << part;
     EXPECT_EQ(w[6], 0.4L);
@@ -91,9 +91,9 @@ TEST(PartUnitWeights, OneStoreyIgnoresTheSecondStoreyBoxes) {
     auto p = WeightProject(1);
     p->SnowMode = 1;
     p->SnowDepth = 100;
-    p->Ippan.ComboBox(60).SelectItem(2);
+    p->ItemControls.ComboBox(60).SelectItem(2);
     CalcPartUnitWeights(*p);
-    const auto& w = p->Fes.PartUnitWeights;
+    const auto& w = p->Score.PartUnitWeights;
     for (int part : {1, 2, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(w[part], 0) << part;
     EXPECT_EQ(w[15], 0.6L);
     EXPECT_EQ(w[19], 0.4L);
@@ -131,11 +131,11 @@ TEST_P(SnowUnitWeight, FollowsTheRoofAngle) {
     p->SnowDepth = c.depth;
     p->GableSlope2F_Present = p->GableSlope1F_Present = c.slope;
     CalcPartUnitWeights(*p);
-    EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartUnitWeights[7]), c.load);
-    EXPECT_EQ(FormatFloat("0.000000", p->Fes.PartUnitWeights[16]), c.load);
+    EXPECT_EQ(FormatFloat("0.000000", p->Score.PartUnitWeights[7]), c.load);
+    EXPECT_EQ(FormatFloat("0.000000", p->Score.PartUnitWeights[16]), c.load);
     p->SnowMode = 0;
     CalcPartUnitWeights(*p);
-    EXPECT_EQ(p->Fes.PartUnitWeights[7], 0);
+    EXPECT_EQ(p->Score.PartUnitWeights[7], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SnowUnitWeight, ::testing::ValuesIn(kSnowCases),
@@ -147,14 +147,14 @@ TEST(PartUnitWeights, ReinforcementPlanTakesItsSlopes) {
     p->GableSlope2F_Present = 0;
     p->GableSlope2F_Reinforced = 4;
     CalcPartUnitWeights(*p);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.PartUnitWeights[1]), "0.75");
+    EXPECT_EQ(FormatFloat("0.00", p->Score.PartUnitWeights[1]), "0.75");
 }
 
 // ---- Areas --------------------------------------------------------------------
 
 RectRecord Rect(int x1, int y1, int w, int h, int spec) { return {x1, y1, x1 + w, y1 - h, spec, 12, 0}; }
 
-std::string Area(const Project& p, int part) { return FormatFloat("0.0000", p.Fes.PartAreas[part]); }
+std::string Area(const Project& p, int part) { return FormatFloat("0.0000", p.Score.PartAreas[part]); }
 
 TEST(PartAreas, RoofWithEaveBand) {
     struct Case {

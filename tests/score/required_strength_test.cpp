@@ -42,10 +42,10 @@ TEST(RequiredAreas, FirstStoreyRectangleOfEachKind) {
         SetRects(p->RequiredAreaRects_1F, {Rect(108, 72, c.kind)});
         CalcRequiredAreas(*p);
         // 1F field 6 of a one-storey house is "0".
-        EXPECT_EQ(AreaRow(p->Fes.RequiredAreaRows[ST_1F], 1),
+        EXPECT_EQ(AreaRow(p->Score.RequiredAreaRows[ST_1F], 1),
                   (std::vector<std::string>{"(1)", "1.82", "2.73", c.kindText, c.area, c.area, "0"}));
-        EXPECT_EQ(FormatFloat("0.00", p->Fes.AreaA1), c.area);
-        EXPECT_EQ(p->Fes.RequiredAreaRowCount[ST_1F], 1);
+        EXPECT_EQ(FormatFloat("0.00", p->Score.AreaA1), c.area);
+        EXPECT_EQ(p->Score.RequiredAreaRowCount[ST_1F], 1);
     }
 }
 
@@ -56,11 +56,11 @@ TEST(RequiredAreas, KindTheStoreyDoesNotOfferCountsNoArea) {
     SetRects(p->RequiredAreaRects_2F, {Rect(72, 72, 1)});
     SetRects(p->RequiredAreaRects_1F, {Rect(72, 72, 1), Rect(72, 36, 3)});
     CalcRequiredAreas(*p);
-    EXPECT_EQ(AreaRow(p->Fes.RequiredAreaRows[ST_2F], 1),
+    EXPECT_EQ(AreaRow(p->Score.RequiredAreaRows[ST_2F], 1),
               (std::vector<std::string>{"(1)", "2.00", "2.00", "", "0.00", "0", "2"}));
-    EXPECT_EQ(AreaRow(p->Fes.RequiredAreaRows[ST_1F], 2),
+    EXPECT_EQ(AreaRow(p->Score.RequiredAreaRows[ST_1F], 2),
               (std::vector<std::string>{"(2)", "1.00", "2.00", "", "0.00", "4", "2"}));
-    EXPECT_EQ(p->Fes.AreaA1, 4.0L);
+    EXPECT_EQ(p->Score.AreaA1, 4.0L);
 }
 
 TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
@@ -86,7 +86,7 @@ TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
         TextGrid g52(3, 3, 0, 1);
         FillRequiredAreaGrid(*p, g52);
         EXPECT_EQ(g52.Cells(2, 2), c.largest) << c.module;
-        EXPECT_EQ(p->Fes.ShapeFactorCd, c.cd) << c.largest;
+        EXPECT_EQ(p->Score.ShapeFactorCd, c.cd) << c.largest;
         EXPECT_EQ(std::make_pair(g52.Col(), g52.Row()), std::make_pair(2, 2));
         // Grid 54 selects the class of the factor in use.
         TextGrid g54(4, 2, 0, 1);
@@ -142,10 +142,10 @@ TEST(RequiredAreas, OneStoreyRunAfterTwoStoreysLeavesNoSecondStoreyRows) {
     CalcRequiredAreas(*p);
     FillRequiredAreaGrid(*p, g.g52);
     FillRequiredAreaRectGrid(*p, g.g51);
-    EXPECT_EQ(p->Fes.RequiredAreaRowCount[ST_2F], 0);
-    EXPECT_EQ(p->Fes.AreaA2, 0);
-    EXPECT_EQ(p->Fes.RequiredAreaRows[ST_2F].Cells(5, 1), "0");
-    EXPECT_EQ(p->Fes.ShapeFactorCd, 0);
+    EXPECT_EQ(p->Score.RequiredAreaRowCount[ST_2F], 0);
+    EXPECT_EQ(p->Score.AreaA2, 0);
+    EXPECT_EQ(p->Score.RequiredAreaRows[ST_2F].Cells(5, 1), "0");
+    EXPECT_EQ(p->Score.ShapeFactorCd, 0);
     ASSERT_EQ(g.g51.RowCount(), 2);
     EXPECT_EQ(Row(g.g51, 1), (std::vector<std::string>{"1F", "(1)", "4.00", "6.00", "2階床・下屋", "24.00", "24"}));
     // One storey: the area without " A1 =", no short side.
@@ -192,23 +192,23 @@ TEST_P(RequiredStrength, FollowsTheFormulasOfItsClass) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = c.storeys;
     p->BuildingWeightClass = c.weightClass;
-    p->Fes.AreaA1 = c.a1;
-    p->Fes.AreaA2 = c.a2;
-    p->Fes.ShapeFactorCd = c.cd;
+    p->Score.AreaA1 = c.a1;
+    p->Score.AreaA2 = c.a2;
+    p->Score.ShapeFactorCd = c.cd;
     p->ZoneFactorZ = c.z;
     p->GroundFactorCg = 1.0L;
-    p->Fes.FloorLoadQKfl2 = 1.0L;
+    p->Score.FloorLoadQKfl2 = 1.0L;
     p->SnowMode = c.snowDepth ? 1 : 0;
     if (c.snowDepth) {
-        p->Ippan.SetCheckBoxState(69, true);
-        p->Ippan.ComboBox(35).SetText(c.snowDepth);
+        p->ItemControls.SetCheckBoxState(69, true);
+        p->ItemControls.ComboBox(35).SetText(c.snowDepth);
     }
     CalcRequiredStrength_FloorLoad(*p);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.FloorLoadRfl), c.rfl);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.FloorLoadQKfl1), c.qk1);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.FloorLoadQKfl2), c.qk2);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.RequiredStrength_FloorLoad[ST_1F]), c.qr1);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.RequiredStrength_FloorLoad[ST_2F]), c.qr2);
+    EXPECT_EQ(FormatFloat("0.00", p->Score.FloorLoadRfl), c.rfl);
+    EXPECT_EQ(FormatFloat("0.00", p->Score.FloorLoadQKfl1), c.qk1);
+    EXPECT_EQ(FormatFloat("0.00", p->Score.FloorLoadQKfl2), c.qk2);
+    EXPECT_EQ(FormatFloat("0.00", p->Score.RequiredStrengthByFloorLoad[ST_1F]), c.qr1);
+    EXPECT_EQ(FormatFloat("0.00", p->Score.RequiredStrengthByFloorLoad[ST_2F]), c.qr2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RequiredStrength, ::testing::ValuesIn(kStrengthCases),
@@ -218,12 +218,12 @@ std::unique_ptr<Project> Class2Project(int storeys) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
     p->BuildingWeightClass = 2;
-    p->Fes.AreaA1 = 60;
-    p->Fes.AreaA2 = storeys == 2 ? 40 : 0;
-    p->Fes.ShapeFactorCd = 1.0L;
+    p->Score.AreaA1 = 60;
+    p->Score.AreaA2 = storeys == 2 ? 40 : 0;
+    p->Score.ShapeFactorCd = 1.0L;
     p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
-    p->Fes.RequiredAreaRowCount[ST_1F] = 1;
-    p->Fes.RequiredAreaRows[ST_1F].Cells(6, 1) = "60";
+    p->Score.RequiredAreaRowCount[ST_1F] = 1;
+    p->Score.RequiredAreaRows[ST_1F].Cells(6, 1) = "60";
     return p;
 }
 
@@ -291,7 +291,7 @@ TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
     p->SnowLoadAddition = 0.39L;  // the general items' 1.5m
     p->SnowMode = 0;
     CalcRequiredStrength_FloorLoad(*p);
-    EXPECT_EQ(FormatFloat("0.00", p->Fes.RequiredStrength_FloorLoad[ST_2F]), "22.40");
+    EXPECT_EQ(FormatFloat("0.00", p->Score.RequiredStrengthByFloorLoad[ST_2F]), "22.40");
     // The no-snow run leaves the site's snow addition, so the snow case stays offered.
     EXPECT_EQ(p->SnowLoadAddition, 0.39L);
 
@@ -299,8 +299,8 @@ TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
     p->SnowMode = 1;
     EXPECT_EQ(SnowLoadOfRun(*p), 0.39L);
     // With a tick, the depth chosen on the form.
-    p->Ippan.SetCheckBoxState(70, true);
-    p->Ippan.ComboBox(35).SetText("1.0m");
+    p->ItemControls.SetCheckBoxState(70, true);
+    p->ItemControls.ComboBox(35).SetText("1.0m");
     EXPECT_EQ(SnowLoadOfRun(*p), 0.26L);
     CalcRequiredStrength_FloorLoad(*p);
     EXPECT_EQ(p->SnowLoadAddition, 0.39L);
@@ -308,8 +308,8 @@ TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
 
 TEST(RequiredStrength, NoFirstStoreyAreaStopsTheRun) {
     auto p = Class2Project(2);
-    p->Fes.AreaA1 = 0;
-    p->Fes.RequiredStrength_FloorLoad[ST_1F] = 44.16L;
+    p->Score.AreaA1 = 0;
+    p->Score.RequiredStrengthByFloorLoad[ST_1F] = 44.16L;
     try {
         CalcRequiredStrength_FloorLoad(*p);
         FAIL() << "no error";

@@ -12,7 +12,7 @@ constexpr std::array<const char*, 4> kSnow = {"必要耐力・床均し荷重（
 constexpr std::array<const char*, 4> kDesign = {"床均し荷重法", "令８８条法", "剛性率・床倍率", "保有評点"};
 
 // The score window as it comes up and is then activated, from its design state.
-TEST(FesFormState, ShowThenActivateByStoreysDampingAndSnow) {
+TEST(ScoreWindowState, ShowThenActivateByStoreysDampingAndSnow) {
     struct Case {
         int storeys, damping, snow;
         bool secondStorey;
@@ -35,10 +35,10 @@ TEST(FesFormState, ShowThenActivateByStoreysDampingAndSnow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.storeys << " storeys, damping " << c.damping << ", snow " << c.snow);
-        FesFormState s;
-        ApplyFesFormShow(s, c.storeys, c.damping);
+        ScoreWindowState s;
+        ApplyScoreWindowShow(s, c.storeys, c.damping);
         EXPECT_EQ(s.ResponsePages, c.afterShow);
-        ApplyFesFormActivate(s, c.storeys, c.damping, c.snow);
+        ApplyScoreWindowActivate(s, c.storeys, c.damping, c.snow);
         EXPECT_EQ(s.SecondStoreyPages, c.secondStorey);
         EXPECT_EQ(s.ResponsePages, c.afterActivate);
         EXPECT_EQ(s.ButtonEnabled, c.buttons);
@@ -49,34 +49,34 @@ TEST(FesFormState, ShowThenActivateByStoreysDampingAndSnow) {
 
 // Only a one-storey run with a damping mode sets the enabled state; a later
 // two-storey activation leaves it as it stands.
-TEST(FesFormState, TwoStoreysKeepTheEnabledStateOfTheLastOneStoreyRun) {
-    FesFormState s;
-    ApplyFesFormActivate(s, 1, 2, 0);
-    ApplyFesFormActivate(s, 2, 1, 0);
+TEST(ScoreWindowState, TwoStoreysKeepTheEnabledStateOfTheLastOneStoreyRun) {
+    ScoreWindowState s;
+    ApplyScoreWindowActivate(s, 1, 2, 0);
+    ApplyScoreWindowActivate(s, 2, 1, 0);
     EXPECT_EQ(s.ButtonEnabled, (std::array<bool, 4>{false, false, true, true}));
     EXPECT_FALSE(s.EditEnabled[0]);
     EXPECT_TRUE(s.SecondStoreyPages);
-    ApplyFesFormActivate(s, 1, 1, 0);
+    ApplyScoreWindowActivate(s, 1, 1, 0);
     EXPECT_EQ(s.ButtonEnabled, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_TRUE(s.EditEnabled[3]);
     EXPECT_TRUE(s.EditEnabled[4]);  // damping mode 1 leaves Edit5..8 as they were
 }
 
-TEST(FesFormState, WheelScrollsAQuarterOfTheDeltaTowardZero) {
+TEST(ScoreWindowState, WheelScrollsAQuarterOfTheDeltaTowardZero) {
     EXPECT_EQ(WheelScrollPixels(120), 30);
     EXPECT_EQ(WheelScrollPixels(-120), -30);
     EXPECT_EQ(WheelScrollPixels(3), 0);
     EXPECT_EQ(WheelScrollPixels(-7), -1);
 }
 
-TEST(HyoujiPageCaptions, SnowCaptionsAreTheNoSnowOnesWithTheSnowCase) {
+TEST(WallTallyPageCaptions, SnowCaptionsAreTheNoSnowOnesWithTheSnowCase) {
     using C = std::array<std::string, 2>;
-    EXPECT_EQ(HyoujiPageCaptions(0, 0), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
-    EXPECT_EQ(HyoujiPageCaptions(0, 1), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
-    EXPECT_EQ(HyoujiPageCaptions(0, 2), (C{"1階耐力剛性（雪なし・制震あり）", "2階耐力剛性（雪なし・制震あり）"}));
-    EXPECT_EQ(HyoujiPageCaptions(1, 1), (C{"1階耐力剛性（積雪時・制震なし）", "2階耐力剛性（積雪時・制震なし）"}));
-    EXPECT_EQ(HyoujiPageCaptions(1, 2), (C{"1階耐力剛性（積雪時・制震あり）", "2階耐力剛性（積雪時・制震あり）"}));
-    EXPECT_EQ(HyoujiPageCaptions(2, 1), std::nullopt);
+    EXPECT_EQ(WallTallyPageCaptions(0, 0), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(0, 1), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(0, 2), (C{"1階耐力剛性（雪なし・制震あり）", "2階耐力剛性（雪なし・制震あり）"}));
+    EXPECT_EQ(WallTallyPageCaptions(1, 1), (C{"1階耐力剛性（積雪時・制震なし）", "2階耐力剛性（積雪時・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(1, 2), (C{"1階耐力剛性（積雪時・制震あり）", "2階耐力剛性（積雪時・制震あり）"}));
+    EXPECT_EQ(WallTallyPageCaptions(2, 1), std::nullopt);
 }
 
 }  // namespace

@@ -58,35 +58,35 @@ TEST_F(ScoreRun, ANoSnowRunLeavesTheSnowCaseOffered) {
     ASSERT_TRUE(SnowOffered());
     ASSERT_TRUE(Run(Choice::NoSnow));
     // 0.92 x 35.77 x 0.81 x 1.15
-    EXPECT_EQ(FormatFloat("0.00", project->Fes.RequiredStrength_FloorLoad[ST_1F]), "30.65");
+    EXPECT_EQ(FormatFloat("0.00", project->Score.RequiredStrengthByFloorLoad[ST_1F]), "30.65");
     EXPECT_EQ(project->SnowLoadAddition, 0.39L);
     EXPECT_TRUE(SnowOffered());
     ASSERT_TRUE(Run(Choice::Snow));
     // (0.92 x 35.77 x 0.81 + 35.77 x 0.39) x 1.15
-    EXPECT_EQ(FormatFloat("0.00", project->Fes.RequiredStrength_FloorLoad[ST_1F]), "46.70");
-    EXPECT_EQ(FormatFloat("0.00", project->Fes.RunSnowLoad), "0.39");
+    EXPECT_EQ(FormatFloat("0.00", project->Score.RequiredStrengthByFloorLoad[ST_1F]), "46.70");
+    EXPECT_EQ(FormatFloat("0.00", project->Score.RunSnowLoad), "0.39");
 }
 
 TEST_F(ScoreRun, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
     ASSERT_TRUE(Run(Choice::NoSnow));
-    ASSERT_EQ(project->Fes.RequiredAreaRowCount[ST_2F], 1);
+    ASSERT_EQ(project->Score.RequiredAreaRowCount[ST_2F], 1);
     // The same plan, now taken for a one-storey house.
-    project->Ippan.SetCheckBoxState(1, true);
-    project->Ippan.ComboBox(1).SelectItem(0);
+    project->ItemControls.SetCheckBoxState(1, true);
+    project->ItemControls.ComboBox(1).SelectItem(0);
     ASSERT_TRUE(StoreGeneralItems(*project));
     ASSERT_EQ(project->StoreyCount, 1);
     ASSERT_TRUE(Run(Choice::NoSnow));
-    const FesResults& f = project->Fes;
+    const ScoreResults& f = project->Score;
     EXPECT_EQ(f.RequiredAreaRowCount[ST_2F], 0);
     EXPECT_EQ(f.AreaA2, 0);
-    EXPECT_EQ(f.RequiredStrength_FloorLoad[ST_2F], 0);
+    EXPECT_EQ(f.RequiredStrengthByFloorLoad[ST_2F], 0);
     EXPECT_EQ(f.FloorMagRowCount[ST_2F], 0);
     EXPECT_EQ(f.AverageFloorMagnification[ST_2F], 0);
     EXPECT_EQ(f.PartWeightTable.Cells(7, 4), 0);
     EXPECT_EQ(f.Art88Values.Cells(10, 1), 0);
-    for (const TextGrid* grid : {&f.StringGrid51, &f.StringGrid4})
+    for (const TextGrid* grid : {&f.RequiredAreaRectGrid, &f.AverageFloorMagnificationGrid})
         for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(0, r), "1F") << r;
-    EXPECT_EQ(f.StringGrid52.Cells(1, 1), "");
+    EXPECT_EQ(f.ShapeFactorSideGrid.Cells(1, 1), "");
 }
 
 }  // namespace
@@ -105,12 +105,12 @@ TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
     StepRegistry steps;
     RegisterAllSteps(steps);
     p.GeneralItemTexts[0] = "1a";
-    p.Ippan.ComboBox(57).SetText("0.7.0");
+    p.ItemControls.ComboBox(57).SetText("0.7.0");
     StartInputCheck(p);
     std::vector<std::string> memo;
     ASSERT_NO_THROW(steps.RunCheck(CheckKind::InputCompleteness, p, memo));
     EXPECT_EQ(memo, (std::vector<std::string>{"計画回数は0以上の整数で入力します", "2階の屋根部位自重の入力がありません"}));
-    EXPECT_EQ(p.Fes.PartUnitWeights[1], 0);
+    EXPECT_EQ(p.Score.PartUnitWeights[1], 0);
 }
 
 }  // namespace

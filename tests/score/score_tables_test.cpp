@@ -17,7 +17,7 @@ namespace {
 std::string T2(long double v) { return FormatFloat("0.00", v); }
 
 void SetStiffness(Project& p, StoreyDir sd, long double k) {
-    p.Fes.LineStiffness[sd][DirectionOf(sd) == DIR_X ? kLineTotalX : kLineTotalY] = k;
+    p.Score.LineStiffness[sd][DirectionOf(sd) == DIR_X ? kLineTotalX : kLineTotalY] = k;
 }
 
 // Two storeys, X: K and Qr of each storey give rs, the mean, Rs and the factors.
@@ -37,10 +37,10 @@ TEST(StiffnessRatio, TwoStoreyCases) {
         p->StoreyCount = 2;
         SetStiffness(*p, SD_1F_X, c.k1);
         SetStiffness(*p, SD_2F_X, c.k2);
-        p->Fes.RequiredStrength_FloorLoad[ST_1F] = c.qr1;
-        p->Fes.RequiredStrength_FloorLoad[ST_2F] = c.qr2;
+        p->Score.RequiredStrengthByFloorLoad[ST_1F] = c.qr1;
+        p->Score.RequiredStrengthByFloorLoad[ST_2F] = c.qr2;
         CalcStiffnessRatioFs(*p);
-        const TextGrid& g = p->Fes.StringGrid2;
+        const TextGrid& g = p->Score.StiffnessRatioGrid;
         const std::string at = std::to_string(int(c.k1)) + "/" + std::to_string(int(c.k2));
         EXPECT_EQ(g.Cells(1, 4), c.drift1) << at;
         EXPECT_EQ(g.Cells(2, 4), c.drift2) << at;
@@ -50,8 +50,8 @@ TEST(StiffnessRatio, TwoStoreyCases) {
         EXPECT_EQ(g.Cells(2, 7), c.rs2) << at;
         EXPECT_EQ(g.Cells(1, 8), c.fs1) << at;
         EXPECT_EQ(g.Cells(2, 8), c.fs2) << at;
-        EXPECT_EQ(T2(p->Fes.FsFactor[SD_1F_X]), c.fs1) << at;
-        EXPECT_EQ(T2(p->Fes.FsFactor[SD_2F_X]), c.fs2) << at;
+        EXPECT_EQ(T2(p->Score.FsFactor[SD_1F_X]), c.fs1) << at;
+        EXPECT_EQ(T2(p->Score.FsFactor[SD_2F_X]), c.fs2) << at;
     }
 }
 
@@ -62,14 +62,14 @@ TEST(StiffnessRatio, OneStoreyFactorsAreOne) {
     p->StoreyCount = 1;
     SetStiffness(*p, SD_1F_X, 1500);
     SetStiffness(*p, SD_1F_Y, 0);
-    p->Fes.RequiredStrength_FloorLoad[ST_1F] = 10;
-    p->Fes.FsFactor[SD_2F_X] = 0.86L;  // an earlier two-storey run
+    p->Score.RequiredStrengthByFloorLoad[ST_1F] = 10;
+    p->Score.FsFactor[SD_2F_X] = 0.86L;  // an earlier two-storey run
     CalcStiffnessRatioFs(*p);
-    const FesResults& f = p->Fes;
+    const ScoreResults& f = p->Score;
     EXPECT_EQ(f.FsFactor[SD_1F_X], 1);
     EXPECT_EQ(f.FsFactor[SD_1F_Y], 1);
     EXPECT_EQ(f.FsFactor[SD_2F_X], 0);
-    const TextGrid& g = f.StringGrid2;
+    const TextGrid& g = f.StiffnessRatioGrid;
     EXPECT_EQ(Row(g, 0), (std::vector<std::string>{"方向", "X方向", "", "Y方向", ""}));
     EXPECT_EQ(Row(g, 4), (std::vector<std::string>{"層間変形角", "1/150", "", "", ""}));
     EXPECT_EQ(Row(g, 6), (std::vector<std::string>{"rsの1～2F平均", "150", "", "0", ""}));
@@ -79,15 +79,15 @@ TEST(StiffnessRatio, OneStoreyFactorsAreOne) {
 
 TEST(StoreyStrengths, OneStoreyLeavesNoSecondStoreyStrength) {
     auto p = NewGeneralItemsProject();
-    p->Fes.LineStrength[SD_1F_X][kLineTotalX] = 12.345L;
-    p->Fes.LineStrength[SD_2F_Y][kLineTotalY] = 8.5L;
+    p->Score.LineStrength[SD_1F_X][kLineTotalX] = 12.345L;
+    p->Score.LineStrength[SD_2F_Y][kLineTotalY] = 8.5L;
     p->StoreyCount = 2;
     CalcStoreyStrengths(*p);
-    EXPECT_EQ(T2(p->Fes.StoreyDirResult[SD_1F_X]), "12.35");
-    EXPECT_EQ(p->Fes.StoreyDirResult[SD_2F_Y], 8.5L);
+    EXPECT_EQ(T2(p->Score.PossessedStrength[SD_1F_X]), "12.35");
+    EXPECT_EQ(p->Score.PossessedStrength[SD_2F_Y], 8.5L);
     p->StoreyCount = 1;
     CalcStoreyStrengths(*p);
-    EXPECT_EQ(p->Fes.StoreyDirResult[SD_2F_Y], 0);
+    EXPECT_EQ(p->Score.PossessedStrength[SD_2F_Y], 0);
 }
 
 TEST(Fe, ClassBounds) {
@@ -128,13 +128,13 @@ TEST(Fe, TableCells) {
     for (const auto& c : cases) {
         auto p = NewGeneralItemsProject();
         p->StoreyCount = 2;
-        p->Fes.AverageFloorMagnification[StoreyOf(c.sd)] = StrToFloat(FormatFloat("0.00", c.magnification));
-        p->Fes.EccentricityRatio[c.sd] = StrToFloat(FormatFloat("0.00", c.ratio));
+        p->Score.AverageFloorMagnification[StoreyOf(c.sd)] = StrToFloat(FormatFloat("0.00", c.magnification));
+        p->Score.EccentricityRatio[c.sd] = StrToFloat(FormatFloat("0.00", c.ratio));
         CalcFeTable(*p);
-        const TextGrid& g = p->Fes.StringGrid3;
+        const TextGrid& g = p->Score.FeTableGrid;
         const std::string at = std::to_string(c.row) + "," + std::to_string(c.col);
         EXPECT_EQ(g.Cells(c.col, c.row), c.text) << at;
-        EXPECT_EQ(T2(p->Fes.FeFactor[c.sd]), c.text) << at;
+        EXPECT_EQ(T2(p->Score.FeFactor[c.sd]), c.text) << at;
         // Every other cell of the block stays empty.
         const int first = (c.row - 1) / 3 * 3 + 1;
         for (int r = first; r < first + 3; ++r)
@@ -146,10 +146,10 @@ TEST(Fe, TableCells) {
 TEST(Fe, OneStoreyHasNoSecondStoreyBlocks) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 1;
-    p->Fes.AverageFloorMagnification[ST_1F] = 1.5L;
-    p->Fes.EccentricityRatio[SD_2F_X] = 0.5L;  // an earlier two-storey run
+    p->Score.AverageFloorMagnification[ST_1F] = 1.5L;
+    p->Score.EccentricityRatio[SD_2F_X] = 0.5L;  // an earlier two-storey run
     CalcFeTable(*p);
-    const TextGrid& g = p->Fes.StringGrid3;
+    const TextGrid& g = p->Score.FeTableGrid;
     EXPECT_EQ(Row(g, 0), (std::vector<std::string>{"平均床倍率", "偏心率0.15未満", "0.15以上0.3未満",
                                                    "0.3以上0.45未満", "0.45以上0.6未満", "偏心率0.6以上"}));
     for (int r : {1, 2, 3, 7, 8, 9})
@@ -157,8 +157,8 @@ TEST(Fe, OneStoreyHasNoSecondStoreyBlocks) {
     EXPECT_EQ(Row(g, 3), (std::vector<std::string>{"0.5未満", "", "", "", "", ""}));
     EXPECT_EQ(g.Cells(1, 4), "1.00");
     EXPECT_EQ(g.Cells(0, 5), "0.5以上1．0未満");
-    EXPECT_EQ(p->Fes.FeFactor[SD_2F_X], 1);
-    EXPECT_EQ(p->Fes.FeFactor[SD_2F_Y], 1);
+    EXPECT_EQ(p->Score.FeFactor[SD_2F_X], 1);
+    EXPECT_EQ(p->Score.FeFactor[SD_2F_Y], 1);
 }
 
 // One storey and direction of a score table: possessed strength (the
@@ -168,12 +168,12 @@ struct ScoreInput {
 };
 
 void SetUpColumn(Project& p, StoreyDir sd, const ScoreInput& in) {
-    FesResults& f = p.Fes;
+    ScoreResults& f = p.Score;
     f.LineStrength[sd][DirectionOf(sd) == DIR_X ? kLineTotalX : kLineTotalY] = in.strength;
-    f.StoreyDirResult[sd] = in.strength;
+    f.PossessedStrength[sd] = in.strength;
     f.FsFactor[sd] = in.fs;
     f.FeFactor[sd] = in.fe;
-    f.RequiredStrength_FloorLoad[StoreyOf(sd)] = in.qr;
+    f.RequiredStrengthByFloorLoad[StoreyOf(sd)] = in.qr;
     f.Art88Values.Cells(10, StoreyOf(sd) == ST_1F ? 2 : 1) = in.qr * 2;
 }
 
@@ -197,12 +197,12 @@ TEST(ScoreTable, RatiosAndScores) {
         SetUpColumn(*p, SD_1F_X, c.in);
         SetUpColumn(*p, SD_1F_Y, {300, 1, 1, 100});
         CalcScoreTable(*p, ScoreMethod::FloorLoad);
-        const TextGrid& g = p->Fes.StringGrid1;
+        const TextGrid& g = p->Score.FloorLoadScoreGrid;
         EXPECT_EQ(g.Cells(1, 6), c.qu) << c.qu;
         EXPECT_EQ(g.Cells(1, 7), c.score) << c.qu;
-        EXPECT_EQ(T2(p->Fes.Score[SD_1F_X]), c.score) << c.qu;
+        EXPECT_EQ(T2(p->Score.StoreyDirScore[SD_1F_X]), c.score) << c.qu;
         EXPECT_EQ(g.Cells(2, 8), c.score) << c.qu;  // the lower of X and 3.00
-        EXPECT_EQ(p->Fes.ScoreText, c.score) << c.qu;
+        EXPECT_EQ(p->Score.ScoreText, c.score) << c.qu;
         EXPECT_EQ(g.Cells(1, 4), "1.0");
         EXPECT_EQ(Row(g, 0), (std::vector<std::string>{"方向", "X方向", "Y方向", "", ""}));
     }
@@ -219,8 +219,8 @@ TEST(ScoreTable, TwoStoreysBothTables) {
     SetUpColumn(*p, SD_2F_X, {20, 1, 1, 10});
     SetUpColumn(*p, SD_2F_Y, {10, 1, 1, 10});
     CalcScoreTable(*p, ScoreMethod::FloorLoad);
-    const FesResults& f = p->Fes;
-    const TextGrid& g1 = f.StringGrid1;
+    const ScoreResults& f = p->Score;
+    const TextGrid& g1 = f.FloorLoadScoreGrid;
     EXPECT_EQ(Row(g1, 1), (std::vector<std::string>{"階", "1階", "2階", "1階", "2階"}));
     EXPECT_EQ(Row(g1, 4), (std::vector<std::string>{"剛性率低減(Fs)", "1.00", "1.00", "0.86", "1.00"}));
     EXPECT_EQ(Row(g1, 5), (std::vector<std::string>{"偏心率・床仕様低減(Fe)", "0.87", "1.00", "1.00", "1.00"}));
@@ -229,15 +229,15 @@ TEST(ScoreTable, TwoStoreysBothTables) {
     // 34.80 / 20, 20 / 10, 25.80 / 20, 10 / 10; the lowest of X and Y is 1.00.
     EXPECT_EQ(Row(g1, 7), (std::vector<std::string>{"評点(保耐/必耐)", "1.74", "2.00", "1.29", "1.00"}));
     EXPECT_EQ(Row(g1, 8), (std::vector<std::string>{"上部構造評点", "", "", "", "1.00"}));
-    EXPECT_EQ(T2(f.StoreyDirResult[SD_1F_X]), "34.80");
+    EXPECT_EQ(T2(f.PossessedStrength[SD_1F_X]), "34.80");
     EXPECT_EQ(f.FsFactor[SD_1F_Y], StrToFloat("0.86"));
 
     CalcScoreTable(*p, ScoreMethod::Art88);
-    const TextGrid& g5 = f.StringGrid5;
+    const TextGrid& g5 = f.Art88ScoreGrid;
     EXPECT_EQ(Row(g5, 6), Row(g1, 6));
     EXPECT_EQ(Row(g5, 2), (std::vector<std::string>{"必要耐力(kN)", "40.00", "20.00", "40.00", "20.00"}));
     EXPECT_EQ(Row(g5, 7), (std::vector<std::string>{"評点(保耐/必耐)", "0.87", "1.00", "0.65", "0.50"}));
-    EXPECT_EQ(T2(f.StoreyDirResult[SD_1F_Y]), "25.80");
+    EXPECT_EQ(T2(f.PossessedStrength[SD_1F_Y]), "25.80");
 }
 
 // A storey without a required strength (0, negative or not a number) gives
@@ -269,9 +269,9 @@ TEST(ScoreTable, TheSuperstructureScoreIsTheLowestOfFour) {
     SetUpColumn(*p, SD_2F_X, {45, 1, 1, 50});
     SetUpColumn(*p, SD_2F_Y, {60, 1, 1, 50});
     CalcScoreTable(*p, ScoreMethod::FloorLoad);
-    EXPECT_EQ(T2(p->Fes.SuperstructureScore[0]), "0.90");
-    EXPECT_EQ(T2(p->Fes.SuperstructureScore[1]), "1.20");
-    EXPECT_EQ(p->Fes.StringGrid1.Cells(4, 8), "0.90");
+    EXPECT_EQ(T2(p->Score.SuperstructureScore[0]), "0.90");
+    EXPECT_EQ(T2(p->Score.SuperstructureScore[1]), "1.20");
+    EXPECT_EQ(p->Score.FloorLoadScoreGrid.Cells(4, 8), "0.90");
 }
 
 }  // namespace

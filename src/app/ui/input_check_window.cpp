@@ -31,7 +31,7 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 
 }  // namespace
 
-TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, ResultWindows& results,
+InputCheckWindow::InputCheckWindow(Project& project, const StepRegistry& steps, ResultWindows& results,
                                QWidget* parent)
     // A dialog border: a close box, no minimise or maximise box.
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -76,13 +76,13 @@ TForm_nyuu_che::TForm_nyuu_che(Project& project, const StepRegistry& steps, Resu
                               RadioButton5, RadioButton6, RadioButton7};
     for (int i = 0; i < 7; ++i)
         connect(radios[i], &QRadioButton::toggled, this, [this, i](bool checked) {
-            if (checked) RadioButtonClick(i + 1);
+            if (checked) ChoiceClicked(i + 1);
         });
-    connect(Button1, &QPushButton::clicked, this, [this] { GuardCommand([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { GuardCommand([this] { Button2Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { GuardCommand([this] { Calculate(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { GuardCommand([this] { Back(); }); });
 }
 
-std::vector<std::string> TForm_nyuu_che::MemoLines() const {
+std::vector<std::string> InputCheckWindow::MemoLines() const {
     std::vector<std::string> lines;
     for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next())
         lines.push_back(b.text().toStdString());
@@ -90,7 +90,7 @@ std::vector<std::string> TForm_nyuu_che::MemoLines() const {
     return lines;
 }
 
-void TForm_nyuu_che::ShowState() {
+void InputCheckWindow::ShowState() {
     // New lines are appended, so the memo scrolls along to its last line.
     const std::vector<std::string> shown = MemoLines();
     const auto& memo = controller_.Memo();
@@ -108,13 +108,13 @@ void TForm_nyuu_che::ShowState() {
     Button2->setEnabled(controller_.BackEnabled());
 }
 
-void TForm_nyuu_che::FormShow() {
+void InputCheckWindow::Opened() {
     SetCheckFont(Memo1);
     controller_.Open();
     ShowState();
 }
 
-void TForm_nyuu_che::UncheckAll() {
+void InputCheckWindow::UncheckAll() {
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
                             RadioButton6, RadioButton7}) {
         // An exclusive radio button refuses to be unchecked on its own.
@@ -124,35 +124,35 @@ void TForm_nyuu_che::UncheckAll() {
     }
 }
 
-void TForm_nyuu_che::FormHide() {
+void InputCheckWindow::Hidden() {
     controller_.Close();
     ShowState();
     UncheckAll();
 }
 
-void TForm_nyuu_che::RunChecksAgain() {
+void InputCheckWindow::RunChecksAgain() {
     UncheckAll();
     SetCheckFont(Memo1);
     controller_.OpenAgain();
     ShowState();
 }
 
-void TForm_nyuu_che::showEvent(QShowEvent* event) {
+void InputCheckWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) Opened();
 }
 
-void TForm_nyuu_che::hideEvent(QHideEvent* event) {
+void InputCheckWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) FormHide();
+    if (!event->spontaneous()) Hidden();
 }
 
-void TForm_nyuu_che::RadioButtonClick(int number) {
+void InputCheckWindow::ChoiceClicked(int number) {
     controller_.Choose(Choice(number));
     ShowState();
 }
 
-void TForm_nyuu_che::Button1Click() {
+void InputCheckWindow::Calculate() {
     try {
         controller_.Calculate();
     } catch (...) {
@@ -162,4 +162,4 @@ void TForm_nyuu_che::Button1Click() {
     ShowState();
 }
 
-void TForm_nyuu_che::Button2Click() { hide(); }
+void InputCheckWindow::Back() { hide(); }

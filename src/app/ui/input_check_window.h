@@ -15,11 +15,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class TForm_nyuu_che : public QDialog {
+class InputCheckWindow : public QDialog {
 public:
     // `results` carries out what the checks and a calculation do to the
     // result windows.
-    TForm_nyuu_che(Project& project, const StepRegistry& steps, ResultWindows& results,
+    InputCheckWindow(Project& project, const StepRegistry& steps, ResultWindows& results,
                    QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1;
@@ -29,10 +29,10 @@ public:
     QLabel* Label1;
     QPushButton *Button1, *Button2;
 
-    void FormShow();
-    void FormHide();
-    void Button1Click();
-    void Button2Click();
+    void Opened();
+    void Hidden();
+    void Calculate();
+    void Back();
     // The window is open and a menu command started a new check: the memo and
     // the choices start afresh and the checks run on the rebuilt rows.
     void RunChecksAgain();
@@ -44,7 +44,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void RadioButtonClick(int number);
+    void ChoiceClicked(int number);
     void UncheckAll();
     // Shows the controller's memo and enabled states.
     void ShowState();

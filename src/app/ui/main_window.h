@@ -16,22 +16,22 @@ class StepRegistry;
 class QAction;
 class QMdiArea;
 class QMenu;
-class TForm_Prn;
-class TForm_Ver;
-class TForm_Shitsu;
-class TForm_Sousa;
-class TForm_nyuu_che;
-class TForm_Hyouji;
-class TForm_Fes;
-class TForm_Fusezu;
-class TForm_Nchi;
+class PrintWindow;
+class VersionWindow;
+class RoomNamePicker;
+class OverviewWindow;
+class InputCheckWindow;
+class WallTallyWindow;
+class ScoreWindow;
+class PlanWindow;
+class NValueWindow;
 
-class TMain_Form : public QMainWindow {
+class MainWindow : public QMainWindow {
 public:
-    // FormCreate: maximised, shown, captioned, and the project reset, before
+    // Created: maximised, shown, captioned, and the project reset, before
     // any other window exists.
-    TMain_Form(Project& project, const StepRegistry& steps);
-    ~TMain_Form() override;
+    MainWindow(Project& project, const StepRegistry& steps);
+    ~MainWindow() override;
 
     // The other windows, in the order the program creates them.
     void CreateForms();
@@ -42,36 +42,36 @@ public:
     void SetCaption(const std::string& caption);
 
     QMdiArea* MdiArea;
-    QMenu *File1, *N8, *About1;
-    QAction *N7, *V20, *N10, *SaveAs1, *N12, *N13, *N22;
-    QAction *N2, *N3, *N5, *N6, *N1, *About2;
+    QMenu *fileMenu, *openMenu, *helpMenu;
+    QAction *newAction, *openAction, *saveAction, *saveAsAction, *printAction, *printerSetupAction, *exitAction;
+    QAction *generalItemsAction, *planInputAction, *inputCheckAction, *dampingAction, *overviewAction, *versionAction;
 
-    TForm_Prn* Form_Prn = nullptr;
-    TForm_Ver* Form_Ver = nullptr;
-    TForm_Shitsu* Form_Shitsu = nullptr;
-    TForm_Sousa* Form_Sousa = nullptr;
-    TForm_nyuu_che* Form_nyuu_che = nullptr;
-    TForm_Hyouji* Form_Hyouji = nullptr;
-    TForm_Fes* Form_Fes = nullptr;
-    TForm_Fusezu* Form_Fusezu = nullptr;
-    TForm_Nchi* Form_Nchi = nullptr;
-    TForm_Ippan* Form_Ippan = nullptr;
+    PrintWindow* printWindow = nullptr;
+    VersionWindow* versionWindow = nullptr;
+    RoomNamePicker* roomNamePicker = nullptr;
+    OverviewWindow* overviewWindow = nullptr;
+    InputCheckWindow* inputCheckWindow = nullptr;
+    WallTallyWindow* wallTallyWindow = nullptr;
+    ScoreWindow* scoreWindow = nullptr;
+    PlanWindow* planWindow = nullptr;
+    NValueWindow* nValueWindow = nullptr;
+    GeneralItemsWindow* generalItemsWindow = nullptr;
 
     // Menu commands.
-    void File1Click();
-    void N7Click();
-    void V20Click();
-    void N10Click();
-    void SaveAs1Click();
-    void N12Click();
-    void N13Click();
-    void N22Click();
-    void N2Click();
-    void N3Click();
-    void N5Click();
-    void N6Click();
-    void N1Click();
-    void About2Click();
+    void FileMenuOpening();
+    void New();
+    void Open();
+    void Save();
+    void SaveAs();
+    void Print();
+    void PrinterSetup();
+    void Exit();
+    void ShowGeneralItems();
+    void ShowPlanInput();
+    void InputCheck();
+    void DampingReinforcement();
+    void ShowOverview();
+    void ShowVersion();
 
 private:
     void BuildMenu();
@@ -81,7 +81,7 @@ private:
     void ResetResultCaptions();
     // The general items for a command that uses them; false when they do not
     // read (the command stops, the general items are in front at the fault).
-    bool GeneralItemsStored(TForm_Ippan::StoreWhen when = TForm_Ippan::StoreWhen::Pending);
+    bool GeneralItemsStored(GeneralItemsWindow::StoreWhen when = GeneralItemsWindow::StoreWhen::Pending);
     // Brings the input-check window to the front with the checks of this cycle.
     void ShowInputCheck();
     std::string PlanName() const;

@@ -123,18 +123,18 @@ const char* const kOverviewLines[] = {
 };
 }  // namespace
 
-TForm_Sousa::TForm_Sousa(QWidget* parent) : QWidget(parent, Qt::Window) {
+OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetUpDesignedWindow(this, "操作の概要", {294, 169, 825, 443});
     Memo1 = NewMemo(this, {16, 16, 793, 417});
 }
 
-void TForm_Sousa::FormShow() {
+void OverviewWindow::Opened() {
     Memo1->clear();
     for (const char* line : kOverviewLines) Memo1->appendPlainText(QString::fromUtf8(line));
     Memo1->moveCursor(QTextCursor::Start);
 }
 
-void TForm_Sousa::showEvent(QShowEvent* event) {
-    FormShow();
+void OverviewWindow::showEvent(QShowEvent* event) {
+    Opened();
     QWidget::showEvent(event);
 }

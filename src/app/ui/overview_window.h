@@ -5,13 +5,13 @@
 
 class QPlainTextEdit;
 
-class TForm_Sousa : public QWidget {
+class OverviewWindow : public QWidget {
 public:
-    explicit TForm_Sousa(QWidget* parent = nullptr);
+    explicit OverviewWindow(QWidget* parent = nullptr);
     QPlainTextEdit* Memo1;
 
     // Fills the memo anew, so showing it twice never doubles the text.
-    void FormShow();
+    void Opened();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,7 +9,7 @@
 #include "score/ui/score_window.h"
 #include "score/ui/wall_tally_window.h"
 
-void ResultWindowsOnForms::SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi) {
+void ResultWindowsOnForms::SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, NValueWindow* nchi) {
     fes_ = fes;
     hyouji_ = hyouji;
     nchi_ = nchi;
@@ -17,7 +17,7 @@ void ResultWindowsOnForms::SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_
 
 void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
 
-void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->StringGrid56->Refresh(); }
+void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->SnowLoadGrid->Refresh(); }
 
 void ResultWindowsOnForms::SetNValueTabVisible(int tab, bool visible) {
     nchi_->PageControl1->setTabVisible(tab, visible);
@@ -25,16 +25,16 @@ void ResultWindowsOnForms::SetNValueTabVisible(int tab, bool visible) {
 
 QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
     switch (form) {
-        case ResultForm::Fes: return fes_;
-        case ResultForm::Hyouji: return hyouji_;
-        case ResultForm::Nchi: return nchi_;
+        case ResultForm::Score: return fes_;
+        case ResultForm::WallTally: return hyouji_;
+        case ResultForm::NValue: return nchi_;
     }
     return nullptr;
 }
 
 // The window comes up showing what the run wrote into its grids.
 void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
-    if (form == ResultForm::Fes) {
+    if (form == ResultForm::Score) {
         fes_->ShowRun();
         return;
     }

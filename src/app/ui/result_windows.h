@@ -4,14 +4,14 @@
 #include "app/input_check_controller.h"
 
 class QWidget;
-class TForm_Fes;
-class TForm_Hyouji;
-class TForm_Nchi;
+class ScoreWindow;
+class WallTallyWindow;
+class NValueWindow;
 
 class ResultWindowsOnForms : public ResultWindows {
 public:
     // The windows a calculation shows; they are created after the input-check window.
-    void SetForms(TForm_Fes* fes, TForm_Hyouji* hyouji, TForm_Nchi* nchi);
+    void SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, NValueWindow* nchi);
 
     void HideDetailForm() override;
     void SetSnowGridEnabled(bool enabled) override;
@@ -23,7 +23,7 @@ public:
 private:
     QWidget* FormOf(ResultForm form) const;
 
-    TForm_Fes* fes_ = nullptr;
-    TForm_Hyouji* hyouji_ = nullptr;
-    TForm_Nchi* nchi_ = nullptr;
+    ScoreWindow* fes_ = nullptr;
+    WallTallyWindow* hyouji_ = nullptr;
+    NValueWindow* nchi_ = nullptr;
 };

@@ -17,7 +17,7 @@ QLabel* AddLabel(QWidget* parent, const char* text, int x, int y, int width, int
 
 }  // namespace
 
-TForm_Ver::TForm_Ver(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+VersionWindow::VersionWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     SetUpDesignedWindow(this, "バージョン情報", {327, 261, 857, 438});
     setFont(DesignFont(16));
 

@@ -2,7 +2,7 @@
 // The version page of the help menu: program name, version and scope.
 #include <QWidget>
 
-class TForm_Ver : public QWidget {
+class VersionWindow : public QWidget {
 public:
-    explicit TForm_Ver(QWidget* parent = nullptr);
+    explicit VersionWindow(QWidget* parent = nullptr);
 };

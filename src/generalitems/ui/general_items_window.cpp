@@ -115,7 +115,7 @@ QWidget* TwoColumnPage(QVBoxLayout* left, QVBoxLayout* right) {
 
 }  // namespace
 
-TForm_Ippan::TForm_Ippan(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+GeneralItemsWindow::GeneralItemsWindow(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     setWindowTitle(Q("一般事項"));
     QFont font(Q("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
@@ -152,7 +152,7 @@ TForm_Ippan::TForm_Ippan(Project& project, QWidget* parent) : QWidget(parent), p
 
 // ------------------------------------------------------------------ pieces
 
-QLineEdit* TForm_Ippan::MakeEdit(int n) {
+QLineEdit* GeneralItemsWindow::MakeEdit(int n) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QStringLiteral("Edit%1").arg(n));
     edits_[n] = edit;
@@ -166,13 +166,13 @@ QLineEdit* TForm_Ippan::MakeEdit(int n) {
     return edit;
 }
 
-QComboBox* TForm_Ippan::MakeCombo(int n) {
+QComboBox* GeneralItemsWindow::MakeCombo(int n) {
     auto* box = new QComboBox;
     box->setObjectName(QStringLiteral("ComboBox%1").arg(n));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // a typed text stays as typed
-    for (const std::string& item : project_.Ippan.ComboBox(n).Items()) box->addItem(Q(item));
+    for (const std::string& item : project_.ItemControls.ComboBox(n).Items()) box->addItem(Q(item));
     combos_[n] = box;
     connect(box, &QComboBox::activated, this,
             [this, n](int index) { Handle([&] { UserSelectComboItem(project_, n, index); }); });
@@ -181,7 +181,7 @@ QComboBox* TForm_Ippan::MakeCombo(int n) {
     return box;
 }
 
-QCheckBox* TForm_Ippan::MakeCheckBox(int n) {
+QCheckBox* GeneralItemsWindow::MakeCheckBox(int n) {
     auto* box = new QCheckBox;
     box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
     box->setAutoFillBackground(true);
@@ -192,7 +192,7 @@ QCheckBox* TForm_Ippan::MakeCheckBox(int n) {
     return box;
 }
 
-void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<TwoRowItem>& items) {
+void GeneralItemsWindow::AddItemRows(QGridLayout* grid, int& row, const std::vector<TwoRowItem>& items) {
     grid->addWidget(Label("現況"), row, 5, Qt::AlignCenter);
     grid->addWidget(Label("補強後"), row, 6, Qt::AlignCenter);
     ++row;
@@ -223,7 +223,7 @@ void TForm_Ippan::AddItemRows(QGridLayout* grid, int& row, const std::vector<Two
 
 // ------------------------------------------------------------------- pages
 
-QWidget* TForm_Ippan::BuildGeneralPage() {
+QWidget* GeneralItemsWindow::BuildGeneralPage() {
     auto* left = new QGridLayout;
     int row = 0;
     struct TextInput {
@@ -273,7 +273,7 @@ QWidget* TForm_Ippan::BuildGeneralPage() {
     return TwoColumnPage(leftColumn, rightColumn);
 }
 
-QWidget* TForm_Ippan::BuildHeightPage() {
+QWidget* GeneralItemsWindow::BuildHeightPage() {
     auto* heights = new QGridLayout;
     int row = 0;
     heights->addWidget(Label("（一覧にない場合は、半角数値を書込む。単位m）"), row++, 0, 1, 7);
@@ -295,7 +295,7 @@ QWidget* TForm_Ippan::BuildHeightPage() {
         weights->addWidget(MakeCombo(box.combo), row++, 1);
     }
     weights->setColumnStretch(2, 1);
-    grid2_ = new TextGridView(project_.Ippan.StringGrid2);
+    grid2_ = new TextGridView(project_.ItemControls.PartWeightGrid);
     grid2_->setObjectName(QStringLiteral("StringGrid2"));
     grid2_->setFixedSize(2 * 100 + 4, 9 * 20 + 4);
     auto* rightColumn = new QVBoxLayout;
@@ -304,7 +304,7 @@ QWidget* TForm_Ippan::BuildHeightPage() {
     return TwoColumnPage(leftColumn, rightColumn);
 }
 
-QWidget* TForm_Ippan::BuildPolicyPage() {
+QWidget* GeneralItemsWindow::BuildPolicyPage() {
     auto* body = new QWidget;
     auto* page = new QVBoxLayout(body);
     auto* countRow = new QHBoxLayout;
@@ -329,7 +329,7 @@ QWidget* TForm_Ippan::BuildPolicyPage() {
     connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
         if (refreshing_) return;
         const std::vector<std::string> lines = MemoLinesOf(memo1_->toPlainText());
-        if (lines == project_.Ippan.Memo1) return;
+        if (lines == project_.ItemControls.PolicyMemo) return;
         Handle([&] { SetMemoLines(project_, lines); });
     });
     page->addWidget(memo1_);
@@ -343,24 +343,24 @@ QWidget* TForm_Ippan::BuildPolicyPage() {
     return Scrolled(body);
 }
 
-QWidget* TForm_Ippan::BuildUserElementPage() {
+QWidget* GeneralItemsWindow::BuildUserElementPage() {
     auto* body = new QWidget;
     auto* page = new QVBoxLayout(body);
     page->addWidget(Label("U:ユーザー定義耐力要素（特定変形角ごとの[耐力kN/0.91m]を入力）"));
     page->addWidget(Label("D:制震装置（ダンパー）"));
-    grid1_ = new TextGridView(project_.Ippan.StringGrid1);
+    grid1_ = new TextGridView(project_.ItemControls.UserElementGrid);
     grid1_->setObjectName(QStringLiteral("StringGrid1"));
     grid1_->setColumnWidth(0, kUserGridNameWidth);
     grid1_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
     grid1_->Model()->SetWriter([this](int col, int row, const std::string& text) {
-        Handle([&] { SetUserGridCell(project_.Ippan, col, row, text); });
+        Handle([&] { SetUserGridCell(project_.ItemControls, col, row, text); });
     });
     page->addWidget(grid1_);
     page->addStretch();
     return Scrolled(body);
 }
 
-QWidget* TForm_Ippan::BuildSkeletonPage() {
+QWidget* GeneralItemsWindow::BuildSkeletonPage() {
     auto* body = new QWidget;
     auto* columns = new QHBoxLayout(body);
 
@@ -370,7 +370,7 @@ QWidget* TForm_Ippan::BuildSkeletonPage() {
     listBox1_->setObjectName(QStringLiteral("ListBox1"));
     for (const std::string& item : SkeletonListItems()) listBox1_->addItem(Q(item));
     listBox1_->setFixedWidth(220);
-    connect(listBox1_, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(listBox1_, &QListWidget::itemClicked, this, [this] { SkeletonElementChosen(); });
     listColumn->addWidget(listBox1_);
     columns->addLayout(listColumn);
 
@@ -408,25 +408,25 @@ QWidget* TForm_Ippan::BuildSkeletonPage() {
 
 // ----------------------------------------------------------------- binding
 
-QLineEdit* TForm_Ippan::Edit(int n) const { return n >= 1 && n <= 61 ? edits_[n] : nullptr; }
-QComboBox* TForm_Ippan::ComboBox(int n) const { return n >= 1 && n <= 63 ? combos_[n] : nullptr; }
-QCheckBox* TForm_Ippan::CheckBox(int n) const { return n >= 1 && n <= 108 ? checks_[n] : nullptr; }
+QLineEdit* GeneralItemsWindow::Edit(int n) const { return n >= 1 && n <= 61 ? edits_[n] : nullptr; }
+QComboBox* GeneralItemsWindow::ComboBox(int n) const { return n >= 1 && n <= 63 ? combos_[n] : nullptr; }
+QCheckBox* GeneralItemsWindow::CheckBox(int n) const { return n >= 1 && n <= 108 ? checks_[n] : nullptr; }
 
-void TForm_Ippan::Handle(const std::function<void()>& handler) {
+void GeneralItemsWindow::Handle(const std::function<void()>& handler) {
     if (refreshing_) return;  // showing the model is no edit
     GuardCommand(handler);
     RefreshControls();
 }
 
-void TForm_Ippan::FormDeactivate() { Store(); }
+void GeneralItemsWindow::Deactivated() { Store(); }
 
-void TForm_Ippan::Leave() {
+void GeneralItemsWindow::Leave() {
     if (!activeChild_) return;
     activeChild_ = false;
-    if (!leavingStored_) FormDeactivate();
+    if (!leavingStored_) Deactivated();
 }
 
-TransferResult TForm_Ippan::Store() {
+TransferResult GeneralItemsWindow::Store() {
     TransferResult result;
     if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
     storeFailed_ = !result.taken;
@@ -434,14 +434,14 @@ TransferResult TForm_Ippan::Store() {
     return result;
 }
 
-bool TForm_Ippan::StoreForCommand(StoreWhen when) {
+bool GeneralItemsWindow::StoreForCommand(StoreWhen when) {
     if (when == StoreWhen::Pending && !activeChild_ && !storeFailed_) return true;
     const TransferResult result = Store();
     if (!result) ShowFault(result);
     return result.taken;
 }
 
-void TForm_Ippan::LeaveStored(const std::function<void()>& arrange) {
+void GeneralItemsWindow::LeaveStored(const std::function<void()>& arrange) {
     leavingStored_ = true;
     arrange();
     leavingStored_ = false;
@@ -449,13 +449,13 @@ void TForm_Ippan::LeaveStored(const std::function<void()>& arrange) {
 
 // The window comes forward as the general-items command brings it, on the
 // page that holds the box or cell at fault, with the focus there.
-void TForm_Ippan::ShowFault(const TransferResult& fault) {
+void GeneralItemsWindow::ShowFault(const TransferResult& fault) {
     MaximiseForm(this);
     QWidget* control = nullptr;
     if (fault.comboBox) {
         control = ComboBox(fault.comboBox);
     } else if (fault.gridCol) {
-        project_.Ippan.StringGrid1.Select(fault.gridCol, fault.gridRow);
+        project_.ItemControls.UserElementGrid.Select(fault.gridCol, fault.gridRow);
         grid1_->Refresh();
         control = grid1_;
     }
@@ -467,7 +467,7 @@ void TForm_Ippan::ShowFault(const TransferResult& fault) {
 
 // Another child window becoming active is the moment the general items go
 // into the model; a message box or another program taking the focus is not.
-void TForm_Ippan::showEvent(QShowEvent* event) {
+void GeneralItemsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
@@ -481,13 +481,13 @@ void TForm_Ippan::showEvent(QShowEvent* event) {
     activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
 }
 
-void TForm_Ippan::ListBox1Click() {
+void GeneralItemsWindow::SkeletonElementChosen() {
     Handle([this] { ChooseSkeletonElement(project_, listBox1_->currentRow()); });
     paintBox1_->update();
 }
 
-void TForm_Ippan::RefreshControls() {
-    const GeneralItemsModel& m = project_.Ippan;
+void GeneralItemsWindow::RefreshControls() {
+    const GeneralItemsModel& m = project_.ItemControls;
     refreshing_ = true;
     for (int n = 1; n <= 61; ++n)
         if (edits_[n] && edits_[n]->text() != Q(m.Edit(n))) edits_[n]->setText(Q(m.Edit(n)));
@@ -499,11 +499,11 @@ void TForm_Ippan::RefreshControls() {
     }
     for (int n = 1; n <= 108; ++n)
         if (checks_[n]->isChecked() != m.CheckBox(n)) checks_[n]->setChecked(m.CheckBox(n));
-    if (MemoLinesOf(memo1_->toPlainText()) != m.Memo1) memo1_->setPlainText(MemoTextOf(m.Memo1));
+    if (MemoLinesOf(memo1_->toPlainText()) != m.PolicyMemo) memo1_->setPlainText(MemoTextOf(m.PolicyMemo));
     grid1_->Refresh();
     grid1_->setColumnWidth(0, kUserGridNameWidth);
     grid2_->Refresh();
-    if (listBox1_->currentRow() != m.ListBox1Index) listBox1_->setCurrentRow(m.ListBox1Index);
+    if (listBox1_->currentRow() != m.SkeletonListIndex) listBox1_->setCurrentRow(m.SkeletonListIndex);
     RefreshEnabling();
     refreshing_ = false;
     paintBox1_->update();
@@ -511,8 +511,8 @@ void TForm_Ippan::RefreshControls() {
 
 // The planning count opens either the 現況 column and areas or the 補強後
 // column, areas and the policy memo.
-void TForm_Ippan::RefreshEnabling() {
-    const bool diagnosis = project_.Ippan.Planning == PlanningState::Diagnosis;
+void GeneralItemsWindow::RefreshEnabling() {
+    const bool diagnosis = project_.ItemControls.Planning == PlanningState::Diagnosis;
     for (const AreaRow& area : AreaRows()) {
         for (auto [edit, open] : {std::pair{area.presentEdit, diagnosis}, std::pair{area.reinforcedEdit, !diagnosis}}) {
             edits_[edit]->setEnabled(open);
@@ -528,12 +528,12 @@ void TForm_Ippan::RefreshEnabling() {
     }
 }
 
-bool TForm_Ippan::eventFilter(QObject* watched, QEvent* event) {
+bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && watched == memo1_)
-            return MemoRefusesEnter(project_.Ippan) ||
+            return MemoRefusesEnter(project_.ItemControls) ||
                    MemoLinesOf(memo1_->toPlainText()).size() > GeneralItemsModel::kMemoLines;
         if (enter) {
             for (int n = 1; n <= 25; ++n) {
@@ -559,7 +559,7 @@ bool TForm_Ippan::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm_Ippan::TurnPage(int step) {
+void GeneralItemsWindow::TurnPage(int step) {
     const int count = pages_->count();
     int page = pages_->currentIndex();
     for (int pass = 0; pass < count; ++pass) {

@@ -1,6 +1,6 @@
 #pragma once
 // The general-items window "一般事項": six pages of controls bound to the
-// general-items model of the project (Project::Ippan). Every handler calls the
+// general-items model of the project (Project::ItemControls). Every handler calls the
 // model's operations and then shows the model again, so the model stays the
 // one place that holds the general items.
 #include <QWidget>
@@ -22,9 +22,9 @@ struct Project;
 struct TwoRowItem;
 struct TransferResult;
 
-class TForm_Ippan : public QWidget {
+class GeneralItemsWindow : public QWidget {
 public:
-    TForm_Ippan(Project& project, QWidget* parent = nullptr);
+    GeneralItemsWindow(Project& project, QWidget* parent = nullptr);
 
     // Shows the model in every control; call after the model was reset or
     // filled from a project file.
@@ -32,7 +32,7 @@ public:
     // The window stopped being the active child: the general items go into
     // the model values (errors are reported and end the transfer). Inside an
     // MDI area the window runs this itself when another child becomes active.
-    void FormDeactivate();
+    void Deactivated();
     // Another child window is becoming the active one: when this window was
     // the active child, its items go into the model now, once. Other windows
     // call it before they read the model on activation, so the order in which
@@ -86,7 +86,7 @@ private:
     // Runs a handler under the command guard, then shows the model again.
     void Handle(const std::function<void()>& handler);
     void RefreshEnabling();
-    void ListBox1Click();
+    void SkeletonElementChosen();
     // Runs the transfer and remembers whether it failed.
     TransferResult Store();
     void ShowFault(const TransferResult& fault);

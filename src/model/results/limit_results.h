@@ -1,6 +1,6 @@
 #pragma once
 // The results of the limit-strength method: what its steps write into the
-// limit-strength pages of the score window (TForm_Fes), its grids 61 to 82,
+// limit-strength pages of the score window (ScoreWindow), its grids 61 to 82,
 // the texts of its edits 1 to 10 and the captions and enabled state of its
 // buttons 1 to 4, with the tables the steps hand on to each other. A fresh
 // object is the state before any calculation; each step sizes the grids it
@@ -38,13 +38,13 @@ constexpr int SkeletonCountIndex(Direction dir, int which) { return (dir == DIR_
 enum SkeletonCount : int { kWallRowCount = 1, kElementCounter = 2, kFrameLineCount = 3, kStoreyCurveCount = 4 };
 
 // A verdict edit's colour: white until judged, lime for "OK", yellow for "NG".
-enum class EditColour { White, Lime, Yellow };
-const char* EditColourName(EditColour colour);  // "white", "lime", "yellow"
+enum class JudgementColour { White, Lime, Yellow };
+const char* JudgementColourName(JudgementColour colour);  // "white", "lime", "yellow"
 
-struct LimitButton {
+struct ScoreButton {
     std::string Caption;
     bool Enabled = false;
-    bool operator==(const LimitButton&) const = default;
+    bool operator==(const ScoreButton&) const = default;
 };
 
 // Whether a grid is enabled and shown.
@@ -65,12 +65,12 @@ struct LimitResults {
     // Edit5..Edit8: the same with damping devices; Edit9, Edit10: the masses
     // of the two-storey response.
     Table<std::string, 1, 10> EditText{};
-    Table<LimitButton, 1, 4> Button{};  // Button1..Button4
+    Table<ScoreButton, 1, 4> Button{};  // Button1..Button4
     // The colours of the verdict edits Edit2 and Edit4.
-    EditColour Edit2Color = EditColour::White, Edit4Color = EditColour::White;
+    JudgementColour Edit2Color = JudgementColour::White, Edit4Color = JudgementColour::White;
     // The colours of the verdict edits Edit6 and Edit8 of the response with
     // damping devices of a one-storey house.
-    EditColour Edit6Color = EditColour::White, Edit8Color = EditColour::White;
+    JudgementColour Edit6Color = JudgementColour::White, Edit8Color = JudgementColour::White;
     // The storey checks 69 and 70; a run with damping devices disables and
     // hides them.
     GridState StringGrid69State, StringGrid70State;

@@ -1,6 +1,6 @@
 #pragma once
 // The results of the N-value check of column joints: the tables its steps
-// write and what the N-value window (TForm_Nchi) shows. Per-storey values
+// write and what the N-value window (NValueWindow) shows. Per-storey values
 // are tables indexed by StoreyNo, per-storey-and-direction values tables
 // indexed by StoreyDir (1F X .. 2F Y), per-direction values tables indexed by
 // Direction. A fresh object is the state before any calculation.
@@ -101,9 +101,9 @@ struct NValueResults {
     Table<std::string, 0, 2 * kFrameLineNameHalf - 1> FrameLineNames;
 
     // What the N-value window shows: the result grid and the names of the
-    // lines of constant y (ListBox1) and of constant x (ListBox2).
-    TextGrid StringGrid1;
-    std::vector<std::string> ListBox1, ListBox2;
+    // lines of constant y (XFrameLineNames) and of constant x (YFrameLineNames).
+    TextGrid ResultGrid;
+    std::vector<std::string> XFrameLineNames, YFrameLineNames;
 
     // What the results were computed from; none before the first run.
     std::optional<NValueInputs> ComputedFrom;

@@ -1,6 +1,6 @@
 #pragma once
 // The results of the score method: the values its steps write and the grids
-// of the score window (TForm_Fes) they fill. Per-storey values are tables
+// of the score window (ScoreWindow) they fill. Per-storey values are tables
 // indexed by StoreyNo, per-storey-and-direction values tables indexed by
 // StoreyDir (1F X .. 2F Y). A fresh object is the state of a project before
 // any calculation.
@@ -80,13 +80,13 @@ struct GravityRectTablesType {
     bool operator==(const GravityRectTablesType&) const = default;
 };
 
-struct FesResults {
-    FesResults();
+struct ScoreResults {
+    ScoreResults();
 
-    PerStoreyDir<long double> StoreyDirResult{};  // possessed strength; > 0 marks a calculated storey
+    PerStoreyDir<long double> PossessedStrength{};  // possessed strength; > 0 marks a calculated storey
     long double AreaA1 = 0, AreaA2 = 0;
     long double FloorLoadQKfl1 = 0, FloorLoadQKfl2 = 1.0L, FloorLoadRfl = 1.0L;
-    PerStorey<long double> RequiredStrength_FloorLoad{};
+    PerStorey<long double> RequiredStrengthByFloorLoad{};
     long double ShapeFactorCd = 0;
     long double RtFactor = 0;
     // (i, j): i = 1 h, 2 T, 3 Tc, 4 Rt rounded "0.00"; j = 1 (2 not used).
@@ -116,7 +116,7 @@ struct FesResults {
     Table<long double, 0, 9> StiffnessRatioValues{};
     PerStoreyDir<long double> FsFactor{};
     PerStorey<long double> AverageFloorMagnification{};
-    PerStoreyDir<long double> Score{};
+    PerStoreyDir<long double> StoreyDirScore{};
     Table<long double, 0, 2> SuperstructureScore{};  // min X, min Y, the smaller
     std::string ScoreText;
     std::int32_t PlanExtentMaxX = 0, PlanExtentMinY = 0;
@@ -133,10 +133,10 @@ struct FesResults {
 
     // Grids of the score window the score steps fill; each step sizes its grids.
     // Every grid starts in its window layout.
-    TextGrid StringGrid1, StringGrid2, StringGrid3, StringGrid4, StringGrid5;
+    TextGrid FloorLoadScoreGrid, StiffnessRatioGrid, FeTableGrid, AverageFloorMagnificationGrid, Art88ScoreGrid;
     TextGrid StringGrid13, StringGrid23;
-    TextGrid StringGrid51, StringGrid52, StringGrid53, StringGrid54, StringGrid55, StringGrid56,
-        StringGrid57, StringGrid58, StringGrid59;
+    TextGrid RequiredAreaRectGrid, ShapeFactorSideGrid, FloorLoadFactorGrid, ShapeFactorGrid, RequiredStrengthByFloorLoadGrid, SnowLoadGrid,
+        SelfWeightGrid, PeriodRtGrid, RequiredStrengthByArt88Grid;
 
-    bool operator==(const FesResults&) const = default;
+    bool operator==(const ScoreResults&) const = default;
 };

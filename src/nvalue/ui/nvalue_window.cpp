@@ -97,7 +97,7 @@ void ClearSelection(QListWidget* list) {
 
 }  // namespace
 
-TForm_Nchi::TForm_Nchi(Project& project, const StepRegistry& steps, QWidget* parent)
+NValueWindow::NValueWindow(Project& project, const StepRegistry& steps, QWidget* parent)
     : QWidget(parent), project_(project), steps_(steps) {
     SetUpDesignedWindow(this, "診断用N値", {299, 196, 1275, 683});
 
@@ -113,32 +113,32 @@ TForm_Nchi::TForm_Nchi(Project& project, const StepRegistry& steps, QWidget* par
     PageControl1->addTab(TabSheet1, " 金物伏図(1F) ");
     PageControl1->addTab(TabSheet2, " 金物伏図(2F) ");
     BuildFirstPage(project);
-    ScrollBox1 = BuildPlanPage(TabSheet1, PaintBox1, {48, 68}, {521, 209}, &TForm_Nchi::PaintBox1Paint);
-    ScrollBox2 = BuildPlanPage(TabSheet2, PaintBox2, {56, 124}, {489, 177}, &TForm_Nchi::PaintBox2Paint);
+    ScrollBox1 = BuildPlanPage(TabSheet1, PaintBox1, {48, 68}, {521, 209}, &NValueWindow::PaintHardwarePlan1F);
+    ScrollBox2 = BuildPlanPage(TabSheet2, PaintBox2, {56, 124}, {489, 177}, &NValueWindow::PaintHardwarePlan2F);
 
     PageControl1->setCurrentIndex(2);
-    TabSheet2Show();
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm_Nchi::PageChanged);
+    ShowHardwarePlan2F();
+    connect(PageControl1, &QTabWidget::currentChanged, this, &NValueWindow::PageChanged);
 }
 
-void TForm_Nchi::BuildFirstPage(Project& project) {
+void NValueWindow::BuildFirstPage(Project& project) {
     Label1 = MakeLabel("[X方向Ｙ通]", {16, 9}, 12, TabSheet0);
     Label3 = MakeLabel("[Ｙ方向Ｘ通]", {120, 9}, 12, TabSheet0);
     ListBox1 = MakeLineList({16, 29, 98, 244}, TabSheet0);
     ListBox2 = MakeLineList({119, 29, 98, 244}, TabSheet0);
     // A click clears the other list's selection (which reports row -1).
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) ListBox1Click();
+        if (row >= 0) XFrameLineChosen();
     });
     connect(ListBox2, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) ListBox2Click();
+        if (row >= 0) YFrameLineChosen();
     });
 
-    PaintBox0 = new PaintBox([this](Canvas& c) { PaintBox0Paint(c); }, TabSheet0);
+    PaintBox0 = new PaintBox([this](Canvas& c) { PaintElevation(c); }, TabSheet0);
     PaintBox0->setGeometry(235, 2, 998, 273);
     Label2 = MakeLabel("軸組表示 (斜め線は方向調査済片筋カイを示す）", {536, 248}, 13, TabSheet0);
 
-    StringGrid1 = new TextGridView(project.Nchi.StringGrid1, TabSheet0);
+    StringGrid1 = new TextGridView(project.NValue.ResultGrid, TabSheet0);
     StringGrid1->setGeometry(16, 298, 1217, 287);
     StringGrid1->setFont(DesignFont(13));
     StringGrid1->verticalHeader()->setDefaultSectionSize(18);
@@ -146,8 +146,8 @@ void TForm_Nchi::BuildFirstPage(Project& project) {
     ShowResults();
 }
 
-QScrollArea* TForm_Nchi::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt,
-                                       QSize designedSize, void (TForm_Nchi::*paint)(Canvas&)) {
+QScrollArea* NValueWindow::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt,
+                                       QSize designedSize, void (NValueWindow::*paint)(Canvas&)) {
     auto* box = new QScrollArea(page);
     box->setGeometry(0, 0, 1247, 592);
     box->setWidgetResizable(false);
@@ -163,47 +163,47 @@ QScrollArea* TForm_Nchi::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint
     return box;
 }
 
-void TForm_Nchi::showEvent(QShowEvent* event) {
+void NValueWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
     connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
         const bool wasActive = std::exchange(activeChild_, active == frame);
-        if (activeChild_ && !wasActive) FormActivate();
+        if (activeChild_ && !wasActive) Activated();
     });
     activeChild_ = frame->mdiArea()->activeSubWindow() == frame;
-    if (activeChild_) FormActivate();
+    if (activeChild_) Activated();
 }
 
-bool TForm_Nchi::event(QEvent* event) {
+bool NValueWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && activeChild_ &&
         (ResultsChanged() || NValuesOutOfDate(project_)))
-        FormActivate();
+        Activated();
     return QWidget::event(event);
 }
 
-void TForm_Nchi::wheelEvent(QWheelEvent* event) {
-    FormMouseWheel(event->angleDelta().y());
+void NValueWindow::wheelEvent(QWheelEvent* event) {
+    WheelTurned(event->angleDelta().y());
     event->accept();
 }
 
-bool TForm_Nchi::eventFilter(QObject* watched, QEvent* event) {
+bool NValueWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
-    FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
     event->accept();
     return true;
 }
 
-void TForm_Nchi::FormActivate() {
+void NValueWindow::Activated() {
     RefreshResults();
     ShowResults();
-    WarnPullOutOver30kN(project_.Nchi, project_.StoreyCount);
+    WarnPullOutOver30kN(project_.NValue, project_.StoreyCount);
     if (project_.SnowMode == 0) PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）");
     else if (project_.SnowMode == 1) PageControl1->setTabText(0, "診断用Ｎ値計算（積雪時）");
 }
 
-void TForm_Nchi::FormMouseWheel(int wheelDelta) {
+void NValueWindow::WheelTurned(int wheelDelta) {
     QScrollArea* box = nullptr;
     QWidget* paintBox = nullptr;
     switch (PageControl1->currentIndex()) {
@@ -216,31 +216,31 @@ void TForm_Nchi::FormMouseWheel(int wheelDelta) {
     paintBox->update();
 }
 
-void TForm_Nchi::ListBox1Click() {
+void NValueWindow::XFrameLineChosen() {
     ClearSelection(ListBox2);
     PaintBox0->update();
 }
 
-void TForm_Nchi::ListBox2Click() {
+void NValueWindow::YFrameLineChosen() {
     ClearSelection(ListBox1);
     PaintBox0->update();
 }
 
-void TForm_Nchi::PageChanged(int index) {
+void NValueWindow::PageChanged(int index) {
     switch (index) {
-        case 0: TabSheet0Show(); break;
-        case 1: TabSheet1Show(); break;
-        case 2: TabSheet2Show(); break;
+        case 0: ShowResultPage(); break;
+        case 1: ShowHardwarePlan1F(); break;
+        case 2: ShowHardwarePlan2F(); break;
         default: break;
     }
 }
 
-void TForm_Nchi::TabSheet0Show() {
+void NValueWindow::ShowResultPage() {
     RefreshResults();
     ShowResults();
 }
 
-void TForm_Nchi::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
+void NValueWindow::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
     paintBox->resize(kPlanSize);
     QWidget* content = box->widget();
     content->resize(std::max(content->width(), paintBox->x() + kPlanSize.width()), kPlanScrollRange);
@@ -248,44 +248,44 @@ void TForm_Nchi::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
     paintBox->move(paintBox->x(), box->verticalScrollBar()->value() + kPlanTopAtStart);
 }
 
-void TForm_Nchi::TabSheet1Show() { ShowPlanPage(ScrollBox1, PaintBox1); }
-void TForm_Nchi::TabSheet2Show() { ShowPlanPage(ScrollBox2, PaintBox2); }
+void NValueWindow::ShowHardwarePlan1F() { ShowPlanPage(ScrollBox1, PaintBox1); }
+void NValueWindow::ShowHardwarePlan2F() { ShowPlanPage(ScrollBox2, PaintBox2); }
 
-void TForm_Nchi::PaintBox0Paint(Canvas& c) {
+void NValueWindow::PaintElevation(Canvas& c) {
     const std::pair<QListWidget*, Direction> lists[] = {{ListBox1, DIR_X}, {ListBox2, DIR_Y}};
     for (const auto& [list, dir] : lists)
         if (const int index = SelectedIndex(list); index >= 0)
-            DrawFramingElevation(c, project_.Nchi, dir, list->item(index)->text().toStdString());
+            DrawFramingElevation(c, project_.NValue, dir, list->item(index)->text().toStdString());
 }
 
-void TForm_Nchi::PaintBox1Paint(Canvas& c) {
+void NValueWindow::PaintHardwarePlan1F(Canvas& c) {
     DrawHardwarePlanFrame(c, ST_1F, ScrollBox1->verticalScrollBar()->value());
     DrawHardwarePlan(c, project_, ST_1F);
 }
 
-void TForm_Nchi::PaintBox2Paint(Canvas& c) {
+void NValueWindow::PaintHardwarePlan2F(Canvas& c) {
     DrawHardwarePlanFrame(c, ST_2F, ScrollBox2->verticalScrollBar()->value());
     DrawHardwarePlan(c, project_, ST_2F);
 }
 
-void TForm_Nchi::ShowResults() {
-    const NValueResults& n = project_.Nchi;
-    shownGrid_ = n.StringGrid1;
-    shownLines_[0] = n.ListBox1;
-    shownLines_[1] = n.ListBox2;
+void NValueWindow::ShowResults() {
+    const NValueResults& n = project_.NValue;
+    shownGrid_ = n.ResultGrid;
+    shownLines_[0] = n.XFrameLineNames;
+    shownLines_[1] = n.YFrameLineNames;
     StringGrid1->Refresh();
     for (int col = 0; col < int(kGridColumnWidths.size()); ++col)
         StringGrid1->setColumnWidth(col, kGridColumnWidths[std::size_t(col)]);
-    FillList(ListBox1, n.ListBox1);
-    FillList(ListBox2, n.ListBox2);
+    FillList(ListBox1, n.XFrameLineNames);
+    FillList(ListBox2, n.YFrameLineNames);
 }
 
-bool TForm_Nchi::ResultsChanged() const {
-    const NValueResults& n = project_.Nchi;
-    return !(SameTexts(shownGrid_, n.StringGrid1) && shownLines_[0] == n.ListBox1 && shownLines_[1] == n.ListBox2);
+bool NValueWindow::ResultsChanged() const {
+    const NValueResults& n = project_.NValue;
+    return !(SameTexts(shownGrid_, n.ResultGrid) && shownLines_[0] == n.XFrameLineNames && shownLines_[1] == n.YFrameLineNames);
 }
 
-void TForm_Nchi::RefreshResults() {
+void NValueWindow::RefreshResults() {
     GuardCommand([this] {
         const NValueRefresh refresh = RefreshNValues(project_, steps_);
         if (refresh.outcome == NValueRefresh::Outcome::Refused) ShowMessage(NValueFaultMessage(refresh.faults));

@@ -26,9 +26,9 @@ class QScrollArea;
 class QTabWidget;
 class TextGridView;
 
-class TForm_Nchi : public QWidget {
+class NValueWindow : public QWidget {
 public:
-    TForm_Nchi(Project& project, const StepRegistry& steps, QWidget* parent = nullptr);
+    NValueWindow(Project& project, const StepRegistry& steps, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     QWidget *TabSheet0, *TabSheet1, *TabSheet2;
@@ -47,20 +47,20 @@ public:
     // warning, the first page's caption by the snow case. A new run's
     // results, or out-of-date ones, while the window is the active child
     // count as an activation when the main window is activated again.
-    void FormActivate();
+    void Activated();
     // On a hardware-plan page the plan scrolls by the delta / 4 (a forward
     // notch of 120 scrolls up by 30 pixels); on the first page nothing.
-    void FormMouseWheel(int wheelDelta);
-    void ListBox1Click();
-    void ListBox2Click();
+    void WheelTurned(int wheelDelta);
+    void XFrameLineChosen();
+    void YFrameLineChosen();
     // The grid and the line lists of the current plan, computed again where
     // they are out of date.
-    void TabSheet0Show();
-    void TabSheet1Show();
-    void TabSheet2Show();
-    void PaintBox0Paint(Canvas& c);
-    void PaintBox1Paint(Canvas& c);
-    void PaintBox2Paint(Canvas& c);
+    void ShowResultPage();
+    void ShowHardwarePlan1F();
+    void ShowHardwarePlan2F();
+    void PaintElevation(Canvas& c);
+    void PaintHardwarePlan1F(Canvas& c);
+    void PaintHardwarePlan2F(Canvas& c);
 
 protected:
     bool event(QEvent* event) override;
@@ -71,7 +71,7 @@ protected:
 private:
     void BuildFirstPage(Project& project);
     QScrollArea* BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoint designedAt, QSize designedSize,
-                               void (TForm_Nchi::*paint)(Canvas&));
+                               void (NValueWindow::*paint)(Canvas&));
     void ShowPlanPage(QScrollArea* box, QWidget* paintBox);
     // The grid and the line lists as the last run left them; refilling a
     // list removes its selection.

@@ -1,18 +1,18 @@
 #include "plan/editor/plan_editor.h"
 
-void PlanEditor::FormCreate() {
+void PlanEditor::Created() {
     tools = ToolsAtCreation();
     state.DragState = 0;
 }
 
-void PlanEditor::FormActivate(int storeyCount) {
+void PlanEditor::Activated(int storeyCount) {
     if (storeyCount != 1 && storeyCount != 2) return;
     sheetItems = SheetListItems(storeyCount);
     const int listed = int(sheetItems.size());
     sheetIndex = state.CurrentSheet >= 1 && state.CurrentSheet <= listed ? state.CurrentSheet - 1 : -1;
 }
 
-void PlanEditor::ListBox13Click(int storeyCount, int item) {
+void PlanEditor::ChooseSheet(int storeyCount, int item) {
     if (storeyCount != 1 && storeyCount != 2) return;
     sheetIndex = item;
     if (item >= 0 && item < int(SheetListItems(storeyCount).size())) {
@@ -30,7 +30,7 @@ void PlanEditor::ListBox13Click(int storeyCount, int item) {
     EndDrag();
 }
 
-void PlanEditor::PageControl1Change(PlanTab shown) {
+void PlanEditor::ToolPageChanged(PlanTab shown) {
     page = shown;
     tools = ToolsReleased();
     EndDrag();
@@ -42,7 +42,7 @@ void PlanEditor::ToolClick(PlanTool tool) {
     if (tool == PlanTool::Column) state.DragState = 0;
     if (const int sheet = ToolSheet(tool)) {
         state.CurrentSheet = sheet;
-        page = PlanTab::TabSheet9;
+        page = PlanTab::GableWalls;
     }
     tools = ToolClickState(tool);
     legend = tool;

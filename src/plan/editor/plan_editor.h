@@ -26,23 +26,23 @@ class PlanEditor {
 public:
     PlanEditorState state;
     PlanToolState tools = ToolsReleased();
-    PlanTab page = PlanTab::TabSheet10;  // the tab shown when the window is made
+    PlanTab page = PlanTab::Dampers;  // the tab shown when the window is made
     bool radio1 = false, radio2 = false;  // "方向調査-済", "方向調査-未"
     std::optional<PlanTool> legend;       // the legend in the legend box
     std::vector<std::string> sheetItems;  // the sheet list
     int sheetIndex = -1;                  // its selected item
 
     // The window is made: 100 % pressed, the creation tools, no drag.
-    void FormCreate();
+    void Created();
     // The window comes to the front: the sheet list for the storey count, with
     // the current sheet selected where listed. Only the list changes.
-    void FormActivate(int storeyCount);
+    void Activated(int storeyCount);
     // The user picked item `item` of the sheet list (-1: none): the sheet, its
     // tab, radio buttons and tools; two storeys also clear the legend. A drag
     // left open ends, its start belonging to the old sheet.
-    void ListBox13Click(int storeyCount, int item);
+    void ChooseSheet(int storeyCount, int item);
     // The user clicked the tab of `shown`: every tool released; the drag ends.
-    void PageControl1Change(PlanTab shown);
+    void ToolPageChanged(PlanTab shown);
     // A press of any mouse button on a tool button clears the legend box.
     void ToolPress();
     // A click arms the tool and shows its legend; the column tool ends a

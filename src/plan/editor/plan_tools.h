@@ -28,8 +28,8 @@ int ListBoxIndex(int number);
 enum class ListColour { BtnFace, Window, White };
 
 // The tab pages of the tool tabs, in page order.
-enum class PlanTab { TabSheet1, TabSheet2, TabSheet3, TabSheet10, TabSheet4, TabSheet5, TabSheet6, TabSheet7,
-                     TabSheet8, TabSheet9 };
+enum class PlanTab { ColumnsAndWalls, WallSpecs, Framing, Dampers, Foundations,
+                     RequiredAreas, GravityRects, FloorSpecs, Loads, GableWalls };
 constexpr int kTabCount = 10;
 
 struct PlanToolState {

@@ -65,7 +65,7 @@ void SetAllChecks(QListWidget* list, const std::function<bool(bool)>& tick) {
 
 }  // namespace
 
-TForm_Prn::TForm_Prn(Project& project, QWidget* parent)
+PrintWindow::PrintWindow(Project& project, QWidget* parent)
     : QDialog(parent), project_(project), ownRoutines_(std::make_unique<PrintRoutineRegistry>()),
       ownTarget_(std::make_unique<PrinterTarget>(CurrentPrinter())),
       routines_(ownRoutines_.get()), target_(ownTarget_.get()) {
@@ -73,15 +73,15 @@ TForm_Prn::TForm_Prn(Project& project, QWidget* parent)
     Build();
 }
 
-TForm_Prn::TForm_Prn(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
+PrintWindow::PrintWindow(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
                      QWidget* parent)
     : QDialog(parent), project_(project), routines_(&routines), target_(&target) {
     Build();
 }
 
-TForm_Prn::~TForm_Prn() = default;
+PrintWindow::~PrintWindow() = default;
 
-void TForm_Prn::Build() {
+void PrintWindow::Build() {
     SetUpDesignedWindow(this, "   印  刷", {0, 0, 520, 430});
     setFixedSize(520, 430);
 
@@ -117,25 +117,25 @@ void TForm_Prn::Build() {
         {Button1, [this] { CheckAll(CheckListBox1); }},
         {Button2, [this] { UncheckAll(CheckListBox1); }},
         {Button3, [this] { InvertChecks(CheckListBox1); }},
-        {Button4, [this] { Button4Click(); }},
-        {Button5, [this] { Button5Click(); }},
+        {Button4, [this] { PrintFirstTab(); }},
+        {Button5, [this] { CloseFirstTab(); }},
         {Button6, [this] { CheckAll(CheckListBox2); }},
         {Button7, [this] { UncheckAll(CheckListBox2); }},
         {Button8, [this] { InvertChecks(CheckListBox2); }},
-        {Button9, [this] { Button9Click(); }},
-        {Button10, [this] { Button10Click(); }},
+        {Button9, [this] { PrintSecondTab(); }},
+        {Button10, [this] { CloseSecondTab(); }},
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, [handler = handler] { GuardCommand(handler); });
-    FormCreate();
+    Created();
 }
 
-void TForm_Prn::FormCreate() {
+void PrintWindow::Created() {
     Button1->setEnabled(false);
     Button3->setEnabled(false);
 }
 
-void TForm_Prn::setVisible(bool visible) {
+void PrintWindow::setVisible(bool visible) {
     if (visible && !isVisible() && parentWidget()) {
         QRect place(QPoint(), frameGeometry().size());
         place.moveCenter(parentWidget()->window()->frameGeometry().center());
@@ -144,19 +144,19 @@ void TForm_Prn::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
-void TForm_Prn::showEvent(QShowEvent* event) {
+void PrintWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) GuardCommand([this] { FormShow(); });
+    if (!event->spontaneous()) GuardCommand([this] { Opened(); });
 }
 
-void TForm_Prn::ResetPrintMenu() {
+void PrintWindow::ResetPrintMenu() {
     CheckListBox1->clear();
     items1_.clear();
     Button1->setEnabled(false);
     Button3->setEnabled(false);
 }
 
-void TForm_Prn::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
+void PrintWindow::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
                      const std::vector<PrintMenuItem>& from) {
     list->clear();
     items = from;
@@ -170,7 +170,7 @@ void TForm_Prn::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
 
 // Both lists are rebuilt from empty at every show. The general items are
 // current: the print command takes them before it shows the menu.
-void TForm_Prn::FormShow() {
+void PrintWindow::Opened() {
     ResetPrintMenu();
     CheckListBox2->clear();
     items2_.clear();
@@ -186,35 +186,35 @@ void TForm_Prn::FormShow() {
     Fill(CheckListBox2, items2_, lists.tab2);
 }
 
-void TForm_Prn::CheckAll(QListWidget* list) {
+void PrintWindow::CheckAll(QListWidget* list) {
     SetAllChecks(list, [](bool) { return true; });
 }
 
-void TForm_Prn::UncheckAll(QListWidget* list) {
+void PrintWindow::UncheckAll(QListWidget* list) {
     SetAllChecks(list, [](bool) { return false; });
 }
 
-void TForm_Prn::InvertChecks(QListWidget* list) {
+void PrintWindow::InvertChecks(QListWidget* list) {
     SetAllChecks(list, [](bool ticked) { return !ticked; });
 }
 
-void TForm_Prn::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items) {
+void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items) {
     std::vector<bool> ticked;
     for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
     PrintContext context{*target_, project_};
     PrintTickedItems(items, ticked, *routines_, context);
 }
 
-void TForm_Prn::Button4Click() { PrintTicked(CheckListBox1, items1_); }
-void TForm_Prn::Button9Click() { PrintTicked(CheckListBox2, items2_); }
+void PrintWindow::PrintFirstTab() { PrintTicked(CheckListBox1, items1_); }
+void PrintWindow::PrintSecondTab() { PrintTicked(CheckListBox2, items2_); }
 
-void TForm_Prn::Button5Click() {
+void PrintWindow::CloseFirstTab() {
     CheckListBox1->clear();
     items1_.clear();
     close();
 }
 
-void TForm_Prn::Button10Click() {
+void PrintWindow::CloseSecondTab() {
     CheckListBox2->clear();
     items2_.clear();
     close();

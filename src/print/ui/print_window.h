@@ -20,14 +20,14 @@ class QShowEvent;
 class PrintTarget;
 struct Project;
 
-class TForm_Prn : public QDialog {
+class PrintWindow : public QDialog {
 public:
     // Prints the sheets built so far on the current printer.
-    explicit TForm_Prn(Project& project, QWidget* parent = nullptr);
+    explicit PrintWindow(Project& project, QWidget* parent = nullptr);
     // Prints with these routines on this target (both not owned).
-    TForm_Prn(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
+    PrintWindow(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
               QWidget* parent = nullptr);
-    ~TForm_Prn() override;
+    ~PrintWindow() override;
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     QWidget* Shape1;
@@ -37,17 +37,17 @@ public:
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
     QPushButton *Button6, *Button7, *Button8, *Button9, *Button10;
 
-    void FormCreate();
-    void FormShow();
+    void Created();
+    void Opened();
     void ResetPrintMenu();
     // "全て Check On", "全て Off", "On/Off反転" of either list.
     static void CheckAll(QListWidget* list);
     static void UncheckAll(QListWidget* list);
     static void InvertChecks(QListWidget* list);
-    void Button4Click();
-    void Button9Click();
-    void Button5Click();
-    void Button10Click();
+    void PrintFirstTab();
+    void PrintSecondTab();
+    void CloseFirstTab();
+    void CloseSecondTab();
 
     // Opens centred over the window it belongs to, as a dialog does.
     void setVisible(bool visible) override;

@@ -69,7 +69,7 @@ constexpr std::array<EccPlan, 3> kPlans = {EccPlan::Rigidity, EccPlan::Torsion, 
 
 }  // namespace
 
-TextGridView* TForm_Fes::Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,
+TextGridView* ScoreWindow::Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,
                               int defaultWidth, int rowHeight, int fontPixels) {
     auto* view = new TextGridView(grid, page);
     view->setGeometry(place);
@@ -87,7 +87,7 @@ TextGridView* TForm_Fes::Grid(TextGrid& grid, QWidget* page, const QRect& place,
     return view;
 }
 
-QWidget* TForm_Fes::EccentricityPage(StoreyNo st, EccPlan plan) {
+QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
     auto* page = new QWidget;
     const int s = st == ST_1F ? 0 : 1, index = int(plan);
     auto* scroll = new QScrollArea(page);
@@ -98,7 +98,7 @@ QWidget* TForm_Fes::EccentricityPage(StoreyNo st, EccPlan plan) {
     ScrollBox[s][index] = scroll;
     PaintBoxes[s][index] = box;
     if (plan == EccPlan::Gravity) {
-        TextGrid& grid = st == ST_1F ? project_.Fes.StringGrid13 : project_.Fes.StringGrid23;
+        TextGrid& grid = st == ST_1F ? project_.Score.StringGrid13 : project_.Score.StringGrid23;
         TextGridView* view = Grid(grid, page, {1014, 3, 217, 552}, {}, 130, 20);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         (st == ST_1F ? StringGrid13 : StringGrid23) = view;
@@ -106,9 +106,9 @@ QWidget* TForm_Fes::EccentricityPage(StoreyNo st, EccPlan plan) {
     return page;
 }
 
-TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     SetUpDesignedWindow(this, "保有評点", {286, 129, 1604, 821});
-    FesResults& f = project.Fes;
+    ScoreResults& f = project.Score;
     PageControl10 = Pages(this, {9, 8, 1587, 809});
     PageControl10->setFont(DesignFont(15));
     QWidget* tab20 = AddPage(PageControl10, " ２階偏心率");
@@ -137,34 +137,34 @@ TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), proje
     QWidget* tab31 = AddPage(PageControl13, "床均し荷重法");
     QWidget* tab32 = AddPage(PageControl13, "令８８条法");
     Label(tab31, "算定用面積", 33, 12);
-    StringGrid51 = Grid(f.StringGrid51, tab31, {33, 28, 920, 88}, {124, 138, 137, 129, 119, 118, 119});
+    RequiredAreaRectGrid = Grid(f.RequiredAreaRectGrid, tab31, {33, 28, 920, 88}, {124, 138, 137, 129, 119, 118, 119});
     Label(tab31, "形状係数用短辺", 37, 147);
-    StringGrid52 = Grid(f.StringGrid52, tab31, {34, 163, 919, 68}, {145, 186, 212});
+    ShapeFactorSideGrid = Grid(f.ShapeFactorSideGrid, tab31, {34, 163, 919, 68}, {145, 186, 212});
     Label(tab31, "Rfl,QKfl1,QKfl2", 34, 259);
-    StringGrid53 = Grid(f.StringGrid53, tab31, {33, 274, 481, 50}, {169, 147, 153});
+    FloorLoadFactorGrid = Grid(f.FloorLoadFactorGrid, tab31, {33, 274, 481, 50}, {169, 147, 153});
     Label(tab31, "形状割増(Cd)", 519, 258);
-    StringGrid54 = Grid(f.StringGrid54, tab31, {520, 274, 433, 49}, {139, 76, 118, 91});
+    ShapeFactorGrid = Grid(f.ShapeFactorGrid, tab31, {520, 274, 433, 49}, {139, 76, 118, 91});
     Label(tab31, "積雪荷重(Ws)--積雪なしの時は表示されません", 34, 353);
-    StringGrid56 = Grid(f.StringGrid56, tab31, {34, 368, 919, 50}, {52, 58, 60, 61, 60, 60, 61, 62, 58, 58, 62, 59});
+    SnowLoadGrid = Grid(f.SnowLoadGrid, tab31, {34, 368, 919, 50}, {52, 58, 60, 61, 60, 60, 61, 62, 58, 58, 62, 59});
     Label(tab31, "必要耐力", 37, 450);
-    StringGrid55 = Grid(f.StringGrid55, tab31, {34, 448, 919, 86}, {147, 268, 276, 216});
+    RequiredStrengthByFloorLoadGrid = Grid(f.RequiredStrengthByFloorLoadGrid, tab31, {34, 448, 919, 86}, {147, 268, 276, 216});
     Label(tab32, "自重", 45, 21);
     Label(tab32, "(屋根の単位自重は水平投影換算)", 599, 44);
     Label(tab32, "Rt(振動特性係数)", 625, 362);
     Wrapped(Label(tab32, "必要耐力", 45, 470), 34);
-    StringGrid57 = Grid(f.StringGrid57, tab32, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
-    StringGrid58 = Grid(f.StringGrid58, tab32, {625, 380, 375, 66}, {81, 87, 86, 79});
-    StringGrid59 = Grid(f.StringGrid59, tab32, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
+    SelfWeightGrid = Grid(f.SelfWeightGrid, tab32, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
+    PeriodRtGrid = Grid(f.PeriodRtGrid, tab32, {625, 380, 375, 66}, {81, 87, 86, 79});
+    RequiredStrengthByArt88Grid = Grid(f.RequiredStrengthByArt88Grid, tab32, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
 
     // Stiffness ratio, floor magnification, Fe and the scores.
     PageControl14 = Pages(tab40, {10, 16, 1237, 567});
     QWidget* tab41 = AddPage(PageControl14, "剛性率・床倍率");
     QWidget* tab42 = AddPage(PageControl14, "保有評点");
     Label(tab41, "剛性率", 77, 17);
-    StringGrid2 = Grid(f.StringGrid2, tab41, {128, 20, 833, 133}, {202, 150, 155, 147, 139}, 64, 18, 13);
+    StringGrid2 = Grid(f.StiffnessRatioGrid, tab41, {128, 20, 833, 133}, {202, 150, 155, 147, 139}, 64, 18, 13);
     Label(tab41, "平均床倍率", 47, 169);
-    StringGrid4 = Grid(f.StringGrid4, tab41, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
-    StringGrid4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AverageFloorMagnificationGrid = Grid(f.AverageFloorMagnificationGrid, tab41, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
+    AverageFloorMagnificationGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Wrapped(Label(tab41, "偏心率・床仕様低減", 54, 277), 70);
     struct HeadingCell {
         const char* text;
@@ -175,15 +175,15 @@ TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), proje
                                  HeadingCell{"２階", {184, 299, 57, 56}}, HeadingCell{"１階", {184, 356, 57, 56}},
                                  HeadingCell{"２階", {184, 414, 57, 56}}, HeadingCell{"１階", {184, 471, 57, 56}}})
         Heading(tab41, h.text, h.place, 13);
-    StringGrid3 = Grid(f.StringGrid3, tab41, {241, 277, 720, 251}, {135, 112, 115, 109, 109, 98}, 64, 18, 13);
+    FeTableGrid = Grid(f.FeTableGrid, tab41, {241, 277, 720, 251}, {135, 112, 115, 109, 109, 98}, 64, 18, 13);
     Label(tab42, "保有評点", 34, 35);
     Wrapped(Label(tab42, "床均し荷重法", 34, 56), 60);
     Label(tab42, "保有評点", 34, 251);
     Wrapped(Label(tab42, "令88法", 34, 272), 50);
     const std::vector<int> scoreWidths = {201, 160, 159, 149, 147};
-    StringGrid1 = Grid(f.StringGrid1, tab42, {102, 32, 832, 185}, scoreWidths, 130, 22);
-    StringGrid5 = Grid(f.StringGrid5, tab42, {102, 248, 832, 185}, scoreWidths, 130, 22);
-    for (TextGridView* score : {StringGrid1, StringGrid5}) {
+    StringGrid1 = Grid(f.FloorLoadScoreGrid, tab42, {102, 32, 832, 185}, scoreWidths, 130, 22);
+    Art88ScoreGrid = Grid(f.Art88ScoreGrid, tab42, {102, 248, 832, 185}, scoreWidths, 130, 22);
+    for (TextGridView* score : {StringGrid1, Art88ScoreGrid}) {
         score->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         score->Model()->SetCellColour([this](const TextGrid& grid, int col, int row) {
             return ScoreCellColour(grid, col, row, project_.StoreyCount);
@@ -203,7 +203,7 @@ TForm_Fes::TForm_Fes(Project& project, QWidget* parent) : QWidget(parent), proje
     ApplyState();
 }
 
-void TForm_Fes::BuildLimitPages() {
+void ScoreWindow::BuildLimitPages() {
     LimitResults& L = project_.Limit;
     std::array<TextGrid*, 22> grids = {
         &L.StringGrid61, &L.StringGrid62, &L.StringGrid63, &L.StringGrid64, &L.StringGrid65, &L.StringGrid66,
@@ -306,7 +306,7 @@ void TForm_Fes::BuildLimitPages() {
 }
 
 // Each plan is laid out for its full size, with its lower part in view.
-void TForm_Fes::SizePaintBoxes(int s) {
+void ScoreWindow::SizePaintBoxes(int s) {
     for (EccPlan plan : kPlans) {
         PaintBoxes[s][int(plan)]->resize(EccPlanWidth(plan), kEccPlanHeight);
         // A page not yet shown has no scroll range of its own; the box limits
@@ -317,7 +317,7 @@ void TForm_Fes::SizePaintBoxes(int s) {
     }
 }
 
-void TForm_Fes::ApplyState() {
+void ScoreWindow::ApplyState() {
     PageControl10->setTabVisible(TabSheet20, state_.SecondStoreyPages);
     for (int r = 0; r < 4; ++r) PageControl15->setTabVisible(TabSheet53 + r, state_.ResponsePages[r]);
     for (int b = 0; b < 4; ++b) Button[b]->setEnabled(state_.ButtonEnabled[b]);
@@ -328,22 +328,22 @@ void TForm_Fes::ApplyState() {
     PageControl14->setTabText(1, QString::fromStdString(state_.Captions[3]));
 }
 
-void TForm_Fes::FormShow() {
+void ScoreWindow::Opened() {
     if (QMdiSubWindow* frame = ChildFrameOf(this); frame && !frame->isMinimized() && !frame->isMaximized())
         MaximiseForm(this);
     for (int s : {0, 1}) SizePaintBoxes(s);
-    ApplyFesFormShow(state_, project_.StoreyCount, project_.DampingMode);
+    ApplyScoreWindowShow(state_, project_.StoreyCount, project_.DampingMode);
     ApplyState();
 }
 
-void TForm_Fes::FormActivate() {
+void ScoreWindow::Activated() {
     if (onActivating) onActivating();
-    ApplyFesFormActivate(state_, project_.StoreyCount, project_.DampingMode, project_.SnowMode);
+    ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.DampingMode, project_.SnowMode);
     ApplyState();
     for (int s : {0, 1}) SizePaintBoxes(s);
 }
 
-void TForm_Fes::FormMouseWheel(int delta) {
+void ScoreWindow::WheelTurned(int delta) {
     const int d = WheelScrollPixels(delta);
     for (int s : {0, 1}) {
         const int page = (s == 0 ? PageControl11 : PageControl12)->currentIndex();
@@ -354,18 +354,18 @@ void TForm_Fes::FormMouseWheel(int delta) {
     }
 }
 
-void TForm_Fes::ShowResults() {
+void ScoreWindow::ShowResults() {
     for (TextGridView* grid : findChildren<TextGridView*>()) grid->Refresh();
     const LimitResults& L = project_.Limit;
     for (int e = 0; e < 10; ++e)
         if (!L.EditText[e + 1].empty() || e < 8) Edit[e]->setText(QString::fromStdString(L.EditText[e + 1]));
     // The verdict edits show their judgement in colour.
-    const std::pair<int, EditColour> verdicts[] = {
+    const std::pair<int, JudgementColour> verdicts[] = {
         {2, L.Edit2Color}, {4, L.Edit4Color}, {6, L.Edit6Color}, {8, L.Edit8Color}};
     for (const auto& [e, colour] : verdicts) {
         QPalette palette = Edit[e - 1]->palette();
-        palette.setColor(QPalette::Base, colour == EditColour::Lime     ? clLime
-                                         : colour == EditColour::Yellow ? clYellow
+        palette.setColor(QPalette::Base, colour == JudgementColour::Lime     ? clLime
+                                         : colour == JudgementColour::Yellow ? clYellow
                                                                         : clWhite);
         Edit[e - 1]->setPalette(palette);
     }
@@ -379,30 +379,30 @@ void TForm_Fes::ShowResults() {
         for (PaintBox* box : storey) box->update();
 }
 
-void TForm_Fes::ShowRun() {
+void ScoreWindow::ShowRun() {
     ShowResults();
     ShowForm(this);
-    FormShow();
-    FormActivate();
+    Opened();
+    Activated();
 }
 
-void TForm_Fes::showEvent(QShowEvent* event) {
+void ScoreWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) Opened();
     auto* frame = ChildFrameOf(this);
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
     connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
         const bool nowActive = active == frame;
-        if (nowActive && !activeChild_) FormActivate();
+        if (nowActive && !activeChild_) Activated();
         if (active) activeChild_ = nowActive;
     });
 }
 
 // The wheel scrolls the plans wherever the pointer is in the window.
-bool TForm_Fes::eventFilter(QObject* watched, QEvent* event) {
+bool ScoreWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
-        FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -32,16 +32,16 @@ private:
     std::function<void(Canvas&)> draw_;
 };
 
-class TForm_Fes : public QWidget {
+class ScoreWindow : public QWidget {
 public:
-    explicit TForm_Fes(Project& project, QWidget* parent = nullptr);
+    explicit ScoreWindow(Project& project, QWidget* parent = nullptr);
 
     // The window came up: its response pages and the plan sizes.
-    void FormShow();
+    void Opened();
     // The window became the active one.
-    void FormActivate();
+    void Activated();
     // A wheel turn scrolls the shown plan of each storey.
-    void FormMouseWheel(int delta);
+    void WheelTurned(int delta);
     // Shows what the last run wrote: grids, edits, button captions, plans.
     void ShowResults();
     // A run brings the window up: its results, then the show and activation
@@ -53,7 +53,7 @@ public:
     // window takes the general items here, so they are current).
     std::function<void()> onActivating;
 
-    const FesFormState& State() const { return state_; }
+    const ScoreWindowState& State() const { return state_; }
 
     QTabWidget *PageControl10, *PageControl11, *PageControl12, *PageControl13, *PageControl14, *PageControl15;
     // Pages of PageControl10 and PageControl15, by index.
@@ -62,9 +62,9 @@ public:
     // [storey][plan]: the scroll boxes and paint boxes of the eccentricity pages.
     std::array<std::array<QScrollArea*, 3>, 2> ScrollBox{};
     std::array<std::array<PaintBox*, 3>, 2> PaintBoxes{};
-    TextGridView *StringGrid1, *StringGrid2, *StringGrid3, *StringGrid4, *StringGrid5, *StringGrid13, *StringGrid23;
-    TextGridView *StringGrid51, *StringGrid52, *StringGrid53, *StringGrid54, *StringGrid55, *StringGrid56,
-        *StringGrid57, *StringGrid58, *StringGrid59;
+    TextGridView *StringGrid1, *StringGrid2, *FeTableGrid, *AverageFloorMagnificationGrid, *Art88ScoreGrid, *StringGrid13, *StringGrid23;
+    TextGridView *RequiredAreaRectGrid, *ShapeFactorSideGrid, *FloorLoadFactorGrid, *ShapeFactorGrid, *RequiredStrengthByFloorLoadGrid, *SnowLoadGrid,
+        *SelfWeightGrid, *PeriodRtGrid, *RequiredStrengthByArt88Grid;
     std::array<TextGridView*, 22> LimitGrids{};  // StringGrid61..82
     std::array<QPushButton*, 4> Button{};         // Button1..4
     std::array<QLineEdit*, 10> Edit{};            // Edit1..10
@@ -82,6 +82,6 @@ private:
     void ApplyState();
 
     Project& project_;
-    FesFormState state_;
+    ScoreWindowState state_;
     bool watchingMdiArea_ = false, activeChild_ = false;
 };

@@ -23,7 +23,7 @@ TextGridView* TallyGrid(TextGrid& grid, QWidget* page, int width, const std::vec
 
 }  // namespace
 
-TForm_Hyouji::TForm_Hyouji(Project& project, QWidget* parent) : QWidget(parent, Qt::Tool), project_(project) {
+WallTallyWindow::WallTallyWindow(Project& project, QWidget* parent) : QWidget(parent, Qt::Tool), project_(project) {
     SetUpDesignedWindow(this, "詳細表示", {100, 478, 976, 167});
     setFont(DesignFont(16));
     PageControl1 = new QTabWidget(this);
@@ -34,24 +34,24 @@ TForm_Hyouji::TForm_Hyouji(Project& project, QWidget* parent) : QWidget(parent, 
     auto* tab2 = new QWidget;
     PageControl1->addTab(tab1, " 1F 耐力剛性集計");
     PageControl1->addTab(tab2, " 2F耐力剛性集計 ");
-    StringGrid11 = TallyGrid(project.Hyouji.StringGrid11, tab1, 945,
+    StringGrid11 = TallyGrid(project.WallTally.StringGrid11, tab1, 945,
                              {34, 39, 46, 47, 42, 67, 41, 43, 42, 42, 41, 42, 40, 43, 44, 45, 44, 44, 43, 44, 45, 46, 43, 45, 42});
-    StringGrid21 = TallyGrid(project.Hyouji.StringGrid21, tab2, 950,
+    StringGrid21 = TallyGrid(project.WallTally.StringGrid21, tab2, 950,
                              {34, 38, 45, 51, 40, 65, 48, 43, 42, 42, 41, 42, 40, 43, 45, 44, 44, 44, 43, 44, 45, 46, 43, 45, 42});
 }
 
-void TForm_Hyouji::showEvent(QShowEvent* event) {
+void WallTallyWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     move(100, 478);
-    if (const auto captions = HyoujiPageCaptions(project_.SnowMode, project_.DampingMode)) {
+    if (const auto captions = WallTallyPageCaptions(project_.SnowMode, project_.DampingMode)) {
         PageControl1->setTabText(0, QString::fromStdString((*captions)[0]));
         PageControl1->setTabText(1, QString::fromStdString((*captions)[1]));
     }
 }
 
 // The pages and grids follow the window's edges.
-void TForm_Hyouji::resizeEvent(QResizeEvent* event) {
+void WallTallyWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int dw = width() - 976, dh = height() - 167;
     PageControl1->resize(969 + dw, 161 + dh);

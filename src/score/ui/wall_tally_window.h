@@ -7,9 +7,9 @@
 #include "model/project_data.h"
 #include "platform/gui/text_grid_view.h"
 
-class TForm_Hyouji : public QWidget {
+class WallTallyWindow : public QWidget {
 public:
-    explicit TForm_Hyouji(Project& project, QWidget* parent = nullptr);
+    explicit WallTallyWindow(Project& project, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     TextGridView *StringGrid11, *StringGrid21;

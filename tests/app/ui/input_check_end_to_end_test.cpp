@@ -38,14 +38,14 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     auto project = std::make_unique<Project>();
     StepRegistry steps;
     RegisterAllStepsRunningEmpty(steps);
-    TMain_Form main(*project, steps);
+    MainWindow main(*project, steps);
     main.CreateForms();
 
     dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/check_complete.zm2"};
-    main.V20->trigger();
+    main.openAction->trigger();
     ASSERT_EQ(messages.Texts(), std::vector<std::string>{});
-    main.N5->trigger();
-    TForm_nyuu_che& check = *main.Form_nyuu_che;
+    main.inputCheckAction->trigger();
+    InputCheckWindow& check = *main.inputCheckWindow;
     ASSERT_TRUE(check.isVisible());
     EXPECT_EQ(MemoLines(check.Memo1), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
     EXPECT_TRUE(check.Button1->isEnabled());
@@ -60,7 +60,7 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     ASSERT_EQ(columns[2].y, 1260);
     columns[2] = columns[columns.Count];
     columns[columns.Count--] = {};
-    main.N5->trigger();
+    main.inputCheckAction->trigger();
     EXPECT_EQ(MemoLines(check.Memo1), (std::vector<std::string>{
                                           "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
                                           "1階　X4.0通 Y0.0を始点とするY方向壁・窓と柱が不一致です！",
@@ -80,7 +80,7 @@ TEST(InputCheckEndToEnd, TheWindowListsWhatTheControllerListsOnEveryFixture) {
     auto project = std::make_unique<Project>();
     StepRegistry steps;
     RegisterAllStepsRunningEmpty(steps);
-    TMain_Form main(*project, steps);
+    MainWindow main(*project, steps);
     main.CreateForms();
     int fixtures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ZM_TEST_DATA_DIR)) {
@@ -102,11 +102,11 @@ TEST(InputCheckEndToEnd, TheWindowListsWhatTheControllerListsOnEveryFixture) {
         controller.Open();
 
         dialogs.answers = {path};
-        main.V20->trigger();
-        main.N5->trigger();
-        ASSERT_TRUE(main.Form_nyuu_che->isVisible());
-        EXPECT_EQ(MemoLines(main.Form_nyuu_che->Memo1), controller.Memo());
-        main.Form_nyuu_che->hide();
+        main.openAction->trigger();
+        main.inputCheckAction->trigger();
+        ASSERT_TRUE(main.inputCheckWindow->isVisible());
+        EXPECT_EQ(MemoLines(main.inputCheckWindow->Memo1), controller.Memo());
+        main.inputCheckWindow->hide();
     }
     EXPECT_GE(fixtures, 4);
 }

@@ -31,11 +31,11 @@ struct InputCheckWindowTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     StepRegistry steps;
     Lines completenessFaults, damperFaults;
-    TForm_Fes fes{*project};
-    TForm_Hyouji hyouji{*project};
-    TForm_Nchi nchi{*project, steps};
+    ScoreWindow fes{*project};
+    WallTallyWindow hyouji{*project};
+    NValueWindow nchi{*project, steps};
     ResultWindowsOnForms results;
-    std::unique_ptr<TForm_nyuu_che> window;
+    std::unique_ptr<InputCheckWindow> window;
 
     void SetUp() override {
         ResetProjectData(*project);
@@ -53,7 +53,7 @@ struct InputCheckWindowTest : ::testing::Test {
         steps.BindCheck(CheckKind::InputCompleteness, fake(&completenessFaults));
         steps.BindCheck(CheckKind::DamperInput, fake(&damperFaults));
         results.SetForms(&fes, &hyouji, &nchi);
-        window = std::make_unique<TForm_nyuu_che>(*project, steps, results);
+        window = std::make_unique<InputCheckWindow>(*project, steps, results);
     }
 
     // As the menu opens it.
@@ -236,17 +236,17 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     RunTwoStoreySnowScore();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(fes.windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
-    EXPECT_TRUE(fes.StringGrid56->isEnabled());
+    EXPECT_TRUE(fes.SnowLoadGrid->isEnabled());
 }
 
 TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGrids) {
     steps.Bind({StepKind::FillSnowGrid}, [](Project& p) {
-        p.Fes.StringGrid56 = TextGrid(2, 1);
-        p.Fes.StringGrid56.Cells(1, 0) = "0.39";
+        p.Score.SnowLoadGrid = TextGrid(2, 1);
+        p.Score.SnowLoadGrid.Cells(1, 0) = "0.39";
     });
     RunTwoStoreySnowScore();
     ASSERT_TRUE(fes.isVisible());
-    EXPECT_EQ(fes.StringGrid56->CellText(1, 0).toStdString(), "0.39");
+    EXPECT_EQ(fes.SnowLoadGrid->CellText(1, 0).toStdString(), "0.39");
 }
 
 TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {

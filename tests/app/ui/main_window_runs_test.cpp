@@ -50,24 +50,24 @@ struct MainWindowRunsTest : ::testing::Test {
     ScopedRecordingMessages messages;
     std::unique_ptr<Project> project = std::make_unique<Project>();
     StepRegistry steps;
-    std::unique_ptr<TMain_Form> main;
+    std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
         RegisterAllSteps(steps);
-        main = std::make_unique<TMain_Form>(*project, steps);
+        main = std::make_unique<MainWindow>(*project, steps);
         main->CreateForms();
     }
 
     void Open(const char* fixture) {
         dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/" + fixture};
-        main->V20->trigger();
+        main->openAction->trigger();
         ASSERT_EQ(project->ProjectFileName, std::string(ZM_TEST_DATA_DIR) + "/" + fixture);
     }
 
     // Ticks the choices of the open input-check window and presses " 計算開始".
-    void Calculate(QAction* command, std::vector<QRadioButton*> (*choices)(TForm_nyuu_che&)) {
+    void Calculate(QAction* command, std::vector<QRadioButton*> (*choices)(InputCheckWindow&)) {
         command->trigger();
-        TForm_nyuu_che& check = *main->Form_nyuu_che;
+        InputCheckWindow& check = *main->inputCheckWindow;
         ASSERT_TRUE(check.isVisible());
         for (QRadioButton* choice : choices(check)) {
             ASSERT_TRUE(choice->isEnabled()) << choice->text().toStdString();
@@ -81,46 +81,46 @@ struct MainWindowRunsTest : ::testing::Test {
     // The response pages the score window shows now.
     std::vector<std::string> ResponsePages() const {
         std::vector<std::string> shown;
-        QTabWidget* pages = main->Form_Fes->PageControl15;
-        for (int page = TForm_Fes::TabSheet53; page <= TForm_Fes::TabSheet56; ++page)
+        QTabWidget* pages = main->scoreWindow->PageControl15;
+        for (int page = ScoreWindow::TabSheet53; page <= ScoreWindow::TabSheet56; ++page)
             if (pages->isTabVisible(page)) shown.push_back(pages->tabText(page).toStdString());
         return shown;
     }
 
     std::vector<std::string> RequiredStrengthAndScoreTabs() const {
-        const TForm_Fes& fes = *main->Form_Fes;
+        const ScoreWindow& fes = *main->scoreWindow;
         return {fes.PageControl13->tabText(0).toStdString(), fes.PageControl13->tabText(1).toStdString(),
                 fes.PageControl14->tabText(0).toStdString(), fes.PageControl14->tabText(1).toStdString()};
     }
 };
 
-std::vector<QRadioButton*> NoSnowScoreUndamped(TForm_nyuu_che& c) {
+std::vector<QRadioButton*> NoSnowScoreUndamped(InputCheckWindow& c) {
     return {c.RadioButton1, c.RadioButton3, c.RadioButton6};
 }
-std::vector<QRadioButton*> SnowScoreUndamped(TForm_nyuu_che& c) {
+std::vector<QRadioButton*> SnowScoreUndamped(InputCheckWindow& c) {
     return {c.RadioButton2, c.RadioButton3, c.RadioButton6};
 }
-std::vector<QRadioButton*> NoSnowScoreDamped(TForm_nyuu_che& c) {
+std::vector<QRadioButton*> NoSnowScoreDamped(InputCheckWindow& c) {
     return {c.RadioButton1, c.RadioButton3, c.RadioButton7};
 }
 
 TEST_F(MainWindowRunsTest, ASnowRunNamesItsPagesForTheSnowCase) {
     Open("score_two_storey.zm2");
-    Calculate(main->N5, SnowScoreUndamped);
-    EXPECT_EQ(main->Form_Fes->windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
+    Calculate(main->inputCheckAction, SnowScoreUndamped);
+    EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
     const std::vector<std::string> snow = {"必要耐力・床均し荷重（積雪時）", "必要耐力・令88法（積雪時）",
                                            "剛性率・床倍率（積雪時）", "保有耐力評点（積雪時）"};
     EXPECT_EQ(RequiredStrengthAndScoreTabs(), snow);
-    main->Form_Fes->PageControl10->setCurrentIndex(TForm_Fes::TabSheet30);
+    main->scoreWindow->PageControl10->setCurrentIndex(ScoreWindow::TabSheet30);
     Screenshot(main.get(), "snow_run");
 
     // Away to the plan window and back: the captions stay.
-    main->N3->trigger();
-    ShowForm(main->Form_Fes);
+    main->planInputAction->trigger();
+    ShowForm(main->scoreWindow);
     EXPECT_EQ(RequiredStrengthAndScoreTabs(), snow);
 
     // The same house without snow.
-    Calculate(main->N5, NoSnowScoreUndamped);
+    Calculate(main->inputCheckAction, NoSnowScoreUndamped);
     EXPECT_EQ(RequiredStrengthAndScoreTabs(),
               (std::vector<std::string>{"必要耐力・床均し荷重（雪なし）", "必要耐力・令88法（雪なし）",
                                         "剛性率・床倍率（雪なし）", "保有耐力評点（雪なし）"}));
@@ -141,23 +141,23 @@ TEST_F(MainWindowRunsTest, ARunShowsExactlyTheResponsePageOfItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         Open(c.fixture);
-        Calculate(main->N5, NoSnowScoreUndamped);
+        Calculate(main->inputCheckAction, NoSnowScoreUndamped);
         EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.undamped});
-        Calculate(main->N6, NoSnowScoreDamped);
-        EXPECT_EQ(main->Form_Fes->windowTitle().toStdString(), "評点算定（雪なし・制震あり）");
+        Calculate(main->dampingAction, NoSnowScoreDamped);
+        EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "評点算定（雪なし・制震あり）");
         EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.damped});
-        main->Form_Fes->PageControl15->setCurrentIndex(std::string(c.damped).find("2階建") != std::string::npos
-                                                           ? TForm_Fes::TabSheet56
-                                                           : TForm_Fes::TabSheet55);
+        main->scoreWindow->PageControl15->setCurrentIndex(std::string(c.damped).find("2階建") != std::string::npos
+                                                           ? ScoreWindow::TabSheet56
+                                                           : ScoreWindow::TabSheet55);
         Screenshot(main.get(), std::string(c.fixture).find("two") != std::string::npos ? "damped_two_storey"
                                                                                        : "damped_one_storey");
-        Calculate(main->N5, NoSnowScoreUndamped);
+        Calculate(main->inputCheckAction, NoSnowScoreUndamped);
         EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.undamped});
     }
 }
 
 // 階数 with its 現況 tick, as the user picks them in the general items.
-void PickStoreys(TForm_Ippan& ippan, int index) {
+void PickStoreys(GeneralItemsWindow& ippan, int index) {
     QComboBox* storeys = ippan.ComboBox(1);
     storeys->setCurrentIndex(index);
     emit storeys->activated(index);
@@ -169,19 +169,19 @@ void PickStoreys(TForm_Ippan& ippan, int index) {
 // sheets, whether the plan window hears of its activation before or after
 // the general-items window hears it was left.
 TEST_F(MainWindowRunsTest, ThePlanWindowListsTheSheetsOfTheStoreysJustPicked) {
-    QMdiSubWindow* planFrame = qobject_cast<QMdiSubWindow*>(main->Form_Fusezu->parentWidget());
+    QMdiSubWindow* planFrame = qobject_cast<QMdiSubWindow*>(main->planWindow->parentWidget());
     ASSERT_TRUE(planFrame);
     for (bool planHearsFirst : {false, true}) {
         SCOPED_TRACE(planHearsFirst ? "plan window first" : "as the area signals");
-        main->N7->trigger();
-        ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+        main->newAction->trigger();
+        ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
         for (const auto& [index, sheets] : {std::pair{0, 10}, std::pair{1, 19}}) {
-            main->N2->trigger();
-            PickStoreys(*main->Form_Ippan, index);
+            main->generalItemsAction->trigger();
+            PickStoreys(*main->generalItemsWindow, index);
             if (planHearsFirst) emit main->MdiArea->subWindowActivated(planFrame);
-            main->N3->trigger();
+            main->planInputAction->trigger();
             EXPECT_EQ(project->StoreyCount, index + 1);
-            EXPECT_EQ(main->Form_Fusezu->ListBox13->count(), sheets) << "storeys " << index + 1;
+            EXPECT_EQ(main->planWindow->ListBox13->count(), sheets) << "storeys " << index + 1;
         }
     }
 }
@@ -193,21 +193,21 @@ TEST_F(MainWindowRunsTest, ThePlanWindowListsTheSheetsOfTheStoreysJustPicked) {
 TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
     main.reset();
     SetInstalledPrinters([] { return QStringList{}; });
-    main = std::make_unique<TMain_Form>(*project, steps);
+    main = std::make_unique<MainWindow>(*project, steps);
     main->CreateForms();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zm_print_without_printer";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::string(ZM_TEST_DATA_DIR) + "/score_one_storey.zm2", dir / "house.zm2");
     dialogs.answers = {(dir / "house.zm2").string()};
-    main->V20->trigger();
-    Calculate(main->N5, NoSnowScoreUndamped);
+    main->openAction->trigger();
+    Calculate(main->inputCheckAction, NoSnowScoreUndamped);
     messages.shown.clear();
 
     QPoint printCentre, mainCentre;
     int items = 0;
-    QTimer::singleShot(0, main->Form_Prn, [&] {
-        TForm_Prn& menu = *main->Form_Prn;
+    QTimer::singleShot(0, main->printWindow, [&] {
+        PrintWindow& menu = *main->printWindow;
         printCentre = menu.frameGeometry().center();
         mainCentre = main->frameGeometry().center();
         items = menu.CheckListBox1->count();
@@ -215,18 +215,18 @@ TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
         menu.Button4->click();
         menu.Button5->click();
     });
-    main->N12->trigger();
+    main->printAction->trigger();
     SetInstalledPrinters(nullptr);
 
     EXPECT_EQ(dialogs.printerSetups, 0);
     EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
     EXPECT_LE((printCentre - mainCentre).manhattanLength(), 4);  // rounding of odd sizes
     ASSERT_EQ(items, 21);
-    const std::string stem = (dir / (project->Ippan.Edit(2) + "-")).string();
+    const std::string stem = (dir / (project->ItemControls.Edit(2) + "-")).string();
     for (int job = 1; job <= items; ++job)
         EXPECT_TRUE(std::filesystem::exists(stem + (job < 10 ? "0" : "") + std::to_string(job) + ".pdf")) << job;
     // The offered file, which the printer set-up offers too.
-    EXPECT_EQ(CurrentPrinter().outputFileName().toStdString(), (dir / (project->Ippan.Edit(2) + ".pdf")).string());
+    EXPECT_EQ(CurrentPrinter().outputFileName().toStdString(), (dir / (project->ItemControls.Edit(2) + ".pdf")).string());
     std::filesystem::remove_all(dir);
 }
 

@@ -76,7 +76,7 @@ struct MainWindowTest : ::testing::Test {
     ScopedRecordingMessages messages;
     std::unique_ptr<Project> project = std::make_unique<Project>();
     StepRegistry steps;
-    std::unique_ptr<TMain_Form> main;
+    std::unique_ptr<MainWindow> main;
     int completenessChecks = 0;
     std::vector<std::string> faults;
     fs::path dir;
@@ -92,7 +92,7 @@ struct MainWindowTest : ::testing::Test {
                 p.InputErrorFlag = 1;
             }
         });
-        main = std::make_unique<TMain_Form>(*project, steps);
+        main = std::make_unique<MainWindow>(*project, steps);
         main->CreateForms();
         dir = fs::temp_directory_path() /
               ("zm_main_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -105,7 +105,7 @@ struct MainWindowTest : ::testing::Test {
     }
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
     std::string Caption() const { return main->Caption(); }
-    TForm_nyuu_che& Check() const { return *main->Form_nyuu_che; }
+    InputCheckWindow& Check() const { return *main->inputCheckWindow; }
 };
 
 TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
@@ -117,12 +117,12 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
     EXPECT_EQ(ActionTexts(main->menuBar()->actions()),
               (std::vector<std::string>{"ファイル(&F)", "　一般事項(&G)", "　プラン入力(&P)",
                                         " 入力チェック(&I)", "制震補強(&D)", " ヘルプ(&H)"}));
-    EXPECT_EQ(ActionTexts(main->File1->actions()),
+    EXPECT_EQ(ActionTexts(main->fileMenu->actions()),
               (std::vector<std::string>{"新 規(&N)", "既存ファイル(&O)", "-", "上書保存(&S)",
                                         "名前を付けて保存(&A)", "-", "印 刷(&P)", "プリンタの設定(&U)",
                                         "-", "終 了(&X)"}));
-    EXPECT_EQ(ActionTexts(main->N8->actions()), std::vector<std::string>{"ZumorinV2.0(&2V)"});
-    EXPECT_EQ(ActionTexts(main->About1->actions()),
+    EXPECT_EQ(ActionTexts(main->openMenu->actions()), std::vector<std::string>{"ZumorinV2.0(&2V)"});
+    EXPECT_EQ(ActionTexts(main->helpMenu->actions()),
               (std::vector<std::string>{"操作の概要", "バージョン情報"}));
 
     // The four child windows, in the order of their creation, the
@@ -133,14 +133,14 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_EQ(children, (std::vector<std::string>{"保有評点", "プラン入力", "診断用N値", "一般事項"}));
-    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
 
     // The other windows: created in this order, hidden, each of its kind.
     std::vector<QWidget*> order;
     for (QObject* o : main->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) order.push_back(w);
-    const std::vector<QWidget*> expected = {main->Form_Prn, main->Form_Ver, main->Form_Shitsu,
-                                            main->Form_Sousa, main->Form_nyuu_che, main->Form_Hyouji};
+    const std::vector<QWidget*> expected = {main->printWindow, main->versionWindow, main->roomNamePicker,
+                                            main->overviewWindow, main->inputCheckWindow, main->wallTallyWindow};
     EXPECT_EQ(order, expected);
     const std::vector<std::string> captions = {"   印  刷", "バージョン情報", "室名入力",
                                                "操作の概要", "入力チェック", "詳細表示"};
@@ -148,20 +148,20 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
         EXPECT_EQ(expected[i]->windowTitle().toStdString(), captions[i]);
         EXPECT_FALSE(expected[i]->isVisible()) << captions[i];
     }
-    EXPECT_TRUE(main->Form_Ver->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(main->Form_nyuu_che->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(main->versionWindow->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(main->inputCheckWindow->windowFlags() & Qt::WindowStaysOnTopHint);
     // A dialog border: a close box, no minimise or maximise box.
-    const Qt::WindowFlags checkFlags = main->Form_nyuu_che->windowFlags();
+    const Qt::WindowFlags checkFlags = main->inputCheckWindow->windowFlags();
     EXPECT_TRUE(checkFlags & Qt::CustomizeWindowHint);
     EXPECT_TRUE(checkFlags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(checkFlags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(main->Form_Hyouji->windowType(), Qt::Tool);
-    EXPECT_EQ(main->Form_Shitsu->windowType(), Qt::Dialog);
-    EXPECT_EQ(main->Form_Sousa->windowType(), Qt::Window);
+    EXPECT_EQ(main->wallTallyWindow->windowType(), Qt::Tool);
+    EXPECT_EQ(main->roomNamePicker->windowType(), Qt::Dialog);
+    EXPECT_EQ(main->overviewWindow->windowType(), Qt::Window);
     Screenshot(main.get(), "main_window");
-    for (QMenu* menu : {main->File1, main->About1}) {
+    for (QMenu* menu : {main->fileMenu, main->helpMenu}) {
         menu->popup(main->mapToGlobal(QPoint(0, 20)));
-        Screenshot(menu, menu == main->File1 ? "menu_file" : "menu_help");
+        Screenshot(menu, menu == main->fileMenu ? "menu_file" : "menu_help");
         menu->hide();
     }
 }
@@ -172,37 +172,37 @@ TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
         auto saved = std::make_unique<Project>();
         ResetProjectData(*saved);
         ResetGeneralItemsForm(*saved);
-        saved->Ippan.Edit(2) = "旧邸";
+        saved->ItemControls.Edit(2) = "旧邸";
         ASSERT_EQ(SaveProjectFile(*saved, path), "");
     }
     project->NValueReady = 1;
     dialogs.answers = {path};
-    main->V20->trigger();
+    main->openAction->trigger();
     EXPECT_EQ(Caption(), " Zumorin -" + path);
-    EXPECT_EQ(project->Ippan.Edit(2), "旧邸");
-    EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "旧邸");
+    EXPECT_EQ(project->ItemControls.Edit(2), "旧邸");
+    EXPECT_EQ(main->generalItemsWindow->Edit(2)->text().toStdString(), "旧邸");
     EXPECT_EQ(project->NValueReady, 0);
-    EXPECT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
-    EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMinimized());
-    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->scoreWindow->parentWidget()->isMinimized());
+    EXPECT_TRUE(main->planWindow->parentWidget()->isMinimized());
+    EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMaximized());
 
-    main->Form_Ippan->Edit(2)->setText("新邸");
-    QTest::keyClick(main->Form_Ippan->Edit(2), Qt::Key_End);
-    QTest::keyClicks(main->Form_Ippan->Edit(2), "!");
-    EXPECT_EQ(project->Ippan.Edit(2), "新邸!");
-    main->N10->trigger();
+    main->generalItemsWindow->Edit(2)->setText("新邸");
+    QTest::keyClick(main->generalItemsWindow->Edit(2), Qt::Key_End);
+    QTest::keyClicks(main->generalItemsWindow->Edit(2), "!");
+    EXPECT_EQ(project->ItemControls.Edit(2), "新邸!");
+    main->saveAction->trigger();
     EXPECT_TRUE(dialogs.proposals.empty());
     EXPECT_EQ(Caption(), " Zumorin -" + path);
     EXPECT_TRUE(messages.shown.empty());
     {
         auto reopened = std::make_unique<Project>();
         ASSERT_EQ(OpenProjectFile(*reopened, path, ResetGeneralItemsForm), "");
-        EXPECT_EQ(reopened->Ippan.Edit(2), "新邸!");
+        EXPECT_EQ(reopened->ItemControls.Edit(2), "新邸!");
     }
 
     const std::string other = PathOf("other.zm2");
     dialogs.answers = {other};
-    main->SaveAs1->trigger();
+    main->saveAsAction->trigger();
     EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"新邸!.zm2"});
     EXPECT_EQ(Caption(), " Zumorinv2.0 -" + other);
     EXPECT_EQ(project->ProjectFileName, other);
@@ -220,15 +220,15 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
         ASSERT_EQ(SaveProjectFile(*saved, path), "");
     }
     dialogs.answers = {path};
-    main->V20->trigger();
+    main->openAction->trigger();
     EXPECT_EQ(title(), " Zumorin -" + path + " - [一般事項]");
-    main->N3->trigger();
+    main->planInputAction->trigger();
     EXPECT_EQ(title(), " Zumorin -" + path + " - [プラン入力]");
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_EQ(title(), " Zumorin -" + path + " - [保有評点]");
-    main->N2->trigger();
+    main->generalItemsAction->trigger();
     EXPECT_EQ(title(), " Zumorin -" + path + " - [一般事項]");
-    main->N7->trigger();
+    main->newAction->trigger();
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2 - [一般事項]");
     // No child maximised: the caption alone.
     for (QMdiSubWindow* w : main->MdiArea->subWindowList()) w->showNormal();
@@ -245,10 +245,10 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
         ResetGeneralItemsForm(*saved);
         ASSERT_EQ(SaveProjectFile(*saved, path), "");
     }
-    TForm_Fusezu& plan = *main->Form_Fusezu;
+    PlanWindow& plan = *main->planWindow;
     PlanEditorState& editor = plan.Editor().state;
     const auto inUse = [&] {
-        main->N3->trigger();
+        main->planInputAction->trigger();
         plan.SpeedButton12->click();
         editor.CurrentSheet = 3;
         editor.DragState = 1;
@@ -258,14 +258,14 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
         inUse();
         if (viaOpen) {
             dialogs.answers = {PathOf("missing.zm2")};
-            main->V20->trigger();
+            main->openAction->trigger();
             EXPECT_EQ(editor.PlanScale, 200);
             EXPECT_TRUE(plan.SpeedButton12->isChecked());
             EXPECT_EQ(editor.DragState, 1);
             dialogs.answers = {path};
-            main->V20->trigger();
+            main->openAction->trigger();
         } else {
-            main->N7->trigger();
+            main->newAction->trigger();
         }
         EXPECT_EQ(editor.DragState, 0) << viaOpen;
         EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
@@ -277,53 +277,53 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
 }
 
 TEST_F(MainWindowTest, OpenCancelledStillArrangesTheWindows) {
-    main->Form_Sousa->show();
-    main->V20->trigger();
+    main->overviewWindow->show();
+    main->openAction->trigger();
     EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
-    EXPECT_FALSE(main->Form_Sousa->isVisible());
-    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
-    EXPECT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
+    EXPECT_FALSE(main->overviewWindow->isVisible());
+    EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->scoreWindow->parentWidget()->isMinimized());
 }
 
 TEST_F(MainWindowTest, ARefusedOpenShowsItsMessageAndKeepsTheProject) {
     const std::string path = PathOf("bad.zm2");
     WriteProjectTextLines(path, {"0"});
-    project->Ippan.Edit(2) = "今の邸";
+    project->ItemControls.Edit(2) = "今の邸";
     dialogs.answers = {path};
-    main->V20->trigger();
+    main->openAction->trigger();
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
-    EXPECT_EQ(project->Ippan.Edit(2), "今の邸");
+    EXPECT_EQ(project->ItemControls.Edit(2), "今の邸");
 }
 
 TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
     project->ProjectFileName = "/x/y.zm2";
     project->NValueReady = 1;
-    project->Ippan.Edit(2) = "邸";
+    project->ItemControls.Edit(2) = "邸";
     main->SetCaption("other");
     Check().show();
-    main->N7->trigger();
+    main->newAction->trigger();
     EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
     EXPECT_EQ(project->ProjectFileName, "");
     EXPECT_EQ(project->NValueReady, 0);
-    EXPECT_EQ(project->Ippan.Edit(2), "");
-    EXPECT_EQ(main->Form_Ippan->Edit(2)->text().toStdString(), "");
+    EXPECT_EQ(project->ItemControls.Edit(2), "");
+    EXPECT_EQ(main->generalItemsWindow->Edit(2)->text().toStdString(), "");
     EXPECT_FALSE(Check().isVisible());
 }
 
 TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 1);
     EXPECT_EQ(project->DampingMode, 0);
     EXPECT_EQ(Lines(Check().Memo1), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
-    EXPECT_TRUE(main->Form_Fes->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->scoreWindow->parentWidget()->isMaximized());
     Screenshot(&Check(), "input_check");
 
     // The command again while the window is open checks again, afresh.
     faults = {"計画名の入力がありません"};
     Check().RadioButton1->click();
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_EQ(completenessChecks, 2);
     EXPECT_EQ(Lines(Check().Memo1),
               (std::vector<std::string>{"計画名の入力がありません", "評点算定を中止します！"}));
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
     EXPECT_FALSE(Check().Button1->isEnabled());
     EXPECT_EQ(project->InputErrorFlag, 1);
 
-    main->File1Click();
+    main->FileMenuOpening();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_EQ(project->InputErrorFlag, 0);
@@ -339,9 +339,9 @@ TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
 }
 
 TEST_F(MainWindowTest, TheCommandsBringAnOpenInputCheckWindowToTheFront) {
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     ASSERT_TRUE(Check().isVisible());
-    for (QAction* command : {main->N5, main->N6}) {
+    for (QAction* command : {main->inputCheckAction, main->dampingAction}) {
         project->DampingMode = 1;  // as after a calculation: the damping command is taken
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, TheCommandsBringAnOpenInputCheckWindowToTheFront) {
 }
 
 TEST_F(MainWindowTest, DampingCommandBeforeAnyCheckOnlyShowsItsMessage) {
-    main->N6->trigger();
+    main->dampingAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 0);
@@ -364,7 +364,7 @@ TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
     auto& dampers = project->DamperLists[SD_1F_X];
     dampers.Count = 1;
     dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
-    main->N6->trigger();
+    main->dampingAction->trigger();
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 1);
     EXPECT_TRUE(Check().RadioButton7->isEnabled());
@@ -373,68 +373,68 @@ TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
 }
 
 TEST_F(MainWindowTest, ACalculationBringsItsResultWindowUpAlsoWhenItWasMinimised) {
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     Check().RadioButton1->click();
     Check().RadioButton3->click();
     Check().RadioButton6->click();
     Check().Button1->click();
     ASSERT_FALSE(Check().isVisible());
-    main->N2->trigger();
-    ASSERT_TRUE(main->Form_Fes->parentWidget()->isMinimized());
+    main->generalItemsAction->trigger();
+    ASSERT_TRUE(main->scoreWindow->parentWidget()->isMinimized());
 
     auto& dampers = project->DamperLists[SD_1F_X];  // enough for the device check
     dampers.Count = 1;
     dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
-    main->N6->trigger();
+    main->dampingAction->trigger();
     ASSERT_TRUE(Check().isVisible());
     Check().RadioButton1->click();
     Check().RadioButton3->click();
     Check().RadioButton7->click();
     Check().Button1->click();
     EXPECT_FALSE(Check().isVisible());
-    EXPECT_FALSE(main->Form_Fes->parentWidget()->isMinimized());
-    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), main->Form_Fes);
+    EXPECT_FALSE(main->scoreWindow->parentWidget()->isMinimized());
+    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), main->scoreWindow);
     EXPECT_EQ(main->windowTitle().toStdString(), " Zumorinv2.0 -  .zm2 - [評点算定（雪なし・制震あり）]");
 }
 
 TEST_F(MainWindowTest, OverviewAndVersionWindowsHideEachOther) {
-    main->N1->trigger();
-    ASSERT_TRUE(main->Form_Sousa->isVisible());
-    main->Form_Sousa->hide();
-    main->N1->trigger();
-    const auto lines = Lines(main->Form_Sousa->Memo1);
+    main->overviewAction->trigger();
+    ASSERT_TRUE(main->overviewWindow->isVisible());
+    main->overviewWindow->hide();
+    main->overviewAction->trigger();
+    const auto lines = Lines(main->overviewWindow->Memo1);
     ASSERT_EQ(lines.size(), 114u);
     EXPECT_EQ(lines[1], "操作の概要");
     EXPECT_EQ(lines[7], std::string(90, '-'));
     EXPECT_EQ(lines[12], "　　　　　　　　　　　　　　    開いたファイル名は、画面最上段の青い＜タイトルバー＞に示されます。");
     EXPECT_EQ(lines[109], "        雪荷重=0.03･sqrt(cos(1.5･角度))･0.35･積雪深");
     EXPECT_EQ(lines[113], "　　  ");
-    Screenshot(main->Form_Sousa, "operation_overview");
+    Screenshot(main->overviewWindow, "operation_overview");
 
-    main->About2->trigger();
-    EXPECT_TRUE(main->Form_Ver->isVisible());
-    EXPECT_FALSE(main->Form_Sousa->isVisible());
-    Screenshot(main->Form_Ver, "version");
-    main->N1->trigger();
-    EXPECT_TRUE(main->Form_Sousa->isVisible());
-    EXPECT_FALSE(main->Form_Ver->isVisible());
+    main->versionAction->trigger();
+    EXPECT_TRUE(main->versionWindow->isVisible());
+    EXPECT_FALSE(main->overviewWindow->isVisible());
+    Screenshot(main->versionWindow, "version");
+    main->overviewAction->trigger();
+    EXPECT_TRUE(main->overviewWindow->isVisible());
+    EXPECT_FALSE(main->versionWindow->isVisible());
 }
 
 TEST_F(MainWindowTest, WindowCommandsArrangeTheChildWindows) {
-    main->N3->trigger();
-    EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMaximized());
-    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMinimized());
-    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Fusezu);
-    main->N2->trigger();
-    EXPECT_TRUE(main->Form_Ippan->parentWidget()->isMaximized());
-    EXPECT_TRUE(main->Form_Fusezu->parentWidget()->isMinimized());
+    main->planInputAction->trigger();
+    EXPECT_TRUE(main->planWindow->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMinimized());
+    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->planWindow);
+    main->generalItemsAction->trigger();
+    EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMaximized());
+    EXPECT_TRUE(main->planWindow->parentWidget()->isMinimized());
 }
 
 TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItems) {
-    ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->Form_Ippan);
+    ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
     UserSelectComboItem(*project, 37, 2);  // grid @985
     EXPECT_EQ(project->GridModule, 910);
-    main->N3->trigger();
+    main->planInputAction->trigger();
     EXPECT_EQ(project->GridModule, 985);
 }
 
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItemsOnce) {
     // A zero part weight is reported by the transfer: once per leaving.
     UserSetComboText(*project, 62, "0");
     messages.shown.clear();
-    main->N3->trigger();
+    main->planInputAction->trigger();
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
@@ -451,17 +451,17 @@ TEST_F(MainWindowTest, TheInputCheckBuildsTheRowsWithTheItemsJustEntered) {
     walls[1] = {72, 1260, 144, 1260, 1, 1, 0};  // two modules
     walls.Count = 1;
     UserSelectComboItem(*project, 37, 2);  // grid @985, still in the general-items window
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_EQ(project->GridModule, 985);
     EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::WallLength, 1), "1.97");  // 2 x 0.985
 }
 
 TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
-    project->Ippan.Edit(2) = "印刷邸";
-    QTimer::singleShot(0, main->Form_Prn, [this] { main->Form_Prn->reject(); });
-    main->N12->trigger();
+    project->ItemControls.Edit(2) = "印刷邸";
+    QTimer::singleShot(0, main->printWindow, [this] { main->printWindow->reject(); });
+    main->printAction->trigger();
     EXPECT_EQ(project->GeneralItemTexts[1], "印刷邸");
-    main->N13->trigger();
+    main->printerSetupAction->trigger();
     EXPECT_EQ(dialogs.printerSetups, 1);
 }
 
@@ -483,33 +483,33 @@ TEST_F(MainWindowTest, AClosedChildWindowComesBackWithItsContents) {
         EXPECT_TRUE(control->isVisible());
         EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), form);
     };
-    const std::pair<QAction*, const char*> ippanCommands[] = {{main->N2, "一般事項"}, {main->N7, "新規"},
-                                                              {main->V20, "既存ファイル (cancelled)"}};
+    const std::pair<QAction*, const char*> ippanCommands[] = {{main->generalItemsAction, "一般事項"}, {main->newAction, "新規"},
+                                                              {main->openAction, "既存ファイル (cancelled)"}};
     for (const auto& [command, name] : ippanCommands) {
-        CloseChild(main->Form_Ippan);
+        CloseChild(main->generalItemsWindow);
         command->trigger();
-        expectShown(main->Form_Ippan, main->Form_Ippan->ListBox1(), name);
+        expectShown(main->generalItemsWindow, main->generalItemsWindow->ListBox1(), name);
     }
-    CloseChild(main->Form_Fusezu);
-    main->N3->trigger();
-    expectShown(main->Form_Fusezu, main->Form_Fusezu, "プラン入力");
-    CloseChild(main->Form_Fes);
-    main->N5->trigger();
-    expectShown(main->Form_Fes, main->Form_Fes, "入力チェック");
-    CloseChild(main->Form_Nchi);
+    CloseChild(main->planWindow);
+    main->planInputAction->trigger();
+    expectShown(main->planWindow, main->planWindow, "プラン入力");
+    CloseChild(main->scoreWindow);
+    main->inputCheckAction->trigger();
+    expectShown(main->scoreWindow, main->scoreWindow, "入力チェック");
+    CloseChild(main->nValueWindow);
     Check().RadioButton1->click();
     Check().RadioButton5->click();
     Check().RadioButton6->click();
     Check().Button1->click();
-    expectShown(main->Form_Nchi, main->Form_Nchi->PageControl1, "診断用N値");
+    expectShown(main->nValueWindow, main->nValueWindow->PageControl1, "診断用N値");
     // A child minimised after its close comes back with its contents when
     // the user restores it.
-    CloseChild(main->Form_Fes);
-    main->N2->trigger();
-    auto* fesFrame = qobject_cast<QMdiSubWindow*>(main->Form_Fes->parentWidget());
+    CloseChild(main->scoreWindow);
+    main->generalItemsAction->trigger();
+    auto* fesFrame = qobject_cast<QMdiSubWindow*>(main->scoreWindow->parentWidget());
     EXPECT_TRUE(fesFrame->isMinimized());
     fesFrame->showNormal();
-    EXPECT_TRUE(main->Form_Fes->isVisible());
+    EXPECT_TRUE(main->scoreWindow->isVisible());
 }
 
 // Types into the edit line of a general-items box as the user does.
@@ -525,34 +525,34 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     auto& walls = project->WallLists[SD_2F_X];  // a second-storey wall without columns
     walls[1] = {72, 1260, 144, 1260, 1, 1, 0};
     walls.Count = 1;
-    TForm_Ippan& ippan = *main->Form_Ippan;
+    GeneralItemsWindow& ippan = *main->generalItemsWindow;
     ippan.CheckBox(1)->click();
     ippan.ComboBox(1)->setCurrentIndex(0);  // 平屋
     emit ippan.ComboBox(1)->activated(0);
-    main->N3->trigger();
+    main->planInputAction->trigger();
     ASSERT_EQ(project->StoreyCount, 1);
 
     // One visit: a ticked height that is no number, and two storeys.
-    main->N2->trigger();
+    main->generalItemsAction->trigger();
     ippan.CheckBox(73)->click();
     TypeInto(ippan.ComboBox(38), "abc");
     ippan.ComboBox(1)->setCurrentIndex(1);  // 2階建
     emit ippan.ComboBox(1)->activated(1);
     messages.shown.clear();
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_EQ(project->StoreyCount, 1);
     EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
-    EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet2);
+    EXPECT_EQ(ippan.PageControl1()->currentIndex(), GeneralItemsWindow::TabSheet2);
     EXPECT_TRUE(ippan.ComboBox(38)->hasFocus());
     Screenshot(main.get(), "general_items_fault");
 
     // Saving asks the same and writes nothing.
-    for (QAction* save : {main->N10, main->SaveAs1}) {
+    for (QAction* save : {main->saveAction, main->saveAsAction}) {
         messages.shown.clear();
-        project->Ippan.Edit(2) = "邸";
+        project->ItemControls.Edit(2) = "邸";
         dialogs.answers = {PathOf("x.zm2")};
         save->trigger();
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
@@ -560,14 +560,14 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
         EXPECT_FALSE(fs::exists(PathOf("x.zm2")));
     }
     // So do the damping and print commands, also when another child is in front.
-    main->N3->trigger();  // leaving reports once more
-    for (QAction* command : {main->N6, main->N12}) {
+    main->planInputAction->trigger();  // leaving reports once more
+    for (QAction* command : {main->dampingAction, main->printAction}) {
         messages.shown.clear();
         project->DampingMode = 1;
         command->trigger();
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
         EXPECT_FALSE(Check().isVisible());
-        EXPECT_FALSE(main->Form_Prn->isVisible());
+        EXPECT_FALSE(main->printWindow->isVisible());
         EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
     }
 
@@ -575,7 +575,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     project->DampingMode = 0;
     TypeInto(ippan.ComboBox(38), "7.0");
     messages.shown.clear();
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->StoreyCount, 2);
@@ -589,16 +589,16 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
 TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    TForm_Ippan& ippan = *main->Form_Ippan;
+    GeneralItemsWindow& ippan = *main->generalItemsWindow;
     QAbstractItemModel& cells = *ippan.StringGrid1()->model();
     ASSERT_TRUE(cells.setData(cells.index(4, 2), "2..1", Qt::EditRole));  // U-4 at 1/120
-    main->N3->trigger();
+    main->planInputAction->trigger();
     messages.shown.clear();
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"U-4（1/120）の「2..1」は数値ではありません"});
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
-    EXPECT_EQ(ippan.PageControl1()->currentIndex(), TForm_Ippan::TabSheet4);
+    EXPECT_EQ(ippan.PageControl1()->currentIndex(), GeneralItemsWindow::TabSheet4);
     EXPECT_TRUE(ippan.StringGrid1()->hasFocus());
     EXPECT_EQ(ippan.StringGrid1()->currentIndex().row(), 4);
     EXPECT_EQ(ippan.StringGrid1()->currentIndex().column(), 2);
@@ -607,7 +607,7 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
 TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {
     UserSetComboText(*project, 62, "0");
     messages.shown.clear();
-    main->N5->trigger();
+    main->inputCheckAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"1階の外壁部位自重の入力がありません"});
     EXPECT_TRUE(Check().isVisible());
 }
@@ -621,20 +621,20 @@ TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
         ASSERT_EQ(SaveProjectFile(*saved, path), "");
     }
     auto calculate = [this](QRadioButton* kind) {
-        main->N5->trigger();
+        main->inputCheckAction->trigger();
         Check().RadioButton1->click();
         kind->click();
         Check().RadioButton6->click();
         Check().Button1->click();
     };
     auto captions = [this] {
-        return std::vector<std::string>{main->Form_Fes->windowTitle().toStdString(),
-                                        main->Form_Hyouji->windowTitle().toStdString(),
-                                        main->Form_Nchi->windowTitle().toStdString()};
+        return std::vector<std::string>{main->scoreWindow->windowTitle().toStdString(),
+                                        main->wallTallyWindow->windowTitle().toStdString(),
+                                        main->nValueWindow->windowTitle().toStdString()};
     };
     const std::vector<std::string> first = {"保有評点", "詳細表示", "診断用N値"};
     ASSERT_EQ(captions(), first);
-    for (QAction* command : {main->N7, main->V20}) {
+    for (QAction* command : {main->newAction, main->openAction}) {
         calculate(Check().RadioButton3);
         calculate(Check().RadioButton4);
         calculate(Check().RadioButton5);
@@ -650,8 +650,8 @@ TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
 TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheChildWindows) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    TForm_Ippan& ippan = *main->Form_Ippan;
-    ippan.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    GeneralItemsWindow& ippan = *main->generalItemsWindow;
+    ippan.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
     ippan.Edit(2)->setFocus();
     struct Step {
         Qt::Key key;
@@ -659,12 +659,12 @@ TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheCh
         int page;
     };
     const Step steps[] = {
-        {Qt::Key_Tab, Qt::ControlModifier, TForm_Ippan::TabSheet2},
-        {Qt::Key_PageDown, Qt::ControlModifier, TForm_Ippan::TabSheet3},
-        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TForm_Ippan::TabSheet2},
-        {Qt::Key_PageUp, Qt::ControlModifier, TForm_Ippan::TabSheet1},
-        {Qt::Key_PageUp, Qt::ControlModifier, TForm_Ippan::TabSheet5},  // round the end, past the hidden page
-        {Qt::Key_Tab, Qt::ControlModifier, TForm_Ippan::TabSheet1},
+        {Qt::Key_Tab, Qt::ControlModifier, GeneralItemsWindow::TabSheet2},
+        {Qt::Key_PageDown, Qt::ControlModifier, GeneralItemsWindow::TabSheet3},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, GeneralItemsWindow::TabSheet2},
+        {Qt::Key_PageUp, Qt::ControlModifier, GeneralItemsWindow::TabSheet1},
+        {Qt::Key_PageUp, Qt::ControlModifier, GeneralItemsWindow::TabSheet5},  // round the end, past the hidden page
+        {Qt::Key_Tab, Qt::ControlModifier, GeneralItemsWindow::TabSheet1},
     };
     for (const Step& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
@@ -676,8 +676,8 @@ TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheCh
     // Also from the controls that take Tab themselves.
     SetEditText(*project, 1, "1");  // a reinforcement plan opens the policy memo
     ippan.RefreshControls();
-    for (auto [page, control] : {std::pair<int, QWidget*>{TForm_Ippan::TabSheet3, ippan.Memo1()},
-                                 std::pair<int, QWidget*>{TForm_Ippan::TabSheet4, ippan.StringGrid1()}}) {
+    for (auto [page, control] : {std::pair<int, QWidget*>{GeneralItemsWindow::TabSheet3, ippan.Memo1()},
+                                 std::pair<int, QWidget*>{GeneralItemsWindow::TabSheet4, ippan.StringGrid1()}}) {
         ippan.PageControl1()->setCurrentIndex(page);
         control->setFocus();
         ASSERT_TRUE(control->hasFocus());

@@ -23,7 +23,7 @@ namespace {
 
 struct Window {
     std::unique_ptr<Project> project = NewGeneralItemsProject();
-    TForm_Ippan form{*project};
+    GeneralItemsWindow form{*project};
     Window() {
         form.resize(1280, 900);
         form.show();
@@ -45,8 +45,8 @@ TEST(FormIppan, PagesShowTheirControls) {
     Window w;
     QTabWidget* pages = w.form.PageControl1();
     ASSERT_EQ(pages->count(), 6);
-    EXPECT_EQ(pages->currentIndex(), TForm_Ippan::TabSheet5);
-    EXPECT_FALSE(pages->isTabVisible(TForm_Ippan::TabSheet6));
+    EXPECT_EQ(pages->currentIndex(), GeneralItemsWindow::TabSheet5);
+    EXPECT_FALSE(pages->isTabVisible(GeneralItemsWindow::TabSheet6));
     const char* titles[] = {"一般事項", "高さ情報", "補強方針", "ユーザー定義要素", "要素骨格曲線"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(titles[i]));
@@ -81,8 +81,8 @@ TEST(FormIppan, LeavingTheWindowTransfersTheItems) {
     Pick(w.form.ComboBox(35), 6);
     w.form.CheckBox(69)->click();
     Pick(w.form.ComboBox(37), 2);
-    w.form.FormDeactivate();
-    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    w.form.Deactivated();
+    w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
     w.form.grab().save("/tmp/form_ippan_ticked.png");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
@@ -114,7 +114,7 @@ TEST(FormIppan, PlanningCountOpensTheColumns) {
 // silver; one that does not is greyed on grey, ticked or not.
 TEST(FormIppan, TicksLookEnabledOrGreyed) {
     Window w;
-    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
     QTest::qWait(1);
     w.form.CheckBox(3)->click();  // a ticked 現況 box
     const struct {
@@ -146,7 +146,7 @@ TEST(FormIppan, EnterMovesAlongTheChain) {
     Window w;
     w.form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
-    w.form.PageControl1()->setCurrentIndex(TForm_Ippan::TabSheet1);
+    w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
     const std::pair<int, int> chain[] = {{15, 11}, {4, 11}, {6, 2}};
     for (auto [from, to] : chain) {
         w.form.Edit(from)->setFocus();
@@ -170,7 +170,7 @@ TEST(FormIppan, MemoKeepsEightLines) {
 TEST(FormIppan, TypedTextsKeepOnlyWhatTheFileHolds) {
     Window w;
     w.form.Edit(2)->insert(QString::fromUtf8("A〜B"));  // as typed or pasted
-    EXPECT_EQ(w.project->Ippan.Edit(2), "A～B");
+    EXPECT_EQ(w.project->ItemControls.Edit(2), "A～B");
     EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("A～B"));
 }
 
@@ -188,7 +188,7 @@ TEST(FormIppan, UserGridEditsReachTheModel) {
     Window w;
     TextGridView& grid = *w.form.StringGrid1();
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(3, 2), "2.5", Qt::EditRole));
-    EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 3), "2.5");
+    EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 3), "2.5");
 }
 
 TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
@@ -197,7 +197,7 @@ TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
     TextGridView& grid = *w.form.StringGrid1();
     grid.model()->setData(grid.model()->index(10, 2), "250000", Qt::EditRole);  // D1 at 1/120
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'250000' は大きすぎて基準剛性にできません"});
-    EXPECT_EQ(w.project->Ippan.StringGrid1.Cells(2, 10), "5.07");
+    EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 10), "5.07");
     EXPECT_EQ(grid.model()->data(grid.model()->index(10, 2), Qt::DisplayRole).toString(), "5.07");
 }
 
@@ -239,8 +239,8 @@ TEST(FormIppan, ShowsAnOpenedProject) {
     SetCheckBox(p, 38, true);
     SetEditText(p, 1, "1");
     SetMemoLines(p, {"方針1", "方針2"});
-    p.Ippan.ComboBox(57).SetText("0.8");
-    p.Ippan.StringGrid1.Cells(3, 4) = "1.25";
+    p.ItemControls.ComboBox(57).SetText("0.8");
+    p.ItemControls.UserElementGrid.Cells(3, 4) = "1.25";
     w.form.RefreshControls();
     EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("計画C"));
     EXPECT_TRUE(w.form.CheckBox(38)->isChecked());
@@ -249,7 +249,7 @@ TEST(FormIppan, ShowsAnOpenedProject) {
     EXPECT_EQ(w.form.StringGrid1()->CellText(3, 4), "1.25");
     EXPECT_TRUE(w.form.Edit(21)->isEnabled());
     // Showing the model is no edit: nothing ran a handler.
-    EXPECT_EQ(p.Ippan.ComboBox(57).Text(), "0.8");
+    EXPECT_EQ(p.ItemControls.ComboBox(57).Text(), "0.8");
 }
 
 TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
@@ -267,7 +267,7 @@ TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
 TEST(FormIppan, AnotherChildBecomingActiveTransfersTheItems) {
     auto project = NewGeneralItemsProject();
     QMdiArea area;
-    auto* form = new TForm_Ippan(*project);
+    auto* form = new GeneralItemsWindow(*project);
     QMdiSubWindow* ippan = area.addSubWindow(form);
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     area.resize(1000, 800);

@@ -95,15 +95,15 @@ std::vector<std::string> Items(const QListWidget* list) {
     return items;
 }
 
-struct NValueWindow : ::testing::TestWithParam<const char*> {
+struct NValueWindowTest : ::testing::TestWithParam<const char*> {
     ScopedRecordingMessages messages;
     std::unique_ptr<Project> project = CalculatedFixture(GetParam());
-    TForm_Nchi form{*project, Steps()};
+    NValueWindow form{*project, Steps()};
 
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.FormActivate();
+        form.Activated();
     }
     void ShowPage(int page) {
         form.PageControl1->setCurrentIndex(page);
@@ -117,19 +117,19 @@ struct NValueWindow : ::testing::TestWithParam<const char*> {
     }
 };
 
-TEST_P(NValueWindow, PagesShowTheStoredResults) {
+TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
     ShowPage(0);
-    const NValueResults& n = project->Nchi;
+    const NValueResults& n = project->NValue;
     // The grid as the calculation laid it out.
     const QAbstractItemModel* grid = form.StringGrid1->model();
-    ASSERT_EQ(grid->rowCount(), n.StringGrid1.RowCount());
+    ASSERT_EQ(grid->rowCount(), n.ResultGrid.RowCount());
     ASSERT_EQ(grid->columnCount(), 14);
-    for (int r = 0; r < n.StringGrid1.RowCount(); ++r)
+    for (int r = 0; r < n.ResultGrid.RowCount(); ++r)
         for (int c = 0; c < 14; ++c)
-            EXPECT_EQ(grid->index(r, c).data().toString().toStdString(), n.StringGrid1.Cells(c, r)) << c << "," << r;
+            EXPECT_EQ(grid->index(r, c).data().toString().toStdString(), n.ResultGrid.Cells(c, r)) << c << "," << r;
     EXPECT_EQ(form.StringGrid1->columnWidth(6), 121);
-    EXPECT_EQ(Items(form.ListBox1), n.ListBox1);
-    EXPECT_EQ(Items(form.ListBox2), n.ListBox2);
+    EXPECT_EQ(Items(form.ListBox1), n.XFrameLineNames);
+    EXPECT_EQ(Items(form.ListBox2), n.YFrameLineNames);
     ASSERT_GT(form.ListBox1->count(), 0);
     ASSERT_GT(form.ListBox2->count(), 0);
     EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
@@ -165,8 +165,8 @@ TEST_P(NValueWindow, PagesShowTheStoredResults) {
     }
 }
 
-TEST_P(NValueWindow, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
-    const auto before = std::make_unique<NValueResults>(project->Nchi);
+TEST_P(NValueWindowTest, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
+    const auto before = std::make_unique<NValueResults>(project->NValue);
     ShowPage(0);
     const int rows = form.StringGrid1->model()->rowCount();
     form.ListBox1->setFocus();
@@ -174,18 +174,18 @@ TEST_P(NValueWindow, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
     form.StringGrid1->setFocus();
     form.PageControl1->setFocus();
     for (int page : {1, 2, 0, 2, 1, 0}) ShowPage(page);
-    form.FormActivate();
+    form.Activated();
     // The cell the grid's focus selected is the view's; everything else of
     // the results is as the run left it.
-    before->StringGrid1.Select(project->Nchi.StringGrid1.Col(), project->Nchi.StringGrid1.Row());
-    EXPECT_TRUE(project->Nchi == *before);
+    before->ResultGrid.Select(project->NValue.ResultGrid.Col(), project->NValue.ResultGrid.Row());
+    EXPECT_TRUE(project->NValue == *before);
     // The page shows the same results again; the lists lost their selection.
     EXPECT_EQ(form.StringGrid1->model()->rowCount(), rows);
-    EXPECT_EQ(Items(form.ListBox1), before->ListBox1);
+    EXPECT_EQ(Items(form.ListBox1), before->XFrameLineNames);
     EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
 }
 
-TEST_P(NValueWindow, WheelScrollsTheHardwarePlanOfThePageShown) {
+TEST_P(NValueWindowTest, WheelScrollsTheHardwarePlanOfThePageShown) {
     ShowPage(1);
     QScrollBar* bar = form.ScrollBox1->verticalScrollBar();
     ASSERT_EQ(bar->value(), 600);
@@ -200,7 +200,7 @@ TEST_P(NValueWindow, WheelScrollsTheHardwarePlanOfThePageShown) {
     CanvasRecording recording;
     {
         Canvas canvas(recording);
-        form.PaintBox1Paint(canvas);
+        form.PaintHardwarePlan1F(canvas);
     }
     bool found = false;
     for (const CanvasCall& call : recording.Calls)
@@ -215,17 +215,17 @@ TEST_P(NValueWindow, WheelScrollsTheHardwarePlanOfThePageShown) {
     EXPECT_EQ(form.ScrollBox2->verticalScrollBar()->value(), second);
 }
 
-INSTANTIATE_TEST_SUITE_P(NValue, NValueWindow, ::testing::Values("nvalue_one_storey", "nvalue_two_storey"));
+INSTANTIATE_TEST_SUITE_P(NValue, NValueWindowTest, ::testing::Values("nvalue_one_storey", "nvalue_two_storey"));
 
 // In the main frame: each activation warns while an offending entry exists.
 TEST(NValueWindowActivation, WarnsOnEveryActivation) {
     auto project = std::make_unique<Project>();
     project->StoreyCount = 2;
     project->SnowMode = 1;
-    project->Nchi.HardwareClass[SD_2F_Y][1] = {180, 1116, 12};
+    project->NValue.HardwareClass[SD_2F_Y][1] = {180, 1116, 12};
     ScopedRecordingMessages messages;
     QMdiArea area;
-    auto* form = new TForm_Nchi(*project, Steps());
+    auto* form = new NValueWindow(*project, Steps());
     QMdiSubWindow* nchi = area.addSubWindow(form);
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     area.resize(1400, 900);
@@ -254,7 +254,7 @@ TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
     project->StoreyCount = 1;
     ScopedRecordingMessages messages;
     QMdiArea area;
-    auto* form = new TForm_Nchi(*project, Steps());
+    auto* form = new NValueWindow(*project, Steps());
     QMdiSubWindow* nchi = area.addSubWindow(form);
     area.resize(1400, 900);
     area.show();
@@ -275,13 +275,13 @@ TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     };
     away();
-    project->Nchi.HardwareClass[SD_1F_X][1] = {180, 1116, 12};
-    project->Nchi.ListBox1 = {"Y4.00通"};
+    project->NValue.HardwareClass[SD_1F_X][1] = {180, 1116, 12};
+    project->NValue.XFrameLineNames = {"Y4.00通"};
     area.setActiveSubWindow(nchi);  // as the driver shows the window
     back();
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"X3-Y4等で引抜力30kNを超えました。\rしかし計算を続行します。"});
-    EXPECT_EQ(Items(form->ListBox1), project->Nchi.ListBox1);
+    EXPECT_EQ(Items(form->ListBox1), project->NValue.XFrameLineNames);
     away();
     back();
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -289,13 +289,13 @@ TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
 
 // The two-storey fixture opened through the menu, the input check, no snow
 // and "診断用N値", " 計算開始".
-void RunNValueFromTheMenu(TMain_Form& main, ScriptedDialogs& dialogs) {
+void RunNValueFromTheMenu(MainWindow& main, ScriptedDialogs& dialogs) {
     main.CreateForms();
     main.show();
     dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/nvalue_two_storey.zm2"};
-    main.V20->trigger();
-    main.N5->trigger();
-    TForm_nyuu_che& check = *main.Form_nyuu_che;
+    main.openAction->trigger();
+    main.inputCheckAction->trigger();
+    InputCheckWindow& check = *main.inputCheckWindow;
     ASSERT_TRUE(check.isVisible());
     check.RadioButton1->click();
     check.RadioButton5->click();
@@ -312,10 +312,10 @@ TEST(NValueWindowEndToEnd, TheRunShowsItsResultsAndWarns) {
     StepRegistry steps;
     RegisterAllSteps(steps);
     steps.SkipUnbound([](const StepId&) {});
-    TMain_Form main(*project, steps);
+    MainWindow main(*project, steps);
     RunNValueFromTheMenu(main, dialogs);
 
-    TForm_Nchi& nchi = *main.Form_Nchi;
+    NValueWindow& nchi = *main.nValueWindow;
     EXPECT_TRUE(nchi.isVisible());
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"});
@@ -330,11 +330,11 @@ TEST(NValueWindowEndToEnd, TheRunShowsItsResultsAndWarns) {
 // ---- The N values of the plan as it stands ------------------------------------
 
 // What a paint of the first storey's hardware plan writes, by where it stands.
-std::map<std::pair<int, int>, std::string> TextsOfHardwarePlan1F(TForm_Nchi& form) {
+std::map<std::pair<int, int>, std::string> TextsOfHardwarePlan1F(NValueWindow& form) {
     CanvasRecording recording;
     {
         Canvas canvas(recording);
-        form.PaintBox1Paint(canvas);
+        form.PaintHardwarePlan1F(canvas);
     }
     std::map<std::pair<int, int>, std::string> texts;
     for (const CanvasCall& call : recording.Calls)
@@ -360,22 +360,22 @@ struct NValueWindowAfterAPlanChange : ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    TMain_Form main{*project, Steps()};
+    MainWindow main{*project, Steps()};
     std::unique_ptr<NValueResults> first;
 
     void SetUp() override {
         RunNValueFromTheMenu(main, dialogs);
-        ASSERT_TRUE(main.Form_Nchi->isVisible());
+        ASSERT_TRUE(main.nValueWindow->isVisible());
         ASSERT_EQ(project->NValueReady, 1);
-        first = std::make_unique<NValueResults>(project->Nchi);
+        first = std::make_unique<NValueResults>(project->NValue);
         messages.shown.clear();
     }
 
-    TForm_Fusezu& Plan() { return *main.Form_Fusezu; }
+    PlanWindow& Plan() { return *main.planWindow; }
     // The plan window's first sheet with the column tool and a joint type
     // (1 "釘打", 2 "VP", 3 "告示").
     void ArmColumnTool(int jointType) {
-        main.N3->trigger();
+        main.planInputAction->trigger();
         QListWidget* sheets = Plan().ListBox13;
         QTest::mouseClick(sheets->viewport(), Qt::LeftButton, {}, sheets->visualItemRect(sheets->item(0)).center());
         QTest::mouseClick(Plan().ToolButton(PlanTool::Column), Qt::LeftButton);
@@ -387,11 +387,11 @@ struct NValueWindowAfterAPlanChange : ::testing::Test {
     // The N-value window brought to the front on the page it shows (the
     // second-storey hardware plan, where the run left it), then its first page.
     void BringBackAndShowFirstPage() {
-        ShowForm(main.Form_Nchi);
-        main.Form_Nchi->PageControl1->setCurrentIndex(0);
+        ShowForm(main.nValueWindow);
+        main.nValueWindow->PageControl1->setCurrentIndex(0);
         QCoreApplication::processEvents();
     }
-    std::string Cell(int col, int row) { return main.Form_Nchi->StringGrid1->CellText(col, row).toStdString(); }
+    std::string Cell(int col, int row) { return main.nValueWindow->StringGrid1->CellText(col, row).toStdString(); }
 };
 
 // The first-storey column at X0-Y4 (x 72, y 1116) turns from "VP" to "告示":
@@ -419,7 +419,7 @@ TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwar
         {18, 0, "X0.00", "X0.00"}, {18, 2, "Y4.00", "Y4.00"}, {18, 3, "4.57", "5.08"},
         {18, 12, "15.55", "16.65"}, {18, 13, "", "HDB-20"},
     };
-    TForm_Nchi& nchi = *main.Form_Nchi;
+    NValueWindow& nchi = *main.nValueWindow;
     auto expectCells = [&](bool changed) {
         for (const Expected& e : cells)
             EXPECT_EQ(Cell(e.col, e.row), changed ? e.after : e.before) << e.col << "," << e.row;
@@ -440,8 +440,8 @@ TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwar
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kColumnOverwriteMessage});
     BringBackAndShowFirstPage();
     expectCells(true);
-    EXPECT_EQ(project->Nchi.HardwareClass[SD_1F_X][1], (HardwareClassEntry{72, 1116, 5}));
-    EXPECT_EQ(project->Nchi.HardwareClass[SD_1F_Y][2], (HardwareClassEntry{72, 1116, 8}));
+    EXPECT_EQ(project->NValue.HardwareClass[SD_1F_X][1], (HardwareClassEntry{72, 1116, 5}));
+    EXPECT_EQ(project->NValue.HardwareClass[SD_1F_Y][2], (HardwareClassEntry{72, 1116, 8}));
     nchi.PageControl1->setCurrentIndex(1);
     expectLabels("羽ｽｸ", "20");
     // The first storey's column at X0-Y0 still needs HD-35: each activation
@@ -455,7 +455,7 @@ TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwar
     expectCells(false);
     nchi.PageControl1->setCurrentIndex(1);
     expectLabels("", "");
-    EXPECT_TRUE(SameValues(project->Nchi, *first));
+    EXPECT_TRUE(SameValues(project->NValue, *first));
 }
 
 // The column at X2-Y4 (x 144, y 1116) ends the X wall from X0 and starts the
@@ -470,28 +470,28 @@ TEST_F(NValueWindowAfterAPlanChange, AColumnThePlanNeedsDeletedEmptiesEveryPageA
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"入力に不備があるため診断用Ｎ値を計算できません！\n"
                                                          "1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！\n"
                                                          "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"});
-    TForm_Nchi& nchi = *main.Form_Nchi;
+    NValueWindow& nchi = *main.nValueWindow;
     const QAbstractItemModel* grid = nchi.StringGrid1->model();
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) EXPECT_EQ(Cell(c, r), "") << c << "," << r;
     EXPECT_EQ(nchi.ListBox1->count(), 0);
     EXPECT_EQ(nchi.ListBox2->count(), 0);
-    EXPECT_TRUE(SameValues(project->Nchi, *std::make_unique<NValueResults>()));
+    EXPECT_TRUE(SameValues(project->NValue, *std::make_unique<NValueResults>()));
     nchi.PageControl1->setCurrentIndex(1);
     for (const auto& [at, text] : TextsOfHardwarePlan1F(nchi))
         for (const char* label : {"釘", "PL", "VP", "羽", "羽ｽｸ", "10", "15", "20", "25", "30", "35"})
             EXPECT_FALSE(text == label && at.first < 900) << text << " at " << at.first << "," << at.second;
     // Nothing changed since: no page says it again.
     for (int page : {2, 0, 1, 0}) nchi.PageControl1->setCurrentIndex(page);
-    ShowForm(main.Form_Fusezu);
-    ShowForm(main.Form_Nchi);
+    ShowForm(main.planWindow);
+    ShowForm(main.nValueWindow);
     EXPECT_EQ(messages.shown.size(), 1u);
 
     // The column back: the values return.
     ArmColumnTool(3);
     ClickPlan(Qt::LeftButton, {144, 1116});
     BringBackAndShowFirstPage();
-    EXPECT_TRUE(SameValues(project->Nchi, *first));
+    EXPECT_TRUE(SameValues(project->NValue, *first));
     EXPECT_EQ(nchi.ListBox1->count(), 2);
 }
 
@@ -501,18 +501,18 @@ TEST_F(NValueWindowAfterAPlanChange, ShowingThePageAgainChangesNoResult) {
     ArmColumnTool(3);
     ClickPlan(Qt::LeftButton, {72, 1116});
     BringBackAndShowFirstPage();
-    ASSERT_FALSE(SameValues(project->Nchi, *first));
-    const auto nchi = std::make_unique<NValueResults>(project->Nchi);
-    const auto fes = std::make_unique<FesResults>(project->Fes);
+    ASSERT_FALSE(SameValues(project->NValue, *first));
+    const auto nchi = std::make_unique<NValueResults>(project->NValue);
+    const auto fes = std::make_unique<ScoreResults>(project->Score);
     const auto limit = std::make_unique<LimitResults>(project->Limit);
     std::vector<std::unique_ptr<WallRowTable>> rows;
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
         rows.push_back(std::make_unique<WallRowTable>(WallRowsOf(*project, sd)));
-    for (int page : {1, 0, 2, 0}) main.Form_Nchi->PageControl1->setCurrentIndex(page);
-    ShowForm(main.Form_Fusezu);
+    for (int page : {1, 0, 2, 0}) main.nValueWindow->PageControl1->setCurrentIndex(page);
+    ShowForm(main.planWindow);
     BringBackAndShowFirstPage();
-    EXPECT_TRUE(project->Nchi == *nchi);
-    EXPECT_TRUE(project->Fes == *fes);
+    EXPECT_TRUE(project->NValue == *nchi);
+    EXPECT_TRUE(project->Score == *fes);
     EXPECT_TRUE(project->Limit == *limit);
     int i = 0;
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) EXPECT_TRUE(WallRowsOf(*project, sd) == *rows[i++]);

@@ -43,43 +43,43 @@ struct SheetCase {
 
 using P = PlanTab;
 const std::vector<SheetCase> kSheetCases = {
-    {1, 1, P::TabSheet1, {1, 2, 3, 4}, 0, {}, "keep"},
-    {1, 2, P::TabSheet2, {5, 6}, 0, {}, "keep"},
-    {1, 3, P::TabSheet3, {7, 8}, 0, {}, "set"},
-    {1, 4, P::TabSheet10, {14}, 14, {14}, "clear"},
-    {1, 5, P::TabSheet4, {9, 10}, 9, {12}, "keep"},
-    {1, 6, P::TabSheet5, {51}, 51, {51}, "keep"},
-    {1, 7, P::TabSheet6, {52}, 52, {52}, "keep"},
-    {1, 8, P::TabSheet7, {53, 54}, 0, {}, "keep"},
-    {1, 9, P::TabSheet8, {56}, 56, {58}, "keep"},
-    {1, 10, P::TabSheet9, {58}, 58, {59}, "keep"},
-    {2, 1, P::TabSheet1, {1, 2, 3, 4}, 0, {}, "keep"},
-    {2, 2, P::TabSheet2, {5, 6}, 0, {}, "keep"},
-    {2, 3, P::TabSheet3, {7, 8}, 0, {}, "set"},
-    {2, 4, P::TabSheet10, {14}, 14, {14}, "set"},
-    {2, 5, P::TabSheet4, {9, 10}, 9, {12}, "keep"},
-    {2, 6, P::TabSheet5, {51}, 51, {51}, "keep"},
-    {2, 7, P::TabSheet6, {52}, 52, {52}, "keep"},
-    {2, 8, P::TabSheet7, {53, 54}, 53, {53, 54}, "keep"},
-    {2, 9, P::TabSheet8, {56}, 56, {58}, "keep"},
-    {2, 10, P::TabSheet9, {58}, 58, {59}, "keep"},
-    {2, 11, P::TabSheet1, {1, 2, 3, 4}, 0, {}, "keep"},
-    {2, 12, P::TabSheet2, {5, 6}, 0, {}, "keep"},
-    {2, 13, P::TabSheet3, {7, 8}, 0, {}, "set"},
-    {2, 14, P::TabSheet10, {14}, 14, {14}, "keep"},
-    {2, 15, P::TabSheet5, {55}, 55, {57}, "keep"},
-    {2, 16, P::TabSheet6, {52}, 52, {52}, "keep"},
-    {2, 17, P::TabSheet7, {53, 54}, 54, {55, 56}, "keep"},
-    {2, 18, P::TabSheet8, {57}, 57, {58}, "keep"},
-    {2, 19, P::TabSheet9, {59}, 59, {59}, "keep"},
+    {1, 1, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
+    {1, 2, P::WallSpecs, {5, 6}, 0, {}, "keep"},
+    {1, 3, P::Framing, {7, 8}, 0, {}, "set"},
+    {1, 4, P::Dampers, {14}, 14, {14}, "clear"},
+    {1, 5, P::Foundations, {9, 10}, 9, {12}, "keep"},
+    {1, 6, P::RequiredAreas, {51}, 51, {51}, "keep"},
+    {1, 7, P::GravityRects, {52}, 52, {52}, "keep"},
+    {1, 8, P::FloorSpecs, {53, 54}, 0, {}, "keep"},
+    {1, 9, P::Loads, {56}, 56, {58}, "keep"},
+    {1, 10, P::GableWalls, {58}, 58, {59}, "keep"},
+    {2, 1, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
+    {2, 2, P::WallSpecs, {5, 6}, 0, {}, "keep"},
+    {2, 3, P::Framing, {7, 8}, 0, {}, "set"},
+    {2, 4, P::Dampers, {14}, 14, {14}, "set"},
+    {2, 5, P::Foundations, {9, 10}, 9, {12}, "keep"},
+    {2, 6, P::RequiredAreas, {51}, 51, {51}, "keep"},
+    {2, 7, P::GravityRects, {52}, 52, {52}, "keep"},
+    {2, 8, P::FloorSpecs, {53, 54}, 53, {53, 54}, "keep"},
+    {2, 9, P::Loads, {56}, 56, {58}, "keep"},
+    {2, 10, P::GableWalls, {58}, 58, {59}, "keep"},
+    {2, 11, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
+    {2, 12, P::WallSpecs, {5, 6}, 0, {}, "keep"},
+    {2, 13, P::Framing, {7, 8}, 0, {}, "set"},
+    {2, 14, P::Dampers, {14}, 14, {14}, "keep"},
+    {2, 15, P::RequiredAreas, {55}, 55, {57}, "keep"},
+    {2, 16, P::GravityRects, {52}, 52, {52}, "keep"},
+    {2, 17, P::FloorSpecs, {53, 54}, 54, {55, 56}, "keep"},
+    {2, 18, P::Loads, {57}, 57, {58}, "keep"},
+    {2, 19, P::GableWalls, {59}, 59, {59}, "keep"},
 };
 
 // An editor after creation and activation, with a legend shown, both radio
 // buttons on (as no pick can leave them, so "keep" is seen) and a drag open.
 PlanEditor Prepared(int storeys) {
     PlanEditor e;
-    e.FormCreate();
-    e.FormActivate(storeys);
+    e.Created();
+    e.Activated(storeys);
     e.legend = PlanTool::Wall;
     e.radio1 = e.radio2 = true;
     e.state.DragState = 1;
@@ -90,7 +90,7 @@ TEST(PlanEditorSheets, EachPickGivesTheWholeToolStateOfItsSheet) {
     for (const SheetCase& c : kSheetCases) {
         SCOPED_TRACE("storeys " + std::to_string(c.storeys) + " sheet " + std::to_string(c.sheet));
         PlanEditor e = Prepared(c.storeys);
-        e.ListBox13Click(c.storeys, c.sheet - 1);
+        e.ChooseSheet(c.storeys, c.sheet - 1);
         EXPECT_EQ(e.state.CurrentSheet, c.sheet);
         EXPECT_EQ(e.sheetIndex, c.sheet - 1);
         EXPECT_EQ(e.page, c.tab);
@@ -107,12 +107,12 @@ TEST(PlanEditorSheets, EachPickGivesTheWholeToolStateOfItsSheet) {
 
 TEST(PlanEditorSheets, TheListHoldsTenOrNineteenSheets) {
     PlanEditor e;
-    e.FormActivate(1);
+    e.Activated(1);
     ASSERT_EQ(e.sheetItems.size(), 10u);
     EXPECT_EQ(e.sheetItems[0], "1階柱･壁伏図");
     EXPECT_EQ(e.sheetItems[4], "\u3000\u3000基礎伏図");
     EXPECT_EQ(e.sheetItems[9], "1階妻壁伏図");
-    e.FormActivate(2);
+    e.Activated(2);
     ASSERT_EQ(e.sheetItems.size(), 19u);
     EXPECT_EQ(e.sheetItems[4], "\u3000 基礎伏図");
     const std::vector<std::string> second{"2階柱･壁伏図",       "2階壁仕様伏図",       "2階軸組仕様伏図",
@@ -130,34 +130,34 @@ TEST(PlanEditorSheets, ActivationReselectsTheCurrentSheetOnly) {
     } cases[] = {{1, 0, -1}, {1, 10, 9}, {1, 11, -1}, {2, 19, 18}, {2, 0, -1}, {2, 4, 3}};
     for (const Case& c : cases) {
         PlanEditor e;
-        e.FormCreate();
+        e.Created();
         e.state.CurrentSheet = c.sheet;
         e.state.DragState = 1;
         const PlanToolState tools = e.tools;
-        e.FormActivate(c.storeys);
+        e.Activated(c.storeys);
         EXPECT_EQ(e.sheetIndex, c.index) << c.storeys << " " << c.sheet;
         EXPECT_EQ(e.state.CurrentSheet, c.sheet);
         EXPECT_EQ(e.tools, tools);
-        EXPECT_EQ(e.page, PlanTab::TabSheet10);
+        EXPECT_EQ(e.page, PlanTab::Dampers);
         EXPECT_EQ(e.state.DragState, 1);
     }
     PlanEditor odd;
-    odd.FormActivate(3);
+    odd.Activated(3);
     EXPECT_TRUE(odd.sheetItems.empty());
 }
 
 TEST(PlanEditorSheets, CreationAndATabClick) {
     PlanEditor e;
-    e.FormCreate();
+    e.Created();
     EXPECT_EQ(e.tools, Expected({1, 2, 3, 4, 51, 52, 53, 54}, 0, {}, ListColour::BtnFace));
     EXPECT_EQ(e.state.DragState, 0);
     EXPECT_EQ(e.state.PlanScale, 100);
 
-    e.ListBox13Click(2, 4);  // sheet 5
+    e.ChooseSheet(2, 4);  // sheet 5
     e.state.DragState = 1;
-    e.PageControl1Change(PlanTab::TabSheet7);
+    e.ToolPageChanged(PlanTab::FloorSpecs);
     EXPECT_EQ(e.tools, Expected({}, 0, {}, ListColour::BtnFace));
-    EXPECT_EQ(e.page, PlanTab::TabSheet7);
+    EXPECT_EQ(e.page, PlanTab::FloorSpecs);
     EXPECT_EQ(e.state.CurrentSheet, 5);
     EXPECT_EQ(e.sheetIndex, 4);
     EXPECT_EQ(e.state.DragState, 0);
@@ -165,10 +165,10 @@ TEST(PlanEditorSheets, CreationAndATabClick) {
 
 TEST(PlanEditorSheets, APickWithoutAnItemOnlyClearsTheLegend) {
     PlanEditor e = Prepared(2);
-    e.ListBox13Click(2, 2);
+    e.ChooseSheet(2, 2);
     e.legend = PlanTool::Brace;
     const PlanToolState tools = e.tools;
-    e.ListBox13Click(2, -1);
+    e.ChooseSheet(2, -1);
     EXPECT_EQ(e.tools, tools);
     EXPECT_EQ(e.state.CurrentSheet, 3);
     EXPECT_FALSE(e.legend);
@@ -205,7 +205,7 @@ TEST(PlanEditorTools, EachClickArmsItsToolAndShowsItsLegend) {
         SCOPED_TRACE("SpeedButton" + std::to_string(c.button));
         const PlanTool tool = ToolOfButton(c.button);
         PlanEditor e = Prepared(2);
-        e.ListBox13Click(2, 2);  // sheet 3: the radio buttons of a tool click stay
+        e.ChooseSheet(2, 2);  // sheet 3: the radio buttons of a tool click stay
         e.state.DragState = 1;
         e.ToolPress();
         EXPECT_FALSE(e.legend);
@@ -218,7 +218,7 @@ TEST(PlanEditorTools, EachClickArmsItsToolAndShowsItsLegend) {
         EXPECT_EQ(e.state.DragState, c.button == 1 ? 0 : 1);
         const int sheet = c.button == 58 ? 10 : c.button == 59 ? 19 : 3;
         EXPECT_EQ(e.state.CurrentSheet, sheet);
-        EXPECT_EQ(e.page, sheet == 3 ? PlanTab::TabSheet3 : PlanTab::TabSheet9);
+        EXPECT_EQ(e.page, sheet == 3 ? PlanTab::Framing : PlanTab::GableWalls);
         EXPECT_EQ(e.sheetIndex, 2);
     }
 }

@@ -76,7 +76,7 @@ int CountOf(const Texts& texts, const std::string& text) {
 std::unique_ptr<Project> AllItemsSet() {
     auto p = std::make_unique<Project>();
     ResetGeneralItemsForm(*p);
-    GeneralItemsModel& m = p->Ippan;
+    GeneralItemsModel& m = p->ItemControls;
     m.Edit(1) = "2";
     m.Edit(2) = "試験";
     m.Edit(3) = "東京都千代田区1-1";
@@ -88,7 +88,7 @@ std::unique_ptr<Project> AllItemsSet() {
         if (n != 23 && n != 37) m.ComboBox(n).SetText("候補" + std::to_string(n));
     m.ComboBox(23).SelectItem(1);
     for (int n = 1; n <= GeneralItemsModel::kCheckBoxes; ++n) m.SetCheckBoxState(n, true);
-    for (int k = 1; k <= 10; ++k) m.Memo1.push_back("方針" + std::to_string(k));
+    for (int k = 1; k <= 10; ++k) m.PolicyMemo.push_back("方針" + std::to_string(k));
     p->StoreyCount = 2;
     PackGeneralItems(*p);
     p->GridModule = 985;
@@ -240,9 +240,9 @@ TEST(GeneralItemsSheet, ReinforcedHeadingsAtOtherScales) {
 TEST(GeneralItemsSheet, EmptyEditsAndZeroSlots) {
     auto p = std::make_unique<Project>();
     ResetGeneralItemsForm(*p);
-    p->Ippan.Edit(4) = "山田太郎";
-    p->Ippan.Edit(5) = "";
-    p->Ippan.Edit(6) = "";
+    p->ItemControls.Edit(4) = "山田太郎";
+    p->ItemControls.Edit(5) = "";
+    p->ItemControls.Edit(6) = "";
     p->StoreyCount = 1;
     PackGeneralItems(*p);
     ASSERT_EQ(p->GeneralItemTexts[2], "0");

@@ -64,8 +64,8 @@ TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
         auto project = std::make_unique<Project>();
         ResetProjectData(*project);
         project->StoreyCount = 2;
-        project->Ippan.Edit(2) = "頁";
-        TextGrid& grid = project->Nchi.StringGrid1;
+        project->ItemControls.Edit(2) = "頁";
+        TextGrid& grid = project->NValue.ResultGrid;
         grid = TextGrid(14, 1 + 2 * c.rows, 0, 1);
         grid.Cells(0, 0) = "通";
         grid.Cells(13, 0) = "告示金物";
@@ -114,7 +114,7 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
     StartInputCheck(p);
     CalcNValue(p, DIR_X);
     CalcNValue(p, DIR_Y);
-    FillNValueGrid(p.Nchi, p.StoreyCount);
+    FillNValueGrid(p.NValue, p.StoreyCount);
 
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -142,7 +142,7 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
         EXPECT_NE(text.find(label), std::string::npos) << text;  // the legend has "HD-35", "HD-20"
     }
 
-    const std::vector<std::string> lines = FrameLineListNames(p.Nchi.FrameLineNames);
+    const std::vector<std::string> lines = FrameLineListNames(p.NValue.FrameLineNames);
     ASSERT_EQ(lines, (std::vector<std::string>{"Y0.00通", "Y4.00通", "X0.00通", "X2.00通", "X4.00通"}));
     for (const std::string& line : lines) {
         const std::string item = line + "軸組";
@@ -154,8 +154,8 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
         for (const PdfWord& w : words)
             if (w.text == name) ++rows;
         int expected = 0;
-        for (int r = 1; r < p.Nchi.StringGrid1.RowCount(); ++r)
-            if (p.Nchi.StringGrid1.Cells(0, r) == name) ++expected;
+        for (int r = 1; r < p.NValue.ResultGrid.RowCount(); ++r)
+            if (p.NValue.ResultGrid.Cells(0, r) == name) ++expected;
         EXPECT_GE(expected, 2) << item;
         EXPECT_EQ(rows, expected) << item;
         const std::string text = RunTool("pdftotext", {pdf, "-"});
@@ -193,7 +193,7 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
     for (const auto& c : cases) {
         auto project = std::make_unique<Project>();
         ResetProjectData(*project);
-        project->Ippan.Edit(2) = "邸宅";
+        project->ItemControls.Edit(2) = "邸宅";
         project->SnowMode = c.snowMode;
         TextRecordingTarget target(c.dpi);
         PrintContext context{target, *project, TestClock};

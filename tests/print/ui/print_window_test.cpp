@@ -65,18 +65,18 @@ struct RecordingRoutines {
 class PrintMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        project->Ippan.Edit(2) = "試験";
-        project->Nchi.FrameLineNames[300] = "Y0.00通";
-        project->Nchi.FrameLineNames[301] = "Y2.00通";
-        project->Nchi.FrameLineNames[0] = "X0.00通";
+        project->ItemControls.Edit(2) = "試験";
+        project->NValue.FrameLineNames[300] = "Y0.00通";
+        project->NValue.FrameLineNames[301] = "Y2.00通";
+        project->NValue.FrameLineNames[0] = "X0.00通";
     }
     void Calculated(int storeys, int damping) {
         project->StoreyCount = storeys;
         project->DampingMode = damping;
-        for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Fes.StoreyDirResult[sd] = 10;
+        for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Score.PossessedStrength[sd] = 10;
     }
     // Shows the menu as the main menu does (without waiting for the user).
-    TForm_Prn& Shown() {
+    PrintWindow& Shown() {
         form.show();
         return form;
     }
@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<Project> project = NewGeneralItemsProject();
     RecordingRoutines routines;
     ImageTarget target{72};
-    TForm_Prn form{*project, routines.registry, target};
+    PrintWindow form{*project, routines.registry, target};
     ScopedRecordingMessages messages;
 };
 
@@ -121,7 +121,7 @@ TEST_F(PrintMenuTest, ShowListsTheSheetsOfTheResultsAndCaptionsTheTabsBySnowCase
 
 TEST_F(PrintMenuTest, TwoStoreysWithOneCalculatedListNothing) {
     project->StoreyCount = 2;
-    project->Fes.StoreyDirResult[SD_1F_Y] = 5;
+    project->Score.PossessedStrength[SD_1F_Y] = 5;
     Shown();
     EXPECT_EQ(form.CheckListBox1->count(), 0);
     EXPECT_EQ(form.CheckListBox2->count(), 0);
@@ -217,7 +217,7 @@ TEST_F(PrintMenuTest, NothingTickedOrAnEmptyListPrintsNothing) {
 
 TEST_F(PrintMenuTest, UnbuiltRoutineFailsLoudly) {
     PrintRoutineRegistry none;
-    TForm_Prn menu(*project, none, target);
+    PrintWindow menu(*project, none, target);
     project->StoreyCount = 1;
     menu.show();
     Tick(menu.CheckListBox1, {1});
@@ -251,7 +251,7 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     PrinterTarget printer(CurrentPrinter());
-    TForm_Prn menu(*project, routines.registry, printer);
+    PrintWindow menu(*project, routines.registry, printer);
     project->StoreyCount = 1;
     PdfFileSetup setup;
     setup.file = dir.filePath("sheets.pdf");
@@ -302,17 +302,17 @@ TEST(PrintCommand, MainMenuShowsTheMenuOverTheProject) {
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
     StepRegistry steps;
-    TMain_Form main(*project, steps);
+    MainWindow main(*project, steps);
     main.CreateForms();
     std::vector<std::string> listed;
-    QTimer::singleShot(0, main.Form_Prn, [&] {
-        listed = ListTexts(main.Form_Prn->CheckListBox1);
-        main.Form_Prn->Button5->click();
+    QTimer::singleShot(0, main.printWindow, [&] {
+        listed = ListTexts(main.printWindow->CheckListBox1);
+        main.printWindow->Button5->click();
     });
-    main.N12->trigger();
+    main.printAction->trigger();
     EXPECT_EQ(listed, (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図",
                                                 "1階軸組要素伏図", "基礎伏図", "2階柱・壁伏図",
                                                 "2階壁仕様伏図", "2階軸組要素伏図"}));
-    EXPECT_FALSE(main.Form_Prn->isVisible());
+    EXPECT_FALSE(main.printWindow->isVisible());
     EXPECT_TRUE(messages.shown.empty());
 }

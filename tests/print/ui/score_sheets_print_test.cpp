@@ -41,7 +41,7 @@ bool Has(const std::vector<Text>& page, const std::string& text, int x, int y) {
 
 std::unique_ptr<Project> Named() {
     auto p = std::make_unique<Project>();
-    p->Ippan.Edit(2) = "試験";
+    p->ItemControls.Edit(2) = "試験";
     p->StoreyCount = 2;
     return p;
 }
@@ -54,9 +54,9 @@ const std::string kDate = "2026/3/05 pm 02:07:09";
 // rows at 4100 + 60 j on page 1 and 350 + 60 (j - 10) on page 2.
 TEST(ScoreSheetPrint, SecondStoreyGravityTableContinuesOnAFramedSecondPage) {
     auto p = Named();
-    p->Fes.StringGrid23 = TextGrid(17, 25);
-    p->Fes.StringGrid23.Cells(0, 0) = "No";
-    for (int j = 1; j <= 15; ++j) p->Fes.StringGrid23.Cells(j, 0) = "A2-" + std::to_string(j);
+    p->Score.StringGrid23 = TextGrid(17, 25);
+    p->Score.StringGrid23.Cells(0, 0) = "No";
+    for (int j = 1; j <= 15; ++j) p->Score.StringGrid23.Cells(j, 0) = "A2-" + std::to_string(j);
     const auto pages = PrintPages(*p, "PrintGravityCentreSheet_2F");
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Has(pages[0], "A2-1", 260, 4160));
@@ -73,9 +73,9 @@ TEST(ScoreSheetPrint, SecondStoreyGravityTableContinuesOnAFramedSecondPage) {
 TEST(ScoreSheetPrint, GravityTableOfNineRectanglesIsOnePageAndTenGiveALabelOnlySecondPage) {
     for (int rects : {9, 10}) {
         auto p = Named();
-        p->Fes.StringGrid13 = TextGrid(rects + 2, 25);
-        p->Fes.StringGrid13.Cells(0, 0) = "No";
-        for (int j = 1; j <= rects; ++j) p->Fes.StringGrid13.Cells(j, 0) = "A1-" + std::to_string(j);
+        p->Score.StringGrid13 = TextGrid(rects + 2, 25);
+        p->Score.StringGrid13.Cells(0, 0) = "No";
+        for (int j = 1; j <= rects; ++j) p->Score.StringGrid13.Cells(j, 0) = "A1-" + std::to_string(j);
         const auto pages = PrintPages(*p, "PrintGravityCentreSheet_1F");
         ASSERT_EQ(pages.size(), rects == 9 ? 1u : 2u) << rects;
         EXPECT_TRUE(Has(pages[0], "A1-" + std::to_string(rects), 260, 4100 + 50 * rects)) << rects;
@@ -91,8 +91,8 @@ TEST(ScoreSheetPrint, GravityTableOfNineRectanglesIsOnePageAndTenGiveALabelOnlyS
 TEST(ScoreSheetPrint, FloorMagnificationRowElevenStandsOnPageTwoUnderTheRepeatedFrame) {
     auto p = Named();
     p->StoreyCount = 1;
-    p->Fes.FloorMagRowCount[ST_2F] = 3;
-    TextGrid& g = p->Fes.StringGrid4;
+    p->Score.FloorMagRowCount[ST_2F] = 3;
+    TextGrid& g = p->Score.AverageFloorMagnificationGrid;
     g = TextGrid(10, 15);
     g.Cells(1, 0) = "矩形No";
     for (int k = 1; k <= 11; ++k) g.Cells(0, k) = "1F", g.Cells(1, k) = "(" + std::to_string(k) + ")";
@@ -112,7 +112,7 @@ TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
     auto p = Named();
     p->RequiredAreaRects_1F[1] = {72, 360, 180, 288, 0, 0, 4};
     p->RequiredAreaRects_1F.Count = 1;
-    TextGrid& g = p->Fes.StringGrid51;
+    TextGrid& g = p->Score.RequiredAreaRectGrid;
     g = TextGrid(7, 14);
     g.Cells(1, 0) = "矩形No";
     for (int k = 1; k <= 12; ++k) g.Cells(0, k) = "2F", g.Cells(1, k) = "(" + std::to_string(k) + ")";

@@ -34,7 +34,7 @@ bool Has(const std::vector<Text>& texts, const Text& t) { return std::find(texts
 // X lines 1 (y 42) and 2 (y 48) and the total; Y line 3 (x 84) and the total.
 std::unique_ptr<Project> SideTableResults(StoreyNo st) {
     auto p = std::make_unique<Project>();
-    FesResults& f = p->Fes;
+    ScoreResults& f = p->Score;
     LineTable& kx = f.LineStiffness[StoreyDirOf(st, DIR_X)];
     LineTable& ky = f.LineStiffness[StoreyDirOf(st, DIR_Y)];
     kx[1] = 100;
@@ -89,8 +89,8 @@ TEST(EccentricityPlans, RigiditySideTablesPlaceEachLineByItsEntry) {
 // where the formulas of their neighbours put them.
 TEST(EccentricityPlans, TheLinesOnTheTopAndRightAxesFollowTheirNeighbours) {
     auto p = std::make_unique<Project>();
-    p->Fes.LineStiffness[SD_1F_X][0] = 10;
-    p->Fes.LineStiffness[SD_1F_Y][128] = 20;
+    p->Score.LineStiffness[SD_1F_X][0] = 10;
+    p->Score.LineStiffness[SD_1F_Y][128] = 20;
     CanvasRecording rec;
     Canvas c(rec);
     DrawRigiditySideTables(c, *p, ST_1F);
@@ -105,7 +105,7 @@ TEST(EccentricityPlans, TheLinesOnTheTopAndRightAxesFollowTheirNeighbours) {
 TEST(EccentricityPlans, TorsionSideTablesOfALineThroughTheCentre) {
     for (StoreyNo st : {ST_1F, ST_2F}) {
         auto p = SideTableResults(st);
-        TorsionLineValuesType& t = p->Fes.TorsionLineValues[st];
+        TorsionLineValuesType& t = p->Score.TorsionLineValues[st];
         t.XLineDistance[1] = 0;  // line 1 runs through the centre
         t.XLineDistance[2] = 0.15L;
         t.XLineTorsion[2] = 5;
@@ -159,8 +159,8 @@ QImage Render(const Project& p, StoreyNo st, EccPlan plan) {
 
 TEST(EccentricityPlans, RendersOfTheFixturesShowGridWallsMarksAndDimensionLines) {
     auto p = Calculated("eccentricity_two_storey.zm2");
-    const FesResults& f = p->Fes;
-    ASSERT_GT(f.StoreyDirResult[SD_2F_X], 0);
+    const ScoreResults& f = p->Score;
+    ASSERT_GT(f.PossessedStrength[SD_2F_X], 0);
     for (StoreyNo st : {ST_1F, ST_2F}) {
         SCOPED_TRACE(StoreySuffix(st));
         for (EccPlan plan : {EccPlan::Rigidity, EccPlan::Torsion, EccPlan::Gravity}) {

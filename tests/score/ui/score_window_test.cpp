@@ -44,16 +44,16 @@ TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
         p->DampingMode = c.damping;
         p->SnowMode = c.snow;
         p->SnowLoadAddition = 0.5L;
-        TForm_Fes form(*p);
-        form.show();  // runs FormShow
-        form.FormActivate();
-        FesFormState expected;
-        ApplyFesFormShow(expected, c.storeys, c.damping);
-        ApplyFesFormActivate(expected, c.storeys, c.damping, c.snow);
-        EXPECT_EQ(form.PageControl10->isTabVisible(TForm_Fes::TabSheet20), expected.SecondStoreyPages);
-        EXPECT_TRUE(form.PageControl10->isTabVisible(TForm_Fes::TabSheet10));
+        ScoreWindow form(*p);
+        form.show();  // runs Opened
+        form.Activated();
+        ScoreWindowState expected;
+        ApplyScoreWindowShow(expected, c.storeys, c.damping);
+        ApplyScoreWindowActivate(expected, c.storeys, c.damping, c.snow);
+        EXPECT_EQ(form.PageControl10->isTabVisible(ScoreWindow::TabSheet20), expected.SecondStoreyPages);
+        EXPECT_TRUE(form.PageControl10->isTabVisible(ScoreWindow::TabSheet10));
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(form.PageControl15->isTabVisible(TForm_Fes::TabSheet53 + r), expected.ResponsePages[r]) << r;
+            EXPECT_EQ(form.PageControl15->isTabVisible(ScoreWindow::TabSheet53 + r), expected.ResponsePages[r]) << r;
         for (int b = 0; b < 4; ++b) EXPECT_EQ(form.Button[b]->isEnabled(), expected.ButtonEnabled[b]) << b;
         for (int e = 0; e < 10; ++e) EXPECT_EQ(form.Edit[e]->isEnabled(), expected.EditEnabled[e]) << e;
         EXPECT_EQ(form.PageControl13->tabText(0).toStdString(), expected.Captions[0]);
@@ -67,8 +67,8 @@ TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 1;
     p->DampingMode = 2;
-    TForm_Fes form(*p);
-    form.FormActivate();
+    ScoreWindow form(*p);
+    form.Activated();
     ASSERT_FALSE(form.Button[0]->isEnabled());
     p->Limit.Button[1] = {"評点(X方向)", true};
     p->Limit.EditText[1] = "1.05";
@@ -84,10 +84,10 @@ TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
 TEST(FormFes, TheVerdictEditsShowTheirColours) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 1;
-    TForm_Fes form(*p);
-    p->Limit.Edit2Color = EditColour::Yellow;
-    p->Limit.Edit6Color = EditColour::Lime;
-    p->Limit.Edit8Color = EditColour::Yellow;
+    ScoreWindow form(*p);
+    p->Limit.Edit2Color = JudgementColour::Yellow;
+    p->Limit.Edit6Color = JudgementColour::Lime;
+    p->Limit.Edit8Color = JudgementColour::Yellow;
     form.ShowResults();
     auto base = [&](int e) { return form.Edit[e - 1]->palette().color(QPalette::Base); };
     EXPECT_EQ(base(2), clYellow);
@@ -99,16 +99,16 @@ TEST(FormFes, TheVerdictEditsShowTheirColours) {
 TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
-    p->Fes.StringGrid1 = TextGrid(5, 9, 1, 2);
-    p->Fes.StringGrid5 = TextGrid(5, 9, 1, 2);
-    p->Fes.StringGrid1.Cells(4, 8) = "1.00";
-    p->Fes.StringGrid5.Cells(4, 8) = "0.99";
-    p->Fes.StringGrid1.Cells(2, 8) = "0.50";
-    TForm_Fes form(*p);
+    p->Score.FloorLoadScoreGrid = TextGrid(5, 9, 1, 2);
+    p->Score.Art88ScoreGrid = TextGrid(5, 9, 1, 2);
+    p->Score.FloorLoadScoreGrid.Cells(4, 8) = "1.00";
+    p->Score.Art88ScoreGrid.Cells(4, 8) = "0.99";
+    p->Score.FloorLoadScoreGrid.Cells(2, 8) = "0.50";
+    ScoreWindow form(*p);
     form.ShowResults();
     auto colour = [](TextGridView* g, int col, int row) { return g->model()->index(row, col).data(Qt::BackgroundRole); };
     EXPECT_EQ(colour(form.StringGrid1, 4, 8).value<QColor>(), clLime);
-    EXPECT_EQ(colour(form.StringGrid5, 4, 8).value<QColor>(), clYellow);
+    EXPECT_EQ(colour(form.Art88ScoreGrid, 4, 8).value<QColor>(), clYellow);
     EXPECT_FALSE(colour(form.StringGrid1, 2, 8).isValid());
     EXPECT_FALSE(colour(form.StringGrid1, 4, 7).isValid());
 }
@@ -117,15 +117,15 @@ TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
 // the window, leave every result as the calculation left it.
 TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     auto p = Calculated("eccentricity_two_storey.zm2");
-    ASSERT_GT(p->Fes.StoreyDirResult[SD_1F_X], 0);
-    const FesResults fes = p->Fes;
+    ASSERT_GT(p->Score.PossessedStrength[SD_1F_X], 0);
+    const ScoreResults fes = p->Score;
     const LimitResults limit = p->Limit;
-    ASSERT_GT(p->Fes.StringGrid13.ColCount(), 2);
-    ASSERT_NE(p->Fes.StringGrid13.Cells(1, 0), "");
+    ASSERT_GT(p->Score.StringGrid13.ColCount(), 2);
+    ASSERT_NE(p->Score.StringGrid13.Cells(1, 0), "");
 
     QMdiArea area;
     area.resize(1700, 900);
-    TForm_Fes* form = new TForm_Fes(*p);
+    ScoreWindow* form = new ScoreWindow(*p);
     QMdiSubWindow* frame = area.addSubWindow(form);
     auto* other = area.addSubWindow(new QWidget);
     area.show();
@@ -149,7 +149,7 @@ TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     area.setActiveSubWindow(other);
     area.setActiveSubWindow(frame);
     QApplication::processEvents();
-    EXPECT_TRUE(p->Fes == fes);
+    EXPECT_TRUE(p->Score == fes);
     // The grid a view focuses first takes that cell as its selected one; its texts stay.
     for (auto grid : {&LimitResults::StringGrid61, &LimitResults::StringGrid62, &LimitResults::StringGrid63,
                       &LimitResults::StringGrid64, &LimitResults::StringGrid65, &LimitResults::StringGrid66,
@@ -170,7 +170,7 @@ TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
 TEST(FormFes, TheWheelScrollsTheShownPlanOfBothStoreys) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
-    TForm_Fes form(*p);
+    ScoreWindow form(*p);
     form.resize(1604, 821);
     form.show();
     form.PageControl11->setCurrentIndex(1);
@@ -179,10 +179,10 @@ TEST(FormFes, TheWheelScrollsTheShownPlanOfBothStoreys) {
     QScrollBar* second = form.ScrollBox[1][2]->verticalScrollBar();
     first->setValue(500);
     second->setValue(400);
-    form.FormMouseWheel(120);
+    form.WheelTurned(120);
     EXPECT_EQ(first->value(), 470);
     EXPECT_EQ(second->value(), 370);
-    form.FormMouseWheel(3);
+    form.WheelTurned(3);
     EXPECT_EQ(first->value(), 470);
     // A notch turned over a plan scrolls both storeys, down for a negative delta.
     QWidget* viewport = form.ScrollBox[0][1]->viewport();
@@ -199,16 +199,16 @@ TEST(FormHyouji, ShowNamesThePagesAndKeepsTheTallies) {
     auto p = std::make_unique<Project>();
     p->SnowMode = 1;
     p->DampingMode = 2;
-    p->Hyouji.StringGrid11 = TextGrid(25, 3, 0, 1);
-    p->Hyouji.StringGrid11.Cells(2, 1) = "Y3.00";
+    p->WallTally.StringGrid11 = TextGrid(25, 3, 0, 1);
+    p->WallTally.StringGrid11.Cells(2, 1) = "Y3.00";
     p->WallRowCount_1F_X = 0;
-    TForm_Hyouji form(*p);
+    WallTallyWindow form(*p);
     form.show();
     EXPECT_EQ(form.pos(), QPoint(100, 478));
     EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "1階耐力剛性（積雪時・制震あり）");
     EXPECT_EQ(form.PageControl1->tabText(1).toStdString(), "2階耐力剛性（積雪時・制震あり）");
     EXPECT_EQ(form.StringGrid11->CellText(2, 1), "Y3.00");
-    EXPECT_EQ(p->Hyouji.StringGrid11.RowCount(), 3);
+    EXPECT_EQ(p->WallTally.StringGrid11.RowCount(), 3);
 }
 
 // Open a fixture, check the input, choose the score and start: the score
@@ -219,16 +219,16 @@ TEST(FormFes, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     auto project = std::make_unique<Project>();
     StepRegistry steps;
     RegisterAllStepsRunningEmpty(steps);
-    TMain_Form main(*project, steps);
+    MainWindow main(*project, steps);
     main.CreateForms();
     main.resize(1700, 1000);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
     dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/eccentricity_two_storey.zm2"};
-    main.V20->trigger();
-    main.N5->trigger();
-    TForm_nyuu_che& check = *main.Form_nyuu_che;
+    main.openAction->trigger();
+    main.inputCheckAction->trigger();
+    InputCheckWindow& check = *main.inputCheckWindow;
     ASSERT_TRUE(check.Button1->isEnabled());
     check.RadioButton1->click();
     check.RadioButton3->click();
@@ -236,31 +236,31 @@ TEST(FormFes, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     check.Button1->click();
     QApplication::processEvents();
 
-    TForm_Fes& fes = *main.Form_Fes;
+    ScoreWindow& fes = *main.scoreWindow;
     EXPECT_TRUE(fes.parentWidget()->isMaximized());
     EXPECT_EQ(main.MdiArea->currentSubWindow()->widget(), &fes);
     EXPECT_NE(fes.StringGrid1->CellText(4, 8), "");
-    EXPECT_EQ(fes.StringGrid1->CellText(4, 8).toStdString(), project->Fes.StringGrid1.Cells(4, 8));
-    EXPECT_EQ(fes.StringGrid13->CellText(1, 15).toStdString(), project->Fes.StringGrid13.Cells(1, 15));
+    EXPECT_EQ(fes.StringGrid1->CellText(4, 8).toStdString(), project->Score.FloorLoadScoreGrid.Cells(4, 8));
+    EXPECT_EQ(fes.StringGrid13->CellText(1, 15).toStdString(), project->Score.StringGrid13.Cells(1, 15));
     EXPECT_GT(fes.StringGrid2->model()->rowCount(), 0);
     EXPECT_EQ(fes.PageControl14->tabText(1).toStdString(), "保有耐力評点（雪なし）");
-    EXPECT_TRUE(fes.PageControl10->isTabVisible(TForm_Fes::TabSheet20));
+    EXPECT_TRUE(fes.PageControl10->isTabVisible(ScoreWindow::TabSheet20));
     const char* names[] = {"fes_2F_eccentricity", "fes_1F_eccentricity", "fes_required", "fes_scores", "fes_limit"};
     for (int page = 0; page < 5; ++page) {
         fes.PageControl10->setCurrentIndex(page);
         Save(fes.PageControl10, names[page]);
     }
-    fes.PageControl10->setCurrentIndex(TForm_Fes::TabSheet40);
+    fes.PageControl10->setCurrentIndex(ScoreWindow::TabSheet40);
     fes.PageControl14->setCurrentIndex(1);
     Save(fes.PageControl10, "fes_scores_page2");
 
     // The detail branch shows the tallies the run wrote, X rows, a blank row, Y rows.
-    main.N5->trigger();
+    main.inputCheckAction->trigger();
     check.RadioButton1->click();
     check.RadioButton4->click();
     check.RadioButton6->click();
     check.Button1->click();
-    TForm_Hyouji& detail = *main.Form_Hyouji;
+    WallTallyWindow& detail = *main.wallTallyWindow;
     ASSERT_TRUE(detail.isVisible());
     EXPECT_EQ(detail.StringGrid11->model()->rowCount(), project->WallRowCount_1F_X + project->WallRowCount_1F_Y + 2);
     EXPECT_EQ(detail.StringGrid21->model()->rowCount(), project->WallRowCount_2F_X + project->WallRowCount_2F_Y + 2);

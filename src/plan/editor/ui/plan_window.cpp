@@ -61,26 +61,26 @@ struct ToolDesign {
 };
 
 const ToolDesign kToolDesigns[] = {
-    {PlanTool::Column, "柱", PlanTab::TabSheet1, {4, 4, 58, 25}},
-    {PlanTool::Wall, "壁", PlanTab::TabSheet1, {64, 4, 58, 25}},
-    {PlanTool::Opening, "開口", PlanTab::TabSheet1, {126, 4, 58, 25}},
-    {PlanTool::RoomName, "室名", PlanTab::TabSheet1, {186, 4, 58, 25}},
-    {PlanTool::ExteriorWallSpec, "外周壁", PlanTab::TabSheet2, {4, 4, 120, 25}},
-    {PlanTool::PartitionWallSpec, "間仕切壁", PlanTab::TabSheet2, {126, 4, 120, 25}},
-    {PlanTool::Brace, "筋カイ", PlanTab::TabSheet3, {4, 4, 120, 25}},
-    {PlanTool::ClayWall, "土　壁", PlanTab::TabSheet3, {126, 4, 120, 25}},
-    {PlanTool::Foundation, "基　礎", PlanTab::TabSheet4, {4, 4, 120, 25}},
-    {PlanTool::FootingStone, "束石", PlanTab::TabSheet4, {126, 4, 120, 25}},
-    {PlanTool::Damper, "制震装置", PlanTab::TabSheet10, {4, 4, 120, 25}},
-    {PlanTool::RequiredArea1F, "1階用（2F床レベル)", PlanTab::TabSheet5, {4, 4, 120, 25}},
-    {PlanTool::Gravity, "重心", PlanTab::TabSheet6, {4, 4, 120, 25}},
-    {PlanTool::FloorSpec, "床仕様", PlanTab::TabSheet7, {4, 4, 120, 25}},
-    {PlanTool::RoofSpec, "屋根仕様", PlanTab::TabSheet7, {126, 4, 120, 25}},
-    {PlanTool::RequiredArea2F, "2階用(2F屋根レベル)", PlanTab::TabSheet5, {126, 4, 120, 25}},
-    {PlanTool::Load1F, "1階用(1F屋根・2F床)", PlanTab::TabSheet8, {4, 4, 120, 25}},
-    {PlanTool::Load2F, "2階用(2F屋根・屋上)", PlanTab::TabSheet8, {126, 4, 120, 25}},
-    {PlanTool::GableWall1F, "1階屋根・妻壁", PlanTab::TabSheet9, {4, 4, 120, 25}},
-    {PlanTool::GableWall2F, "2階屋根・妻壁", PlanTab::TabSheet9, {126, 4, 120, 25}},
+    {PlanTool::Column, "柱", PlanTab::ColumnsAndWalls, {4, 4, 58, 25}},
+    {PlanTool::Wall, "壁", PlanTab::ColumnsAndWalls, {64, 4, 58, 25}},
+    {PlanTool::Opening, "開口", PlanTab::ColumnsAndWalls, {126, 4, 58, 25}},
+    {PlanTool::RoomName, "室名", PlanTab::ColumnsAndWalls, {186, 4, 58, 25}},
+    {PlanTool::ExteriorWallSpec, "外周壁", PlanTab::WallSpecs, {4, 4, 120, 25}},
+    {PlanTool::PartitionWallSpec, "間仕切壁", PlanTab::WallSpecs, {126, 4, 120, 25}},
+    {PlanTool::Brace, "筋カイ", PlanTab::Framing, {4, 4, 120, 25}},
+    {PlanTool::ClayWall, "土　壁", PlanTab::Framing, {126, 4, 120, 25}},
+    {PlanTool::Foundation, "基　礎", PlanTab::Foundations, {4, 4, 120, 25}},
+    {PlanTool::FootingStone, "束石", PlanTab::Foundations, {126, 4, 120, 25}},
+    {PlanTool::Damper, "制震装置", PlanTab::Dampers, {4, 4, 120, 25}},
+    {PlanTool::RequiredArea1F, "1階用（2F床レベル)", PlanTab::RequiredAreas, {4, 4, 120, 25}},
+    {PlanTool::Gravity, "重心", PlanTab::GravityRects, {4, 4, 120, 25}},
+    {PlanTool::FloorSpec, "床仕様", PlanTab::FloorSpecs, {4, 4, 120, 25}},
+    {PlanTool::RoofSpec, "屋根仕様", PlanTab::FloorSpecs, {126, 4, 120, 25}},
+    {PlanTool::RequiredArea2F, "2階用(2F屋根レベル)", PlanTab::RequiredAreas, {126, 4, 120, 25}},
+    {PlanTool::Load1F, "1階用(1F屋根・2F床)", PlanTab::Loads, {4, 4, 120, 25}},
+    {PlanTool::Load2F, "2階用(2F屋根・屋上)", PlanTab::Loads, {126, 4, 120, 25}},
+    {PlanTool::GableWall1F, "1階屋根・妻壁", PlanTab::GableWalls, {4, 4, 120, 25}},
+    {PlanTool::GableWall2F, "2階屋根・妻壁", PlanTab::GableWalls, {126, 4, 120, 25}},
 };
 
 std::vector<std::string> Numbered(const char* prefix, int first, int last, const char* text) {
@@ -116,45 +116,45 @@ struct ListDesign {
 const std::vector<ListDesign>& ListDesigns() {
     using P = PlanTab;
     static const std::vector<ListDesign> designs = {
-        {1, P::TabSheet1, {4, 34, 118, 52}, {"釘打(表示なし）", "VP", "告示"}},
-        {2, P::TabSheet1, {4, 90, 118, 38}, {"外周壁", "間仕切壁"}},
-        {3, P::TabSheet1, {4, 132, 118, 52}, {" -健全(表示なし)", "1-分劣", "2-劣化"}},
-        {4, P::TabSheet1, {126, 34, 118, 98},
+        {1, P::ColumnsAndWalls, {4, 34, 118, 52}, {"釘打(表示なし）", "VP", "告示"}},
+        {2, P::ColumnsAndWalls, {4, 90, 118, 38}, {"外周壁", "間仕切壁"}},
+        {3, P::ColumnsAndWalls, {4, 132, 118, 52}, {" -健全(表示なし)", "1-分劣", "2-劣化"}},
+        {4, P::ColumnsAndWalls, {126, 34, 118, 98},
          {"外周壁マド型", "外周壁掃出", "間仕切壁マド型", "間仕切壁掃出", "間仕切全開口", "外周壁全開口"}},
-        {5, P::TabSheet1, {126, 136, 118, 68}, {" -健全(表示なし)", "1-分劣", "2-劣化", " "}},
-        {6, P::TabSheet2, {4, 34, 240, 64},
+        {5, P::ColumnsAndWalls, {126, 136, 118, 68}, {" -健全(表示なし)", "1-分劣", "2-劣化", " "}},
+        {6, P::WallSpecs, {4, 34, 240, 64},
          Joined({"M1 -モルタル", "S3-大壁縦張窯業系サイディング", "P1-構造用合板大壁耐力壁仕様",
                  "P2-構造用合板真壁受材仕様", "P3-構造用合板大壁川の字", "  -耐力なし"},
                 kUserElements)},
-        {7, P::TabSheet2, {4, 102, 240, 60}, kPartitionFaces},
-        {8, P::TabSheet2, {4, 166, 240, 60}, kPartitionFaces},
-        {9, P::TabSheet2, {4, 230, 240, 60}, kPartitionFaces},
-        {10, P::TabSheet3, {4, 34, 240, 98},
+        {7, P::WallSpecs, {4, 102, 240, 60}, kPartitionFaces},
+        {8, P::WallSpecs, {4, 166, 240, 60}, kPartitionFaces},
+        {9, P::WallSpecs, {4, 230, 240, 60}, kPartitionFaces},
+        {10, P::Framing, {4, 34, 240, 98},
          {"R1-片筋カイ30x90釘打", "R2-たすき筋カイ30x90釘打", "R3-片筋カイ45x90釘打", "R4-たすき筋カイ45x90釘打",
           "R5-片筋カイ45x90BP-2", "R6-たすき筋カイ45x90BP-2"}},
-        {11, P::TabSheet3, {4, 136, 240, 68},
+        {11, P::Framing, {4, 136, 240, 68},
          {"T1-土塗壁厚4cm以上5cm未満", "T2-土塗壁厚5cm以上7cm未満", "T3-土塗壁厚7cm以上9cm未満", "T4-土塗壁厚9cm以上"}},
-        {14, P::TabSheet10, {4, 34, 240, 98}, {"D1-鋼製ダンパー", "D2", "D3", "D4", "D5", "D6"}},
-        {12, P::TabSheet4, {4, 34, 240, 98},
+        {14, P::Dampers, {4, 34, 240, 98}, {"D1-鋼製ダンパー", "D2", "D3", "D4", "D5", "D6"}},
+        {12, P::Foundations, {4, 34, 240, 98},
          {"Ⅰ-鉄筋ｺﾝｸﾘｰﾄ基礎", "Ⅱ-無筋基礎", "Ⅱ-ひび割れ鉄筋ｺﾝ基礎、", "Ⅱ-足固め玉石基礎", "Ⅱ-軽微なひび割れ無筋基礎、",
           "Ⅲ-その他"}},
-        {51, P::TabSheet5, {4, 34, 120, 38}, {"1-2階床・下屋", "2-跳出しﾊﾞﾙｺﾆｰ"}},
-        {57, P::TabSheet5, {128, 34, 118, 22}, {"3-2階屋根"}},
-        {52, P::TabSheet6, {4, 34, 240, 114},
+        {51, P::RequiredAreas, {4, 34, 120, 38}, {"1-2階床・下屋", "2-跳出しﾊﾞﾙｺﾆｰ"}},
+        {57, P::RequiredAreas, {128, 34, 118, 22}, {"3-2階屋根"}},
+        {52, P::GravityRects, {4, 34, 240, 114},
          {"1-2階床", "2-跳出しﾊﾞﾙｺﾆｰ", "3-吹抜", "4-軽い屋根", "5-重い屋根", "6-非常に重い屋根", "7-小屋裏収納"}},
-        {53, P::TabSheet7, {4, 34, 240, 64},
+        {53, P::FloorSpecs, {4, 34, 240, 64},
          {"1-杉板12x180根太転ば@500N50@150", "2-杉板12x180根太半欠@500N50@150", "3-杉板12x180根太落込@500N50@150",
           "4-吹抜・階段", "5-合板厚12根太転ば@500N50@150", "6-合板厚12根太半欠@500N50@150",
           "7-合板厚12根太落込@500N50@150"}},
-        {54, P::TabSheet7, {4, 102, 240, 60}, kBeamDepths},
-        {55, P::TabSheet7, {4, 166, 240, 60},
+        {54, P::FloorSpecs, {4, 102, 240, 60}, kBeamDepths},
+        {55, P::FloorSpecs, {4, 166, 240, 60},
          {"8-矩勾配杉板9x18垂木@500N50@150", "9-矩勾配合板厚9垂木@500N50@150", "10-5寸勾配杉板9x18垂木@500N50@150",
           "11-5寸勾配合板厚9垂木@500N50@150"}},
-        {56, P::TabSheet7, {4, 230, 240, 60}, kBeamDepths},
-        {58, P::TabSheet8, {4, 34, 240, 158},
+        {56, P::FloorSpecs, {4, 230, 240, 60}, kBeamDepths},
+        {58, P::Loads, {4, 34, 240, 158},
          {"1)-積載なし", "2)-バルコニー", "3)-居住室、宿泊室、病室", "4)-小屋裏床下収納", "5)-事務室", "6)-教室",
           "7)-百貨店商店の売場", "8)-集会室（固定席）", "9)-集会室（その他）", "10)  一般書庫、倉庫"}},
-        {59, P::TabSheet9, {4, 34, 240, 68},
+        {59, P::GableWalls, {4, 34, 240, 68},
          {"外壁・２等辺妻壁(対称形)", "外壁・半妻壁(直角3角形)", "内壁・２等辺妻壁(対称形)", "内壁・半妻壁(直角3角形)"}},
     };
     return designs;
@@ -191,7 +191,7 @@ PlanMouseButton ButtonOf(Qt::MouseButton b) {
 
 }  // namespace
 
-TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
+PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     SetUpDesignedWindow(this, "プラン入力", QRect(0, 0, 1604, 821));
 
     SpeedButton11 = new QToolButton(this);
@@ -221,10 +221,10 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
         const QListWidgetItem* item = ListBox13->currentItem();
         if (!item || !item->isSelected()) return;
         pressChangedSheet_ = true;
-        GuardCommand([this] { ListBox13Click(); });
+        GuardCommand([this] { ChooseSheet(); });
     });
     connect(ListBox13, &QListWidget::itemClicked, this, [this] {
-        if (!pressChangedSheet_) GuardCommand([this] { ListBox13Click(); });
+        if (!pressChangedSheet_) GuardCommand([this] { ChooseSheet(); });
     });
     ListBox13->viewport()->installEventFilter(this);
     ListBox13->installEventFilter(this);
@@ -239,7 +239,7 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     PageControl1->setGeometry(6, 357, 253, 361);
     for (const char* caption : kTabCaptions) PageControl1->AddPage(caption);
     PageControl1->ArrangeTabs();
-    PageControl1->OnChange = [this](int) { GuardCommand([this] { PageControl1Change(); }); };
+    PageControl1->OnChange = [this](int) { GuardCommand([this] { ToolPageChanged(); }); };
     BuildToolPages();
 
     ScrollBox11 = new QScrollArea(this);
@@ -254,12 +254,12 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
     canvas->setGeometry(-2, 3, 769, 606);
     canvas->setMouseTracking(true);  // the two-click entry follows a free mouse
     canvas->setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas->onPaint = [this](QPainter& p, const QRect& r) { PaintBox11Paint(p, r); };
+    canvas->onPaint = [this](QPainter& p, const QRect& r) { PaintPlan(p, r); };
     canvas->onMouse = [this](QMouseEvent* e, QEvent::Type type) {
         const QPoint at = e->position().toPoint();
-        if (type == QEvent::MouseButtonPress) PaintBox11MouseDown(e->button(), at.x(), at.y());
-        else if (type == QEvent::MouseMove) PaintBox11MouseMove(at.x(), at.y());
-        else PaintBox11MouseUp(e->button(), at.x(), at.y());
+        if (type == QEvent::MouseButtonPress) PlanMouseDown(e->button(), at.x(), at.y());
+        else if (type == QEvent::MouseMove) PlanMouseMove(at.x(), at.y());
+        else PlanMouseUp(e->button(), at.x(), at.y());
     };
     ScrollBox11->setWidget(canvas);
     PaintBox11 = canvas;
@@ -272,16 +272,16 @@ TForm_Fusezu::TForm_Fusezu(Project& project, QWidget* parent) : QWidget(parent),
 
     auto* legend = new PaintBox(this);
     legend->setGeometry(1275, 37, 157, 444);
-    legend->onPaint = [this](QPainter& p, const QRect&) { PaintBox1Paint(p); };
+    legend->onPaint = [this](QPainter& p, const QRect&) { PaintLegend(p); };
     PaintBox1 = legend;
 
-    // FormCreate.
-    editor_.FormCreate();
+    // Created.
+    editor_.Created();
     editor_.planStored = [this] { PaintBox11->update(); };
     ShowEditor();
 }
 
-void TForm_Fusezu::BuildToolPages() {
+void PlanWindow::BuildToolPages() {
     for (const ToolDesign& d : kToolDesigns) {
         auto* b = new QToolButton(PageControl1->Page(int(d.tab)));
         b->setText(d.caption);
@@ -302,7 +302,7 @@ void TForm_Fusezu::BuildToolPages() {
             editor_.tools.itemIndex[index] = row;
         });
     }
-    QWidget* braces = PageControl1->Page(int(PlanTab::TabSheet3));
+    QWidget* braces = PageControl1->Page(int(PlanTab::Framing));
     RadioGroup1 = new QGroupBox(braces);
     RadioGroup1->setGeometry(4, 208, 240, 56);
     RadioButton1 = new QRadioButton("方向調査-済", RadioGroup1);
@@ -314,17 +314,17 @@ void TForm_Fusezu::BuildToolPages() {
             editor_.radio1 = RadioButton1->isChecked();
             editor_.radio2 = RadioButton2->isChecked();
         });
-    Label2 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::TabSheet8)));
+    Label2 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::Loads)));
     Label2->move(8, 198);
-    Label1 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::TabSheet9)));
+    Label1 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::GableWalls)));
     Label1->move(8, 108);
 }
 
-QToolButton* TForm_Fusezu::ToolButton(PlanTool tool) const { return tools_[ToolIndex(tool)]; }
+QToolButton* PlanWindow::ToolButton(PlanTool tool) const { return tools_[ToolIndex(tool)]; }
 
-QListWidget* TForm_Fusezu::ListBox(int number) const { return lists_[ListBoxIndex(number)]; }
+QListWidget* PlanWindow::ListBox(int number) const { return lists_[ListBoxIndex(number)]; }
 
-void TForm_Fusezu::ShowEditor() {
+void PlanWindow::ShowEditor() {
     const PlanEditorState& s = editor_.state;
     SpeedButton11->setChecked(s.PlanScale == 100);
     SpeedButton12->setChecked(s.PlanScale == 200);
@@ -369,76 +369,76 @@ void TForm_Fusezu::ShowEditor() {
     PaintBox11->update();
 }
 
-void TForm_Fusezu::ProjectReplaced() {
+void PlanWindow::ProjectReplaced() {
     editor_.ProjectReplaced();
     // The list shows the new project's sheets with none picked.
-    editor_.FormActivate(project_.StoreyCount);
+    editor_.Activated(project_.StoreyCount);
     ShowEditor();
 }
 
-void TForm_Fusezu::showEvent(QShowEvent* event) {
+void PlanWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        Opened();
     }
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
     connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
-        if (active == frame) GuardCommand([this] { FormActivate(); });
+        if (active == frame) GuardCommand([this] { Activated(); });
     });
-    if (frame->mdiArea()->activeSubWindow() == frame) FormActivate();
+    if (frame->mdiArea()->activeSubWindow() == frame) Activated();
 }
 
-void TForm_Fusezu::FormShow() {
+void PlanWindow::Opened() {
     if (const auto geometry = PlanGeometryOf(editor_.state.PlanScale)) {
         PaintBox11->resize(geometry->width, geometry->height);
         ScrollBox11->verticalScrollBar()->setValue(geometry->vertPosition);
     }
 }
 
-void TForm_Fusezu::FormActivate() {
+void PlanWindow::Activated() {
     if (onActivating) onActivating();
-    editor_.FormActivate(project_.StoreyCount);
+    editor_.Activated(project_.StoreyCount);
     ShowEditor();
 }
 
-void TForm_Fusezu::ListBox13Click() {
-    editor_.ListBox13Click(project_.StoreyCount, ListBox13->currentRow());
+void PlanWindow::ChooseSheet() {
+    editor_.ChooseSheet(project_.StoreyCount, ListBox13->currentRow());
     ShowEditor();
 }
 
-void TForm_Fusezu::PageControl1Change() {
-    editor_.PageControl1Change(PlanTab(PageControl1->ActivePage()));
+void PlanWindow::ToolPageChanged() {
+    editor_.ToolPageChanged(PlanTab(PageControl1->ActivePage()));
     ScrollBox11->verticalScrollBar()->setValue(0);
     ShowEditor();
 }
 
-void TForm_Fusezu::ZoomClick(int planScale) {
+void PlanWindow::ZoomClick(int planScale) {
     const auto geometry = editor_.Zoom(planScale);
     ShowEditor();
     if (geometry) ScrollBox11->verticalScrollBar()->setValue(geometry->vertPosition);
 }
 
-void TForm_Fusezu::ToolClick(PlanTool tool) {
+void PlanWindow::ToolClick(PlanTool tool) {
     editor_.ToolClick(tool);
     ShowEditor();
 }
 
-void TForm_Fusezu::FormMouseWheel(int delta) {
+void PlanWindow::WheelTurned(int delta) {
     const WheelScroll scroll = editor_.Wheel(delta);
     QScrollBar* bar = scroll.horizontal ? ScrollBox11->horizontalScrollBar() : ScrollBox11->verticalScrollBar();
     bar->setValue(bar->value() + scroll.change);
     PaintBox11->update();
 }
 
-void TForm_Fusezu::wheelEvent(QWheelEvent* event) {
-    GuardCommand([&] { FormMouseWheel(event->angleDelta().y()); });
+void PlanWindow::wheelEvent(QWheelEvent* event) {
+    GuardCommand([&] { WheelTurned(event->angleDelta().y()); });
     event->accept();
 }
 
-bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool onPlan = watched == ScrollBox11->viewport() || watched == ScrollBox11->horizontalScrollBar() ||
                         watched == ScrollBox11->verticalScrollBar();
     if (onPlan && event->type() == QEvent::Wheel) {
@@ -456,7 +456,7 @@ bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
             // which case selecting it tells nobody.
             pressChangedSheet_ = false;
             ListBox13->setCurrentRow(0);
-            if (!pressChangedSheet_) GuardCommand([this] { ListBox13Click(); });
+            if (!pressChangedSheet_) GuardCommand([this] { ChooseSheet(); });
             return true;
         }
     }
@@ -474,21 +474,21 @@ bool TForm_Fusezu::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm_Fusezu::PaintBox11MouseDown(Qt::MouseButton button, int x, int y) {
+void PlanWindow::PlanMouseDown(Qt::MouseButton button, int x, int y) {
     Repaint(editor_.MouseDown(project_, ButtonOf(button), x, y));
 }
 
-void TForm_Fusezu::PaintBox11MouseMove(int x, int y) { Repaint(editor_.MouseMove(x, y)); }
+void PlanWindow::PlanMouseMove(int x, int y) { Repaint(editor_.MouseMove(x, y)); }
 
-void TForm_Fusezu::PaintBox11MouseUp(Qt::MouseButton button, int x, int y) {
+void PlanWindow::PlanMouseUp(Qt::MouseButton button, int x, int y) {
     Repaint(editor_.MouseUp(project_, ButtonOf(button), x, y));
 }
 
-void TForm_Fusezu::Repaint(PlanRepaint repaint) {
+void PlanWindow::Repaint(PlanRepaint repaint) {
     if (repaint != PlanRepaint::None) PaintBox11->update();
 }
 
-const QImage& TForm_Fusezu::SheetImage() {
+const QImage& PlanWindow::SheetImage() {
     const PlanEditorState& s = editor_.state;
     const SheetImageKey key{project_.PlanRevision, s.CurrentSheet, s.PlanScale, project_.StoreyCount,
                             ScrollBox11->horizontalScrollBar()->value(), ScrollBox11->verticalScrollBar()->value()};
@@ -505,7 +505,7 @@ const QImage& TForm_Fusezu::SheetImage() {
     return image_;
 }
 
-void TForm_Fusezu::PaintBox11Paint(QPainter& painter, const QRect& area) {
+void PlanWindow::PaintPlan(QPainter& painter, const QRect& area) {
     if (!editor_.SheetShown(project_.StoreyCount)) {
         painter.fillRect(area, clBtnFace);
         return;
@@ -520,7 +520,7 @@ void TForm_Fusezu::PaintBox11Paint(QPainter& painter, const QRect& area) {
     }
 }
 
-void TForm_Fusezu::PaintBox1Paint(QPainter& painter) {
+void PlanWindow::PaintLegend(QPainter& painter) {
     painter.fillRect(PaintBox1->rect(), clSilver);
     if (!editor_.legend) return;
     Canvas canvas(painter);

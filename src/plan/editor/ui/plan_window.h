@@ -20,17 +20,17 @@ class QToolButton;
 class PageControl;
 struct Project;
 
-class TForm_Fusezu : public QWidget {
+class PlanWindow : public QWidget {
 public:
-    explicit TForm_Fusezu(Project& project, QWidget* parent = nullptr);
+    explicit PlanWindow(Project& project, QWidget* parent = nullptr);
 
     PlanEditor& Editor() { return editor_; }
     // New and Open have replaced the project: the editor starts afresh and
     // the zoom buttons show 100 %.
     void ProjectReplaced();
     // Handlers the window runs itself; public for the main window and tests.
-    void FormActivate();
-    void FormShow();
+    void Activated();
+    void Opened();
     // Runs first whenever the window becomes the active child (the main
     // window takes the general items here, so the sheet list follows them).
     std::function<void()> onActivating;
@@ -55,11 +55,11 @@ public:
     QListWidget* ListBox(int number) const;
 
     // Plan canvas handlers, called by the canvas widget.
-    void PaintBox11Paint(QPainter& painter, const QRect& area);
-    void PaintBox11MouseDown(Qt::MouseButton button, int x, int y);
-    void PaintBox11MouseMove(int x, int y);
-    void PaintBox11MouseUp(Qt::MouseButton button, int x, int y);
-    void PaintBox1Paint(QPainter& painter);
+    void PaintPlan(QPainter& painter, const QRect& area);
+    void PlanMouseDown(Qt::MouseButton button, int x, int y);
+    void PlanMouseMove(int x, int y);
+    void PlanMouseUp(Qt::MouseButton button, int x, int y);
+    void PaintLegend(QPainter& painter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,10 +68,10 @@ protected:
 
 private:
     void BuildToolPages();
-    void ListBox13Click();
-    void PageControl1Change();
+    void ChooseSheet();
+    void ToolPageChanged();
     void ZoomClick(int planScale);
-    void FormMouseWheel(int delta);
+    void WheelTurned(int delta);
     void ToolClick(PlanTool tool);
     // Shows the editor in every control.
     void ShowEditor();

@@ -14,7 +14,7 @@ constexpr const char* kRoomNames[] = {"居間", "台所", "ダイニング", "�
 
 }  // namespace
 
-TForm_Shitsu::TForm_Shitsu(QWidget* parent) : QDialog(parent) {
+RoomNamePicker::RoomNamePicker(QWidget* parent) : QDialog(parent) {
     SetUpDesignedWindow(this, "室名入力", QRect(207, 168, 334, 212));
     // No close box: the picker ends by its buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
@@ -50,7 +50,7 @@ TForm_Shitsu::TForm_Shitsu(QWidget* parent) : QDialog(parent) {
     setTabOrder(Button2, ComboBox1);
 }
 
-std::optional<std::string> TForm_Shitsu::Pick() {
+std::optional<std::string> RoomNamePicker::Pick() {
     ComboBox1->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
     return ComboBox1->currentText().toStdString();

@@ -11,9 +11,9 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TForm_Shitsu : public QDialog {
+class RoomNamePicker : public QDialog {
 public:
-    explicit TForm_Shitsu(QWidget* parent = nullptr);
+    explicit RoomNamePicker(QWidget* parent = nullptr);
 
     // Shows the picker modally: the text on OK (Enter), nothing on cancel
     // (Escape).

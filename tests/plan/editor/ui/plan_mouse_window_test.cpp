@@ -28,15 +28,15 @@ namespace {
 
 struct PlanMouseWindowTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    std::unique_ptr<TForm_Fusezu> form;
+    std::unique_ptr<PlanWindow> form;
     ScopedRecordingMessages messages;
 
     void SetUp() override {
         ResetProjectData(*project);
         project->StoreyCount = 2;
-        form = std::make_unique<TForm_Fusezu>(*project);
+        form = std::make_unique<PlanWindow>(*project);
         form->show();
-        form->FormActivate();
+        form->Activated();
     }
 
     void ClickSheet(int sheet) {
@@ -119,7 +119,7 @@ TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
 }
 
 TEST(RoomNamePicker, ComponentsAndTexts) {
-    TForm_Shitsu picker;
+    RoomNamePicker picker;
     EXPECT_EQ(picker.windowTitle(), "室名入力");
     EXPECT_FALSE(picker.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(picker.Label1->text(), "室名入力BOX");
@@ -139,14 +139,14 @@ TEST(RoomNamePicker, ComponentsAndTexts) {
 }
 
 // Runs `act` on the picker once it is shown modally.
-void WhenShown(TForm_Shitsu& picker, std::function<void()> act) {
+void WhenShown(RoomNamePicker& picker, std::function<void()> act) {
     QTimer::singleShot(0, &picker, [&picker, act] {
         if (picker.isVisible()) act();
     });
 }
 
 TEST_F(PlanMouseWindowTest, RoomNamesThroughThePicker) {
-    TForm_Shitsu picker;
+    RoomNamePicker picker;
     int repaints = 0;
     picker.onChoose = [&] { ++repaints; };
     form->Editor().pickRoomName = [&] { return picker.Pick(); };

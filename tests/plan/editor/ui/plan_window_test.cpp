@@ -36,7 +36,7 @@ void Screenshot(const QImage& image, const QString& name) {
 }
 
 // The tool state as the window shows it.
-PlanToolState Shown(const TForm_Fusezu& form) {
+PlanToolState Shown(const PlanWindow& form) {
     PlanToolState s;
     for (int i = 0; i < kToolCount; ++i) {
         const QToolButton* b = form.ToolButton(ToolAt(i));
@@ -63,7 +63,7 @@ PlanToolState AsShown(PlanToolState s) {
 struct FusezuTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     QMdiArea area;
-    TForm_Fusezu* form = nullptr;
+    PlanWindow* form = nullptr;
     QMdiSubWindow* frame = nullptr;
     QWidget* other = nullptr;
     QMdiSubWindow* otherFrame = nullptr;
@@ -72,7 +72,7 @@ struct FusezuTest : ::testing::Test {
         ResetProjectData(*project);
         project->StoreyCount = 2;
         area.resize(1700, 900);
-        form = new TForm_Fusezu(*project);
+        form = new PlanWindow(*project);
         frame = area.addSubWindow(form);
         other = new QWidget;
         otherFrame = area.addSubWindow(other);
@@ -130,7 +130,7 @@ TEST_F(FusezuTest, ComponentsStandWhereDesigned) {
     EXPECT_TRUE(form->PaintBox11->hasMouseTracking());
     const char* tabs[] = {"柱・壁", "壁仕様", "軸組", "制震", "基礎", "必耐面", "重心", "床倍率", "積載", "妻壁"};
     for (int i = 0; i < kTabCount; ++i) EXPECT_EQ(form->PageControl1->Tab(i)->text(), tabs[i]);
-    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::TabSheet10));
+    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::Dampers));
     // Every tab lies within the control, in more than one row.
     EXPECT_GT(form->PageControl1->Tab(kTabCount - 1)->y(), 0);
     for (int i = 0; i < kTabCount; ++i)
@@ -289,7 +289,7 @@ TEST_F(FusezuTest, AGableToolShowsItsSheetOnItsTab) {
     form->PageControl1->SetActivePage(0);
     ClickTool(PlanTool::GableWall2F);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 19);
-    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::TabSheet9));
+    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::GableWalls));
     EXPECT_EQ(form->ListBox13->currentRow(), 18);
 }
 
@@ -352,12 +352,12 @@ TEST_F(FusezuTest, ATabClickReleasesEveryToolAndShowsTheTop) {
     ClickSheet(5);
     Vert()->setValue(300);
     // The tab shown already: no change.
-    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::TabSheet4)), Qt::LeftButton);
+    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::Foundations)), Qt::LeftButton);
     EXPECT_EQ(Shown(*form), SheetToolState(5, 2));
     EXPECT_EQ(Vert()->value(), 300);
-    EXPECT_TRUE(form->PageControl1->Tab(int(PlanTab::TabSheet4))->isChecked());
-    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::TabSheet6)), Qt::LeftButton);
-    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::TabSheet6));
+    EXPECT_TRUE(form->PageControl1->Tab(int(PlanTab::Foundations))->isChecked());
+    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::GravityRects)), Qt::LeftButton);
+    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::GravityRects));
     EXPECT_EQ(Shown(*form), ToolsReleased());
     EXPECT_EQ(Vert()->value(), 0);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 5);
@@ -369,7 +369,7 @@ TEST_F(FusezuTest, ATabClickReleasesEveryToolAndShowsTheTop) {
 TEST_F(FusezuTest, AChangeOfViewEndsAnOpenDrag) {
     const std::function<void()> changes[] = {
         [&] { ClickSheet(2); },
-        [&] { QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::TabSheet2)), Qt::LeftButton); },
+        [&] { QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::WallSpecs)), Qt::LeftButton); },
         [&] { QTest::mouseClick(form->SpeedButton12, Qt::LeftButton); },
         [&] { QTest::mouseClick(form->SpeedButton11, Qt::LeftButton); },
     };
