@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -199,9 +200,8 @@ void CheckElementStrengthRanges(const Project& p, FaultMemo& faults) {
     for (StoreyNo st : {ST_1F, ST_2F}) {
         if (st == ST_2F && p.StoreyCount != 2) continue;
         for (Direction dir : {DIR_X, DIR_Y}) {
-            const SegmentList50& devices = p.DamperLists[StoreyDirOf(st, dir)];
-            for (int i = 1; i <= UsedCount(devices); ++i)
-                if (devices[i].kind >= 1 && devices[i].kind <= 6) placed[devices[i].kind] = true;
+            for (const SegmentRecord& device : Used(p.DamperLists[StoreyDirOf(st, dir)]))
+                if (device.kind >= 1 && device.kind <= 6) placed[device.kind] = true;
         }
     }
     const TextGrid& grid = p.ItemControls.UserElementGrid;
@@ -232,15 +232,15 @@ void CheckElementCounts(const Project& p, FaultMemo& faults) {
         {p.WallLists[SD_1F_Y].Count, 2, "１階Y方向壁の入力が不十分です"},
         {p.WallLists[SD_1F_X].Count, 1, "１階X方向壁の入力が不十分です"},
         {p.WallLists[SD_1F_Y].Count, 1, "１階Y方向壁の入力が不十分です"},
-        {p.RequiredAreaRects_2F.Count, 2, "２階必要耐力面積矩形の入力が不十分です"},
-        {p.RequiredAreaRects_1F.Count, 2, "１階必要耐力面積矩形の入力が不十分です"},
-        {p.RequiredAreaRects_1F.Count, 1, "１階必要耐力面積矩形の入力が不十分です"},
-        {p.GravityRects_2F.Count, 2, "２階重心矩形の入力が不十分です"},
-        {p.GravityRects_1F.Count, 2, "１階重心矩形の入力が不十分です"},
-        {p.GravityRects_1F.Count, 1, "１階重心矩形の入力が不十分です"},
-        {p.FloorSpecRects_2F.Count, 2, "屋根床倍率矩形の入力が不十分です"},
-        {p.FloorSpecRects_1F.Count, 2, "２階床倍率矩形の入力が不十分です"},
-        {p.FloorSpecRects_1F.Count, 1, "屋根床倍率矩形の入力が不十分です"},
+        {RectsOf(p, RL_RequiredArea, ST_2F).Count, 2, "２階必要耐力面積矩形の入力が不十分です"},
+        {RectsOf(p, RL_RequiredArea, ST_1F).Count, 2, "１階必要耐力面積矩形の入力が不十分です"},
+        {RectsOf(p, RL_RequiredArea, ST_1F).Count, 1, "１階必要耐力面積矩形の入力が不十分です"},
+        {RectsOf(p, RL_Gravity, ST_2F).Count, 2, "２階重心矩形の入力が不十分です"},
+        {RectsOf(p, RL_Gravity, ST_1F).Count, 2, "１階重心矩形の入力が不十分です"},
+        {RectsOf(p, RL_Gravity, ST_1F).Count, 1, "１階重心矩形の入力が不十分です"},
+        {RectsOf(p, RL_FloorSpec, ST_2F).Count, 2, "屋根床倍率矩形の入力が不十分です"},
+        {RectsOf(p, RL_FloorSpec, ST_1F).Count, 2, "２階床倍率矩形の入力が不十分です"},
+        {RectsOf(p, RL_FloorSpec, ST_1F).Count, 1, "屋根床倍率矩形の入力が不十分です"},
     };
     for (const CountCheck& c : checks)
         if (c.count < 1 && p.StoreyCount == c.storeys) faults.Add(c.line);
@@ -341,27 +341,23 @@ void CheckRectAdjacency(const RectList& rects, const char* prefix, FaultMemo& fa
     const int n = UsedCount(rects);
     if (n < 2) return;
     std::array<bool, RectList::kCapacity + 1> touched{};
-    for (int i = 1; i <= n; ++i)
+    for (int i : UsedNumbers(rects))
         for (int j = i + 1; j <= n; ++j)
             if (CornerOnFacingEdge(rects[i], rects[j]) || CornerOnFacingEdge(rects[j], rects[i]))
                 touched[i] = touched[j] = true;
-    for (int i = 1; i <= n; ++i) {
-        if (touched[i]) continue;
-        const RectRecord& r = rects[i];
-        faults.Add(prefix + RectPositions(r) + "が他の矩形と隣接していません");
-    }
+    for (int i : UsedNumbers(rects))
+        if (!touched[i]) faults.Add(prefix + RectPositions(rects[i]) + "が他の矩形と隣接していません");
 }
 
 // Every floor-spec rectangle needs a magnification for its specification and
 // its horizontal brace. The second storey's rectangles describe its roof, so
 // a floor specification has none there.
 void CheckFloorSpecCodes(const RectList& rects, int storey, FaultMemo& faults) {
-    const int n = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
     const std::string prefix = IntToStr(storey) + "階床倍率矩形 X";
     const std::string tail = "の仕様に" + IntToStr(storey) + "階の床倍率がありません";
-    for (int i = 1; i <= n; ++i)
-        if (!FloorSpecMagnification(storey, rects[i].spec) || !BraceSpecMagnification(rects[i].subSpec))
-            faults.Add(prefix + RectPositions(rects[i]) + tail);
+    for (const RectRecord& r : Used(rects))
+        if (!FloorSpecMagnification(storey, r.spec) || !BraceSpecMagnification(r.subSpec))
+            faults.Add(prefix + RectPositions(r) + tail);
 }
 
 }  // namespace
@@ -381,19 +377,18 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     for (const std::string& line : PlanGeometryFaults(project)) faults.Add(line);
     if (project.StoreyCount == 2) CheckWallRows(project, ST_2F, faults);
     CheckWallRows(project, ST_1F, faults);
-    CheckRectAdjacency(project.FloorSpecRects_1F, "1階床倍率矩形 X", faults);
-    CheckRectAdjacency(project.FloorSpecRects_2F, "2階床倍率矩形 X", faults);
-    CheckFloorSpecCodes(project.FloorSpecRects_1F, 1, faults);
-    if (project.StoreyCount == 2) CheckFloorSpecCodes(project.FloorSpecRects_2F, 2, faults);
+    CheckRectAdjacency(RectsOf(project, RL_FloorSpec, ST_1F), "1階床倍率矩形 X", faults);
+    CheckRectAdjacency(RectsOf(project, RL_FloorSpec, ST_2F), "2階床倍率矩形 X", faults);
+    CheckFloorSpecCodes(RectsOf(project, RL_FloorSpec, ST_1F), 1, faults);
+    if (project.StoreyCount == 2) CheckFloorSpecCodes(RectsOf(project, RL_FloorSpec, ST_2F), 2, faults);
 }
 
 namespace {
 
 // Every record after the first whose device type differs from the first's.
 void CheckOneDeviceType(const SegmentList50& dampers, Direction dir, FaultMemo& faults) {
-    const int count = UsedCount(dampers);
-    for (int i = 2; i <= count; ++i)
-        if (dampers[i].kind != dampers[1].kind)
+    for (const SegmentRecord& damper : Used(dampers) | std::views::drop(1))
+        if (damper.kind != dampers[1].kind)
             faults.Add(dir == DIR_X ? "X方向で複数の制震装置を入力しています" : "Y方向で複数の制震装置を入力しています");
 }
 

@@ -45,8 +45,7 @@ public:
     }
 
     void Rects(const RectList& rects, StoreyNo storey, const char* layer) {
-        for (int i = 1; i <= UsedCount(rects); ++i) {
-            const RectRecord& r = rects[i];
+        for (const RectRecord& r : Used(rects)) {
             if (r.x2 > r.x1 && r.y1 > r.y2) continue;
             lines_.push_back(StoreyText(storey) + layer + "矩形 X" + RectPositions(r) + "の幅または高さがありません");
         }
@@ -68,8 +67,7 @@ private:
     void List(StoreyNo storey, Lists Project::*lists, const char* name) {
         for (Direction dir : {DIR_X, DIR_Y}) {
             const auto& list = (p_.*lists)[StoreyDirOf(storey, dir)];
-            const int n = UsedCount(list);
-            for (int i = 1; i <= n; ++i) {
+            for (int i : UsedNumbers(list)) {
                 const SegmentRecord& s = list[i];
                 if (OffPlan(s)) continue;
                 const Span a = SpanOf(s, dir);
@@ -101,11 +99,10 @@ std::vector<std::string> PlanGeometryFaults(const Project& p) {
     GeometryFaults faults(p, lines);
     const std::vector<StoreyNo> storeys = p.StoreyCount == 2 ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
     for (StoreyNo st : storeys) {
-        const bool upper = st == ST_2F;
-        faults.Rects(upper ? p.RequiredAreaRects_2F : p.RequiredAreaRects_1F, st, "必要耐力面積");
-        faults.Rects(upper ? p.GravityRects_2F : p.GravityRects_1F, st, "重心");
-        faults.Rects(upper ? p.FloorSpecRects_2F : p.FloorSpecRects_1F, st, "床倍率");
-        faults.Rects(upper ? p.LoadRects_2F : p.LoadRects_1F, st, "積載荷重");
+        faults.Rects(RectsOf(p, RL_RequiredArea, st), st, "必要耐力面積");
+        faults.Rects(RectsOf(p, RL_Gravity, st), st, "重心");
+        faults.Rects(RectsOf(p, RL_FloorSpec, st), st, "床倍率");
+        faults.Rects(RectsOf(p, RL_Load, st), st, "積載荷重");
         faults.Segments(st);
     }
     return lines;

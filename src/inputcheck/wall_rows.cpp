@@ -48,7 +48,7 @@ void ApplyFirstStoreyFactors(Project& p, const RowSet& set, Direction dir) {
         const JointTable& joints = OneStoreyHouseJoints(p, dir);
         ApplyJointFactors(set, joints, joints);
     }
-    MarkUnderUpperFloor(set, p.GravityRects_1F);
+    MarkUnderUpperFloor(set, RectsOf(p, RL_Gravity, ST_1F));
     if (p.StoreyCount == 2) {
         ApplyDeteriorationFactors(set, kDeteriorationTwoStoreyPart, kDeteriorationOneStoreyPart);
         const bool snow = p.SnowMode == 1;

@@ -141,7 +141,7 @@ void SortOpeningsAlongLine_X(SegmentList100& list) {
 void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& openings) {
     for (int r = 0; r <= SegmentList100::kCapacity; ++r) set.rows[r][WallRow::FromWallMark] = "1";
     const int wallCount = UsedCount(walls);
-    for (int r = 1; r <= wallCount; ++r) {
+    for (int r : UsedNumbers(walls)) {
         WallRow& row = set.rows[r];
         const SegmentRecord& wall = walls[r];
         CopyEndPoints(row, wall);
@@ -150,8 +150,7 @@ void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& ope
                                                 : std::string_view{},
                           wall.grade);
     }
-    const int openingCount = UsedCount(openings);
-    for (int i = 1; i <= openingCount; ++i) {
+    for (int i : UsedNumbers(openings)) {
         WallRow& row = set.rows[wallCount + i];
         const SegmentRecord& opening = openings[i];
         if (opening.x1 > 0) {
@@ -160,7 +159,7 @@ void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& ope
         }
         WriteKindAndState(row, TextOfCode(kOpeningKinds, opening.kind), opening.grade);
     }
-    set.count = wallCount + openingCount;
+    set.count = wallCount + UsedCount(openings);
 }
 
 namespace {
@@ -264,8 +263,7 @@ void MarkColumnEnds(RowSet set, const ColumnList& columns, bool recordEndJoints)
         return std::uint64_t(std::uint32_t(x)) << 32 | std::uint32_t(y);
     };
     std::unordered_map<std::uint64_t, AtPoint> at;
-    for (int c = 1; c <= UsedCount(columns); ++c) {
-        const ColumnRecord& column = columns[c];
+    for (const ColumnRecord& column : Used(columns)) {
         const auto [it, added] = at.try_emplace(pointKey(column.x, column.y), AtPoint{column.jointType, column.jointType});
         if (!added) it->second = {column.jointType, std::min(it->second.smallest, column.jointType)};
     }
@@ -315,10 +313,10 @@ void ApplyFirstFaces(RowSet set, const SegmentList50& specs, KindFamily family,
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= UsedCount(specs); ++i) {
-            const Span span = SpanOf(specs[i], set.dir);
+        for (const SegmentRecord& spec : Used(specs)) {
+            const Span span = SpanOf(spec, set.dir);
             if (Contains(span, rowSpan) && family(row[WallRow::ElementKind])) {
-                FaceValues face = LookUpFace(faces, specs[i].kind, project);
+                FaceValues face = LookUpFace(faces, spec.kind, project);
                 row[WallRow::SpecCodes] = std::move(face.code);
                 row[WallRow::BaseStrength] = std::move(face.strength);
                 row[WallRow::BaseStiffness] = std::move(face.stiffness);
@@ -335,9 +333,9 @@ void ApplySecondFaces(RowSet set, const SegmentList50& specs, KindFamily family,
         WallRow& row = set.rows[r];
         if (!family(row[WallRow::ElementKind])) continue;
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= UsedCount(specs); ++i) {
-            if (!Contains(SpanOf(specs[i], set.dir), rowSpan)) continue;
-            const FaceValues face = LookUpFace(kFinishFaces, specs[i].grade, project);
+        for (const SegmentRecord& spec : Used(specs)) {
+            if (!Contains(SpanOf(spec, set.dir), rowSpan)) continue;
+            const FaceValues face = LookUpFace(kFinishFaces, spec.grade, project);
             row[WallRow::SpecCodes] += face.code;
             row[WallRow::BaseStrength] = FormatFloat(
                 "0.00", StrToFloat(row[WallRow::BaseStrength]) + StrToFloat(face.strength));
@@ -384,8 +382,7 @@ void ApplySpanElements(RowSet set, const SegmentList50& list, const SpanElementP
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= UsedCount(list); ++i) {
-            const SegmentRecord& element = list[i];
+        for (const SegmentRecord& element : Used(list)) {
             const Span span = SpanOf(element, set.dir);
             if (Matches(span, rowSpan)) {
                 AddSpanElement(row, lookUp(element.kind), Length(rowSpan) >= pass.shortRow);
@@ -415,9 +412,9 @@ void ApplyFoundations(RowSet set, const SegmentList50& foundations) {
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const Span rowSpan = SpanOf(row, set.dir);
-        for (int i = 1; i <= UsedCount(foundations); ++i) {
-            const Span span = SpanOf(foundations[i], set.dir);
-            const int kind = foundations[i].kind;
+        for (const SegmentRecord& foundation : Used(foundations)) {
+            const Span span = SpanOf(foundation, set.dir);
+            const int kind = foundation.kind;
             // A foundation of no known class counts as none, so the input
             // check reports the row.
             if (kind < 1 || kind > int(kFoundationClasses.size())) continue;
@@ -550,8 +547,7 @@ void ApplyJointFactors(RowSet set, const JointTable& underUpperFloor, const Join
 }
 
 void MarkUnderUpperFloor(RowSet set, const RectList& gravityRects) {
-    for (int g = 1; g <= UsedCount(gravityRects); ++g) {
-        const RectRecord& rect = gravityRects[g];
+    for (const RectRecord& rect : Used(gravityRects)) {
         if (rect.kind != 1 && rect.kind != 3) continue;
         const auto inside = [&](int x, int y) {
             return rect.x1 <= x && x <= rect.x2 && rect.y2 <= y && y <= rect.y1;

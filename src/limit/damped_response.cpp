@@ -90,14 +90,13 @@ bool FillDeviceGrid(TextGrid& grid, const char* const* labels, std::initializer_
 }  // namespace
 
 DeviceValues CalcDeviceValues(const Project& p, StoreyDir list, long double H) {
-    const SegmentList50& devices = p.DamperLists[list];
     const SkeletonTable& table = p.ElementSkeletonTable;
     const long double D30 = R(H / 30, "0.00"), D120 = R(H / 120, "0.00");
     // Per device type 1..6: its damping and the summed strength of its devices.
     std::array<long double, 7> hejOf{}, strengthOf{};
     DeviceValues v;
-    for (int i = 1; i <= devices.Count; ++i) {
-        const int t = devices[i].kind;
+    for (const SegmentRecord& device : Used(p.DamperLists[list])) {
+        const int t = device.kind;
         if (t < 1 || t > 6) continue;
         v.any = true;
         const int row = kDeviceRowBefore + t;

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <string>
 
 #include "model/general_items_model.h"
@@ -82,6 +84,18 @@ int UsedCount(const List& list) {
     return list.Count < 0 ? 0 : list.Count > List::kCapacity ? List::kCapacity : int(list.Count);
 }
 
+// Records 1..n of a list, n its used count: how every reader walks a list.
+template <typename List>
+auto Used(List& list) {
+    return std::span(&list[1], std::size_t(UsedCount(list)));
+}
+
+// The numbers 1..n of those records, for a reader that needs a record's number.
+template <typename List>
+auto UsedNumbers(const List& list) {
+    return std::views::iota(1, UsedCount(list) + 1);
+}
+
 using SegmentList100 = ElementList<SegmentRecord, 0, 100>;  // walls, openings
 using SegmentList50 = ElementList<SegmentRecord, 0, 50>;    // the other segment kinds
 using FootingStoneListType = ElementList<SegmentRecord, 0, 200>;
@@ -99,6 +113,9 @@ struct SkeletonTable {
     void Fill(const std::string& text) { cells.Fill(text); }
     bool operator==(const SkeletonTable&) const = default;
 };
+
+// The rectangle layers of a storey's plan.
+enum RectLayer : int { RL_RequiredArea = 0, RL_Gravity, RL_FloorSpec, RL_Load };
 
 constexpr int kGeneralItemCount = 350;
 constexpr int kElementCountTextCount = 69;
@@ -118,10 +135,7 @@ struct Project {
     FootingStoneListType FootingStoneList;                      // first storey
     Table<ColumnList, ST_1F, ST_3F> ColumnLists;
     Table<RoomNameList, ST_1F, ST_3F> RoomNameLists;
-    RectList RequiredAreaRects_1F, RequiredAreaRects_2F, RequiredAreaRects_3F;
-    RectList GravityRects_1F, GravityRects_2F, GravityRects_3F;
-    RectList FloorSpecRects_1F, FloorSpecRects_2F, FloorSpecRects_3F;
-    RectList LoadRects_1F, LoadRects_2F, LoadRects_3F;
+    Table<Table<RectList, ST_1F, ST_3F>, RL_RequiredArea, RL_Load> RectLayers;  // by layer, then storey
     // Advanced by every change to an element list and by New and Open, so a
     // drawing kept of the plan knows when it is out of date.
     std::uint64_t PlanRevision = 0;
@@ -198,6 +212,9 @@ struct Project {
 WallRowTable& WallRowsOf(Project& project, StoreyDir sd);
 std::int32_t& WallRowCountOf(Project& project, StoreyDir sd);
 
-enum RectLayer : int { RL_RequiredArea = 0, RL_Gravity, RL_FloorSpec, RL_Load };
-RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey);
-const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey);
+inline RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey) {
+    return project.RectLayers[layer][storey];
+}
+inline const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey) {
+    return project.RectLayers[layer][storey];
+}

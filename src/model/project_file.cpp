@@ -64,16 +64,10 @@ void ForEachIntegerList(P& p, Fn&& fn) {
     fn(p.FoundationLists[SD_1F_Y], ListInfo{ST_1F, Coords::Segment, 46});
     fn(p.FootingStoneList, ListInfo{ST_1F, Coords::Point, 47});
     // The room-name counts (57..59) sit between the floor-spec and load rectangles.
-    const std::array<std::array<decltype(&p.LoadRects_1F), 3>, 4> rects{{
-        {&p.RequiredAreaRects_1F, &p.RequiredAreaRects_2F, &p.RequiredAreaRects_3F},
-        {&p.GravityRects_1F, &p.GravityRects_2F, &p.GravityRects_3F},
-        {&p.FloorSpecRects_1F, &p.FloorSpecRects_2F, &p.FloorSpecRects_3F},
-        {&p.LoadRects_1F, &p.LoadRects_2F, &p.LoadRects_3F},
-    }};
     const std::array<int, 4> firstCounts{48, 51, 54, 60};
-    for (int layer = 0; layer < 4; ++layer)
+    for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
         for (int st = ST_1F; st <= ST_3F; ++st)
-            fn(*rects[layer][st], ListInfo{StoreyNo(st), Coords::Rect, firstCounts[layer] + st});
+            fn(RectsOf(p, layer, StoreyNo(st)), ListInfo{StoreyNo(st), Coords::Rect, firstCounts[layer] + st});
 }
 
 constexpr int kRoomNameFirstCount = 57;

@@ -55,7 +55,7 @@ std::uint64_t ElementListsOf(const Project& p, StoreyNo storey) {
         if (storey == ST_1F) f.AddList(p.FoundationLists[sd]);
     }
     f.AddList(p.ColumnLists[storey]);
-    if (storey == ST_1F) f.AddList(p.GravityRects_1F);
+    if (storey == ST_1F) f.AddList(RectsOf(p, RL_Gravity, ST_1F));
     return f.Value();
 }
 

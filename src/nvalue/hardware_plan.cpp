@@ -142,9 +142,8 @@ void DrawHardwarePlanFrame(Canvas& c, StoreyNo storey, int scrollPosition) {
 void DrawHardwarePlan(Canvas& c, const Project& p, StoreyNo storey) {
     c.Pen = {clGray, 3, PenStyle::Solid, PenMode::Copy};
     for (Direction dir : {DIR_X, DIR_Y}) {
-        const SegmentList100& walls = p.WallLists[StoreyDirOf(storey, dir)];
-        const int count = std::min<int>(walls.Count, SegmentList100::kCapacity);
-        for (int i = 1; i <= count; ++i) Line(c, walls[i].x1, walls[i].y1, walls[i].x2, walls[i].y2);
+        for (const SegmentRecord& wall : Used(p.WallLists[StoreyDirOf(storey, dir)]))
+            Line(c, wall.x1, wall.y1, wall.x2, wall.y2);
     }
     DrawEntries(c, p.NValue.HardwareClass[StoreyDirOf(storey, DIR_X)], {-17, -16});
     DrawEntries(c, p.NValue.HardwareClass[StoreyDirOf(storey, DIR_Y)], {3, 3});

@@ -160,10 +160,8 @@ void WriteHardwareClass(const StoreyDirNValue& sd, int n, PlanPoint at) {
 
 // The joint type of the last column of the first-storey list at the point.
 void LookUpJointType(const Project& p, PlanPoint at, NValueResultRow& row) {
-    const ColumnList& list = p.ColumnLists[ST_1F];
-    const int count = std::min<int>(list.Count, ColumnList::kCapacity);
-    for (int j = 1; j <= count; ++j)
-        if (list[j].x == at.x && list[j].y == at.y) row[nrs::Joint] = IntToStr(list[j].jointType);
+    for (const ColumnRecord& column : Used(p.ColumnLists[ST_1F]))
+        if (column.x == at.x && column.y == at.y) row[nrs::Joint] = IntToStr(column.jointType);
 }
 
 void WriteRowHead(NValueResultRow& row, StoreyNo storey, Direction dir, long double line,
@@ -347,10 +345,8 @@ void FindOutlineCorners(Project& project, StoreyNo storey) {
         std::int32_t x1, y1, x2, y2;
         std::array<bool, 4> keep{true, true, true, true};  // c1 (x1,y1), c2 (x2,y1), c3 (x2,y2), c4 (x1,y2)
     };
-    const RectList& rects = storey == ST_2F ? project.GravityRects_2F : project.GravityRects_1F;
     std::vector<Kept> kept;
-    for (int i = 1; i <= UsedCount(rects); ++i) {
-        const RectRecord& r = rects[i];
+    for (const RectRecord& r : Used(RectsOf(project, RL_Gravity, storey))) {
         // Balconies (2) and attic storage (7) are no part of the outline.
         if (r.kind == 1 || (r.kind >= 3 && r.kind <= 6)) kept.push_back({r.x1, r.y1, r.x2, r.y2});
     }

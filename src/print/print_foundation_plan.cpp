@@ -73,7 +73,7 @@ void DrawFoundationPlan(Canvas& c, const PagePos& pos, const Project& p) {
     DrawPlanGrid(c, pg);
     ForEachSegment(p.FoundationLists, ST_1F,
                    [&](Direction dir, const SegmentRecord& r) { PrintFoundation(c, pg, dir, r); });
-    ForEachEntry(p.FootingStoneList, [&](const SegmentRecord& s) { PrintFootingStone(c, pg, s); });
+    for (const SegmentRecord& s : Used(p.FootingStoneList)) PrintFootingStone(c, pg, s);
     DrawPrintedRoomNames(c, pg, p, ST_1F, kAllRooms);
 }
 

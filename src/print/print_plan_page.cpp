@@ -84,12 +84,12 @@ void DrawLegend(Canvas& c, const PlanPage& page, std::span<const LegendStep> ste
 
 void DrawPrintedRoomNames(Canvas& c, const PlanPage& page, const Project& p, StoreyNo storey,
                           int minX) {
-    ForEachEntry(p.RoomNameLists[storey], [&](const RoomNameRecord& room) {
+    for (const RoomNameRecord& room : Used(p.RoomNameLists[storey])) {
         // A position that is not an integer (only a damaged file holds one)
         // leaves that room out rather than stopping the sheet half printed.
         std::int32_t x = 0, y = 0;
-        if (!TryStrToInt(room.x, x) || !TryStrToInt(room.y, y) || x < minX) return;
+        if (!TryStrToInt(room.x, x) || !TryStrToInt(room.y, y) || x < minX) continue;
         SetPen(c, clBlack, 1);
         SheetText(c, page.X(x), page.Y(y), room.name, 8, TextBack::Clear);
-    });
+    }
 }

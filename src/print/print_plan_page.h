@@ -41,8 +41,7 @@ SheetFrameParams PlanSheetFrame(const SheetHeader& header, const std::string& ti
 template <typename Lists, typename Print>
 void ForEachSegment(const Lists& lists, StoreyNo storey, Print&& print) {
     for (Direction dir : {DIR_X, DIR_Y})
-        plan_draw::ForEachEntry(lists[StoreyDirOf(storey, dir)],
-                                [&](const SegmentRecord& r) { print(dir, r); });
+        for (const SegmentRecord& r : Used(lists[StoreyDirOf(storey, dir)])) print(dir, r);
 }
 
 enum class TextBack { Clear, White };

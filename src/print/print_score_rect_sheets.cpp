@@ -87,10 +87,10 @@ Ground RectSheetPlan(Canvas& c, const PlanPage& pg, const Project& p, const Rect
     for (const LegendLine& line : legend) GroundText(c, pg.R(line.x), pg.R(line.y), line.text, 8, {});
     Ground ground;
     const QColor fill = kind.buttonFace ? RectSheetButtonFace() : clWhite;
-    int i = 0;
-    ForEachEntry(RectsOf(p, kind.layer, storey), [&](const RectRecord& r) {
-        ++i;
-        if (r.x1 <= 0 || r.y1 <= 0 || !kind.drawn(r)) return;
+    const RectList& rects = RectsOf(p, kind.layer, storey);
+    for (int i : UsedNumbers(rects)) {
+        const RectRecord& r = rects[i];
+        if (r.x1 <= 0 || r.y1 <= 0 || !kind.drawn(r)) continue;
         const RectCorners k{pg.X(r.x1), pg.Y(r.y1), pg.X(r.x2), pg.Y(r.y2)};
         SetPen(c, clBlack, 8, PenStyle::InsideFrame);
         SetSolidBrush(c, fill);
@@ -99,7 +99,7 @@ Ground RectSheetPlan(Canvas& c, const PlanPage& pg, const Project& p, const Rect
         ground = kind.labelGround == LabelGround::None ? Ground{} : Ground{true, fill};
         GroundText(c, k.X1 + pg.R(kind.labelDx), k.Y1 - pg.R(60), kind.label(r, storey, i), 8, ground);
         after(r, k, i);
-    });
+    }
     return kind.labelGround == LabelGround::Fill ? ground : Ground{};
 }
 

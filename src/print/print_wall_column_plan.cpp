@@ -80,14 +80,14 @@ void Digit(Canvas& c, QPoint at, int grade) {
 // Columns left of X0 or above Y34 are left out; the others print where they
 // fall.
 void PrintColumns(Canvas& c, const WallColumnPage& pg, const Project& p, StoreyNo storey) {
-    ForEachEntry(p.ColumnLists[storey], [&](const ColumnRecord& col) {
-        if (col.x < kPlanMinX || col.y < kPlanMinY) return;
+    for (const ColumnRecord& col : Used(p.ColumnLists[storey])) {
+        if (col.x < kPlanMinX || col.y < kPlanMinY) continue;
         const int x = pg.X(col.x), y = pg.Y(col.y);
         SetPen(c, clBlack, 3);
         SetSolidBrush(c, clWhite);
         c.Rectangle(x - pg.T(12), y - pg.T(12), x + pg.T(12), y + pg.T(12));
         SheetText(c, x - pg.T(50), y - pg.T(50), JointTypeLabel(col.jointType), 7, TextBack::White);
-    });
+    }
 }
 
 void PrintWall(Canvas& c, const WallColumnPage& pg, Direction dir, const SegmentRecord& r) {

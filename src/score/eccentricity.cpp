@@ -169,10 +169,9 @@ void CalcPlanExtents(Project& p) {
     f.PlanExtentMaxX_1F = f.PlanExtentMinY_1F = f.PlanExtentMaxX_2F = f.PlanExtentMinY_2F = 0;
     // Columns at 0 or below have no position.
     auto scan = [&p](StoreyNo st, std::int32_t& maxX, std::int32_t& minY) {
-        const ColumnList& columns = p.ColumnLists[st];
-        for (int r = 1; r <= std::clamp<std::int32_t>(columns.Count, 0, ColumnList::kCapacity); ++r) {
-            if (columns[r].y > 0 && columns[r].y < minY) minY = columns[r].y;
-            if (columns[r].x > 0 && columns[r].x > maxX) maxX = columns[r].x;
+        for (const ColumnRecord& column : Used(p.ColumnLists[st])) {
+            if (column.y > 0 && column.y < minY) minY = column.y;
+            if (column.x > 0 && column.x > maxX) maxX = column.x;
         }
     };
     if (p.StoreyCount == 1) {
@@ -275,8 +274,7 @@ void CalcEccentricity(Project& p, StoreyNo st) {
     long double& rey = f.EccentricityRatio[StoreyDirOf(st, DIR_Y)] = 0;
 
     const RectList& rects = RectsOf(p, RL_Gravity, st);
-    const int count = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
-    for (int i = 1; i <= count; ++i) {
+    for (int i : UsedNumbers(rects)) {
         const RectRecord& rect = rects[i];
         const long long x1 = rect.x1, y1 = rect.y1 + kEccPlanShift, x2 = rect.x2, y2 = rect.y2 + kEccPlanShift;
         const long long hw = Round((x2 - x1) / 2.0L), hh = Round((y1 - y2) / 2.0L);
@@ -285,7 +283,7 @@ void CalcEccentricity(Project& p, StoreyNo st) {
         if (hh > 0) g.GravityRectTextsY[i] = FormatChecked("0.00", (f.EccPlanOriginY - y1 + hh) * m / 36);
     }
     long double sumX = 0, sumY = 0;
-    for (int i = 1; i <= count; ++i) {
+    for (int i : UsedNumbers(rects)) {
         if (rects[i].x1 < 0) continue;
         const long double w = GravityWeightCoefficient(rects[i].kind);
         const long double a = g.GravityRectAreas[i];
@@ -341,8 +339,7 @@ void FillGravityCentreTable(Project& p, StoreyNo st) {
         return;
     }
     const RectList& rects = RectsOf(p, RL_Gravity, st);
-    const int count = std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity);
-    grid = TextGrid(count + 2, kRows, 1, 0);
+    grid = TextGrid(UsedCount(rects) + 2, kRows, 1, 0);
     for (int row = 0; row < kRows; ++row) grid.Cells(0, row) = kGravityTableTitles[row];
     if (st == ST_2F) {
         for (int row = 12; row <= 14; ++row) grid.Cells(0, row).clear();
@@ -352,7 +349,7 @@ void FillGravityCentreTable(Project& p, StoreyNo st) {
     const GravityRectTablesType& g = f.GravityRectTables[st];
     const std::string prefix = st == ST_1F ? "A1-" : "A2-";
     auto unlessZero = [](const std::string& text) { return text == "0.00" ? std::string() : text; };
-    for (int i = 1; i <= count; ++i) {
+    for (int i : UsedNumbers(rects)) {
         if (rects[i].x1 < 0) continue;
         grid.Cells(i, 0) = prefix + IntToStr(i);
         grid.Cells(i, 1) = GravityKindText(rects[i].kind);

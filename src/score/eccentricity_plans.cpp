@@ -1,6 +1,5 @@
 #include "score/eccentricity_plans.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,8 +141,7 @@ void DrawWallsOpenings(Canvas& c, const Project& p, StoreyNo st) {
         const StoreyDir sd = StoreyDirOf(st, dir);
         for (const SegmentList100* list : {&p.WallLists[sd], &p.OpeningLists[sd]}) {
             const bool walls = list == &p.WallLists[sd];
-            for (int r = 1; r <= std::clamp<std::int32_t>(list->Count, 0, SegmentList100::kCapacity); ++r) {
-                const SegmentRecord& e = (*list)[r];
+            for (const SegmentRecord& e : Used(*list)) {
                 if (e.x1 < kGridLeft || e.x2 > kGridRight) continue;
                 // Exterior elements teal, partition elements purple; full openings not at all.
                 const int kind = e.kind;
@@ -324,7 +322,7 @@ void DrawGravityRects(Canvas& c, const Project& p, StoreyNo st) {
     const Extents ext = ExtentsOf(f, st);
     const RectList& rects = RectsOf(p, RL_Gravity, st);
     const std::string prefix = st == ST_1F ? "A1-" : "A2-";
-    for (int i = 1; i <= std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); ++i) {
+    for (int i : UsedNumbers(rects)) {
         const RectRecord& r = rects[i];
         const int x1 = r.x1, y1 = r.y1 + kEccPlanShift, x2 = r.x2, y2 = r.y2 + kEccPlanShift;
         SetPen(c, clBlue, 4, PenStyle::InsideFrame);

@@ -25,12 +25,10 @@ const char* const kFloorSpecs[11][2] = {
 const char* const kBraceSpecs[10] = {"0.15", "0.18", "0.24", "0.00", "0.30",
                                      "0.36", "0.48", "0.50", "0.60", "0.80"};
 
-int RowCountOf(const RectList& rects) { return std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); }
-
 void BuildStorey(const RectList& rects, int storey, long double module, FloorMagRowTable& rows, std::int32_t& rowCount) {
     long double sumArea = 0, sumAreaMag = 0;
-    const int count = RowCountOf(rects);
-    for (int i = 1; i <= count; ++i) {
+    const int count = UsedCount(rects);
+    for (int i : UsedNumbers(rects)) {
         const RectRecord& r = rects[i];
         const char* spec = FloorSpecMagnification(storey, r.spec);
         const char* brace = BraceSpecMagnification(r.subSpec);
@@ -88,13 +86,13 @@ const char* BraceSpecMagnification(int subSpec) {
 void BuildFloorMagnificationRows(Project& p) {
     const long double module = ModuleLength(p.GridModule);
     if (p.StoreyCount == 2) {
-        BuildStorey(p.FloorSpecRects_2F, 2, module, p.Score.FloorMagRows[ST_2F], p.Score.FloorMagRowCount[ST_2F]);
+        BuildStorey(RectsOf(p, RL_FloorSpec, ST_2F), 2, module, p.Score.FloorMagRows[ST_2F], p.Score.FloorMagRowCount[ST_2F]);
     } else {
         // No second storey: no second-storey rows of an earlier run stay.
         p.Score.FloorMagRows[ST_2F].Fill("0");
         p.Score.FloorMagRowCount[ST_2F] = 0;
     }
-    BuildStorey(p.FloorSpecRects_1F, 1, module, p.Score.FloorMagRows[ST_1F], p.Score.FloorMagRowCount[ST_1F]);
+    BuildStorey(RectsOf(p, RL_FloorSpec, ST_1F), 1, module, p.Score.FloorMagRows[ST_1F], p.Score.FloorMagRowCount[ST_1F]);
 }
 
 void CalcAverageFloorMagnification(Project& p, TextGrid& grid) {

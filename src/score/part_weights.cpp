@@ -47,14 +47,11 @@ constexpr long double kLiveLoads[] = {0.3L, 0.6L, 0.4L, 0.8L, 1.1L, 1.3L, 1.6L, 
 
 // ---- Areas ----------------------------------------------------------------------
 
-int CountOf(std::int32_t count, int capacity) { return std::clamp<std::int32_t>(count, 0, capacity); }
-
 bool SpecIn(const RectRecord& r, int from, int to) { return r.spec >= from && r.spec <= to; }
 
 long double RectArea(const RectList& rects, int from, int to, long double squareFactor) {
     long double sum = 0;
-    for (int i = 1; i <= CountOf(rects.Count, RectList::kCapacity); ++i) {
-        const RectRecord& r = rects[i];
+    for (const RectRecord& r : Used(rects)) {
         if (SpecIn(r, from, to))
             sum += static_cast<long double>(r.x2 - r.x1) * (r.y1 - r.y2) / 1296.0L * squareFactor;
     }
@@ -77,17 +74,14 @@ std::int32_t SharedEdges(const RectRecord& a, const RectRecord& b) {
 // edges that no other roof (and, for the first storey, no floor) covers.
 long double RoofArea(const RectList& rects, bool excludeFloorEdges, long double overhang, bool withBand,
                      long double module, long double squareFactor) {
-    const int count = CountOf(rects.Count, RectList::kCapacity);
     long double perimeter = 0;
     bool anyRoof = false;
-    for (int i = 1; i <= count; ++i) {
-        const RectRecord& a = rects[i];
+    for (const RectRecord& a : Used(rects)) {
         if (!SpecIn(a, 8, 11)) continue;
         anyRoof = true;
         std::int64_t own = 2LL * (a.x2 - a.x1) + 2LL * (a.y1 - a.y2);
-        for (int j = 1; j <= count; ++j) {
-            if (j == i) continue;
-            const RectRecord& b = rects[j];
+        for (const RectRecord& b : Used(rects)) {
+            if (&b == &a) continue;
             if (SpecIn(b, 8, 11) || (excludeFloorEdges && SpecIn(b, 1, 7))) own -= SharedEdges(a, b);
         }
         perimeter += own;
@@ -107,9 +101,7 @@ long double GableArea(const Project& p, StoreyNo storey, int symmetricKind, int 
                       long double module) {
     long double sum = 0;
     for (Direction dir : {DIR_X, DIR_Y}) {
-        const SegmentList50& list = p.GableWallLists[StoreyDirOf(storey, dir)];
-        for (int i = 1; i <= CountOf(list.Count, SegmentList50::kCapacity); ++i) {
-            const SegmentRecord& g = list[i];
+        for (const SegmentRecord& g : Used(p.GableWallLists[StoreyDirOf(storey, dir)])) {
             if (g.kind != symmetricKind && g.kind != halfKind) continue;
             const long double base = SegmentLength(g, dir == DIR_X) / 36.0L * module;
             const long double height = g.kind == symmetricKind ? base * slope / 2.0L / 10.0L : base * slope / 10.0L;
@@ -125,15 +117,13 @@ long double WallArea(const Project& p, StoreyNo storey, int wallKind, int openin
                      long double storeyHeight, long double module) {
     long double length = 0;
     for (Direction dir : {DIR_X, DIR_Y}) {
-        const SegmentList100& walls = p.WallLists[StoreyDirOf(storey, dir)];
-        for (int i = 1; i <= CountOf(walls.Count, SegmentList100::kCapacity); ++i)
-            if (walls[i].kind == wallKind) length += SegmentLength(walls[i], dir == DIR_X) / 36.0L * module;
+        for (const SegmentRecord& wall : Used(p.WallLists[StoreyDirOf(storey, dir)]))
+            if (wall.kind == wallKind) length += SegmentLength(wall, dir == DIR_X) / 36.0L * module;
     }
     for (Direction dir : {DIR_X, DIR_Y}) {
-        const SegmentList100& openings = p.OpeningLists[StoreyDirOf(storey, dir)];
-        for (int i = 1; i <= CountOf(openings.Count, SegmentList100::kCapacity); ++i)
-            if (openings[i].kind == openingKindA || openings[i].kind == openingKindB)
-                length += SegmentLength(openings[i], dir == DIR_X) / 36.0L * module;
+        for (const SegmentRecord& opening : Used(p.OpeningLists[StoreyDirOf(storey, dir)]))
+            if (opening.kind == openingKindA || opening.kind == openingKindB)
+                length += SegmentLength(opening, dir == DIR_X) / 36.0L * module;
     }
     return length * storeyHeight / 2.0L;
 }
@@ -180,21 +170,21 @@ void CalcPartAreas(Project& p) {
     const long double square = ModuleSquareMetres(p.GridModule);
     const bool two = p.StoreyCount == 2;
     Table<long double, 1, 25> a{};
-    a[1] = RoofArea(p.FloorSpecRects_2F, false, h.overhang2F, h.selected, module, square);
+    a[1] = RoofArea(RectsOf(p, RL_FloorSpec, ST_2F), false, h.overhang2F, h.selected, module, square);
     a[2] = GableArea(p, ST_2F, 1, 2, h.slope2F, module);
     a[3] = GableArea(p, ST_2F, 3, 4, h.slope2F, module);
     a[4] = a[8] = WallArea(p, ST_2F, 1, 1, 2, h.storey2F, module);
     a[5] = a[9] = WallArea(p, ST_2F, 2, 3, 4, h.storey2F, module);
-    a[6] = LoadArea(p.LoadRects_2F, 4, square);
+    a[6] = LoadArea(RectsOf(p, RL_Load, ST_2F), 4, square);
     a[7] = a[1];
     a[10] = WallArea(p, ST_1F, 1, 1, 2, h.storey1F, module);
     a[11] = WallArea(p, ST_1F, 2, 3, 4, h.storey1F, module);
     a[12] = GableArea(p, ST_1F, 1, 2, h.slope1F, module);
     a[13] = GableArea(p, ST_1F, 3, 4, h.slope1F, module);
-    a[14] = RoofArea(p.FloorSpecRects_1F, true, h.overhang1F, h.selected, module, square);
-    a[15] = two ? RectArea(p.FloorSpecRects_1F, 1, 7, square) : 0;
+    a[14] = RoofArea(RectsOf(p, RL_FloorSpec, ST_1F), true, h.overhang1F, h.selected, module, square);
+    a[15] = two ? RectArea(RectsOf(p, RL_FloorSpec, ST_1F), 1, 7, square) : 0;
     a[16] = a[14];
     for (int part = 17; part <= 25; ++part)
-        if (two || part == 19) a[part] = LoadArea(p.LoadRects_1F, part - 15, square);
+        if (two || part == 19) a[part] = LoadArea(RectsOf(p, RL_Load, ST_1F), part - 15, square);
     p.Score.PartAreas = a;
 }

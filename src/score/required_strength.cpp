@@ -16,8 +16,6 @@ enum AreaField { Label = 0, Short, Long, KindText, Area, Total, LargestShort };
 std::string& Field(RequiredAreaRowTable& rows, int row, AreaField field) { return rows.Cells(field + 1, row); }
 const std::string& Field(const RequiredAreaRowTable& rows, int row, AreaField field) { return rows.Cells(field + 1, row); }
 
-int CountOf(const RectList& rects) { return std::clamp<std::int32_t>(rects.Count, 0, RectList::kCapacity); }
-
 // The kinds each storey offers, with the text they show and the share of the
 // rectangle that counts.
 struct AreaKind {
@@ -32,9 +30,9 @@ constexpr AreaKind kKinds1F[] = {{1, "2階床・下屋", 0}, {2, "バルコ", 0.
 template <std::size_t N>
 long double MeasureStorey(const RectList& rects, const AreaKind (&kinds)[N], long double module,
                           RequiredAreaRowTable& rows, bool writeLargestShort) {
-    const int count = CountOf(rects);
+    const int count = UsedCount(rects);
     long double sum = 0;
-    for (int i = 1; i <= count; ++i) {
+    for (int i : UsedNumbers(rects)) {
         const RectRecord& r = rects[i];
         const long double dx = std::fabs(static_cast<long double>(r.x1 - r.x2) / 36.0L * module);
         const long double dy = std::fabs(static_cast<long double>(r.y1 - r.y2) / 36.0L * module);
@@ -113,16 +111,16 @@ void CalcRequiredAreas(Project& p) {
     const long double module = ModuleLength(p.GridModule);
     const bool two = p.StoreyCount == 2;
     if (two) {
-        p.Score.AreaA2 = MeasureStorey(p.RequiredAreaRects_2F, kKinds2F, module, p.Score.RequiredAreaRows[ST_2F], true);
-        p.Score.RequiredAreaRowCount[ST_2F] = CountOf(p.RequiredAreaRects_2F);
+        p.Score.AreaA2 = MeasureStorey(RectsOf(p, RL_RequiredArea, ST_2F), kKinds2F, module, p.Score.RequiredAreaRows[ST_2F], true);
+        p.Score.RequiredAreaRowCount[ST_2F] = UsedCount(RectsOf(p, RL_RequiredArea, ST_2F));
     } else {
         // No second storey: nothing of an earlier two-storey run stays to be shown.
         p.Score.AreaA2 = 0;
         p.Score.RequiredAreaRowCount[ST_2F] = 0;
         p.Score.RequiredAreaRows[ST_2F].Fill("0");
     }
-    p.Score.AreaA1 = MeasureStorey(p.RequiredAreaRects_1F, kKinds1F, module, p.Score.RequiredAreaRows[ST_1F], two);
-    p.Score.RequiredAreaRowCount[ST_1F] = CountOf(p.RequiredAreaRects_1F);
+    p.Score.AreaA1 = MeasureStorey(RectsOf(p, RL_RequiredArea, ST_1F), kKinds1F, module, p.Score.RequiredAreaRows[ST_1F], two);
+    p.Score.RequiredAreaRowCount[ST_1F] = UsedCount(RectsOf(p, RL_RequiredArea, ST_1F));
 }
 
 void FillRequiredAreaGrid(Project& p, TextGrid& grid) {

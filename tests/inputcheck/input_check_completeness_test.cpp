@@ -178,18 +178,18 @@ const CheckCase kCases[] = {
      {"2階　X0.0通 Y0.0を始点とするY方向壁と筋カイ入力が不一致です！",
       "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"}},
     {"OneRectangleNeverReported", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{504, 504, 576, 432, 1, 12}}); }, {}},
+     [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_1F), {{504, 504, 576, 432, 1, 12}}); }, {}},
     {"TwoApartRectanglesBothReported", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188, 1, 12}, {504, 504, 576, 432, 1, 12}}); },
+     [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_1F), {{72, 1260, 144, 1188, 1, 12}, {504, 504, 576, 432, 1, 12}}); },
      {"1階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
       "1階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
     {"TallerNeighbourTouches", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_1F, {{72, 1188, 144, 1152, 1, 12}, {144, 1260, 216, 1080, 1, 12}}); }, {}},
+     [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_1F), {{72, 1188, 144, 1152, 1, 12}, {144, 1260, 216, 1080, 1, 12}}); }, {}},
     {"CornerOnCorner", 2,
-     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188, 8, 12}, {144, 1188, 216, 1116, 8, 12}}); }, {}},
+     [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_2F), {{72, 1260, 144, 1188, 8, 12}, {144, 1188, 216, 1116, 8, 12}}); }, {}},
     {"TwoGroupsAndALoneRectangle", 2,
      [](Project& p) {
-         SetRects(p.FloorSpecRects_2F, {{504, 504, 576, 432, 8, 12},  // alone, listed first
+         SetRects(RectsOf(p, RL_FloorSpec, ST_2F), {{504, 504, 576, 432, 8, 12},  // alone, listed first
                                         {72, 1260, 144, 1188, 8, 12},
                                         {720, 1260, 792, 1188, 8, 12},
                                         {144, 1260, 216, 1188, 8, 12},
@@ -202,7 +202,7 @@ const CheckCase kCases[] = {
     // specification has no magnification there; a one-storey house is not asked.
     {"FloorSpecificationOnSecondStorey", 2,
      [](Project& p) {
-         SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188, 5, 12}, {144, 1260, 216, 1188, 11, 21},
+         SetRects(RectsOf(p, RL_FloorSpec, ST_2F), {{72, 1260, 144, 1188, 5, 12}, {144, 1260, 216, 1188, 11, 21},
                                         {216, 1260, 288, 1188, 0, 12}});
      },
      {"2階床倍率矩形 X0,Y0-X2,Y2の仕様に2階の床倍率がありません",
@@ -210,13 +210,13 @@ const CheckCase kCases[] = {
     // A code outside the tables on the first storey (the editor never stores one).
     {"FirstStoreyCodesWithoutMagnification", 1,
      [](Project& p) {
-         SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188, 1, 0}, {144, 1260, 216, 1188, 12, 12},
+         SetRects(RectsOf(p, RL_FloorSpec, ST_1F), {{72, 1260, 144, 1188, 1, 0}, {144, 1260, 216, 1188, 12, 12},
                                         {216, 1260, 288, 1188, 7, 21}});
      },
      {"1階床倍率矩形 X0,Y0-X2,Y2の仕様に1階の床倍率がありません",
       "1階床倍率矩形 X2,Y0-X4,Y2の仕様に1階の床倍率がありません"}},
     {"FloorSpecificationOnSecondStoreyOfOneStoreyHouse", 1,
-     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188, 5, 12}}); }, {}},
+     [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_2F), {{72, 1260, 144, 1188, 5, 12}}); }, {}},
     // A count that is there but no whole number is not called missing.
     {"PlanningCountThatIsNoNumber", 2, [](Project& p) { p.GeneralItemTexts[0] = "1a"; },
      {"計画回数は0以上の整数で入力します"}},
@@ -226,7 +226,7 @@ const CheckCase kCases[] = {
      {"計画回数は0以上の整数で入力します"}},
     {"PlanningCountEmpty", 2, [](Project& p) { p.GeneralItemTexts[0] = "-1"; }, {"計画回数の入力がありません"}},
     {"SecondStoreyRectanglesOfOneStoreyHouse", 1,
-     [](Project& p) { SetRects(p.FloorSpecRects_2F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
+     [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_2F), {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
      {"2階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
       "2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
     {"OtherStoreyCountEndsAfterCounts", 2,
@@ -234,7 +234,7 @@ const CheckCase kCases[] = {
          p.StoreyCount = 3;
          AddRow(p, SD_1F_X, 72, 1260)[WallRow::ColumnEndMark] = "0";
          Box(p, 38).SetText("");
-         SetRects(p.FloorSpecRects_1F, {{72, 1260, 144, 1188}, {504, 504, 576, 432}});
+         SetRects(RectsOf(p, RL_FloorSpec, ST_1F), {{72, 1260, 144, 1188}, {504, 504, 576, 432}});
      },
      {"最高の高さの入力がありません"}},
 };

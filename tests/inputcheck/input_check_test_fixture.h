@@ -35,8 +35,8 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
             rects[1] = {kPlanMinX, kPlanMaxY, kPlanMinX + 4 * kPlanGrid, kPlanMaxY - 3 * kPlanGrid, 0, 0, 0};
         }
     // A floor below the second storey, a roof above it.
-    p->FloorSpecRects_1F[1].spec = 1;
-    p->FloorSpecRects_2F[1].spec = 8;
+    RectsOf(*p, RL_FloorSpec, ST_1F)[1].spec = 1;
+    RectsOf(*p, RL_FloorSpec, ST_2F)[1].spec = 8;
     for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, RL_FloorSpec, st)[1].subSpec = 12;
     ClearWallRowTables(*p);
     return p;

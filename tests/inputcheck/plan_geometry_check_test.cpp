@@ -103,25 +103,25 @@ const GeometryCase kCases[] = {
       "1階　X1.0通 Y1.0を始点とするY方向土壁に長さがありません"}},
     {"RectanglesWithoutWidthOrHeight", 2,
      [](Project& p) {
-         p.LoadRects_1F.Count = 1;
-         p.LoadRects_1F[1] = {72, 1260, 144, 1260, 4, 0, 0};
-         p.RequiredAreaRects_2F.Count = 2;
-         p.RequiredAreaRects_2F[1] = {72, 1260, 288, 1080, 3, 0, 0};
-         p.RequiredAreaRects_2F[2] = {216, 1260, 216, 1080, 3, 0, 0};
+         RectsOf(p, RL_Load, ST_1F).Count = 1;
+         RectsOf(p, RL_Load, ST_1F)[1] = {72, 1260, 144, 1260, 4, 0, 0};
+         RectsOf(p, RL_RequiredArea, ST_2F).Count = 2;
+         RectsOf(p, RL_RequiredArea, ST_2F)[1] = {72, 1260, 288, 1080, 3, 0, 0};
+         RectsOf(p, RL_RequiredArea, ST_2F)[2] = {216, 1260, 216, 1080, 3, 0, 0};
      },
      {"2階必要耐力面積矩形 X4,Y0-X4,Y5の幅または高さがありません",
       "1階積載荷重矩形 X0,Y0-X2,Y0の幅または高さがありません"}},
     {"OverlappingRectanglesStay", 2,
      [](Project& p) {
-         p.GravityRects_1F.Count = 2;
-         p.GravityRects_1F[1] = {72, 1260, 288, 1080, 1, 0, 0};
-         p.GravityRects_1F[2] = {144, 1224, 216, 1152, 2, 0, 0};
+         RectsOf(p, RL_Gravity, ST_1F).Count = 2;
+         RectsOf(p, RL_Gravity, ST_1F)[1] = {72, 1260, 288, 1080, 1, 0, 0};
+         RectsOf(p, RL_Gravity, ST_1F)[2] = {144, 1224, 216, 1152, 2, 0, 0};
      },
      {}},
     {"InvertedRectangleOffTheGrid", 1,
      [](Project& p) {
-         p.FloorSpecRects_1F.Count = 1;
-         p.FloorSpecRects_1F[1] = {100, 1080, 72, 1260, 1, 12, 0};
+         RectsOf(p, RL_FloorSpec, ST_1F).Count = 1;
+         RectsOf(p, RL_FloorSpec, ST_1F)[1] = {100, 1080, 72, 1260, 1, 12, 0};
      },
      {"1階床倍率矩形 X0.78,Y5-X0,Y0の幅または高さがありません"}},
 };

@@ -321,7 +321,7 @@ TEST(UnderUpperFloor, MarksRowsWithBothEndsInAFloorOrVoidRectangle) {
         Add(p->WallLists[SD_1F_X], XSeg(540, 72, 288));
         Add(p->WallLists[SD_1F_X], XSeg(468, 252, 324));
         Add(p->WallLists[SD_1F_Y], YSeg(288, 540, 396));
-        Add(p->GravityRects_1F, RectRecord{72, 540, 288, 396, 0, 0, kind});
+        Add(RectsOf(*p, RL_Gravity, ST_1F), RectRecord{72, 540, 288, 396, 0, 0, kind});
 
         BuildWallRows_1F(*p);
 

@@ -35,7 +35,7 @@ TEST_P(TableChoiceTest, FollowsStoreysSnowDirectionAndUpperFloor) {
     Add(p->FoundationLists[SD_1F_X], XSeg(1260, 72, 144, 2, 0));
     Add(p->FoundationLists[SD_1F_Y], YSeg(72, 1260, 1188, 2, 0));
     for (auto [x, y] : {std::pair{72, 1260}, {144, 1260}, {72, 1188}}) AddColumn(*p, x, y, 3);
-    if (c.underUpperFloor) Add(p->GravityRects_1F, RectRecord{72, 1260, 144, 1188, 0, 0, 1});
+    if (c.underUpperFloor) Add(RectsOf(*p, RL_Gravity, ST_1F), RectRecord{72, 1260, 144, 1188, 0, 0, 1});
 
     BuildWallRows_1F(*p);
 

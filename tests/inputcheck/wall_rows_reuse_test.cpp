@@ -80,7 +80,7 @@ const Change kChanges[] = {
      [](Project& p) { p.ColumnLists[ST_1F][1].jointType = Other(p.ColumnLists[ST_1F][1].jointType); }, true, false},
     {"first-storey wall, revision kept",
      [](Project& p) { p.WallLists[SD_1F_X][1].grade = Other(p.WallLists[SD_1F_X][1].grade); }, true, false},
-    {"gravity rectangle of the first storey", [](Project& p) { p.GravityRects_1F[1].kind = 3; }, true, false},
+    {"gravity rectangle of the first storey", [](Project& p) { RectsOf(p, RL_Gravity, ST_1F)[1].kind = 3; }, true, false},
     {"second-storey opening, revision kept",
      [](Project& p) { p.OpeningLists[SD_2F_Y][1].grade = Other(p.OpeningLists[SD_2F_Y][1].grade); }, false, true},
     {"snow case", [](Project& p) { p.SnowMode = 1; }, true, true},

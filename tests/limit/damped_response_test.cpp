@@ -132,6 +132,22 @@ TEST(DampedOneStorey, AHighDampingIsCappedAtPointThree) {
     EXPECT_EQ(Column(p->Limit.StringGrid71, 8, 11), "0.10 0.32 0.30 0.38");
 }
 
+// A count past the list's 50 records (no file holds one: opening refuses it)
+// reads the 50 records: 50 x 11.00 kN; kj = 9.00 / 0.02 = 450, hej 0.12 as
+// in the worked example.
+TEST(DampedOneStorey, ADeviceCountPastTheListReadsTheWholeList) {
+    auto p = ResponseProject(1, 2);
+    AddDevices(*p, SD_1F_X, 1, 50, "9.00", "11.00");
+    p->DamperLists[SD_1F_X].Count = 60;
+    const DeviceValues v = CalcDeviceValues(*p, SD_1F_X, 2.80L);
+    EXPECT_TRUE(v.any);
+    EXPECT_NEAR(double(v.Qj), 550.0, 1e-9);
+    EXPECT_NEAR(double(v.kj), 450.0, 1e-9);
+    EXPECT_NEAR(double(v.hej), 0.12, 1e-9);
+    p->DamperLists[SD_1F_X].Count = -1;
+    EXPECT_FALSE(CalcDeviceValues(*p, SD_1F_X, 2.80L).any);
+}
+
 TEST(DampedOneStorey, AStoreyLowerThanSixtyCentimetresShowsDashesAndTheMessage) {
     ScopedRecordingMessages messages;
     auto p = OneStoreyWithDevices(0.50L);

@@ -118,18 +118,18 @@ std::vector<Section> IntegerSections() {
         S(25356, 396, LIST(FoundationLists[SD_1F_X])),
         S(25713, 397, LIST(FoundationLists[SD_1F_Y])),
         S(26070, 398, LIST(FootingStoneList)),
-        S(27477, 399, LIST(RequiredAreaRects_1F)),
-        S(27617, 400, LIST(RequiredAreaRects_2F)),
-        S(27757, 401, LIST(RequiredAreaRects_3F), true),
-        S(27897, 402, LIST(GravityRects_1F)),
-        S(28037, 403, LIST(GravityRects_2F)),
-        S(28177, 404, LIST(GravityRects_3F), true),
-        S(28317, 405, LIST(FloorSpecRects_1F)),
-        S(28457, 406, LIST(FloorSpecRects_2F)),
-        S(28597, 407, LIST(FloorSpecRects_3F), true),
-        S(28737, 411, LIST(LoadRects_1F)),
-        S(28877, 412, LIST(LoadRects_2F)),
-        S(29017, 413, LIST(LoadRects_3F), true),
+        S(27477, 399, LIST(RectLayers[RL_RequiredArea][ST_1F])),
+        S(27617, 400, LIST(RectLayers[RL_RequiredArea][ST_2F])),
+        S(27757, 401, LIST(RectLayers[RL_RequiredArea][ST_3F]), true),
+        S(27897, 402, LIST(RectLayers[RL_Gravity][ST_1F])),
+        S(28037, 403, LIST(RectLayers[RL_Gravity][ST_2F])),
+        S(28177, 404, LIST(RectLayers[RL_Gravity][ST_3F]), true),
+        S(28317, 405, LIST(RectLayers[RL_FloorSpec][ST_1F])),
+        S(28457, 406, LIST(RectLayers[RL_FloorSpec][ST_2F])),
+        S(28597, 407, LIST(RectLayers[RL_FloorSpec][ST_3F]), true),
+        S(28737, 411, LIST(RectLayers[RL_Load][ST_1F])),
+        S(28877, 412, LIST(RectLayers[RL_Load][ST_2F])),
+        S(29017, 413, LIST(RectLayers[RL_Load][ST_3F]), true),
     };
 }
 
@@ -263,7 +263,7 @@ TEST_F(ProjectFileTest, FieldsOfARecordLieInTheirOrder) {
     p->ColumnLists[ST_2F][1] = {11, 12, 13, 14, 15, 16};
     p->WallLists[SD_1F_X][1] = {21, 22, 23, 24, 25, 26, 27};
     p->FootingStoneList[200] = {31, 32, 33, 34, 35, 36, 37};
-    p->LoadRects_3F[20] = {41, 42, 43, 44, 45, 46, 47};
+    RectsOf(*p, RL_Load, ST_3F)[20] = {41, 42, 43, 44, 45, 46, 47};
     p->RoomNameLists[ST_2F][1] = {"51", "52", "居間"};
     PackProjectData(*p);
     const auto lines = ProjectFileLines(*p);

@@ -201,8 +201,8 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
     }
     EXPECT_EQ(q.ColumnLists[ST_3F][200], kColumn);
     EXPECT_EQ(q.RoomNameLists[ST_3F][50], (RoomNameRecord{"100", "200", "居間"}));
-    EXPECT_EQ(q.LoadRects_3F[20], kRect);
-    EXPECT_EQ(q.LoadRects_3F.Count, 20);
+    EXPECT_EQ(RectsOf(q, RL_Load, ST_3F)[20], kRect);
+    EXPECT_EQ(RectsOf(q, RL_Load, ST_3F).Count, 20);
     EXPECT_EQ(q.ElementTableTexts[28736], "9");
 
     EXPECT_EQ(q.WallRows_1F_X[5][WallRow::X1], "144");
@@ -245,8 +245,8 @@ TEST(ClearThirdStoreyLists, EmptiesOnlyTheThirdStorey) {
     }
     EXPECT_EQ(p->ColumnLists[ST_3F], ColumnList{});
     EXPECT_EQ(p->RoomNameLists[ST_3F], RoomNameList{});  // texts empty, as at start-up
-    EXPECT_EQ(p->RequiredAreaRects_3F, RectList{});
-    EXPECT_EQ(p->LoadRects_3F, RectList{});
+    EXPECT_EQ(RectsOf(*p, RL_RequiredArea, ST_3F), RectList{});
+    EXPECT_EQ(RectsOf(*p, RL_Load, ST_3F), RectList{});
     EXPECT_EQ(p->WallLists[SD_2F_Y][100], kSegment);
     EXPECT_EQ(p->ColumnLists[ST_2F][200], kColumn);
     EXPECT_EQ(p->FoundationLists[SD_1F_X][50], kSegment);

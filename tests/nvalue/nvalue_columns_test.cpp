@@ -182,8 +182,8 @@ TEST_F(NValueTest, TwentySeparateRectanglesGiveEightyCornersAndASmallerPlanLeave
     EXPECT_EQ(project->NValue.OutlineRectCount[ST_1F], 20);
     EXPECT_EQ(project->NValue.OutlineCorners[ST_1F][80], (OutlineCorner{72 + 36 * 18, 1260 - 144 - 36, 1}));
 
-    project->GravityRects_1F.records.Fill({});
-    project->GravityRects_1F.Count = 0;
+    RectsOf(*project, RL_Gravity, ST_1F).records.Fill({});
+    RectsOf(*project, RL_Gravity, ST_1F).Count = 0;
     AddGravityRect(ST_1F, 72, 360, 360, 72);
     FindOutlineCorners(*project, ST_1F);
     EXPECT_EQ(project->NValue.OutlineCorners[ST_1F][4], (OutlineCorner{72, 72, 1}));

@@ -50,7 +50,7 @@ protected:
         list[++list.Count] = {x, y, jointType};
     }
     void AddGravityRect(StoreyNo storey, int x1, int y1, int x2, int y2, int kind = 1) {
-        RectList& list = storey == ST_2F ? project->GravityRects_2F : project->GravityRects_1F;
+        RectList& list = storey == ST_2F ? RectsOf(*project, RL_Gravity, ST_2F) : RectsOf(*project, RL_Gravity, ST_1F);
         list[++list.Count] = {x1, y1, x2, y2, 0, 0, kind};
     }
 

@@ -379,7 +379,7 @@ TEST(PlanDrawLists, CountReadOnceEntriesOneToCount) {
     auto& walls = p->WallLists[SD_2F_Y];
     for (int i = 0; i <= 4; ++i) walls[i] = {108 + 36 * i, 396, 108 + 36 * i, 324, 1, 1, 0};
     walls.Count = 3;
-    auto& rects = p->LoadRects_2F;
+    auto& rects = RectsOf(*p, RL_Load, ST_2F);
     for (int i = 1; i <= 4; ++i) rects[i] = {36 * i, 396, 36 * i + 36, 360, i, 0, 0};
     rects.Count = 3;
     auto& rooms = p->RoomNameLists[ST_2F];

@@ -139,7 +139,7 @@ TEST(Eccentricity, RectangleAreasByModule) {
     } cases[] = {{1000, "6.00", "1.00", "1.50"}, {910, "4.97", "0.91", "1.37"}};
     for (const auto& c : cases) {
         auto p = NewProject(1, c.module);
-        SetRects(p->GravityRects_1F, {{72, 1260, 144, 1152, 0, 0, 3}});
+        SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{72, 1260, 144, 1152, 0, 0, 3}});
         RunStorey(*p, ST_1F);
         const GravityRectTablesType& g = p->Score.GravityRectTables[ST_1F];
         EXPECT_EQ(T2(g.GravityRectAreas[1]), c.area) << c.module;
@@ -155,9 +155,9 @@ TEST(Eccentricity, RectangleAreasByModule) {
 // (8.00 m², centroid 4.00, 1.00).
 TEST(Eccentricity, TheFirstStoreyCentreTakesBothStoreysWeights) {
     auto p = NewProject(2, 1000);
-    SetRects(p->GravityRects_1F,
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F),
              {{72, 1260, 144, 1188, 0, 0, 1}, {144, 1260, 216, 1188, 0, 0, 9}, {36, 1260, 72, 1224, 0, 0, 6}});
-    SetRects(p->GravityRects_2F, {{144, 1260, 288, 1188, 0, 0, 4}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_2F), {{144, 1260, 288, 1188, 0, 0, 4}});
     SetLines(*p, SD_1F_Y, {{72, 100}, {288, 100}});
     SetLines(*p, SD_1F_X, {{1260, 100}, {1188, 100}});
     RunStorey(*p, ST_2F);
@@ -206,8 +206,8 @@ TEST(Eccentricity, TheFirstStoreyCentreTakesBothStoreysWeights) {
 // 4.97 m² x 1.8 = 8.946.
 TEST(Eccentricity, OnlyTheFirstStoreyRoundsItsAreaTotal) {
     auto p = NewProject(2, 910);
-    SetRects(p->GravityRects_1F, {{72, 1260, 144, 1152, 0, 0, 4}});
-    SetRects(p->GravityRects_2F, {{72, 1260, 144, 1152, 0, 0, 4}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{72, 1260, 144, 1152, 0, 0, 4}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_2F), {{72, 1260, 144, 1152, 0, 0, 4}});
     RunStorey(*p, ST_2F);
     RunStorey(*p, ST_1F);
     EXPECT_EQ(p->Score.GravityRectTables[ST_2F].GravityRectAreas[21], StrToFloat("4.97") * 1.8L);
@@ -217,8 +217,8 @@ TEST(Eccentricity, OnlyTheFirstStoreyRoundsItsAreaTotal) {
 
 TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
     auto p = NewProject(2, 1000);
-    SetRects(p->GravityRects_1F, {{72, 1260, 144, 1188, 0, 0, 1}});
-    SetRects(p->GravityRects_2F, {{144, 1260, 288, 1188, 0, 0, 4}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{72, 1260, 144, 1188, 0, 0, 1}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_2F), {{144, 1260, 288, 1188, 0, 0, 4}});
     RunStorey(*p, ST_2F);
     p->StoreyCount = 1;
     RunStorey(*p, ST_1F);
@@ -249,11 +249,11 @@ TEST(GravityCentreTable, ASecondRunWithFewerRectanglesLeavesNoOldNumbers) {
     auto p = NewProject(1, 1000);
     SetLines(*p, SD_1F_Y, {{72, 100}, {432, 100}});
     SetLines(*p, SD_1F_X, {{1260, 100}, {900, 100}});
-    SetRects(p->GravityRects_1F, {{108, 1260, 180, 1188, 0, 0, 5}, {180, 1260, 252, 1188, 0, 0, 7}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{108, 1260, 180, 1188, 0, 0, 5}, {180, 1260, 252, 1188, 0, 0, 7}});
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
     // Now one rectangle whose centre lies on axis X0 (x 36 to 108).
-    SetRects(p->GravityRects_1F, {{36, 1260, 108, 1188, 0, 0, 2}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{36, 1260, 108, 1188, 0, 0, 2}});
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
     const TextGrid& t = p->Score.StringGrid13;
@@ -267,7 +267,7 @@ TEST(GravityCentreTable, ASecondRunWithFewerRectanglesLeavesNoOldNumbers) {
 TEST(GravityCentreTable, NoMarkWithoutStrengthInBothDirections) {
     auto p = NewProject(1, 1000);
     SetLines(*p, SD_1F_Y, {{72, 100}});
-    SetRects(p->GravityRects_1F, {{72, 1260, 144, 1188, 0, 0, 1}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{72, 1260, 144, 1188, 0, 0, 1}});
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
     EXPECT_EQ(p->Score.GravityCentrePx[ST_1F], (PointI{0, 0}));
@@ -368,8 +368,8 @@ TEST(EccentricityChain, RunningTwiceGivesTheSameResults) {
     SetLines(*p, SD_1F_X, {{36, 210}, {1260, 333}, {900, 120}});
     SetLines(*p, SD_2F_Y, {{72, 97}, {288, 145}});
     SetLines(*p, SD_2F_X, {{1260, 201}, {1080, 77}});
-    SetRects(p->GravityRects_1F, {{72, 1260, 432, 900, 0, 0, 1}, {36, 1260, 72, 1188, 0, 0, 2}});
-    SetRects(p->GravityRects_2F, {{72, 1260, 288, 1080, 0, 0, 5}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{72, 1260, 432, 900, 0, 0, 1}, {36, 1260, 72, 1188, 0, 0, 2}});
+    SetRects(RectsOf(*p, RL_Gravity, ST_2F), {{72, 1260, 288, 1080, 0, 0, 5}});
     auto run = [&p] {
         for (StoreyNo st : {ST_2F, ST_1F}) RunStorey(*p, st);
         for (StoreyNo st : {ST_2F, ST_1F}) FillGravityCentreTable(*p, st);

@@ -22,7 +22,7 @@ TEST(FloorMagnification, TwoRectanglesOfOneStorey) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 1;
     p->GridModule = 910;
-    SetRects(p->FloorSpecRects_1F, {Rect(1260, 4, 6, 9, 15), Rect(1044, 2, 4, 6, 15)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 4, 6, 9, 15), Rect(1044, 2, 4, 6, 15)});
     BuildFloorMagnificationRows(*p);
     TextGrid g4(10, 4, 0, 1);
     CalcAverageFloorMagnification(*p, g4);
@@ -42,8 +42,8 @@ TEST(FloorMagnification, TwoStoreysListTheSecondFirst) {
     p->StoreyCount = 2;
     p->GridModule = 1000;
     // 6 + 21: 1.92; a square; a stairwell adds area only; sums without trailing zeros.
-    SetRects(p->FloorSpecRects_1F, {Rect(1260, 5, 4, 6, 21), Rect(1116, 2, 5, 4, 15)});
-    SetRects(p->FloorSpecRects_2F, {Rect(1260, 5, 5, 11, 12)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 5, 4, 6, 21), Rect(1116, 2, 5, 4, 15)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(1260, 5, 5, 11, 12)});
     BuildFloorMagnificationRows(*p);
     TextGrid g4(10, 4, 0, 1);
     CalcAverageFloorMagnification(*p, g4);
@@ -61,12 +61,12 @@ TEST(FloorMagnification, OneStoreyRunLeavesNoSecondStoreyRows) {
     auto p = NewGeneralItemsProject();
     p->GridModule = 1000;
     p->StoreyCount = 2;
-    SetRects(p->FloorSpecRects_1F, {Rect(1260, 5, 4, 6, 21)});
-    SetRects(p->FloorSpecRects_2F, {Rect(1260, 5, 5, 11, 12)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 5, 4, 6, 21)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(1260, 5, 5, 11, 12)});
     BuildFloorMagnificationRows(*p);
     p->StoreyCount = 1;
     // The list of a storey the house no longer has may hold anything.
-    p->FloorSpecRects_2F[1].spec = 3;
+    RectsOf(*p, RL_FloorSpec, ST_2F)[1].spec = 3;
     BuildFloorMagnificationRows(*p);
     EXPECT_EQ(p->Score.FloorMagRowCount[ST_2F], 0);
     EXPECT_EQ(p->Score.FloorMagRows[ST_2F].Cells(1, 1), "0");
@@ -85,8 +85,8 @@ TEST(FloorMagnification, CodesWithoutMagnification) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
     p->GridModule = 1000;
-    SetRects(p->FloorSpecRects_1F, {Rect(1260, 5, 4, 6, 21)});
-    SetRects(p->FloorSpecRects_2F, {Rect(1260, 5, 5, 6, 12)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 5, 4, 6, 21)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(1260, 5, 5, 6, 12)});
     EXPECT_THROW(BuildFloorMagnificationRows(*p), ScoreInputError);
 }
 

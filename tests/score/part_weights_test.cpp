@@ -183,8 +183,9 @@ TEST(PartAreas, RoofWithEaveBand) {
         auto p = WeightProject(2);
         p->GridModule = c.module;
         p->EaveOverhang2F_Present = c.overhang;
-        p->FloorSpecRects_2F.Count = 0;
-        for (const RectRecord& r : c.roofs) p->FloorSpecRects_2F[++p->FloorSpecRects_2F.Count] = r;
+        RectList& rects = RectsOf(*p, RL_FloorSpec, ST_2F);
+        rects.Count = 0;
+        for (const RectRecord& r : c.roofs) rects[++rects.Count] = r;
         CalcPartAreas(*p);
         EXPECT_EQ(Area(*p, 1), c.area) << c.name;
         EXPECT_EQ(Area(*p, 7), c.area) << c.name;
@@ -195,7 +196,7 @@ TEST(PartAreas, FirstStoreyRoofHasNoEaveAlongTheFloorAbove) {
     auto p = WeightProject(2);
     p->EaveOverhang1F_Present = 0.5L;
     // A 4 x 2 roof whose upper edge lies on the lower edge of a floor.
-    SetRects(p->FloorSpecRects_1F, {Rect(72, 1188, 144, 72, 6), Rect(72, 1260, 144, 72, 10)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(72, 1188, 144, 72, 6), Rect(72, 1260, 144, 72, 10)});
     CalcPartAreas(*p);
     // 8 + (8 + 2) x 0.5; the floor counts as part 15.
     EXPECT_EQ(Area(*p, 14), "13.0000");
@@ -232,8 +233,8 @@ TEST(PartAreas, GableWallsWallsAndLoads) {
     auto& o1 = p->OpeningLists[SD_1F_X];
     o1.Count = 1;
     o1[1] = {72, 1152, 108, 1152, 4, 0, 0};
-    SetRects(p->LoadRects_2F, {Rect(72, 1260, 72, 72, 4)});
-    SetRects(p->LoadRects_1F, {Rect(72, 1260, 72, 72, 2), Rect(72, 1260, 72, 36, 3), Rect(72, 1260, 36, 36, 4),
+    SetRects(RectsOf(*p, RL_Load, ST_2F), {Rect(72, 1260, 72, 72, 4)});
+    SetRects(RectsOf(*p, RL_Load, ST_1F), {Rect(72, 1260, 72, 72, 2), Rect(72, 1260, 72, 36, 3), Rect(72, 1260, 36, 36, 4),
                                Rect(72, 1260, 36, 36, 10), Rect(72, 1260, 36, 36, 1)});
     CalcPartAreas(*p);
     EXPECT_EQ(Area(*p, 2), "3.6000");
@@ -263,7 +264,7 @@ TEST(PartAreas, GableWallsWallsAndLoads) {
     p->StoreyCount = 2;
     p->GeneralItemTexts[0] = "-1";
     p->EaveOverhang2F_Present = 0.5L;
-    SetRects(p->FloorSpecRects_2F, {Rect(72, 1260, 72, 72, 8)});
+    SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(72, 1260, 72, 72, 8)});
     CalcPartAreas(*p);
     for (int part : {2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(Area(*p, part), "0.0000") << part;
     EXPECT_EQ(Area(*p, 1), "4.0000");

@@ -39,7 +39,7 @@ TEST(RequiredAreas, FirstStoreyRectangleOfEachKind) {
         auto p = NewGeneralItemsProject();
         p->StoreyCount = 1;
         p->GridModule = 910;
-        SetRects(p->RequiredAreaRects_1F, {Rect(108, 72, c.kind)});
+        SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(108, 72, c.kind)});
         CalcRequiredAreas(*p);
         // 1F field 6 of a one-storey house is "0".
         EXPECT_EQ(AreaRow(p->Score.RequiredAreaRows[ST_1F], 1),
@@ -53,8 +53,8 @@ TEST(RequiredAreas, KindTheStoreyDoesNotOfferCountsNoArea) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
     p->GridModule = 1000;
-    SetRects(p->RequiredAreaRects_2F, {Rect(72, 72, 1)});
-    SetRects(p->RequiredAreaRects_1F, {Rect(72, 72, 1), Rect(72, 36, 3)});
+    SetRects(RectsOf(*p, RL_RequiredArea, ST_2F), {Rect(72, 72, 1)});
+    SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(72, 72, 1), Rect(72, 36, 3)});
     CalcRequiredAreas(*p);
     EXPECT_EQ(AreaRow(p->Score.RequiredAreaRows[ST_2F], 1),
               (std::vector<std::string>{"(1)", "2.00", "2.00", "", "0.00", "0", "2"}));
@@ -79,9 +79,10 @@ TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
         auto p = NewGeneralItemsProject();
         p->StoreyCount = 2;
         p->GridModule = c.module;
-        p->RequiredAreaRects_2F.Count = 0;
-        for (int s : c.shortSides) p->RequiredAreaRects_2F[++p->RequiredAreaRects_2F.Count] = Rect(300, s, 3);
-        SetRects(p->RequiredAreaRects_1F, {Rect(360, 288, 1)});
+        RectList& rects = RectsOf(*p, RL_RequiredArea, ST_2F);
+        rects.Count = 0;
+        for (int s : c.shortSides) rects[++rects.Count] = Rect(300, s, 3);
+        SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(360, 288, 1)});
         CalcRequiredAreas(*p);
         TextGrid g52(3, 3, 0, 1);
         FillRequiredAreaGrid(*p, g52);
@@ -100,8 +101,8 @@ TEST(RequiredAreas, GridsOfTwoStoreysListSecondStoreyFirst) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
     p->GridModule = 1000;
-    SetRects(p->RequiredAreaRects_2F, {Rect(144, 72, 3), Rect(72, 72, 3)});
-    SetRects(p->RequiredAreaRects_1F, {Rect(216, 144, 1), Rect(72, 36, 2), Rect(36, 36, 1)});
+    SetRects(RectsOf(*p, RL_RequiredArea, ST_2F), {Rect(144, 72, 3), Rect(72, 72, 3)});
+    SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(216, 144, 1), Rect(72, 36, 2), Rect(36, 36, 1)});
     CalcRequiredAreas(*p);
     ScoreGrids g;
     FillRequiredAreaGrid(*p, g.g52);
@@ -130,8 +131,8 @@ TEST(RequiredAreas, OneStoreyRunAfterTwoStoreysLeavesNoSecondStoreyRows) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
     p->GridModule = 1000;
-    SetRects(p->RequiredAreaRects_2F, {Rect(144, 72, 3), Rect(72, 72, 3)});
-    SetRects(p->RequiredAreaRects_1F, {Rect(216, 144, 1)});
+    SetRects(RectsOf(*p, RL_RequiredArea, ST_2F), {Rect(144, 72, 3), Rect(72, 72, 3)});
+    SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(216, 144, 1)});
     CalcRequiredAreas(*p);
     ScoreGrids g;
     FillRequiredAreaGrid(*p, g.g52);

@@ -123,11 +123,10 @@ Point PlanPoint(const Point& screen, int planScale) {
 // A point near a column of the list comes onto it: first along its grid line
 // in x, then in y, each within 15 px either way; a later column wins.
 void PullToColumn(const ColumnList& columns, Point& p) {
-    const int count = std::clamp<int>(columns.Count, 0, ColumnList::kCapacity);
-    for (int i = 1; i <= count; ++i)
-        if (columns[i].y == p[1] && columns[i].x - 15 < p[0] && p[0] < columns[i].x + 15) p[0] = columns[i].x;
-    for (int i = 1; i <= count; ++i)
-        if (columns[i].x == p[0] && columns[i].y - 15 < p[1] && p[1] < columns[i].y + 15) p[1] = columns[i].y;
+    for (const ColumnRecord& c : Used(columns))
+        if (c.y == p[1] && c.x - 15 < p[0] && p[0] < c.x + 15) p[0] = c.x;
+    for (const ColumnRecord& c : Used(columns))
+        if (c.x == p[0] && c.y - 15 < p[1] && p[1] < c.y + 15) p[1] = c.y;
 }
 
 // The texts of a list's limit: the refusal of one element too many and the
@@ -254,9 +253,8 @@ void PlanEditor::ClickFootingStone(Project& project, int x, int y) {
     const Point p = PlanPoint(SnapPoint(x, y, state.PlanScale, false), state.PlanScale);
     state.CurrentSegment[0] = p[0], state.CurrentSegment[1] = p[1];
     FootingStoneListType& list = project.FootingStoneList;
-    const int count = std::clamp<int>(list.Count, 0, FootingStoneListType::kCapacity);
-    for (int i = 1; i <= count; ++i)
-        if (list[i].x1 == p[0] && list[i].y1 == p[1]) return;
+    for (const SegmentRecord& stone : Used(list))
+        if (stone.x1 == p[0] && stone.y1 == p[1]) return;
     if (list.Count >= FootingStoneListType::kCapacity) return ShowRefusal(state.MessageText, kFootingStoneLimit);
     if (StoreElement(project, list, SegmentRecord{p[0], p[1]}) == StoreResult::Stored &&
         list.Count == FootingStoneListType::kCapacity)

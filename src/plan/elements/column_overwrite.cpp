@@ -1,7 +1,5 @@
 #include "plan/elements/column_overwrite.h"
 
-#include <algorithm>
-
 #include "plan/elements/element_compaction.h"
 #include "platform/messages.h"
 
@@ -11,12 +9,11 @@ bool CheckColumnOverwrite(Project& project, StoreyNo storey, const EditorGuard& 
     ColumnList& list = project.ColumnLists[storey];
     bool storeNew = true;
     ChangeLists(project, [&] {
-        const int count = std::clamp<int>(list.Count, 0, ColumnList::kCapacity);
-        for (int i = 1; i <= count; ++i) {
-            if (list[i].x != x || list[i].y != y) continue;
+        for (ColumnRecord& column : Used(list)) {
+            if (column.x != x || column.y != y) continue;
             ShowMessage(kColumnOverwriteMessage);
             storeNew = false;
-            list[i].jointType = jointType;
+            column.jointType = jointType;
         }
     }, list);
     return storeNew;

@@ -1,7 +1,6 @@
 #pragma once
 // Closing the gaps that removals leave in an element list, and the plan
 // revision that every change to a list advances.
-#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -11,8 +10,7 @@
 template <typename List>
 std::vector<bool> CountedSlots(const List& list) {
     std::vector<bool> held(List::kCapacity + 1, false);
-    const int count = std::clamp<int>(list.Count, 0, List::kCapacity);
-    for (int i = 1; i <= count; ++i) held[i] = true;
+    for (int i : UsedNumbers(list)) held[i] = true;
     return held;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the plan drawers share: the two display scales, drawing coordinates
 // of a segment, pens, brushes and labels.
-#include <algorithm>
 #include <string>
 
 #include "model/project_data.h"
@@ -65,14 +64,6 @@ void DrawMidTriangle(Canvas& c, const DrawnSegment& s, const Offset (&points)[3]
 void DrawLabel(Canvas& c, QPoint at, const std::string& text, int size = 10);
 // A label in the plan canvas's own face, at the size the grid leaves.
 void DrawLabelInCanvasFace(Canvas& c, int scale, QPoint at, const std::string& text);
-
-// Entries 1 to count of a list as stored, the count read once. A count past
-// the list's capacity draws the whole list, so painting never reads past it.
-template <typename List, typename Draw>
-void ForEachEntry(const List& list, Draw&& draw) {
-    const int count = std::min<int>(list.Count, List::kCapacity);
-    for (int i = 1; i <= count; ++i) draw(list[i]);
-}
 
 // The deterioration label of walls and openings: "1" partly, "2" fully
 // deteriorated, none for sound or unknown grades.

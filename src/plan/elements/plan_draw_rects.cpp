@@ -45,8 +45,8 @@ std::string Label(RectLayer layer, const RectRecord& r) {
 // label stands 8 pixels right of the left edge and 18 above the lower edge.
 void DrawRects(Canvas& c, const Project& p, int scale, RectLayer layer, StoreyNo storey) {
     if (!KnownScale(scale)) return;
-    ForEachEntry(RectsOf(p, layer, storey), [&](const RectRecord& r) {
-        if (!LayerDraws(layer, storey, r)) return;
+    for (const RectRecord& r : Used(RectsOf(p, layer, storey))) {
+        if (!LayerDraws(layer, storey, r)) continue;
         const int x1 = Drawn(scale, r.x1), y1 = Drawn(scale, r.y1);
         const int x2 = Drawn(scale, r.x2), y2 = Drawn(scale, r.y2);
         SetSolidBrush(c, clBtnFace);
@@ -63,5 +63,5 @@ void DrawRects(Canvas& c, const Project& p, int scale, RectLayer layer, StoreyNo
             DrawLabelInCanvasFace(c, scale, at, Label(layer, r));
         else
             DrawLabel(c, at, Label(layer, r));
-    });
+    }
 }

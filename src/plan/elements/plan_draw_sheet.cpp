@@ -33,7 +33,7 @@ void DrawSegments(Canvas& c, const Project& p, int scale, SegmentKind kind, Stor
     const SegmentDrawer draw = DrawerOf(kind);
     WithSegmentLists(p, kind, storey, [&](const auto& xList, const auto& yList) {
         const auto each = [&](const auto& list) {
-            ForEachEntry(list, [&](const SegmentRecord& r) { draw(c, scale, storey, dir, r); });
+            for (const SegmentRecord& r : Used(list)) draw(c, scale, storey, dir, r);
         };
         if (dir == DIR_X)
             each(xList);

@@ -27,12 +27,12 @@ const QColor* OpeningOutlineColour(int kind) {
 
 template <typename List>
 void OutlineSegments(Canvas& c, int scale, const List& list, const QColor* (*colourOf)(int), int width) {
-    ForEachEntry(list, [&](const SegmentRecord& r) {
+    for (const SegmentRecord& r : Used(list)) {
         const QColor* colour = colourOf(r.kind);
-        if (!colour) return;
+        if (!colour) continue;
         SetPen(c, *colour, width);
         Line(c, {Drawn(scale, r.x1), Drawn(scale, r.y1)}, {Drawn(scale, r.x2), Drawn(scale, r.y2)});
-    });
+    }
 }
 
 }  // namespace
@@ -51,10 +51,10 @@ void DrawReferenceOutline(Canvas& c, const Project& p, int scale, StoreyNo store
         OutlineSegments(c, scale, p.OpeningLists[sd], OpeningOutlineColour, openingWidth);
     }
     const int half = scale == 200 ? 5 : 3;
-    ForEachEntry(p.ColumnLists[storey], [&](const ColumnRecord& col) {
+    for (const ColumnRecord& col : Used(p.ColumnLists[storey])) {
         const int x = Drawn(scale, col.x), y = Drawn(scale, col.y);
         SetPen(c, clGray, 1);
         SetSolidBrush(c, clGray);
         c.Rectangle(x - half, y - half, x + half, y + half);
-    });
+    }
 }

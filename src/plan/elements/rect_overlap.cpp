@@ -1,7 +1,5 @@
 #include "plan/elements/rect_overlap.h"
 
-#include <algorithm>
-
 #include "platform/messages.h"
 
 unsigned RectOverlapCases(const RectRecord& s, const RectRecord& n) {
@@ -40,11 +38,9 @@ bool CheckRectOverlap(const Project& project, RectLayer layer, StoreyNo storey, 
     if (!RectLayerActs(layer, storey, guard) || !KindIsTested(layer, storey, kind)) return true;
     const RectRecord n{ScreenToPlanX(currentSegment[0], planScale), ScreenToPlanY(currentSegment[1], planScale),
                        ScreenToPlanX(currentSegment[2], planScale), ScreenToPlanY(currentSegment[3], planScale)};
-    const RectList& list = RectsOf(project, layer, storey);
     bool store = true;
-    const int count = std::clamp<int>(list.Count, 0, RectList::kCapacity);
-    for (int i = 1; i <= count; ++i) {
-        for (unsigned bits = RectOverlapCases(list[i], n); bits; bits &= bits - 1) {
+    for (const RectRecord& r : Used(RectsOf(project, layer, storey))) {
+        for (unsigned bits = RectOverlapCases(r, n); bits; bits &= bits - 1) {
             ShowMessage(kRectOverlapMessage);
             store = false;
         }

@@ -226,7 +226,7 @@ TEST(PlanMouseDrawing, ATwoStoreyPlanDrawnByMouseSavesReopensAndChecksClean) {
             });
         }
     }
-    RectList& loads = expected->LoadRects_1F;
+    RectList& loads = RectsOf(*expected, RL_Load, ST_1F);
     ASSERT_EQ(loads[3], (RectRecord{72, 1260, 144, 1188, 4, 0, 0}));
     loads[3] = {};
     loads.Count = 2;

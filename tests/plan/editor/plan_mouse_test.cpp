@@ -243,8 +243,8 @@ TEST(PlanMouseLimits, ARectangleIsStoredBeforeItsNoticeARoomNameAfterThePicker) 
     rooms.MouseDown(*p, PlanMouseButton::Left, 200, 300);
     EXPECT_EQ(p->RoomNameLists[ST_2F].Count, 50);
 
-    Fill(p->GravityRects_2F, std::vector<RectRecord>(19, RectRecord{36, 90, 54, 54, 0, 0, 1}));
-    messages.count = &p->GravityRects_2F.Count;
+    Fill(RectsOf(*p, RL_Gravity, ST_2F), std::vector<RectRecord>(19, RectRecord{36, 90, 54, 54, 0, 0, 1}));
+    messages.count = &RectsOf(*p, RL_Gravity, ST_2F).Count;
     PlanEditor rects = EditorOn(16, T::Gravity);
     std::vector<std::int32_t> countsRepainted;
     rects.planStored = [&] { countsRepainted.push_back(*messages.count); };
@@ -254,7 +254,7 @@ TEST(PlanMouseLimits, ARectangleIsStoredBeforeItsNoticeARoomNameAfterThePicker) 
     // store and a repaint.
     EXPECT_EQ(messages.countsShown, (std::vector<std::int32_t>{49, 20}));
     EXPECT_EQ(countsRepainted, std::vector<std::int32_t>{20});
-    EXPECT_EQ(p->GravityRects_2F[20], (RectRecord{90, 396, 396, 198, 0, 0, 1}));
+    EXPECT_EQ(RectsOf(*p, RL_Gravity, ST_2F)[20], (RectRecord{90, 396, 396, 198, 0, 0, 1}));
 }
 
 TEST(PlanMouseLimits, ANewWallThatWouldSplitOneOfAFullListIsRefusedAndCutsNothing) {
@@ -383,10 +383,10 @@ TEST(PlanMousePress, RightPressesDeleteAtTheSnappedPlanPoint) {
     walls.MouseDown(*p, PlanMouseButton::Right, 92, 200);
     EXPECT_EQ(p->WallLists[SD_2F_Y].Count, 0);
 
-    Fill(p->GravityRects_2F, std::vector<RectRecord>{{36, 342, 396, 90, 0, 0, 1}});
+    Fill(RectsOf(*p, RL_Gravity, ST_2F), std::vector<RectRecord>{{36, 342, 396, 90, 0, 0, 1}});
     PlanEditor rects = EditorOn(16, T::Gravity);
     rects.MouseDown(*p, PlanMouseButton::Right, 40, 340);
-    EXPECT_EQ(p->GravityRects_2F.Count, 0);
+    EXPECT_EQ(RectsOf(*p, RL_Gravity, ST_2F).Count, 0);
 }
 
 struct RectCase {
@@ -439,14 +439,14 @@ TEST(PlanMouseRelease, AGravityRectangleOverAStoredOneIsRefusedUnlessLoftStorage
     ScopedRecordingMessages messages;
     auto p = ProjectOf(1);
     const RectRecord stored{90, 342, 396, 90, 0, 0, 1};
-    Fill(p->GravityRects_1F, std::vector<RectRecord>{stored});
+    Fill(RectsOf(*p, RL_Gravity, ST_1F), std::vector<RectRecord>{stored});
     PlanEditor e = EditorOn(7, T::Gravity);
     Drag(e, *p, 198, 198, 504, 504);
-    EXPECT_EQ(Held(p->GravityRects_1F), std::vector<RectRecord>{stored});
+    EXPECT_EQ(Held(RectsOf(*p, RL_Gravity, ST_1F)), std::vector<RectRecord>{stored});
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"入力が重複しています！"});
     e.tools.itemIndex[ListBoxIndex(52)] = 6;
     Drag(e, *p, 198, 198, 504, 504);
-    EXPECT_EQ(Held(p->GravityRects_1F), (std::vector<RectRecord>{stored, {198, 504, 504, 198, 0, 0, 7}}));
+    EXPECT_EQ(Held(RectsOf(*p, RL_Gravity, ST_1F)), (std::vector<RectRecord>{stored, {198, 504, 504, 198, 0, 0, 7}}));
 }
 
 TEST(PlanMouseLimits, RectangleTextsByLayer) {

@@ -153,7 +153,7 @@ TEST(DeleteRoomNames, ATextThatIsNoIntegerIsNeverHit) {
 
 TEST(DeleteRects, EveryRectangleContainingThePoint) {
     auto p = EmptyPlanProject();
-    RectList& rects = p->FloorSpecRects_2F;
+    RectList& rects = RectsOf(*p, RL_FloorSpec, ST_2F);
     const RectRecord left{72, 396, 216, 252, 3, 14, 0}, right{216, 396, 360, 252, 9, 15, 0},
         far{432, 1296, 828, 1152, 2, 12, 0};
     Fill(rects, std::vector{left, far, right});
@@ -170,20 +170,20 @@ TEST(DeleteRects, EveryRectangleContainingThePoint) {
 TEST(DeleteRects, NeedsNoDragTheSheetAndTheToolButAlwaysRepaints) {
     auto p = EmptyPlanProject();
     const RectRecord r{72, 396, 216, 252, 0, 0, 2};
-    Fill(p->RequiredAreaRects_1F, std::vector{r});
+    Fill(RectsOf(*p, RL_RequiredArea, ST_1F), std::vector{r});
     for (const EditorGuard& g : {EditorGuard{6, 1, PlanTool::RequiredArea1F}, EditorGuard{15, 0, PlanTool::RequiredArea1F},
                                  EditorGuard{6, 0, PlanTool::RequiredArea2F}}) {
         EXPECT_TRUE(DeleteRectsAt(*p, RL_RequiredArea, ST_1F, g, 144, 324));
-        EXPECT_EQ(p->RequiredAreaRects_1F.Count, 1);
+        EXPECT_EQ(RectsOf(*p, RL_RequiredArea, ST_1F).Count, 1);
     }
     EXPECT_TRUE(DeleteRectsAt(*p, RL_RequiredArea, ST_1F, {6, 0, PlanTool::RequiredArea1F}, 144, 324));
-    EXPECT_EQ(p->RequiredAreaRects_1F.Count, 0);
+    EXPECT_EQ(RectsOf(*p, RL_RequiredArea, ST_1F).Count, 0);
 }
 
 // The required-area and gravity layers move corners and kind only.
 TEST(DeleteRects, TheGravityLayerMovesCornersAndKind) {
     auto p = EmptyPlanProject();
-    RectList& rects = p->GravityRects_1F;
+    RectList& rects = RectsOf(*p, RL_Gravity, ST_1F);
     Fill(rects, std::vector<RectRecord>{{72, 396, 216, 252, 0, 0, 1}, {288, 396, 360, 252, 8, 9, 7}});
     DeleteRectsAt(*p, RL_Gravity, ST_1F, {7, 0, PlanTool::Gravity}, 144, 324);
     EXPECT_EQ(rects[1], (RectRecord{288, 396, 360, 252, 0, 0, 7}));

@@ -26,7 +26,7 @@ TEST(StoreElement, AppendsAndAdvancesTheRevision) {
 TEST(StoreElement, RefusesPointsOutsideTheListsArea) {
     auto p = EmptyPlanProject();
     SegmentList50& gables = p->GableWallLists[SD_1F_Y];
-    RectList& rects = p->LoadRects_2F;
+    RectList& rects = RectsOf(*p, RL_Load, ST_2F);
     ColumnList& cols = p->ColumnLists[ST_2F];
     RoomNameList& names = p->RoomNameLists[ST_1F];
     FootingStoneListType& stones = p->FootingStoneList;
@@ -60,7 +60,7 @@ TEST(StoreElement, RefusesAFullList) {
     EXPECT_EQ(StoreElement(*p, cols, ColumnRecord{72, 1260, 1}), StoreResult::ListFull);
     EXPECT_EQ(cols, before);
 
-    RectList& rects = p->GravityRects_1F;
+    RectList& rects = RectsOf(*p, RL_Gravity, ST_1F);
     rects.Count = 20;
     EXPECT_EQ(StoreElement(*p, rects, RectRecord{36, 1296, 828, 36, 0, 0, 1}), StoreResult::ListFull);
 }

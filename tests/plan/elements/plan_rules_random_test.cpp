@@ -58,7 +58,7 @@ struct Editor {
         if (a == b || c == d) return;
         const std::array<std::int32_t, 4> s{std::min(a, b), std::max(c, d), std::max(a, b), std::min(c, d)};
         if (CheckRectOverlap(p, RL_FloorSpec, ST_1F, {8, 1, PlanTool::FloorSpec}, s, 100, 0))
-            StoreElement(p, p.FloorSpecRects_1F, RectRecord{s[0], s[1], s[2], s[3], Pick(1, 7), 12, 0});
+            StoreElement(p, RectsOf(p, RL_FloorSpec, ST_1F), RectRecord{s[0], s[1], s[2], s[3], Pick(1, 7), 12, 0});
     }
 
     // Without deletes the lists fill up to their capacities.
@@ -122,7 +122,7 @@ void ExpectOrderedLists(const Project& p) {
             EXPECT_EQ(cols[i], ColumnRecord{}) << i;
     }
 
-    const RectList& rects = p.FloorSpecRects_1F;
+    const RectList& rects = RectsOf(p, RL_FloorSpec, ST_1F);
     for (int i = 1; i <= RectList::kCapacity; ++i) {
         const RectRecord& r = rects[i];
         if (i > rects.Count) {

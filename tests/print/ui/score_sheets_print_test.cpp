@@ -110,8 +110,8 @@ TEST(ScoreSheetPrint, FloorMagnificationRowElevenStandsOnPageTwoUnderTheRepeated
 TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
     // A kind-4 rectangle is left off the plan, but its row prints.
     auto p = Named();
-    p->RequiredAreaRects_1F[1] = {72, 360, 180, 288, 0, 0, 4};
-    p->RequiredAreaRects_1F.Count = 1;
+    RectsOf(*p, RL_RequiredArea, ST_1F)[1] = {72, 360, 180, 288, 0, 0, 4};
+    RectsOf(*p, RL_RequiredArea, ST_1F).Count = 1;
     TextGrid& g = p->Score.RequiredAreaRectGrid;
     g = TextGrid(7, 14);
     g.Cells(1, 0) = "矩形No";
@@ -143,8 +143,8 @@ TEST(ScoreSheetPrint, RequiredAreaRectanglesTakeTheButtonFaceFill) {
     for (int kind : {1, 4}) {
         auto p = Named();
         // Corners (261, 1474) and (569, 1269) at 400 dpi.
-        p->RequiredAreaRects_1F[1] = {72, 360, 180, 288, 0, 0, kind};
-        p->RequiredAreaRects_1F.Count = 1;
+        RectsOf(*p, RL_RequiredArea, ST_1F)[1] = {72, 360, 180, 288, 0, 0, kind};
+        RectsOf(*p, RL_RequiredArea, ST_1F).Count = 1;
         ImageTarget target(400);
         PrintRoutineRegistry registry;
         RegisterPrintRoutines(registry);

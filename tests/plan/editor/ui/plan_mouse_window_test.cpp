@@ -114,8 +114,8 @@ TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
     ClickSheet(16);
     ClickItem(52, 3);
     Drag({36, 342}, {396, 90});
-    ASSERT_EQ(project->GravityRects_2F.Count, 1);
-    EXPECT_EQ(project->GravityRects_2F[1], (RectRecord{36, 342, 396, 90, 0, 0, 4}));
+    ASSERT_EQ(RectsOf(*project, RL_Gravity, ST_2F).Count, 1);
+    EXPECT_EQ(RectsOf(*project, RL_Gravity, ST_2F)[1], (RectRecord{36, 342, 396, 90, 0, 0, 4}));
 }
 
 TEST(RoomNamePicker, ComponentsAndTexts) {
