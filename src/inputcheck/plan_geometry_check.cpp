@@ -97,9 +97,10 @@ private:
 
 std::vector<std::string> PlanGeometryFaults(const Project& p) {
     std::vector<std::string> lines;
-    if (p.StoreyCount != 1 && p.StoreyCount != 2) return lines;
+    if (!IsStoreyCount(p.StoreyCount)) return lines;
     GeometryFaults faults(p, lines);
-    const std::vector<StoreyNo> storeys = p.StoreyCount == 2 ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
+    const std::vector<StoreyNo> storeys =
+        p.StoreyCount == kTwoStoreyHouse ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
     for (StoreyNo st : storeys) {
         const bool upper = st == ST_2F;
         faults.Rects(upper ? p.RequiredAreaRects_2F : p.RequiredAreaRects_1F, st, "必要耐力面積");
