@@ -26,7 +26,7 @@ public:
     }
     void Check(CheckKind check) { Add(Kind::RunCheck).check = check; }
     void StopOnFault() { Add(Kind::StopOnFault); }
-    void Damping(int mode) { Add(Kind::SetDampingMode).value = mode; }
+    void Damping(DampingMode mode) { Add(Kind::SetDampingMode).damping = mode; }
     void SnowGrid(bool enabled) { Add(Kind::SetSnowGridEnabled).value = enabled ? 1 : 0; }
     void NValueReady() { Add(Kind::SetNValueReady); }
     void Tab(int tab, bool visible) {
@@ -64,7 +64,7 @@ public:
             SnowGrid(snow);
             if (snow) Steps({K::FillSnowGrid});
         }
-        if (dampAfterSnow) Damping(2);
+        if (dampAfterSnow) Damping(DampingMode::With);
         Steps({K::CalcRequiredStrength_FloorLoad, K::FillRflGrid, K::FillRequiredAreaRectGrid,
                K::FillRequiredStrengthGrid, K::FillShapeFactorGrid, K::BuildFloorMagnificationRows,
                K::CalcAverageFloorMagnification});
@@ -72,7 +72,7 @@ public:
         Steps({K::CalcPlanExtents, K::CalcPartUnitWeights, K::CalcPartAreas, K::CalcSelfWeights_Art88,
                K::CalcPeriodRt, K::CalcSeismicForce_Art88});
         // The upper storey first.
-        if (storeys == 2) StoreySteps(ST_2F, kRigidity);
+        if (storeys == kTwoStoreyHouse) StoreySteps(ST_2F, kRigidity);
         StoreySteps(ST_1F, kRigidity);
         Steps({K::CalcStiffnessRatioFs, K::CalcStoreyStrengths});
         StoreySteps(ST_2F, {K::FillGravityCentreTable});
@@ -97,7 +97,7 @@ private:
         K::CalcRigidityCentreSheet, K::CalcRigidityCentre, K::CalcTorsionalRigidity, K::CalcEccentricity};
 
     static std::vector<StoreyNo> Storeys(int storeys) {
-        return storeys == 2 ? std::vector<StoreyNo>{ST_1F, ST_2F} : std::vector<StoreyNo>{ST_1F};
+        return storeys == kTwoStoreyHouse ? std::vector<StoreyNo>{ST_1F, ST_2F} : std::vector<StoreyNo>{ST_1F};
     }
 
     std::vector<DriverAction>& out_;
@@ -105,7 +105,7 @@ private:
 
 }  // namespace
 
-std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow) {
+std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow) {
     std::string title;
     switch (kind) {
         case ResultKind::Score: title = "評点算定"; break;
@@ -114,7 +114,7 @@ std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice sno
         case ResultKind::None: return {};
     }
     const bool damped = kind == ResultKind::Score && damping == DampingChoice::With;
-    return title + "（" + (snow == SnowChoice::Snow ? "積雪時" : "雪なし") + "・" +
+    return title + "（" + (snow == SnowCase::Snow ? "積雪時" : "雪なし") + "・" +
            (damped ? "制震あり" : "制震なし") + "）";
 }
 
@@ -124,78 +124,79 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
         plan.hideOnly = true;
         return plan;
     }
-    if (c.snow == SnowChoice::None) plan.memoLines.push_back("雪なし/積雪時の選択がありません");
+    if (!c.snow) plan.memoLines.push_back("雪なし/積雪時の選択がありません");
     if (c.kind == ResultKind::None)
         plan.memoLines.push_back("評点/耐力剛性/診断用Ｎ値の選択がありません");
-    if (c.snow == SnowChoice::None) return plan;
+    if (!c.snow) return plan;
 
-    const bool snow = c.snow == SnowChoice::Snow;
+    const bool snow = *c.snow == SnowCase::Snow;
     const bool score = c.kind == ResultKind::Score;
-    if (score && storeyCount == 1 && c.damping == DampingChoice::With) plan.branch = 1;
-    else if (score && storeyCount == 1 && c.damping == DampingChoice::Without) plan.branch = 2;
-    else if (score && storeyCount == 2 && c.damping == DampingChoice::With) plan.branch = 3;
-    else if (score && storeyCount == 2 && c.damping == DampingChoice::Without) plan.branch = 4;
+    if (score && storeyCount == kOneStoreyHouse && c.damping == DampingChoice::With) plan.branch = 1;
+    else if (score && storeyCount == kOneStoreyHouse && c.damping == DampingChoice::Without) plan.branch = 2;
+    else if (score && storeyCount == kTwoStoreyHouse && c.damping == DampingChoice::With) plan.branch = 3;
+    else if (score && storeyCount == kTwoStoreyHouse && c.damping == DampingChoice::Without) plan.branch = 4;
     else if (c.kind == ResultKind::Detail) plan.branch = 5;
     else if (c.kind == ResultKind::NValue) plan.branch = 6;
     if (plan.branch == 0) return plan;
 
     PlanBuilder b(plan.actions);
-    const std::string caption = ResultCaption(c.kind, c.damping, c.snow);
+    const std::string caption = ResultCaption(c.kind, c.damping, *c.snow);
     using S = PlanBuilder::SnowStep;
     switch (plan.branch) {
         case 1:
         case 2:
         case 3:
         case 4: {
-            const int storeys = plan.branch <= 2 ? 1 : 2;
+            const int storeys = plan.branch <= 2 ? kOneStoreyHouse : kTwoStoreyHouse;
             const bool damped = plan.branch == 1 || plan.branch == 3;
-            // A damped one-storey run turns DampingMode to 2 right after the
-            // snow step; the other score runs set it at their end.
-            const bool dampEarly = damped && storeys == 1;
+            // A damped one-storey run turns the damping mode to With right
+            // after the snow step; the other score runs set it at their end.
+            const bool dampEarly = damped && storeys == kOneStoreyHouse;
             b.BuildAndCheck(storeys, damped);
-            const StepKind response = storeys == 1 ? K::CalcLimitResponse_OneStorey : K::CalcLimitResponse_TwoStorey;
+            const StepKind response =
+                storeys == kOneStoreyHouse ? K::CalcLimitResponse_OneStorey : K::CalcLimitResponse_TwoStorey;
             if (damped) {
                 // The responses with devices read what a run without them
                 // keeps; it runs first on the same plan and snow choice, so
                 // they never take values of another plan or project.
-                b.Damping(1);
+                b.Damping(DampingMode::Without);
                 b.BuildRows(storeys);
                 b.ScoreChain(storeys, S::Run, snow, false);
                 b.LimitCurves(storeys);
                 b.BothDirections(response);
-                b.Damping(2);
+                b.Damping(DampingMode::With);
                 b.BuildRows(storeys);
             }
             b.ScoreChain(storeys, S::Run, snow, dampEarly);
             b.LimitCurves(storeys);
             b.BothDirections(response);
             if (damped)
-                b.BothDirections(storeys == 1 ? K::CalcDampedResponse_OneStorey
+                b.BothDirections(storeys == kOneStoreyHouse ? K::CalcDampedResponse_OneStorey
                                               : K::CalcDampedResponse_TwoStorey);
             b.Show(ResultForm::Score);
             b.Caption(ResultForm::Score, caption);
-            if (!dampEarly) b.Damping(damped ? 2 : 1);
+            if (!dampEarly) b.Damping(damped ? DampingMode::With : DampingMode::Without);
             break;
         }
         case 5:
-            b.BuildAndCheck(2, false);
-            b.ScoreChain(2, S::Run, snow, false);
+            b.BuildAndCheck(kTwoStoreyHouse, false);
+            b.ScoreChain(kTwoStoreyHouse, S::Run, snow, false);
             b.Step({K::CalcFrameSkeletonCurves, ST_1F});
             b.Step({K::CalcFrameSkeletonCurves, ST_2F});
             b.Show(ResultForm::WallTally);
             b.CenterDetail();
             b.Caption(ResultForm::WallTally, caption);
-            b.Damping(1);
+            b.Damping(DampingMode::Without);
             break;
         case 6:
             // Rebuilt like the other branches, so the N values never use rows
             // built under another snow choice or an older plan.
-            b.BuildAndCheck(2, false);
-            b.ScoreChain(2, S::Skip, snow, false);
+            b.BuildAndCheck(kTwoStoreyHouse, false);
+            b.ScoreChain(kTwoStoreyHouse, S::Skip, snow, false);
             b.BothDirections(K::CalcNValue);
             b.Steps({K::FillNValueGrid});
             b.NValueReady();
-            if (storeyCount == 1) {
+            if (storeyCount == kOneStoreyHouse) {
                 b.Tab(2, false);
             } else {
                 b.Tab(1, true);
@@ -203,7 +204,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             }
             b.Show(ResultForm::NValue);
             b.Caption(ResultForm::NValue, caption);
-            b.Damping(1);
+            b.Damping(DampingMode::Without);
             break;
     }
     return plan;
@@ -246,7 +247,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                     project.Score.SnowLoadGrid.SetEnabled(a.value == 1);
                     host.Results().SetSnowGridEnabled(a.value == 1);
                     break;
-                case Kind::SetDampingMode: project.DampingMode = a.value; break;
+                case Kind::SetDampingMode: project.Damping = a.damping; break;
                 case Kind::SetNValueReady: project.NValueReady = 1; break;
                 case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.visible); break;
                 case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;

@@ -4,20 +4,21 @@
 // which order its steps run, then runs that plan through the registry of
 // calculation steps. The window only reads its radio buttons and carries out the few
 // window effects through CalculationHost.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/calculation_steps.h"
+#include "model/run_modes.h"
 
 struct Project;
 
-enum class SnowChoice { None, NoSnow, Snow };               // RadioButton1 / RadioButton2
 enum class ResultKind { None, Score, Detail, NValue };      // RadioButton3 / 4 / 5
 enum class DampingChoice { None, Without, With };           // RadioButton6 / RadioButton7
 enum class ResultForm { Score, WallTally, NValue };
 
 struct DriverChoices {
-    SnowChoice snow = SnowChoice::None;
+    std::optional<SnowCase> snow;   // none until a snow case is chosen
     ResultKind kind = ResultKind::None;
     DampingChoice damping = DampingChoice::None;
 };
@@ -28,7 +29,7 @@ struct DriverAction {
         RunCheck,         // check
         StopOnFault,      // end the branch here when a check above found a fault
         SetSnowGridEnabled,  // value 0/1: Score.SnowLoadGrid
-        SetDampingMode,   // value
+        SetDampingMode,   // damping
         SetNValueReady,
         SetTabVisible,    // value: tab number of nValueWindow; visible: flag
         ShowForm,         // form
@@ -40,6 +41,7 @@ struct DriverAction {
     CheckKind check = CheckKind::InputCompleteness;
     std::string caption;
     int value = 0;
+    DampingMode damping = DampingMode::Pending;
     bool visible = false;
     ResultForm form = ResultForm::Score;
 };
@@ -55,7 +57,7 @@ struct DriverPlan {
 DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices);
 
 // The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
-std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowChoice snow);
+std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow);
 
 // The window effects of a run.
 // The result windows' part of the checks and of a run. The main window

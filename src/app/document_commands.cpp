@@ -87,18 +87,18 @@ std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
 namespace {
 void RebuildWallRows(Project& project) {
     BuildWallRows_1F(project);
-    if (project.StoreyCount == 2) BuildWallRows_2F(project);
+    if (project.StoreyCount == kTwoStoreyHouse) BuildWallRows_2F(project);
 }
 }  // namespace
 
 void StartInputCheck(Project& project) {
-    project.DampingMode = 0;
+    project.Damping = DampingMode::Pending;
     project.InputCheckRequested = 1;
     RebuildWallRows(project);
 }
 
 bool StartDampingCheck(Project& project) {
-    if (project.DampingMode == 0) {
+    if (project.Damping == DampingMode::Pending) {
         ShowMessage(" 入力チェックしてから制震補強計算を行います！");
         return false;
     }

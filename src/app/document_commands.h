@@ -48,6 +48,6 @@ std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
 
 // The input-check command: a new cycle on freshly built wall rows.
 void StartInputCheck(Project& project);
-// The damping-reinforcement command: only after a calculation (DampingMode 1
-// or 2); otherwise shows its message, changes nothing and gives false.
+// The damping-reinforcement command: only after a calculation (damping mode
+// no longer Pending); otherwise shows its message, changes nothing and gives false.
 bool StartDampingCheck(Project& project);

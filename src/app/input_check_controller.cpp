@@ -16,7 +16,7 @@ void InputCheckController::RunCheck(CheckKind check) {
 void InputCheckController::Open() {
     RunCheck(CheckKind::InputCompleteness);
     groupsEnabled_ = true;
-    if (project_.DampingMode == 0) {
+    if (project_.Damping == DampingMode::Pending) {
         choiceEnabled_ = {true, false, true, true, true, true, false};
     } else {
         // The device check may clear the flag first; the completeness
@@ -55,12 +55,12 @@ bool InputCheckController::Choose(Choice choice) {
     auto replaceMemo = [this](const char* line) { memo_ = {line}; };
     switch (choice) {
         case Choice::NoSnow:
-            choices_.snow = SnowChoice::NoSnow;
-            project_.SnowMode = 0;
+            choices_.snow = SnowCase::NoSnow;
+            project_.Snow = SnowCase::NoSnow;
             break;
         case Choice::Snow:
-            choices_.snow = SnowChoice::Snow;
-            project_.SnowMode = 1;
+            choices_.snow = SnowCase::Snow;
+            project_.Snow = SnowCase::Snow;
             break;
         case Choice::Score:
             choices_.kind = ResultKind::Score;
@@ -77,12 +77,12 @@ bool InputCheckController::Choose(Choice choice) {
         case Choice::Undamped:
             choices_.damping = DampingChoice::Without;
             replaceMemo("制震装置なしで計算します！");
-            project_.DampingMode = 1;
+            project_.Damping = DampingMode::Without;
             calculateEnabled_ = backEnabled_ = true;
             break;
         case Choice::Damped:
             choices_.damping = DampingChoice::With;
-            project_.DampingMode = 2;
+            project_.Damping = DampingMode::With;
             replaceMemo("制震補強効果を計算します！");
             calculateEnabled_ = backEnabled_ = true;
             break;

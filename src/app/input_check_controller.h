@@ -32,9 +32,9 @@ public:
     InputCheckController(Project& project, const StepRegistry& steps, ResultWindows& results,
                          std::function<void()> hideWindow);
 
-    // The window opens: the completeness check (and in DampingMode 1 or 2 the
-    // damping-device check) runs, the memo gets its fault lines and the
-    // verdict, and the choices the state allows are offered.
+    // The window opens: the completeness check (and, once a calculation has
+    // set the damping mode, the damping-device check) runs, the memo gets its
+    // fault lines and the verdict, and the choices the state allows are offered.
     void Open();
     // A menu command started a new check while the window is open: the memo
     // and the choices start afresh and the checks run again.

@@ -94,7 +94,7 @@ const PartWeightBox& PartWeightBoxOf(int combo) {
 
 void CheckPartWeights(Project& p, FaultMemo& faults) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
-        if (check.storeys != 0 ? p.StoreyCount != check.storeys : p.StoreyCount != 1 && p.StoreyCount != 2)
+        if (check.storeys != 0 ? p.StoreyCount != check.storeys : !IsStoreyCount(p.StoreyCount))
             continue;
         const ComboState& combo = p.ItemControls.ComboBox(check.box);
         const PartWeightBox& box = PartWeightBoxOf(check.box);
@@ -159,7 +159,7 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
         const PlausibleRange* range = HeightRange(item);
         if (!range) continue;
         const HeightCheck& check = kHeightChecks[item];  // in the order of HeightItems()
-        if (check.storeys == 2 && p.StoreyCount != 2) continue;
+        if (check.storeys == kTwoStoreyHouse && p.StoreyCount != kTwoStoreyHouse) continue;
         const bool reported = (check.storeys == 0 || check.storeys == p.StoreyCount) &&
                               (ComboEmpty(p, check.box) ||
                                (!p.ItemControls.CheckBox(check.presentTick) && !p.ItemControls.CheckBox(check.reinforcedTick)));
@@ -185,7 +185,7 @@ void CheckPartWeightRanges(const Project& p, FaultMemo& faults) {
     for (const PartWeightBox& box : PartWeightBoxes()) {
         // A two-storey house reads every box: the 1階屋根 weight is its lean-to roof's.
         const bool upperStorey = box.combo <= 60;
-        if (p.StoreyCount == 1 && upperStorey) continue;
+        if (p.StoreyCount == kOneStoreyHouse && upperStorey) continue;
         const std::string& text = p.ItemControls.ComboBox(box.combo).Text();
         long double weight = 0;
         if (!TryStrToFloat(text, weight) || weight == 0 || Within(PartWeightRange(), weight)) continue;
@@ -198,7 +198,7 @@ void CheckPartWeightRanges(const Project& p, FaultMemo& faults) {
 void CheckElementStrengthRanges(const Project& p, FaultMemo& faults) {
     std::array<bool, 7> placed{};
     for (StoreyNo st : {ST_1F, ST_2F}) {
-        if (st == ST_2F && p.StoreyCount != 2) continue;
+        if (st == ST_2F && p.StoreyCount != kTwoStoreyHouse) continue;
         for (Direction dir : {DIR_X, DIR_Y}) {
             for (const SegmentRecord& device : Used(p.DamperLists[StoreyDirOf(st, dir)]))
                 if (device.kind >= 1 && device.kind <= 6) placed[device.kind] = true;
@@ -370,17 +370,17 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     CheckPartWeights(project, faults);
     CheckHeights(project, faults);
     CheckElementCounts(project, faults);
-    if (project.StoreyCount != 1 && project.StoreyCount != 2) return;
+    if (!IsStoreyCount(project.StoreyCount)) return;
     CheckHeightRanges(project, faults);
     CheckPartWeightRanges(project, faults);
     CheckElementStrengthRanges(project, faults);
     for (const std::string& line : PlanGeometryFaults(project)) faults.Add(line);
-    if (project.StoreyCount == 2) CheckWallRows(project, ST_2F, faults);
+    if (project.StoreyCount == kTwoStoreyHouse) CheckWallRows(project, ST_2F, faults);
     CheckWallRows(project, ST_1F, faults);
     CheckRectAdjacency(RectsOf(project, RL_FloorSpec, ST_1F), "1階床倍率矩形 X", faults);
     CheckRectAdjacency(RectsOf(project, RL_FloorSpec, ST_2F), "2階床倍率矩形 X", faults);
     CheckFloorSpecCodes(RectsOf(project, RL_FloorSpec, ST_1F), 1, faults);
-    if (project.StoreyCount == 2) CheckFloorSpecCodes(RectsOf(project, RL_FloorSpec, ST_2F), 2, faults);
+    if (project.StoreyCount == kTwoStoreyHouse) CheckFloorSpecCodes(RectsOf(project, RL_FloorSpec, ST_2F), 2, faults);
 }
 
 namespace {
@@ -399,12 +399,12 @@ void CheckDamperInput(Project& project, std::vector<std::string>& memo) {
     FaultMemo faults(project, memo);
     const auto& lists = project.DamperLists;
     auto none = [&](StoreyDir sd) { return lists[sd].Count < 1; };
-    if (project.StoreyCount == 2) {
+    if (project.StoreyCount == kTwoStoreyHouse) {
         if (none(SD_2F_X) && none(SD_2F_Y) && none(SD_1F_X) && none(SD_1F_Y))
             faults.Add("制震装置の入力が不十分です");
         for (StoreyDir sd : {SD_2F_X, SD_2F_Y, SD_1F_X, SD_1F_Y})
             CheckOneDeviceType(lists[sd], sd == SD_2F_X || sd == SD_1F_X ? DIR_X : DIR_Y, faults);
-    } else if (project.StoreyCount == 1) {
+    } else if (project.StoreyCount == kOneStoreyHouse) {
         if (none(SD_1F_X) && none(SD_1F_Y)) faults.Add("1階制震装置の入力が不十分です");
         CheckOneDeviceType(lists[SD_1F_X], DIR_X, faults);
         CheckOneDeviceType(lists[SD_1F_Y], DIR_Y, faults);

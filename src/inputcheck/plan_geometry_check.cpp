@@ -95,9 +95,10 @@ private:
 
 std::vector<std::string> PlanGeometryFaults(const Project& p) {
     std::vector<std::string> lines;
-    if (p.StoreyCount != 1 && p.StoreyCount != 2) return lines;
+    if (!IsStoreyCount(p.StoreyCount)) return lines;
     GeometryFaults faults(p, lines);
-    const std::vector<StoreyNo> storeys = p.StoreyCount == 2 ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
+    const std::vector<StoreyNo> storeys =
+        p.StoreyCount == kTwoStoreyHouse ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
     for (StoreyNo st : storeys) {
         faults.Rects(RectsOf(p, RL_RequiredArea, st), st, "必要耐力面積");
         faults.Rects(RectsOf(p, RL_Gravity, st), st, "重心");

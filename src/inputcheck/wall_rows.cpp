@@ -18,7 +18,7 @@ SpanElement Brace(int kind) { return LookUpSpanElement(kBraces, kind); }
 SpanElement ClayWall(int kind) { return LookUpSpanElement(kClayWalls, kind); }
 
 const JointTable& OneStoreyHouseJoints(const Project& p, Direction dir) {
-    if (p.SnowMode != 1) return kJointOneStoreyPart_NoSnow;
+    if (p.Snow != SnowCase::Snow) return kJointOneStoreyPart_NoSnow;
     return dir == DIR_X ? kJointOneStoreyPart_Snow_Koku1 : kJointOneStoreyPart_Snow;
 }
 
@@ -32,7 +32,7 @@ void ApplyBearingElements(Project& p, const RowSet& set, StoreyDir sd) {
                     WallRow::PartitionSpecMark, p);
     ApplySpanElements(set, p.BraceLists[sd], kBracePass, Brace);
     ApplySpanElements(set, p.ClayWallLists[sd], kClayWallPass, ClayWall);
-    if (p.DampingMode == 2)
+    if (p.Damping == DampingMode::With)
         ApplySpanElements(set, p.DamperLists[sd], kDamperPass, [&p, sd](int kind) {
             if (kind >= 1 && kind <= kDamperKinds) p.WallRowDevicesUsed[StoreyOf(sd)] |= 1 << kind;
             return UseDamper(p, kind);
@@ -43,22 +43,22 @@ void ApplyBearingElements(Project& p, const RowSet& set, StoreyDir sd) {
 }
 
 void ApplyFirstStoreyFactors(Project& p, const RowSet& set, Direction dir) {
-    if (p.StoreyCount == 1) {
+    if (p.StoreyCount == kOneStoreyHouse) {
         ApplyDeteriorationFactors(set, kDeteriorationOneStoreyPart, kDeteriorationOneStoreyPart);
         const JointTable& joints = OneStoreyHouseJoints(p, dir);
         ApplyJointFactors(set, joints, joints);
     }
     MarkUnderUpperFloor(set, RectsOf(p, RL_Gravity, ST_1F));
-    if (p.StoreyCount == 2) {
+    if (p.StoreyCount == kTwoStoreyHouse) {
         ApplyDeteriorationFactors(set, kDeteriorationTwoStoreyPart, kDeteriorationOneStoreyPart);
-        const bool snow = p.SnowMode == 1;
+        const bool snow = p.Snow == SnowCase::Snow;
         ApplyJointFactors(set, snow ? kJointTwoStoreyPart_Snow : kJointTwoStoreyPart_NoSnow,
                           snow ? kJointOneStoreyPart_Snow : kJointOneStoreyPart_NoSnow);
     }
 }
 
 void ApplyUpperStoreyFactors(const Project& p, const RowSet& set) {
-    const JointTable& joints = p.SnowMode == 1 ? kJointUpperStorey_Snow : kJointUpperStorey_NoSnow;
+    const JointTable& joints = p.Snow == SnowCase::Snow ? kJointUpperStorey_Snow : kJointUpperStorey_NoSnow;
     ApplyJointFactors(set, joints, joints);
     ApplyDeteriorationFactors(set, kDeteriorationOneStoreyPart, kDeteriorationOneStoreyPart);
 }
@@ -172,7 +172,7 @@ bool BuildUnlessKept(Project& project, StoreyNo storey, Build build) {
 
 // The second-storey rows as a build that makes none leaves them.
 bool BuiltEmpty(const std::optional<WallRowInputs>& builtFrom) {
-    return builtFrom && (builtFrom->storeyCount == 1 || !builtFrom->checkRequested);
+    return builtFrom && (builtFrom->storeyCount == kOneStoreyHouse || !builtFrom->checkRequested);
 }
 
 }  // namespace
@@ -190,12 +190,12 @@ void BuildWallRows_1F(Project& project) {
     // A build of the first storey leaves the second storey empty, and so does
     // every call for a house of one storey, whose second storey nothing builds
     // (the second-storey builder keeps its own rows aside for the next call).
-    if ((built || project.StoreyCount != 2) && !BuiltEmpty(project.WallRowsBuiltFrom[ST_2F]))
+    if ((built || project.StoreyCount != kTwoStoreyHouse) && !BuiltEmpty(project.WallRowsBuiltFrom[ST_2F]))
         SetAsideAndClear(project, ST_2F);
 }
 
 void BuildWallRows_2F(Project& project) {
     BuildUnlessKept(project, ST_2F, [&] {
-        if (project.StoreyCount != 1 && project.InputCheckRequested == 1) BuildSecondStorey(project);
+        if (project.StoreyCount != kOneStoreyHouse && project.InputCheckRequested == 1) BuildSecondStorey(project);
     });
 }

@@ -120,7 +120,7 @@ DeviceValues CalcDeviceValues(const Project& p, StoreyDir list, long double H) {
 }
 
 void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
-    if (p.StoreyCount != 1) return;
+    if (p.StoreyCount != kOneStoreyHouse) return;
     LimitResults& L = p.Limit;
     const bool x = dir == DIR_X;
     const StoreyDir sd = StoreyDirOf(ST_1F, dir);
@@ -160,7 +160,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     L.EditText[x ? 6 : 8] = score.verdict;
     (x ? L.Edit6Color : L.Edit8Color) = score.colour;
     // The score without devices does not stand beside the one with them.
-    if (p.DampingMode == 2) {
+    if (p.Damping == DampingMode::With) {
         L.EditText[x ? 1 : 3] = "";
         L.EditText[x ? 2 : 4] = "";
         (x ? L.Edit2Color : L.Edit4Color) = JudgementColour::White;
@@ -169,7 +169,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
 }
 
 void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
-    if (p.StoreyCount != 2) return;
+    if (p.StoreyCount != kTwoStoreyHouse) return;
     LimitResults& L = p.Limit;
     const bool x = dir == DIR_X;
     const long double H1 = StoreyHeight(p, ST_1F), H2 = StoreyHeight(p, ST_2F);

@@ -74,7 +74,7 @@ std::string UndefinedCaseText(bool oneStorey, Direction dir) {
 }
 
 void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
-    if (p.StoreyCount != 1) return;
+    if (p.StoreyCount != kOneStoreyHouse) return;
     LimitResults& L = p.Limit;
     const DriftValues Q = StoreyCurve(p, ST_1F, dir);
     const long double W = p.Score.PartWeightTable.Cells(16, 4);
@@ -139,7 +139,7 @@ bool CalcStoreyScores_TwoStorey(TextGrid& grid, const StoreyCheckInputs& in) {
 }
 
 void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
-    if (p.StoreyCount != 2) return;
+    if (p.StoreyCount != kTwoStoreyHouse) return;
     LimitResults& L = p.Limit;
     const TwoStoreyRules rules = RulesOf(dir);
     const DriftValues Q1 = StoreyCurve(p, ST_1F, dir);
@@ -147,7 +147,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
     const long double W1 = p.Score.PartWeightTable.Cells(25, 4);
     const long double W2 = p.Score.PartWeightTable.Cells(7, 4);
     const long double H1 = StoreyHeight(p, ST_1F), H2 = StoreyHeight(p, ST_2F);
-    const bool damped = p.DampingMode == 2;
+    const bool damped = p.Damping == DampingMode::With;
 
     TextGrid& grid = dir == DIR_X ? L.StringGrid67 : L.StringGrid68;
     grid.SetColCount(6);
@@ -199,7 +199,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         long double Mus = Div(S * S, inertia);
         if (rules.roundMus) Mus = R(Mus, "0.00");
         const long double Ds = R(Div(inertia, S), "0.00");
-        if (k == 4 && p.DampingMode == 1) {
+        if (k == 4 && p.Damping == DampingMode::Without) {
             keptY1At30 = R(H1 / 30, "0.000");
             keptY2At30 = R(r * keptY1At30, "0.000");
         } else if (k == 4 && damped) {

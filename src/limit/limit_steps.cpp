@@ -55,7 +55,7 @@ StepRegistry::Printer StoreyPrinter(StoreyNo storey, const char* name1F, const c
                                     TextGrid LimitResults::*grid1F, TextGrid LimitResults::*grid2F) {
     return [=](const Project& p, ResultSink& sink) {
         if (storey == ST_1F) Grid(sink, name1F, p.Limit.*grid1F);
-        if (storey == ST_2F || p.StoreyCount == 1) Grid(sink, name2F, p.Limit.*grid2F);
+        if (storey == ST_2F || p.StoreyCount == kOneStoreyHouse) Grid(sink, name2F, p.Limit.*grid2F);
     };
 }
 

@@ -48,7 +48,7 @@ TextGrid& SkeletonGrid(LimitResults& r, StoreyNo storey) {
 }
 
 bool StoreyPresent(const Project& p, StoreyNo storey) {
-    return storey == ST_1F ? p.StoreyCount == 1 || p.StoreyCount == 2 : p.StoreyCount == 2;
+    return storey == ST_1F ? IsStoreyCount(p.StoreyCount) : p.StoreyCount == kTwoStoreyHouse;
 }
 
 void BuildDirection(Project& p, StoreyNo storey, Direction dir, int wallRowCount) {
@@ -197,5 +197,5 @@ std::vector<long double> SortElementRowsByFrameLine(FrameElementTable& elements,
 
 void CalcFrameSkeletonCurves(Project& p, StoreyNo storey) {
     BuildStorey(p, storey);
-    if (storey == ST_1F && p.StoreyCount == 1) BuildStorey(p, ST_2F);
+    if (storey == ST_1F && p.StoreyCount == kOneStoreyHouse) BuildStorey(p, ST_2F);
 }

@@ -111,7 +111,7 @@ void FillCurveGrid(Project& p, StoreyNo storey, const std::array<int, 2>& counts
             for (int c = 2; c <= 12; ++c) grid.Cells(c, row) = curve.Cells(c, i);
             // A run without damping devices keeps the storey strengths for
             // the runs with devices.
-            if (p.DampingMode == 1 && !curve.Cells(9, i).empty()) {
+            if (p.Damping == DampingMode::Without && !curve.Cells(9, i).empty()) {
                 p.Kept.StoreyQ120[sd] = ReadCell(curve.Cells(9, i));
                 p.Kept.StoreyQ30[sd] = ReadCell(curve.Cells(11, i));
             }
@@ -152,7 +152,7 @@ std::array<long double, 5> StoreyCurve(const Project& p, StoreyNo storey, Direct
 }
 
 void CalcStoreyLoadDeformation(Project& p, StoreyNo storey) {
-    if (p.StoreyCount != 1 && p.StoreyCount != 2) return;
-    BuildStorey(p, storey, storey == ST_1F || p.StoreyCount == 2);
-    if (storey == ST_1F && p.StoreyCount == 1) BuildStorey(p, ST_2F, false);
+    if (!IsStoreyCount(p.StoreyCount)) return;
+    BuildStorey(p, storey, storey == ST_1F || p.StoreyCount == kTwoStoreyHouse);
+    if (storey == ST_1F && p.StoreyCount == kOneStoreyHouse) BuildStorey(p, ST_2F, false);
 }

@@ -481,7 +481,7 @@ void PresetFromClass(Project& p, int classIndex) {
     GeneralItemsModel& m = p.ItemControls;
     for (int i = 0; i < 7; ++i) {
         ComboState& box = m.ComboBox(57 + i);
-        if (p.StoreyCount == 1 && i < 4)
+        if (p.StoreyCount == kOneStoreyHouse && i < 4)
             box.SelectItem(-1);
         else
             box.SelectItem(kWeightPresets[classIndex][i]);
@@ -490,7 +490,7 @@ void PresetFromClass(Project& p, int classIndex) {
 
 // The part weights follow the ticked 建物仕様 rows (row 2 last, so it wins).
 void WeightClassPreset(Project& p) {
-    if (p.StoreyCount != 1 && p.StoreyCount != 2) return;
+    if (!IsStoreyCount(p.StoreyCount)) return;
     const GeneralItemsModel& m = p.ItemControls;
     if (m.CheckBox(37) || m.CheckBox(38)) PresetFromClass(p, m.ComboBox(19).ItemIndex());
     if (m.CheckBox(39) || m.CheckBox(40)) PresetFromClass(p, m.ComboBox(20).ItemIndex());
@@ -506,7 +506,7 @@ void WeightClassComboChange(Project& p) {
 
 // A one-storey house has no upper-storey weights.
 void UpperWeightChange(Project& p, int box) {
-    if (p.StoreyCount != 1) return;
+    if (p.StoreyCount != kOneStoreyHouse) return;
     static const char* messages[] = {"平屋のとき2階屋根は「０」入力", "平屋のとき2階外壁は「０」入力",
                                      "平屋のとき2階内壁は「０」入力", "平屋のとき2階床は「０」入力"};
     ShowMessage(messages[box - 57]);

@@ -16,6 +16,7 @@
 
 #include "model/general_items_model.h"
 #include "model/indexed_table.h"
+#include "model/run_modes.h"
 #include "model/storey_dir.h"
 #include "model/wall_row_table.h"
 #include "model/results/kept_values.h"
@@ -141,9 +142,9 @@ struct Project {
     std::uint64_t PlanRevision = 0;
 
     // ---- Calculation control ------------------------------------------------
-    std::int32_t StoreyCount = 0;   // 1 or 2
-    std::int32_t SnowMode = 0;      // 0 no snow, 1 snow case
-    std::int32_t DampingMode = 0;   // 0 check pending, 1 without, 2 with damping devices
+    std::int32_t StoreyCount = 0;   // kOneStoreyHouse or kTwoStoreyHouse
+    SnowCase Snow = SnowCase::NoSnow;
+    DampingMode Damping = DampingMode::Pending;
     std::uint8_t InputCheckRequested = 0;
     std::uint8_t InputErrorFlag = 0;
     std::uint8_t NValueReady = 0;

@@ -112,9 +112,9 @@ void ResetNValueResults(NValueResults& n) {
 }  // namespace
 
 void ResetProjectData(Project& p) {
-    p.StoreyCount = 2;
-    p.SnowMode = 0;
-    p.DampingMode = 0;
+    p.StoreyCount = kTwoStoreyHouse;
+    p.Snow = SnowCase::NoSnow;
+    p.Damping = DampingMode::Pending;
     p.InputErrorFlag = 0;
     p.InputCheckRequested = 0;
     p.BuildingWeightClass = 0;

@@ -117,8 +117,8 @@ WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey) {
     in.storeyCount = project.StoreyCount;
     in.gridModule = project.GridModule;
     in.checkRequested = project.InputCheckRequested == 1;
-    in.snow = project.SnowMode == 1;
-    in.damped = project.DampingMode == 2;
+    in.snow = project.Snow == SnowCase::Snow;
+    in.damped = project.Damping == DampingMode::With;
     return in;
 }
 

@@ -128,8 +128,8 @@ struct WallRowInputs {
     std::int32_t storeyCount = 0;
     std::int32_t gridModule = 0;
     bool checkRequested = false;  // InputCheckRequested 1: rows are built at all
-    bool snow = false;            // SnowMode 1
-    bool damped = false;          // DampingMode 2: the damping devices count
+    bool snow = false;            // SnowCase::Snow
+    bool damped = false;          // DampingMode::With: the damping devices count
     bool operator==(const WallRowInputs&) const = default;
 };
 
@@ -140,7 +140,7 @@ WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey);
 
 // The rows of the storey in place were built from inputs equal to the present
 // ones (plan revision and element lists, the element values, storey count,
-// grid module, InputCheckRequested, SnowMode 1, DampingMode 2), so building
+// grid module, InputCheckRequested, the snow case, DampingMode::With), so building
 // them now would give the same rows. To ask it for other choices than the
 // present ones (say, the choices of the next run), compare
 // project.WallRowsBuiltFrom[storey] with WallRowInputsOf(project, storey)

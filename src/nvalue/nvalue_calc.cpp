@@ -131,16 +131,14 @@ struct LoadCase {
 };
 
 // B1 and the long-term load coefficient L of a joint; a column that carries
-// upper-storey columns takes the lower-storey values. No case for a snow mode
-// other than 0 and 1.
-std::optional<LoadCase> LoadCaseOf(const Project& p, bool corner, bool carriesUpper) {
-    if (p.SnowMode != 0 && p.SnowMode != 1) return std::nullopt;
+// upper-storey columns takes the lower-storey values.
+LoadCase LoadCaseOf(const Project& p, bool corner, bool carriesUpper) {
     LoadCase c;
     c.b1 = corner ? 0.8L : 0.5L;
     c.b1Text = corner ? "0.8" : "0.5";
     const long double base = carriesUpper ? (corner ? 1.0L : 1.6L) : (corner ? 0.4L : 0.6L);
     const std::string baseText = carriesUpper ? (corner ? "1.0" : "1.6") : (corner ? "0.4" : "0.6");
-    if (p.SnowMode == 0) {
+    if (p.Snow == SnowCase::NoSnow) {
         c.l = base;
         c.lText = "1.96x" + baseText;
     } else {
@@ -447,7 +445,7 @@ void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
             WriteRowHead(row, ST_1F, dir, col.line, col.position, col.corner, col.pw);
             corner = col.corner == 1;
         }
-        const auto load = corner ? LoadCaseOf(project, *corner, false) : std::nullopt;
+        const auto load = corner ? std::optional(LoadCaseOf(project, *corner, false)) : std::nullopt;
         if (load) {
             row[nrs::B1] = load->b1Text;
             row[nrs::LoadTerm] = load->lText;
@@ -554,13 +552,8 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
         const LinkedColumn col = LinkRowAt(link, n);
         if (col.line > 0) WriteRowHead(row, ST_1F, dir, col.line, col.position, col.corner, col.pw);
         const std::vector<UpperColumnLink>& carried = links[std::size_t(n - 1)];
-        std::optional<LoadCase> load;
-        if (col.position != 0) {
-            load = LoadCaseOf(project, col.corner == 1, !carried.empty());
-            if (!load) continue;
-        } else {
-            load = LoadCase{0, "", 0, ""};
-        }
+        const LoadCase load =
+            col.position != 0 ? LoadCaseOf(project, col.corner == 1, !carried.empty()) : LoadCase{0, "", 0, ""};
         // Pieces of strings 8 to 12 and force terms by group: slots 1-2,
         // slot 3, slots 4-5; a group with more columns takes more pieces.
         struct Piece {
@@ -600,12 +593,12 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
             }
             row[s] = joined;
         }
-        row[nrs::B1] = load->b1Text;
-        row[nrs::LoadTerm] = load->lText;
-        long double sum = (StrToFloat(row[nrs::Pw1]) + col.correction) * load->b1;
+        row[nrs::B1] = load.b1Text;
+        row[nrs::LoadTerm] = load.lText;
+        long double sum = (StrToFloat(row[nrs::Pw1]) + col.correction) * load.b1;
         for (const auto& group : groups)
             for (const Piece& piece : group) sum += piece.term;
-        const long double to = (sum - 1.96L * load->l) * 2.7L;
+        const long double to = (sum - 1.96L * load.l) * 2.7L;
         row[nrs::To] = FormatFloat("0.00", to);
         if (!(col.line > 0)) continue;
         const PlanPoint at = PlanPointOf(dir, col.line, col.position);
@@ -619,7 +612,7 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
 void CalcNValue(Project& project, Direction dir) {
     NValueResults& t = project.NValue;
     ClearDirection(t, dir);
-    if (project.StoreyCount != 1 && project.StoreyCount != 2) return;
+    if (!IsStoreyCount(project.StoreyCount)) return;
     auto columnsAndCorners = [&](StoreyNo storey) {
         ConvertWallRows(project, storey, dir);
         BuildColumnRecords(project, storey, dir);
@@ -627,7 +620,7 @@ void CalcNValue(Project& project, Direction dir) {
         FindOutlineCorners(project, storey);
         MarkCornerColumns(project, storey, dir);
     };
-    if (project.StoreyCount == 2) {
+    if (project.StoreyCount == kTwoStoreyHouse) {
         columnsAndCorners(ST_2F);
         WriteUpperRowHeads(project, dir);
         CalcBraceCorrection(project, ST_2F, dir);
@@ -638,7 +631,7 @@ void CalcNValue(Project& project, Direction dir) {
     CalcBraceCorrection(project, ST_1F, dir);
     const UpperColumnLinks links = LinkUpperColumns(project, dir);
     BuildFrameLines(project, dir);
-    if (project.StoreyCount == 1) CalcTopStoreyForce(project, ST_1F, dir);
+    if (project.StoreyCount == kOneStoreyHouse) CalcTopStoreyForce(project, ST_1F, dir);
     else CalcLowerStoreyForce(project, dir, links);
     CountRows(NValueTablesOf(t, ST_1F, dir));
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/run_modes.h"
+
 namespace {
 
 constexpr int kGridCols = 14;
@@ -28,8 +30,8 @@ struct Block {
 
 void FillNValueGrid(NValueResults& t, int storeyCount) {
     std::vector<Block> blocks;
-    if (storeyCount == 1) blocks = {{ST_1F, DIR_X, false}, {ST_1F, DIR_Y, false}};
-    else if (storeyCount == 2)
+    if (storeyCount == kOneStoreyHouse) blocks = {{ST_1F, DIR_X, false}, {ST_1F, DIR_Y, false}};
+    else if (storeyCount == kTwoStoreyHouse)
         blocks = {{ST_2F, DIR_X, false}, {ST_1F, DIR_X, true}, {ST_2F, DIR_Y, false}, {ST_1F, DIR_Y, true}};
     else return;
 

@@ -12,12 +12,12 @@ namespace {
 class KeptCalculationState {
 public:
     explicit KeptCalculationState(Project& p)
-        : p_(p), requested_(p.InputCheckRequested), fault_(p.InputErrorFlag), damping_(p.DampingMode),
+        : p_(p), requested_(p.InputCheckRequested), fault_(p.InputErrorFlag), damping_(p.Damping),
           unitWeights_(p.Score.PartUnitWeights), areas_(p.Score.PartAreas) {}
     ~KeptCalculationState() {
         p_.InputCheckRequested = requested_;
         p_.InputErrorFlag = fault_;
-        p_.DampingMode = damping_;
+        p_.Damping = damping_;
         p_.Score.PartUnitWeights = unitWeights_;
         p_.Score.PartAreas = areas_;
     }
@@ -27,7 +27,7 @@ public:
 private:
     Project& p_;
     std::uint8_t requested_, fault_;
-    std::int32_t damping_;
+    DampingMode damping_;
     decltype(ScoreResults::PartUnitWeights) unitWeights_;
     decltype(ScoreResults::PartAreas) areas_;
 };
@@ -45,7 +45,7 @@ void EmptyResults(Project& p) {
 bool BuildAndCheck(Project& p, const StepRegistry& steps, std::vector<std::string>& faults) {
     KeptCalculationState kept(p);
     p.InputCheckRequested = 1;
-    p.DampingMode = 1;
+    p.Damping = DampingMode::Without;
     for (StoreyNo storey : {ST_1F, ST_2F}) steps.Run({StepKind::BuildWallRows, storey}, p);
     steps.RunCheck(CheckKind::InputCompleteness, p, faults);
     return p.InputErrorFlag != 1;

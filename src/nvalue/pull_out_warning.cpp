@@ -1,5 +1,6 @@
 #include "nvalue/pull_out_warning.h"
 
+#include "model/run_modes.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 
@@ -15,7 +16,7 @@ std::string ColumnName(const HardwareClassEntry& e) {
 }  // namespace
 
 std::optional<std::string> PullOutWarningText(const NValueResults& n, int storeyCount) {
-    const int storeys = storeyCount == 2 ? 2 : 1;
+    const int storeys = storeyCount == kTwoStoreyHouse ? 2 : 1;
     for (int s = 0; s < storeys; ++s)
         for (Direction dir : {DIR_X, DIR_Y}) {
             const StoreyDir sd = StoreyDirOf(StoreyNo(s), dir);

@@ -170,12 +170,13 @@ std::vector<TableStep> ResponseTableSteps(const TextGrid LimitResults::*grid, Di
 
 SheetFrameParams ResponseSheetFrame(int storeys, Direction dir) {
     const std::string d = DirectionSuffix(dir);
-    return ResponseFrame(storeys == 1 ? "制震なし応答（平屋" + d + "方向・雪なし) " : "応答計算（２階建" + d + "方向・雪なし) ");
+    return ResponseFrame(storeys == kOneStoreyHouse ? "制震なし応答（平屋" + d + "方向・雪なし) "
+                                                    : "応答計算（２階建" + d + "方向・雪なし) ");
 }
 
 void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys, Direction dir) {
     const bool x = dir == DIR_X;
-    if (storeys == 1) {
+    if (storeys == kOneStoreyHouse) {
         std::vector<TableStep> steps =
             ResponseTableSteps(x ? &LimitResults::StringGrid65 : &LimitResults::StringGrid66, dir, 120, 22, 2990);
         // The score box and the score line at Y(22) + 10.
@@ -251,14 +252,14 @@ void AddDampedHalf(std::vector<TableStep>& steps, const LimitResults& results, c
 }  // namespace
 
 SheetFrameParams DampingResponseSheetFrame(int storeys, Direction dir) {
-    if (storeys == 1) return ResponseFrame("制震応答（平屋・雪なし) ");
+    if (storeys == kOneStoreyHouse) return ResponseFrame("制震応答（平屋・雪なし) ");
     return ResponseFrame(dir == DIR_X ? "制震補強-2（X方向・雪なし) " : "制震補強-4（Y方向・雪なし) ");
 }
 
 void DrawDampingResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results, int storeys,
                              Direction dir) {
     std::vector<TableStep> steps;
-    if (storeys == 1) {
+    if (storeys == kOneStoreyHouse) {
         for (const DampedHalf& h : kDampedHalves) AddDampedHalf(steps, results, h);
         DrawTableSteps(c, pos, results, steps);
         return;

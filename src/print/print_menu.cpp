@@ -7,7 +7,7 @@
 
 namespace {
 
-// The first tab of a calculated one-storey house, damping mode 0 or 1.
+// The first tab of a calculated one-storey house without damping devices.
 const std::vector<PrintMenuItem> kOneStoreyItems = {
     {"一般事項・補強方針", "PrintGeneralItemsSheet"},
     {"1階柱・壁伏図", "PrintWallColumnPlan_1F"},
@@ -106,36 +106,36 @@ int CalculatedStoreys(const std::array<long double, 4>& storeyDirResult) {
 
 PrintMenuLists BuildPrintMenuLists(int storeyCount,
                                    const std::array<long double, 4>& storeyDirResult,
-                                   int dampingMode, const std::vector<std::string>& frameLines) {
+                                   DampingMode damping, const std::vector<std::string>& frameLines) {
     PrintMenuLists lists;
-    const bool withoutDamping = dampingMode == 0 || dampingMode == 1;
-    if (storeyCount == 1) {
+    const bool damped = damping == DampingMode::With;
+    if (storeyCount == kOneStoreyHouse) {
         const int calculated = Calculated1F(storeyDirResult);
         if (calculated == 0) {
             lists.checkButtonsEnabled = true;
             lists.tab1 = Slice(kOneStoreyItems, 0, 5);
-        } else if (withoutDamping) {
+        } else if (!damped) {
             lists.checkButtonsEnabled = true;
             lists.tab1 = kOneStoreyItems;
             lists.tab2 = {kHardwarePlan_1F};
             AppendFrameLines(lists.tab2, frameLines);
-        } else if (dampingMode == 2) {
+        } else {
             lists.checkButtonsEnabled = true;
             lists.tab1 = Slice(kOneStoreyItems, 0, 19);
             lists.tab1.push_back(kOneStoreyDampingItem);
             lists.tab2 = {kHardwarePlan_1F};
         }
-    } else if (storeyCount == 2) {
+    } else if (storeyCount == kTwoStoreyHouse) {
         const int calculated = CalculatedStoreys(storeyDirResult);
         if (calculated == 0) {
             lists.checkButtonsEnabled = true;
             // The plans: the one-storey items 0..4 and the second storey's three.
             lists.tab1 = Slice(kOneStoreyItems, 0, 5);
             Append(lists.tab1, Slice(kSecondStoreyItems, 0, 3));
-        } else if (calculated == 2 && (withoutDamping || dampingMode == 2)) {
+        } else if (calculated == 2) {
             lists.checkButtonsEnabled = true;
             lists.tab1 = TwoStoreyItems();
-            if (dampingMode == 2) {
+            if (damped) {
                 lists.tab1.resize(30);
                 Append(lists.tab1, kTwoStoreyDampingItems);
             }
@@ -156,10 +156,9 @@ std::vector<std::string> FrameLineListNames(const Table<std::string, 0, 599>& fr
     return xFrames;
 }
 
-std::optional<std::pair<std::string, std::string>> PrintMenuTabCaptions(int snowMode) {
-    if (snowMode == 0) return std::pair<std::string, std::string>{"診断・補強（雪なし）", "診断用Ｎ値（雪なし）"};
-    if (snowMode == 1) return std::pair<std::string, std::string>{"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"};
-    return std::nullopt;
+std::pair<std::string, std::string> PrintMenuTabCaptions(SnowCase snow) {
+    if (snow == SnowCase::NoSnow) return {"診断・補強（雪なし）", "診断用Ｎ値（雪なし）"};
+    return {"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"};
 }
 
 const std::vector<std::string>& PrintRoutineRegistry::RoutineNames() {

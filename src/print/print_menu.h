@@ -5,12 +5,12 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/indexed_table.h"
+#include "model/run_modes.h"
 
 struct PrintContext;
 
@@ -36,15 +36,15 @@ int CalculatedStoreys(const std::array<long double, 4>& storeyDirResult);
 // storey calculated lists nothing.
 PrintMenuLists BuildPrintMenuLists(int storeyCount,
                                    const std::array<long double, 4>& storeyDirResult,
-                                   int dampingMode, const std::vector<std::string>& frameLines);
+                                   DampingMode damping, const std::vector<std::string>& frameLines);
 
 // The names of the frame lines in list order: the lines of the X-direction
 // frames (entries 300..599), then those of the Y-direction frames (0..299),
 // empty entries left out.
 std::vector<std::string> FrameLineListNames(const Table<std::string, 0, 599>& frameLineNames);
 
-// The tab captions for the snow case; none for another SnowMode.
-std::optional<std::pair<std::string, std::string>> PrintMenuTabCaptions(int snowMode);
+// The tab captions for the snow case.
+std::pair<std::string, std::string> PrintMenuTabCaptions(SnowCase snow);
 
 // A sheet's print routine: prints one sheet as one job; the N-value sheet
 // takes its item's text.

@@ -123,8 +123,8 @@ void DrawNValueElevation(Canvas& c, const PagePos& pos, const Project& project,
     if (!layout) return;
     DrawFrame(c, pos, *layout);
     // A one-storey house leaves the upper band empty.
-    if (project.StoreyCount == 2) DrawColumns(c, pos, project, *layout, line.lineName, ST_2F);
-    if (project.StoreyCount == 1 || project.StoreyCount == 2)
+    if (project.StoreyCount == kTwoStoreyHouse) DrawColumns(c, pos, project, *layout, line.lineName, ST_2F);
+    if (IsStoreyCount(project.StoreyCount))
         DrawColumns(c, pos, project, *layout, line.lineName, ST_1F);
 }
 

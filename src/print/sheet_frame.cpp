@@ -3,11 +3,9 @@
 #include "model/project_data.h"
 #include "platform/numbers.h"
 
-std::string SheetTitle::For(int snowMode) const {
+std::string SheetTitle::For(SnowCase snowCase) const {
     if (fixed) return noSnow;
-    if (snowMode == 0) return noSnow;
-    if (snowMode == 1) return snow;
-    return {};
+    return snowCase == SnowCase::Snow ? snow : noSnow;
 }
 
 std::tm LocalNow() {
@@ -50,7 +48,7 @@ void SheetJob::FrameTexts(const SheetFrameParams& params) {
     Canvas& c = *canvas_;
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(12);
-    c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(context_.project.SnowMode));
+    c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(context_.project.Snow));
 
     c.Font.SetSize(10);
     c.TextOut(pos_.T(params.planNameX), pos_.T(params.titleY),

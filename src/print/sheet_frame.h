@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/run_modes.h"
 #include "platform/canvas.h"
 #include "print/page_coords.h"
 #include "print/print_target.h"
@@ -26,7 +27,7 @@ inline const SheetHeader kHeaderZumorinPlan2{"Zumorin　　計画名：", ""};
 inline const SheetHeader kHeaderZumorinPlanSpaces{"Zumorin     計画名：", ""};
 inline const SheetHeader kHeaderZumorinProperty{"Zumorin　　　物件名：", "邸　　"};
 
-// One fixed title, or one per snow case (no title for any other SnowMode).
+// One fixed title, or one per snow case.
 struct SheetTitle {
     std::string noSnow, snow;
     bool fixed = false;
@@ -35,7 +36,7 @@ struct SheetTitle {
     static SheetTitle BySnow(std::string noSnow, std::string snow) {
         return {std::move(noSnow), std::move(snow), false};
     }
-    std::string For(int snowMode) const;
+    std::string For(SnowCase snowCase) const;
 };
 
 enum class PageDimension { Width, Height };

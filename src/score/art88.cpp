@@ -17,8 +17,8 @@ constexpr int kLast2FPart = 7;
 }  // namespace
 
 void CalcSelfWeights_Art88(Project& p, TextGrid& grid) {
-    const bool two = p.StoreyCount == 2;
-    if (!two && p.StoreyCount != 1) return;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
+    if (!two && p.StoreyCount != kOneStoreyHouse) return;
     // Wall areas grow with the storey heights: a storey without height would
     // weigh too little and score too high.
     const SelectedHeights heights = HeightsOf(p);
@@ -121,7 +121,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
     v.Fill(0);
     v.Cells(1, 1) = 2.0L;
     v.Cells(1, 2) = 1.0L;
-    const bool two = p.StoreyCount == 2;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Score.RtFactor;
     // Columns 5 to 10 of storey j from its ΣWi and αi (T only for the 2F).
     auto shear = [&](int j, long double ai) {
@@ -145,7 +145,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
         const long double a2 = v.Cells(4, 1);
         shear(1, RoundText(1.0L + (1.0L / std::sqrt(a2) - a2) * (2.0L * t) / (1.0L + 3.0L * t), "0.000"));
         shear(2, 1.0L);
-    } else if (p.StoreyCount == 1) {
+    } else if (p.StoreyCount == kOneStoreyHouse) {
         const long double w = p.Score.PartWeightTable.Cells(16, StoreyWeight);
         if (!(w > 0)) throw ScoreInputError();
         v.Cells(2, 2) = w;
@@ -158,7 +158,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
     EmptyCells(grid, 1, 9, 1, 2);
     grid.Cells(0, 1) = "　2";
     grid.Cells(0, 2) = "　1";
-    if (two || p.StoreyCount == 1)
+    if (two || p.StoreyCount == kOneStoreyHouse)
         for (int j = two ? 1 : 2; j <= 2; ++j)
             for (int c = 1; c <= 9; ++c) grid.Cells(c, j) = FormatChecked("0.000", v.Cells(c + 1, j));
     const char* const header2[] = {"　階", "　Wi (kN)", " ΣWi", "　αi", "　Ai ",

@@ -174,11 +174,11 @@ void CalcPlanExtents(Project& p) {
             if (column.x > 0 && column.x > maxX) maxX = column.x;
         }
     };
-    if (p.StoreyCount == 1) {
+    if (p.StoreyCount == kOneStoreyHouse) {
         f.PlanExtentMinY = 1260;
         f.PlanExtentMaxX = 72;
         scan(ST_1F, f.PlanExtentMaxX, f.PlanExtentMinY);
-    } else if (p.StoreyCount == 2) {
+    } else if (p.StoreyCount == kTwoStoreyHouse) {
         f.PlanExtentMinY_1F = f.PlanExtentMinY_2F = 1566;
         f.PlanExtentMaxX_1F = f.PlanExtentMaxX_2F = 72;
         scan(ST_1F, f.PlanExtentMaxX_1F, f.PlanExtentMinY_1F);
@@ -298,7 +298,8 @@ void CalcEccentricity(Project& p, StoreyNo st) {
     g.GravityRectMomentsY[21] = R2(sumY);
     if (rules.addsUpperStorey) {
         // A one-storey house has no upper weights, whatever an earlier project left.
-        const GravityRectTablesType upper = p.StoreyCount == 2 ? f.GravityRectTables[ST_2F] : GravityRectTablesType{};
+        const GravityRectTablesType upper =
+            p.StoreyCount == kTwoStoreyHouse ? f.GravityRectTables[ST_2F] : GravityRectTablesType{};
         g.GravityRectAreas[22] = R2(g.GravityRectAreas[21] + upper.GravityRectAreas[21]);
         g.GravityRectMomentsX[22] = R2(g.GravityRectMomentsX[21] + upper.GravityRectMomentsX[21]);
         g.GravityRectMomentsY[22] = R2(g.GravityRectMomentsY[21] + upper.GravityRectMomentsY[21]);
@@ -306,7 +307,7 @@ void CalcEccentricity(Project& p, StoreyNo st) {
             centre.x = R2(g.GravityRectMomentsX[22] / g.GravityRectAreas[22]);
             centre.y = R2(g.GravityRectMomentsY[22] / g.GravityRectAreas[22]);
         }
-    } else if (p.StoreyCount == 2 && g.GravityRectAreas[21] > 0) {
+    } else if (p.StoreyCount == kTwoStoreyHouse && g.GravityRectAreas[21] > 0) {
         centre.x = R2(g.GravityRectMomentsX[21] / g.GravityRectAreas[21]);
         centre.y = R2(g.GravityRectMomentsY[21] / g.GravityRectAreas[21]);
     }
@@ -333,7 +334,7 @@ void FillGravityCentreTable(Project& p, StoreyNo st) {
     // Every cell the table owns starts empty, so fewer rectangles than last
     // time or a centroid on an axis leave no older number behind.
     constexpr int kRows = 25;
-    if (st == ST_2F && p.StoreyCount == 1) {
+    if (st == ST_2F && p.StoreyCount == kOneStoreyHouse) {
         ClearUpperStorey(f);
         grid = TextGrid(2, kRows);  // as before any calculation
         return;

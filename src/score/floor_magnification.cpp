@@ -85,7 +85,7 @@ const char* BraceSpecMagnification(int subSpec) {
 
 void BuildFloorMagnificationRows(Project& p) {
     const long double module = ModuleLength(p.GridModule);
-    if (p.StoreyCount == 2) {
+    if (p.StoreyCount == kTwoStoreyHouse) {
         BuildStorey(RectsOf(p, RL_FloorSpec, ST_2F), 2, module, p.Score.FloorMagRows[ST_2F], p.Score.FloorMagRowCount[ST_2F]);
     } else {
         // No second storey: no second-storey rows of an earlier run stay.
@@ -107,9 +107,9 @@ void CalcAverageFloorMagnification(Project& p, TextGrid& grid) {
     for (int c = 0; c < 10; ++c) grid.Cells(c, 0) = header[c];
     p.Score.AverageFloorMagnification[ST_1F] = 0;
     p.Score.AverageFloorMagnification[ST_2F] = 0;
-    if (p.StoreyCount == 1) {
+    if (p.StoreyCount == kOneStoreyHouse) {
         p.Score.AverageFloorMagnification[ST_1F] = ListStorey(p.Score.FloorMagRows[ST_1F], count1, 0, "1F", grid);
-    } else if (p.StoreyCount == 2) {
+    } else if (p.StoreyCount == kTwoStoreyHouse) {
         p.Score.AverageFloorMagnification[ST_2F] = ListStorey(p.Score.FloorMagRows[ST_2F], count2, 0, "2F", grid);
         p.Score.AverageFloorMagnification[ST_1F] = ListStorey(p.Score.FloorMagRows[ST_1F], count1, count2, "1F", grid);
     }

@@ -32,7 +32,7 @@ long double BoxValue(const Project& p, int box) {
 // Snow load on a roof of angle theta; a roof too steep to hold snow
 // (cos 1.5θ <= 0) carries none.
 long double SnowLoad(const Project& p, long double theta) {
-    if (p.SnowMode != 1) return 0;
+    if (p.Snow != SnowCase::Snow) return 0;
     const long double factor = std::cos(1.5L * theta);
     if (!(factor > 0)) return 0;
     return std::sqrt(factor) * 30.0L * 0.35L * p.SnowDepth / 1000.0L;
@@ -144,7 +144,7 @@ void CalcPartUnitWeights(Project& p) {
     const long double theta2 = std::atan(h.slope2F / 10.0L);
     const long double theta1 = std::atan(h.slope1F / 10.0L);
     Table<long double, 1, 25> w{};
-    const bool two = p.StoreyCount == 2;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     if (two) {
         w[1] = RoofWeight(p, 57, theta2);
         w[2] = w[4] = w[8] = BoxValue(p, 58);
@@ -168,7 +168,7 @@ void CalcPartAreas(Project& p) {
 
     const long double module = ModuleLength(p.GridModule);
     const long double square = ModuleSquareMetres(p.GridModule);
-    const bool two = p.StoreyCount == 2;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     Table<long double, 1, 25> a{};
     a[1] = RoofArea(RectsOf(p, RL_FloorSpec, ST_2F), false, h.overhang2F, h.selected, module, square);
     a[2] = GableArea(p, ST_2F, 1, 2, h.slope2F, module);

@@ -109,7 +109,7 @@ void ClearRequiredStrengthGrids(Project& p, TextGrid& grid51, TextGrid& grid52, 
 
 void CalcRequiredAreas(Project& p) {
     const long double module = ModuleLength(p.GridModule);
-    const bool two = p.StoreyCount == 2;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     if (two) {
         p.Score.AreaA2 = MeasureStorey(RectsOf(p, RL_RequiredArea, ST_2F), kKinds2F, module, p.Score.RequiredAreaRows[ST_2F], true);
         p.Score.RequiredAreaRowCount[ST_2F] = UsedCount(RectsOf(p, RL_RequiredArea, ST_2F));
@@ -131,7 +131,7 @@ void FillRequiredAreaGrid(Project& p, TextGrid& grid) {
     grid.Cells(2, 0) = "形状係数用短辺長さ(m)";
     grid.Cells(0, 1) = "　　2F";
     grid.Cells(0, 2) = "　　1F";
-    if (p.StoreyCount == 2) {
+    if (p.StoreyCount == kTwoStoreyHouse) {
         grid.Cells(1, 1) = " A2 =" + FormatChecked("0.00", p.Score.AreaA2);
         grid.Cells(1, 2) = " A1 =" + FormatChecked("0.00", p.Score.AreaA1);
         const int last = p.Score.RequiredAreaRowCount[ST_2F];
@@ -160,12 +160,12 @@ void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
         }
         if (count >= 1) grid.Cells(6, first + count) = Field(rows, count, Total);
     };
-    if (p.StoreyCount == 2) block(p.Score.RequiredAreaRows[ST_2F], 0, a, "2F");
+    if (p.StoreyCount == kTwoStoreyHouse) block(p.Score.RequiredAreaRows[ST_2F], 0, a, "2F");
     block(p.Score.RequiredAreaRows[ST_1F], a, b, "1F");
 }
 
 long double SnowLoadOfRun(const Project& p) {
-    if (p.SnowMode != 1) return 0;
+    if (p.Snow != SnowCase::Snow) return 0;
     long double ws = p.SnowLoadAddition;
     if (p.ItemControls.CheckBox(69) || p.ItemControls.CheckBox(70))
         for (const SnowDepthRow& row : kSnowDepthRows)
@@ -177,7 +177,7 @@ void CalcRequiredStrength_FloorLoad(Project& p) {
     if (!(p.Score.AreaA1 > 0)) throw ScoreInputError();
     p.Score.FloorLoadRfl = RoundText(p.Score.AreaA2 / p.Score.AreaA1, "0.00");
     const WeightClass* wc = ClassOf(p);
-    const bool two = p.StoreyCount == 2;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     if (!two) {
         p.Score.FloorLoadRfl = 1.0L;
         p.Score.FloorLoadQKfl1 = 1.0L;
@@ -210,7 +210,7 @@ void FillRflGrid(const Project& p, TextGrid& grid) {
     EmptyCells(grid, 1, 2, 1, 1);
     if (const WeightClass* wc = ClassOf(p))
         for (int c = 0; c < 3; ++c) grid.Cells(c, 0) = wc->header[c];
-    if (p.StoreyCount == 2) {
+    if (p.StoreyCount == kTwoStoreyHouse) {
         const int last = p.Score.RequiredAreaRowCount[ST_1F];
         long double total = 0;
         if (last >= 1 && TryStrToFloat(Field(p.Score.RequiredAreaRows[ST_1F], last, Total), total) && total > 0) {
@@ -229,7 +229,7 @@ void FillShapeFactorGrid(const Project& p, TextGrid& grid) {
     const char* const header[] = {"形状係数用短辺長さ", "　4m未満", " 4m以上6m未満", "　6m以上"};
     for (int c = 0; c < 4; ++c) grid.Cells(c, 0) = header[c];
     grid.Cells(0, 1) = "形状割増係数(Cd)";
-    if (p.StoreyCount == 2) {
+    if (p.StoreyCount == kTwoStoreyHouse) {
         constexpr long double kFactors[] = {1.3L, 1.15L, 1.0L};
         const char* const texts[] = {"    1.3", "    1.15", "    1.0"};
         for (int c = 1; c <= 3; ++c) {
@@ -251,7 +251,7 @@ void FillRequiredStrengthGrid(const Project& p, TextGrid& grid) {
     const WeightClass* wc = ClassOf(p);
     if (!wc) return;
     const int row = p.BuildingWeightClass;
-    if (p.StoreyCount == 2) {
+    if (p.StoreyCount == kTwoStoreyHouse) {
         grid.Cells(1, row) = wc->formula[0] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_2F]);
         grid.Cells(2, row) = wc->formula[1] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_1F]);
         if (row == 1) grid.Select(1, 1);

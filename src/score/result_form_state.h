@@ -4,8 +4,9 @@
 // limit-strength buttons and edits take input, and the page captions. Plain
 // data, so the rules hold the same with or without a window.
 #include <array>
-#include <optional>
 #include <string>
+
+#include "model/run_modes.h"
 
 struct ScoreWindowState {
     bool SecondStoreyPages = true;                       // TabSheet20..23 (TabSheet10..13 always show)
@@ -18,15 +19,15 @@ struct ScoreWindowState {
 };
 
 // The window comes up: the response pages of the kind of run.
-void ApplyScoreWindowShow(ScoreWindowState& state, int storeyCount, int dampingMode);
+void ApplyScoreWindowShow(ScoreWindowState& state, int storeyCount, DampingMode damping);
 // The window becomes the active one: the storey pages, one response page and
 // the enabled buttons and edits of a one-storey run, the captions of the
 // snow case. A state it has no rule for stays as it is.
-void ApplyScoreWindowActivate(ScoreWindowState& state, int storeyCount, int dampingMode, int snowMode);
+void ApplyScoreWindowActivate(ScoreWindowState& state, int storeyCount, DampingMode damping, SnowCase snow);
 
 // Pixels a wheel turn of `delta` scrolls the plans by (a notch of 120 gives 30).
 constexpr int WheelScrollPixels(int delta) { return delta / 4; }
 
 // The captions of the detail window's two pages (1F, 2F) for the snow case and
-// damping mode; none for a snow mode it does not know.
-std::optional<std::array<std::string, 2>> WallTallyPageCaptions(int snowMode, int dampingMode);
+// damping mode.
+std::array<std::string, 2> WallTallyPageCaptions(SnowCase snow, DampingMode damping);

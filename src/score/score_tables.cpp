@@ -44,8 +44,8 @@ void CalcStiffnessRatioFs(Project& p) {
     for (int c = 1; c <= 4; ++c) g.Cells(c, 1) = c % 2 ? "1F" : "2F";
     f.StiffnessRatioValues.Fill(0);
     f.FsFactor.Fill(0);
-    if (p.StoreyCount != 1 && p.StoreyCount != 2) return;
-    const bool two = p.StoreyCount == 2;
+    if (!IsStoreyCount(p.StoreyCount)) return;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     const std::vector<StoreyNo> storeys = two ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
     for (Direction dir : {DIR_X, DIR_Y}) {
         // Value slots: rs 0..3 and Rs 6..9 in the order 2F X, 1F X, 2F Y, 1F Y; the mean at 4 + dir.
@@ -86,7 +86,8 @@ void CalcStiffnessRatioFs(Project& p) {
 void CalcStoreyStrengths(Project& p) {
     ScoreResults& f = p.Score;
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
-        f.PossessedStrength[sd] = StoreyOf(sd) == ST_1F || p.StoreyCount == 2 ? R2(StrengthTotal(f, sd)) : 0;
+        f.PossessedStrength[sd] =
+            StoreyOf(sd) == ST_1F || p.StoreyCount == kTwoStoreyHouse ? R2(StrengthTotal(f, sd)) : 0;
 }
 
 int FloorClassOf(long double magnification) {
@@ -132,7 +133,7 @@ void CalcFeTable(Project& p) {
         for (int k = 0; k < 3; ++k) g.Cells(0, b.firstRow + k) = floorTitles[k];
         // A one-storey house has no second storey to reduce.
         f.FeFactor[b.sd] = 1.0L;
-        if (StoreyOf(b.sd) == ST_2F && p.StoreyCount == 1) continue;
+        if (StoreyOf(b.sd) == ST_2F && p.StoreyCount == kOneStoreyHouse) continue;
         const long double re = f.EccentricityRatio[b.sd];
         const int floorClass = FloorClassOf(f.AverageFloorMagnification[StoreyOf(b.sd)]);
         f.FeFactor[b.sd] = FeOf(floorClass, re);
@@ -145,7 +146,7 @@ void CalcScoreTable(Project& p, ScoreMethod method) {
     TextGrid& g = (method == ScoreMethod::FloorLoad ? f.FloorLoadScoreGrid : f.Art88ScoreGrid) = TextGrid(5, 9, 1, 2);
     Titles(g, {"方向", "階", "必要耐力(kN)", "耐力", "剛性率低減(Fs)", "偏心率・床仕様低減(Fe)", "保有する耐力(kN)",
                "評点(保耐/必耐)", "上部構造評点"});
-    const bool two = p.StoreyCount == 2;
+    const bool two = p.StoreyCount == kTwoStoreyHouse;
     f.StoreyDirScore.Fill(0);
     // Qi of the Art. 88 table: storey row 1 is the second storey, row 2 the first.
     auto required = [&f, method](StoreyNo st) {

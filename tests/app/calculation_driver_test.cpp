@@ -21,6 +21,15 @@ const char* FormName(ResultForm f) {
     return "?";
 }
 
+const char* DampingName(DampingMode m) {
+    switch (m) {
+        case DampingMode::Pending: return "Pending";
+        case DampingMode::Without: return "Without";
+        case DampingMode::With: return "With";
+    }
+    return "?";
+}
+
 // Records every window effect, and every step through the registry, in one log.
 struct RecordingHost : CalculationHost, ResultWindows {
     explicit RecordingHost(Project& p) : project(p) {}
@@ -37,9 +46,8 @@ struct RecordingHost : CalculationHost, ResultWindows {
         log.push_back("tab " + std::to_string(tab) + (visible ? " shown" : " hidden"));
     }
     void ShowResultForm(ResultForm f) override {
-        // The result windows' own handlers read DampingMode as it is now.
-        log.push_back(std::string("show ") + FormName(f) + " DampingMode " +
-                      std::to_string(project.DampingMode));
+        // The result windows' own handlers read the damping mode as it is now.
+        log.push_back(std::string("show ") + FormName(f) + " damping " + DampingName(project.Damping));
     }
     void CenterDetailForm() override { log.push_back("centre WallTallyWindow"); }
     void SetResultCaption(ResultForm f, const std::string& c) override {
@@ -81,11 +89,11 @@ struct DriverFixture : ::testing::Test {
         registry.BindCheck(CheckKind::DamperInput, fakeCheck("CheckDamperInput", &damperFaults));
     }
 
-    void Run(int storeys, SnowChoice snow, DampingChoice damping, ResultKind kind) {
+    void Run(int storeys, SnowCase snow, DampingChoice damping, ResultKind kind) {
         project->StoreyCount = storeys;
-        project->SnowMode = snow == SnowChoice::Snow ? 1 : 0;
-        if (damping == DampingChoice::Without) project->DampingMode = 1;
-        if (damping == DampingChoice::With) project->DampingMode = 2;
+        project->Snow = snow;
+        if (damping == DampingChoice::Without) project->Damping = DampingMode::Without;
+        if (damping == DampingChoice::With) project->Damping = DampingMode::With;
         RunCalculationDriver(*project, {snow, kind, damping}, registry, host);
     }
 };
@@ -145,16 +153,16 @@ const Steps kEnd = {"hide InputCheckWindow"};
 struct BranchCase {
     const char* name;
     int storeys;
-    SnowChoice snow;
+    SnowCase snow;
     DampingChoice damping;
     ResultKind kind;
     Steps log;
-    int dampingAfter;
+    DampingMode dampingAfter;
     int nValueReady;
 };
 
 std::vector<BranchCase> BranchCases() {
-    using SC = SnowChoice;
+    using SC = SnowCase;
     using DC = DampingChoice;
     using RK = ResultKind;
     const Steps oneStoreyLimit = {"CalcFrameSkeletonCurves_1F", "CalcStoreyLoadDeformation_1F",
@@ -170,50 +178,50 @@ std::vector<BranchCase> BranchCases() {
         {"1: one storey, damped, no snow", 1, SC::NoSnow, DC::With, RK::Score,
          Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOff), oneStoreyLimit, kBuild1F,
                  ScoreChain(1, kSnowOff), oneStoreyLimit, oneStoreyDamped,
-                 {"show ScoreWindow DampingMode 2", "caption ScoreWindow 評点算定（雪なし・制震あり）"}, kEnd}),
-         2, 0},
+                 {"show ScoreWindow damping With", "caption ScoreWindow 評点算定（雪なし・制震あり）"}, kEnd}),
+         DampingMode::With, 0},
         {"1: one storey, damped, snow", 1, SC::Snow, DC::With, RK::Score,
          Concat({kBuild1F, kCheckBoth, kBuild1F, ScoreChain(1, kSnowOn), oneStoreyLimit, kBuild1F,
                  ScoreChain(1, kSnowOn), oneStoreyLimit, oneStoreyDamped,
-                 {"show ScoreWindow DampingMode 2", "caption ScoreWindow 評点算定（積雪時・制震あり）"}, kEnd}),
-         2, 0},
+                 {"show ScoreWindow damping With", "caption ScoreWindow 評点算定（積雪時・制震あり）"}, kEnd}),
+         DampingMode::With, 0},
         {"2: one storey, undamped", 1, SC::NoSnow, DC::Without, RK::Score,
          Concat({kBuild1F, kCheck, ScoreChain(1, kSnowOff), oneStoreyLimit,
-                 {"show ScoreWindow DampingMode 1", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
-         1, 0},
+                 {"show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
+         DampingMode::Without, 0},
         {"3: two storeys, damped, snow", 2, SC::Snow, DC::With, RK::Score,
          Concat({kBuildBoth, kCheckBoth, kBuildBoth, ScoreChain(2, kSnowOn), twoStoreyLimit, kBuildBoth,
                  ScoreChain(2, kSnowOn), twoStoreyLimit, twoStoreyDamped,
-                 {"show ScoreWindow DampingMode 2", "caption ScoreWindow 評点算定（積雪時・制震あり）"}, kEnd}),
-         2, 0},
+                 {"show ScoreWindow damping With", "caption ScoreWindow 評点算定（積雪時・制震あり）"}, kEnd}),
+         DampingMode::With, 0},
         {"4: two storeys, undamped", 2, SC::NoSnow, DC::Without, RK::Score,
          Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), twoStoreyLimit,
-                 {"show ScoreWindow DampingMode 1", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
-         1, 0},
+                 {"show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
+         DampingMode::Without, 0},
         {"5: details of a one-storey house, no damping choice", 1, SC::NoSnow, DC::None, RK::Detail,
          Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), skeletons,
-                 {"show WallTallyWindow DampingMode 0", "centre WallTallyWindow",
+                 {"show WallTallyWindow damping Pending", "centre WallTallyWindow",
                   "caption WallTallyWindow 耐力剛性詳細（雪なし・制震なし）"},
                  kEnd}),
-         1, 0},
+         DampingMode::Without, 0},
         {"5: details, damped choice, snow", 2, SC::Snow, DC::With, RK::Detail,
          Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), skeletons,
-                 {"show WallTallyWindow DampingMode 2", "centre WallTallyWindow",
+                 {"show WallTallyWindow damping With", "centre WallTallyWindow",
                   "caption WallTallyWindow 耐力剛性詳細（積雪時・制震なし）"},
                  kEnd}),
-         1, 0},
+         DampingMode::Without, 0},
         {"6: N values of a one-storey house", 1, SC::NoSnow, DC::None, RK::NValue,
          Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
-                 {"tab 2 hidden", "show NValueWindow DampingMode 0",
+                 {"tab 2 hidden", "show NValueWindow damping Pending",
                   "caption NValueWindow 診断用Ｎ値（雪なし・制震なし）"},
                  kEnd}),
-         1, 1},
+         DampingMode::Without, 1},
         {"6: N values of a two-storey house, snow", 2, SC::Snow, DC::Without, RK::NValue,
          Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
-                 {"tab 1 shown", "tab 2 shown", "show NValueWindow DampingMode 1",
+                 {"tab 1 shown", "tab 2 shown", "show NValueWindow damping Without",
                   "caption NValueWindow 診断用Ｎ値（積雪時・制震なし）"},
                  kEnd}),
-         1, 1},
+         DampingMode::Without, 1},
     };
 }
 
@@ -223,10 +231,10 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     const BranchCase& c = GetParam();
     Run(c.storeys, c.snow, c.damping, c.kind);
     EXPECT_EQ(host.log, c.log);
-    EXPECT_EQ(project->DampingMode, c.dampingAfter);
+    EXPECT_EQ(project->Damping, c.dampingAfter);
     EXPECT_EQ(project->NValueReady, c.nValueReady);
     // The snow grid takes part in the snow case only; the N-value branch leaves it.
-    EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowChoice::Snow || c.kind == ResultKind::NValue);
+    EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowCase::Snow || c.kind == ResultKind::NValue);
     EXPECT_EQ(project->InputErrorFlag, 0);
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_FALSE(host.windowOpen);
@@ -237,49 +245,50 @@ INSTANTIATE_TEST_SUITE_P(Branches, DriverBranchTest, ::testing::ValuesIn(BranchC
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A damped run first runs the same branch without devices (rows and curves
-// under DampingMode 1), then rebuilds the rows under DampingMode 2.
+// without them), then rebuilds the rows with the devices.
 TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
     for (int storeys : {1, 2}) {
-        std::vector<int> seenAtRows, seenAtFloorLoad, seenAtCurves;
-        registry.Bind({StepKind::BuildWallRows, ST_1F}, [&](Project& p) { seenAtRows.push_back(p.DampingMode); });
+        std::vector<DampingMode> seenAtRows, seenAtFloorLoad, seenAtCurves;
+        registry.Bind({StepKind::BuildWallRows, ST_1F}, [&](Project& p) { seenAtRows.push_back(p.Damping); });
         registry.Bind({StepKind::CalcRequiredStrength_FloorLoad},
-                      [&](Project& p) { seenAtFloorLoad.push_back(p.DampingMode); });
+                      [&](Project& p) { seenAtFloorLoad.push_back(p.Damping); });
         registry.Bind({StepKind::CalcStoreyLoadDeformation, ST_1F},
-                      [&](Project& p) { seenAtCurves.push_back(p.DampingMode); });
+                      [&](Project& p) { seenAtCurves.push_back(p.Damping); });
         project->StoreyCount = storeys;
-        project->SnowMode = 1;
-        project->DampingMode = 2;
-        RunCalculationDriver(*project, {SnowChoice::Snow, ResultKind::Score, DampingChoice::With}, registry,
+        project->Snow = SnowCase::Snow;
+        project->Damping = DampingMode::With;
+        RunCalculationDriver(*project, {SnowCase::Snow, ResultKind::Score, DampingChoice::With}, registry,
                              host);
-        EXPECT_EQ(seenAtRows, (std::vector<int>{2, 1, 2})) << storeys;
-        EXPECT_EQ(seenAtFloorLoad, (std::vector<int>{1, 2})) << storeys;
-        EXPECT_EQ(seenAtCurves, (std::vector<int>{1, 2})) << storeys;
-        EXPECT_EQ(project->DampingMode, 2);
+        const auto with = DampingMode::With, without = DampingMode::Without;
+        EXPECT_EQ(seenAtRows, (std::vector{with, without, with})) << storeys;
+        EXPECT_EQ(seenAtFloorLoad, (std::vector{without, with})) << storeys;
+        EXPECT_EQ(seenAtCurves, (std::vector{without, with})) << storeys;
+        EXPECT_EQ(project->Damping, DampingMode::With);
     }
 }
 
 TEST_F(DriverFixture, AFaultFoundStopsTheWindowAtOnce) {
     project->InputErrorFlag = 1;
-    Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score);
+    Run(2, SnowCase::NoSnow, DampingChoice::Without, ResultKind::Score);
     EXPECT_EQ(host.log, Steps{"hide InputCheckWindow"});
     EXPECT_TRUE(host.memo.empty());
 }
 
 TEST_F(DriverFixture, MissingChoicesAreListedAndNothingRuns) {
     struct Case {
-        SnowChoice snow;
+        std::optional<SnowCase> snow;
         ResultKind kind;
         DampingChoice damping;
         Steps memo;
     };
     const Case cases[] = {
-        {SnowChoice::None, ResultKind::None, DampingChoice::None,
+        {std::nullopt, ResultKind::None, DampingChoice::None,
          {"雪なし/積雪時の選択がありません", "評点/耐力剛性/診断用Ｎ値の選択がありません"}},
-        {SnowChoice::NoSnow, ResultKind::None, DampingChoice::Without,
+        {SnowCase::NoSnow, ResultKind::None, DampingChoice::Without,
          {"評点/耐力剛性/診断用Ｎ値の選択がありません"}},
-        {SnowChoice::None, ResultKind::NValue, DampingChoice::None, {"雪なし/積雪時の選択がありません"}},
+        {std::nullopt, ResultKind::NValue, DampingChoice::None, {"雪なし/積雪時の選択がありません"}},
         // A score run needs a damping choice; without it nothing happens at all.
-        {SnowChoice::NoSnow, ResultKind::Score, DampingChoice::None, {}},
+        {SnowCase::NoSnow, ResultKind::Score, DampingChoice::None, {}},
     };
     for (const auto& c : cases) {
         host.log.clear();
@@ -297,25 +306,25 @@ TEST_F(DriverFixture, AFaultOnTheRebuiltRowsStopsTheBranchBeforeAnyCalculation) 
     checkFaults = {"1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"};
     damperFaults = {"X方向で複数の制震装置を入力しています"};
     host.memo = {"制震補強効果を計算します！"};
-    Run(2, SnowChoice::NoSnow, DampingChoice::With, ResultKind::Score);
+    Run(2, SnowCase::NoSnow, DampingChoice::With, ResultKind::Score);
     EXPECT_EQ(host.log, Concat({kBuildBoth, kCheckBoth, {"verdict"}}));
     EXPECT_EQ(host.memo, (Steps{"制震補強効果を計算します！", checkFaults[0], damperFaults[0]}));
     EXPECT_TRUE(host.windowOpen);
     EXPECT_EQ(project->InputErrorFlag, 1);
     EXPECT_EQ(project->InputCheckRequested, 1);
-    EXPECT_EQ(project->DampingMode, 2);
+    EXPECT_EQ(project->Damping, DampingMode::With);
 }
 
 TEST_F(DriverFixture, AFaultOfTheFirstCheckCountsEvenWhenTheSecondFindsNone) {
     checkFaults = {"計画名の入力がありません"};
-    Run(1, SnowChoice::NoSnow, DampingChoice::With, ResultKind::Score);
+    Run(1, SnowCase::NoSnow, DampingChoice::With, ResultKind::Score);
     EXPECT_EQ(host.log, Concat({kBuild1F, kCheckBoth, {"verdict"}}));
     EXPECT_EQ(project->InputErrorFlag, 1);
 }
 
 TEST_F(DriverFixture, NValueBranchChecksItsRebuiltRowsToo) {
     checkFaults = {"計画名の入力がありません"};
-    Run(2, SnowChoice::NoSnow, DampingChoice::None, ResultKind::NValue);
+    Run(2, SnowCase::NoSnow, DampingChoice::None, ResultKind::NValue);
     EXPECT_EQ(host.log, Concat({kBuildBoth, kCheck, {"verdict"}}));
     EXPECT_EQ(project->NValueReady, 0);
 }
@@ -325,7 +334,7 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     project->WallRowCount_1F_X = 3;
     project->WallRows_1F_X.Cells(WallRow::X1, 1) = "72";
     registry.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw std::runtime_error("bad text"); });
-    EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
+    EXPECT_THROW(Run(2, SnowCase::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
     // The failing step replaced its recorder: the run stopped right after the
     // step before it.
@@ -347,7 +356,7 @@ TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
         p.Score.StoreyDirScore[SD_1F_X] = 0.8L;
         throw std::runtime_error("bad text");
     });
-    EXPECT_THROW(Run(2, SnowChoice::NoSnow, DampingChoice::Without, ResultKind::Score),
+    EXPECT_THROW(Run(2, SnowCase::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
     EXPECT_TRUE(project->Score == ScoreResults{});
     EXPECT_TRUE(project->WallTally == WallTallyResults{});
@@ -359,7 +368,7 @@ TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
 TEST(StepRegistryTest, EveryBranchStepIsAKnownStepAndEveryStepRunsInSomeBranch) {
     std::set<StepId> planned;
     for (int storeys : {1, 2})
-        for (auto snow : {SnowChoice::NoSnow, SnowChoice::Snow})
+        for (auto snow : {SnowCase::NoSnow, SnowCase::Snow})
             for (auto kind : {ResultKind::Score, ResultKind::Detail, ResultKind::NValue})
                 for (auto damping : {DampingChoice::Without, DampingChoice::With})
                     for (const auto& a : PlanCalculation(storeys, false, {snow, kind, damping}).actions)
@@ -435,7 +444,7 @@ TEST(StepRegistryTest, AFreshRegistryRunsNoBranchPastItsFirstUnboundStep) {
     });
     RecordingHost host(*project);
     try {
-        RunCalculationDriver(*project, {SnowChoice::NoSnow, ResultKind::Detail, DampingChoice::Without},
+        RunCalculationDriver(*project, {SnowCase::NoSnow, ResultKind::Detail, DampingChoice::Without},
                              registry, host);
         ADD_FAILURE() << "the run ended";
     } catch (const StepNotBuilt& e) {

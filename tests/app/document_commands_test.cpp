@@ -214,10 +214,10 @@ TEST_F(DocumentCommandsTest, ARefusedOpenLeavesTheProjectAndItsResults) {
 }
 
 TEST_F(DocumentCommandsTest, TheInputCheckAlwaysStartsAFreshCycle) {
-    project->DampingMode = 2;
+    project->Damping = DampingMode::With;
     project->InputCheckRequested = 1;
     StartInputCheck(*project);
-    EXPECT_EQ(project->DampingMode, 0);
+    EXPECT_EQ(project->Damping, DampingMode::Pending);
     EXPECT_EQ(project->InputCheckRequested, 1);
 }
 
@@ -225,12 +225,12 @@ TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
     // Rows of an earlier state of the plan, while a cycle is still open.
     struct Case {
         const char* command;
-        int dampingMode;
+        DampingMode damping;
         bool (*start)(Project&);
     };
     const Case cases[] = {
-        {"input check", 2, [](Project& p) { StartInputCheck(p); return true; }},
-        {"damping", 1, StartDampingCheck},
+        {"input check", DampingMode::With, [](Project& p) { StartInputCheck(p); return true; }},
+        {"damping", DampingMode::Without, StartDampingCheck},
     };
     for (const Case& c : cases) {
         ResetProjectData(*project);
@@ -240,7 +240,7 @@ TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
         project->WallRows_1F_X.Cells(WallRow::X1, 1) = "360";
         project->WallRowCount_2F_Y = 2;
         project->InputCheckRequested = 1;
-        project->DampingMode = c.dampingMode;
+        project->Damping = c.damping;
         EXPECT_TRUE(c.start(*project)) << c.command;
         EXPECT_EQ(project->WallRowCount_1F_X, 1) << c.command;
         EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "72") << c.command;
@@ -249,16 +249,16 @@ TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
 }
 
 TEST_F(DocumentCommandsTest, TheDampingCommandBeforeAnyCalculationChangesNothing) {
-    project->DampingMode = 0;
+    project->Damping = DampingMode::Pending;
     project->InputCheckRequested = 0;
     EXPECT_FALSE(StartDampingCheck(*project));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
     EXPECT_EQ(project->InputCheckRequested, 0);
 
-    project->DampingMode = 1;
+    project->Damping = DampingMode::Without;
     EXPECT_TRUE(StartDampingCheck(*project));
     EXPECT_EQ(project->InputCheckRequested, 1);
-    EXPECT_EQ(project->DampingMode, 1);
+    EXPECT_EQ(project->Damping, DampingMode::Without);
 }
 
 }  // namespace

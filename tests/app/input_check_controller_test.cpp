@@ -50,8 +50,8 @@ TEST_F(InputCheckControllerTest, ACleanCheckOffersItsChoicesAndEachChoiceSaysWha
     EXPECT_EQ(check.Memo(), Lines{"評点算定を表示します！"});
     EXPECT_TRUE(check.Choose(Choice::Undamped));
     EXPECT_EQ(check.Memo(), Lines{"制震装置なしで計算します！"});
-    EXPECT_EQ(project->DampingMode, 1);
-    EXPECT_EQ(project->SnowMode, 0);
+    EXPECT_EQ(project->Damping, DampingMode::Without);
+    EXPECT_EQ(project->Snow, SnowCase::NoSnow);
 
     check.Calculate();
     EXPECT_EQ(hides, 1);

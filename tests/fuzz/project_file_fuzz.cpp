@@ -63,12 +63,12 @@ std::unique_ptr<Project> StartUp() {
 // damping devices, in the snow case the input's length picks. A text that is
 // no number stops the command with its message, as in the program.
 void RunInputChecks(Project& p, bool snow) {
-    p.SnowMode = snow ? 1 : 0;
+    p.Snow = snow ? SnowCase::Snow : SnowCase::NoSnow;
     std::vector<std::string> memo;
     try {
         StartInputCheck(p);
         CheckInputCompleteness(p, memo);
-        p.DampingMode = 2;
+        p.Damping = DampingMode::With;
         StartDampingCheck(p);
         CheckInputCompleteness(p, memo);
         CheckDamperInput(p, memo);
@@ -101,7 +101,7 @@ void CalculateAndPrint(Project& p, bool snow, std::size_t pick) {
     std::vector<std::string> memo;
     steps.RunCheck(CheckKind::InputCompleteness, p, memo);
     if (p.InputErrorFlag == 1) return;
-    const DriverChoices choices{snow ? SnowChoice::Snow : SnowChoice::NoSnow, ResultKind::Score,
+    const DriverChoices choices{snow ? SnowCase::Snow : SnowCase::NoSnow, ResultKind::Score,
                                 DampingChoice::Without};
     RunCalculationDriver(p, choices, steps, host);
     if (!StoreGeneralItems(p)) return;

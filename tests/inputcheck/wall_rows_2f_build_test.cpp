@@ -154,7 +154,7 @@ TEST(BuildWallRows2F, SortsEveryRowOfAFullStorey) {
 
 TEST(BuildWallRows2F, AFailedBuildLeavesNoHalfBuiltTable) {
     auto p = NewProject(2);
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     p->ElementSkeletonTable.Cells(7, 29) = "";  // D1 without its strength
     Add(p->WallLists[SD_2F_X], XSeg(360, 72, 144));
     Add(p->WallLists[SD_2F_Y], YSeg(72, 1260, 1188));
@@ -222,7 +222,7 @@ struct ElementCase {
     const char* strength;  // BaseStrength as the whole builder leaves it
     const char* stiffness;
     const char* mark;
-    int dampingMode = 0;
+    DampingMode damping = DampingMode::Pending;
 };
 
 class Elements2FTest : public ::testing::TestWithParam<ElementCase> {};
@@ -230,7 +230,7 @@ class Elements2FTest : public ::testing::TestWithParam<ElementCase> {};
 TEST_P(Elements2FTest, GiveCodesValuesAndMarks) {
     const ElementCase& c = GetParam();
     auto p = NewProject(2);
-    p->DampingMode = c.dampingMode;
+    p->Damping = c.damping;
     p->ElementSkeletonTable.Cells(7, 29) = "5.07";  // D1
     p->ElementSkeletonTable.Cells(8, 29) = "608";
     c.plan(*p);
@@ -324,22 +324,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Elements2FTest, ::testing::Values(
         1, kClay, "0", "0.00", "0", "1"},
     ElementCase{"DeviceKind7", [](Project& p) {
         Add(Walls(p), On(72, 144, 1)); Add(Dampers(p), On(72, 144, 7)); },
-        1, kClay, "0", "0.00", "0", "1", 2},
+        1, kClay, "0", "0.00", "0", "1", DampingMode::With},
     // A device counts only with the damping effect, and its mark replaces the
     // clay wall's.
     ElementCase{"DeviceWithoutDampingEffect", [](Project& p) {
         Add(Walls(p), On(72, 144, 1)); Add(Clay(p), On(72, 144, 1));
         Add(Dampers(p), On(72, 144, 1)); Add(Dampers(p), On(72, 180, 1)); },
-        1, kClay, "0T1", "2.11", "253", "1", 1},
+        1, kClay, "0T1", "2.11", "253", "1", DampingMode::Without},
     ElementCase{"DeviceWithDampingEffect", [](Project& p) {
         Add(Walls(p), On(72, 144, 1)); Add(Clay(p), On(72, 144, 1));
         Add(Dampers(p), On(72, 144, 1)); Add(Dampers(p), On(72, 180, 1)); },
-        1, kClay, "0T1D1", "7.18", "861", "2", 2}),
+        1, kClay, "0T1D1", "7.18", "861", "2", DampingMode::With}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildWallRows2F, ABraceRecordsItsKindAndGradeAndADeviceItsValues) {
     auto p = NewProject(2);
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     p->ElementSkeletonTable.Cells(7, 30) = "6.10";  // D2
     p->ElementSkeletonTable.Cells(8, 30) = "732";
     Add(Walls(*p), On(72, 144, 1));

@@ -159,7 +159,7 @@ TEST(BuildWallRows2F, SecondFacesNeedTheWholeRowAndItsFamily) {
 
 struct FactorCase {
     const char* name;
-    int snow;
+    SnowCase snow;
     int jointType;     // columns at both ends; 0: none
     int grade;         // deterioration 1..3
     int specKind;      // exterior first face
@@ -178,7 +178,7 @@ class Factors2FTest : public ::testing::TestWithParam<FactorCase> {};
 TEST_P(Factors2FTest, FollowTheSecondStoreyTables) {
     const FactorCase& c = GetParam();
     auto p = NewProject(2);
-    p->SnowMode = c.snow;
+    p->Snow = c.snow;
     Add(p->WallLists[SD_2F_X], XSeg(360, 72, 144, 1, c.grade));
     Add(p->WallLists[SD_2F_Y], YSeg(288, 900, 828, 1, c.grade));
     Add(p->ExteriorWallSpecLists[SD_2F_X], XSeg(360, 72, 144, c.specKind, c.secondFace));
@@ -206,23 +206,23 @@ TEST_P(Factors2FTest, FollowTheSecondStoreyTables) {
 // First faces M1 4.48, S3 1.49, P1 4.99, P2 6.51; second faces L1 0.6, G1 2.3.
 INSTANTIATE_TEST_SUITE_P(Cases, Factors2FTest, ::testing::Values(
     // S = 1.49: below 2.0 the nailed joint is 0.7 without snow, 1.0 with it.
-    FactorCase{"NailedBand2NoSnow", 0, 1, 1, 2, 0, "0.7", "釘", "1.0", "なし", "0.7", "1.89"},
-    FactorCase{"NailedBand2Snow", 1, 1, 1, 2, 0, "1.0", "釘", "1.0", "なし", "1.0", "2.71"},
+    FactorCase{"NailedBand2NoSnow", SnowCase::NoSnow, 1, 1, 2, 0, "0.7", "釘", "1.0", "なし", "0.7", "1.89"},
+    FactorCase{"NailedBand2Snow", SnowCase::Snow, 1, 1, 2, 0, "1.0", "釘", "1.0", "なし", "1.0", "2.71"},
     // S = 6.78 (M1 + G1), 5.0 <= S < 7.0.
-    FactorCase{"NailedBand5NoSnow", 0, 1, 1, 1, 2, "0.21", "釘", "1.0", "なし", "0.21", "2.58"},
-    FactorCase{"NailedBand5Snow", 1, 1, 1, 1, 2, "0.51", "釘", "1.0", "なし", "0.51", "6.30"},
-    FactorCase{"VPBand5NoSnow", 0, 2, 1, 1, 2, "0.52", "VP", "1.0", "なし", "0.52", "6.42"},
-    FactorCase{"VPBand5Snow", 1, 2, 1, 1, 2, "0.76", "VP", "1.0", "なし", "0.76", "9.37"},
+    FactorCase{"NailedBand5NoSnow", SnowCase::NoSnow, 1, 1, 1, 2, "0.21", "釘", "1.0", "なし", "0.21", "2.58"},
+    FactorCase{"NailedBand5Snow", SnowCase::Snow, 1, 1, 1, 2, "0.51", "釘", "1.0", "なし", "0.51", "6.30"},
+    FactorCase{"VPBand5NoSnow", SnowCase::NoSnow, 2, 1, 1, 2, "0.52", "VP", "1.0", "なし", "0.52", "6.42"},
+    FactorCase{"VPBand5Snow", SnowCase::Snow, 2, 1, 1, 2, "0.76", "VP", "1.0", "なし", "0.76", "9.37"},
     // S = 7.11 (P2 + L1) and above.
-    FactorCase{"NailedAbove7NoSnow", 0, 1, 2, 4, 1, "0.2", "釘", "0.6", "分劣", "0.2", "2.58"},
-    FactorCase{"NailedAbove7Snow", 1, 1, 3, 4, 1, "0.5", "釘", "0.2", "劣化", "0.2", "2.58"},
-    FactorCase{"KokujiAbove7", 0, 3, 1, 4, 1, "1.0", "告", "1.0", "なし", "1.0", "12.94"},
+    FactorCase{"NailedAbove7NoSnow", SnowCase::NoSnow, 1, 2, 4, 1, "0.2", "釘", "0.6", "分劣", "0.2", "2.58"},
+    FactorCase{"NailedAbove7Snow", SnowCase::Snow, 1, 3, 4, 1, "0.5", "釘", "0.2", "劣化", "0.2", "2.58"},
+    FactorCase{"KokujiAbove7", SnowCase::NoSnow, 3, 1, 4, 1, "1.0", "告", "1.0", "なし", "1.0", "12.94"},
     // S = 4.48: 劣化 0.25 governs.
-    FactorCase{"DeterioratedBand3", 1, 2, 3, 1, 0, "0.86", "VP", "0.25", "劣化", "0.25", "2.04"},
+    FactorCase{"DeterioratedBand3", SnowCase::Snow, 2, 3, 1, 0, "0.86", "VP", "0.25", "劣化", "0.25", "2.04"},
     // S = 2.09 (S3 + L1): 0.7 - 0.35 x 0.09 = 0.6685 against 劣化 0.7.
-    FactorCase{"JointGoverns", 0, 1, 3, 2, 1, "0.67", "釘", "0.7", "劣化", "0.67", "2.55"},
+    FactorCase{"JointGoverns", SnowCase::NoSnow, 1, 3, 2, 1, "0.67", "釘", "0.7", "劣化", "0.67", "2.55"},
     // No column: nothing to rate the joint by.
-    FactorCase{"NoColumns", 0, 0, 1, 1, 0, "0", "0", "1.0", "なし", "0", "0.00"}),
+    FactorCase{"NoColumns", SnowCase::NoSnow, 0, 1, 1, 0, "0", "0", "1.0", "なし", "0", "0.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // 0.70 from the nailed line at S = 2.0 against the literal 0.7 of 劣化: the

@@ -190,7 +190,7 @@ TEST(BuildWallRows1F, UnknownUserElementsCountAsTheEntryWithoutStrength) {
 
 TEST(BuildWallRows1F, AFailedBuildLeavesNoHalfBuiltTable) {
     auto p = NewProject();
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     Add(p->WallLists[SD_1F_X], XSeg(360, 72, 144));
     Add(p->WallLists[SD_1F_Y], YSeg(288, 900, 720));
     Add(p->DamperLists[SD_1F_Y], YSeg(288, 900, 720, 1, 0));

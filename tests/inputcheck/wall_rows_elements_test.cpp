@@ -136,10 +136,10 @@ TEST(Braces, KindsOutsideTheTableAddNothing) {
 }
 
 TEST(DampingDevices, CountOnlyWithTheDampingEffect) {
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (DampingMode mode : {DampingMode::Without, DampingMode::With}) {
+        SCOPED_TRACE(int(mode));
         auto p = NewProject();
-        p->DampingMode = mode;
+        p->Damping = mode;
         Add(p->WallLists[SD_1F_Y], YSeg(288, 900, 720));
         Add(p->ClayWallLists[SD_1F_Y], YSeg(288, 900, 720, 2, 0));
         Add(p->DamperLists[SD_1F_Y], YSeg(288, 900, 684, 1, 0));  // overlaps: "2"
@@ -148,7 +148,7 @@ TEST(DampingDevices, CountOnlyWithTheDampingEffect) {
         BuildWallRows_1F(*p);
 
         const WallRow& row = p->WallRows_1F_Y[1];
-        if (mode == 1) {
+        if (mode == DampingMode::Without) {
             // The default grid: D1 at 1/120 rad is 5.07 kN/m, stiffness 608.
             ExpectValues(row, WallRow::ClayWallMark, {"0T2", "2.82", "338", "1"});
             EXPECT_EQ(p->UserElementStrength[9], 0.0L);
@@ -342,7 +342,7 @@ namespace {
 // strongest brace and clay wall: the row's sums, worked by hand, still fit.
 TEST(BearingElements, ElementsAtTheStrengthBoundFitTheLongestWall) {
     auto p = wall_rows_test::NewProject(1, 1000);
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     p->ItemControls.UserElementGrid.Cells(2, 1) = "100000";   // U-1
     p->ItemControls.UserElementGrid.Cells(2, 10) = "100000";  // D1
     using wall_rows_test::Add;

@@ -12,7 +12,7 @@ namespace {
 
 struct TableChoiceCase {
     int storeys;
-    int snow;
+    SnowCase snow;
     bool underUpperFloor;
     const char* labelX;
     const char* labelY;
@@ -27,7 +27,7 @@ class TableChoiceTest : public ::testing::TestWithParam<TableChoiceCase> {};
 TEST_P(TableChoiceTest, FollowsStoreysSnowDirectionAndUpperFloor) {
     const TableChoiceCase& c = GetParam();
     auto p = NewProject(c.storeys);
-    p->SnowMode = c.snow;
+    p->Snow = c.snow;
     Add(p->WallLists[SD_1F_X], XSeg(1260, 72, 144, 1, 3));
     Add(p->WallLists[SD_1F_Y], YSeg(72, 1260, 1188, 1, 3));
     Add(p->ExteriorWallSpecLists[SD_1F_X], XSeg(1260, 72, 144, 2, 0));
@@ -51,14 +51,14 @@ TEST_P(TableChoiceTest, FollowsStoreysSnowDirectionAndUpperFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableChoiceTest, ::testing::Values(
-    TableChoiceCase{1, 0, false, "告1", "告1", "0.85", "0.7"},
-    TableChoiceCase{1, 1, false, "告1", "告", "1.0", "0.7"},
+    TableChoiceCase{1, SnowCase::NoSnow, false, "告1", "告1", "0.85", "0.7"},
+    TableChoiceCase{1, SnowCase::Snow, false, "告1", "告", "1.0", "0.7"},
     // A one-storey house has no upper floor whatever the rectangles say.
-    TableChoiceCase{1, 0, true, "告1", "告1", "0.85", "0.7"},
-    TableChoiceCase{2, 0, false, "告1", "告1", "0.85", "0.7"},
-    TableChoiceCase{2, 1, false, "告", "告", "1.0", "0.7"},
-    TableChoiceCase{2, 0, true, "告", "告", "1.0", "1.0"},
-    TableChoiceCase{2, 1, true, "告", "告", "1.0", "1.0"}));
+    TableChoiceCase{1, SnowCase::NoSnow, true, "告1", "告1", "0.85", "0.7"},
+    TableChoiceCase{2, SnowCase::NoSnow, false, "告1", "告1", "0.85", "0.7"},
+    TableChoiceCase{2, SnowCase::Snow, false, "告", "告", "1.0", "0.7"},
+    TableChoiceCase{2, SnowCase::NoSnow, true, "告", "告", "1.0", "1.0"},
+    TableChoiceCase{2, SnowCase::Snow, true, "告", "告", "1.0", "1.0"}));
 
 TEST(FactorPasses, LeaveRowsTheyCannotRate) {
     auto p = NewProject();

@@ -71,14 +71,14 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-std::unique_ptr<Project> BuildFromFile(const std::string& name, int snow, int damping) {
+std::unique_ptr<Project> BuildFromFile(const std::string& name, SnowCase snow, DampingMode damping) {
     auto p = std::make_unique<Project>();
     ResetProjectData(*p);
     const std::string message =
         OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/" + name, ResetGeneralItemsForm);
     EXPECT_EQ(message, "");
-    p->SnowMode = snow;
-    p->DampingMode = damping;
+    p->Snow = snow;
+    p->Damping = damping;
     p->InputCheckRequested = 1;
     BuildWallRows_1F(*p);
     BuildWallRows_2F(*p);
@@ -100,19 +100,19 @@ void ExpectTables(Project& p, const std::string& expectedFile) {
 }
 
 TEST(WallRowFixtures, OneStoreyHouseWithoutSnow) {
-    auto p = BuildFromFile("rows_one_storey.zm2", 0, 0);
+    auto p = BuildFromFile("rows_one_storey.zm2", SnowCase::NoSnow, DampingMode::Pending);
     ASSERT_EQ(p->StoreyCount, 1);
     ExpectTables(*p, "rows_one_storey.expected");
 }
 
 TEST(WallRowFixtures, TwoStoreyHouseInTheSnowCase) {
-    auto p = BuildFromFile("rows_two_storey.zm2", 1, 0);
+    auto p = BuildFromFile("rows_two_storey.zm2", SnowCase::Snow, DampingMode::Pending);
     ASSERT_EQ(p->StoreyCount, 2);
     ExpectTables(*p, "rows_two_storey_snow.expected");
 }
 
 TEST(WallRowFixtures, TheDampingDeviceCountsWithTheDampingEffect) {
-    auto p = BuildFromFile("rows_two_storey.zm2", 1, 2);
+    auto p = BuildFromFile("rows_two_storey.zm2", SnowCase::Snow, DampingMode::With);
     const WallRowTable& t = p->WallRows_1F_Y;
     // D1 of the default grid (5.07, 608) on the lower wall of line X0.
     EXPECT_EQ(t[2][WallRow::SpecCodes], "P2D1");

@@ -21,7 +21,7 @@ std::unique_ptr<Project> OpenTwoStoreyFixture() {
     EXPECT_EQ(OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/rows_two_storey.zm2",
                               ResetGeneralItemsForm),
               "");
-    p->DampingMode = 1;
+    p->Damping = DampingMode::Without;
     p->InputCheckRequested = 1;
     return p;
 }
@@ -83,9 +83,9 @@ const Change kChanges[] = {
     {"gravity rectangle of the first storey", [](Project& p) { RectsOf(p, RL_Gravity, ST_1F)[1].kind = 3; }, true, false},
     {"second-storey opening, revision kept",
      [](Project& p) { p.OpeningLists[SD_2F_Y][1].grade = Other(p.OpeningLists[SD_2F_Y][1].grade); }, false, true},
-    {"snow case", [](Project& p) { p.SnowMode = 1; }, true, true},
-    {"with damping devices", [](Project& p) { p.DampingMode = 2; }, true, true},
-    {"input check pending is also without devices", [](Project& p) { p.DampingMode = 0; }, false, false},
+    {"snow case", [](Project& p) { p.Snow = SnowCase::Snow; }, true, true},
+    {"with damping devices", [](Project& p) { p.Damping = DampingMode::With; }, true, true},
+    {"input check pending is also without devices", [](Project& p) { p.Damping = DampingMode::Pending; }, false, false},
     {"grid module", [](Project& p) { p.GridModule = 1000; }, true, true},
     {"storey count", [](Project& p) { p.StoreyCount = 1; }, true, true},
     {"input check no longer requested", [](Project& p) { p.InputCheckRequested = 0; }, true, true},
@@ -120,11 +120,11 @@ TEST(WallRowReuse, EveryInputChangeBuildsAgainAndNothingElseDoes) {
 
 TEST(WallRowReuse, ARunWithAndWithoutDevicesBuildsEachOnce) {
     auto p = OpenTwoStoreyFixture();
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     Build(*p);
     Build(*p);  // the lists are in order now
     MarkRows(*p);
-    p->DampingMode = 1;
+    p->Damping = DampingMode::Without;
     Build(*p);
     EXPECT_TRUE(Rebuilt(*p, ST_1F));
     EXPECT_TRUE(Rebuilt(*p, ST_2F));
@@ -135,7 +135,7 @@ TEST(WallRowReuse, ARunWithAndWithoutDevicesBuildsEachOnce) {
     constexpr int kD1 = 9;
     p->UserElementStrength[kD1] = 0;
     p->UserElementStiffness[kD1] = 0;
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     Build(*p);
     EXPECT_FALSE(Rebuilt(*p, ST_1F));
     EXPECT_FALSE(Rebuilt(*p, ST_2F));

@@ -37,7 +37,7 @@ void AddDevices(Project& p, StoreyDir list, int t, int count, const char* q120, 
 // strengths 44.80 kN and 27.60 kN, three devices of 9.00 / 11.00 kN.
 std::unique_ptr<Project> OneStoreyWithDevices(long double H = 2.80L) {
     auto p = ResponseProject(1, 2);
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     p->Score.PartWeightTable.Cells(16, 4) = 160.0L;
     p->StoreyHeight1F_Present = H;
     for (Direction dir : {DIR_X, DIR_Y}) {
@@ -165,7 +165,7 @@ TEST(DampedOneStorey, AStoreyLowerThanSixtyCentimetresShowsDashesAndTheMessage) 
 // two above, 7.87 / 14.24 kN; kept y2 0.150 m and 0.041 m, Qs 98.40 / 70.80 kN.
 std::unique_ptr<Project> TwoStoreysWithDevices() {
     auto p = ResponseProject(2, 2);
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     p->StoreyHeight1F_Present = 2.88L;
     p->StoreyHeight2F_Present = 2.65L;
     p->MaxHeight_Present = 7.50L;

@@ -36,7 +36,7 @@ TEST_P(DampedRuns, GiveTheSameWhateverRanBefore) {
     const SkeletonTable table = a.project->ElementSkeletonTable;
     ASSERT_TRUE(a.RunDamped());
     const Outcome first{a.project->Limit, a.project->Kept};
-    const bool twoStoreys = a.project->StoreyCount == 2;
+    const bool twoStoreys = a.project->StoreyCount == kTwoStoreyHouse;
     EXPECT_EQ((twoStoreys ? first.limit.StringGrid75 : first.limit.StringGrid71).ColCount(), 2);
     // The devices count: their strength shows in the device grid.
     const TextGrid& devices = twoStoreys ? first.limit.StringGrid77 : first.limit.StringGrid72;

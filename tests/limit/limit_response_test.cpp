@@ -119,9 +119,9 @@ TEST(OneStoreyResponse, ActsOnlyForOneStorey) {
 
 // Soil class 2, Z 1.0, W1 180 kN, W2 95 kN, H1 2.88 m, H2 2.65 m, highest
 // point 7.2 m, eaves 5.9 m.
-std::unique_ptr<Project> TwoStorey(int dampingMode) {
+std::unique_ptr<Project> TwoStorey(DampingMode damping) {
     auto p = ResponseProject(2, 2);
-    p->DampingMode = dampingMode;
+    p->Damping = damping;
     p->Score.PartWeightTable.Cells(25, 4) = 180.0L;
     p->Score.PartWeightTable.Cells(7, 4) = 95.0L;
     p->StoreyHeight1F_Present = 2.88L;
@@ -137,7 +137,7 @@ std::unique_ptr<Project> TwoStorey(int dampingMode) {
 
 TEST(TwoStoreyResponse, FillsTheWorkedXGrid) {
     ScopedRecordingMessages messages;
-    auto p = TwoStorey(1);
+    auto p = TwoStorey(DampingMode::Without);
     CalcLimitResponse_TwoStorey(*p, DIR_X);
     const TextGrid& g = p->Limit.StringGrid67;
     ASSERT_EQ(g.ColCount(), 6);
@@ -195,8 +195,8 @@ TEST(TwoStoreyResponse, FillsTheWorkedXGrid) {
 }
 
 TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
-    auto x = TwoStorey(1);
-    auto y = TwoStorey(1);
+    auto x = TwoStorey(DampingMode::Without);
+    auto y = TwoStorey(DampingMode::Without);
     CalcLimitResponse_TwoStorey(*x, DIR_X);
     CalcLimitResponse_TwoStorey(*y, DIR_Y);
     const TextGrid& gx = x->Limit.StringGrid67;
@@ -220,7 +220,7 @@ TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
 }
 
 TEST(TwoStoreyResponse, WithDampingDevicesWritesQToTsAndKeepsTheStrengths) {
-    auto p = TwoStorey(2);
+    auto p = TwoStorey(DampingMode::With);
     // What a run without devices showed below Ts stays.
     p->Limit.StringGrid67 = TextGrid(6, 32, 1, 1);
     p->Limit.StringGrid67.Cells(3, 30) = "earlier";
@@ -248,7 +248,7 @@ TEST(TwoStoreyResponse, WithDampingDevicesWritesQToTsAndKeepsTheStrengths) {
 
 TEST(TwoStoreyResponse, ASecondStoreyWithoutStrengthShowsDashesAndTheMessage) {
     ScopedRecordingMessages messages;
-    auto p = TwoStorey(1);
+    auto p = TwoStorey(DampingMode::Without);
     SetStoreyCurve(*p, ST_2F, DIR_X, DriftValues{});
     CalcLimitResponse_TwoStorey(*p, DIR_X);
     CalcLimitResponse_TwoStorey(*p, DIR_Y);

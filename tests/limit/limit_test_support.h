@@ -19,7 +19,7 @@ inline void SetStoreyCurve(Project& p, StoreyNo storey, Direction dir, const Dri
 inline std::unique_ptr<Project> ResponseProject(int storeys, int soilClass) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = storeys;
-    p->DampingMode = 1;
+    p->Damping = DampingMode::Without;
     p->SoilClass = soilClass;
     p->ZoneFactorZ = 1.0L;
     return p;

@@ -21,7 +21,7 @@ struct CurveProject {
 
     CurveProject() {
         p->StoreyCount = 2;
-        p->DampingMode = 1;
+        p->Damping = DampingMode::Without;
         p->GridModule = 910;
         for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) p->Limit.FrameElementRows[sd].Fill("-1");
         for (StoreyNo st : {ST_1F, ST_2F})
@@ -118,7 +118,7 @@ TEST(StoreyLoadDeformation, AFactorOfZeroLeavesTheStoreyUndefined) {
 
 TEST(StoreyLoadDeformation, KeepsStrengthsOnlyInRunsWithoutDevices) {
     CurveProject s;
-    s.p->DampingMode = 2;
+    s.p->Damping = DampingMode::With;
     s.Line(ST_1F, DIR_X, "3.00", {"2.00", "3.00", "4.00", "4.50", "4.20"});
     s.p->Kept.StoreyQ120[SD_1F_X] = 9;
     CalcStoreyLoadDeformation(*s.p, ST_1F);

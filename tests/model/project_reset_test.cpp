@@ -45,8 +45,8 @@ std::unique_ptr<Project> UsedProject() {
         }
     }
     q.StoreyCount = 1;
-    q.SnowMode = 1;
-    q.DampingMode = 2;
+    q.Snow = SnowCase::Snow;
+    q.Damping = DampingMode::With;
     q.InputErrorFlag = q.InputCheckRequested = q.NValueReady = q.ReinforcementPlan = 1;
     q.BuildingWeightClass = 3;
     q.SnowDepth = 150;
@@ -112,8 +112,8 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     const Project& q = *p;
 
     EXPECT_EQ(q.StoreyCount, 2);
-    EXPECT_EQ(q.SnowMode, 0);
-    EXPECT_EQ(q.DampingMode, 0);
+    EXPECT_EQ(q.Snow, SnowCase::NoSnow);
+    EXPECT_EQ(q.Damping, DampingMode::Pending);
     EXPECT_EQ(q.InputErrorFlag, 0);
     EXPECT_EQ(q.InputCheckRequested, 0);
     EXPECT_EQ(q.BuildingWeightClass, 0);

@@ -103,7 +103,8 @@ TEST(HardwareClasses, UpperBoundsAreInclusive) {
 
 struct TopCase {
     const char* name;
-    int snowMode, snowDepth;
+    SnowCase snow;
+    int snowDepth;
     bool corner;
     long double pw, correction;
     std::string b1, loadTerm, to, className;
@@ -114,7 +115,7 @@ class TopStoreyCases : public NValueTest, public ::testing::WithParamInterface<T
 
 TEST_P(TopStoreyCases, ForceAndClass) {
     const TopCase& c = GetParam();
-    project->SnowMode = c.snowMode;
+    project->Snow = c.snow;
     project->SnowDepth = c.snowDepth;
     StoreyDirNValue sd = Of(ST_2F, DIR_Y);
     auto& r = sd.columns[1];
@@ -137,11 +138,11 @@ TEST_P(TopStoreyCases, ForceAndClass) {
 INSTANTIATE_TEST_SUITE_P(
     Columns, TopStoreyCases,
     ::testing::Values(
-        TopCase{"Corner", 0, 0, true, 1.96L, 0, "0.8", "1.96x0.4", "2.12", "CPL", 2},
-        TopCase{"Other", 0, 0, false, 0, 0, "0.5", "1.96x0.6", "-3.18", "釘", 1},
-        TopCase{"ReadBackBound", 0, 0, true, 3.92L, 0.98L, "0.8", "1.96x0.4", "8.47", "羽子ｽｸﾘｭ", 5},
-        TopCase{"SnowCorner", 1, 100, true, 1.96L, 0, "0.8", "1.96x(0.4+0.0056d)", "-0.85", "釘", 1},
-        TopCase{"SnowOther", 1, 150, false, 7.84L, 0, "0.5", "1.96x(0.6+0.01d)", "-0.53", "釘", 1}),
+        TopCase{"Corner", SnowCase::NoSnow, 0, true, 1.96L, 0, "0.8", "1.96x0.4", "2.12", "CPL", 2},
+        TopCase{"Other", SnowCase::NoSnow, 0, false, 0, 0, "0.5", "1.96x0.6", "-3.18", "釘", 1},
+        TopCase{"ReadBackBound", SnowCase::NoSnow, 0, true, 3.92L, 0.98L, "0.8", "1.96x0.4", "8.47", "羽子ｽｸﾘｭ", 5},
+        TopCase{"SnowCorner", SnowCase::Snow, 100, true, 1.96L, 0, "0.8", "1.96x(0.4+0.0056d)", "-0.85", "釘", 1},
+        TopCase{"SnowOther", SnowCase::Snow, 150, false, 7.84L, 0, "0.5", "1.96x(0.6+0.01d)", "-0.53", "釘", 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(NValueTest, OneStoreyRowsTakeJointFromTheColumnListAndXCorrectionInTwoDecimals) {

@@ -18,7 +18,8 @@ struct LowerCase {
     std::vector<Rect> rects;                // gravity rectangles of both storeys
     int row;                                // the lower result row checked
     std::string pw2, a, w, loadTerm, to, className;
-    int snowMode = 0, snowDepth = 0;
+    SnowCase snow = SnowCase::NoSnow;
+    int snowDepth = 0;
 };
 
 class LowerStoreyCases : public NValueTest, public ::testing::WithParamInterface<LowerCase> {};
@@ -27,7 +28,7 @@ TEST_P(LowerStoreyCases, SharesOfTheUpperColumns) {
     const LowerCase& c = GetParam();
     project->StoreyCount = 2;
     project->GridModule = c.gridModule;
-    project->SnowMode = c.snowMode;
+    project->Snow = c.snow;
     project->SnowDepth = c.snowDepth;
     for (const auto& r : c.lower) AddRow(ST_1F, r);
     for (const auto& r : c.upper) AddRow(ST_2F, r);
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " , ,1.00 ,2.00 ,", " , , , ,", " , , , ,", "1.96x1.6", "-3.07", "釘"},
         LowerCase{"SnowCorner", 910, {{72, 720, 144, 720, "外無", "1.96"}},
                   {{72, 720, 144, 720, "外無", "1.96"}}, {{72, 720, 144, 648}}, 1,
-                  " , ,1.96 , ,", " , , , ,", " , , , ,", "1.96x(1.0+0.0056d)", "-1.27", "釘", 1, 150},
+                  " , ,1.96 , ,", " , , , ,", " , , , ,", "1.96x(1.0+0.0056d)", "-1.27", "釘", SnowCase::Snow, 150},
         // Hand-worked joints under walls of strength m x 1.96.
         LowerCase{"CornersBelowAndAboveA1Is3A2Is2", 910, {{72, 720, 144, 720, "外無", "5.88"}},
                   {{72, 720, 144, 720, "外無", "3.92"}}, {{72, 720, 144, 648}}, 1,

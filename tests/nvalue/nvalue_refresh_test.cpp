@@ -105,7 +105,7 @@ TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
 // The snow choice: the long-term load of every row turns to the snow case.
 TEST_F(NValueRefreshTest, TheSnowChoiceComputesTheSnowCase) {
     Calculate("nvalue_two_storey.zm2");
-    P().SnowMode = 1;
+    P().Snow = SnowCase::Snow;
     EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
     // The second storey's corner column at X0-Y4: 1.96 x (0.4 + 0.0056 d).
     EXPECT_EQ(P().NValue.NValueRows[SD_2F_X][1][nrs::LoadTerm], "1.96x(0.4+0.0056d)");
@@ -124,24 +124,24 @@ TEST_F(NValueRefreshTest, AChangedPlanGivesTheValuesOfARunOnIt) {
     EXPECT_FALSE(SameValues(P().NValue, *first));
 }
 
-// After a score run with devices DampingMode is 2, under which the builders
+// After a score run with devices the damping mode is With, under which the builders
 // put the devices on the walls; the N-value run never does.
 TEST_F(NValueRefreshTest, RowsAreBuiltWithoutDevicesAsTheRunBuildsThem) {
     Calculate("damping_wall_one_storey.zm2");
     {
         // What the values would be on rows with the devices.
         auto withDevices = std::make_unique<Project>(P());
-        withDevices->DampingMode = 2;
+        withDevices->Damping = DampingMode::With;
         withDevices->InputCheckRequested = 1;
         BuildWallRows_1F(*withDevices);
         for (Direction dir : {DIR_X, DIR_Y}) CalcNValue(*withDevices, dir);
         ASSERT_FALSE(withDevices->NValue.NValueRows == first->NValueRows);
     }
-    P().DampingMode = 2;
+    P().Damping = DampingMode::With;
     ++P().PlanRevision;
     EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
     EXPECT_TRUE(SameValues(P().NValue, *first));
-    EXPECT_EQ(P().DampingMode, 2);
+    EXPECT_EQ(P().Damping, DampingMode::With);
 }
 
 // The column at X2-Y4 ends the first storey's X wall from X0 and starts the
@@ -155,7 +155,7 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
     ++p.PlanRevision;
     // As the damped score run and the closed input-check window leave them,
     // with part weights the check would compute anew.
-    p.DampingMode = 2;
+    p.Damping = DampingMode::With;
     p.InputCheckRequested = 0;
     p.InputErrorFlag = 0;
     p.Score.PartUnitWeights[1] = 123;
@@ -167,7 +167,7 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
                                                          "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"}));
     EXPECT_TRUE(SameValues(p.NValue, *std::make_unique<NValueResults>()));
     EXPECT_EQ(p.NValueReady, 1);
-    EXPECT_EQ(p.DampingMode, 2);
+    EXPECT_EQ(p.Damping, DampingMode::With);
     EXPECT_EQ(p.InputCheckRequested, 0);
     EXPECT_EQ(p.InputErrorFlag, 0);
     EXPECT_EQ(p.Score.PartUnitWeights[1], 123);

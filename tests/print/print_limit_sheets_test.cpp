@@ -115,8 +115,8 @@ TEST(LimitSheetFrames, FramesAndTitlesOfBothLoadCases) {
          "2階の荷重変形曲線（積雪時）"},
     };
     for (const Case& c : grids) {
-        EXPECT_EQ(c.params.title.For(0), c.noSnow);
-        EXPECT_EQ(c.params.title.For(1), c.snow);
+        EXPECT_EQ(c.params.title.For(SnowCase::NoSnow), c.noSnow);
+        EXPECT_EQ(c.params.title.For(SnowCase::Snow), c.snow);
         EXPECT_EQ(c.params.orientation, PageOrientation::Landscape);
         EXPECT_EQ(c.params.dimension, PageDimension::Width);
         EXPECT_EQ(c.params.header.prefix, "Zumorin　　　計画名：");
@@ -135,8 +135,8 @@ TEST(LimitSheetFrames, FramesAndTitlesOfBothLoadCases) {
         {ResponseSheetFrame(2, DIR_Y), "応答計算（２階建Y方向・雪なし) ", "応答計算（２階建Y方向・積雪時) "},
     };
     for (const Case& c : responses) {
-        EXPECT_EQ(c.params.title.For(0), c.noSnow);
-        EXPECT_EQ(c.params.title.For(1), c.snow);
+        EXPECT_EQ(c.params.title.For(SnowCase::NoSnow), c.noSnow);
+        EXPECT_EQ(c.params.title.For(SnowCase::Snow), c.snow);
         EXPECT_EQ(c.params.orientation, PageOrientation::Portrait);
         EXPECT_EQ(c.params.header.prefix, "Zumorin　　計画名：");
         EXPECT_EQ(c.params.titleY, 180);
@@ -388,8 +388,8 @@ TEST(LimitSheetFrames, DampedSheetTitles) {
     };
     for (const auto& [storeys, dir, noSnow, snow] : cases) {
         const SheetFrameParams p = DampingResponseSheetFrame(storeys, dir);
-        EXPECT_EQ(p.title.For(0), noSnow);
-        EXPECT_EQ(p.title.For(1), snow);
+        EXPECT_EQ(p.title.For(SnowCase::NoSnow), noSnow);
+        EXPECT_EQ(p.title.For(SnowCase::Snow), snow);
         EXPECT_EQ(p.orientation, PageOrientation::Portrait);
         EXPECT_EQ(p.planNameX, 1400);
         EXPECT_EQ(p.pageLabelX, 2600);

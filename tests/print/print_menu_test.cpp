@@ -13,6 +13,7 @@ namespace {
 
 using Item = std::pair<std::string, std::string>;  // item text, print routine
 using Items = std::vector<Item>;
+using D = DampingMode;
 
 // The first tab of a calculated one-storey house without damping devices.
 const Items kOneStorey = {
@@ -98,27 +99,27 @@ TEST(PrintMenuLists, EveryCaseOfStoreysResultsAndDamping) {
         const char* name;
         int storeys;
         std::array<long double, 4> results;
-        int damping;
+        DampingMode damping;
         Items tab1, tab2;
         bool buttons;
     } cases[] = {
-        {"one storey uncalculated", 1, {0, 0, 0, 0}, 1, Slice(kOneStorey, 0, 5), {}, true},
-        {"one storey, mode 0", 1, {12.5L, 0, 0, 0}, 0, kOneStorey,
+        {"one storey uncalculated", 1, {0, 0, 0, 0}, D::Without, Slice(kOneStorey, 0, 5), {}, true},
+        {"one storey, check pending", 1, {12.5L, 0, 0, 0}, D::Pending, kOneStorey,
          Join({{kHardware1F}, kLineItems}), true},
-        {"one storey, Y only, mode 1", 1, {0, 3, 0, 0}, 1, kOneStorey,
+        {"one storey, Y only, without devices", 1, {0, 3, 0, 0}, D::Without, kOneStorey,
          Join({{kHardware1F}, kLineItems}), true},
-        {"one storey, mode 2", 1, {1, 1, 0, 0}, 2,
+        {"one storey, with devices", 1, {1, 1, 0, 0}, D::With,
          Join({Slice(kOneStorey, 0, 19), {{"制震補強(平屋)", "PrintDampingResponseOneStorey"}}}),
          {kHardware1F}, true},
-        {"two storeys uncalculated", 2, {0, 0, 0, 0}, 0,
+        {"two storeys uncalculated", 2, {0, 0, 0, 0}, D::Pending,
          Join({Slice(kOneStorey, 0, 5), uncalculated2F}), {}, true},
-        {"two storeys, mode 1", 2, {1, 0, 0, 2}, 1, twoStorey,
+        {"two storeys, without devices", 2, {1, 0, 0, 2}, D::Without, twoStorey,
          Join({{kHardware1F, kHardware2F}, kLineItems}), true},
-        {"two storeys, mode 2", 2, {1, 1, 1, 1}, 2, Join({Slice(twoStorey, 0, 30), twoStoreyDamping}),
+        {"two storeys, with devices", 2, {1, 1, 1, 1}, D::With, Join({Slice(twoStorey, 0, 30), twoStoreyDamping}),
          Join({{kHardware1F, kHardware2F}, kLineItems}), true},
-        {"two storeys, 1F only", 2, {1, 1, 0, 0}, 1, {}, {}, false},
-        {"two storeys, 2F only", 2, {0, 0, 1, 1}, 2, {}, {}, false},
-        {"negative results count as uncalculated", 1, {-1, -2, 0, 0}, 1, Slice(kOneStorey, 0, 5), {},
+        {"two storeys, 1F only", 2, {1, 1, 0, 0}, D::Without, {}, {}, false},
+        {"two storeys, 2F only", 2, {0, 0, 1, 1}, D::With, {}, {}, false},
+        {"negative results count as uncalculated", 1, {-1, -2, 0, 0}, D::Without, Slice(kOneStorey, 0, 5), {},
          true},
     };
     for (const Case& c : cases) {
@@ -130,17 +131,17 @@ TEST(PrintMenuLists, EveryCaseOfStoreysResultsAndDamping) {
 }
 
 TEST(PrintMenuLists, CountsOfTheFirstTab) {
-    auto count = [](int storeys, std::array<long double, 4> r, int damping) {
+    auto count = [](int storeys, std::array<long double, 4> r, DampingMode damping) {
         return BuildPrintMenuLists(storeys, r, damping, {}).tab1.size();
     };
-    EXPECT_EQ(count(1, {0, 0, 0, 0}, 0), 5u);
-    EXPECT_EQ(count(1, {1, 0, 0, 0}, 0), 21u);
-    EXPECT_EQ(count(1, {1, 0, 0, 0}, 1), 21u);
-    EXPECT_EQ(count(1, {1, 0, 0, 0}, 2), 20u);
-    EXPECT_EQ(count(2, {0, 0, 0, 0}, 1), 8u);
-    EXPECT_EQ(count(2, {1, 0, 1, 0}, 1), 32u);
-    EXPECT_EQ(count(2, {1, 0, 1, 0}, 2), 34u);
-    EXPECT_EQ(count(2, {0, 1, 0, 0}, 1), 0u);
+    EXPECT_EQ(count(1, {0, 0, 0, 0}, D::Pending), 5u);
+    EXPECT_EQ(count(1, {1, 0, 0, 0}, D::Pending), 21u);
+    EXPECT_EQ(count(1, {1, 0, 0, 0}, D::Without), 21u);
+    EXPECT_EQ(count(1, {1, 0, 0, 0}, D::With), 20u);
+    EXPECT_EQ(count(2, {0, 0, 0, 0}, D::Without), 8u);
+    EXPECT_EQ(count(2, {1, 0, 1, 0}, D::Without), 32u);
+    EXPECT_EQ(count(2, {1, 0, 1, 0}, D::With), 34u);
+    EXPECT_EQ(count(2, {0, 1, 0, 0}, D::Without), 0u);
 }
 
 TEST(PrintMenuLists, FrameLinesOfXFramesFirstThenYFramesWithoutGaps) {
@@ -158,9 +159,8 @@ TEST(PrintMenuLists, FrameLinesOfXFramesFirstThenYFramesWithoutGaps) {
 
 TEST(PrintMenuLists, TabCaptionsBySnowCase) {
     using Captions = std::pair<std::string, std::string>;
-    EXPECT_EQ(PrintMenuTabCaptions(0), (Captions{"診断・補強（雪なし）", "診断用Ｎ値（雪なし）"}));
-    EXPECT_EQ(PrintMenuTabCaptions(1), (Captions{"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"}));
-    EXPECT_FALSE(PrintMenuTabCaptions(2));
+    EXPECT_EQ(PrintMenuTabCaptions(SnowCase::NoSnow), (Captions{"診断・補強（雪なし）", "診断用Ｎ値（雪なし）"}));
+    EXPECT_EQ(PrintMenuTabCaptions(SnowCase::Snow), (Captions{"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"}));
 }
 
 TEST(PrintRoutineRegistry, UnknownNamesAndUnbuiltRoutinesFailLoudly) {
@@ -187,9 +187,9 @@ TEST(PrintRoutineRegistry, UnknownNamesAndUnbuiltRoutinesFailLoudly) {
 TEST(PrintRoutineRegistry, KnowsEveryRoutineTheListsName) {
     const auto& names = PrintRoutineRegistry::RoutineNames();
     EXPECT_EQ(names.size(), 40u);
-    for (const auto& lists : {BuildPrintMenuLists(2, {1, 1, 1, 1}, 1, kLines),
-                              BuildPrintMenuLists(2, {1, 1, 1, 1}, 2, kLines),
-                              BuildPrintMenuLists(1, {1, 1, 1, 1}, 2, kLines)})
+    for (const auto& lists : {BuildPrintMenuLists(2, {1, 1, 1, 1}, DampingMode::Without, kLines),
+                              BuildPrintMenuLists(2, {1, 1, 1, 1}, DampingMode::With, kLines),
+                              BuildPrintMenuLists(1, {1, 1, 1, 1}, DampingMode::With, kLines)})
         for (const auto* tab : {&lists.tab1, &lists.tab2})
             for (const PrintMenuItem& item : *tab)
                 EXPECT_NE(std::find(names.begin(), names.end(), item.routine), names.end()) << item.routine;

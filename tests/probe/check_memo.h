@@ -19,7 +19,7 @@ inline std::vector<std::string> InputCheckMemo(Project& p, bool damping) {
     StartInputCheck(p);
     if (damping) {
         // As after a calculation, the damping command rebuilds the rows with the devices.
-        p.DampingMode = 2;
+        p.Damping = DampingMode::With;
         StartDampingCheck(p);
     }
     StepRegistry steps;

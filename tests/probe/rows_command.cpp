@@ -30,11 +30,11 @@ int ProbeRows(const std::vector<std::string>& args) {
 
     auto project = StartUpProject();
     if (!OpenAsTheProgramDoes(*project, in)) return 1;
-    project->SnowMode = snow ? 1 : 0;
-    project->DampingMode = damping ? 2 : 0;
+    project->Snow = snow ? SnowCase::Snow : SnowCase::NoSnow;
+    project->Damping = damping ? DampingMode::With : DampingMode::Pending;
     project->InputCheckRequested = 1;
     BuildWallRows_1F(*project);
-    if (project->StoreyCount == 2) BuildWallRows_2F(*project);
+    if (project->StoreyCount == kTwoStoreyHouse) BuildWallRows_2F(*project);
     std::fputs(WallRowTablesText(*project).c_str(), stdout);
     return 0;
 }

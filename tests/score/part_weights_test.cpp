@@ -89,7 +89,7 @@ TEST(PartUnitWeights, TwoStoreysFromTheBoxesAndConstants) {
 
 TEST(PartUnitWeights, OneStoreyIgnoresTheSecondStoreyBoxes) {
     auto p = WeightProject(1);
-    p->SnowMode = 1;
+    p->Snow = SnowCase::Snow;
     p->SnowDepth = 100;
     p->ItemControls.ComboBox(60).SelectItem(2);
     CalcPartUnitWeights(*p);
@@ -101,7 +101,7 @@ TEST(PartUnitWeights, OneStoreyIgnoresTheSecondStoreyBoxes) {
     EXPECT_EQ(FormatFloat("0.000000", w[7]), "1.050000");
 }
 
-struct SnowCase {
+struct SnowLoadCase {
     const char* name;
     long double slope;
     int depth;
@@ -109,7 +109,7 @@ struct SnowCase {
     const char* load;  // "0.000000"
 };
 
-const SnowCase kSnowCases[] = {
+const SnowLoadCase kSnowCases[] = {
     {"Flat100", 0, 100, "0", "1.050000"},
     {"Slope5", 5, 100, "0", "0.920025"},  // sqrt(cos(1.5 atan 0.5)) x 1.05, unrounded
     {"Slope17", 17, 100, "0", "0.115918"},
@@ -121,19 +121,19 @@ const SnowCase kSnowCases[] = {
     {"PlanningCountNoNumber", 5, 100, "x", "1.050000"},
 };
 
-class SnowUnitWeight : public ::testing::TestWithParam<SnowCase> {};
+class SnowUnitWeight : public ::testing::TestWithParam<SnowLoadCase> {};
 
 TEST_P(SnowUnitWeight, FollowsTheRoofAngle) {
-    const SnowCase& c = GetParam();
+    const SnowLoadCase& c = GetParam();
     auto p = WeightProject(2);
     p->GeneralItemTexts[0] = c.planningCount;
-    p->SnowMode = 1;
+    p->Snow = SnowCase::Snow;
     p->SnowDepth = c.depth;
     p->GableSlope2F_Present = p->GableSlope1F_Present = c.slope;
     CalcPartUnitWeights(*p);
     EXPECT_EQ(FormatFloat("0.000000", p->Score.PartUnitWeights[7]), c.load);
     EXPECT_EQ(FormatFloat("0.000000", p->Score.PartUnitWeights[16]), c.load);
-    p->SnowMode = 0;
+    p->Snow = SnowCase::NoSnow;
     CalcPartUnitWeights(*p);
     EXPECT_EQ(p->Score.PartUnitWeights[7], 0);
 }

@@ -199,7 +199,7 @@ TEST_P(RequiredStrength, FollowsTheFormulasOfItsClass) {
     p->ZoneFactorZ = c.z;
     p->GroundFactorCg = 1.0L;
     p->Score.FloorLoadQKfl2 = 1.0L;
-    p->SnowMode = c.snowDepth ? 1 : 0;
+    p->Snow = c.snowDepth ? SnowCase::Snow : SnowCase::NoSnow;
     if (c.snowDepth) {
         p->ItemControls.SetCheckBoxState(69, true);
         p->ItemControls.ComboBox(35).SetText(c.snowDepth);
@@ -290,14 +290,14 @@ TEST(RequiredStrengthGrids, SnowGridListsTheDepths) {
 TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
     auto p = Class2Project(2);
     p->SnowLoadAddition = 0.39L;  // the general items' 1.5m
-    p->SnowMode = 0;
+    p->Snow = SnowCase::NoSnow;
     CalcRequiredStrength_FloorLoad(*p);
     EXPECT_EQ(FormatFloat("0.00", p->Score.RequiredStrengthByFloorLoad[ST_2F]), "22.40");
     // The no-snow run leaves the site's snow addition, so the snow case stays offered.
     EXPECT_EQ(p->SnowLoadAddition, 0.39L);
 
     // Snow case without a tick: the site value.
-    p->SnowMode = 1;
+    p->Snow = SnowCase::Snow;
     EXPECT_EQ(SnowLoadOfRun(*p), 0.39L);
     // With a tick, the depth chosen on the form.
     p->ItemControls.SetCheckBoxState(70, true);

@@ -5,16 +5,19 @@
 namespace {
 
 using Pages = std::array<bool, 4>;  // TabSheet53..56
+using D = DampingMode;
+using S = SnowCase;
 constexpr std::array<const char*, 4> kNoSnow = {"必要耐力・床均し荷重（雪なし）", "必要耐力・令88法（雪なし）",
                                                 "剛性率・床倍率（雪なし）", "保有耐力評点（雪なし）"};
 constexpr std::array<const char*, 4> kSnow = {"必要耐力・床均し荷重（積雪時）", "必要耐力・令88法（積雪時）",
                                               "剛性率・床倍率（積雪時）", "保有耐力評点（積雪時）"};
-constexpr std::array<const char*, 4> kDesign = {"床均し荷重法", "令８８条法", "剛性率・床倍率", "保有評点"};
 
 // The score window as it comes up and is then activated, from its design state.
 TEST(ScoreWindowState, ShowThenActivateByStoreysDampingAndSnow) {
     struct Case {
-        int storeys, damping, snow;
+        int storeys;
+        DampingMode damping;
+        SnowCase snow;
         bool secondStorey;
         Pages afterShow, afterActivate;
         std::array<bool, 4> buttons;
@@ -24,17 +27,20 @@ TEST(ScoreWindowState, ShowThenActivateByStoreysDampingAndSnow) {
     const std::array<bool, 4> allButtons{true, true, true, true};
     const std::array<bool, 10> allEdits{true, true, true, true, true, true, true, true, true, true};
     const Case cases[] = {
-        {1, 1, 0, false, {1, 0, 0, 0}, {1, 0, 0, 0}, allButtons, allEdits, kNoSnow},
-        {1, 2, 1, false, {0, 0, 1, 0}, {0, 0, 1, 0}, {0, 0, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, kSnow},
-        {1, 0, 0, false, {1, 0, 0, 0}, {1, 0, 0, 0}, allButtons, allEdits, kNoSnow},
-        {2, 1, 1, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kSnow},
-        {2, 2, 0, true, {0, 1, 0, 1}, {0, 0, 0, 1}, allButtons, allEdits, kNoSnow},
-        {2, 0, 1, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kSnow},
-        // A snow mode without a rule keeps the designed captions.
-        {2, 1, 2, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kDesign},
+        {1, D::Without, S::NoSnow, false, {1, 0, 0, 0}, {1, 0, 0, 0}, allButtons, allEdits, kNoSnow},
+        {1, D::With, S::Snow, false, {0, 0, 1, 0}, {0, 0, 1, 0}, {0, 0, 1, 1}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, kSnow},
+        {1, D::Pending, S::NoSnow, false, {1, 0, 0, 0}, {1, 0, 0, 0}, allButtons, allEdits, kNoSnow},
+        {2, D::Without, S::Snow, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kSnow},
+        {2, D::With, S::NoSnow, true, {0, 1, 0, 1}, {0, 0, 0, 1}, allButtons, allEdits, kNoSnow},
+        {2, D::Pending, S::Snow, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kSnow},
+        {2, D::Without, S::NoSnow, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kNoSnow},
+        // No storey count: the pages and captions still follow the run, the
+        // storey pages keep their design state.
+        {0, D::Pending, S::NoSnow, true, {0, 1, 0, 0}, {0, 1, 0, 0}, allButtons, allEdits, kNoSnow},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.storeys << " storeys, damping " << c.damping << ", snow " << c.snow);
+        SCOPED_TRACE(testing::Message() << c.storeys << " storeys, damping " << int(c.damping) << ", snow "
+                                        << int(c.snow));
         ScoreWindowState s;
         ApplyScoreWindowShow(s, c.storeys, c.damping);
         EXPECT_EQ(s.ResponsePages, c.afterShow);
@@ -51,15 +57,15 @@ TEST(ScoreWindowState, ShowThenActivateByStoreysDampingAndSnow) {
 // two-storey activation leaves it as it stands.
 TEST(ScoreWindowState, TwoStoreysKeepTheEnabledStateOfTheLastOneStoreyRun) {
     ScoreWindowState s;
-    ApplyScoreWindowActivate(s, 1, 2, 0);
-    ApplyScoreWindowActivate(s, 2, 1, 0);
+    ApplyScoreWindowActivate(s, 1, D::With, S::NoSnow);
+    ApplyScoreWindowActivate(s, 2, D::Without, S::NoSnow);
     EXPECT_EQ(s.ButtonEnabled, (std::array<bool, 4>{false, false, true, true}));
     EXPECT_FALSE(s.EditEnabled[0]);
     EXPECT_TRUE(s.SecondStoreyPages);
-    ApplyScoreWindowActivate(s, 1, 1, 0);
+    ApplyScoreWindowActivate(s, 1, D::Without, S::NoSnow);
     EXPECT_EQ(s.ButtonEnabled, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_TRUE(s.EditEnabled[3]);
-    EXPECT_TRUE(s.EditEnabled[4]);  // damping mode 1 leaves Edit5..8 as they were
+    EXPECT_TRUE(s.EditEnabled[4]);  // a run without devices leaves Edit5..8 as they were
 }
 
 TEST(ScoreWindowState, WheelScrollsAQuarterOfTheDeltaTowardZero) {
@@ -71,12 +77,12 @@ TEST(ScoreWindowState, WheelScrollsAQuarterOfTheDeltaTowardZero) {
 
 TEST(WallTallyPageCaptions, SnowCaptionsAreTheNoSnowOnesWithTheSnowCase) {
     using C = std::array<std::string, 2>;
-    EXPECT_EQ(WallTallyPageCaptions(0, 0), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
-    EXPECT_EQ(WallTallyPageCaptions(0, 1), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
-    EXPECT_EQ(WallTallyPageCaptions(0, 2), (C{"1階耐力剛性（雪なし・制震あり）", "2階耐力剛性（雪なし・制震あり）"}));
-    EXPECT_EQ(WallTallyPageCaptions(1, 1), (C{"1階耐力剛性（積雪時・制震なし）", "2階耐力剛性（積雪時・制震なし）"}));
-    EXPECT_EQ(WallTallyPageCaptions(1, 2), (C{"1階耐力剛性（積雪時・制震あり）", "2階耐力剛性（積雪時・制震あり）"}));
-    EXPECT_EQ(WallTallyPageCaptions(2, 1), std::nullopt);
+    EXPECT_EQ(WallTallyPageCaptions(S::NoSnow, D::Pending), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(S::NoSnow, D::Without), (C{"1階耐力剛性（雪なし・制震なし）", "2階耐力剛性（雪なし・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(S::NoSnow, D::With), (C{"1階耐力剛性（雪なし・制震あり）", "2階耐力剛性（雪なし・制震あり）"}));
+    EXPECT_EQ(WallTallyPageCaptions(S::Snow, D::Pending), (C{"1階耐力剛性（積雪時・制震なし）", "2階耐力剛性（積雪時・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(S::Snow, D::Without), (C{"1階耐力剛性（積雪時・制震なし）", "2階耐力剛性（積雪時・制震なし）"}));
+    EXPECT_EQ(WallTallyPageCaptions(S::Snow, D::With), (C{"1階耐力剛性（積雪時・制震あり）", "2階耐力剛性（積雪時・制震あり）"}));
 }
 
 }  // namespace

@@ -199,8 +199,10 @@ void NValueWindow::Activated() {
     RefreshResults();
     ShowResults();
     WarnPullOutOver30kN(project_.NValue, project_.StoreyCount);
-    if (project_.SnowMode == 0) PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）");
-    else if (project_.SnowMode == 1) PageControl1->setTabText(0, "診断用Ｎ値計算（積雪時）");
+    switch (project_.Snow) {
+        case SnowCase::NoSnow: PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）"); break;
+        case SnowCase::Snow: PageControl1->setTabText(0, "診断用Ｎ値計算（積雪時）"); break;
+    }
 }
 
 void NValueWindow::WheelTurned(int wheelDelta) {

@@ -6,14 +6,14 @@ void PlanEditor::Created() {
 }
 
 void PlanEditor::Activated(int storeyCount) {
-    if (storeyCount != 1 && storeyCount != 2) return;
+    if (!IsStoreyCount(storeyCount)) return;
     sheetItems = SheetListItems(storeyCount);
     const int listed = int(sheetItems.size());
     sheetIndex = state.CurrentSheet >= 1 && state.CurrentSheet <= listed ? state.CurrentSheet - 1 : -1;
 }
 
 void PlanEditor::ChooseSheet(int storeyCount, int item) {
-    if (storeyCount != 1 && storeyCount != 2) return;
+    if (!IsStoreyCount(storeyCount)) return;
     sheetIndex = item;
     if (item >= 0 && item < int(SheetListItems(storeyCount).size())) {
         const int sheet = item + 1;
@@ -26,7 +26,7 @@ void PlanEditor::ChooseSheet(int storeyCount, int item) {
         }
         tools = SheetToolState(sheet, storeyCount);
     }
-    if (storeyCount == 2) legend.reset();
+    if (storeyCount == kTwoStoreyHouse) legend.reset();
     EndDrag();
 }
 
@@ -63,7 +63,7 @@ WheelScroll PlanEditor::Wheel(int delta) const {
 void PlanEditor::ProjectReplaced() { state.ResetForProject(); }
 
 bool PlanEditor::SheetShown(int storeyCount) const {
-    const int last = storeyCount == 1 ? 10 : storeyCount == 2 ? 19 : 0;
+    const int last = storeyCount == kOneStoreyHouse ? 10 : storeyCount == kTwoStoreyHouse ? 19 : 0;
     const bool scaled = state.PlanScale == 100 || state.PlanScale == 200;
     return scaled && state.CurrentSheet >= 1 && state.CurrentSheet <= last;
 }

@@ -101,8 +101,8 @@ StoreyNo StoreyOfSheet(int sheet) { return sheet <= 10 ? ST_1F : ST_2F; }
 
 // Sheets 1..10 serve a house of one or two storeys, 11..19 one of two.
 bool SheetActs(int storeyCount, int sheet) {
-    if (sheet >= 1 && sheet <= 10) return storeyCount == 1 || storeyCount == 2;
-    return sheet >= 11 && sheet <= 19 && storeyCount == 2;
+    if (sheet >= 1 && sheet <= 10) return IsStoreyCount(storeyCount);
+    return sheet >= 11 && sheet <= 19 && storeyCount == kTwoStoreyHouse;
 }
 
 // The rectangle layers and the gable walls snap to the rectangle lattice.
@@ -203,7 +203,7 @@ PlanRepaint PlanEditor::MouseDown(Project& project, PlanMouseButton button, int 
     if (button == PlanMouseButton::Middle) ++state.MiddleClickCount;
     const int sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
-    if (tool == T::FootingStone && (project.StoreyCount == 1 || project.StoreyCount == 2)) {
+    if (tool == T::FootingStone && IsStoreyCount(project.StoreyCount)) {
         if (button == PlanMouseButton::Left) ClickFootingStone(project, x, y);
         if (button == PlanMouseButton::Right) DeleteAt(project, x, y);
     } else if (SheetActs(project.StoreyCount, sheet)) {
@@ -306,7 +306,7 @@ PlanRepaint PlanEditor::MouseUp(Project& project, PlanMouseButton button, int x,
         if (BlockOf(kSegmentBlocks, sheet, tool)) ReleaseSegment(project, x, y), repaint = PlanRepaint::Plan;
         else if (BlockOf(kRectBlocks, sheet, tool)) ReleaseRect(project, x, y), repaint = PlanRepaint::Plan;
     }
-    if (project.StoreyCount == 2) state.CurrentSegment = {};
+    if (project.StoreyCount == kTwoStoreyHouse) state.CurrentSegment = {};
     return repaint;
 }
 

@@ -122,10 +122,10 @@ PlanToolState ToolsAtCreation() {
 }
 
 std::vector<std::string> SheetListItems(int storeyCount) {
-    if (storeyCount != 1 && storeyCount != 2) return {};
+    if (!IsStoreyCount(storeyCount)) return {};
     std::vector<std::string> items;
-    for (int sheet = 1; sheet <= (storeyCount == 1 ? 10 : 19); ++sheet)
-        items.push_back(sheet == 5 && storeyCount == 1 ? kFoundationSheetOneStorey : RowOf(sheet).text);
+    for (int sheet = 1; sheet <= (storeyCount == kOneStoreyHouse ? 10 : 19); ++sheet)
+        items.push_back(sheet == 5 && storeyCount == kOneStoreyHouse ? kFoundationSheetOneStorey : RowOf(sheet).text);
     return items;
 }
 
@@ -134,12 +134,12 @@ PlanTab SheetTab(int sheet) { return RowOf(sheet).tab; }
 PlanToolState SheetToolState(int sheet, int storeyCount) {
     const SheetRow& row = RowOf(sheet);
     // A one-storey house's floor sheet offers both floor tools but arms none.
-    if (sheet == 8 && storeyCount == 1) return Armed(row.tools, T::None, {}, ListColour::White);
+    if (sheet == 8 && storeyCount == kOneStoreyHouse) return Armed(row.tools, T::None, {}, ListColour::White);
     return Armed(row.tools, row.pressed, row.lists, ListColour::White);
 }
 
 RadioSetting SheetRadio(int sheet, int storeyCount) {
-    if (sheet == 4 && storeyCount == 1) return RadioSetting::Clear;
+    if (sheet == 4 && storeyCount == kOneStoreyHouse) return RadioSetting::Clear;
     return RowOf(sheet).radio;
 }
 

@@ -175,10 +175,9 @@ void PrintWindow::Opened() {
     CheckListBox2->clear();
     items2_.clear();
     PackProjectData_V18(project_);
-    if (const auto captions = PrintMenuTabCaptions(project_.SnowMode)) {
-        PageControl1->setTabText(0, QString::fromStdString(captions->first));
-        PageControl1->setTabText(1, QString::fromStdString(captions->second));
-    }
+    const auto captions = PrintMenuTabCaptions(project_.Snow);
+    PageControl1->setTabText(0, QString::fromStdString(captions.first));
+    PageControl1->setTabText(1, QString::fromStdString(captions.second));
     const PrintMenuLists lists = PrintMenuListsOf(project_);
     Button1->setEnabled(lists.checkButtonsEnabled);
     Button3->setEnabled(lists.checkButtonsEnabled);

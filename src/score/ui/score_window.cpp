@@ -332,13 +332,13 @@ void ScoreWindow::Opened() {
     if (QMdiSubWindow* frame = ChildFrameOf(this); frame && !frame->isMinimized() && !frame->isMaximized())
         MaximiseForm(this);
     for (int s : {0, 1}) SizePaintBoxes(s);
-    ApplyScoreWindowShow(state_, project_.StoreyCount, project_.DampingMode);
+    ApplyScoreWindowShow(state_, project_.StoreyCount, project_.Damping);
     ApplyState();
 }
 
 void ScoreWindow::Activated() {
     if (onActivating) onActivating();
-    ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.DampingMode, project_.SnowMode);
+    ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.Damping, project_.Snow);
     ApplyState();
     for (int s : {0, 1}) SizePaintBoxes(s);
 }

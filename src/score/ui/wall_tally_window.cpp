@@ -44,10 +44,9 @@ void WallTallyWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     move(100, 478);
-    if (const auto captions = WallTallyPageCaptions(project_.SnowMode, project_.DampingMode)) {
-        PageControl1->setTabText(0, QString::fromStdString((*captions)[0]));
-        PageControl1->setTabText(1, QString::fromStdString((*captions)[1]));
-    }
+    const auto captions = WallTallyPageCaptions(project_.Snow, project_.Damping);
+    PageControl1->setTabText(0, QString::fromStdString(captions[0]));
+    PageControl1->setTabText(1, QString::fromStdString(captions[1]));
 }
 
 // The pages and grids follow the window's edges.

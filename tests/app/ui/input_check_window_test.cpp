@@ -57,8 +57,8 @@ struct InputCheckWindowTest : ::testing::Test {
     }
 
     // As the menu opens it.
-    void Open(int dampingMode, long double snowLoadAddition = 0) {
-        project->DampingMode = dampingMode;
+    void Open(DampingMode damping, long double snowLoadAddition = 0) {
+        project->Damping = damping;
         project->SnowLoadAddition = snowLoadAddition;
         project->InputCheckRequested = 1;
         window->show();
@@ -66,7 +66,7 @@ struct InputCheckWindowTest : ::testing::Test {
     // 積雪時, 評点計算, 制震なし and " 計算開始" on a two-storey house.
     void RunTwoStoreySnowScore() {
         project->StoreyCount = 2;
-        Open(0, 0.26L);
+        Open(DampingMode::Pending, 0.26L);
         window->RadioButton2->click();
         window->RadioButton3->click();
         window->RadioButton6->click();
@@ -120,19 +120,19 @@ TEST_F(InputCheckWindowTest, ComponentsSitWhereTheDesignPutsThem) {
 
 TEST_F(InputCheckWindowTest, OpeningOffersTheChoicesTheStateAllows) {
     struct Case {
-        int dampingMode;
+        DampingMode damping;
         long double snow;
         std::vector<bool> enabled;
     };
     const Case cases[] = {
-        {0, 0.0L, {true, false, true, true, true, true, false}},
-        {0, 0.26L, {true, true, true, true, true, true, false}},
-        {1, 0.0L, {true, false, true, false, false, false, true}},
-        {2, 0.49L, {true, true, true, false, false, false, true}},
+        {DampingMode::Pending, 0.0L, {true, false, true, true, true, true, false}},
+        {DampingMode::Pending, 0.26L, {true, true, true, true, true, true, false}},
+        {DampingMode::Without, 0.0L, {true, false, true, false, false, false, true}},
+        {DampingMode::With, 0.49L, {true, true, true, false, false, false, true}},
     };
     for (const auto& c : cases) {
-        Open(c.dampingMode, c.snow);
-        EXPECT_EQ(Enabled(), c.enabled) << c.dampingMode << " " << double(c.snow);
+        Open(c.damping, c.snow);
+        EXPECT_EQ(Enabled(), c.enabled) << int(c.damping) << " " << double(c.snow);
         EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
         EXPECT_TRUE(window->Button1->isEnabled());
         for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
@@ -143,7 +143,7 @@ TEST_F(InputCheckWindowTest, OpeningOffersTheChoicesTheStateAllows) {
 TEST_F(InputCheckWindowTest, AFaultListsItsLinesAndClosesTheChoices) {
     completenessFaults = {"計画名の入力がありません", "1階　Y0.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"};
     hyouji.show();
-    Open(0);
+    Open(DampingMode::Pending);
     EXPECT_EQ(window->MemoLines(), (Lines{completenessFaults[0], completenessFaults[1], "評点算定を中止します！"}));
     EXPECT_FALSE(hyouji.isVisible());
     EXPECT_FALSE(window->GroupBox1->isEnabled());
@@ -167,7 +167,7 @@ TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalcula
     for (const auto& c : cases) {
         completenessFaults = c.completeness;
         damperFaults = c.damper;
-        Open(1);
+        Open(DampingMode::Without);
         Lines expected = c.completeness;
         expected.insert(expected.end(), c.damper.begin(), c.damper.end());
         expected.push_back("評点算定を中止します！");
@@ -179,11 +179,11 @@ TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalcula
 }
 
 TEST_F(InputCheckWindowTest, ChoicesSetTheModesAndReplaceTheMemo) {
-    Open(0, 0.26L);
+    Open(DampingMode::Pending, 0.26L);
     window->RadioButton2->click();
-    EXPECT_EQ(project->SnowMode, 1);
+    EXPECT_EQ(project->Snow, SnowCase::Snow);
     window->RadioButton1->click();
-    EXPECT_EQ(project->SnowMode, 0);
+    EXPECT_EQ(project->Snow, SnowCase::NoSnow);
     EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
     const std::pair<QRadioButton*, const char*> kinds[] = {
         {window->RadioButton3, "評点算定を表示します！"},
@@ -195,12 +195,12 @@ TEST_F(InputCheckWindowTest, ChoicesSetTheModesAndReplaceTheMemo) {
         radio->click();
         EXPECT_EQ(window->MemoLines(), Lines{line});
     }
-    EXPECT_EQ(project->DampingMode, 1);
+    EXPECT_EQ(project->Damping, DampingMode::Without);
     EXPECT_TRUE(window->RadioButton1->isChecked());
 }
 
 TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
-    Open(0, 0.26L);
+    Open(DampingMode::Pending, 0.26L);
     window->RadioButton2->click();
     window->RadioButton6->click();
     project->InputErrorFlag = 1;
@@ -209,18 +209,18 @@ TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
     EXPECT_TRUE(window->MemoLines().empty());
     EXPECT_EQ(project->InputErrorFlag, 0);
     EXPECT_EQ(project->InputCheckRequested, 0);
-    EXPECT_EQ(project->SnowMode, 1);
-    EXPECT_EQ(project->DampingMode, 1);
+    EXPECT_EQ(project->Snow, SnowCase::Snow);
+    EXPECT_EQ(project->Damping, DampingMode::Without);
     for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
 
-    Open(0);
+    Open(DampingMode::Pending);
     EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
     EXPECT_TRUE(window->Button1->isEnabled());
 }
 
 TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     project->StoreyCount = 1;
-    Open(0);
+    Open(DampingMode::Pending);
     window->RadioButton1->click();
     window->RadioButton5->click();
     window->Button1->click();
@@ -230,7 +230,7 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     EXPECT_TRUE(nchi.PageControl1->isTabVisible(1));
     EXPECT_FALSE(nchi.PageControl1->isTabVisible(2));
     EXPECT_EQ(project->NValueReady, 1);
-    EXPECT_EQ(project->DampingMode, 1);
+    EXPECT_EQ(project->Damping, DampingMode::Without);
     EXPECT_EQ(project->InputCheckRequested, 0);
 
     RunTwoStoreySnowScore();
@@ -250,7 +250,7 @@ TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGri
 }
 
 TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {
-    Open(0);
+    Open(DampingMode::Pending);
     window->Button1->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->MemoLines(), (Lines{"入力漏れはありません。計算項目を選択！", "雪なし/積雪時の選択がありません",
@@ -258,7 +258,7 @@ TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {
 }
 
 TEST_F(InputCheckWindowTest, AFaultOnTheRebuiltRowsKeepsTheWindowOpenAndClosed) {
-    Open(0);
+    Open(DampingMode::Pending);
     window->RadioButton1->click();
     window->RadioButton4->click();
     completenessFaults = {"計画名の入力がありません"};
@@ -280,7 +280,7 @@ TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
     ScopedRecordingMessages messages;
     steps.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
     project->NValueReady = 1;
-    Open(0);
+    Open(DampingMode::Pending);
     window->RadioButton1->click();
     window->RadioButton4->click();
     window->Button1->click();

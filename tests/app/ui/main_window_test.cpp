@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
     main->inputCheckAction->trigger();
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 1);
-    EXPECT_EQ(project->DampingMode, 0);
+    EXPECT_EQ(project->Damping, DampingMode::Pending);
     EXPECT_EQ(Lines(Check().Memo1), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
     EXPECT_TRUE(main->scoreWindow->parentWidget()->isMaximized());
     Screenshot(&Check(), "input_check");
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, TheCommandsBringAnOpenInputCheckWindowToTheFront) {
     main->inputCheckAction->trigger();
     ASSERT_TRUE(Check().isVisible());
     for (QAction* command : {main->inputCheckAction, main->dampingAction}) {
-        project->DampingMode = 1;  // as after a calculation: the damping command is taken
+        project->Damping = DampingMode::Without;  // as after a calculation: the damping command is taken
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
         command->trigger();
@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, DampingCommandBeforeAnyCheckOnlyShowsItsMessage) {
 }
 
 TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
-    project->DampingMode = 1;
+    project->Damping = DampingMode::Without;
     // One device, so the device check finds the input sufficient.
     auto& dampers = project->DamperLists[SD_1F_X];
     dampers.Count = 1;
@@ -563,7 +563,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     main->planInputAction->trigger();  // leaving reports once more
     for (QAction* command : {main->dampingAction, main->printAction}) {
         messages.shown.clear();
-        project->DampingMode = 1;
+        project->Damping = DampingMode::Without;
         command->trigger();
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
         EXPECT_FALSE(Check().isVisible());
@@ -572,7 +572,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     }
 
     // Mended, the check runs on the items the window shows.
-    project->DampingMode = 0;
+    project->Damping = DampingMode::Pending;
     TypeInto(ippan.ComboBox(38), "7.0");
     messages.shown.clear();
     main->inputCheckAction->trigger();

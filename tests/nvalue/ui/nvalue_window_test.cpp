@@ -135,7 +135,7 @@ TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
     EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
     // The two-storey fixture's first-storey column at X0-Y0 needs HD-35.
     const std::vector<std::string> warnings =
-        project->StoreyCount == 2
+        project->StoreyCount == kTwoStoreyHouse
             ? std::vector<std::string>{"X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"}
             : std::vector<std::string>{};
     EXPECT_EQ(messages.Texts(), warnings);
@@ -153,7 +153,7 @@ TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
     Save(&form, "page0_y");
 
     // Each plan page at its start position and scrolled to the bottom.
-    const int pages = project->StoreyCount == 2 ? 2 : 1;
+    const int pages = project->StoreyCount == kTwoStoreyHouse ? 2 : 1;
     QScrollArea* boxes[] = {form.ScrollBox1, form.ScrollBox2};
     for (int page = 1; page <= pages; ++page) {
         ShowPage(page);
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(NValue, NValueWindowTest, ::testing::Values("nvalue_one
 TEST(NValueWindowActivation, WarnsOnEveryActivation) {
     auto project = std::make_unique<Project>();
     project->StoreyCount = 2;
-    project->SnowMode = 1;
+    project->Snow = SnowCase::Snow;
     project->NValue.HardwareClass[SD_2F_Y][1] = {180, 1116, 12};
     ScopedRecordingMessages messages;
     QMdiArea area;

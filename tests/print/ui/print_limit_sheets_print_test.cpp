@@ -68,7 +68,7 @@ protected:
 
 TEST_F(LimitSheetJobs, LongSkeletonTablesGoOnToLabelledFurtherPages) {
     Fill(project->Limit.StringGrid61, 17, 219);  // 218 rows below the titles
-    project->SnowMode = 1;
+    project->Snow = SnowCase::Snow;
     const auto pages = Print("PrintSkeletonCurves_1F", 290);
     ASSERT_EQ(pages.size(), 8u);
     EXPECT_TRUE(Has(pages[0], header, 190, 20));
@@ -114,23 +114,23 @@ TEST_F(LimitSheetJobs, ResponseSheetsAreOnePortraitPageTitledByTheLoadCase) {
     project->Limit.EditText[4] = "NG";
     const struct {
         const char* routine;
-        int snowMode;
+        SnowCase snow;
         const char* title;
     } cases[] = {
-        {"PrintResponseOneStorey_X", 0, "制震なし応答（平屋X方向・雪なし) "},
-        {"PrintResponseOneStorey_Y", 1, "制震なし応答（平屋Y方向・積雪時) "},
-        {"PrintResponseTwoStorey_X", 1, "応答計算（２階建X方向・積雪時) "},
-        {"PrintResponseTwoStorey_Y", 0, "応答計算（２階建Y方向・雪なし) "},
+        {"PrintResponseOneStorey_X", SnowCase::NoSnow, "制震なし応答（平屋X方向・雪なし) "},
+        {"PrintResponseOneStorey_Y", SnowCase::Snow, "制震なし応答（平屋Y方向・積雪時) "},
+        {"PrintResponseTwoStorey_X", SnowCase::Snow, "応答計算（２階建X方向・積雪時) "},
+        {"PrintResponseTwoStorey_Y", SnowCase::NoSnow, "応答計算（２階建Y方向・雪なし) "},
     };
     for (const auto& c : cases) {
-        project->SnowMode = c.snowMode;
+        project->Snow = c.snow;
         const auto pages = Print(c.routine, 400);
         ASSERT_EQ(pages.size(), 1u) << c.routine;
         EXPECT_TRUE(Has(pages[0], c.title, 260, 180)) << c.routine;
         EXPECT_TRUE(Has(pages[0], "（計画名    邸宅　　　　　 　邸　）", 1400, 180)) << c.routine;
         EXPECT_TRUE(Has(pages[0], "（　　　　　　　）", 2600, 180)) << c.routine;
     }
-    project->SnowMode = 0;
+    project->Snow = SnowCase::NoSnow;
     const auto y = Print("PrintResponseOneStorey_Y", 400);
     EXPECT_TRUE(Has(y[0], "c4r3", 2352, 860));
     EXPECT_TRUE(Has(y[0], "評点Y方向", 1869, 3150));
@@ -152,7 +152,7 @@ TEST_F(LimitSheetJobs, DampedSheetsAreOnePortraitPageEach) {
     r.EditText[6] = "OK";
     r.EditText[7] = "0.95";
     r.EditText[8] = "NG";
-    project->SnowMode = 1;
+    project->Snow = SnowCase::Snow;
     QTemporaryDir temp;
     QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
     if (dir.isEmpty()) dir = temp.path();

@@ -172,19 +172,20 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
     const struct {
         const char* routine;
         const char* item;
-        int snowMode, dpi;
+        SnowCase snow;
+        int dpi;
         Texts frame;
     } cases[] = {
-        {"PrintHardwarePlan_1F", "1階告示金物伏図", 0, 400,
+        {"PrintHardwarePlan_1F", "1階告示金物伏図", SnowCase::NoSnow, 400,
          {{header, {190, 20}}, {"1階告示金物伏図(雪なし)", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
-        {"PrintHardwarePlan_2F", "2階告示金物伏図", 1, 400,
+        {"PrintHardwarePlan_2F", "2階告示金物伏図", SnowCase::Snow, 400,
          {{header, {190, 20}}, {"2階告示金物伏図(積雪時)", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
-        {"PrintNValueSheet", "Y3.00通軸組", 0, 290,
+        {"PrintNValueSheet", "Y3.00通軸組", SnowCase::NoSnow, 290,
          {{header, {190, 20}}, {"診断用N値計算シート       (雪なし   Y3.00通軸組  )", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
-        {"PrintNValueSheet", "X0.50通軸組", 1, 290,
+        {"PrintNValueSheet", "X0.50通軸組", SnowCase::Snow, 290,
          {{header, {190, 20}}, {"診断用N値計算シート       (積雪時   X0.50通軸組  )", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
     };
@@ -194,7 +195,7 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
         auto project = std::make_unique<Project>();
         ResetProjectData(*project);
         project->ItemControls.Edit(2) = "邸宅";
-        project->SnowMode = c.snowMode;
+        project->Snow = c.snow;
         TextRecordingTarget target(c.dpi);
         PrintContext context{target, *project, TestClock};
         routines.Run(c.routine, context, c.item);

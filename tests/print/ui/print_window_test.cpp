@@ -70,9 +70,9 @@ protected:
         project->NValue.FrameLineNames[301] = "Y2.00通";
         project->NValue.FrameLineNames[0] = "X0.00通";
     }
-    void Calculated(int storeys, int damping) {
+    void Calculated(int storeys, DampingMode damping) {
         project->StoreyCount = storeys;
-        project->DampingMode = damping;
+        project->Damping = damping;
         for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Score.PossessedStrength[sd] = 10;
     }
     // Shows the menu as the main menu does (without waiting for the user).
@@ -106,8 +106,8 @@ TEST_F(PrintMenuTest, DesignAndButtonsDisabledAtCreation) {
 }
 
 TEST_F(PrintMenuTest, ShowListsTheSheetsOfTheResultsAndCaptionsTheTabsBySnowCase) {
-    Calculated(1, 1);
-    project->SnowMode = 1;
+    Calculated(1, DampingMode::Without);
+    project->Snow = SnowCase::Snow;
     Shown();
     EXPECT_EQ(form.CheckListBox1->count(), 21);
     EXPECT_EQ(ListTexts(form.CheckListBox2),
@@ -130,7 +130,7 @@ TEST_F(PrintMenuTest, TwoStoreysWithOneCalculatedListNothing) {
 }
 
 TEST_F(PrintMenuTest, EverySecondTabItemOnceHoweverTheMenuWasClosed) {
-    Calculated(2, 2);
+    Calculated(2, DampingMode::With);
     const std::vector<std::string> expected = {"1階告示金物伏図", "2階告示金物伏図", "Y0.00通軸組",
                                                "Y2.00通軸組", "X0.00通軸組"};
     Shown();
@@ -149,7 +149,7 @@ TEST_F(PrintMenuTest, EverySecondTabItemOnceHoweverTheMenuWasClosed) {
 }
 
 TEST_F(PrintMenuTest, TickButtonsOfEachList) {
-    Calculated(1, 1);
+    Calculated(1, DampingMode::Without);
     Shown();
     form.Button1->click();
     EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));
@@ -166,7 +166,7 @@ TEST_F(PrintMenuTest, TickButtonsOfEachList) {
 }
 
 TEST_F(PrintMenuTest, AllTickedPrintsEverySheetInListOrderOneJobEach) {
-    Calculated(1, 1);
+    Calculated(1, DampingMode::Without);
     Shown();
     form.Button1->click();
     form.Button4->click();
@@ -182,7 +182,7 @@ TEST_F(PrintMenuTest, AllTickedPrintsEverySheetInListOrderOneJobEach) {
 }
 
 TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
-    Calculated(1, 1);
+    Calculated(1, DampingMode::Without);
     Shown();
     form.Button1->click();
     routines.failAt = "1階壁仕様伏図";  // the third item
@@ -206,7 +206,7 @@ TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
 }
 
 TEST_F(PrintMenuTest, NothingTickedOrAnEmptyListPrintsNothing) {
-    Calculated(1, 2);
+    Calculated(1, DampingMode::With);
     Shown();
     form.Button4->click();
     form.Button9->click();

@@ -185,9 +185,9 @@ TEST(ScoreSheetPrint, FramesOfEverySheet) {
         {"PrintJudgementSheet_Art88", "Zumorin　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
     };
     for (const auto& s : sheets)
-        for (int snow : {0, 1}) {
+        for (SnowCase snow : {SnowCase::NoSnow, SnowCase::Snow}) {
             auto p = Named();
-            p->SnowMode = snow;
+            p->Snow = snow;
             // At 400 dpi the short side of A4, 3307 pixels, gives 1.0.
             const auto at = [&](int v) { return s.longSide ? v * 14 / 10 : v; };
             const auto pages = PrintPages(*p, s.routine);
@@ -195,7 +195,7 @@ TEST(ScoreSheetPrint, FramesOfEverySheet) {
             const auto& t = pages[0];
             ASSERT_GE(t.size(), 4u) << s.routine;
             EXPECT_EQ(t[0].text, std::string(s.header) + "試験 　 " + kDate) << s.routine;
-            EXPECT_TRUE(Has(t, snow ? s.snow : s.noSnow, at(260), at(180))) << s.routine << " " << snow;
+            EXPECT_TRUE(Has(t, snow == SnowCase::Snow ? s.snow : s.noSnow, at(260), at(180))) << s.routine;
             EXPECT_TRUE(Has(t, s.nameLine, at(s.nameX), at(180))) << s.routine;
             EXPECT_TRUE(Has(t, "（　　　　　　　）", at(s.boxX), at(180))) << s.routine;
         }

@@ -99,25 +99,26 @@ TEST_F(SheetFrameTest, FrameTextsByPlanNameAndSnowCase) {
     const std::string date = "2026/3/05 pm 02:07:09";
     const struct {
         const char* planName;
-        int snowMode;
+        SnowCase snow;
         SheetTitle title;
         Texts texts;
     } cases[] = {
-        {"試験", 0, TestFrame().title,
+        {"試験", SnowCase::NoSnow, TestFrame().title,
          {{"Zumorin　　　計画名：試験 　 " + date, {190, 20}},
           {"試験シート（雪なし) ", {260, 180}},
           {"（計画名    試験　　　　邸　）", {1400, 180}},
           {"（　　　　　　　）", {2600, 180}}}},
-        {"", 1, TestFrame().title,
+        {"", SnowCase::Snow, TestFrame().title,
          {{"Zumorin　　　計画名： 　 " + date, {190, 20}},
           {"試験シート (積雪時)", {260, 180}},
           {"（計画名    　　　　邸　）", {1400, 180}},
           {"（　　　　　　　）", {2600, 180}}}},
-        {"邸", 2, TestFrame().title,  // no title for another snow mode
+        {"邸", SnowCase::NoSnow, TestFrame().title,
          {{"Zumorin　　　計画名：邸 　 " + date, {190, 20}},
+          {"試験シート（雪なし) ", {260, 180}},
           {"（計画名    邸　　　　邸　）", {1400, 180}},
           {"（　　　　　　　）", {2600, 180}}}},
-        {"A", 1, SheetTitle::Fixed("一般事項"),
+        {"A", SnowCase::Snow, SheetTitle::Fixed("一般事項"),
          {{"Zumorin　　　計画名：A 　 " + date, {190, 20}},
           {"一般事項", {260, 180}},
           {"（計画名    A　　　　邸　）", {1400, 180}},
@@ -125,7 +126,7 @@ TEST_F(SheetFrameTest, FrameTextsByPlanNameAndSnowCase) {
     };
     for (const auto& c : cases) {
         project->ItemControls.Edit(2) = c.planName;
-        project->SnowMode = c.snowMode;
+        project->Snow = c.snow;
         SheetFrameParams params = TestFrame();
         params.title = c.title;
         TextRecordingTarget target(400);

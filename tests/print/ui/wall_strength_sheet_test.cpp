@@ -124,18 +124,17 @@ TEST(WallStrengthSheet, NeverFilledGridPrintsTheFrameOnly) {
 TEST(WallStrengthSheet, TitlesByStoreyAndSnowCase) {
     const struct {
         const char* routine;
-        int snowMode;
-        const char* title;  // empty: no title
+        SnowCase snow;
+        const char* title;
     } cases[] = {
-        {"PrintWallStrengthSheet_1F", 0, "1階壁耐力剛性　シート（雪なし）"},
-        {"PrintWallStrengthSheet_1F", 1, "1階壁耐力剛性　シート（積雪時）"},
-        {"PrintWallStrengthSheet_2F", 0, "2階壁耐力剛性シート(雪なし)"},
-        {"PrintWallStrengthSheet_2F", 1, "2階壁耐力剛性シート(積雪時)"},
-        {"PrintWallStrengthSheet_2F", 2, ""},
+        {"PrintWallStrengthSheet_1F", SnowCase::NoSnow, "1階壁耐力剛性　シート（雪なし）"},
+        {"PrintWallStrengthSheet_1F", SnowCase::Snow, "1階壁耐力剛性　シート（積雪時）"},
+        {"PrintWallStrengthSheet_2F", SnowCase::NoSnow, "2階壁耐力剛性シート(雪なし)"},
+        {"PrintWallStrengthSheet_2F", SnowCase::Snow, "2階壁耐力剛性シート(積雪時)"},
     };
     for (const auto& c : cases) {
         auto p = std::make_unique<Project>();
-        p->SnowMode = c.snowMode;
+        p->Snow = c.snow;
         // Each storey prints its own grid.
         p->WallTally.StringGrid11 = TallyGrid(1, 0);
         p->WallTally.StringGrid21 = TallyGrid(2, 0);
@@ -143,11 +142,9 @@ TEST(WallStrengthSheet, TitlesByStoreyAndSnowCase) {
         PrintSheet(target, *p, c.routine);
         ASSERT_EQ(target.jobs.size(), 1u);
         const Texts& texts = target.jobs[0];
-        const bool titled = *c.title != '\0';
-        if (titled) EXPECT_EQ(texts[1], (TextRecordingTarget::Text{c.title, 260, 120})) << c.routine;
-        else EXPECT_EQ(texts[1].x, 1000) << "no title";
+        EXPECT_EQ(texts[1], (TextRecordingTarget::Text{c.title, 260, 120})) << c.routine;
         const int rows = std::string(c.routine).ends_with("_1F") ? 1 : 2;
-        EXPECT_EQ(texts.back().text, "E" + std::to_string(rows)) << c.routine << " " << c.snowMode;
+        EXPECT_EQ(texts.back().text, "E" + std::to_string(rows)) << c.routine << " " << int(c.snow);
     }
 }
 

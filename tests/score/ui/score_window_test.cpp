@@ -35,14 +35,20 @@ void Save(QWidget* w, const QString& name) {
 
 TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
     struct Case {
-        int storeys, damping, snow;
+        int storeys;
+        DampingMode damping;
+        SnowCase snow;
     };
-    for (const Case& c : {Case{1, 1, 0}, Case{1, 2, 1}, Case{2, 2, 0}, Case{2, 0, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.storeys << " storeys, damping " << c.damping << ", snow " << c.snow);
+    using D = DampingMode;
+    using S = SnowCase;
+    for (const Case& c : {Case{1, D::Without, S::NoSnow}, Case{1, D::With, S::Snow}, Case{2, D::With, S::NoSnow},
+                          Case{2, D::Pending, S::Snow}}) {
+        SCOPED_TRACE(testing::Message() << c.storeys << " storeys, damping " << int(c.damping) << ", snow "
+                                        << int(c.snow));
         auto p = std::make_unique<Project>();
         p->StoreyCount = c.storeys;
-        p->DampingMode = c.damping;
-        p->SnowMode = c.snow;
+        p->Damping = c.damping;
+        p->Snow = c.snow;
         p->SnowLoadAddition = 0.5L;
         ScoreWindow form(*p);
         form.show();  // runs Opened
@@ -66,7 +72,7 @@ TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
 TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 1;
-    p->DampingMode = 2;
+    p->Damping = DampingMode::With;
     ScoreWindow form(*p);
     form.Activated();
     ASSERT_FALSE(form.Button[0]->isEnabled());
@@ -197,8 +203,8 @@ TEST(FormFes, TheWheelScrollsTheShownPlanOfBothStoreys) {
 // the run wrote, not tallies of the wall rows as they stand now.
 TEST(FormHyouji, ShowNamesThePagesAndKeepsTheTallies) {
     auto p = std::make_unique<Project>();
-    p->SnowMode = 1;
-    p->DampingMode = 2;
+    p->Snow = SnowCase::Snow;
+    p->Damping = DampingMode::With;
     p->WallTally.StringGrid11 = TextGrid(25, 3, 0, 1);
     p->WallTally.StringGrid11.Cells(2, 1) = "Y3.00";
     p->WallRowCount_1F_X = 0;

@@ -1,0 +1,14 @@
+#pragma once
+// The state a calculation run is in, and the storey counts a house can have.
+#include <cstdint>
+
+// The load case of the run: the designer picks it when a calculation starts.
+enum class SnowCase { NoSnow, Snow };
+
+// Where the run stands with damping devices: Pending until a calculation has
+// run (the input check resets it), then Without or With the devices.
+enum class DampingMode { Pending, Without, With };
+
+// Project::StoreyCount as the general items give it (0 when not given).
+inline constexpr std::int32_t kOneStoreyHouse = 1, kTwoStoreyHouse = 2;
+constexpr bool IsStoreyCount(std::int32_t n) { return n == kOneStoreyHouse || n == kTwoStoreyHouse; }
