@@ -11,9 +11,9 @@
 
 struct Project;
 
-enum class SnowChoice { None, NoSnow, Snow };               // RadioButton1 / RadioButton2
-enum class ResultKind { None, Score, Detail, NValue };      // RadioButton3 / 4 / 5
-enum class DampingChoice { None, Without, With };           // RadioButton6 / RadioButton7
+enum class SnowChoice { None, NoSnow, Snow };               // "雪なし" / "積雪時"
+enum class ResultKind { None, Score, Detail, NValue };      // "評点計算" / "耐力剛性詳細" / "診断用N値"
+enum class DampingChoice { None, Without, With };           // "制震なし" / "制震効果"
 enum class ResultForm { Score, WallTally, NValue };
 
 struct DriverChoices {
