@@ -13,8 +13,8 @@
 
 struct Project;
 
-enum class ResultKind { None, Score, Detail, NValue };      // RadioButton3 / 4 / 5
-enum class DampingChoice { None, Without, With };           // RadioButton6 / RadioButton7
+enum class ResultKind { None, Score, Detail, NValue };      // "評点計算" / "耐力剛性詳細" / "診断用N値"
+enum class DampingChoice { None, Without, With };           // "制震なし" / "制震効果"
 enum class ResultForm { Score, WallTally, NValue };
 
 struct DriverChoices {

@@ -1,22 +1,40 @@
 #pragma once
 // What the print menu offers and prints: the two lists of sheets for the
 // current results, and the run that prints the ticked ones in list order,
-// each as a print job of its own, through a registry of print routines.
+// each as a print job of its own, every sheet through one switch.
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/indexed_table.h"
 #include "model/run_modes.h"
+#include "model/storey_dir.h"
 
 struct PrintContext;
 
+// Every sheet the menu offers. A sheet printed once per storey or per
+// direction reads that from its SheetId; the others ignore both.
+enum class SheetKind {
+    GeneralItems, WallColumnPlan, WallSpecPlan, FramingPlan, FoundationPlan,
+    WallStrength, FloorMagnification, RequiredArea, GravityCentre, RigidityCentrePlan,
+    TorsionalStiffnessPlan, StiffnessEccentricity, RequiredStrengthFloorLoad, RequiredStrengthArt88,
+    FeTable, JudgementFloorLoad, JudgementArt88, SkeletonCurves, LoadDeformationCurves,
+    ResponseOneStorey, ResponseTwoStorey, DampingResponseOneStorey, DampingResponseTwoStorey,
+    HardwarePlan, NValueSheet,  // stays last: the tests walk the kinds up to it
+};
+
+struct SheetId {
+    SheetKind kind;
+    StoreyNo storey = ST_1F;
+    Direction dir = DIR_X;
+    bool operator==(const SheetId&) const = default;
+};
+
 struct PrintMenuItem {
     std::string text;
-    std::string routine;  // the name of its print routine
+    SheetId sheet;
 };
 
 struct PrintMenuLists {
@@ -46,32 +64,17 @@ std::vector<std::string> FrameLineListNames(const Table<std::string, 0, 599>& fr
 // The tab captions for the snow case.
 std::pair<std::string, std::string> PrintMenuTabCaptions(SnowCase snow);
 
-// A sheet's print routine: prints one sheet as one job; the N-value sheet
-// takes its item's text.
-using PrintRoutine = std::function<void(PrintContext&, const std::string& itemText)>;
+// Prints one sheet as one job; the N-value sheet takes its item's text.
+void PrintSheet(const SheetId& sheet, PrintContext& context, const std::string& itemText);
 
-class PrintRoutineRegistry {
-public:
-    // Registering a name the menu does not know is a programming error.
-    void Register(const std::string& name, PrintRoutine routine);
-    bool IsBuilt(const std::string& name) const;
-    // A routine not registered yet fails loudly instead of printing nothing.
-    void Run(const std::string& name, PrintContext& context, const std::string& itemText) const;
-
-    // Every routine the lists name.
-    static const std::vector<std::string>& RoutineNames();
-
-private:
-    std::map<std::string, PrintRoutine> routines_;
-};
-
-// The print routines of the sheets built so far.
-void RegisterPrintRoutines(PrintRoutineRegistry& registry);
+// How a run prints a sheet: PrintSheet, or a stand-in where the tests watch
+// the run itself.
+using SheetPrinter = std::function<void(const SheetId&, PrintContext&, const std::string& itemText)>;
 
 // Prints every ticked item in list order, each a job of its own. The first
 // failure ends the run: its job is aborted and the error goes to the caller.
 void PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
-                      const PrintRoutineRegistry& registry, PrintContext& context);
+                      PrintContext& context, const SheetPrinter& print = PrintSheet);
 
 struct Project;
 // The lists for the project's current results.

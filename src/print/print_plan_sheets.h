@@ -6,7 +6,6 @@
 #include "model/project_data.h"
 
 class Canvas;
-class PrintRoutineRegistry;
 struct PagePos;
 struct PrintContext;
 
@@ -20,7 +19,3 @@ void DrawWallColumnPlan(Canvas& c, const PagePos& pos, const Project& p, StoreyN
 void DrawFoundationPlan(Canvas& c, const PagePos& pos, const Project& p);
 void DrawWallSpecPlan(Canvas& c, const PagePos& pos, const Project& p, StoreyNo storey);
 void DrawFramingPlan(Canvas& c, const PagePos& pos, const Project& p, StoreyNo storey);
-
-// PrintWallColumnPlan_1F/_2F, PrintFoundationPlan, PrintWallSpecPlan_1F/_2F
-// and PrintFramingPlan_1F/_2F.
-void RegisterPlanSheetRoutines(PrintRoutineRegistry& registry);

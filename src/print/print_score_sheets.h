@@ -13,7 +13,6 @@
 #include "print/sheet_frame.h"
 
 class Canvas;
-class PrintRoutineRegistry;
 struct PagePos;
 
 // The frames of the score sheets: a title per snow case, the plan name
@@ -71,5 +70,3 @@ void PrintFeTableSheet(PrintContext& context);
 void PrintJudgementSheet(PrintContext& context, StrengthMethod method);
 void PrintRectSheet(PrintContext& context, RectLayer layer, StoreyNo storey);
 void PrintCalcPlan(PrintContext& context, StoreyNo storey, CalcPlanKind kind);
-
-void RegisterScoreSheetRoutines(PrintRoutineRegistry& registry);

@@ -65,7 +65,7 @@ inline constexpr const char* kSheetDatePattern = "yyyy\"/\"m\"/\"dd\" \"am/pm\" 
 using PrintClock = std::function<std::tm()>;
 std::tm LocalNow();
 
-// What a print routine prints from and on.
+// What a sheet prints from and on.
 struct PrintContext {
     PrintTarget& target;
     const Project& project;

@@ -6,8 +6,9 @@
 // both centres, the dimension lines from the centre of rigidity) and the
 // gravity-centre plan (the weight rectangles with their centroid dimension
 // lines). The plan is shown 306 units lower than on the input plan; its
-// origin is (72, 1566). Nothing here computes or writes result data, so a
-// window and a printed sheet draw the same picture from the same results.
+// origin is (72, 1566). Only the score window draws these; the printed
+// rigidity-centre and torsion sheets lay the same results out on their own
+// (print/print_score_plans.cpp). Nothing here computes or writes result data.
 #include "model/project_data.h"
 
 class Canvas;

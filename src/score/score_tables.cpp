@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "score/line_totals.h"
+#include "score/reduction_factors.h"
 #include "score/score_common.h"
 
 namespace {
@@ -64,9 +65,7 @@ void CalcStiffnessRatioFs(Project& p) {
             if (st == ST_2F && !two) continue;
             long double& rsRatio = f.StiffnessRatioValues[6 + slot(st)];
             if (mean > 0) rsRatio = R2(f.StiffnessRatioValues[slot(st)] / mean);
-            // A one-storey house has no stiffness ratio to reduce by.
-            const long double fs = !two || rsRatio >= 0.6L ? 1.0L : 2.0L - rsRatio / 0.6L;
-            f.FsFactor[StoreyDirOf(st, dir)] = R2(1 / fs);
+            f.FsFactor[StoreyDirOf(st, dir)] = R2(FsOf(rsRatio, two));
         }
         for (StoreyNo st : storeys) {
             const StoreyDir sd = StoreyDirOf(st, dir);
@@ -88,33 +87,6 @@ void CalcStoreyStrengths(Project& p) {
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
         f.PossessedStrength[sd] =
             StoreyOf(sd) == ST_1F || p.StoreyCount == kTwoStoreyHouse ? R2(StrengthTotal(f, sd)) : 0;
-}
-
-int FloorClassOf(long double magnification) {
-    if (magnification >= 1.0L) return 0;
-    return magnification >= 0.5L ? 1 : 2;
-}
-
-int EccentricityClassOf(long double ratio) {
-    if (ratio < 0.15L) return 1;
-    if (ratio < 0.3L) return 2;
-    if (ratio < 0.45L) return 3;
-    return ratio < 0.6L ? 4 : 5;
-}
-
-long double FeOf(int floorClass, long double re) {
-    const long double e = 3.33L * re + 0.5L;
-    switch (EccentricityClassOf(re)) {
-        case 1: return 1.0L;
-        case 2: return 1 / e;
-        case 3:
-            return floorClass == 0 ? (3.3L - re) / (3 * e)
-                 : floorClass == 1 ? (2.3L - re) / (2 * e)
-                                   : (3.6L - 2 * re) / (3 * e);
-        case 4:
-            return floorClass == 0 ? (3.3L - re) / 6 : floorClass == 1 ? (2.3L - re) / 4 : (3.6L - 2 * re) / 6;
-        default: return floorClass == 0 ? 0.45L : floorClass == 1 ? 0.425L : 0.4L;
-    }
 }
 
 void CalcFeTable(Project& p) {

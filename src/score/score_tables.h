@@ -10,13 +10,7 @@ void CalcStiffnessRatioFs(Project& project);
 // one-storey house).
 void CalcStoreyStrengths(Project& project);
 
-// Floor class 0 (A, magnification 1.0 and up), 1 (B, 0.5 to below 1.0) or
-// 2 (C, below 0.5); eccentricity class 1 to 5 by the bounds 0.15, 0.3, 0.45, 0.6.
-int FloorClassOf(long double magnification);
-int EccentricityClassOf(long double ratio);
-// The Fe factor of a floor class and eccentricity ratio.
-long double FeOf(int floorClass, long double ratio);
-// The four Fe factors and FeTableGrid.
+// The four Fe factors (see reduction_factors.h) and FeTableGrid.
 void CalcFeTable(Project& project);
 
 enum class ScoreMethod { FloorLoad, Art88 };

@@ -110,13 +110,10 @@ void CalculateAndPrint(Project& p, bool snow, std::size_t pick) {
     std::vector<PrintMenuItem> items = lists.tab1;
     items.insert(items.end(), lists.tab2.begin(), lists.tab2.end());
     if (items.empty()) return;
-    PrintRoutineRegistry routines;
-    RegisterPrintRoutines(routines);
     const PrintMenuItem& item = items[pick % items.size()];
-    if (!routines.IsBuilt(item.routine)) return;
     ImageTarget target(50);
     PrintContext context{target, p};
-    routines.Run(item.routine, context, item.text);
+    PrintSheet(item.sheet, context, item.text);
 }
 
 }  // namespace

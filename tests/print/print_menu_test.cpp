@@ -2,64 +2,60 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
-
-#include "model/project_data.h"
-
-#include "print/sheet_frame.h"
+#include <ostream>
 
 namespace {
 
-using Item = std::pair<std::string, std::string>;  // item text, print routine
+using K = SheetKind;
+using Item = std::pair<std::string, SheetId>;  // item text, sheet
 using Items = std::vector<Item>;
 using D = DampingMode;
 
 // The first tab of a calculated one-storey house without damping devices.
 const Items kOneStorey = {
-    {"一般事項・補強方針", "PrintGeneralItemsSheet"},
-    {"1階柱・壁伏図", "PrintWallColumnPlan_1F"},
-    {"1階壁仕様伏図", "PrintWallSpecPlan_1F"},
-    {"1階軸組要素伏図", "PrintFramingPlan_1F"},
-    {"基礎伏図", "PrintFoundationPlan"},
-    {"1階耐力剛性　  シート", "PrintWallStrengthSheet_1F"},
-    {"1階平均床倍率  シート", "PrintFloorMagnificationSheet_1F"},
-    {"1階必要耐力面積シート", "PrintRequiredAreaSheet_1F"},
-    {"1階重心算定    シート", "PrintGravityCentreSheet_1F"},
-    {"1階剛心算定  伏図", "PrintRigidityCentrePlan_1F"},
-    {"1階ねじり剛性伏図", "PrintTorsionalStiffnessPlan_1F"},
-    {"剛性率・偏心率シート", "PrintStiffnessEccentricitySheet"},
-    {"必要耐力・均し床荷重法", "PrintRequiredStrength_FloorLoad"},
-    {"必要耐力・令88条法", "PrintRequiredStrength_Art88"},
-    {"偏心率と床仕様低減シート", "PrintFeTableSheet"},
-    {"補強判定・均し床荷重", "PrintJudgementSheet_FloorLoad"},
-    {"補強判定・令88条法", "PrintJudgementSheet_Art88"},
-    {"1階骨格曲線", "PrintSkeletonCurves_1F"},
-    {"1階荷重変形曲線", "PrintLoadDeformationCurves_1F"},
-    {"応答計算(平屋X方向)", "PrintResponseOneStorey_X"},
-    {"応答計算(平屋Y方向)", "PrintResponseOneStorey_Y"},
+    {"一般事項・補強方針", {K::GeneralItems}},
+    {"1階柱・壁伏図", {K::WallColumnPlan, ST_1F}},
+    {"1階壁仕様伏図", {K::WallSpecPlan, ST_1F}},
+    {"1階軸組要素伏図", {K::FramingPlan, ST_1F}},
+    {"基礎伏図", {K::FoundationPlan}},
+    {"1階耐力剛性　  シート", {K::WallStrength, ST_1F}},
+    {"1階平均床倍率  シート", {K::FloorMagnification, ST_1F}},
+    {"1階必要耐力面積シート", {K::RequiredArea, ST_1F}},
+    {"1階重心算定    シート", {K::GravityCentre, ST_1F}},
+    {"1階剛心算定  伏図", {K::RigidityCentrePlan, ST_1F}},
+    {"1階ねじり剛性伏図", {K::TorsionalStiffnessPlan, ST_1F}},
+    {"剛性率・偏心率シート", {K::StiffnessEccentricity}},
+    {"必要耐力・均し床荷重法", {K::RequiredStrengthFloorLoad}},
+    {"必要耐力・令88条法", {K::RequiredStrengthArt88}},
+    {"偏心率と床仕様低減シート", {K::FeTable}},
+    {"補強判定・均し床荷重", {K::JudgementFloorLoad}},
+    {"補強判定・令88条法", {K::JudgementArt88}},
+    {"1階骨格曲線", {K::SkeletonCurves, ST_1F}},
+    {"1階荷重変形曲線", {K::LoadDeformationCurves, ST_1F}},
+    {"応答計算(平屋X方向)", {.kind = K::ResponseOneStorey, .dir = DIR_X}},
+    {"応答計算(平屋Y方向)", {.kind = K::ResponseOneStorey, .dir = DIR_Y}},
 };
 
 // Items 11 to 19 and 26 to 31 of a calculated two-storey house without
 // damping devices; items 20 to 25 are the one-storey items 11 to 16.
 const Items kSecondStorey = {
-    {"2階柱・壁伏図", "PrintWallColumnPlan_2F"},
-    {"2階壁仕様伏図", "PrintWallSpecPlan_2F"},
-    {"2階軸組要素伏図", "PrintFramingPlan_2F"},
-    {"2階耐力剛性　  シート", "PrintWallStrengthSheet_2F"},
-    {"2階平均床倍率  シート", "PrintFloorMagnificationSheet_2F"},
-    {"2階必要耐力面積シート", "PrintRequiredAreaSheet_2F"},
-    {"2階重心算定    シート", "PrintGravityCentreSheet_2F"},
-    {"2階剛心算定  伏図", "PrintRigidityCentrePlan_2F"},
-    {"2階ねじり剛性伏図", "PrintTorsionalStiffnessPlan_2F"},
+    {"2階柱・壁伏図", {K::WallColumnPlan, ST_2F}},
+    {"2階壁仕様伏図", {K::WallSpecPlan, ST_2F}},
+    {"2階軸組要素伏図", {K::FramingPlan, ST_2F}},
+    {"2階耐力剛性　  シート", {K::WallStrength, ST_2F}},
+    {"2階平均床倍率  シート", {K::FloorMagnification, ST_2F}},
+    {"2階必要耐力面積シート", {K::RequiredArea, ST_2F}},
+    {"2階重心算定    シート", {K::GravityCentre, ST_2F}},
+    {"2階剛心算定  伏図", {K::RigidityCentrePlan, ST_2F}},
+    {"2階ねじり剛性伏図", {K::TorsionalStiffnessPlan, ST_2F}},
 };
 const Items kTwoStoreyEnd = {
-    {"1階骨格曲線", "PrintSkeletonCurves_1F"},
-    {"2階骨格曲線", "PrintSkeletonCurves_2F"},
-    {"1階荷重変形曲線", "PrintLoadDeformationCurves_1F"},
-    {"2階荷重変形曲線", "PrintLoadDeformationCurves_2F"},
-    {"応答計算(2階建X方向)", "PrintResponseTwoStorey_X"},
-    {"応答計算(2階建Y方向)", "PrintResponseTwoStorey_Y"},
+    {"1階骨格曲線", {K::SkeletonCurves, ST_1F}},
+    {"2階骨格曲線", {K::SkeletonCurves, ST_2F}},
+    {"1階荷重変形曲線", {K::LoadDeformationCurves, ST_1F}},
+    {"2階荷重変形曲線", {K::LoadDeformationCurves, ST_2F}},
+    {"応答計算(2階建X方向)", {.kind = K::ResponseTwoStorey, .dir = DIR_X}},
+    {"応答計算(2階建Y方向)", {.kind = K::ResponseTwoStorey, .dir = DIR_Y}},
 };
 
 Items Slice(const Items& items, std::size_t from, std::size_t to) {
@@ -74,27 +70,32 @@ Items Join(std::initializer_list<Items> parts) {
 
 Items Pairs(const std::vector<PrintMenuItem>& items) {
     Items out;
-    for (const PrintMenuItem& i : items) out.push_back({i.text, i.routine});
+    for (const PrintMenuItem& i : items) out.push_back({i.text, i.sheet});
     return out;
 }
 
 const std::vector<std::string> kLines = {"Y0.00通", "Y9.50通", "X0.00通"};
-const Items kLineItems = {{"Y0.00通軸組", "PrintNValueSheet"},
-                          {"Y9.50通軸組", "PrintNValueSheet"},
-                          {"X0.00通軸組", "PrintNValueSheet"}};
-const Item kHardware1F = {"1階告示金物伏図", "PrintHardwarePlan_1F"};
-const Item kHardware2F = {"2階告示金物伏図", "PrintHardwarePlan_2F"};
+const Items kLineItems = {{"Y0.00通軸組", {K::NValueSheet}},
+                          {"Y9.50通軸組", {K::NValueSheet}},
+                          {"X0.00通軸組", {K::NValueSheet}}};
+const Item kHardware1F = {"1階告示金物伏図", {K::HardwarePlan, ST_1F}};
+const Item kHardware2F = {"2階告示金物伏図", {K::HardwarePlan, ST_2F}};
 
 }  // namespace
+
+// Failure messages name a sheet by its numbers.
+void PrintTo(const SheetId& sheet, std::ostream* out) {
+    *out << "{kind " << int(sheet.kind) << ", storey " << sheet.storey << ", dir " << sheet.dir << "}";
+}
 
 TEST(PrintMenuLists, EveryCaseOfStoreysResultsAndDamping) {
     const Items uncalculated2F = Slice(kSecondStorey, 0, 3);
     const Items twoStorey =
         Join({Slice(kOneStorey, 0, 11), kSecondStorey, Slice(kOneStorey, 11, 17), kTwoStoreyEnd});
-    const Items twoStoreyDamping = {{"制震補強-1(X方向)", "PrintResponseTwoStorey_X"},
-                                    {"制震補強-2(X方向)", "PrintDampingResponseTwoStorey_X"},
-                                    {"制震補強-3(Y方向)", "PrintResponseTwoStorey_Y"},
-                                    {"制震補強-4(Y方向)", "PrintDampingResponseTwoStorey_Y"}};
+    const Items twoStoreyDamping = {{"制震補強-1(X方向)", {.kind = K::ResponseTwoStorey, .dir = DIR_X}},
+                                    {"制震補強-2(X方向)", {.kind = K::DampingResponseTwoStorey, .dir = DIR_X}},
+                                    {"制震補強-3(Y方向)", {.kind = K::ResponseTwoStorey, .dir = DIR_Y}},
+                                    {"制震補強-4(Y方向)", {.kind = K::DampingResponseTwoStorey, .dir = DIR_Y}}};
     const struct Case {
         const char* name;
         int storeys;
@@ -109,7 +110,7 @@ TEST(PrintMenuLists, EveryCaseOfStoreysResultsAndDamping) {
         {"one storey, Y only, without devices", 1, {0, 3, 0, 0}, D::Without, kOneStorey,
          Join({{kHardware1F}, kLineItems}), true},
         {"one storey, with devices", 1, {1, 1, 0, 0}, D::With,
-         Join({Slice(kOneStorey, 0, 19), {{"制震補強(平屋)", "PrintDampingResponseOneStorey"}}}),
+         Join({Slice(kOneStorey, 0, 19), {{"制震補強(平屋)", {K::DampingResponseOneStorey}}}}),
          {kHardware1F}, true},
         {"two storeys uncalculated", 2, {0, 0, 0, 0}, D::Pending,
          Join({Slice(kOneStorey, 0, 5), uncalculated2F}), {}, true},
@@ -161,36 +162,4 @@ TEST(PrintMenuLists, TabCaptionsBySnowCase) {
     using Captions = std::pair<std::string, std::string>;
     EXPECT_EQ(PrintMenuTabCaptions(SnowCase::NoSnow), (Captions{"診断・補強（雪なし）", "診断用Ｎ値（雪なし）"}));
     EXPECT_EQ(PrintMenuTabCaptions(SnowCase::Snow), (Captions{"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"}));
-}
-
-TEST(PrintRoutineRegistry, UnknownNamesAndUnbuiltRoutinesFailLoudly) {
-    PrintRoutineRegistry registry;
-    EXPECT_THROW(registry.Register("PrintNothing", [](PrintContext&, const std::string&) {}),
-                 std::logic_error);
-    EXPECT_FALSE(registry.IsBuilt("PrintFeTableSheet"));
-    ImageTarget target(72);
-    const auto project = std::make_unique<Project>();
-    PrintContext context{target, *project};
-    try {
-        registry.Run("PrintFeTableSheet", context, "");
-        ADD_FAILURE() << "an unbuilt routine ran";
-    } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "print routine not built: PrintFeTableSheet");
-    }
-    std::string ran;
-    registry.Register("PrintNValueSheet", [&](PrintContext&, const std::string& text) { ran = text; });
-    EXPECT_TRUE(registry.IsBuilt("PrintNValueSheet"));
-    registry.Run("PrintNValueSheet", context, "Y1.00通軸組");
-    EXPECT_EQ(ran, "Y1.00通軸組");
-}
-
-TEST(PrintRoutineRegistry, KnowsEveryRoutineTheListsName) {
-    const auto& names = PrintRoutineRegistry::RoutineNames();
-    EXPECT_EQ(names.size(), 40u);
-    for (const auto& lists : {BuildPrintMenuLists(2, {1, 1, 1, 1}, DampingMode::Without, kLines),
-                              BuildPrintMenuLists(2, {1, 1, 1, 1}, DampingMode::With, kLines),
-                              BuildPrintMenuLists(1, {1, 1, 1, 1}, DampingMode::With, kLines)})
-        for (const auto* tab : {&lists.tab1, &lists.tab2})
-            for (const PrintMenuItem& item : *tab)
-                EXPECT_NE(std::find(names.begin(), names.end(), item.routine), names.end()) << item.routine;
 }

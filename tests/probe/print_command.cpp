@@ -88,8 +88,6 @@ int ProbePrint(const std::vector<std::string>& args) {
     PackProjectData_V18(p);
     const PrintMenuLists lists = PrintMenuListsOf(p);
 
-    PrintRoutineRegistry routines;
-    RegisterPrintRoutines(routines);
     QDir().mkpath(QString::fromStdString(outDir));
     PdfFileTarget target("", dpi);
     PrintContext context{target, p};
@@ -98,14 +96,10 @@ int ProbePrint(const std::vector<std::string>& args) {
         ++tabNumber;
         for (std::size_t index = 0; index < tab->size(); ++index) {
             const PrintMenuItem& item = (*tab)[index];
-            if (!routines.IsBuilt(item.routine)) {
-                std::fprintf(stderr, "not built: %s\n", item.text.c_str());
-                continue;
-            }
             const std::string file =
                 outDir + "/" + std::to_string(tabNumber) + "-" + TwoDigits(int(index)) + ".pdf";
             target.SetFileName(file);
-            routines.Run(item.routine, context, item.text);
+            PrintSheet(item.sheet, context, item.text);
             std::printf("%d\t%zu\t%s\t%s\n", tabNumber, index, item.text.c_str(), file.c_str());
         }
     }

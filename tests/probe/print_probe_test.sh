@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks `zumorin-probe print` from outside: the sheets listed, the plan
 # sheets and the general-items sheet printed where they place their texts,
-# the sheets not built yet named on standard error, and its usage.
+# and its usage.
 # Usage: print_probe_test.sh PROBE DATA_DIR
 . "$(dirname "$0")/probe_test_lib.sh"
 
@@ -73,8 +73,8 @@ plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸
 # only sheets not built yet are named.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
 grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
-# Every sheet of a calculated one-storey house is built.
-[ -s "$tmp/score.err" ] && fail "score: a sheet not built"
+# Every sheet of a calculated one-storey house prints without a word on standard error.
+[ -s "$tmp/score.err" ] && fail "score: standard error"
 # With the storeys calculated the menu lists the calculation sheets too.
 grep -q "	偏心率と床仕様低減シート	$tmp/score/1-" "$tmp/score.out" || fail "score: calculation sheets"
 # The wall strength sheet prints on landscape A4.

@@ -8,6 +8,7 @@
 #include "../model/general_items_fixture.h"
 #include "platform/numbers.h"
 #include "score/line_totals.h"
+#include "score/reduction_factors.h"
 #include "score/score_common.h"
 #include "score/score_tables.h"
 #include "score_test_support.h"

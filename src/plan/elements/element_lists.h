@@ -8,29 +8,30 @@
 #include "model/project_data.h"
 #include "plan/elements/segment_kind.h"
 
-// The tool buttons of the plan-input window, at most one of them down.
+// The tool buttons of the plan-input window (each with its caption), at most
+// one of them down.
 enum class PlanTool {
     None,
-    Column,             // SpeedButton1 "柱"
-    Wall,               // SpeedButton2 "壁"
-    Opening,            // SpeedButton3 "開口"
-    RoomName,           // SpeedButton4 "室名"
-    ExteriorWallSpec,   // SpeedButton5 "外周壁"
-    PartitionWallSpec,  // SpeedButton6 "間仕切壁"
-    Brace,              // SpeedButton7 "筋カイ"
-    ClayWall,           // SpeedButton8 "土　壁"
-    Foundation,         // SpeedButton9 "基　礎"
-    FootingStone,       // SpeedButton10 "束石"
-    Damper,             // SpeedButton14 "制震装置"
-    RequiredArea1F,     // SpeedButton51 "1階用（2F床レベル)"
-    Gravity,            // SpeedButton52 "重心"
-    FloorSpec,          // SpeedButton53 "床仕様"
-    RoofSpec,           // SpeedButton54 "屋根仕様"
-    RequiredArea2F,     // SpeedButton55 "2階用(2F屋根レベル)"
-    Load1F,             // SpeedButton56 "1階用(1F屋根・2F床)"
-    Load2F,             // SpeedButton57 "2階用(2F屋根・屋上)"
-    GableWall1F,        // SpeedButton58 "1階屋根・妻壁"
-    GableWall2F,        // SpeedButton59 "2階屋根・妻壁"
+    Column,             // "柱"
+    Wall,               // "壁"
+    Opening,            // "開口"
+    RoomName,           // "室名"
+    ExteriorWallSpec,   // "外周壁"
+    PartitionWallSpec,  // "間仕切壁"
+    Brace,              // "筋カイ"
+    ClayWall,           // "土　壁"
+    Foundation,         // "基　礎"
+    FootingStone,       // "束石"
+    Damper,             // "制震装置"
+    RequiredArea1F,     // "1階用（2F床レベル)"
+    Gravity,            // "重心"
+    FloorSpec,          // "床仕様"
+    RoofSpec,           // "屋根仕様"
+    RequiredArea2F,     // "2階用(2F屋根レベル)"
+    Load1F,             // "1階用(1F屋根・2F床)"
+    Load2F,             // "2階用(2F屋根・屋上)"
+    GableWall1F,        // "1階屋根・妻壁"
+    GableWall2F,        // "2階屋根・妻壁"
 };
 
 // The editor state a rule looks at before it acts. The editor passes it in,

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include <tuple>
+#include <utility>
 
 #include "model/project_data.h"
 #include "model/project_file.h"
@@ -66,16 +67,13 @@ void SetAllChecks(QListWidget* list, const std::function<bool(bool)>& tick) {
 }  // namespace
 
 PrintWindow::PrintWindow(Project& project, QWidget* parent)
-    : QDialog(parent), project_(project), ownRoutines_(std::make_unique<PrintRoutineRegistry>()),
-      ownTarget_(std::make_unique<PrinterTarget>(CurrentPrinter())),
-      routines_(ownRoutines_.get()), target_(ownTarget_.get()) {
-    RegisterPrintRoutines(*ownRoutines_);
+    : QDialog(parent), project_(project), print_(PrintSheet),
+      ownTarget_(std::make_unique<PrinterTarget>(CurrentPrinter())), target_(ownTarget_.get()) {
     Build();
 }
 
-PrintWindow::PrintWindow(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
-                     QWidget* parent)
-    : QDialog(parent), project_(project), routines_(&routines), target_(&target) {
+PrintWindow::PrintWindow(Project& project, SheetPrinter print, PrintTarget& target, QWidget* parent)
+    : QDialog(parent), project_(project), print_(std::move(print)), target_(&target) {
     Build();
 }
 
@@ -201,7 +199,7 @@ void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem
     std::vector<bool> ticked;
     for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
     PrintContext context{*target_, project_};
-    PrintTickedItems(items, ticked, *routines_, context);
+    PrintTickedItems(items, ticked, context, print_);
 }
 
 void PrintWindow::PrintFirstTab() { PrintTicked(CheckListBox1, items1_); }

@@ -22,11 +22,10 @@ struct Project;
 
 class PrintWindow : public QDialog {
 public:
-    // Prints the sheets built so far on the current printer.
+    // Prints every sheet on the current printer.
     explicit PrintWindow(Project& project, QWidget* parent = nullptr);
-    // Prints with these routines on this target (both not owned).
-    PrintWindow(Project& project, const PrintRoutineRegistry& routines, PrintTarget& target,
-              QWidget* parent = nullptr);
+    // Prints through `print` on this target (not owned).
+    PrintWindow(Project& project, SheetPrinter print, PrintTarget& target, QWidget* parent = nullptr);
     ~PrintWindow() override;
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
@@ -62,9 +61,8 @@ private:
     void PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items);
 
     Project& project_;
-    std::unique_ptr<PrintRoutineRegistry> ownRoutines_;
+    SheetPrinter print_;
     std::unique_ptr<PrintTarget> ownTarget_;
-    const PrintRoutineRegistry* routines_;
     PrintTarget* target_;
     std::vector<PrintMenuItem> items1_, items2_;
 };

@@ -41,7 +41,7 @@ QStringList Labels(QWidget* page) {
     return texts;
 }
 
-TEST(FormIppan, PagesShowTheirControls) {
+TEST(GeneralItemsWindowTest, PagesShowTheirControls) {
     Window w;
     QTabWidget* pages = w.form.PageControl1();
     ASSERT_EQ(pages->count(), 6);
@@ -72,7 +72,7 @@ TEST(FormIppan, PagesShowTheirControls) {
     EXPECT_EQ(w.form.ListBox1()->count(), 34);
 }
 
-TEST(FormIppan, LeavingTheWindowTransfersTheItems) {
+TEST(GeneralItemsWindowTest, LeavingTheWindowTransfersTheItems) {
     Window w;
     ScopedRecordingMessages messages;
     Pick(w.form.ComboBox(19), 1);
@@ -95,7 +95,7 @@ TEST(FormIppan, LeavingTheWindowTransfersTheItems) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST(FormIppan, PlanningCountOpensTheColumns) {
+TEST(GeneralItemsWindowTest, PlanningCountOpensTheColumns) {
     Window w;
     QLineEdit* count = w.form.Edit(1);
     count->selectAll();
@@ -112,7 +112,7 @@ TEST(FormIppan, PlanningCountOpensTheColumns) {
 
 // A tick that takes input is a white box with a dark frame on the row's
 // silver; one that does not is greyed on grey, ticked or not.
-TEST(FormIppan, TicksLookEnabledOrGreyed) {
+TEST(GeneralItemsWindowTest, TicksLookEnabledOrGreyed) {
     Window w;
     w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
     QTest::qWait(1);
@@ -142,7 +142,7 @@ TEST(FormIppan, TicksLookEnabledOrGreyed) {
     w.form.grab().save(QStringLiteral("/tmp/form_ippan_ticks.png"));
 }
 
-TEST(FormIppan, EnterMovesAlongTheChain) {
+TEST(GeneralItemsWindowTest, EnterMovesAlongTheChain) {
     Window w;
     w.form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
@@ -156,7 +156,7 @@ TEST(FormIppan, EnterMovesAlongTheChain) {
     }
 }
 
-TEST(FormIppan, MemoKeepsEightLines) {
+TEST(GeneralItemsWindowTest, MemoKeepsEightLines) {
     Window w;
     QLineEdit* count = w.form.Edit(1);
     count->selectAll();
@@ -167,14 +167,14 @@ TEST(FormIppan, MemoKeepsEightLines) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "補強方針の入力は8行まで！"));
 }
 
-TEST(FormIppan, TypedTextsKeepOnlyWhatTheFileHolds) {
+TEST(GeneralItemsWindowTest, TypedTextsKeepOnlyWhatTheFileHolds) {
     Window w;
     w.form.Edit(2)->insert(QString::fromUtf8("A〜B"));  // as typed or pasted
     EXPECT_EQ(w.project->ItemControls.Edit(2), "A～B");
     EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("A～B"));
 }
 
-TEST(FormIppan, GridTextsAreNotCutOff) {
+TEST(GeneralItemsWindowTest, GridTextsAreNotCutOff) {
     Window w;
     for (TextGridView* grid : {w.form.StringGrid1(), w.form.StringGrid2()})
         for (int r = 0; r < grid->model()->rowCount(); ++r)
@@ -184,14 +184,14 @@ TEST(FormIppan, GridTextsAreNotCutOff) {
             }
 }
 
-TEST(FormIppan, UserGridEditsReachTheModel) {
+TEST(GeneralItemsWindowTest, UserGridEditsReachTheModel) {
     Window w;
     TextGridView& grid = *w.form.StringGrid1();
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(3, 2), "2.5", Qt::EditRole));
     EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 3), "2.5");
 }
 
-TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
+TEST(GeneralItemsWindowTest, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
     Window w;
     ScopedRecordingMessages messages;
     TextGridView& grid = *w.form.StringGrid1();
@@ -203,7 +203,7 @@ TEST(FormIppan, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
 
 // The chart of R1 passes through (108, 431), (132, 423), (192, 416),
 // (312, 418), (552, 440): y = 468 - trunc(18 x strength).
-TEST(FormIppan, ChartOfR1) {
+TEST(GeneralItemsWindowTest, ChartOfR1) {
     Window w;
     QListWidget* list = w.form.ListBox1();
     list->setCurrentRow(4);
@@ -232,7 +232,7 @@ TEST(FormIppan, ChartOfR1) {
 }
 
 
-TEST(FormIppan, ShowsAnOpenedProject) {
+TEST(GeneralItemsWindowTest, ShowsAnOpenedProject) {
     Window w;
     Project& p = *w.project;
     SetEditText(p, 2, "計画C");
@@ -252,7 +252,7 @@ TEST(FormIppan, ShowsAnOpenedProject) {
     EXPECT_EQ(p.ItemControls.ComboBox(57).Text(), "0.8");
 }
 
-TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
+TEST(GeneralItemsWindowTest, TypedUpperWeightOfAOneStoreyHouse) {
     Window w;
     w.project->StoreyCount = 1;
     ScopedRecordingMessages messages;
@@ -264,7 +264,7 @@ TEST(FormIppan, TypedUpperWeightOfAOneStoreyHouse) {
 }
 
 
-TEST(FormIppan, AnotherChildBecomingActiveTransfersTheItems) {
+TEST(GeneralItemsWindowTest, AnotherChildBecomingActiveTransfersTheItems) {
     auto project = NewGeneralItemsProject();
     QMdiArea area;
     auto* form = new GeneralItemsWindow(*project);

@@ -259,16 +259,14 @@ TEST(GeneralItemsSheet, EmptyEditsAndZeroSlots) {
     EXPECT_TRUE(std::none_of(noName.begin(), noName.end(), [](const auto& t) { return t.x == 1504; }));
 }
 
-// The whole sheet through the print menu's routine: three pages in one job,
+// The whole sheet as the print menu prints it: three pages in one job,
 // the title on page 1 only, the header of page 1 with two full-width spaces
 // and of pages 2 and 3 with three, each with the date read anew.
 TEST(GeneralItemsSheet, ThreePagesOfEveryItem) {
     auto p = AllItemsSet();
     TextRecordingTarget target(288);
-    PrintRoutineRegistry registry;
-    RegisterPrintRoutines(registry);
     PrintContext context{target, *p, TickingClock()};
-    registry.Run("PrintGeneralItemsSheet", context, "");
+    PrintSheet({SheetKind::GeneralItems}, context, "");
     ASSERT_EQ(target.jobs.size(), 1u);
 
     const auto pages = JobPages(target.jobs[0]);
@@ -338,10 +336,8 @@ TEST(GeneralItemsSheet, PdfOfThreePages) {
     const QString pdf = dir.filePath("general.pdf");
     {
         PdfFileTarget target(pdf.toStdString(), 288);
-        PrintRoutineRegistry registry;
-        RegisterPrintRoutines(registry);
         PrintContext context{target, *p, TestClock};
-        registry.Run("PrintGeneralItemsSheet", context, "");
+        PrintSheet({SheetKind::GeneralItems}, context, "");
     }
     EXPECT_EQ(PdfPages(pdf), 3);
     const auto words = PdfWords(pdf, 2);

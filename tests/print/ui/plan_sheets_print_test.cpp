@@ -1,4 +1,4 @@
-// The plan sheets printed through the print menu's routines: their frames,
+// The plan sheets printed as the print menu prints them: their frames,
 // one page each, a damaged room-name position, and (with ZM_RENDER_DIR set)
 // PNG renders of a plan holding every element kind, to look at.
 #include <QDir>
@@ -17,7 +17,7 @@
 namespace {
 
 struct Sheet {
-    const char* routine;
+    SheetId sheet;
     const char* header;  // before the plan name
     const char* middle;  // between the plan name's " 　 " and the date
     const char* title;
@@ -25,29 +25,27 @@ struct Sheet {
 };
 
 const Sheet kSheets[] = {
-    {"PrintWallColumnPlan_1F", "Zumorin　　　計画名：", "", "１階壁・柱 伏図", 1100},
-    {"PrintWallColumnPlan_2F", "Zumorin　　　計画名：", "", "２階柱・壁 伏図", 1100},
-    {"PrintFoundationPlan", "Zumorin　　　物件名：", "邸　　", "基礎伏図", 1300},
-    {"PrintWallSpecPlan_1F", "Zumorin　　　計画名：", "", "１階･壁仕様 伏図", 1100},
-    {"PrintWallSpecPlan_2F", "Zumorin　　　計画名：", "", "２階壁仕様 伏図", 1100},
-    {"PrintFramingPlan_1F", "Zumorin　　　物件名：", "邸　　", "１階軸組要素伏図", 1300},
-    {"PrintFramingPlan_2F", "Zumorin　　　計画名：", "", "２階軸組要素伏図", 1300},
+    {{SheetKind::WallColumnPlan, ST_1F}, "Zumorin　　　計画名：", "", "１階壁・柱 伏図", 1100},
+    {{SheetKind::WallColumnPlan, ST_2F}, "Zumorin　　　計画名：", "", "２階柱・壁 伏図", 1100},
+    {{SheetKind::FoundationPlan}, "Zumorin　　　物件名：", "邸　　", "基礎伏図", 1300},
+    {{SheetKind::WallSpecPlan, ST_1F}, "Zumorin　　　計画名：", "", "１階･壁仕様 伏図", 1100},
+    {{SheetKind::WallSpecPlan, ST_2F}, "Zumorin　　　計画名：", "", "２階壁仕様 伏図", 1100},
+    {{SheetKind::FramingPlan, ST_1F}, "Zumorin　　　物件名：", "邸　　", "１階軸組要素伏図", 1300},
+    {{SheetKind::FramingPlan, ST_2F}, "Zumorin　　　計画名：", "", "２階軸組要素伏図", 1300},
 };
 
 std::vector<PrintMenuItem> AllPlanSheets() {
     std::vector<PrintMenuItem> items;
-    for (const Sheet& s : kSheets) items.push_back({s.routine, s.routine});
+    for (const Sheet& s : kSheets) items.push_back({s.title, s.sheet});
     return items;
 }
 
 // Every sheet of the plan, printed in one run.
 template <typename Target>
 void PrintAll(Target& target, const Project& p) {
-    PrintRoutineRegistry registry;
-    RegisterPrintRoutines(registry);
     PrintContext context{target, p, TestClock};
     const auto items = AllPlanSheets();
-    PrintTickedItems(items, std::vector<bool>(items.size(), true), registry, context);
+    PrintTickedItems(items, std::vector<bool>(items.size(), true), context);
 }
 
 }  // namespace
@@ -61,16 +59,16 @@ TEST(PlanSheetPrint, EachSheetIsOneFramedPage) {
     for (std::size_t i = 0; i < std::size(kSheets); ++i) {
         const Sheet& s = kSheets[i];
         const auto& texts = target.jobs[i];
-        ASSERT_GE(texts.size(), 4u) << s.routine;
+        ASSERT_GE(texts.size(), 4u) << s.title;
         const std::string header = std::string(s.header) + "試験 　 " + s.middle + "2026/3/05 pm 02:07:09";
-        EXPECT_EQ(texts[0].text, header) << s.routine;
-        EXPECT_EQ(texts[1].text, s.title) << s.routine;
-        EXPECT_EQ(QPoint(texts[1].x, texts[1].y), QPoint(260, 180)) << s.routine;
-        EXPECT_EQ(texts[2].text, "（計画名    試験　　　　　　邸　）") << s.routine;
-        EXPECT_EQ(QPoint(texts[2].x, texts[2].y), QPoint(s.planNameX, 180)) << s.routine;
-        EXPECT_EQ(texts[3].text, "（　　　　　　　　）") << s.routine;
-        EXPECT_EQ(QPoint(texts[3].x, texts[3].y), QPoint(2600, 180)) << s.routine;
-        for (const auto& t : texts) EXPECT_NE(t.text, "<new page>") << s.routine;
+        EXPECT_EQ(texts[0].text, header) << s.title;
+        EXPECT_EQ(texts[1].text, s.title) << s.title;
+        EXPECT_EQ(QPoint(texts[1].x, texts[1].y), QPoint(260, 180)) << s.title;
+        EXPECT_EQ(texts[2].text, "（計画名    試験　　　　　　邸　）") << s.title;
+        EXPECT_EQ(QPoint(texts[2].x, texts[2].y), QPoint(s.planNameX, 180)) << s.title;
+        EXPECT_EQ(texts[3].text, "（　　　　　　　　）") << s.title;
+        EXPECT_EQ(QPoint(texts[3].x, texts[3].y), QPoint(2600, 180)) << s.title;
+        for (const auto& t : texts) EXPECT_NE(t.text, "<new page>") << s.title;
     }
 }
 
@@ -91,7 +89,7 @@ TEST(PlanSheetPrint, AnUnreadableRoomPositionPrintsEverySheetWithoutIt) {
         std::vector<std::string> rooms;
         for (const auto& t : target.jobs[i])
             if (t.text == "和室" || t.text == "納戸" || t.text == "居間") rooms.push_back(t.text);
-        EXPECT_EQ(rooms, (std::vector<std::string>{"和室", "居間"})) << kSheets[i].routine;
+        EXPECT_EQ(rooms, (std::vector<std::string>{"和室", "居間"})) << kSheets[i].title;
     }
 }
 
@@ -107,5 +105,5 @@ TEST(PlanSheetPrint, RendersToLookAt) {
     QDir().mkpath(dir);
     ASSERT_EQ(target.Jobs().size(), std::size(kSheets));
     for (std::size_t i = 0; i < std::size(kSheets); ++i)
-        EXPECT_TRUE(target.Jobs()[i].pages.at(0).save(dir + "/" + kSheets[i].routine + ".png"));
+        EXPECT_TRUE(target.Jobs()[i].pages.at(0).save(dir + "/" + kSheets[i].title + ".png"));
 }

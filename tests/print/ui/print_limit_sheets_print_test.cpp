@@ -1,5 +1,5 @@
-// The limit-strength sheets printed as whole jobs through their print-menu
-// routines, on a target that records every text. At 290 dpi landscape and
+// The limit-strength sheets printed as whole jobs as the print menu prints
+// them, on a target that records every text. At 290 dpi landscape and
 // 400 dpi portrait A4 lies in the band of scale 1.0, so layout units are
 // device pixels. With ZM_RENDER_DIR set, the damped sheets are kept there as
 // PDF.
@@ -52,24 +52,22 @@ protected:
     void SetUp() override {
         ResetProjectData(*project);
         project->ItemControls.Edit(2) = "邸宅";
-        RegisterPrintRoutines(routines);
     }
-    std::vector<Page> Print(const std::string& routine, int dpi) {
+    std::vector<Page> Print(const SheetId& sheet, int dpi) {
         TextRecordingTarget target(dpi);
         PrintContext context{target, *project, TestClock};
-        routines.Run(routine, context, "");
+        PrintSheet(sheet, context, "");
         EXPECT_EQ(target.jobs.size(), 1u);
         return target.jobs.empty() ? std::vector<Page>{} : Pages(target.jobs[0]);
     }
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    PrintRoutineRegistry routines;
     const std::string header = "Zumorin　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
 };
 
 TEST_F(LimitSheetJobs, LongSkeletonTablesGoOnToLabelledFurtherPages) {
     Fill(project->Limit.StringGrid61, 17, 219);  // 218 rows below the titles
     project->Snow = SnowCase::Snow;
-    const auto pages = Print("PrintSkeletonCurves_1F", 290);
+    const auto pages = Print({SheetKind::SkeletonCurves, ST_1F}, 290);
     ASSERT_EQ(pages.size(), 8u);
     EXPECT_TRUE(Has(pages[0], header, 190, 20));
     EXPECT_TRUE(Has(pages[0], "1階の骨格曲線（積雪時）", 260, 120));
@@ -90,7 +88,7 @@ TEST_F(LimitSheetJobs, LongSkeletonTablesGoOnToLabelledFurtherPages) {
 TEST_F(LimitSheetJobs, EachStoreyPagesByItsOwnGrid) {
     Fill(project->Limit.StringGrid61, 17, 5);
     Fill(project->Limit.StringGrid62, 17, 33);
-    auto pages = Print("PrintSkeletonCurves_2F", 290);
+    auto pages = Print({SheetKind::SkeletonCurves, ST_2F}, 290);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Has(pages[0], "2階の骨格曲線（雪なし）", 260, 120));
     EXPECT_TRUE(Has(pages[1], "（　2F骨-2　）", 3000, 120));
@@ -98,14 +96,14 @@ TEST_F(LimitSheetJobs, EachStoreyPagesByItsOwnGrid) {
 
     Fill(project->Limit.StringGrid63, 13, 64);  // 63 rows
     Fill(project->Limit.StringGrid64, 13, 3);
-    pages = Print("PrintLoadDeformationCurves_1F", 290);
+    pages = Print({SheetKind::LoadDeformationCurves, ST_1F}, 290);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_TRUE(Has(pages[0], "1階の荷重変形曲線（雪なし）", 260, 120));
     EXPECT_TRUE(Has(pages[1], "（　　　　　　　）", 3000, 120));
     EXPECT_TRUE(Has(pages[1], "c12r62", 3180, 2160));
     EXPECT_TRUE(Has(pages[2], "c0r63", 180, 360));
     EXPECT_TRUE(Has(pages[2], "1階の荷重変形曲線（X,Y方向)", 2520, 240));
-    EXPECT_EQ(Print("PrintLoadDeformationCurves_2F", 290).size(), 1u);
+    EXPECT_EQ(Print({SheetKind::LoadDeformationCurves, ST_2F}, 290).size(), 1u);
 }
 
 TEST_F(LimitSheetJobs, ResponseSheetsAreOnePortraitPageTitledByTheLoadCase) {
@@ -113,25 +111,25 @@ TEST_F(LimitSheetJobs, ResponseSheetsAreOnePortraitPageTitledByTheLoadCase) {
     project->Limit.EditText[3] = "0.87";
     project->Limit.EditText[4] = "NG";
     const struct {
-        const char* routine;
+        SheetId sheet;
         SnowCase snow;
         const char* title;
     } cases[] = {
-        {"PrintResponseOneStorey_X", SnowCase::NoSnow, "制震なし応答（平屋X方向・雪なし) "},
-        {"PrintResponseOneStorey_Y", SnowCase::Snow, "制震なし応答（平屋Y方向・積雪時) "},
-        {"PrintResponseTwoStorey_X", SnowCase::Snow, "応答計算（２階建X方向・積雪時) "},
-        {"PrintResponseTwoStorey_Y", SnowCase::NoSnow, "応答計算（２階建Y方向・雪なし) "},
+        {{.kind = SheetKind::ResponseOneStorey, .dir = DIR_X}, SnowCase::NoSnow, "制震なし応答（平屋X方向・雪なし) "},
+        {{.kind = SheetKind::ResponseOneStorey, .dir = DIR_Y}, SnowCase::Snow, "制震なし応答（平屋Y方向・積雪時) "},
+        {{.kind = SheetKind::ResponseTwoStorey, .dir = DIR_X}, SnowCase::Snow, "応答計算（２階建X方向・積雪時) "},
+        {{.kind = SheetKind::ResponseTwoStorey, .dir = DIR_Y}, SnowCase::NoSnow, "応答計算（２階建Y方向・雪なし) "},
     };
     for (const auto& c : cases) {
         project->Snow = c.snow;
-        const auto pages = Print(c.routine, 400);
-        ASSERT_EQ(pages.size(), 1u) << c.routine;
-        EXPECT_TRUE(Has(pages[0], c.title, 260, 180)) << c.routine;
-        EXPECT_TRUE(Has(pages[0], "（計画名    邸宅　　　　　 　邸　）", 1400, 180)) << c.routine;
-        EXPECT_TRUE(Has(pages[0], "（　　　　　　　）", 2600, 180)) << c.routine;
+        const auto pages = Print(c.sheet, 400);
+        ASSERT_EQ(pages.size(), 1u) << c.title;
+        EXPECT_TRUE(Has(pages[0], c.title, 260, 180)) << c.title;
+        EXPECT_TRUE(Has(pages[0], "（計画名    邸宅　　　　　 　邸　）", 1400, 180)) << c.title;
+        EXPECT_TRUE(Has(pages[0], "（　　　　　　　）", 2600, 180)) << c.title;
     }
     project->Snow = SnowCase::NoSnow;
-    const auto y = Print("PrintResponseOneStorey_Y", 400);
+    const auto y = Print({.kind = SheetKind::ResponseOneStorey, .dir = DIR_Y}, 400);
     EXPECT_TRUE(Has(y[0], "c4r3", 2352, 860));
     EXPECT_TRUE(Has(y[0], "評点Y方向", 1869, 3150));
     EXPECT_TRUE(Has(y[0], "0.87", 2475, 3150));
@@ -158,29 +156,30 @@ TEST_F(LimitSheetJobs, DampedSheetsAreOnePortraitPageEach) {
     if (dir.isEmpty()) dir = temp.path();
     QDir().mkpath(dir);
     const struct {
-        const char* routine;
+        SheetId sheet;
+        const char* file;
         const char* title;
         const char* word;  // a cell and where it stands
         int x, y;
     } cases[] = {
-        {"PrintDampingResponseOneStorey", "制震応答（平屋・積雪時)", "c1r21", 1120, 3690},
-        {"PrintDampingResponseTwoStorey_X", "制震補強-2（X方向・積雪時)", "c7r2", 2910, 4570},
+        {{SheetKind::DampingResponseOneStorey}, "damped-one-storey", "制震応答（平屋・積雪時)", "c1r21", 1120, 3690},
+        {{.kind = SheetKind::DampingResponseTwoStorey, .dir = DIR_X}, "damped-two-storey-x", "制震補強-2（X方向・積雪時)", "c7r2", 2910, 4570},
     };
     for (const auto& c : cases) {
-        const QString pdf = dir + "/" + c.routine + ".pdf";
+        const QString pdf = dir + "/" + c.file + ".pdf";
         PdfFileTarget target(pdf.toStdString(), kUnitScaleDpi);
         PrintContext context{target, *project, TestClock};
-        routines.Run(c.routine, context, "");
-        EXPECT_NE(RunTool("pdfinfo", {pdf}).find("595 x 842 pts (A4)"), std::string::npos) << c.routine;
-        EXPECT_NE(RunTool("pdfinfo", {pdf}).find("Pages:           1"), std::string::npos) << c.routine;
+        PrintSheet(c.sheet, context, "");
+        EXPECT_NE(RunTool("pdfinfo", {pdf}).find("595 x 842 pts (A4)"), std::string::npos) << c.title;
+        EXPECT_NE(RunTool("pdfinfo", {pdf}).find("Pages:           1"), std::string::npos) << c.title;
         bool title = false, cell = false;
         for (const PdfWord& w : PdfWords(pdf)) {
             title |= w.text == c.title && std::abs(w.xMin - 260 * 72.0 / kUnitScaleDpi) < 2;
             cell |= w.text == c.word && std::abs(w.xMin - c.x * 72.0 / kUnitScaleDpi) < 2 &&
                     std::abs(w.yMin - c.y * 72.0 / kUnitScaleDpi) < 2;
         }
-        EXPECT_TRUE(title) << c.routine;
-        EXPECT_TRUE(cell) << c.routine;
+        EXPECT_TRUE(title) << c.title;
+        EXPECT_TRUE(cell) << c.title;
     }
 }
 

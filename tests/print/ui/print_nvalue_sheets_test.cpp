@@ -104,8 +104,8 @@ TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
     }
 }
 
-// The two-storey fixture after its N-value run: the routines the print menu
-// calls print both hardware plans and a sheet for every frame line.
+// The two-storey fixture after its N-value run: the sheets the print menu
+// offers print both hardware plans and a sheet for every frame line.
 TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
     auto project = std::make_unique<Project>();
     Project& p = *project;
@@ -120,25 +120,24 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
     ASSERT_TRUE(temp.isValid());
     const QString dir = OutputDir(temp);
 
-    PrintRoutineRegistry routines;
-    RegisterPrintRoutines(routines);
     PdfFileTarget target("", kDpi);
     PrintContext context{target, p, TestClock};
-    auto print = [&](const std::string& routine, const std::string& item, const QString& name) {
+    auto print = [&](const SheetId& sheet, const std::string& item, const QString& name) {
         const QString pdf = QDir(dir).filePath(name);
         target.SetFileName(pdf.toStdString());
-        routines.Run(routine, context, item);
+        PrintSheet(sheet, context, item);
         return pdf;
     };
     // The corner column (72, 1260) needs HD-35 in X on the first storey and
     // HD-20 in X on the second.
-    const std::pair<const char*, const char*> plans[] = {{"1", "HD35"}, {"2", "HD20"}};
+    const std::pair<StoreyNo, const char*> plans[] = {{ST_1F, "HD35"}, {ST_2F, "HD20"}};
     for (const auto& [storey, label] : plans) {
-        const QString pdf = print(std::string("PrintHardwarePlan_") + storey + "F", "",
-                                  QString("hardware-%1F.pdf").arg(storey));
+        const std::string number = storey == ST_1F ? "1" : "2";
+        const QString pdf = print({SheetKind::HardwarePlan, storey}, "",
+                                  QString("hardware-%1F.pdf").arg(QString::fromStdString(number)));
         EXPECT_EQ(PageCount(pdf), 1);
         const std::string text = RunTool("pdftotext", {pdf, "-"});
-        EXPECT_NE(text.find(std::string(storey) + "階告示金物伏図(雪なし)"), std::string::npos) << text;
+        EXPECT_NE(text.find(number + "階告示金物伏図(雪なし)"), std::string::npos) << text;
         EXPECT_NE(text.find(label), std::string::npos) << text;  // the legend has "HD-35", "HD-20"
     }
 
@@ -146,7 +145,7 @@ TEST(NValueSheetPdf, FixtureSheetsAfterTheRun) {
     ASSERT_EQ(lines, (std::vector<std::string>{"Y0.00通", "Y4.00通", "X0.00通", "X2.00通", "X4.00通"}));
     for (const std::string& line : lines) {
         const std::string item = line + "軸組";
-        const QString pdf = print("PrintNValueSheet", item, QString::fromStdString(line.substr(0, 5)) + ".pdf");
+        const QString pdf = print({SheetKind::NValueSheet}, item, QString::fromStdString(line.substr(0, 5)) + ".pdf");
         EXPECT_EQ(PageCount(pdf), 1);
         const auto words = PdfWords(pdf);
         const std::string name = line.substr(0, 5);
@@ -170,27 +169,25 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
     using Texts = std::vector<std::pair<std::string, QPoint>>;
     const std::string header = "Zumorin　　　計画名：邸宅 　 2026/3/05 pm 02:07:09";
     const struct {
-        const char* routine;
+        SheetId sheet;
         const char* item;
         SnowCase snow;
         int dpi;
         Texts frame;
     } cases[] = {
-        {"PrintHardwarePlan_1F", "1階告示金物伏図", SnowCase::NoSnow, 400,
+        {{SheetKind::HardwarePlan, ST_1F}, "1階告示金物伏図", SnowCase::NoSnow, 400,
          {{header, {190, 20}}, {"1階告示金物伏図(雪なし)", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
-        {"PrintHardwarePlan_2F", "2階告示金物伏図", SnowCase::Snow, 400,
+        {{SheetKind::HardwarePlan, ST_2F}, "2階告示金物伏図", SnowCase::Snow, 400,
          {{header, {190, 20}}, {"2階告示金物伏図(積雪時)", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1100, 180}}, {"（　　　　　　　）", {2600, 180}}}},
-        {"PrintNValueSheet", "Y3.00通軸組", SnowCase::NoSnow, 290,
+        {{SheetKind::NValueSheet}, "Y3.00通軸組", SnowCase::NoSnow, 290,
          {{header, {190, 20}}, {"診断用N値計算シート       (雪なし   Y3.00通軸組  )", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
-        {"PrintNValueSheet", "X0.50通軸組", SnowCase::Snow, 290,
+        {{SheetKind::NValueSheet}, "X0.50通軸組", SnowCase::Snow, 290,
          {{header, {190, 20}}, {"診断用N値計算シート       (積雪時   X0.50通軸組  )", {260, 180}},
           {"（計画名    邸宅　　　　　　）", {1500, 180}}, {"（　　　　　　　）", {3000, 180}}}},
     };
-    PrintRoutineRegistry routines;
-    RegisterPrintRoutines(routines);
     for (const auto& c : cases) {
         auto project = std::make_unique<Project>();
         ResetProjectData(*project);
@@ -198,7 +195,7 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
         project->Snow = c.snow;
         TextRecordingTarget target(c.dpi);
         PrintContext context{target, *project, TestClock};
-        routines.Run(c.routine, context, c.item);
+        PrintSheet(c.sheet, context, c.item);
         ASSERT_EQ(target.jobs.size(), 1u);
         ASSERT_GE(target.jobs[0].size(), c.frame.size());
         Texts drawn;

@@ -44,22 +44,18 @@ void Tick(QListWidget* list, std::initializer_list<int> rows) {
     for (int row : rows) list->item(row)->setCheckState(Qt::Checked);
 }
 
-// Every print routine is a fake that prints the frame as its sheet and
-// records the item it printed.
-struct RecordingRoutines {
-    PrintRoutineRegistry registry;
+// Every sheet is a stand-in that prints the frame as its sheet and records
+// the item it printed.
+struct RecordingSheets {
     std::vector<std::string> printed;
     std::string failAt;  // the item whose sheet body fails
 
-    RecordingRoutines() {
-        for (const std::string& name : PrintRoutineRegistry::RoutineNames())
-            registry.Register(name, [this](PrintContext& context, const std::string& text) {
-                SheetJob job(context, TestFrame());
-                printed.push_back(text);
-                if (text == failAt) StrToFloat("1,5");
-                job.End();
-            });
-    }
+    SheetPrinter print = [this](const SheetId&, PrintContext& context, const std::string& text) {
+        SheetJob job(context, TestFrame());
+        printed.push_back(text);
+        if (text == failAt) StrToFloat("1,5");
+        job.End();
+    };
 };
 
 class PrintMenuTest : public ::testing::Test {
@@ -82,9 +78,9 @@ protected:
     }
 
     std::unique_ptr<Project> project = NewGeneralItemsProject();
-    RecordingRoutines routines;
+    RecordingSheets sheets;
     ImageTarget target{72};
-    PrintWindow form{*project, routines.registry, target};
+    PrintWindow form{*project, sheets.print, target};
     ScopedRecordingMessages messages;
 };
 
@@ -170,24 +166,24 @@ TEST_F(PrintMenuTest, AllTickedPrintsEverySheetInListOrderOneJobEach) {
     Shown();
     form.Button1->click();
     form.Button4->click();
-    EXPECT_EQ(routines.printed, ListTexts(form.CheckListBox1));
+    EXPECT_EQ(sheets.printed, ListTexts(form.CheckListBox1));
     EXPECT_EQ(target.Jobs().size(), 21u);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));  // printing keeps the ticks
 
-    routines.printed.clear();
+    sheets.printed.clear();
     Tick(form.CheckListBox2, {0, 3});
     form.Button9->click();
-    EXPECT_EQ(routines.printed, (std::vector<std::string>{"1階告示金物伏図", "X0.00通軸組"}));
+    EXPECT_EQ(sheets.printed, (std::vector<std::string>{"1階告示金物伏図", "X0.00通軸組"}));
 }
 
 TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
     Calculated(1, DampingMode::Without);
     Shown();
     form.Button1->click();
-    routines.failAt = "1階壁仕様伏図";  // the third item
+    sheets.failAt = "1階壁仕様伏図";  // the third item
     form.Button4->click();
-    EXPECT_EQ(routines.printed,
+    EXPECT_EQ(sheets.printed,
               (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図"}));
     EXPECT_EQ(target.Jobs().size(), 2u);  // the failed job was aborted
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -196,12 +192,12 @@ TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
     EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));
 
     // The next run begins a job as usual.
-    routines.failAt.clear();
-    routines.printed.clear();
+    sheets.failAt.clear();
+    sheets.printed.clear();
     form.Button2->click();
     Tick(form.CheckListBox1, {20});
     form.Button4->click();
-    EXPECT_EQ(routines.printed, (std::vector<std::string>{"応答計算(平屋Y方向)"}));
+    EXPECT_EQ(sheets.printed, (std::vector<std::string>{"応答計算(平屋Y方向)"}));
     EXPECT_EQ(target.Jobs().size(), 3u);
 }
 
@@ -210,21 +206,9 @@ TEST_F(PrintMenuTest, NothingTickedOrAnEmptyListPrintsNothing) {
     Shown();
     form.Button4->click();
     form.Button9->click();
-    EXPECT_TRUE(routines.printed.empty());
+    EXPECT_TRUE(sheets.printed.empty());
     EXPECT_TRUE(target.Jobs().empty());
     EXPECT_TRUE(messages.shown.empty());
-}
-
-TEST_F(PrintMenuTest, UnbuiltRoutineFailsLoudly) {
-    PrintRoutineRegistry none;
-    PrintWindow menu(*project, none, target);
-    project->StoreyCount = 1;
-    menu.show();
-    Tick(menu.CheckListBox1, {1});
-    menu.Button4->click();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "print routine not built: PrintWallColumnPlan_1F");
-    EXPECT_TRUE(target.Jobs().empty());
 }
 
 namespace {
@@ -251,7 +235,7 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     PrinterTarget printer(CurrentPrinter());
-    PrintWindow menu(*project, routines.registry, printer);
+    PrintWindow menu(*project, sheets.print, printer);
     project->StoreyCount = 1;
     PdfFileSetup setup;
     setup.file = dir.filePath("sheets.pdf");
@@ -277,13 +261,13 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     ASSERT_TRUE(out.mkpath("."));
     setup.file = out.filePath("run.pdf");
     setup.PrinterSetup();
-    routines.failAt = "1階柱・壁伏図";
+    sheets.failAt = "1階柱・壁伏図";
     menu.Button1->click();
     menu.Button4->click();
     EXPECT_EQ(out.entryList(QDir::Files), QStringList{"run-01.pdf"});
     ASSERT_EQ(messages.shown.size(), 1u);
     messages.shown.clear();
-    routines.failAt.clear();
+    sheets.failAt.clear();
 
     // No file chosen: the printer is not ready, said once for the run.
     setup.file.clear();
@@ -294,6 +278,23 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
     EXPECT_EQ(out.entryList(QDir::Files).size(), 1);
+}
+
+// The menu of the main menu prints each ticked item's own sheet.
+TEST_F(PrintMenuTest, OnTheCurrentPrinterEachItemPrintsItsSheet) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    PrintWindow menu(*project);
+    project->StoreyCount = 1;
+    PdfFileSetup setup;
+    setup.file = dir.filePath("foundation.pdf");
+    ASSERT_TRUE(CurrentDialogs().PrinterSetup());
+    menu.show();
+    Tick(menu.CheckListBox1, {4});  // 基礎伏図
+    menu.Button4->click();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_NE(RunTool("pdftotext", {setup.file, "-"}).find("基礎伏図"), std::string::npos);
+    EXPECT_TRUE(sheets.printed.empty());
 }
 
 // The main menu's print command shows the menu, which lists the sheets of the

@@ -1,4 +1,4 @@
-// The score sheets printed through the print menu's routines at 400 dpi,
+// The score sheets printed as the print menu prints them at 400 dpi,
 // where PageScale is 1.0 and a layout position is a device pixel: the tables
 // that continue on a second page, and what that page repeats.
 #include <gtest/gtest.h>
@@ -18,13 +18,11 @@ namespace {
 
 using Text = TextRecordingTarget::Text;
 
-// The pages of one sheet printed by its routine, as lists of texts.
-std::vector<std::vector<Text>> PrintPages(const Project& p, const std::string& routine) {
+// The pages of one sheet as the menu prints it, as lists of texts.
+std::vector<std::vector<Text>> PrintPages(const Project& p, const SheetId& sheet) {
     TextRecordingTarget target(400);
-    PrintRoutineRegistry registry;
-    RegisterPrintRoutines(registry);
     PrintContext context{target, p, TestClock};
-    registry.Run(routine, context, routine);
+    PrintSheet(sheet, context, "");
     EXPECT_EQ(target.jobs.size(), 1u);
     std::vector<std::vector<Text>> pages(1);
     for (const Text& t : target.jobs.at(0)) {
@@ -57,7 +55,7 @@ TEST(ScoreSheetPrint, SecondStoreyGravityTableContinuesOnAFramedSecondPage) {
     p->Score.StringGrid23 = TextGrid(17, 25);
     p->Score.StringGrid23.Cells(0, 0) = "No";
     for (int j = 1; j <= 15; ++j) p->Score.StringGrid23.Cells(j, 0) = "A2-" + std::to_string(j);
-    const auto pages = PrintPages(*p, "PrintGravityCentreSheet_2F");
+    const auto pages = PrintPages(*p, {SheetKind::GravityCentre, ST_2F});
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Has(pages[0], "A2-1", 260, 4160));
     EXPECT_TRUE(Has(pages[0], "A2-10", 260, 4700));
@@ -76,7 +74,7 @@ TEST(ScoreSheetPrint, GravityTableOfNineRectanglesIsOnePageAndTenGiveALabelOnlyS
         p->Score.StringGrid13 = TextGrid(rects + 2, 25);
         p->Score.StringGrid13.Cells(0, 0) = "No";
         for (int j = 1; j <= rects; ++j) p->Score.StringGrid13.Cells(j, 0) = "A1-" + std::to_string(j);
-        const auto pages = PrintPages(*p, "PrintGravityCentreSheet_1F");
+        const auto pages = PrintPages(*p, {SheetKind::GravityCentre, ST_1F});
         ASSERT_EQ(pages.size(), rects == 9 ? 1u : 2u) << rects;
         EXPECT_TRUE(Has(pages[0], "A1-" + std::to_string(rects), 260, 4100 + 50 * rects)) << rects;
         if (rects == 10) {
@@ -96,7 +94,7 @@ TEST(ScoreSheetPrint, FloorMagnificationRowElevenStandsOnPageTwoUnderTheRepeated
     g = TextGrid(10, 15);
     g.Cells(1, 0) = "矩形No";
     for (int k = 1; k <= 11; ++k) g.Cells(0, k) = "1F", g.Cells(1, k) = "(" + std::to_string(k) + ")";
-    const auto pages = PrintPages(*p, "PrintFloorMagnificationSheet_1F");
+    const auto pages = PrintPages(*p, {SheetKind::FloorMagnification, ST_1F});
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Has(pages[0], "(1)", 510, 4150));
     EXPECT_TRUE(Has(pages[0], "(10)", 510, 4600));
@@ -117,7 +115,7 @@ TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
     g.Cells(1, 0) = "矩形No";
     for (int k = 1; k <= 12; ++k) g.Cells(0, k) = "2F", g.Cells(1, k) = "(" + std::to_string(k) + ")";
     g.Cells(0, 13) = "1F", g.Cells(1, 13) = "(1)", g.Cells(4, 13) = "4";
-    const auto first = PrintPages(*p, "PrintRequiredAreaSheet_1F");
+    const auto first = PrintPages(*p, {SheetKind::RequiredArea, ST_1F});
     ASSERT_EQ(first.size(), 1u);
     EXPECT_TRUE(Has(first[0], "(1)", 610, 4150));
     EXPECT_TRUE(Has(first[0], "4", 1660, 4150));
@@ -127,7 +125,7 @@ TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
 
     // 12 second-storey rows: rows 11 and 12 at 400 and 450 on page 2, whose
     // plan-name line moves to x 1300.
-    const auto second = PrintPages(*p, "PrintRequiredAreaSheet_2F");
+    const auto second = PrintPages(*p, {SheetKind::RequiredArea, ST_2F});
     ASSERT_EQ(second.size(), 2u);
     EXPECT_TRUE(Has(second[0], "（計画名    試験　  　邸　）", 1400, 180));
     EXPECT_TRUE(Has(second[1], "（計画名    試験　　　　　 　邸　）", 1300, 180));
@@ -146,10 +144,8 @@ TEST(ScoreSheetPrint, RequiredAreaRectanglesTakeTheButtonFaceFill) {
         RectsOf(*p, RL_RequiredArea, ST_1F)[1] = {72, 360, 180, 288, 0, 0, kind};
         RectsOf(*p, RL_RequiredArea, ST_1F).Count = 1;
         ImageTarget target(400);
-        PrintRoutineRegistry registry;
-        RegisterPrintRoutines(registry);
         PrintContext context{target, *p, TestClock};
-        registry.Run("PrintRequiredAreaSheet_1F", context, "");
+        PrintSheet({SheetKind::RequiredArea, ST_1F}, context, "");
         ASSERT_EQ(target.Jobs().size(), 1u);
         const QColor inside = target.Jobs()[0].pages.at(0).pixelColor(415, 1371);
         EXPECT_EQ(inside, kind == 1 ? QColor(10, 200, 30) : QColor(Qt::white)) << kind;
@@ -161,28 +157,29 @@ TEST(ScoreSheetPrint, RequiredAreaRectanglesTakeTheButtonFaceFill) {
 // page label with their places.
 TEST(ScoreSheetPrint, FramesOfEverySheet) {
     const struct {
-        const char *routine, *header, *noSnow, *snow;
+        SheetId sheet;
+        const char *header, *noSnow, *snow;
         int nameX;
         const char* nameLine;  // around the plan name 試験
         int boxX;
         bool longSide;  // PageScale from the page's long side, 4677 pixels: the band of 1.4
     } sheets[] = {
-        {"PrintFloorMagnificationSheet_1F", "Zumorin　　計画名：", "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintFloorMagnificationSheet_2F", "Zumorin　　計画名：", "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintRequiredAreaSheet_1F", "Zumorin　　計画名：", "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
-        {"PrintRequiredAreaSheet_2F", "Zumorin　　計画名：", "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
-        {"PrintGravityCentreSheet_1F", "Zumorin　　計画名：", "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintGravityCentreSheet_2F", "Zumorin　　計画名：", "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintRigidityCentrePlan_1F", "Zumorin　　　計画名：", "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
-        {"PrintRigidityCentrePlan_2F", "Zumorin　　　計画名：", "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
-        {"PrintTorsionalStiffnessPlan_1F", "Zumorin     計画名：", "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintTorsionalStiffnessPlan_2F", "Zumorin     計画名：", "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintStiffnessEccentricitySheet", "Zumorin　　計画名：", "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
-        {"PrintRequiredStrength_FloorLoad", "Zumorin　　計画名：", "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
-        {"PrintRequiredStrength_Art88", "Zumorin　　計画名：", "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
-        {"PrintFeTableSheet", "Zumorin　　計画名：", "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 1300, "（　計画名    試験　　邸　）", 3000, true},
-        {"PrintJudgementSheet_FloorLoad", "Zumorin　　計画名：", "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
-        {"PrintJudgementSheet_Art88", "Zumorin　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+        {{SheetKind::FloorMagnification, ST_1F}, "Zumorin　　計画名：", "1階平均床倍率シート（雪なし) ", "1階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::FloorMagnification, ST_2F}, "Zumorin　　計画名：", "2階平均床倍率シート（雪なし) ", "2階平均床倍率シート (積雪時)", 1300, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::RequiredArea, ST_1F}, "Zumorin　　計画名：", "1階必要耐力面積シート（雪なし) ", "1階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
+        {{SheetKind::RequiredArea, ST_2F}, "Zumorin　　計画名：", "2階必要耐力面積シート（雪なし) ", "2階必要耐力面積シート (積雪時)", 1400, "（計画名    試験　  　邸　）", 2600, false},
+        {{SheetKind::GravityCentre, ST_1F}, "Zumorin　　計画名：", "1階重心算定シート（雪なし) ", "1階重心算定シート (積雪時 )", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::GravityCentre, ST_2F}, "Zumorin　　計画名：", "2階重心算定シート（雪なし) ", "2階重心算定シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::RigidityCentrePlan, ST_1F}, "Zumorin　　　計画名：", "1階剛心算定伏図（雪なし) ", "1階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
+        {{SheetKind::RigidityCentrePlan, ST_2F}, "Zumorin　　　計画名：", "2階剛心算定伏図（雪なし) ", "2階剛心算定伏図 (積雪時)", 1400, "（計画名    試験　　　　邸　）", 2600, false},
+        {{SheetKind::TorsionalStiffnessPlan, ST_1F}, "Zumorin     計画名：", "1階ねじり剛性伏図（雪なし) ", "1階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::TorsionalStiffnessPlan, ST_2F}, "Zumorin     計画名：", "2階ねじり剛性伏図（雪なし) ", "2階ねじり剛性伏図 (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::StiffnessEccentricity}, "Zumorin　　計画名：", "剛性率・偏心率　シート（雪なし) ", "剛性率・偏心率　シート (積雪時)", 1400, "（計画名    試験　　　　　 　邸　）", 2600, false},
+        {{SheetKind::RequiredStrengthFloorLoad}, "Zumorin　　計画名：", "必要耐力（均し床荷重法・雪なし) ", "必要耐力（均し床荷重法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
+        {{SheetKind::RequiredStrengthArt88}, "Zumorin　　計画名：", "必要耐力（令88条法・雪なし) ", "必要耐力（令88条法・積雪時)", 1000, "（ 計画名    試験　　　　   　邸　）", 2000, true},
+        {{SheetKind::FeTable}, "Zumorin　　計画名：", "偏心率と床仕様低減シート（雪なし) ", "偏心率と床仕様低減シート(積雪時)", 1300, "（　計画名    試験　　邸　）", 3000, true},
+        {{SheetKind::JudgementFloorLoad}, "Zumorin　　計画名：", "耐震診断補強判定書（均し床荷重法・雪なし) ", "耐震診断補強判定書（均し床荷重法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
+        {{SheetKind::JudgementArt88}, "Zumorin　　計画名：", "耐震診断補強判定書（令88条法・雪なし) ", "耐震診断補強判定書（令88条法・積雪時)", 1300, "（　計画名    試験　　邸　）", 2000, true},
     };
     for (const auto& s : sheets)
         for (SnowCase snow : {SnowCase::NoSnow, SnowCase::Snow}) {
@@ -190,13 +187,13 @@ TEST(ScoreSheetPrint, FramesOfEverySheet) {
             p->Snow = snow;
             // At 400 dpi the short side of A4, 3307 pixels, gives 1.0.
             const auto at = [&](int v) { return s.longSide ? v * 14 / 10 : v; };
-            const auto pages = PrintPages(*p, s.routine);
-            ASSERT_EQ(pages.size(), 1u) << s.routine;
+            const auto pages = PrintPages(*p, s.sheet);
+            ASSERT_EQ(pages.size(), 1u) << s.noSnow;
             const auto& t = pages[0];
-            ASSERT_GE(t.size(), 4u) << s.routine;
-            EXPECT_EQ(t[0].text, std::string(s.header) + "試験 　 " + kDate) << s.routine;
-            EXPECT_TRUE(Has(t, snow == SnowCase::Snow ? s.snow : s.noSnow, at(260), at(180))) << s.routine;
-            EXPECT_TRUE(Has(t, s.nameLine, at(s.nameX), at(180))) << s.routine;
-            EXPECT_TRUE(Has(t, "（　　　　　　　）", at(s.boxX), at(180))) << s.routine;
+            ASSERT_GE(t.size(), 4u) << s.noSnow;
+            EXPECT_EQ(t[0].text, std::string(s.header) + "試験 　 " + kDate) << s.noSnow;
+            EXPECT_TRUE(Has(t, snow == SnowCase::Snow ? s.snow : s.noSnow, at(260), at(180))) << s.noSnow << " " << int(snow);
+            EXPECT_TRUE(Has(t, s.nameLine, at(s.nameX), at(180))) << s.noSnow;
+            EXPECT_TRUE(Has(t, "（　　　　　　　）", at(s.boxX), at(180))) << s.noSnow;
         }
 }

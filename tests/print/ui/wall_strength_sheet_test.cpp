@@ -43,12 +43,11 @@ TextGrid TallyGrid(int body, int emptyRow) {
 
 using Texts = std::vector<TextRecordingTarget::Text>;
 
-void PrintSheet(PrintTarget& target, const Project& p, const char* routine) {
-    PrintRoutineRegistry registry;
-    RegisterPrintRoutines(registry);
+// The storey's sheet as the print menu prints it.
+void PrintWallStrength(PrintTarget& target, const Project& p, StoreyNo storey) {
     // The clock moves on at every reading; later pages keep the first date.
     PrintContext context{target, p, TickingClock()};
-    registry.Run(routine, context, "");
+    PrintSheet({SheetKind::WallStrength, storey}, context, "");
 }
 
 struct PagingCase {
@@ -69,7 +68,7 @@ TEST_P(WallStrengthPaging, EveryRowOnItsPageAndLine) {
     p->ItemControls.Edit(2) = "試験";
     p->WallTally.StringGrid11 = TallyGrid(pc.body, pc.emptyRow);
     TextRecordingTarget target(288);
-    PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
+    PrintWallStrength(target, *p, ST_1F);
     ASSERT_EQ(target.jobs.size(), 1u);
     const auto pages = JobPages(target.jobs[0]);
     ASSERT_EQ(static_cast<int>(pages.size()), pc.pages);
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WallStrengthSheet, NeverFilledGridPrintsTheFrameOnly) {
     auto p = std::make_unique<Project>();
     TextRecordingTarget target(288);
-    PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
+    PrintWallStrength(target, *p, ST_1F);
     ASSERT_EQ(target.jobs.size(), 1u);
     const auto pages = JobPages(target.jobs[0]);
     ASSERT_EQ(pages.size(), 1u);
@@ -123,14 +122,14 @@ TEST(WallStrengthSheet, NeverFilledGridPrintsTheFrameOnly) {
 
 TEST(WallStrengthSheet, TitlesByStoreyAndSnowCase) {
     const struct {
-        const char* routine;
+        StoreyNo storey;
         SnowCase snow;
         const char* title;
     } cases[] = {
-        {"PrintWallStrengthSheet_1F", SnowCase::NoSnow, "1階壁耐力剛性　シート（雪なし）"},
-        {"PrintWallStrengthSheet_1F", SnowCase::Snow, "1階壁耐力剛性　シート（積雪時）"},
-        {"PrintWallStrengthSheet_2F", SnowCase::NoSnow, "2階壁耐力剛性シート(雪なし)"},
-        {"PrintWallStrengthSheet_2F", SnowCase::Snow, "2階壁耐力剛性シート(積雪時)"},
+        {ST_1F, SnowCase::NoSnow, "1階壁耐力剛性　シート（雪なし）"},
+        {ST_1F, SnowCase::Snow, "1階壁耐力剛性　シート（積雪時）"},
+        {ST_2F, SnowCase::NoSnow, "2階壁耐力剛性シート(雪なし)"},
+        {ST_2F, SnowCase::Snow, "2階壁耐力剛性シート(積雪時)"},
     };
     for (const auto& c : cases) {
         auto p = std::make_unique<Project>();
@@ -139,12 +138,12 @@ TEST(WallStrengthSheet, TitlesByStoreyAndSnowCase) {
         p->WallTally.StringGrid11 = TallyGrid(1, 0);
         p->WallTally.StringGrid21 = TallyGrid(2, 0);
         TextRecordingTarget target(288);
-        PrintSheet(target, *p, c.routine);
+        PrintWallStrength(target, *p, c.storey);
         ASSERT_EQ(target.jobs.size(), 1u);
         const Texts& texts = target.jobs[0];
-        EXPECT_EQ(texts[1], (TextRecordingTarget::Text{c.title, 260, 120})) << c.routine;
-        const int rows = std::string(c.routine).ends_with("_1F") ? 1 : 2;
-        EXPECT_EQ(texts.back().text, "E" + std::to_string(rows)) << c.routine << " " << int(c.snow);
+        EXPECT_EQ(texts[1], (TextRecordingTarget::Text{c.title, 260, 120})) << c.storey;
+        const int rows = c.storey == ST_1F ? 1 : 2;
+        EXPECT_EQ(texts.back().text, "E" + std::to_string(rows)) << c.storey << " " << int(c.snow);
     }
 }
 
@@ -155,7 +154,7 @@ TEST(WallStrengthSheet, WideTextIsNotShortened) {
     g.Cells(4, 1) = "とても長いタイプ名の壁";
     p->WallTally.StringGrid11 = g;
     TextRecordingTarget target(288);
-    PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
+    PrintWallStrength(target, *p, ST_1F);
     const Texts& texts = target.jobs.at(0);
     EXPECT_NE(std::find(texts.begin(), texts.end(), TextRecordingTarget::Text{"とても長いタイプ名の壁", 640, 240}),
               texts.end());
@@ -174,7 +173,7 @@ TEST(WallStrengthSheet, PdfPagesAndPlacement) {
         p->WallTally.StringGrid11 = TallyGrid(c.body, 0);
         const QString pdf = dir.filePath(QString("ws%1.pdf").arg(c.body));
         PdfFileTarget target(pdf.toStdString(), kLandscapeUnitScaleDpi);
-        PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
+        PrintWallStrength(target, *p, ST_1F);
         EXPECT_EQ(PdfPages(pdf), c.pages) << c.body;
     }
     const QString pdf = dir.filePath("ws300.pdf");

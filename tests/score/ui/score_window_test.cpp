@@ -33,7 +33,7 @@ void Save(QWidget* w, const QString& name) {
     if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR")) w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
-TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
+TEST(ScoreWindowTest, PagesButtonsEditsAndCaptionsFollowThePageRules) {
     struct Case {
         int storeys;
         DampingMode damping;
@@ -69,7 +69,7 @@ TEST(FormFes, PagesButtonsEditsAndCaptionsFollowThePageRules) {
 }
 
 // A run that writes a score enables its button and names it; the edits show its texts.
-TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
+TEST(ScoreWindowTest, TheRunsButtonsAndEditsShowWhatItWrote) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 1;
     p->Damping = DampingMode::With;
@@ -87,7 +87,7 @@ TEST(FormFes, TheRunsButtonsAndEditsShowWhatItWrote) {
     EXPECT_EQ(form.Edit[8]->text(), "0.0");
 }
 
-TEST(FormFes, TheVerdictEditsShowTheirColours) {
+TEST(ScoreWindowTest, TheVerdictEditsShowTheirColours) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 1;
     ScoreWindow form(*p);
@@ -102,7 +102,7 @@ TEST(FormFes, TheVerdictEditsShowTheirColours) {
     EXPECT_EQ(base(8), clYellow);
 }
 
-TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
+TEST(ScoreWindowTest, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
     p->Score.FloorLoadScoreGrid = TextGrid(5, 9, 1, 2);
@@ -121,7 +121,7 @@ TEST(FormFes, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
 
 // Painting the plans after the plan was edited, and leaving and coming back to
 // the window, leave every result as the calculation left it.
-TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
+TEST(ScoreWindowTest, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     auto p = Calculated("eccentricity_two_storey.zm2");
     ASSERT_GT(p->Score.PossessedStrength[SD_1F_X], 0);
     const ScoreResults fes = p->Score;
@@ -173,7 +173,7 @@ TEST(FormFes, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     EXPECT_EQ(form->StringGrid13->CellText(1, 0), QString::fromStdString(fes.StringGrid13.Cells(1, 0)));
 }
 
-TEST(FormFes, TheWheelScrollsTheShownPlanOfBothStoreys) {
+TEST(ScoreWindowTest, TheWheelScrollsTheShownPlanOfBothStoreys) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 2;
     ScoreWindow form(*p);
@@ -201,7 +201,7 @@ TEST(FormFes, TheWheelScrollsTheShownPlanOfBothStoreys) {
 
 // Showing the detail window names its pages for the run and shows the tallies
 // the run wrote, not tallies of the wall rows as they stand now.
-TEST(FormHyouji, ShowNamesThePagesAndKeepsTheTallies) {
+TEST(WallTallyWindowTest, ShowNamesThePagesAndKeepsTheTallies) {
     auto p = std::make_unique<Project>();
     p->Snow = SnowCase::Snow;
     p->Damping = DampingMode::With;
@@ -219,7 +219,7 @@ TEST(FormHyouji, ShowNamesThePagesAndKeepsTheTallies) {
 
 // Open a fixture, check the input, choose the score and start: the score
 // window comes up maximised with its grids filled.
-TEST(FormFes, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
+TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();

@@ -60,7 +60,7 @@ PlanToolState AsShown(PlanToolState s) {
     return s;
 }
 
-struct FusezuTest : ::testing::Test {
+struct PlanWindowTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     QMdiArea area;
     PlanWindow* form = nullptr;
@@ -114,7 +114,7 @@ struct FusezuTest : ::testing::Test {
     }
 };
 
-TEST_F(FusezuTest, ComponentsStandWhereDesigned) {
+TEST_F(PlanWindowTest, ComponentsStandWhereDesigned) {
     EXPECT_EQ(form->windowTitle(), "プラン入力");
     EXPECT_EQ(form->SpeedButton11->geometry(), QRect(16, 11, 128, 25));
     EXPECT_EQ(form->SpeedButton12->geometry(), QRect(144, 11, 128, 25));
@@ -160,7 +160,7 @@ TEST_F(FusezuTest, ComponentsStandWhereDesigned) {
     Screenshot(form->grab().toImage(), "fusezu_window");
 }
 
-TEST_F(FusezuTest, StartsAtTheHundredWithTheCreationTools) {
+TEST_F(PlanWindowTest, StartsAtTheHundredWithTheCreationTools) {
     EXPECT_TRUE(form->SpeedButton11->isChecked());
     EXPECT_FALSE(form->SpeedButton12->isChecked());
     EXPECT_EQ(Shown(*form), ToolsAtCreation());
@@ -173,7 +173,7 @@ TEST_F(FusezuTest, StartsAtTheHundredWithTheCreationTools) {
     EXPECT_EQ(Vert()->value(), Vert()->maximum());  // 780 lies beyond what the range allows
 }
 
-TEST_F(FusezuTest, PickingEachSheetByMouseShowsItsTools) {
+TEST_F(PlanWindowTest, PickingEachSheetByMouseShowsItsTools) {
     for (int storeys : {1, 2}) {
         project->StoreyCount = storeys;
         Activate();
@@ -198,7 +198,7 @@ TEST_F(FusezuTest, PickingEachSheetByMouseShowsItsTools) {
     EXPECT_FALSE(form->RadioButton1->isChecked());
 }
 
-TEST_F(FusezuTest, TheFirstArrowKeyPicksTheFirstSheet) {
+TEST_F(PlanWindowTest, TheFirstArrowKeyPicksTheFirstSheet) {
     for (bool focusFirst : {false, true}) {
         form->ProjectReplaced();
         Activate();
@@ -211,7 +211,7 @@ TEST_F(FusezuTest, TheFirstArrowKeyPicksTheFirstSheet) {
     }
 }
 
-TEST_F(FusezuTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
+TEST_F(PlanWindowTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
     ClickSheet(6);
     form->ListBox13->setFocus();
     QTest::keyClick(form->ListBox13, Qt::Key_Down);
@@ -224,7 +224,7 @@ TEST_F(FusezuTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
     EXPECT_EQ(form->ListBox(52)->currentRow(), 0);
 }
 
-TEST_F(FusezuTest, ActivationReselectsTheSheetWithoutActing) {
+TEST_F(PlanWindowTest, ActivationReselectsTheSheetWithoutActing) {
     ClickSheet(13);
     ClickTool(PlanTool::ClayWall);
     form->Editor().state.DragState = 1;
@@ -242,7 +242,7 @@ TEST_F(FusezuTest, ActivationReselectsTheSheetWithoutActing) {
     EXPECT_EQ(form->Editor().state.CurrentSheet, 13);
 }
 
-TEST_F(FusezuTest, ToolClicksArmAndShowTheirLegends) {
+TEST_F(PlanWindowTest, ToolClicksArmAndShowTheirLegends) {
     const std::pair<int, PlanTool> cases[] = {
         {1, PlanTool::Column},   {1, PlanTool::Wall},        {1, PlanTool::Opening},
         {1, PlanTool::RoomName}, {2, PlanTool::ExteriorWallSpec}, {2, PlanTool::PartitionWallSpec},
@@ -284,7 +284,7 @@ TEST_F(FusezuTest, ToolClicksArmAndShowTheirLegends) {
     EXPECT_EQ(LegendBox().pixelColor(40, 40), clSilver);
 }
 
-TEST_F(FusezuTest, AGableToolShowsItsSheetOnItsTab) {
+TEST_F(PlanWindowTest, AGableToolShowsItsSheetOnItsTab) {
     ClickSheet(19);
     form->PageControl1->SetActivePage(0);
     ClickTool(PlanTool::GableWall2F);
@@ -293,7 +293,7 @@ TEST_F(FusezuTest, AGableToolShowsItsSheetOnItsTab) {
     EXPECT_EQ(form->ListBox13->currentRow(), 18);
 }
 
-TEST_F(FusezuTest, ZoomSetsSizeRangesAndPosition) {
+TEST_F(PlanWindowTest, ZoomSetsSizeRangesAndPosition) {
     ClickSheet(1);
     QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
     EXPECT_EQ(form->Editor().state.PlanScale, 200);
@@ -324,7 +324,7 @@ TEST_F(FusezuTest, ZoomSetsSizeRangesAndPosition) {
     EXPECT_EQ(Vert()->value(), std::min(780, Vert()->maximum()));
 }
 
-TEST_F(FusezuTest, TheWheelScrollsByTheEditorsStepsOnly) {
+TEST_F(PlanWindowTest, TheWheelScrollsByTheEditorsStepsOnly) {
     ClickSheet(1);
     Vert()->setValue(100);
     Wheel(-120);
@@ -348,7 +348,7 @@ TEST_F(FusezuTest, TheWheelScrollsByTheEditorsStepsOnly) {
     EXPECT_EQ(Vert()->value(), 1000);
 }
 
-TEST_F(FusezuTest, ATabClickReleasesEveryToolAndShowsTheTop) {
+TEST_F(PlanWindowTest, ATabClickReleasesEveryToolAndShowsTheTop) {
     ClickSheet(5);
     Vert()->setValue(300);
     // The tab shown already: no change.
@@ -366,7 +366,7 @@ TEST_F(FusezuTest, ATabClickReleasesEveryToolAndShowsTheTop) {
 
 // A drag left open by a two-click entry ends with a change of sheet, tab or
 // scale, and its band goes with it.
-TEST_F(FusezuTest, AChangeOfViewEndsAnOpenDrag) {
+TEST_F(PlanWindowTest, AChangeOfViewEndsAnOpenDrag) {
     const std::function<void()> changes[] = {
         [&] { ClickSheet(2); },
         [&] { QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::WallSpecs)), Qt::LeftButton); },
@@ -389,7 +389,7 @@ TEST_F(FusezuTest, AChangeOfViewEndsAnOpenDrag) {
     EXPECT_EQ(Canvas().pixelColor(300, 153), clBtnFace);
 }
 
-TEST_F(FusezuTest, NewOrOpenShowsTheHundred) {
+TEST_F(PlanWindowTest, NewOrOpenShowsTheHundred) {
     ClickSheet(3);
     QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
     NewProject(*project);
@@ -408,7 +408,7 @@ TEST_F(FusezuTest, NewOrOpenShowsTheHundred) {
     for (const QPoint p : {QPoint(72, 500), QPoint(54, 54), QPoint(400, 36)}) EXPECT_EQ(blank.pixelColor(p), clBtnFace);
 }
 
-TEST_F(FusezuTest, TheGridAtBothScales) {
+TEST_F(PlanWindowTest, TheGridAtBothScales) {
     ClickSheet(1);
     Vert()->setValue(0);
     QImage plan = Canvas();
@@ -469,7 +469,7 @@ TEST(PlanGrid, FloatingLabelsFollowTheScroll) {
 
 // The drawn sheet is kept until the plan revision, the sheet, the scale or a
 // scroll position changes; the band of a drag is drawn over it.
-TEST_F(FusezuTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
+TEST_F(PlanWindowTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
     ClickSheet(1);
     Horz()->setValue(0);
     Vert()->setValue(0);
@@ -518,7 +518,7 @@ void AddOneOfEachKind(Project& p) {
 }
 
 // Pictures of a fixture plan on every sheet at both scales.
-TEST_F(FusezuTest, PicturesOfEverySheet) {
+TEST_F(PlanWindowTest, PicturesOfEverySheet) {
     ASSERT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/rows_two_storey.zm2", ResetGeneralItemsForm), "");
     AddOneOfEachKind(*project);
     project->StoreyCount = 2;
