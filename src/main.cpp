@@ -2,8 +2,7 @@
 
 #include "model/project_data.h"
 #include "app/ui/main_window.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
@@ -24,8 +23,7 @@ int main(int argc, char* argv[]) {
     int result = 0;
     {
         auto project = std::make_unique<Project>();
-        StepRegistry steps;
-        RegisterAllSteps(steps);
+        ProgramSteps steps;
         MainWindow mainForm(*project, steps);
         mainForm.CreateForms();
         result = app.exec();

@@ -211,7 +211,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 }
 
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
-                          const StepRegistry& registry, CalculationHost& host) {
+                          const StepRunner& steps, CalculationHost& host) {
     const DriverPlan plan = PlanCalculation(project.StoreyCount, project.InputErrorFlag == 1, choices);
     if (plan.hideOnly) {
         host.HideInputCheckWindow();
@@ -225,11 +225,11 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     try {
         for (const auto& a : plan.actions) {
             switch (a.kind) {
-                case Kind::RunStep: registry.Run(a.step, project); break;
+                case Kind::RunStep: steps.Run(a.step, project); break;
                 case Kind::RunCheck: {
                     host.Results().HideDetailForm();
                     std::vector<std::string> lines;
-                    registry.RunCheck(a.check, project, lines);
+                    steps.RunCheck(a.check, project, lines);
                     for (const auto& line : lines) host.AppendMemo(line);
                     // The device check may start by clearing the flag; a fault
                     // of either check counts.

@@ -1,15 +1,15 @@
 #pragma once
 // The calculation driver behind " 計算開始" of the input-check window: it
 // decides from the choices on the window which calculation branch runs and in
-// which order its steps run, then runs that plan through the registry of
-// calculation steps. The window only reads its radio buttons and carries out the few
+// which order its steps run, then runs that plan through a StepRunner. The
+// window only reads its radio buttons and carries out the few
 // window effects through CalculationHost.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/calculation_steps.h"
 #include "model/run_modes.h"
+#include "model/step_runner.h"
 
 struct Project;
 
@@ -88,7 +88,7 @@ public:
 };
 
 // Button1Click: plans and runs the calculation for the current choices. A
-// step that fails (one not built yet among them) ends the run: every result
-// struct is fresh again and the error goes on to the caller.
+// step that fails ends the run: every result struct is fresh again and the
+// error goes on to the caller.
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
-                          const StepRegistry& registry, CalculationHost& host);
+                          const StepRunner& steps, CalculationHost& host);

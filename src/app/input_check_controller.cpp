@@ -2,7 +2,7 @@
 
 #include "model/project_data.h"
 
-InputCheckController::InputCheckController(Project& project, const StepRegistry& steps,
+InputCheckController::InputCheckController(Project& project, const StepRunner& steps,
                                            ResultWindows& results, std::function<void()> hideWindow)
     : project_(project), steps_(steps), results_(results), hideWindow_(std::move(hideWindow)) {}
 

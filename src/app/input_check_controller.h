@@ -29,7 +29,7 @@ inline const std::string kCleanVerdict = "入力漏れはありません。計�
 class InputCheckController : private CalculationHost {
 public:
     // `hideWindow` hides the window; the window's hide then calls Close.
-    InputCheckController(Project& project, const StepRegistry& steps, ResultWindows& results,
+    InputCheckController(Project& project, const StepRunner& steps, ResultWindows& results,
                          std::function<void()> hideWindow);
 
     // The window opens: the completeness check (and, once a calculation has
@@ -65,7 +65,7 @@ private:
     ResultWindows& Results() override { return results_; }
 
     Project& project_;
-    const StepRegistry& steps_;
+    const StepRunner& steps_;
     ResultWindows& results_;
     std::function<void()> hideWindow_;
     std::vector<std::string> memo_;

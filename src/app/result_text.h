@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/calculation_steps.h"
+#include "model/result_sink.h"
 
 class ResultText : public ResultSink {
 public:

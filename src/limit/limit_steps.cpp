@@ -1,17 +1,15 @@
 #include "limit/limit_steps.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/project_data.h"
-#include "model/calculation_steps.h"
-#include "limit/damped_response.h"
+#include "model/result_sink.h"
+#include "model/step_ids.h"
 #include "limit/limit_numbers.h"
-#include "limit/limit_response.h"
-#include "limit/skeleton_curves.h"
-#include "limit/storey_curves.h"
 
 const char* JudgementColourName(JudgementColour colour) {
     switch (colour) {
@@ -24,7 +22,7 @@ const char* JudgementColourName(JudgementColour colour) {
 
 namespace {
 
-using K = StepKind;
+using Printer = std::function<void(const Project&, ResultSink&)>;
 
 void Grid(ResultSink& sink, const char* name, const TextGrid& grid) { sink.Grid(std::string("Fes.") + name, grid); }
 
@@ -51,7 +49,7 @@ void PrintKeptValues(const Project& p, ResultSink& sink) {
 }
 
 // A storey step of a one-storey house also shows the second storey.
-StepRegistry::Printer StoreyPrinter(StoreyNo storey, const char* name1F, const char* name2F,
+Printer StoreyPrinter(StoreyNo storey, const char* name1F, const char* name2F,
                                     TextGrid LimitResults::*grid1F, TextGrid LimitResults::*grid2F) {
     return [=](const Project& p, ResultSink& sink) {
         if (storey == ST_1F) Grid(sink, name1F, p.Limit.*grid1F);
@@ -83,7 +81,7 @@ void PrintTwoStoreyY(const Project& p, ResultSink& sink) {
 }
 
 // The grids of a response with damping devices of one direction, in order.
-StepRegistry::Printer GridsPrinter(std::initializer_list<std::pair<const char*, TextGrid LimitResults::*>> grids) {
+Printer GridsPrinter(std::initializer_list<std::pair<const char*, TextGrid LimitResults::*>> grids) {
     std::vector<std::pair<const char*, TextGrid LimitResults::*>> list(grids);
     return [list](const Project& p, ResultSink& sink) {
         for (const auto& [name, grid] : list) Grid(sink, name, p.Limit.*grid);
@@ -101,39 +99,40 @@ void PrintDampedOneStoreyY(const Project& p, ResultSink& sink) {
 
 }  // namespace
 
-void RegisterLimitSteps(StepRegistry& registry) {
-    for (StoreyNo storey : {ST_1F, ST_2F}) {
-        registry.Bind({K::CalcFrameSkeletonCurves, storey},
-                      [storey](Project& p) { CalcFrameSkeletonCurves(p, storey); },
-                      StoreyPrinter(storey, "StringGrid61", "StringGrid62", &LimitResults::StringGrid61,
-                                    &LimitResults::StringGrid62));
-        registry.Bind({K::CalcStoreyLoadDeformation, storey},
-                      [storey](Project& p) { CalcStoreyLoadDeformation(p, storey); },
-                      StoreyPrinter(storey, "StringGrid63", "StringGrid64", &LimitResults::StringGrid63,
-                                    &LimitResults::StringGrid64));
-    }
-    registry.Bind({K::CalcLimitResponse_OneStorey, ST_1F, DIR_X},
-                  [](Project& p) { CalcLimitResponse_OneStorey(p, DIR_X); },
-                  [](const Project& p, ResultSink& sink) { Grid(sink, "StringGrid65", p.Limit.StringGrid65); });
-    registry.Bind({K::CalcLimitResponse_OneStorey, ST_1F, DIR_Y},
-                  [](Project& p) { CalcLimitResponse_OneStorey(p, DIR_Y); }, PrintOneStoreyY);
-    registry.Bind({K::CalcLimitResponse_TwoStorey, ST_1F, DIR_X},
-                  [](Project& p) { CalcLimitResponse_TwoStorey(p, DIR_X); },
-                  [](const Project& p, ResultSink& sink) { Grid(sink, "StringGrid67", p.Limit.StringGrid67); });
-    registry.Bind({K::CalcLimitResponse_TwoStorey, ST_1F, DIR_Y},
-                  [](Project& p) { CalcLimitResponse_TwoStorey(p, DIR_Y); }, PrintTwoStoreyY);
+void PrintFrameSkeletonCurves(const StepId& step, const Project& p, ResultSink& sink) {
+    StoreyPrinter(step.storey, "StringGrid61", "StringGrid62", &LimitResults::StringGrid61,
+                  &LimitResults::StringGrid62)(p, sink);
+}
+
+void PrintStoreyLoadDeformation(const StepId& step, const Project& p, ResultSink& sink) {
+    StoreyPrinter(step.storey, "StringGrid63", "StringGrid64", &LimitResults::StringGrid63,
+                  &LimitResults::StringGrid64)(p, sink);
+}
+
+void PrintLimitResponse_OneStorey(const StepId& step, const Project& p, ResultSink& sink) {
+    if (step.dir == DIR_X) Grid(sink, "StringGrid65", p.Limit.StringGrid65);
+    else PrintOneStoreyY(p, sink);
+}
+
+void PrintLimitResponse_TwoStorey(const StepId& step, const Project& p, ResultSink& sink) {
+    if (step.dir == DIR_X) Grid(sink, "StringGrid67", p.Limit.StringGrid67);
+    else PrintTwoStoreyY(p, sink);
+}
+
+void PrintDampedResponse_OneStorey(const StepId& step, const Project& p, ResultSink& sink) {
     using R = LimitResults;
-    registry.Bind({K::CalcDampedResponse_OneStorey, ST_1F, DIR_X},
-                  [](Project& p) { CalcDampedResponse_OneStorey(p, DIR_X); },
-                  GridsPrinter({{"StringGrid71", &R::StringGrid71}, {"StringGrid72", &R::StringGrid72}}));
-    registry.Bind({K::CalcDampedResponse_OneStorey, ST_1F, DIR_Y},
-                  [](Project& p) { CalcDampedResponse_OneStorey(p, DIR_Y); }, PrintDampedOneStoreyY);
-    registry.Bind({K::CalcDampedResponse_TwoStorey, ST_1F, DIR_X},
-                  [](Project& p) { CalcDampedResponse_TwoStorey(p, DIR_X); },
-                  GridsPrinter({{"StringGrid75", &R::StringGrid75}, {"StringGrid76", &R::StringGrid76},
-                                {"StringGrid77", &R::StringGrid77}, {"StringGrid78", &R::StringGrid78}}));
-    registry.Bind({K::CalcDampedResponse_TwoStorey, ST_1F, DIR_Y},
-                  [](Project& p) { CalcDampedResponse_TwoStorey(p, DIR_Y); },
-                  GridsPrinter({{"StringGrid79", &R::StringGrid79}, {"StringGrid80", &R::StringGrid80},
-                                {"StringGrid81", &R::StringGrid81}, {"StringGrid82", &R::StringGrid82}}));
+    if (step.dir == DIR_X)
+        GridsPrinter({{"StringGrid71", &R::StringGrid71}, {"StringGrid72", &R::StringGrid72}})(p, sink);
+    else
+        PrintDampedOneStoreyY(p, sink);
+}
+
+void PrintDampedResponse_TwoStorey(const StepId& step, const Project& p, ResultSink& sink) {
+    using R = LimitResults;
+    if (step.dir == DIR_X)
+        GridsPrinter({{"StringGrid75", &R::StringGrid75}, {"StringGrid76", &R::StringGrid76},
+                      {"StringGrid77", &R::StringGrid77}, {"StringGrid78", &R::StringGrid78}})(p, sink);
+    else
+        GridsPrinter({{"StringGrid79", &R::StringGrid79}, {"StringGrid80", &R::StringGrid80},
+                      {"StringGrid81", &R::StringGrid81}, {"StringGrid82", &R::StringGrid82}})(p, sink);
 }

@@ -1,6 +1,13 @@
 #pragma once
-// The calculation steps of the limit-strength method, bound by kind, storey and
-// direction, each with the printer of what it writes.
-class StepRegistry;
+// The printers of what the limit-strength method's steps write, one per step
+// kind, for the probe's table of printers.
+struct Project;
+struct StepId;
+class ResultSink;
 
-void RegisterLimitSteps(StepRegistry& registry);
+void PrintFrameSkeletonCurves(const StepId& step, const Project& project, ResultSink& sink);
+void PrintStoreyLoadDeformation(const StepId& step, const Project& project, ResultSink& sink);
+void PrintLimitResponse_OneStorey(const StepId& step, const Project& project, ResultSink& sink);
+void PrintLimitResponse_TwoStorey(const StepId& step, const Project& project, ResultSink& sink);
+void PrintDampedResponse_OneStorey(const StepId& step, const Project& project, ResultSink& sink);
+void PrintDampedResponse_TwoStorey(const StepId& step, const Project& project, ResultSink& sink);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "model/project_data.h"
-#include "model/calculation_steps.h"
+#include "model/step_runner.h"
 #include "nvalue/nvalue_inputs.h"
 
 namespace {
@@ -42,7 +42,7 @@ void EmptyResults(Project& p) {
 // The wall rows of both storeys built and checked as the N-value run does
 // it: the builders and the check act only during an input check, and the
 // N-value run never builds with the damping devices.
-bool BuildAndCheck(Project& p, const StepRegistry& steps, std::vector<std::string>& faults) {
+bool BuildAndCheck(Project& p, const StepRunner& steps, std::vector<std::string>& faults) {
     KeptCalculationState kept(p);
     p.InputCheckRequested = 1;
     p.Damping = DampingMode::Without;
@@ -57,7 +57,7 @@ bool NValuesOutOfDate(const Project& project) {
     return project.NValueReady == 1 && project.NValue.ComputedFrom != NValueInputsOf(project);
 }
 
-NValueRefresh RefreshNValues(Project& project, const StepRegistry& steps) {
+NValueRefresh RefreshNValues(Project& project, const StepRunner& steps) {
     NValueRefresh refresh;
     if (!NValuesOutOfDate(project)) return refresh;
     try {

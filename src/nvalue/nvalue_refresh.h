@@ -7,7 +7,7 @@
 #include <vector>
 
 struct Project;
-class StepRegistry;
+class StepRunner;
 
 struct NValueRefresh {
     enum class Outcome { Unchanged, Recalculated, Refused };
@@ -26,7 +26,7 @@ bool NValuesOutOfDate(const Project& project);
 // calculation-control flags and the part weights and areas of the score
 // results (which the check brings up to date) stay as they were. A step that
 // fails leaves the N-value results empty and goes on to the caller.
-NValueRefresh RefreshNValues(Project& project, const StepRegistry& steps);
+NValueRefresh RefreshNValues(Project& project, const StepRunner& steps);
 
 // One message for the fault lines of a refused refresh.
 std::string NValueFaultMessage(const std::vector<std::string>& faults);

@@ -1,10 +1,8 @@
 #include "nvalue/nvalue_steps.h"
 
 #include "model/project_data.h"
-#include "model/calculation_steps.h"
-#include "nvalue/nvalue_calc.h"
-#include "nvalue/nvalue_grid.h"
-#include "nvalue/nvalue_inputs.h"
+#include "model/result_sink.h"
+#include "model/step_ids.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -20,10 +18,12 @@ void PrintList(ResultSink& sink, const std::string& name, const std::vector<std:
     sink.Table(name, 1, int(list.size()), [&list](int, int row) { return list[std::size_t(row)]; });
 }
 
+}  // namespace
+
 // The grid, the line lists, and of every storey and direction the result
 // rows, hardware entries and the column fields the sheets and the elevation
 // read, each for its records 1 to the row count.
-void PrintNValueResults(const Project& p, ResultSink& sink) {
+void PrintNValueGrid(const StepId&, const Project& p, ResultSink& sink) {
     const NValueResults& n = p.NValue;
     sink.Grid("Nchi.StringGrid1", n.ResultGrid);
     PrintList(sink, "Nchi.ListBox1", n.XFrameLineNames);
@@ -52,20 +52,3 @@ void PrintNValueResults(const Project& p, ResultSink& sink) {
     for (StoreyDir sd : kBlockOrder) sink.Value(TableName("NValueRowCount", sd), IntToStr(n.NValueRowCount[sd]));
 }
 
-}  // namespace
-
-void RegisterNValueSteps(StepRegistry& registry) {
-    for (Direction dir : {DIR_X, DIR_Y})
-        registry.Bind({StepKind::CalcNValue, ST_1F, dir}, [dir](Project& p) { CalcNValue(p, dir); });
-    // The line lists are refilled with the grid, so both show the run's
-    // lines; the grid is the run's last step, so the results now belong to
-    // the inputs at hand.
-    registry.Bind(
-        {StepKind::FillNValueGrid},
-        [](Project& p) {
-            FillNValueGrid(p.NValue, p.StoreyCount);
-            FillFrameLineLists(p.NValue);
-            p.NValue.ComputedFrom = NValueInputsOf(p);
-        },
-        PrintNValueResults);
-}

@@ -1,6 +1,8 @@
 #pragma once
-// The calculation steps of the N-value check, bound by kind, storey and
-// direction, each with the printer of what it writes.
-class StepRegistry;
+// The printer of what the N-value steps write, for the probe's table of
+// printers: the grid step prints the results of both directions.
+struct Project;
+struct StepId;
+class ResultSink;
 
-void RegisterNValueSteps(StepRegistry& registry);
+void PrintNValueGrid(const StepId& step, const Project& project, ResultSink& sink);

@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "model/calculation_steps.h"
+#include "model/project_data.h"
+#include "model/result_sink.h"
+#include "model/step_ids.h"
 #include "platform/numbers.h"
-#include "score/eccentricity.h"
 #include "score/line_totals.h"
-#include "score/score_tables.h"
 
 namespace {
 
-using K = StepKind;
 using Rows = std::vector<std::vector<std::string>>;
 
 std::string Named(const char* name, StoreyNo st) { return std::string(name) + "_" + StoreySuffix(st); }
@@ -120,54 +119,63 @@ void PrintScores(const Project& p, ResultSink& sink) {
 
 }  // namespace
 
-void RegisterEccentricitySteps(StepRegistry& registry) {
-    registry.Bind({K::CalcPlanExtents}, CalcPlanExtents, [](const Project& p, ResultSink& sink) {
-        const ScoreResults& f = p.Score;
-        sink.Value("PlanExtentMaxX", IntToStr(f.PlanExtentMaxX));
-        sink.Value("PlanExtentMinY", IntToStr(f.PlanExtentMinY));
-        sink.Value("PlanExtentMaxX_1F", IntToStr(f.PlanExtentMaxX_1F));
-        sink.Value("PlanExtentMinY_1F", IntToStr(f.PlanExtentMinY_1F));
-        sink.Value("PlanExtentMaxX_2F", IntToStr(f.PlanExtentMaxX_2F));
-        sink.Value("PlanExtentMinY_2F", IntToStr(f.PlanExtentMinY_2F));
-    });
-    for (StoreyNo st : {ST_1F, ST_2F}) {
-        registry.Bind({K::CalcRigidityCentreSheet, st}, [st](Project& p) { CalcRigidityCentreSheet(p, st); },
-                      [st](const Project& p, ResultSink& sink) { PrintRigidityLines(p, sink, st); });
-        registry.Bind({K::CalcRigidityCentre, st}, [st](Project& p) { CalcRigidityCentre(p, st); },
-                      [st](const Project& p, ResultSink& sink) {
-                          Point(sink, Named("RigidityCentre", st), "Xs", "Ys", p.Score.RigidityCentre[st]);
-                          Point(sink, Named("RigidityCentrePx", st), p.Score.RigidityCentrePx[st]);
-                      });
-        registry.Bind({K::CalcTorsionalRigidity, st}, [st](Project& p) { CalcTorsionalRigidity(p, st); },
-                      [st](const Project& p, ResultSink& sink) { PrintTorsionLines(p, sink, st); });
-        registry.Bind({K::CalcEccentricity, st}, [st](Project& p) { CalcEccentricity(p, st); },
-                      [st](const Project& p, ResultSink& sink) { PrintEccentricity(p, sink, st); });
-        registry.Bind({K::FillGravityCentreTable, st}, [st](Project& p) { FillGravityCentreTable(p, st); },
-                      [st](const Project& p, ResultSink& sink) {
+void PrintPlanExtents(const StepId&, const Project& p, ResultSink& sink) {
+    const ScoreResults& f = p.Score;
+    sink.Value("PlanExtentMaxX", IntToStr(f.PlanExtentMaxX));
+    sink.Value("PlanExtentMinY", IntToStr(f.PlanExtentMinY));
+    sink.Value("PlanExtentMaxX_1F", IntToStr(f.PlanExtentMaxX_1F));
+    sink.Value("PlanExtentMinY_1F", IntToStr(f.PlanExtentMinY_1F));
+    sink.Value("PlanExtentMaxX_2F", IntToStr(f.PlanExtentMaxX_2F));
+    sink.Value("PlanExtentMinY_2F", IntToStr(f.PlanExtentMinY_2F));
+}
+
+void PrintRigidityCentreSheet(const StepId& step, const Project& p, ResultSink& sink) {
+    PrintRigidityLines(p, sink, step.storey);
+}
+
+void PrintRigidityCentre(const StepId& step, const Project& p, ResultSink& sink) {
+    const StoreyNo st = step.storey;
+    Point(sink, Named("RigidityCentre", st), "Xs", "Ys", p.Score.RigidityCentre[st]);
+    Point(sink, Named("RigidityCentrePx", st), p.Score.RigidityCentrePx[st]);
+}
+
+void PrintTorsionalRigidity(const StepId& step, const Project& p, ResultSink& sink) {
+    PrintTorsionLines(p, sink, step.storey);
+}
+
+void PrintEccentricityResults(const StepId& step, const Project& p, ResultSink& sink) {
+    PrintEccentricity(p, sink, step.storey);
+}
+
+void PrintGravityCentreTable(const StepId& step, const Project& p, ResultSink& sink) {
+    const StoreyNo st = step.storey;
                           sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23",
                                     st == ST_1F ? p.Score.StringGrid13 : p.Score.StringGrid23);
                           Point(sink, Named("GravityCentrePx", st), p.Score.GravityCentrePx[st]);
-                      });
-    }
-    registry.Bind({K::CalcStiffnessRatioFs}, CalcStiffnessRatioFs, [](const Project& p, ResultSink& sink) {
-        sink.Grid("Fes.StringGrid2", p.Score.StiffnessRatioGrid);
-        PrintFactors(sink, "FsFactor", p.Score.FsFactor);
-    });
-    registry.Bind({K::CalcStoreyStrengths}, CalcStoreyStrengths, [](const Project& p, ResultSink& sink) {
-        for (StoreyDir sd : kStoreyDirs)
-            sink.Real(std::string("StoreyDirResult.") + StoreySuffix(StoreyOf(sd)) + "_" +
-                          DirectionSuffix(DirectionOf(sd)),
-                      p.Score.PossessedStrength[sd]);
-    });
-    registry.Bind({K::CalcFeTable}, CalcFeTable, [](const Project& p, ResultSink& sink) {
-        sink.Grid("Fes.StringGrid3", p.Score.FeTableGrid);
-        PrintFactors(sink, "FeFactor", p.Score.FeFactor);
-    });
-    registry.Bind({K::CalcScoreTable_FloorLoad}, [](Project& p) { CalcScoreTable(p, ScoreMethod::FloorLoad); },
-                  [](const Project& p, ResultSink& sink) {
-                      sink.Grid("Fes.StringGrid1", p.Score.FloorLoadScoreGrid);
-                      PrintScores(p, sink);
-                  });
-    registry.Bind({K::CalcScoreTable_Art88}, [](Project& p) { CalcScoreTable(p, ScoreMethod::Art88); },
-                  [](const Project& p, ResultSink& sink) { sink.Grid("Fes.StringGrid5", p.Score.Art88ScoreGrid); });
+}
+
+void PrintStiffnessRatioFs(const StepId&, const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid2", p.Score.StiffnessRatioGrid);
+    PrintFactors(sink, "FsFactor", p.Score.FsFactor);
+}
+
+void PrintStoreyStrengths(const StepId&, const Project& p, ResultSink& sink) {
+    for (StoreyDir sd : kStoreyDirs)
+        sink.Real(std::string("StoreyDirResult.") + StoreySuffix(StoreyOf(sd)) + "_" +
+                      DirectionSuffix(DirectionOf(sd)),
+                  p.Score.PossessedStrength[sd]);
+}
+
+void PrintFeTable(const StepId&, const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid3", p.Score.FeTableGrid);
+    PrintFactors(sink, "FeFactor", p.Score.FeFactor);
+}
+
+void PrintScoreTable_FloorLoad(const StepId&, const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid1", p.Score.FloorLoadScoreGrid);
+    PrintScores(p, sink);
+}
+
+void PrintScoreTable_Art88(const StepId&, const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid5", p.Score.Art88ScoreGrid);
 }

@@ -1,26 +1,23 @@
 #include "score/score_steps.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/project_data.h"
-#include "model/calculation_steps.h"
+#include "model/result_sink.h"
+#include "model/step_ids.h"
 #include "platform/numbers.h"
-#include "score/art88.h"
-#include "score/floor_magnification.h"
 #include "score/line_totals.h"
-#include "score/part_weights.h"
-#include "score/required_strength.h"
-#include "score/wall_tally.h"
 
 namespace {
 
-using K = StepKind;
+using Printer = std::function<void(const Project&, ResultSink&)>;
 
 std::string Suffixed(const char* name, StoreyNo storey) { return std::string(name) + "_" + StoreySuffix(storey); }
 
 // A printer that hands over one grid of the score window.
-StepRegistry::Printer GridPrinter(TextGrid ScoreResults::*grid, const char* name) {
+Printer GridPrinter(TextGrid ScoreResults::*grid, const char* name) {
     return [grid, name](const Project& p, ResultSink& sink) { sink.Grid(std::string("Fes.") + name, p.Score.*grid); };
 }
 
@@ -65,7 +62,7 @@ void PrintAverages(const Project& p, ResultSink& sink) {
 
 // The lines that carry strength or stiffness, then the total: entry, plan
 // coordinate, strength "0.00", stiffness.
-StepRegistry::Printer LinePrinter(StoreyNo storey, Direction dir) {
+Printer LinePrinter(StoreyNo storey, Direction dir) {
     return [storey, dir](const Project& p, ResultSink& sink) {
         const StoreyDir sd = StoreyDirOf(storey, dir);
         const LineTable& strength = p.Score.LineStrength[sd];
@@ -101,42 +98,45 @@ void PrintSeismicForce(const Project& p, ResultSink& sink) {
 
 }  // namespace
 
-void RegisterScoreSteps(StepRegistry& registry) {
-    registry.Bind({K::ClearRequiredStrengthGrids}, [](Project& p) {
-        ClearRequiredStrengthGrids(p, p.Score.RequiredAreaRectGrid, p.Score.ShapeFactorSideGrid, p.Score.FloorLoadFactorGrid,
-                                   p.Score.RequiredStrengthByFloorLoadGrid);
-    });
-    for (StoreyNo storey : {ST_1F, ST_2F})
-        registry.Bind({K::FillWallTallyGrid, storey}, [storey](Project& p) { FillWallTallyGrid(p, storey); });
-    registry.Bind({K::CalcRequiredAreas}, CalcRequiredAreas, PrintAreas);
-    registry.Bind({K::FillRequiredAreaGrid}, [](Project& p) { FillRequiredAreaGrid(p, p.Score.ShapeFactorSideGrid); },
-                  [](const Project& p, ResultSink& sink) {
-                      sink.Grid("Fes.StringGrid52", p.Score.ShapeFactorSideGrid);
-                      sink.Real("ShapeFactorCd", p.Score.ShapeFactorCd);
-                  });
-    registry.Bind({K::FillSnowGrid}, [](Project& p) { FillSnowGrid(p, p.Score.SnowLoadGrid); },
-                  GridPrinter(&ScoreResults::SnowLoadGrid, "StringGrid56"));
-    registry.Bind({K::CalcRequiredStrength_FloorLoad}, CalcRequiredStrength_FloorLoad, PrintFloorLoad);
-    registry.Bind({K::FillRflGrid}, [](Project& p) { FillRflGrid(p, p.Score.FloorLoadFactorGrid); },
-                  GridPrinter(&ScoreResults::FloorLoadFactorGrid, "StringGrid53"));
-    registry.Bind({K::FillRequiredAreaRectGrid}, [](Project& p) { FillRequiredAreaRectGrid(p, p.Score.RequiredAreaRectGrid); },
-                  GridPrinter(&ScoreResults::RequiredAreaRectGrid, "StringGrid51"));
-    registry.Bind({K::FillRequiredStrengthGrid}, [](Project& p) { FillRequiredStrengthGrid(p, p.Score.RequiredStrengthByFloorLoadGrid); },
-                  GridPrinter(&ScoreResults::RequiredStrengthByFloorLoadGrid, "StringGrid55"));
-    registry.Bind({K::FillShapeFactorGrid}, [](Project& p) { FillShapeFactorGrid(p, p.Score.ShapeFactorGrid); },
-                  GridPrinter(&ScoreResults::ShapeFactorGrid, "StringGrid54"));
-    registry.Bind({K::BuildFloorMagnificationRows}, BuildFloorMagnificationRows, PrintFloorMagRows);
-    registry.Bind({K::CalcAverageFloorMagnification},
-                  [](Project& p) { CalcAverageFloorMagnification(p, p.Score.AverageFloorMagnificationGrid); }, PrintAverages);
-    for (StoreyNo storey : {ST_1F, ST_2F})
-        for (Direction dir : {DIR_X, DIR_Y})
-            registry.Bind({K::SumWallsPerLine, storey, dir},
-                          [storey, dir](Project& p) { SumWallsPerLine(p, storey, dir); }, LinePrinter(storey, dir));
-    registry.Bind({K::CalcPartUnitWeights}, CalcPartUnitWeights);
-    registry.Bind({K::CalcPartAreas}, CalcPartAreas);
-    registry.Bind({K::CalcSelfWeights_Art88}, [](Project& p) { CalcSelfWeights_Art88(p, p.Score.SelfWeightGrid); },
-                  PrintSelfWeights);
-    registry.Bind({K::CalcPeriodRt}, [](Project& p) { CalcPeriodRt(p, p.Score.PeriodRtGrid); }, PrintPeriod);
-    registry.Bind({K::CalcSeismicForce_Art88}, [](Project& p) { CalcSeismicForce_Art88(p, p.Score.RequiredStrengthByArt88Grid); },
-                  PrintSeismicForce);
+void PrintRequiredAreas(const StepId&, const Project& p, ResultSink& sink) { PrintAreas(p, sink); }
+
+void PrintRequiredAreaGrid(const StepId&, const Project& p, ResultSink& sink) {
+    sink.Grid("Fes.StringGrid52", p.Score.ShapeFactorSideGrid);
+    sink.Real("ShapeFactorCd", p.Score.ShapeFactorCd);
 }
+
+void PrintSnowGrid(const StepId&, const Project& p, ResultSink& sink) {
+    GridPrinter(&ScoreResults::SnowLoadGrid, "StringGrid56")(p, sink);
+}
+
+void PrintRequiredStrength_FloorLoad(const StepId&, const Project& p, ResultSink& sink) { PrintFloorLoad(p, sink); }
+
+void PrintRflGrid(const StepId&, const Project& p, ResultSink& sink) {
+    GridPrinter(&ScoreResults::FloorLoadFactorGrid, "StringGrid53")(p, sink);
+}
+
+void PrintRequiredAreaRectGrid(const StepId&, const Project& p, ResultSink& sink) {
+    GridPrinter(&ScoreResults::RequiredAreaRectGrid, "StringGrid51")(p, sink);
+}
+
+void PrintRequiredStrengthGrid(const StepId&, const Project& p, ResultSink& sink) {
+    GridPrinter(&ScoreResults::RequiredStrengthByFloorLoadGrid, "StringGrid55")(p, sink);
+}
+
+void PrintShapeFactorGrid(const StepId&, const Project& p, ResultSink& sink) {
+    GridPrinter(&ScoreResults::ShapeFactorGrid, "StringGrid54")(p, sink);
+}
+
+void PrintFloorMagnificationRows(const StepId&, const Project& p, ResultSink& sink) { PrintFloorMagRows(p, sink); }
+
+void PrintAverageFloorMagnification(const StepId&, const Project& p, ResultSink& sink) { PrintAverages(p, sink); }
+
+void PrintWallsPerLine(const StepId& step, const Project& p, ResultSink& sink) {
+    LinePrinter(step.storey, step.dir)(p, sink);
+}
+
+void PrintSelfWeights_Art88(const StepId&, const Project& p, ResultSink& sink) { PrintSelfWeights(p, sink); }
+
+void PrintPeriodRt(const StepId&, const Project& p, ResultSink& sink) { PrintPeriod(p, sink); }
+
+void PrintSeismicForce_Art88(const StepId&, const Project& p, ResultSink& sink) { PrintSeismicForce(p, sink); }

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/run_steps.h"
 #include "model/project_data.h"
+#include "calculation_run.h"
+#include "step_test_support.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ const char* DampingName(DampingMode m) {
     return "?";
 }
 
-// Records every window effect, and every step through the registry, in one log.
+// Records every window effect, and every step the driver runs, in one log.
 struct RecordingHost : CalculationHost, ResultWindows {
     explicit RecordingHost(Project& p) : project(p) {}
     Project& project;
@@ -67,14 +71,14 @@ struct RecordingHost : CalculationHost, ResultWindows {
 struct DriverFixture : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
     RecordingHost host{*project};
-    StepRegistry registry;
+    FakeSteps steps;
     std::vector<std::string> checkFaults;  // lines the fake completeness check reports
     std::vector<std::string> damperFaults;
 
     void SetUp() override {
         project->InputCheckRequested = 1;
         for (const StepId& step : AllSteps())
-            registry.Bind(step, [this, name = StepName(step)](Project&) { host.log.push_back(name); });
+            steps.Override(step, [this, name = StepName(step)](Project&) { host.log.push_back(name); });
         auto fakeCheck = [this](const char* name, std::vector<std::string>* faults) {
             return [this, name, faults](Project& p, std::vector<std::string>& memo) {
                 host.log.push_back(name);
@@ -85,8 +89,8 @@ struct DriverFixture : ::testing::Test {
                 }
             };
         };
-        registry.BindCheck(CheckKind::InputCompleteness, fakeCheck("CheckInputCompleteness", &checkFaults));
-        registry.BindCheck(CheckKind::DamperInput, fakeCheck("CheckDamperInput", &damperFaults));
+        steps.OverrideCheck(CheckKind::InputCompleteness, fakeCheck("CheckInputCompleteness", &checkFaults));
+        steps.OverrideCheck(CheckKind::DamperInput, fakeCheck("CheckDamperInput", &damperFaults));
     }
 
     void Run(int storeys, SnowCase snow, DampingChoice damping, ResultKind kind) {
@@ -94,7 +98,7 @@ struct DriverFixture : ::testing::Test {
         project->Snow = snow;
         if (damping == DampingChoice::Without) project->Damping = DampingMode::Without;
         if (damping == DampingChoice::With) project->Damping = DampingMode::With;
-        RunCalculationDriver(*project, {snow, kind, damping}, registry, host);
+        RunCalculationDriver(*project, {snow, kind, damping}, steps, host);
     }
 };
 
@@ -249,15 +253,15 @@ INSTANTIATE_TEST_SUITE_P(Branches, DriverBranchTest, ::testing::ValuesIn(BranchC
 TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
     for (int storeys : {1, 2}) {
         std::vector<DampingMode> seenAtRows, seenAtFloorLoad, seenAtCurves;
-        registry.Bind({StepKind::BuildWallRows, ST_1F}, [&](Project& p) { seenAtRows.push_back(p.Damping); });
-        registry.Bind({StepKind::CalcRequiredStrength_FloorLoad},
-                      [&](Project& p) { seenAtFloorLoad.push_back(p.Damping); });
-        registry.Bind({StepKind::CalcStoreyLoadDeformation, ST_1F},
-                      [&](Project& p) { seenAtCurves.push_back(p.Damping); });
+        steps.Override({StepKind::BuildWallRows, ST_1F}, [&](Project& p) { seenAtRows.push_back(p.Damping); });
+        steps.Override({StepKind::CalcRequiredStrength_FloorLoad},
+                       [&](Project& p) { seenAtFloorLoad.push_back(p.Damping); });
+        steps.Override({StepKind::CalcStoreyLoadDeformation, ST_1F},
+                       [&](Project& p) { seenAtCurves.push_back(p.Damping); });
         project->StoreyCount = storeys;
         project->Snow = SnowCase::Snow;
         project->Damping = DampingMode::With;
-        RunCalculationDriver(*project, {SnowCase::Snow, ResultKind::Score, DampingChoice::With}, registry,
+        RunCalculationDriver(*project, {SnowCase::Snow, ResultKind::Score, DampingChoice::With}, steps,
                              host);
         const auto with = DampingMode::With, without = DampingMode::Without;
         EXPECT_EQ(seenAtRows, (std::vector{with, without, with})) << storeys;
@@ -293,7 +297,7 @@ TEST_F(DriverFixture, MissingChoicesAreListedAndNothingRuns) {
     for (const auto& c : cases) {
         host.log.clear();
         host.memo = {"評点算定を表示します！"};
-        RunCalculationDriver(*project, {c.snow, c.kind, c.damping}, registry, host);
+        RunCalculationDriver(*project, {c.snow, c.kind, c.damping}, steps, host);
         Steps expected = Concat({{"評点算定を表示します！"}, c.memo});
         EXPECT_EQ(host.memo, expected);
         EXPECT_TRUE(host.log.empty());
@@ -333,7 +337,7 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     project->NValueReady = 1;
     project->WallRowCount_1F_X = 3;
     project->WallRows_1F_X.Cells(WallRow::X1, 1) = "72";
-    registry.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw std::runtime_error("bad text"); });
+    steps.Override({StepKind::CalcPeriodRt}, [](Project&) { throw std::runtime_error("bad text"); });
     EXPECT_THROW(Run(2, SnowCase::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
     // The failing step replaced its recorder: the run stopped right after the
@@ -352,7 +356,7 @@ TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
     project->Limit.Button[1] = {"評点（X方向）", true};
     project->NValue.NValueRowCount[SD_2F_Y] = 4;
     project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
-    registry.Bind({StepKind::CalcStoreyStrengths}, [](Project& p) {
+    steps.Override({StepKind::CalcStoreyStrengths}, [](Project& p) {
         p.Score.StoreyDirScore[SD_1F_X] = 0.8L;
         throw std::runtime_error("bad text");
     });
@@ -365,7 +369,7 @@ TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
     EXPECT_EQ(project->Kept.StoreyQ30[SD_1F_Y], 12.5L);
 }
 
-TEST(StepRegistryTest, EveryBranchStepIsAKnownStepAndEveryStepRunsInSomeBranch) {
+TEST(StepIdTest, EveryBranchStepIsAKnownStepAndEveryStepRunsInSomeBranch) {
     std::set<StepId> planned;
     for (int storeys : {1, 2})
         for (auto snow : {SnowCase::NoSnow, SnowCase::Snow})
@@ -383,7 +387,7 @@ TEST(StepRegistryTest, EveryBranchStepIsAKnownStepAndEveryStepRunsInSomeBranch) 
     EXPECT_EQ(names.size(), AllSteps().size());
 }
 
-TEST(StepRegistryTest, NamesAStepByItsKindStoreyAndDirection) {
+TEST(StepIdTest, NamesAStepByItsKindStoreyAndDirection) {
     struct Case {
         StepId step;
         const char* name;
@@ -398,61 +402,49 @@ TEST(StepRegistryTest, NamesAStepByItsKindStoreyAndDirection) {
     for (const auto& c : cases) EXPECT_EQ(StepName(c.step), c.name);
 }
 
-TEST(StepRegistryTest, AnUnboundStepFailsLoudlyButThePartWeightsAndAreasRunEmpty) {
-    StepRegistry registry;
+TEST(StepIdTest, AStepWithAParameterItsKindDoesNotTakeIsNoStep) {
     auto project = std::make_unique<Project>();
-    try {
-        registry.Run({StepKind::SumWallsPerLine, ST_2F, DIR_Y}, *project);
-        ADD_FAILURE() << "an unbound step ran";
-    } catch (const StepNotBuilt& e) {
-        EXPECT_STREQ(e.what(), "not built yet: SumWallsPerLine_2F_Y");
+    for (const StepId& step : {StepId{StepKind::CalcPeriodRt, ST_2F}, StepId{StepKind::FillWallTallyGrid, ST_3F},
+                               StepId{StepKind::BuildWallRows, ST_1F, DIR_Y}}) {
+        EXPECT_FALSE(IsWellFormed(step)) << StepName(step);
+        EXPECT_THROW(RunStep(step, *project), std::logic_error) << StepName(step);
     }
+    for (const StepId& step : AllSteps()) EXPECT_TRUE(IsWellFormed(step)) << StepName(step);
+}
+
+// Every step there is runs through the program's dispatch: on a one-storey
+// fixture, in kind order (the order of a run), none of them fails, and none
+// finds itself without a case.
+TEST(RunStepTest, RunsEveryStepOfAOneStoreyFixture) {
+    CalculationRun run("score_one_storey.zm2");
+    Project& p = *run.project;
+    StartInputCheck(p);
+    p.Damping = DampingMode::Without;
+    for (const StepId& step : AllSteps()) EXPECT_NO_THROW(RunStep(step, p)) << StepName(step);
+    EXPECT_NE(p.Score.ScoreText, "");
+    EXPECT_GT(p.NValue.NValueRowCount[SD_1F_X], 0);
+}
+
+// The completeness check brings the part weights and areas up to date
+// first, whoever runs the steps; the device check does not.
+TEST(StepRunnerTest, TheCompletenessCheckFirstRunsThePartWeightsAndAreas) {
+    auto project = std::make_unique<Project>();
+    FakeSteps steps(FakeSteps::Otherwise::DoNothing);
+    std::vector<std::string> log;
+    for (StepKind kind : {StepKind::CalcPartUnitWeights, StepKind::CalcPartAreas})
+        steps.Override({kind}, [&log, kind](Project&) { log.push_back(StepName({kind})); });
+    for (CheckKind check : {CheckKind::InputCompleteness, CheckKind::DamperInput})
+        steps.OverrideCheck(check, [&log, check](Project&, std::vector<std::string>&) {
+            log.push_back(CheckName(check));
+        });
     std::vector<std::string> memo;
-    EXPECT_THROW(registry.RunCheck(CheckKind::DamperInput, *project, memo), StepNotBuilt);
-    EXPECT_NO_THROW(registry.Run({StepKind::CalcPartUnitWeights}, *project));
-    EXPECT_NO_THROW(registry.Run({StepKind::CalcPartAreas}, *project));
-    // A parameter the kind does not take.
-    EXPECT_THROW(registry.Bind({StepKind::CalcPeriodRt, ST_2F}, [](Project&) {}), std::logic_error);
-    EXPECT_THROW(registry.Bind({StepKind::FillWallTallyGrid, ST_3F}, [](Project&) {}), std::logic_error);
-}
-
-TEST(StepRegistryTest, SkippingNamesEveryUnboundStepInsteadOfFailing) {
-    StepRegistry registry;
-    int runs = 0;
-    registry.Bind({StepKind::CalcPeriodRt}, [&](Project&) { ++runs; });
-    std::vector<std::string> skipped;
-    registry.SkipUnbound([&](const StepId& step) { skipped.push_back(StepName(step)); });
-    auto project = std::make_unique<Project>();
-    for (StepKind kind : {StepKind::CalcPartAreas, StepKind::CalcPeriodRt, StepKind::FillRflGrid})
-        registry.Run({kind}, *project);
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(skipped, (Steps{"CalcPartAreas", "FillRflGrid"}));
-}
-
-TEST(StepRegistryTest, AFreshRegistryRunsNoBranchPastItsFirstUnboundStep) {
-    // The program's registry before the subsystems bind their steps: the
-    // builders and checks are bound, the score chain is not.
-    auto project = std::make_unique<Project>();
-    project->StoreyCount = 2;
-    project->InputCheckRequested = 1;
-    project->Score.ScoreText = "1.20";
-    StepRegistry registry;
-    registry.Bind({StepKind::BuildWallRows, ST_1F}, [](Project&) {});
-    registry.Bind({StepKind::BuildWallRows, ST_2F}, [](Project&) {});
-    registry.BindCheck(CheckKind::InputCompleteness, [](Project& p, std::vector<std::string>&) {
-        p.InputErrorFlag = 0;
-    });
-    RecordingHost host(*project);
-    try {
-        RunCalculationDriver(*project, {SnowCase::NoSnow, ResultKind::Detail, DampingChoice::Without},
-                             registry, host);
-        ADD_FAILURE() << "the run ended";
-    } catch (const StepNotBuilt& e) {
-        EXPECT_STREQ(e.what(), "not built yet: ClearRequiredStrengthGrids");
+    for (std::uint8_t requested : {1, 0}) {
+        project->InputCheckRequested = requested;
+        for (CheckKind check : {CheckKind::InputCompleteness, CheckKind::DamperInput})
+            steps.RunCheck(check, *project, memo);
     }
-    EXPECT_TRUE(host.memo.empty());
-    EXPECT_TRUE(host.windowOpen);
-    EXPECT_TRUE(project->Score == ScoreResults{});
+    EXPECT_EQ(log, (Steps{"CalcPartUnitWeights", "CalcPartAreas", "CheckInputCompleteness", "CheckDamperInput",
+                          "CheckInputCompleteness", "CheckDamperInput"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture project opened as the open command does, calculated as a user
 // does it: the input-check command, then 雪なし, 評点計算, 制震なし and
-// " 計算開始", with every step built so far.
+// " 計算開始", with the program's steps (a test may replace some of them).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -13,13 +13,12 @@
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
 #include "app/input_check_controller.h"
+#include "step_test_support.h"
 
 struct CalculationRun {
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
+    FakeSteps steps;
     ResultWindows noWindows;
     std::unique_ptr<InputCheckController> check;
 
@@ -29,8 +28,6 @@ struct CalculationRun {
         ResetGeneralItemsForm(*project);
         EXPECT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/" + fixture, ResetGeneralItemsForm), "");
         EXPECT_TRUE(StoreGeneralItems(*project));
-        RegisterAllSteps(steps);
-        steps.SkipUnbound([](const StepId&) {});
         check = std::make_unique<InputCheckController>(*project, steps, noWindows, [this] { check->Close(); });
     }
 

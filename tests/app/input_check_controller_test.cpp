@@ -8,6 +8,7 @@
 
 #include "model/project_data.h"
 #include "model/project_reset.h"
+#include "step_test_support.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 struct InputCheckControllerTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
+    FakeSteps steps{FakeSteps::Otherwise::DoNothing};
     ResultWindows noWindows;
     Lines faults;
     int hides = 0;
@@ -26,14 +27,13 @@ struct InputCheckControllerTest : ::testing::Test {
 
     void SetUp() override {
         ResetProjectData(*project);
-        steps.BindCheck(CheckKind::InputCompleteness, [this](Project& p, Lines& memo) {
+        steps.OverrideCheck(CheckKind::InputCompleteness, [this](Project& p, Lines& memo) {
             p.InputErrorFlag = 0;
             for (const auto& f : faults) {
                 memo.push_back(f);
                 p.InputErrorFlag = 1;
             }
         });
-        for (const StepId& step : AllSteps()) steps.Bind(step, [](Project&) {});
         project->InputCheckRequested = 1;
     }
 };

@@ -19,21 +19,21 @@ TEST(ResultTextTest, BlocksInTheOrderOfTheStepsThenTheValues) {
     p.Score.RequiredAreaRows[ST_1F].Cells(7, 1) = "12.0";
     p.Score.AreaA1 = 2.675L;
 
-    StepRegistry registry;
-    registry.Bind({StepKind::CalcRequiredAreas}, [](Project&) {}, [](const Project& q, ResultSink& out) {
+    // Two steps' printers, as the probe calls them in the order of the steps.
+    auto printAreas = [](const Project& q, ResultSink& out) {
         out.Table("RequiredAreaRows_1F", q.Score.RequiredAreaRows[ST_1F]);
         out.Real("AreaA1", q.Score.AreaA1);
-    });
-    registry.Bind({StepKind::FillRequiredAreaGrid}, [](Project&) {}, [](const Project& q, ResultSink& out) {
+    };
+    auto printGrid = [](const Project& q, ResultSink& out) {
         out.Grid("Fes.StringGrid1", q.Score.FloorLoadScoreGrid);
         // Handed over again by a later step: shown once, where it came first.
         out.Real("AreaA1", q.Score.AreaA1);
         out.Value("ScoreText", "不明");
-    });
+    };
 
     ResultText text;
-    for (StepKind kind : {StepKind::CalcRequiredAreas, StepKind::FillRequiredAreaGrid, StepKind::CalcPeriodRt})
-        registry.Print({kind}, p, text);
+    printAreas(p, text);
+    printGrid(p, text);
 
     std::string expected = "# RequiredAreaRows_1F 7 20\n";
     expected += "0\t0\t0\t0\t0\t0\t12.0\n";

@@ -25,7 +25,7 @@
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
-#include "app/all_steps.h"
+#include "app/run_steps.h"
 #include "app/calculation_driver.h"
 #include "inputcheck/input_check.h"
 #include "platform/canvas.h"
@@ -94,8 +94,7 @@ void CalculateAndPrint(Project& p, bool snow, std::size_t pick) {
     // The input-check command takes the focus from the general-items window,
     // which takes the general items into the model the check reads.
     if (!StoreGeneralItems(p)) return;
-    StepRegistry steps;
-    RegisterAllSteps(steps);
+    ProgramSteps steps;
     NoWindowHost host;
     StartInputCheck(p);
     std::vector<std::string> memo;

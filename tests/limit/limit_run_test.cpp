@@ -56,15 +56,15 @@ TEST(LimitRuns, NewClearsTheResultsAndEveryKeptValue) {
 }
 
 // The responses of X and Y, and with devices those of the device steps,
-// rebound to run without a zone factor (the score steps before them keep it:
+// replaced to run without a zone factor (the score steps before them keep it:
 // without it there is no required strength and the run stops there).
-void ResponsesWithoutZoneFactor(StepRegistry& steps) {
+void ResponsesWithoutZoneFactor(FakeSteps& steps) {
     for (Direction dir : {DIR_X, DIR_Y}) {
         const std::pair<StepKind, void (*)(Project&, Direction)> responses[] = {
             {StepKind::CalcLimitResponse_OneStorey, CalcLimitResponse_OneStorey},
             {StepKind::CalcDampedResponse_OneStorey, CalcDampedResponse_OneStorey}};
         for (const auto& [kind, respond] : responses)
-            steps.Bind({kind, ST_1F, dir}, [respond, dir](Project& p) {
+            steps.Override({kind, ST_1F, dir}, [respond, dir](Project& p) {
                 const long double z = p.ZoneFactorZ;
                 p.ZoneFactorZ = 0;
                 respond(p, dir);

@@ -39,7 +39,7 @@ struct NValueRefreshTest : ::testing::Test {
         ASSERT_TRUE(run->RunNValue());
         first = std::make_unique<NValueResults>(P().NValue);
         for (StoreyNo storey : {ST_1F, ST_2F})
-            run->steps.Bind({StepKind::BuildWallRows, storey}, [this, storey](Project& p) {
+            run->steps.Override({StepKind::BuildWallRows, storey}, [this, storey](Project& p) {
                 ++builds;
                 storey == ST_1F ? BuildWallRows_1F(p) : BuildWallRows_2F(p);
             });
@@ -185,7 +185,7 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
 // A step that fails leaves no half-made results and no changed flags.
 TEST_F(NValueRefreshTest, AFailingStepLeavesTheResultsEmpty) {
     Calculate("nvalue_two_storey.zm2");
-    run->steps.Bind({StepKind::CalcNValue, ST_1F, DIR_Y}, [](Project&) { throw std::runtime_error("no"); });
+    run->steps.Override({StepKind::CalcNValue, ST_1F, DIR_Y}, [](Project&) { throw std::runtime_error("no"); });
     ++P().PlanRevision;
     P().InputCheckRequested = 0;
     EXPECT_THROW(Refresh(), std::runtime_error);

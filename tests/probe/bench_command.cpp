@@ -12,9 +12,8 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
-#include "app/all_steps.h"
+#include "app/run_steps.h"
 #include "app/calculation_driver.h"
-#include "model/calculation_steps.h"
 #include "probe_commands.h"
 
 namespace {
@@ -172,8 +171,7 @@ struct Figures {
 // score (積雪時, 制震なし), damping reinforcement, score with the devices.
 bool Measure(const std::string& path, Figures& f) {
     constexpr int kRuns = 7;
-    StepRegistry steps;
-    RegisterAllSteps(steps);
+    ProgramSteps steps;
     DriverChoices ran;
     auto opened = [&](auto&& then) {
         auto project = StartUpProject();

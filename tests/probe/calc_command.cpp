@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,8 +11,8 @@
 #include "app/document_commands.h"
 #include "model/general_items_model.h"
 #include "model/project_data.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
+#include "app/step_printers.h"
 #include "app/input_check_controller.h"
 #include "app/result_text.h"
 #include "platform/messages.h"
@@ -34,15 +33,10 @@ void PrintMemo(const InputCheckController& check) {
 
 bool IsCalcKind(const std::string& kind) { return kind == "score" || kind == "detail" || kind == "nvalue"; }
 
-int CalculateAsAUser(Project& p, StepRegistry& steps, const std::string& kindWord, bool snow,
+int CalculateAsAUser(Project& p, const StepRunner& steps, const std::string& kindWord, bool snow,
                      bool damping, DriverChoices& ran) {
     const std::map<std::string, Choice> kinds = {
         {"score", Choice::Score}, {"detail", Choice::Detail}, {"nvalue", Choice::NValue}};
-    std::set<std::string> skipped;
-    steps.SkipUnbound([&skipped](const StepId& step) {
-        const std::string name = StepName(step);
-        if (skipped.insert(name).second) std::fprintf(stderr, "not built: %s\n", name.c_str());
-    });
     ResultWindows noWindows;
     bool windowOpen = false;
     InputCheckController check(p, steps, noWindows, [&] { windowOpen = false; });
@@ -108,8 +102,7 @@ int ProbeCalc(const std::vector<std::string>& args) {
     if (!OpenAsTheProgramDoes(*project, in)) return 1;
     Project& p = *project;
 
-    StepRegistry steps;
-    RegisterAllSteps(steps);
+    ProgramSteps steps;
     DriverChoices ran;
     if (const int status = CalculateAsAUser(p, steps, kindWord, snow, damping, ran)) return status;
 
@@ -117,7 +110,7 @@ int ProbeCalc(const std::vector<std::string>& args) {
     const DriverPlan plan = PlanCalculation(p.StoreyCount, false, ran);
     ResultText sink;
     for (const auto& action : plan.actions)
-        if (action.kind == DriverAction::Kind::RunStep) steps.Print(action.step, p, sink);
+        if (action.kind == DriverAction::Kind::RunStep) PrintStep(action.step, p, sink);
     std::fputs(sink.Text().c_str(), stdout);
     return 0;
 }

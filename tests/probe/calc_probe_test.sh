@@ -26,19 +26,14 @@ expect() {
     expect_values "$1" "$2"
 }
 
-# A project that calculates: the results of every step built so far, the
-# steps not built yet named once each on standard error, in branch order.
-# The N-value steps are built: their blocks are checked by nvalue_probe_test.sh.
+# A project that calculates: the results of the branch's steps, nothing on
+# standard error. The N-value blocks are checked by nvalue_probe_test.sh.
 for kind in score detail nvalue; do
     run "clean_$kind" 0 calc "$data/score_two_storey.zm2" "$kind"
     tail -n +2 "$tmp/clean_$kind.out" | grep -q '^# values 2 ' || fail "clean_$kind: values block"
-    [ "$(sort "$tmp/clean_$kind.err" | uniq -d)" = "" ] || fail "clean_$kind: a step named twice"
-    grep -qv '^not built: ' "$tmp/clean_$kind.err" && fail "clean_$kind: standard error"
+    [ -s "$tmp/clean_$kind.err" ] && fail "clean_$kind: standard error"
 done
-grep -Eq 'CalcFrameSkeletonCurves|CalcStoreyLoadDeformation|CalcLimitResponse' "$tmp/clean_score.err" &&
-    fail "clean_score: a limit step not built"
-grep -q 'NValue' "$tmp/clean_nvalue.err" && fail "clean_nvalue: an N-value step not built"
-grep -q 'FillSnowGrid' "$tmp/clean_score.err" && fail "clean_score: snow step without snow"
+grep -q '^# Fes.StringGrid56 ' "$tmp/clean_score.out" && fail "clean_score: snow step without snow"
 
 # The hand-worked score results (tests/data/score_fixtures_worked.py): a
 # two-storey house on a snow-area site without and with the snow case, and a

@@ -8,8 +8,7 @@
 #include "app/document_commands.h"
 #include "model/general_items_model.h"
 #include "model/project_data.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
 #include "app/input_check_controller.h"
 
 inline std::vector<std::string> InputCheckMemo(Project& p, bool damping) {
@@ -22,8 +21,7 @@ inline std::vector<std::string> InputCheckMemo(Project& p, bool damping) {
         p.Damping = DampingMode::With;
         StartDampingCheck(p);
     }
-    StepRegistry steps;
-    RegisterAllSteps(steps);
+    ProgramSteps steps;
     ResultWindows noWindows;
     InputCheckController check(p, steps, noWindows, [] {});
     check.Open();

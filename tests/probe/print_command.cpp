@@ -12,9 +12,8 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
-#include "app/all_steps.h"
+#include "app/run_steps.h"
 #include "app/calculation_driver.h"
-#include "model/calculation_steps.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -76,8 +75,7 @@ int ProbePrint(const std::vector<std::string>& args) {
     if (!OpenAsTheProgramDoes(*project, in)) return 1;
     Project& p = *project;
     if (kind != "none") {
-        StepRegistry steps;
-        RegisterAllSteps(steps);
+        ProgramSteps steps;
         DriverChoices ran;
         if (const int status = CalculateAsAUser(p, steps, kind, snow, damping, ran)) return status;
     }

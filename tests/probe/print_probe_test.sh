@@ -69,10 +69,8 @@ plan_sheet two_2F_walls "$tmp/two/1-05.pdf" ２階柱・壁 2階柱・壁 2616
 plan_sheet two_2F_specs "$tmp/two/1-06.pdf" ２階壁仕様 2階壁仕様 2600
 plan_sheet two_2F_framing "$tmp/two/1-07.pdf" ２階軸組要素伏図 ２階軸組要素伏図 2600
 
-# A calculation runs as calc runs it; every step of a score run is built, so
-# only sheets not built yet are named.
+# A calculation runs as calc runs it.
 run score 0 print "$data/score_one_storey.zm2" "$tmp/score" score
-grep -q '^not built: [A-Za-z]' "$tmp/score.err" && fail "score: a step not built"
 # Every sheet of a calculated one-storey house prints without a word on standard error.
 [ -s "$tmp/score.err" ] && fail "score: standard error"
 # With the storeys calculated the menu lists the calculation sheets too.

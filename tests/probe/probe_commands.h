@@ -7,7 +7,7 @@
 
 struct Project;
 struct DriverChoices;
-class StepRegistry;
+class StepRunner;
 
 // args are the words after the command name. Returns the exit status; a
 // refusal prints the program's message on stderr and returns non-zero.
@@ -36,8 +36,8 @@ bool TakeGeneralItemsShowingMessages(Project& project);
 // score, detail or nvalue: the calculation kinds of calc.
 bool IsCalcKind(const std::string& kind);
 // Runs a calculation of that kind on the opened project as a user does in the
-// input-check window (see calc), naming steps not built yet on stderr. Gives
-// 0 with `ran` the choices of the branch that ran last, or 1 when the checks
-// stopped it (the window's memo printed on stdout).
-int CalculateAsAUser(Project& project, StepRegistry& steps, const std::string& kind, bool snow,
+// input-check window (see calc). Gives 0 with `ran` the choices of the branch
+// that ran last, or 1 when the checks stopped it (the window's memo printed
+// on stdout).
+int CalculateAsAUser(Project& project, const StepRunner& steps, const std::string& kind, bool snow,
                      bool damping, DriverChoices& ran);

@@ -12,8 +12,7 @@
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
 #include "app/input_check_controller.h"
 #include "platform/numbers.h"
 
@@ -21,7 +20,7 @@ namespace {
 
 struct ScoreRun : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
+    ProgramSteps steps;
     ResultWindows noWindows;
     std::unique_ptr<InputCheckController> check;
 
@@ -32,8 +31,6 @@ struct ScoreRun : ::testing::Test {
                               ResetGeneralItemsForm),
                   "");
         ASSERT_TRUE(StoreGeneralItems(*project));
-        RegisterAllSteps(steps);
-        steps.SkipUnbound([](const StepId&) {});
         check = std::make_unique<InputCheckController>(*project, steps, noWindows, [this] { check->Close(); });
     }
 
@@ -102,8 +99,7 @@ TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
     ResetGeneralItemsForm(p);
     ASSERT_EQ(OpenProject(p, std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2", ResetGeneralItemsForm), "");
     ASSERT_TRUE(StoreGeneralItems(p));
-    StepRegistry steps;
-    RegisterAllSteps(steps);
+    ProgramSteps steps;
     p.GeneralItemTexts[0] = "1a";
     p.ItemControls.ComboBox(57).SetText("0.7.0");
     StartInputCheck(p);

@@ -31,7 +31,7 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
 
 }  // namespace
 
-InputCheckWindow::InputCheckWindow(Project& project, const StepRegistry& steps, ResultWindows& results,
+InputCheckWindow::InputCheckWindow(Project& project, const StepRunner& steps, ResultWindows& results,
                                QWidget* parent)
     // A dialog border: a close box, no minimise or maximise box.
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |

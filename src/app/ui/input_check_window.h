@@ -19,7 +19,7 @@ class InputCheckWindow : public QDialog {
 public:
     // `results` carries out what the checks and a calculation do to the
     // result windows.
-    InputCheckWindow(Project& project, const StepRegistry& steps, ResultWindows& results,
+    InputCheckWindow(Project& project, const StepRunner& steps, ResultWindows& results,
                    QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1;

@@ -33,7 +33,7 @@
 #include "score/ui/score_window.h"
 #include "score/ui/wall_tally_window.h"
 
-MainWindow::MainWindow(Project& project, const StepRegistry& steps)
+MainWindow::MainWindow(Project& project, const StepRunner& steps)
     : project_(project), steps_(steps) {
     setFont(DesignFont(12));
     MdiArea = new QMdiArea(this);

@@ -12,7 +12,7 @@
 #include "app/ui/result_windows.h"
 
 struct Project;
-class StepRegistry;
+class StepRunner;
 class QAction;
 class QMdiArea;
 class QMenu;
@@ -30,7 +30,7 @@ class MainWindow : public QMainWindow {
 public:
     // Created: maximised, shown, captioned, and the project reset, before
     // any other window exists.
-    MainWindow(Project& project, const StepRegistry& steps);
+    MainWindow(Project& project, const StepRunner& steps);
     ~MainWindow() override;
 
     // The other windows, in the order the program creates them.
@@ -90,7 +90,7 @@ private:
     void OfferPdfFile();
 
     Project& project_;
-    const StepRegistry& steps_;
+    const StepRunner& steps_;
     ResultWindowsOnForms resultWindows_;
     std::string caption_;
     QString offeredPdfFile_;

@@ -97,7 +97,7 @@ void ClearSelection(QListWidget* list) {
 
 }  // namespace
 
-NValueWindow::NValueWindow(Project& project, const StepRegistry& steps, QWidget* parent)
+NValueWindow::NValueWindow(Project& project, const StepRunner& steps, QWidget* parent)
     : QWidget(parent), project_(project), steps_(steps) {
     SetUpDesignedWindow(this, "診断用N値", {299, 196, 1275, 683});
 

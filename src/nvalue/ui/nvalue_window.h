@@ -19,7 +19,7 @@
 
 struct Project;
 class Canvas;
-class StepRegistry;
+class StepRunner;
 class QLabel;
 class QListWidget;
 class QScrollArea;
@@ -28,7 +28,7 @@ class TextGridView;
 
 class NValueWindow : public QWidget {
 public:
-    NValueWindow(Project& project, const StepRegistry& steps, QWidget* parent = nullptr);
+    NValueWindow(Project& project, const StepRunner& steps, QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     QWidget *TabSheet0, *TabSheet1, *TabSheet2;
@@ -83,7 +83,7 @@ private:
     void PageChanged(int index);
 
     Project& project_;
-    const StepRegistry& steps_;
+    const StepRunner& steps_;
     bool watchingMdiArea_ = false, activeChild_ = false;
     // What the grid and the lists show.
     TextGrid shownGrid_;

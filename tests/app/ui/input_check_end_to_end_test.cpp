@@ -21,7 +21,7 @@
 #include "app/input_check_controller.h"
 #include "app/ui/input_check_window.h"
 #include "platform/messages.h"
-#include "../step_test_support.h"
+#include "app/run_steps.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
-    StepRegistry steps;
-    RegisterAllStepsRunningEmpty(steps);
+    ProgramSteps steps;
     MainWindow main(*project, steps);
     main.CreateForms();
 
@@ -78,8 +77,7 @@ TEST(InputCheckEndToEnd, TheWindowListsWhatTheControllerListsOnEveryFixture) {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
-    StepRegistry steps;
-    RegisterAllStepsRunningEmpty(steps);
+    ProgramSteps steps;
     MainWindow main(*project, steps);
     main.CreateForms();
     int fixtures = 0;

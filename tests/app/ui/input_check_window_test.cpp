@@ -29,7 +29,7 @@ using Lines = std::vector<std::string>;
 
 struct InputCheckWindowTest : ::testing::Test {
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
+    FakeSteps steps{FakeSteps::Otherwise::DoNothing};
     Lines completenessFaults, damperFaults;
     ScoreWindow fes{*project};
     WallTallyWindow hyouji{*project};
@@ -39,7 +39,6 @@ struct InputCheckWindowTest : ::testing::Test {
 
     void SetUp() override {
         ResetProjectData(*project);
-        RegisterAllStepsDoingNothing(steps);
         auto fake = [](Lines* faults) {
             return [faults](Project& p, Lines& memo) {
                 if (p.InputCheckRequested != 1) return;
@@ -50,8 +49,8 @@ struct InputCheckWindowTest : ::testing::Test {
                 }
             };
         };
-        steps.BindCheck(CheckKind::InputCompleteness, fake(&completenessFaults));
-        steps.BindCheck(CheckKind::DamperInput, fake(&damperFaults));
+        steps.OverrideCheck(CheckKind::InputCompleteness, fake(&completenessFaults));
+        steps.OverrideCheck(CheckKind::DamperInput, fake(&damperFaults));
         results.SetForms(&fes, &hyouji, &nchi);
         window = std::make_unique<InputCheckWindow>(*project, steps, results);
     }
@@ -240,7 +239,7 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
 }
 
 TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGrids) {
-    steps.Bind({StepKind::FillSnowGrid}, [](Project& p) {
+    steps.Override({StepKind::FillSnowGrid}, [](Project& p) {
         p.Score.SnowLoadGrid = TextGrid(2, 1);
         p.Score.SnowLoadGrid.Cells(1, 0) = "0.39";
     });
@@ -278,7 +277,7 @@ namespace {
 
 TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
     ScopedRecordingMessages messages;
-    steps.Bind({StepKind::CalcPeriodRt}, [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
+    steps.Override({StepKind::CalcPeriodRt}, [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
     project->NValueReady = 1;
     Open(DampingMode::Pending);
     window->RadioButton1->click();

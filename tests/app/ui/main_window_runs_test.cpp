@@ -28,8 +28,7 @@
 #include "model/project_data.h"
 #include "generalitems/ui/general_items_window.h"
 #include "app/ui/main_window.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
 #include "app/ui/input_check_window.h"
 #include "plan/editor/ui/plan_window.h"
 #include "print/ui/print_window.h"
@@ -49,11 +48,10 @@ struct MainWindowRunsTest : ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
+    ProgramSteps steps;
     std::unique_ptr<MainWindow> main;
 
     void SetUp() override {
-        RegisterAllSteps(steps);
         main = std::make_unique<MainWindow>(*project, steps);
         main->CreateForms();
     }

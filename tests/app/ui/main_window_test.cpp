@@ -75,7 +75,7 @@ struct MainWindowTest : ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     std::unique_ptr<Project> project = std::make_unique<Project>();
-    StepRegistry steps;
+    FakeSteps steps{FakeSteps::Otherwise::DoNothing};
     std::unique_ptr<MainWindow> main;
     int completenessChecks = 0;
     std::vector<std::string> faults;
@@ -83,8 +83,7 @@ struct MainWindowTest : ::testing::Test {
 
     void SetUp() override {
         project->StoreyCount = 7;  // the main window's creation resets it
-        RegisterAllStepsDoingNothing(steps);
-        steps.BindCheck(CheckKind::InputCompleteness, [this](Project& p, std::vector<std::string>& memo) {
+        steps.OverrideCheck(CheckKind::InputCompleteness, [this](Project& p, std::vector<std::string>& memo) {
             ++completenessChecks;
             p.InputErrorFlag = 0;
             for (const auto& f : faults) {
@@ -519,7 +518,7 @@ void TypeInto(QComboBox* box, const char* text) {
 }
 
 TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
-    steps.BindCheck(CheckKind::InputCompleteness, CheckInputCompleteness);
+    steps.OverrideCheck(CheckKind::InputCompleteness, CheckInputCompleteness);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     auto& walls = project->WallLists[SD_2F_X];  // a second-storey wall without columns

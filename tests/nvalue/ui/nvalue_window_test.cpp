@@ -28,8 +28,7 @@
 #include "model/project_data.h"
 #include "app/ui/main_window.h"
 #include "../../app/scripted_dialogs.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
 #include "app/input_check_controller.h"
 #include "app/ui/input_check_window.h"
 #include "nvalue/ui/nvalue_window.h"
@@ -42,14 +41,9 @@
 
 namespace {
 
-// Every calculation step there is, as the program binds them.
-const StepRegistry& Steps() {
-    static const StepRegistry steps = [] {
-        StepRegistry r;
-        RegisterAllSteps(r);
-        r.SkipUnbound([](const StepId&) {});
-        return r;
-    }();
+// Every calculation step there is, as the program runs them.
+const ProgramSteps& Steps() {
+    static const ProgramSteps steps;
     return steps;
 }
 
@@ -309,9 +303,7 @@ TEST(NValueWindowEndToEnd, TheRunShowsItsResultsAndWarns) {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
-    StepRegistry steps;
-    RegisterAllSteps(steps);
-    steps.SkipUnbound([](const StepId&) {});
+    ProgramSteps steps;
     MainWindow main(*project, steps);
     RunNValueFromTheMenu(main, dialogs);
 

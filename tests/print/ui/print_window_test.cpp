@@ -19,6 +19,7 @@
 #include "model/project_data.h"
 #include "app/ui/main_window.h"
 #include "app/calculation_driver.h"
+#include "app/run_steps.h"
 #include "platform/dialogs.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
@@ -302,7 +303,7 @@ TEST_F(PrintMenuTest, OnTheCurrentPrinterEachItemPrintsItsSheet) {
 TEST(PrintCommand, MainMenuShowsTheMenuOverTheProject) {
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
-    StepRegistry steps;
+    ProgramSteps steps;
     MainWindow main(*project, steps);
     main.CreateForms();
     std::vector<std::string> listed;

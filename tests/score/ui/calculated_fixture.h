@@ -1,6 +1,6 @@
 #pragma once
 // A fixture project after the score chain, run as the calculation runs it
-// (no snow, score, without damping devices); steps not built do nothing.
+// (no snow, score, without damping devices).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,8 +10,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "model/project_reset.h"
-#include "app/all_steps.h"
-#include "model/calculation_steps.h"
+#include "app/run_steps.h"
 #include "app/input_check_controller.h"
 
 inline std::unique_ptr<Project> Calculated(const char* fixture) {
@@ -20,9 +19,7 @@ inline std::unique_ptr<Project> Calculated(const char* fixture) {
     ResetGeneralItemsForm(*p);
     EXPECT_EQ(OpenProject(*p, std::string(ZM_TEST_DATA_DIR) + "/" + fixture, ResetGeneralItemsForm), "");
     EXPECT_TRUE(StoreGeneralItems(*p));
-    StepRegistry steps;
-    RegisterAllSteps(steps);
-    steps.SkipUnbound([](const StepId&) {});
+    ProgramSteps steps;
     ResultWindows noWindows;
     std::unique_ptr<InputCheckController> check;
     check = std::make_unique<InputCheckController>(*p, steps, noWindows, [&check] { check->Close(); });

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "../../app/scripted_dialogs.h"
-#include "../../app/step_test_support.h"
+#include "app/run_steps.h"
 #include "app/ui/main_window.h"
 #include "calculated_fixture.h"
 #include "app/ui/input_check_window.h"
@@ -223,8 +223,7 @@ TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;
     auto project = std::make_unique<Project>();
-    StepRegistry steps;
-    RegisterAllStepsRunningEmpty(steps);
+    ProgramSteps steps;
     MainWindow main(*project, steps);
     main.CreateForms();
     main.resize(1700, 1000);

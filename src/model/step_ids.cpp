@@ -1,8 +1,6 @@
-#include "model/calculation_steps.h"
+#include "model/step_ids.h"
 
-
-#include "model/project_data.h"
-#include "platform/numbers.h"
+#include <stdexcept>
 
 namespace {
 
@@ -61,23 +59,17 @@ const KindInfo& InfoOf(StepKind kind) {
     throw std::logic_error("unknown calculation step kind");
 }
 
+}  // namespace
+
+bool TakesStorey(StepKind kind) { return InfoOf(kind).storey; }
+bool TakesDirection(StepKind kind) { return InfoOf(kind).dir; }
+
 bool IsWellFormed(const StepId& s) {
     const KindInfo& info = InfoOf(s.kind);
     const bool storeyOk = info.storey ? (s.storey == ST_1F || s.storey == ST_2F) : s.storey == ST_1F;
     const bool dirOk = info.dir || s.dir == DIR_X;
     return storeyOk && dirOk;
 }
-
-// Steps that do nothing until bound: the completeness check runs them first
-// and relies on nothing they write.
-bool RunsEmptyUntilBound(const StepId& s) {
-    return s.kind == StepKind::CalcPartUnitWeights || s.kind == StepKind::CalcPartAreas;
-}
-
-}  // namespace
-
-bool TakesStorey(StepKind kind) { return InfoOf(kind).storey; }
-bool TakesDirection(StepKind kind) { return InfoOf(kind).dir; }
 
 std::string StepName(const StepId& s) {
     const KindInfo& info = InfoOf(s.kind);
@@ -106,49 +98,3 @@ const std::vector<StepId>& AllSteps() {
 std::string CheckName(CheckKind check) {
     return check == CheckKind::InputCompleteness ? "CheckInputCompleteness" : "CheckDamperInput";
 }
-
-StepNotBuilt::StepNotBuilt(const std::string& name) : std::runtime_error("not built yet: " + name) {}
-
-void ResultSink::Real(const std::string& name, long double value) {
-    Value(name, FormatFloat("0.00", value));
-}
-
-void StepRegistry::Bind(const StepId& step, Step run, Printer print) {
-    if (!IsWellFormed(step)) throw std::logic_error("no such calculation step: " + StepName(step));
-    steps_[step] = {std::move(run), std::move(print)};
-}
-
-void StepRegistry::BindCheck(CheckKind check, Check run) { checks_[check] = std::move(run); }
-
-bool StepRegistry::IsBound(const StepId& step) const { return steps_.count(step) > 0; }
-
-void StepRegistry::Run(const StepId& step, Project& project) const {
-    auto it = steps_.find(step);
-    if (it != steps_.end()) {
-        it->second.run(project);
-        return;
-    }
-    if (skip_) {
-        skip_(step);
-        return;
-    }
-    if (RunsEmptyUntilBound(step)) return;
-    throw StepNotBuilt(StepName(step));
-}
-
-void StepRegistry::RunCheck(CheckKind check, Project& project, std::vector<std::string>& memo) const {
-    auto it = checks_.find(check);
-    if (it == checks_.end()) throw StepNotBuilt(CheckName(check));
-    if (check == CheckKind::InputCompleteness && project.InputCheckRequested == 1) {
-        Run({StepKind::CalcPartUnitWeights}, project);
-        Run({StepKind::CalcPartAreas}, project);
-    }
-    it->second(project, memo);
-}
-
-void StepRegistry::Print(const StepId& step, const Project& project, ResultSink& sink) const {
-    auto it = steps_.find(step);
-    if (it != steps_.end() && it->second.print) it->second.print(project, sink);
-}
-
-void StepRegistry::SkipUnbound(std::function<void(const StepId&)> skip) { skip_ = std::move(skip); }
