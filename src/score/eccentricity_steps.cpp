@@ -145,7 +145,7 @@ void RegisterEccentricitySteps(StepRegistry& registry) {
         registry.Bind({K::FillGravityCentreTable, st}, [st](Project& p) { FillGravityCentreTable(p, st); },
                       [st](const Project& p, ResultSink& sink) {
                           sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23",
-                                    st == ST_1F ? p.Score.StringGrid13 : p.Score.StringGrid23);
+                                    p.Score.GravityCentreGrids[st]);
                           Point(sink, Named("GravityCentrePx", st), p.Score.GravityCentrePx[st]);
                       });
     }
