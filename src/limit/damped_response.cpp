@@ -133,7 +133,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     const long double H = StoreyHeight(p, ST_1F);
     const DeviceValues dev = CalcDeviceValues(p, sd, H);
 
-    const bool devUndefined = FillDeviceGrid(x ? L.StringGrid72 : L.StringGrid74, kOneStoreyDeviceLabels, {dev});
+    const bool devUndefined = FillDeviceGrid(L.DampedOneStoreyDevices[dir], kOneStoreyDeviceLabels, {dev});
 
     const long double Mus = R(weight / kGravity, "0.000");
     const long double D = R(H / 30, "0.00"), D120 = R(H / 120, "0.00");
@@ -146,7 +146,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     const long double Qns = R(Mus * s.Sas, "0.00");
     const long double Rad = RadOf(H, s.Sds);
 
-    TextGrid& grid = x ? L.StringGrid71 : L.StringGrid73;
+    TextGrid& grid = L.DampedOneStoreyResponse[dir];
     grid = TextGrid(2, 22, 1, 0);
     PutLabels(grid, 0, kOneStoreyLabels, 22);
     CellWriter out{grid};
@@ -155,15 +155,16 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     for (int r = 0; r < 22; ++r) out.Put(1, r, r == 0 || r == 4 || r == 21 ? "0" : "0.00", values[r]);
 
     const LimitScore score = ScoreOfRatio(Div(Qs + dev.Qj, Qns));
-    L.Button[x ? 3 : 4].Caption = x ? "評点(X方向)" : "評点(Y方向)";
-    L.EditText[x ? 5 : 7] = score.score;
-    L.EditText[x ? 6 : 8] = score.verdict;
-    (x ? L.Edit6Color : L.Edit8Color) = score.colour;
+    ResponseScore& damped = L.DampedOneStoreyScore[dir];
+    damped.Button.Caption = x ? "評点(X方向)" : "評点(Y方向)";
+    damped.Score = score.score;
+    damped.Verdict = score.verdict;
+    damped.Colour = score.colour;
     // The score without devices does not stand beside the one with them.
     if (p.Damping == DampingMode::With) {
-        L.EditText[x ? 1 : 3] = "";
-        L.EditText[x ? 2 : 4] = "";
-        (x ? L.Edit2Color : L.Edit4Color) = JudgementColour::White;
+        ResponseScore& undamped = L.OneStoreyScore[dir];
+        undamped.Score = undamped.Verdict = "";
+        undamped.Colour = JudgementColour::White;
     }
     NoteUndefined(p, true, dir, devUndefined || out.undefined || IsUndefined(score.r));
 }
@@ -183,8 +184,7 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
     const long double keptQ1At30 = x ? kept.TwoStoreyQ1At30_X : kept.TwoStoreyQ1At30_Y;
     const long double keptQ2At30 = x ? kept.TwoStoreyQ2At30_X : kept.TwoStoreyQ2At30_Y;
 
-    const bool devUndefined =
-        FillDeviceGrid(x ? L.StringGrid77 : L.StringGrid81, kTwoStoreyDeviceLabels, {dev1, dev2});
+    const bool devUndefined = FillDeviceGrid(L.DampedTwoStoreyDevices[dir], kTwoStoreyDeviceLabels, {dev1, dev2});
 
     // The first storey takes its height over 120 and 30, the second the
     // displacements of the second mass the response without devices kept.
@@ -194,7 +194,7 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
     const long double Q2_120 = R(Q2[1], "0.00"), Q2_30 = R(Q2[3], "0.00");
     const EnergyDamping b1 = StoreyEnergyDamping(Q1_120, y1_120, Q1_30, y1_30);
     const EnergyDamping b2 = StoreyEnergyDamping(Q2_120, y2_120, Q2_30, y2_30);
-    TextGrid& bGrid = x ? L.StringGrid76 : L.StringGrid80;
+    TextGrid& bGrid = L.UndampedBuildingDamping[dir];
     bGrid = TextGrid(2, 16, 1, 0);
     PutLabels(bGrid, 0, kBuildingDampingLabels, 16);
     CellWriter bOut{bGrid};
@@ -238,7 +238,7 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
     const long double Qns = R(Mus * s.Sas, "0.00");
     const long double Rad = RadOf(Hs, s.Sds);
 
-    TextGrid& grid = x ? L.StringGrid75 : L.StringGrid79;
+    TextGrid& grid = L.DampedTwoStoreyResponse[dir];
     grid = TextGrid(2, 34, 1, 1);
     grid.Cells(0, 0) = "変形角";
     grid.Cells(1, 0) = kDriftLabels[3];
@@ -257,7 +257,7 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
 
     // The storeys are judged with the strengths the run kept at 1/30 rad.
     const bool checkDefined = CalcStoreyScores_TwoStorey(
-        x ? L.StringGrid78 : L.StringGrid82,
+        L.DampedTwoStoreyChecks[dir],
         {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, keptQ1At30, keptQ2At30, p.ZoneFactorZ, BuildingHeight(p)});
     NoteUndefined(p, false, dir, devUndefined || bOut.undefined || out.undefined || !checkDefined);
 }

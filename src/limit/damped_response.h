@@ -1,9 +1,9 @@
 #pragma once
 // The limit-strength responses with damping devices, at the safety limit of
 // 1/30 rad: the devices of a direction add their strength, stiffness and
-// damping to the building. One storey: device grid 72 / 74, response grid
-// 71 / 73, score edits 5..8. Two storeys: response 75 / 79, building damping
-// 76 / 80, devices 77 / 81 and the storey check 78 / 82.
+// damping to the building. One storey: the devices, the response and the
+// score of the direction. Two storeys: the response, the energy damping of the
+// building without devices, the devices of both storeys and the storey checks.
 #include "model/storey_dir.h"
 
 struct Project;

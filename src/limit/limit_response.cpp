@@ -30,7 +30,7 @@ struct TwoStoreyRules {
     const char* pLabel;                 // rows 26, 27
     const char* qLabel;
     const char* keptStrengthPattern;    // the strengths kept at 1/30
-    bool writesMasses;                  // Edit9, Edit10 (Y)
+    bool writesMasses;                  // m1 and m2 (Y)
 };
 TwoStoreyRules RulesOf(Direction dir) {
     if (dir == DIR_X) return {true, "p 調整係数", "q 調整係数", "0.00", false};
@@ -80,7 +80,7 @@ void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
     const long double W = p.Score.PartWeightTable.Cells(16, 4);
     const long double H = StoreyHeight(p, ST_1F);
 
-    TextGrid& grid = dir == DIR_X ? L.StringGrid65 : L.StringGrid66;
+    TextGrid& grid = L.OneStoreyResponse[dir];
     grid = TextGrid(6, 21, 1, 1);
     WriteLabels(grid, kOneStoreyLabels, 21);
     CellWriter out{grid};
@@ -98,10 +98,11 @@ void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
         if (p.SoilClass == 1) grid.Cells(k, 12) = grid.Cells(k, 13) = kUndefinedText;
     }
     const LimitScore score = CalcLimitScore(Q[3], Qns4);
-    L.Button[dir == DIR_X ? 1 : 2] = {dir == DIR_X ? "評点(X方向)" : "評点(Y方向)", true};
-    L.EditText[dir == DIR_X ? 1 : 3] = score.score;
-    L.EditText[dir == DIR_X ? 2 : 4] = score.verdict;
-    (dir == DIR_X ? L.Edit2Color : L.Edit4Color) = score.colour;
+    ResponseScore& shown = L.OneStoreyScore[dir];
+    shown.Button = {dir == DIR_X ? "評点(X方向)" : "評点(Y方向)", true};
+    shown.Score = score.score;
+    shown.Verdict = score.verdict;
+    shown.Colour = score.colour;
     NoteUndefined(p, true, dir, out.undefined || IsUndefined(score.r));
 }
 
@@ -149,7 +150,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
     const long double H1 = StoreyHeight(p, ST_1F), H2 = StoreyHeight(p, ST_2F);
     const bool damped = p.Damping == DampingMode::With;
 
-    TextGrid& grid = dir == DIR_X ? L.StringGrid67 : L.StringGrid68;
+    TextGrid& grid = L.TwoStoreyResponse[dir];
     grid.SetColCount(6);
     grid.SetRowCount(32);
     grid.SetFixed(1, 1);
@@ -160,8 +161,8 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         "gv地盤種別数値", "Tu", "Gs表層の増幅率", rules.pLabel, rules.qLabel, "Sas加速度応答スペクトル",
         "Sds変位応答", "Qnsせん断力応答", "Rad"};
     WriteLabels(grid, labels, 32);
-    TextGrid& check = dir == DIR_X ? L.StringGrid69 : L.StringGrid70;
-    GridState& checkState = dir == DIR_X ? L.StringGrid69State : L.StringGrid70State;
+    TextGrid& check = L.TwoStoreyChecks[dir];
+    GridState& checkState = L.TwoStoreyCheckStates[dir];
     TwoStoreyKeptValuesType& kept = p.Kept.TwoStoreyKeptValues;
     long double& keptY2At120 = dir == DIR_X ? kept.TwoStoreyY2At120_X : kept.TwoStoreyY2At120_Y;
     long double& keptY1At30 = dir == DIR_X ? kept.TwoStoreyY1At30_X : kept.TwoStoreyY1At30_Y;
@@ -240,8 +241,8 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         }
     }
     if (rules.writesMasses) {
-        L.EditText[9] = Shown("0.00", m1);
-        L.EditText[10] = Shown("0.00", m2);
+        L.TwoStoreyMassTexts[ST_1F] = Shown("0.00", m1);
+        L.TwoStoreyMassTexts[ST_2F] = Shown("0.00", m2);
     }
     NoteUndefined(p, false, dir, out.undefined || !checkDefined);
 }

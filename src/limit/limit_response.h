@@ -1,8 +1,8 @@
 #pragma once
 // The limit-strength responses without damping devices: one mass per
-// direction for a one-storey house (grids 65, 66 with the score and verdict),
-// two masses for a two-storey house (grids 67, 68, the storey checks 69, 70
-// and the values kept for the runs with damping devices).
+// direction for a one-storey house (Limit.OneStoreyResponse with the score and
+// verdict), two masses for a two-storey house (Limit.TwoStoreyResponse, the
+// storey checks and the values kept for the runs with damping devices).
 #include <string>
 
 #include "model/storey_dir.h"

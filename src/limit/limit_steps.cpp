@@ -1,5 +1,6 @@
 #include "limit/limit_steps.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -50,79 +51,86 @@ void PrintKeptValues(const Project& p, ResultSink& sink) {
 
 // A storey step of a one-storey house also shows the second storey.
 Printer StoreyPrinter(StoreyNo storey, const char* name1F, const char* name2F,
-                                    TextGrid LimitResults::*grid1F, TextGrid LimitResults::*grid2F) {
+                      Table<TextGrid, ST_1F, ST_2F> LimitResults::*grids) {
     return [=](const Project& p, ResultSink& sink) {
-        if (storey == ST_1F) Grid(sink, name1F, p.Limit.*grid1F);
-        if (storey == ST_2F || p.StoreyCount == kOneStoreyHouse) Grid(sink, name2F, p.Limit.*grid2F);
+        if (storey == ST_1F) Grid(sink, name1F, (p.Limit.*grids)[ST_1F]);
+        if (storey == ST_2F || p.StoreyCount == kOneStoreyHouse) Grid(sink, name2F, (p.Limit.*grids)[ST_2F]);
     };
+}
+
+// The scores of both directions under the names of their edits: score and
+// verdict of X, score and verdict of Y, then the colours of both verdicts.
+void PrintScores(ResultSink& sink, const Table<ResponseScore, DIR_X, DIR_Y>& scores,
+                 const std::array<const char*, 6>& names) {
+    const ResponseScore &x = scores[DIR_X], &y = scores[DIR_Y];
+    sink.Value(names[0], x.Score);
+    sink.Value(names[1], x.Verdict);
+    sink.Value(names[2], y.Score);
+    sink.Value(names[3], y.Verdict);
+    sink.Value(names[4], JudgementColourName(x.Colour));
+    sink.Value(names[5], JudgementColourName(y.Colour));
 }
 
 void PrintOneStoreyY(const Project& p, ResultSink& sink) {
     const LimitResults& L = p.Limit;
-    Grid(sink, "StringGrid66", L.StringGrid66);
-    sink.Value("Fes.Edit1", L.EditText[1]);
-    sink.Value("Fes.Edit2", L.EditText[2]);
-    sink.Value("Fes.Edit3", L.EditText[3]);
-    sink.Value("Fes.Edit4", L.EditText[4]);
-    sink.Value("Fes.Edit2.Color", JudgementColourName(L.Edit2Color));
-    sink.Value("Fes.Edit4.Color", JudgementColourName(L.Edit4Color));
+    Grid(sink, "StringGrid66", L.OneStoreyResponse[DIR_Y]);
+    PrintScores(sink, L.OneStoreyScore,
+                {"Fes.Edit1", "Fes.Edit2", "Fes.Edit3", "Fes.Edit4", "Fes.Edit2.Color", "Fes.Edit4.Color"});
     PrintKeptValues(p, sink);
 }
 
 // The storey checks show only where a run without damping devices wrote them.
 void PrintTwoStoreyY(const Project& p, ResultSink& sink) {
     const LimitResults& L = p.Limit;
-    Grid(sink, "StringGrid68", L.StringGrid68);
-    if (L.StringGrid69State.Visible) Grid(sink, "StringGrid69", L.StringGrid69);
-    if (L.StringGrid70State.Visible) Grid(sink, "StringGrid70", L.StringGrid70);
-    sink.Value("Fes.Edit9", L.EditText[9]);
-    sink.Value("Fes.Edit10", L.EditText[10]);
+    Grid(sink, "StringGrid68", L.TwoStoreyResponse[DIR_Y]);
+    if (L.TwoStoreyCheckStates[DIR_X].Visible) Grid(sink, "StringGrid69", L.TwoStoreyChecks[DIR_X]);
+    if (L.TwoStoreyCheckStates[DIR_Y].Visible) Grid(sink, "StringGrid70", L.TwoStoreyChecks[DIR_Y]);
+    sink.Value("Fes.Edit9", L.TwoStoreyMassTexts[ST_1F]);
+    sink.Value("Fes.Edit10", L.TwoStoreyMassTexts[ST_2F]);
     PrintKeptValues(p, sink);
 }
 
 // The grids of a response with damping devices of one direction, in order.
-Printer GridsPrinter(std::initializer_list<std::pair<const char*, TextGrid LimitResults::*>> grids) {
-    std::vector<std::pair<const char*, TextGrid LimitResults::*>> list(grids);
-    return [list](const Project& p, ResultSink& sink) {
-        for (const auto& [name, grid] : list) Grid(sink, name, p.Limit.*grid);
+using DirectionGrids = Table<TextGrid, DIR_X, DIR_Y> LimitResults::*;
+Printer GridsPrinter(Direction dir, std::initializer_list<std::pair<const char*, DirectionGrids>> grids) {
+    std::vector<std::pair<const char*, DirectionGrids>> list(grids);
+    return [dir, list](const Project& p, ResultSink& sink) {
+        for (const auto& [name, grids] : list) Grid(sink, name, (p.Limit.*grids)[dir]);
     };
 }
 
 void PrintDampedOneStoreyY(const Project& p, ResultSink& sink) {
     const LimitResults& L = p.Limit;
-    GridsPrinter({{"StringGrid73", &LimitResults::StringGrid73}, {"StringGrid74", &LimitResults::StringGrid74}})(
-        p, sink);
-    for (int e = 5; e <= 8; ++e) sink.Value("Fes.Edit" + std::to_string(e), L.EditText[e]);
-    sink.Value("Fes.Edit6.Color", JudgementColourName(L.Edit6Color));
-    sink.Value("Fes.Edit8.Color", JudgementColourName(L.Edit8Color));
+    GridsPrinter(DIR_Y, {{"StringGrid73", &LimitResults::DampedOneStoreyResponse},
+                         {"StringGrid74", &LimitResults::DampedOneStoreyDevices}})(p, sink);
+    PrintScores(sink, L.DampedOneStoreyScore,
+                {"Fes.Edit5", "Fes.Edit6", "Fes.Edit7", "Fes.Edit8", "Fes.Edit6.Color", "Fes.Edit8.Color"});
 }
 
 }  // namespace
 
 void PrintFrameSkeletonCurves(const StepId& step, const Project& p, ResultSink& sink) {
-    StoreyPrinter(step.storey, "StringGrid61", "StringGrid62", &LimitResults::StringGrid61,
-                  &LimitResults::StringGrid62)(p, sink);
+    StoreyPrinter(step.storey, "StringGrid61", "StringGrid62", &LimitResults::SkeletonCurves)(p, sink);
 }
 
 void PrintStoreyLoadDeformation(const StepId& step, const Project& p, ResultSink& sink) {
-    StoreyPrinter(step.storey, "StringGrid63", "StringGrid64", &LimitResults::StringGrid63,
-                  &LimitResults::StringGrid64)(p, sink);
+    StoreyPrinter(step.storey, "StringGrid63", "StringGrid64", &LimitResults::LoadDeformationCurves)(p, sink);
 }
 
 void PrintLimitResponse_OneStorey(const StepId& step, const Project& p, ResultSink& sink) {
-    if (step.dir == DIR_X) Grid(sink, "StringGrid65", p.Limit.StringGrid65);
+    if (step.dir == DIR_X) Grid(sink, "StringGrid65", p.Limit.OneStoreyResponse[DIR_X]);
     else PrintOneStoreyY(p, sink);
 }
 
 void PrintLimitResponse_TwoStorey(const StepId& step, const Project& p, ResultSink& sink) {
-    if (step.dir == DIR_X) Grid(sink, "StringGrid67", p.Limit.StringGrid67);
+    if (step.dir == DIR_X) Grid(sink, "StringGrid67", p.Limit.TwoStoreyResponse[DIR_X]);
     else PrintTwoStoreyY(p, sink);
 }
 
 void PrintDampedResponse_OneStorey(const StepId& step, const Project& p, ResultSink& sink) {
     using R = LimitResults;
     if (step.dir == DIR_X)
-        GridsPrinter({{"StringGrid71", &R::StringGrid71}, {"StringGrid72", &R::StringGrid72}})(p, sink);
+        GridsPrinter(DIR_X, {{"StringGrid71", &R::DampedOneStoreyResponse}, {"StringGrid72", &R::DampedOneStoreyDevices}})(p, sink);
     else
         PrintDampedOneStoreyY(p, sink);
 }
@@ -130,9 +138,9 @@ void PrintDampedResponse_OneStorey(const StepId& step, const Project& p, ResultS
 void PrintDampedResponse_TwoStorey(const StepId& step, const Project& p, ResultSink& sink) {
     using R = LimitResults;
     if (step.dir == DIR_X)
-        GridsPrinter({{"StringGrid75", &R::StringGrid75}, {"StringGrid76", &R::StringGrid76},
-                      {"StringGrid77", &R::StringGrid77}, {"StringGrid78", &R::StringGrid78}})(p, sink);
+        GridsPrinter(DIR_X, {{"StringGrid75", &R::DampedTwoStoreyResponse}, {"StringGrid76", &R::UndampedBuildingDamping},
+                             {"StringGrid77", &R::DampedTwoStoreyDevices}, {"StringGrid78", &R::DampedTwoStoreyChecks}})(p, sink);
     else
-        GridsPrinter({{"StringGrid79", &R::StringGrid79}, {"StringGrid80", &R::StringGrid80},
-                      {"StringGrid81", &R::StringGrid81}, {"StringGrid82", &R::StringGrid82}})(p, sink);
+        GridsPrinter(DIR_Y, {{"StringGrid79", &R::DampedTwoStoreyResponse}, {"StringGrid80", &R::UndampedBuildingDamping},
+                             {"StringGrid81", &R::DampedTwoStoreyDevices}, {"StringGrid82", &R::DampedTwoStoreyChecks}})(p, sink);
 }

@@ -43,10 +43,6 @@ int SkeletonTableRow(const std::string& code, bool full) {
 
 bool DeviceShowsUnitLength(StoreyNo storey, Direction dir) { return storey == ST_1F && dir == DIR_X; }
 
-TextGrid& SkeletonGrid(LimitResults& r, StoreyNo storey) {
-    return storey == ST_1F ? r.StringGrid61 : r.StringGrid62;
-}
-
 bool StoreyPresent(const Project& p, StoreyNo storey) {
     return storey == ST_1F ? IsStoreyCount(p.StoreyCount) : p.StoreyCount == kTwoStoreyHouse;
 }
@@ -130,7 +126,7 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir, int wallRowCount
 
 void FillSkeletonGrid(Project& p, StoreyNo storey) {
     LimitResults& L = p.Limit;
-    TextGrid& grid = SkeletonGrid(L, storey);
+    TextGrid& grid = L.SkeletonCurves[storey];
     const int xCounter = L.SkeletonRowCounts[storey][SkeletonCountIndex(DIR_X, kElementCounter)];
     const int yCounter = L.SkeletonRowCounts[storey][SkeletonCountIndex(DIR_Y, kElementCounter)];
     grid = TextGrid(17, xCounter + yCounter + 1, 0, 1);

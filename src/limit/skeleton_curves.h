@@ -1,8 +1,8 @@
 #pragma once
 // Skeleton curves of the frame lines: every wall row of a storey split into
 // its bearing elements, each element's strength at the five drift angles from
-// the element skeleton table, summed per frame line; shown in grid 61 (first
-// storey) or 62 (second storey).
+// the element skeleton table, summed per frame line; shown in
+// Limit.SkeletonCurves of the storey.
 #include <vector>
 
 #include "model/storey_dir.h"

@@ -20,8 +20,6 @@ constexpr int kCurve = 8;
 
 long double ModuleMetres(std::int32_t gridModule) { return gridModule / 1000.0L; }
 
-TextGrid& CurveGrid(LimitResults& r, StoreyNo storey) { return storey == ST_1F ? r.StringGrid63 : r.StringGrid64; }
-
 // Frame lines, alpha, correction and storey rows of one direction; gives the count.
 int BuildDirection(Project& p, StoreyNo storey, Direction dir, bool present) {
     const StoreyDir sd = StoreyDirOf(storey, dir);
@@ -96,7 +94,7 @@ int BuildDirection(Project& p, StoreyNo storey, Direction dir, bool present) {
 
 void FillCurveGrid(Project& p, StoreyNo storey, const std::array<int, 2>& counts) {
     LimitResults& L = p.Limit;
-    TextGrid& grid = CurveGrid(L, storey);
+    TextGrid& grid = L.LoadDeformationCurves[storey];
     grid = TextGrid(13, counts[0] + counts[1] + 2, 0, 1);
     const char* const headings[13] = {"方向", "構面", "α", "1/200", "1/120", "1/60", "1/30",
                                       "1/15", "1/200", "1/120", "1/60", "1/30", "1/15"};

@@ -1,7 +1,7 @@
 #pragma once
 // Storey load-deformation curves: each frame line's skeleton curve corrected
 // for torsion with its factor alpha, summed over the frame lines of the
-// direction; shown in grid 63 (first storey) or 64 (second storey). A run
+// direction; shown in Limit.LoadDeformationCurves of the storey. A run
 // without damping devices keeps the storey strengths at 1/120 and 1/30 rad.
 #include <array>
 

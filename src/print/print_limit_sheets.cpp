@@ -50,10 +50,13 @@ const GridSheetLayout& LayoutOf(LimitGridSheet sheet) {
     return sheet == LimitGridSheet::SkeletonCurves ? kSkeleton : kLoadDeformation;
 }
 
-const TextGrid LimitResults::*GridMember(LimitGridSheet sheet, StoreyNo storey) {
-    if (sheet == LimitGridSheet::SkeletonCurves)
-        return storey == ST_1F ? &LimitResults::StringGrid61 : &LimitResults::StringGrid62;
-    return storey == ST_1F ? &LimitResults::StringGrid63 : &LimitResults::StringGrid64;
+GridInTable<LimitResults> GridMember(LimitGridSheet sheet, StoreyNo storey) {
+    if (sheet == LimitGridSheet::SkeletonCurves) return {&LimitResults::SkeletonCurves, storey};
+    return {&LimitResults::LoadDeformationCurves, storey};
+}
+
+GridInTable<LimitResults> ByDirection(Table<TextGrid, DIR_X, DIR_Y> LimitResults::*grids, Direction dir) {
+    return {grids, dir};
 }
 
 constexpr int kColX0 = 180, kRowY0 = 300, kRowStep = 60;
@@ -88,7 +91,8 @@ SheetFrameParams LimitGridSheetFrame(LimitGridSheet sheet, StoreyNo storey) {
 }
 
 const TextGrid& LimitGridOf(const LimitResults& results, LimitGridSheet sheet, StoreyNo storey) {
-    return results.*GridMember(sheet, storey);
+    const GridInTable<LimitResults> grid = GridMember(sheet, storey);
+    return (results.*grid.table)[grid.key];
 }
 
 void DrawGridSheetPage(Canvas& c, const PagePos& pos, const LimitResults& results, LimitGridSheet sheet,
@@ -154,8 +158,8 @@ SheetFrameParams ResponseFrame(const std::string& noSnowTitle) {
 
 // The table of 20 quantities (one storey) or 31 (two storeys): the names and
 // the value columns 1/120, 1/60, 1/30 and 1/15, the 1/200 column left out.
-std::vector<TableStep> ResponseTableSteps(const TextGrid LimitResults::*grid, Direction dir, int rowStep,
-                                          int horizontalRules, int verticalEnd) {
+std::vector<TableStep> ResponseTableSteps(const TableGrid& grid, Direction dir, int rowStep, int horizontalRules,
+                                          int verticalEnd) {
     const TableAxis y{{}, kRespY0, rowStep};
     return {
         TableRules{2, Join(HorizontalRules(Spaced(470, rowStep, horizontalRules), 360, 3160),
@@ -178,24 +182,23 @@ void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results
     const bool x = dir == DIR_X;
     if (storeys == kOneStoreyHouse) {
         std::vector<TableStep> steps =
-            ResponseTableSteps(x ? &LimitResults::StringGrid65 : &LimitResults::StringGrid66, dir, 120, 22, 2990);
+            ResponseTableSteps(ByDirection(&LimitResults::OneStoreyResponse, dir), dir, 120, 22, 2990);
         // The score box and the score line at Y(22) + 10.
         const TablePos y{kRespY0 + 120 * 22, 10};
-        const int edit = x ? 1 : 3;
         steps.push_back(TableRules{2, Join(HorizontalRules(std::vector<int>{3110, 3230}, 1750, 3160),
                                            VerticalRules(std::vector<int>{1750, 2220, 2690, 3160}, 3110, 3230))});
         steps.push_back(TableText{{kRespX0 + kRespColStep * 3, 200}, y, x ? "評点X方向" : "評点Y方向"});
-        steps.push_back(TableText{{kRespX0 + kRespColStep * 5}, y, results.EditText[edit]});
-        steps.push_back(TableText{{kRespX0 + kRespColStep * 6}, y, results.EditText[edit + 1]});
+        steps.push_back(TableText{{kRespX0 + kRespColStep * 5}, y, results.OneStoreyScore[dir].Score});
+        steps.push_back(TableText{{kRespX0 + kRespColStep * 6}, y, results.OneStoreyScore[dir].Verdict});
         DrawTableSteps(c, pos, results, steps);
         return;
     }
     std::vector<TableStep> steps =
-        ResponseTableSteps(x ? &LimitResults::StringGrid67 : &LimitResults::StringGrid68, dir, 110, 37, 3990);
+        ResponseTableSteps(ByDirection(&LimitResults::TwoStoreyResponse, dir), dir, 110, 37, 3990);
     // The storey check, second storey above first, in rows Y(33) to Y(35).
     steps.push_back(TableRules{2, VerticalRules(Spaced(360, 350, 9), 4100, 4430)});
-    steps.push_back(TableCells{x ? &LimitResults::StringGrid69 : &LimitResults::StringGrid70, 0, 7, 0, -1,
-                               {{}, kRespX0, 350}, {{}, kRespY0 + 110 * 33, 110}});
+    steps.push_back(TableCells{ByDirection(&LimitResults::TwoStoreyChecks, dir), 0, 7, 0, -1, {{}, kRespX0, 350},
+                               {{}, kRespY0 + 110 * 33, 110}});
     DrawTableSteps(c, pos, results, steps);
 }
 
@@ -218,33 +221,31 @@ struct DampedHalf {
     int deviceLabelX, deviceLeft, deviceMid, deviceNameX;  // device values 525 further right
     int scoreLabelX;
     TablePos scoreX, verdictX;
-    int scoreEdit;  // the score edit; the verdict is the next
 };
 const DampedHalf kDampedHalves[] = {
-    {DIR_X, 360, 1290, 1105, 360, 420, 390, 360, 870, 400, 400, {775}, {1075}, 5},
-    {DIR_Y, 1600, 2530, 2345, 1600, 1680, 1680, 1605, 2130, 1650, 1650, {1950, 40}, {2250, 60}, 7},
+    {DIR_X, 360, 1290, 1105, 360, 420, 390, 360, 870, 400, 400, {775}, {1075}},
+    {DIR_Y, 1600, 2530, 2345, 1600, 1680, 1680, 1605, 2130, 1650, 1650, {1950, 40}, {2250, 60}},
 };
 
 void AddDampedHalf(std::vector<TableStep>& steps, const LimitResults& results, const DampedHalf& h) {
     const std::string d = DirectionSuffix(h.dir);
-    const bool x = h.dir == DIR_X;
     const int top = DampY(0) - 30, responseTop = DampY(8) - 30, bottom = DampY(30) - 30;
     const int deviceBottom = DampY(7) - 30;
     const std::vector<TableStep> half = {
         TableRules{2, Join(HorizontalRules(Spaced(top, 110, 31), h.left, h.right),
                            VerticalRules(std::vector<int>{h.left, h.responseMid, h.right}, responseTop, bottom))},
         TableText{{h.labelX}, {DampY(8), -100}, "[耐力壁+制震]・" + d + "方向"},
-        TableCells{x ? &LimitResults::StringGrid71 : &LimitResults::StringGrid73, 0, 1, 0, -1, {{}, h.nameX, 700},
+        TableCells{ByDirection(&LimitResults::DampedOneStoreyResponse, h.dir), 0, 1, 0, -1, {{}, h.nameX, 700},
                    {{}, DampY(8), 110}},
         TableText{{h.deviceLabelX}, {DampY(0), -100}, "制震装置・" + d + "方向"},
         TableRules{2, VerticalRules(std::vector<int>{h.deviceLeft, h.deviceMid, h.right}, top, deviceBottom)},
-        TableCells{x ? &LimitResults::StringGrid72 : &LimitResults::StringGrid74, 0, 1, 0, -1,
+        TableCells{ByDirection(&LimitResults::DampedOneStoreyDevices, h.dir), 0, 1, 0, -1,
                    {{}, h.deviceNameX, 525}, {{}, DampY(0), 110}},
         TableRules{2, Join(HorizontalRules(std::vector<int>{3880, 3990}, h.left, h.right),
                            VerticalRules(Spaced(h.left, 310, 4), 3880, 3990))},
         TableText{{h.scoreLabelX}, {3910}, "評点"},
-        TableText{h.scoreX, {3910}, results.EditText[h.scoreEdit]},
-        TableText{h.verdictX, {3910}, results.EditText[h.scoreEdit + 1]},
+        TableText{h.scoreX, {3910}, results.DampedOneStoreyScore[h.dir].Score},
+        TableText{h.verdictX, {3910}, results.DampedOneStoreyScore[h.dir].Verdict},
     };
     steps.insert(steps.end(), half.begin(), half.end());
 }
@@ -264,30 +265,29 @@ void DrawDampingResponseBody(Canvas& c, const PagePos& pos, const LimitResults& 
         DrawTableSteps(c, pos, results, steps);
         return;
     }
-    const bool x = dir == DIR_X;
     const TableAxis rows{{}, DampY(0), 110};
     steps = {
         TableRules{2, Join(HorizontalRules(Spaced(470, 110, 35), 360, 1730),
                            VerticalRules(std::vector<int>{360, 1280, 1730}, 470, 4210))},
-        TableText{{360}, {DampY(0), -100}, std::string("[建物+制震]・") + (x ? "X" : "Y") + "方向"},
-        TableCells{x ? &LimitResults::StringGrid75 : &LimitResults::StringGrid79, 0, 1, 0, -1, {{}, 460, 940}, rows},
+        TableText{{360}, {DampY(0), -100}, std::string("[建物+制震]・") + DirectionSuffix(dir) + "方向"},
+        TableCells{ByDirection(&LimitResults::DampedTwoStoreyResponse, dir), 0, 1, 0, -1, {{}, 460, 940}, rows},
         // The building without devices: 16 rows, the third ruled column empty.
         TableText{{2210}, {DampY(0), -100}, "建物（制震なし）"},
         TableRules{2, Join(VerticalRules(Spaced(2210, 350, 4), 470, 2230),
                            HorizontalRules(Spaced(470, 110, 17), 2210, 3260))},
-        TableCells{x ? &LimitResults::StringGrid76 : &LimitResults::StringGrid80, 0, 1, 0, -1, {{}, 2250, 350}, rows},
+        TableCells{ByDirection(&LimitResults::UndampedBuildingDamping, dir), 0, 1, 0, -1, {{}, 2250, 350}, rows},
         // The devices per storey in rows Y(26) to Y(32).
         TableText{{2210}, {3260}, "制震装置"},
         TableRules{2, Join(VerticalRules(std::vector<int>{2210, 2910, 3260}, 3330, 4100),
                            HorizontalRules(Spaced(3330, 110, 8), 2210, 3260))},
-        TableCells{x ? &LimitResults::StringGrid77 : &LimitResults::StringGrid81, 0, 1, 0, 6, {{}, 2250, 700},
+        TableCells{ByDirection(&LimitResults::DampedTwoStoreyDevices, dir), 0, 1, 0, 6, {{}, 2250, 700},
                    {{}, DampY(26), 110}},
         // The storey check, second storey above first, in rows Y(35) to Y(37).
         TableText{{360}, {4250}, "評点"},
         TableRules{2, Join(Join(HorizontalRules(Spaced(4320, 110, 4), 360, 3260),
                                 VerticalRules(Spaced(360, 350, 8), 4320, 4650)),
                            VerticalRules(std::vector<int>{3260}, 4320, 4650))},
-        TableCells{x ? &LimitResults::StringGrid78 : &LimitResults::StringGrid82, 0, 7, 0, -1, {{}, 460, 350},
+        TableCells{ByDirection(&LimitResults::DampedTwoStoreyChecks, dir), 0, 7, 0, -1, {{}, 460, 350},
                    {{}, DampY(35), 110}},
     };
     DrawTableSteps(c, pos, results, steps);

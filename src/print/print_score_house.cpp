@@ -28,6 +28,8 @@ std::vector<std::array<int, 4>> Joined(Parts... parts) {
 
 // ---- Stiffness-ratio and eccentricity sheet ---------------------------------
 
+GridInTable<ScoreResults> Gravity(StoreyNo storey) { return {&ScoreResults::GravityCentreGrids, storey}; }
+
 std::vector<TableStep> StiffnessEccentricityLayout(int stiffnessRows, bool secondStorey) {
     const int eccTop = 500 + 120 * (stiffnessRows + 3);  // first eccentricity line
     std::vector<TableStep> steps = {
@@ -42,15 +44,15 @@ std::vector<TableStep> StiffnessEccentricityLayout(int stiffnessRows, bool secon
         G{&ScoreResults::StiffnessRatioGrid, 1, 4, 0, -1, {{}, 1400, 470}, {{}, 500, 120}},
         T{460, {1820, -120}, "偏心率"},
         T{460, 1820, "1階"},
-        G{&ScoreResults::StringGrid13, 0, 0, 9, -1, {{}, 460, 0}, {{}, eccTop, 120}},
-        G{&ScoreResults::StringGrid13, 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}},
+        G{Gravity(ST_1F), 0, 0, 9, -1, {{}, 460, 0}, {{}, eccTop, 120}},
+        G{Gravity(ST_1F), 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}},
         T{1870, 1820, "2階"},
     };
     // A one-storey calculation leaves the second storey's table alone, so
     // what it holds belongs to an earlier house.
     if (secondStorey) {
-        steps.push_back(G{&ScoreResults::StringGrid23, 0, 0, 9, -1, {{}, 1870, 0}, {{}, eccTop, 120}});
-        steps.push_back(G{&ScoreResults::StringGrid23, 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}});
+        steps.push_back(G{Gravity(ST_2F), 0, 0, 9, -1, {{}, 1870, 0}, {{}, eccTop, 120}});
+        steps.push_back(G{Gravity(ST_2F), 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}});
     }
     return steps;
 }

@@ -198,7 +198,7 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
             }
             SetClearBrush(c);
         });
-    const TextGrid& grid = second ? p.Score.StringGrid23 : p.Score.StringGrid13;
+    const TextGrid& grid = p.Score.GravityCentreGrids[storey];
     const int pitch = second ? 60 : 50;
     const int n = grid.ColCount() - 1;
     GravityTableColumn(c, pos, grid, 0, pos.T(4100), 8);

@@ -31,6 +31,12 @@ std::vector<int> Spaced(int first, int pitch, int n) {
 namespace {
 
 template <typename Results>
+const TextGrid& GridOf(const Results& results, const TableGrid& grid) {
+    if (const auto* inTable = std::get_if<GridInTable<Results>>(&grid)) return (results.*inTable->table)[inTable->key];
+    return results.*std::get<const TextGrid Results::*>(grid);
+}
+
+template <typename Results>
 struct StepDrawer {
     Canvas& c;
     const PagePos& pos;
@@ -47,7 +53,7 @@ struct StepDrawer {
         SheetText(c, t.x.On(pos), t.y.On(pos), t.text, t.size, t.onWhite ? TextBack::White : TextBack::Clear);
     }
     void operator()(const TableCells& b) const {
-        const TextGrid& grid = results.*std::get<const TextGrid Results::*>(b.grid);
+        const TextGrid& grid = GridOf(results, b.grid);
         const int lastCol = b.lastCol < 0 ? grid.ColCount() - 1 : std::min(b.lastCol, grid.ColCount() - 1);
         const int lastRow = b.lastRow < 0 ? grid.RowCount() - 1 : std::min(b.lastRow, grid.RowCount() - 1);
         for (int col = b.firstCol; col <= lastCol; ++col)

@@ -42,8 +42,18 @@ struct TableAxis {
     int Of(int k) const { return at.empty() ? base + pitch * k : at[static_cast<std::size_t>(k)]; }
 };
 
+// A grid of a table of grids by storey or by direction, and the storey or
+// direction; a table by direction has the type of one by storey.
+static_assert(int(DIR_X) == int(ST_1F) && int(DIR_Y) == int(ST_2F));
+template <typename Results>
+struct GridInTable {
+    const Table<TextGrid, ST_1F, ST_2F> Results::*table;
+    int key;
+};
+
 // A result grid of the score method or of the limit-strength method.
-using TableGrid = std::variant<const TextGrid ScoreResults::*, const TextGrid LimitResults::*>;
+using TableGrid = std::variant<const TextGrid ScoreResults::*, const TextGrid LimitResults::*,
+                               GridInTable<ScoreResults>, GridInTable<LimitResults>>;
 
 // Cells of a result grid, column by column and within a column row by row.
 // Columns firstCol..lastCol and rows firstRow..lastRow, -1 meaning the grid's

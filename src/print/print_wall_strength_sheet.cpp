@@ -35,10 +35,6 @@ void PrintRow(Canvas& c, const PagePos& pos, const TextGrid& grid, int row, int 
                   TextBack::Clear);
 }
 
-const TextGrid& TallyGrid(const Project& p, StoreyNo storey) {
-    return storey == ST_1F ? p.WallTally.StringGrid11 : p.WallTally.StringGrid21;
-}
-
 }  // namespace
 
 int WallStrengthPageCount(const TextGrid& grid) {
@@ -55,7 +51,7 @@ void DrawWallStrengthPage(Canvas& c, const PagePos& pos, const TextGrid& grid, i
 }
 
 void PrintWallStrengthSheet(PrintContext& context, StoreyNo storey) {
-    const TextGrid& grid = TallyGrid(context.project, storey);
+    const TextGrid& grid = context.project.WallTally.Tallies[storey];
     SheetJob job(context, WallStrengthFrame(storey));
     const int pages = WallStrengthPageCount(grid);
     for (int page = 1; page <= pages; ++page) {

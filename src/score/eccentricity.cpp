@@ -330,7 +330,7 @@ void CalcEccentricity(Project& p, StoreyNo st) {
 
 void FillGravityCentreTable(Project& p, StoreyNo st) {
     ScoreResults& f = p.Score;
-    TextGrid& grid = st == ST_1F ? f.StringGrid13 : f.StringGrid23;
+    TextGrid& grid = f.GravityCentreGrids[st];
     // Every cell the table owns starts empty, so fewer rectangles than last
     // time or a centroid on an axis leave no older number behind.
     constexpr int kRows = 25;

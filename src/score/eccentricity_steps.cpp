@@ -150,7 +150,7 @@ void PrintEccentricityResults(const StepId& step, const Project& p, ResultSink& 
 void PrintGravityCentreTable(const StepId& step, const Project& p, ResultSink& sink) {
     const StoreyNo st = step.storey;
                           sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23",
-                                    st == ST_1F ? p.Score.StringGrid13 : p.Score.StringGrid23);
+                                    p.Score.GravityCentreGrids[st]);
                           Point(sink, Named("GravityCentrePx", st), p.Score.GravityCentrePx[st]);
 }
 

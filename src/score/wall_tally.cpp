@@ -51,7 +51,7 @@ void FillLine(TextGrid& grid, int gridRow, const WallRow& w, Direction dir) {
 }  // namespace
 
 void FillWallTallyGrid(Project& p, StoreyNo st) {
-    TextGrid& grid = st == ST_1F ? p.WallTally.StringGrid11 : p.WallTally.StringGrid21;
+    TextGrid& grid = p.WallTally.Tallies[st];
     auto countOf = [&p, st](Direction dir) {
         return std::clamp<std::int32_t>(WallRowCountOf(p, StoreyDirOf(st, dir)), 0, WallRowTable::kLastRow);
     };

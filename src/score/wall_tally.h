@@ -5,5 +5,5 @@
 // direction totals on the direction's last row.
 #include "model/project_data.h"
 
-// Rewrites the storey's tally grid (WallTally.StringGrid11 or StringGrid21).
+// Rewrites the storey's tally grid (WallTally.Tallies).
 void FillWallTallyGrid(Project& project, StoreyNo storey);

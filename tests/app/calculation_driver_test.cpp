@@ -352,8 +352,8 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
 TEST_F(DriverFixture, AFailedRunLeavesFreshResultsAndKeepsTheKeptValues) {
     project->Score.ScoreText = "1.20";
     project->Score.FloorLoadScoreGrid = TextGrid(5, 9);
-    project->WallTally.StringGrid11 = TextGrid(3, 3);
-    project->Limit.Button[1] = {"評点（X方向）", true};
+    project->WallTally.Tallies[ST_1F] = TextGrid(3, 3);
+    project->Limit.OneStoreyScore[DIR_X].Button = {"評点（X方向）", true};
     project->NValue.NValueRowCount[SD_2F_Y] = 4;
     project->Kept.StoreyQ30[SD_1F_Y] = 12.5L;
     steps.Override({StepKind::CalcStoreyStrengths}, [](Project& p) {

@@ -176,9 +176,9 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
         project->Score.LineStiffness[SD_1F_X][100] = 4;
         project->Score.ScoreText = "1.20";
         project->Score.FloorLoadScoreGrid = TextGrid(5, 9);
-        project->WallTally.StringGrid21 = TextGrid(2, 2);
-        project->Limit.StringGrid65 = TextGrid(6, 21);
-        project->Limit.EditText[1] = "1.40";
+        project->WallTally.Tallies[ST_2F] = TextGrid(2, 2);
+        project->Limit.OneStoreyResponse[DIR_X] = TextGrid(6, 21);
+        project->Limit.OneStoreyScore[DIR_X].Score = "1.40";
         project->NValue.NValueRowCount[SD_1F_X] = 9;
         project->NValue.FrameLineNames[599] = "Y1.00通";
         project->Kept.TwoStoreyKeptValues.TwoStoreyY2At30_X = 1.5L;

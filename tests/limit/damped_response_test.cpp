@@ -52,14 +52,14 @@ std::unique_ptr<Project> OneStoreyWithDevices(long double H = 2.80L) {
 TEST(DampedOneStorey, WorkedExampleFillsBothGridsScoreAndVerdict) {
     ScopedRecordingMessages messages;
     auto p = OneStoreyWithDevices();
-    p->Limit.EditText[1] = "0.95";
-    p->Limit.EditText[2] = "NG";
-    p->Limit.Edit2Color = JudgementColour::Yellow;
-    p->Limit.Button[3] = {"評点（X方向）", false};
+    p->Limit.OneStoreyScore[DIR_X].Score = "0.95";
+    p->Limit.OneStoreyScore[DIR_X].Verdict = "NG";
+    p->Limit.OneStoreyScore[DIR_X].Colour = JudgementColour::Yellow;
+    p->Limit.DampedOneStoreyScore[DIR_X].Button = {"評点（X方向）", false};
     const SkeletonTable table = p->ElementSkeletonTable;
     CalcDampedResponse_OneStorey(*p, DIR_X);
     const LimitResults& L = p->Limit;
-    const TextGrid& dev = L.StringGrid72;
+    const TextGrid& dev = L.DampedOneStoreyDevices[DIR_X];
     EXPECT_EQ(Shape(dev), "2 4 1 1");
     EXPECT_EQ(dev.Cells(1, 0), "耐力or減衰");
     EXPECT_EQ(dev.Cells(0, 1), "Qj （制震の耐力)");
@@ -67,7 +67,7 @@ TEST(DampedOneStorey, WorkedExampleFillsBothGridsScoreAndVerdict) {
     EXPECT_EQ(dev.Cells(0, 3), "hej (制震の減衰)");
     EXPECT_EQ(Column(dev, 1, 3), "33.00 450 0.12");
 
-    const TextGrid& g = L.StringGrid71;
+    const TextGrid& g = L.DampedOneStoreyResponse[DIR_X];
     EXPECT_EQ(Shape(g), "2 22 1 0");
     EXPECT_EQ(Column(g, 0, 21),
               "1380 16.32 0.09 97.80 498 1.14 2.02 2.58 0.10 0.11 0.16 0.58 4.50 2.03 0.86 2.03 0.80 1.00 4.26 "
@@ -79,15 +79,15 @@ TEST(DampedOneStorey, WorkedExampleFillsBothGridsScoreAndVerdict) {
     EXPECT_EQ(g.Cells(0, 15), "G表層の増幅率");
     EXPECT_EQ(g.Cells(0, 16), "p 調整係数");
 
-    EXPECT_EQ(L.EditText[5], "1.40");
-    EXPECT_EQ(L.EditText[6], "OK");
-    EXPECT_EQ(L.Edit6Color, JudgementColour::Lime);
-    EXPECT_EQ(L.Button[3].Caption, "評点(X方向)");
-    EXPECT_FALSE(L.Button[3].Enabled);
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_X].Score, "1.40");
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_X].Verdict, "OK");
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_X].Colour, JudgementColour::Lime);
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_X].Button.Caption, "評点(X方向)");
+    EXPECT_FALSE(L.DampedOneStoreyScore[DIR_X].Button.Enabled);
     // The score without devices is emptied.
-    EXPECT_EQ(L.EditText[1], "");
-    EXPECT_EQ(L.EditText[2], "");
-    EXPECT_EQ(L.Edit2Color, JudgementColour::White);
+    EXPECT_EQ(L.OneStoreyScore[DIR_X].Score, "");
+    EXPECT_EQ(L.OneStoreyScore[DIR_X].Verdict, "");
+    EXPECT_EQ(L.OneStoreyScore[DIR_X].Colour, JudgementColour::White);
     // The damping of a device type stays in the procedure.
     EXPECT_EQ(p->ElementSkeletonTable, table);
     EXPECT_TRUE(messages.Texts().empty());
@@ -98,12 +98,12 @@ TEST(DampedOneStorey, YIsTheSameProcedureOnItsOwnControls) {
     CalcDampedResponse_OneStorey(*p, DIR_X);
     CalcDampedResponse_OneStorey(*p, DIR_Y);
     const LimitResults& L = p->Limit;
-    EXPECT_EQ(L.StringGrid73, L.StringGrid71);
-    EXPECT_EQ(L.StringGrid74, L.StringGrid72);
-    EXPECT_EQ(L.EditText[7], "1.40");
-    EXPECT_EQ(L.EditText[8], "OK");
-    EXPECT_EQ(L.Edit8Color, JudgementColour::Lime);
-    EXPECT_EQ(L.Button[4].Caption, "評点(Y方向)");
+    EXPECT_EQ(L.DampedOneStoreyResponse[DIR_Y], L.DampedOneStoreyResponse[DIR_X]);
+    EXPECT_EQ(L.DampedOneStoreyDevices[DIR_Y], L.DampedOneStoreyDevices[DIR_X]);
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_Y].Score, "1.40");
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_Y].Verdict, "OK");
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_Y].Colour, JudgementColour::Lime);
+    EXPECT_EQ(L.DampedOneStoreyScore[DIR_Y].Button.Caption, "評点(Y方向)");
 }
 
 // Per height: the displacement texts Δ and Δ120 and what they give.
@@ -117,8 +117,8 @@ TEST(DampedOneStorey, DisplacementsAreRoundedToTwoDecimals) {
     for (const Case& c : {Case{2.70L, "0.09", "450"}, Case{3.00L, "0.10", "300"}, Case{0.60L, "0.02", "900"}}) {
         auto p = OneStoreyWithDevices(c.H);
         CalcDampedResponse_OneStorey(*p, DIR_X);
-        EXPECT_EQ(p->Limit.StringGrid71.Cells(1, 2), c.delta) << c.H;
-        EXPECT_EQ(p->Limit.StringGrid72.Cells(1, 2), c.kj) << c.H;
+        EXPECT_EQ(p->Limit.DampedOneStoreyResponse[DIR_X].Cells(1, 2), c.delta) << c.H;
+        EXPECT_EQ(p->Limit.DampedOneStoreyDevices[DIR_X].Cells(1, 2), c.kj) << c.H;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(DampedOneStorey, AHighDampingIsCappedAtPointThree) {
     // Fh = 1.5 / 4 = 0.375.
     SetStoreyCurve(*p, ST_1F, DIR_X, {-10.0L, -20.0L, -25.0L, -30.0L, -30.0L});
     CalcDampedResponse_OneStorey(*p, DIR_X);
-    EXPECT_EQ(Column(p->Limit.StringGrid71, 8, 11), "0.10 0.32 0.30 0.38");
+    EXPECT_EQ(Column(p->Limit.DampedOneStoreyResponse[DIR_X], 8, 11), "0.10 0.32 0.30 0.38");
 }
 
 // A count past the list's 50 records (no file holds one: opening refuses it)
@@ -153,7 +153,7 @@ TEST(DampedOneStorey, AStoreyLowerThanSixtyCentimetresShowsDashesAndTheMessage) 
     auto p = OneStoreyWithDevices(0.50L);
     CalcDampedResponse_OneStorey(*p, DIR_X);
     CalcDampedResponse_OneStorey(*p, DIR_Y);
-    EXPECT_EQ(p->Limit.StringGrid72.Cells(1, 2), "--");
+    EXPECT_EQ(p->Limit.DampedOneStoreyDevices[DIR_X].Cells(1, 2), "--");
     // The run shows what its steps noted, once, at its end.
     ShowUndefinedCases(*p);
     ASSERT_EQ(messages.Texts().size(), 1u);
@@ -198,20 +198,20 @@ TEST(DampedTwoStorey, WorkedExampleFillsTheFourGrids) {
     const SkeletonTable table = p->ElementSkeletonTable;
     CalcDampedResponse_TwoStorey(*p, DIR_X);
     const LimitResults& L = p->Limit;
-    const TextGrid& dev = L.StringGrid77;
+    const TextGrid& dev = L.DampedTwoStoreyDevices[DIR_X];
     EXPECT_EQ(Shape(dev), "2 7 1 1");
     EXPECT_EQ(dev.Cells(0, 1), "Qj1(1階制震耐力)");
     EXPECT_EQ(dev.Cells(0, 6), "hej2(2階制震減衰)");
     EXPECT_EQ(Column(dev, 1, 6), "56.96 394 0.10 28.48 394 0.10");
 
-    const TextGrid& b = L.StringGrid76;
+    const TextGrid& b = L.UndampedBuildingDamping[DIR_X];
     EXPECT_EQ(Shape(b), "2 16 1 0");
     EXPECT_EQ(b.Cells(0, 0), "1階Q1_120");
     EXPECT_EQ(b.Cells(0, 14), "ΔW2");
     EXPECT_EQ(Column(b, 0, 15),
               "60.20 0.020 3010 98.40 0.100 4.92 6.62 0.11 45.31 0.040 1133 70.80 0.150 5.31 6.20 0.09");
 
-    const TextGrid& g = L.StringGrid75;
+    const TextGrid& g = L.DampedTwoStoreyResponse[DIR_X];
     EXPECT_EQ(Shape(g), "2 34 1 1");
     EXPECT_EQ(Row(g, 0), "変形角 1/30");
     EXPECT_EQ(g.Cells(0, 9), "ω二乗");
@@ -221,7 +221,7 @@ TEST(DampedTwoStorey, WorkedExampleFillsTheFourGrids) {
               "155.36 99.28 0.096 0.088 285 265 18.35 9.69 8.73 1.47 0.096 0.141 27.04 0.12 820 1.14 0.11 0.09 "
               "0.15 0.60 0.10 0.10 4.04 4.49 2.03 0.86 2.03 0.85 1.00 4.62 0.15 124.92 27");
 
-    const TextGrid& check = L.StringGrid78;
+    const TextGrid& check = L.DampedTwoStoreyChecks[DIR_X];
     EXPECT_EQ(Row(check, 0), "階 bsi Bsi Psi Pi Qsi 評点 評価");
     EXPECT_EQ(Row(check, 1), "2 1.34 1.10 57.94 57.94 70.80 1.22 OK");
     EXPECT_EQ(Row(check, 2), "1 0.82 0.67 66.89 124.84 98.40 0.78 NG");
@@ -229,20 +229,20 @@ TEST(DampedTwoStorey, WorkedExampleFillsTheFourGrids) {
     EXPECT_TRUE(messages.Texts().empty());
 
     CalcDampedResponse_TwoStorey(*p, DIR_Y);
-    EXPECT_EQ(L.StringGrid79, L.StringGrid75);
-    EXPECT_EQ(L.StringGrid80, L.StringGrid76);
-    EXPECT_EQ(L.StringGrid81, L.StringGrid77);
-    EXPECT_EQ(L.StringGrid82, L.StringGrid78);
+    EXPECT_EQ(L.DampedTwoStoreyResponse[DIR_Y], L.DampedTwoStoreyResponse[DIR_X]);
+    EXPECT_EQ(L.UndampedBuildingDamping[DIR_Y], L.UndampedBuildingDamping[DIR_X]);
+    EXPECT_EQ(L.DampedTwoStoreyDevices[DIR_Y], L.DampedTwoStoreyDevices[DIR_X]);
+    EXPECT_EQ(L.DampedTwoStoreyChecks[DIR_Y], L.DampedTwoStoreyChecks[DIR_X]);
 }
 
 TEST(DampedTwoStorey, ASecondStoreyWithoutDevicesKeepsItsOwnStiffness) {
     auto p = TwoStoreysWithDevices();
     p->DamperLists[SD_2F_X].Count = 0;
     CalcDampedResponse_TwoStorey(*p, DIR_X);
-    const TextGrid& g = p->Limit.StringGrid75;
+    const TextGrid& g = p->Limit.DampedTwoStoreyResponse[DIR_X];
     // K2 = R(70.80 / 0.088, "0") = 805; K'1 as before.
     EXPECT_EQ(Column(g, 5, 6), "285 805");
-    EXPECT_EQ(Column(p->Limit.StringGrid77, 4, 6), "0.00 0 0.00");
+    EXPECT_EQ(Column(p->Limit.DampedTwoStoreyDevices[DIR_X], 4, 6), "0.00 0 0.00");
     EXPECT_NE(g.Cells(1, 10), "--");
 }
 
@@ -252,7 +252,7 @@ TEST(DampedTwoStorey, ZeroMassesShowDashesAndTheMessage) {
     p->Score.PartWeightTable.Cells(7, 4) = 0;
     CalcDampedResponse_TwoStorey(*p, DIR_X);
     CalcDampedResponse_TwoStorey(*p, DIR_Y);
-    EXPECT_EQ(p->Limit.StringGrid75.Cells(1, 9), "--");
+    EXPECT_EQ(p->Limit.DampedTwoStoreyResponse[DIR_X].Cells(1, 9), "--");
     // The run shows what its steps noted, once, at its end.
     ShowUndefinedCases(*p);
     ASSERT_EQ(messages.Texts().size(), 1u);

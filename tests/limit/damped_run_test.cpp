@@ -37,9 +37,10 @@ TEST_P(DampedRuns, GiveTheSameWhateverRanBefore) {
     ASSERT_TRUE(a.RunDamped());
     const Outcome first{a.project->Limit, a.project->Kept};
     const bool twoStoreys = a.project->StoreyCount == kTwoStoreyHouse;
-    EXPECT_EQ((twoStoreys ? first.limit.StringGrid75 : first.limit.StringGrid71).ColCount(), 2);
+    const LimitResults& L = first.limit;
+    EXPECT_EQ((twoStoreys ? L.DampedTwoStoreyResponse[DIR_X] : L.DampedOneStoreyResponse[DIR_X]).ColCount(), 2);
     // The devices count: their strength shows in the device grid.
-    const TextGrid& devices = twoStoreys ? first.limit.StringGrid77 : first.limit.StringGrid72;
+    const TextGrid& devices = twoStoreys ? L.DampedTwoStoreyDevices[DIR_X] : L.DampedOneStoreyDevices[DIR_X];
     EXPECT_NE(devices.Cells(1, 1), "0.00");
     EXPECT_NE(devices.Cells(1, 1), "");
     EXPECT_EQ(a.project->ElementSkeletonTable, table);

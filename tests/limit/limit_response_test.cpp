@@ -37,7 +37,7 @@ TEST(OneStoreyResponse, FillsTheGridScoreAndVerdict) {
     ScopedRecordingMessages messages;
     auto p = OneStorey(2, kOneStoreyQ);
     CalcLimitResponse_OneStorey(*p, DIR_X);
-    const TextGrid& g = p->Limit.StringGrid65;
+    const TextGrid& g = p->Limit.OneStoreyResponse[DIR_X];
     ASSERT_EQ(g.ColCount(), 6);
     ASSERT_EQ(g.RowCount(), 21);
     EXPECT_EQ(g.Cells(0, 0), "変形角");
@@ -65,10 +65,10 @@ TEST(OneStoreyResponse, FillsTheGridScoreAndVerdict) {
         {20, "Rad", "33 25 18 17 14"},
     };
     ExpectRows(g, rows);
-    EXPECT_EQ(p->Limit.EditText[1], "0.55");
-    EXPECT_EQ(p->Limit.EditText[2], "NG");
-    EXPECT_EQ(p->Limit.Edit2Color, JudgementColour::Yellow);
-    EXPECT_EQ(p->Limit.Button[1].Caption, "評点(X方向)");
+    EXPECT_EQ(p->Limit.OneStoreyScore[DIR_X].Score, "0.55");
+    EXPECT_EQ(p->Limit.OneStoreyScore[DIR_X].Verdict, "NG");
+    EXPECT_EQ(p->Limit.OneStoreyScore[DIR_X].Colour, JudgementColour::Yellow);
+    EXPECT_EQ(p->Limit.OneStoreyScore[DIR_X].Button.Caption, "評点(X方向)");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -78,12 +78,13 @@ TEST(OneStoreyResponse, BothDirectionsAlikeAndSoilClassOneWithoutGroundValues) {
     CalcLimitResponse_OneStorey(*p, DIR_X);
     CalcLimitResponse_OneStorey(*p, DIR_Y);
     const LimitResults& L = p->Limit;
-    EXPECT_EQ(GridRow(L.StringGrid65, 12), "-- -- -- -- --");
-    EXPECT_EQ(GridRow(L.StringGrid65, 13), "-- -- -- -- --");
-    for (int r = 0; r < 21; ++r) EXPECT_EQ(GridRow(L.StringGrid65, r), GridRow(L.StringGrid66, r)) << r;
-    EXPECT_EQ(L.Button[2].Caption, "評点(Y方向)");
-    EXPECT_EQ(L.EditText[3], L.EditText[1]);
-    EXPECT_EQ(L.EditText[4], L.EditText[2]);
+    EXPECT_EQ(GridRow(L.OneStoreyResponse[DIR_X], 12), "-- -- -- -- --");
+    EXPECT_EQ(GridRow(L.OneStoreyResponse[DIR_X], 13), "-- -- -- -- --");
+    for (int r = 0; r < 21; ++r)
+        EXPECT_EQ(GridRow(L.OneStoreyResponse[DIR_X], r), GridRow(L.OneStoreyResponse[DIR_Y], r)) << r;
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Button.Caption, "評点(Y方向)");
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Score, L.OneStoreyScore[DIR_X].Score);
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Verdict, L.OneStoreyScore[DIR_X].Verdict);
     // The ground values of class 1 are not missing values: no message.
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -95,13 +96,13 @@ TEST(OneStoreyResponse, ADirectionWithoutStrengthShowsDashesAndOneMessage) {
     CalcLimitResponse_OneStorey(*p, DIR_X);
     CalcLimitResponse_OneStorey(*p, DIR_Y);
     const LimitResults& L = p->Limit;
-    EXPECT_EQ(GridRow(L.StringGrid66, 4), "0 0 0 0 0");
-    EXPECT_EQ(GridRow(L.StringGrid66, 5), "-- -- -- -- --");
-    EXPECT_EQ(GridRow(L.StringGrid66, 19), "-- -- -- -- --");
-    EXPECT_EQ(L.EditText[1], "0.55");
-    EXPECT_EQ(L.EditText[3], "--");
-    EXPECT_EQ(L.EditText[4], "--");
-    EXPECT_EQ(L.Edit4Color, JudgementColour::White);
+    EXPECT_EQ(GridRow(L.OneStoreyResponse[DIR_Y], 4), "0 0 0 0 0");
+    EXPECT_EQ(GridRow(L.OneStoreyResponse[DIR_Y], 5), "-- -- -- -- --");
+    EXPECT_EQ(GridRow(L.OneStoreyResponse[DIR_Y], 19), "-- -- -- -- --");
+    EXPECT_EQ(L.OneStoreyScore[DIR_X].Score, "0.55");
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Score, "--");
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Verdict, "--");
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Colour, JudgementColour::White);
     // The run shows what its steps noted, once, at its end.
     ShowUndefinedCases(*p);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -113,8 +114,8 @@ TEST(OneStoreyResponse, ActsOnlyForOneStorey) {
     auto p = OneStorey(2, kOneStoreyQ);
     p->StoreyCount = 2;
     CalcLimitResponse_OneStorey(*p, DIR_X);
-    EXPECT_EQ(p->Limit.StringGrid65.RowCount(), 0);
-    EXPECT_EQ(p->Limit.EditText[1], "");
+    EXPECT_EQ(p->Limit.OneStoreyResponse[DIR_X].RowCount(), 0);
+    EXPECT_EQ(p->Limit.OneStoreyScore[DIR_X].Score, "");
 }
 
 // Soil class 2, Z 1.0, W1 180 kN, W2 95 kN, H1 2.88 m, H2 2.65 m, highest
@@ -139,7 +140,7 @@ TEST(TwoStoreyResponse, FillsTheWorkedXGrid) {
     ScopedRecordingMessages messages;
     auto p = TwoStorey(DampingMode::Without);
     CalcLimitResponse_TwoStorey(*p, DIR_X);
-    const TextGrid& g = p->Limit.StringGrid67;
+    const TextGrid& g = p->Limit.TwoStoreyResponse[DIR_X];
     ASSERT_EQ(g.ColCount(), 6);
     ASSERT_EQ(g.RowCount(), 32);
     const Row rows[] = {
@@ -184,7 +185,7 @@ TEST(TwoStoreyResponse, FillsTheWorkedXGrid) {
     EXPECT_TRUE(messages.shown.empty());
 
     // The storey check of the 1/30 drift.
-    const TextGrid& check = p->Limit.StringGrid69;
+    const TextGrid& check = p->Limit.TwoStoreyChecks[DIR_X];
     ASSERT_EQ(check.ColCount(), 8);
     ASSERT_EQ(check.RowCount(), 3);
     const char* const table[3][8] = {{"階", "bsi", "Bsi", "Psi", "Pi", "Qsi", "評点", "評価"},
@@ -199,8 +200,8 @@ TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
     auto y = TwoStorey(DampingMode::Without);
     CalcLimitResponse_TwoStorey(*x, DIR_X);
     CalcLimitResponse_TwoStorey(*y, DIR_Y);
-    const TextGrid& gx = x->Limit.StringGrid67;
-    const TextGrid& gy = y->Limit.StringGrid68;
+    const TextGrid& gx = x->Limit.TwoStoreyResponse[DIR_X];
+    const TextGrid& gy = y->Limit.TwoStoreyResponse[DIR_Y];
     EXPECT_EQ(GridRow(gy, 30), "269.17 269.88 220.40 129.57 77.51");
     EXPECT_EQ(gy.Cells(5, 28), "2.95");
     EXPECT_EQ(gy.Cells(0, 26), "p調整係数");
@@ -208,11 +209,11 @@ TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
     for (int r = 0; r < 32; ++r)
         if (r != 26 && r != 27 && r != 28 && r != 30) EXPECT_EQ(GridRow(gx, r), GridRow(gy, r)) << r;
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(gx.Cells(k, 28), gy.Cells(k, 28)) << k;
-    EXPECT_EQ(y->Limit.EditText[9], "18.35");
-    EXPECT_EQ(y->Limit.EditText[10], "9.69");
-    EXPECT_EQ(x->Limit.EditText[9], "");
+    EXPECT_EQ(y->Limit.TwoStoreyMassTexts[ST_1F], "18.35");
+    EXPECT_EQ(y->Limit.TwoStoreyMassTexts[ST_2F], "9.69");
+    EXPECT_EQ(x->Limit.TwoStoreyMassTexts[ST_1F], "");
     // The storey check: only the first storey's shear differs.
-    const TextGrid& cy = y->Limit.StringGrid70;
+    const TextGrid& cy = y->Limit.TwoStoreyChecks[DIR_Y];
     EXPECT_EQ(cy.Cells(3, 2), "69.80");
     EXPECT_EQ(cy.Cells(4, 2), "129.60");
     EXPECT_EQ(cy.Cells(6, 2), "0.74");
@@ -222,28 +223,28 @@ TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
 TEST(TwoStoreyResponse, WithDampingDevicesWritesQToTsAndKeepsTheStrengths) {
     auto p = TwoStorey(DampingMode::With);
     // What a run without devices showed below Ts stays.
-    p->Limit.StringGrid67 = TextGrid(6, 32, 1, 1);
-    p->Limit.StringGrid67.Cells(3, 30) = "earlier";
-    p->Limit.StringGrid69 = TextGrid(8, 3, 0, 1);
-    p->Limit.StringGrid69.Cells(6, 1) = "1.03";
+    p->Limit.TwoStoreyResponse[DIR_X] = TextGrid(6, 32, 1, 1);
+    p->Limit.TwoStoreyResponse[DIR_X].Cells(3, 30) = "earlier";
+    p->Limit.TwoStoreyChecks[DIR_X] = TextGrid(8, 3, 0, 1);
+    p->Limit.TwoStoreyChecks[DIR_X].Cells(6, 1) = "1.03";
     p->Kept.TwoStoreyKeptValues.TwoStoreyY1At30_X = 0.5L;
     CalcLimitResponse_TwoStorey(*p, DIR_X);
     CalcLimitResponse_TwoStorey(*p, DIR_Y);
     const LimitResults& L = p->Limit;
-    EXPECT_EQ(GridRow(L.StringGrid67, 15), "0.72 0.73 0.87 1.19 1.70");
-    EXPECT_EQ(L.StringGrid67.Cells(3, 30), "earlier");
-    EXPECT_EQ(L.StringGrid67.Cells(1, 16), "");
-    EXPECT_FALSE(L.StringGrid69State.Enabled);
-    EXPECT_FALSE(L.StringGrid69State.Visible);
-    EXPECT_FALSE(L.StringGrid70State.Visible);
-    EXPECT_EQ(L.StringGrid69.Cells(6, 1), "1.03");
+    EXPECT_EQ(GridRow(L.TwoStoreyResponse[DIR_X], 15), "0.72 0.73 0.87 1.19 1.70");
+    EXPECT_EQ(L.TwoStoreyResponse[DIR_X].Cells(3, 30), "earlier");
+    EXPECT_EQ(L.TwoStoreyResponse[DIR_X].Cells(1, 16), "");
+    EXPECT_FALSE(L.TwoStoreyCheckStates[DIR_X].Enabled);
+    EXPECT_FALSE(L.TwoStoreyCheckStates[DIR_X].Visible);
+    EXPECT_FALSE(L.TwoStoreyCheckStates[DIR_Y].Visible);
+    EXPECT_EQ(L.TwoStoreyChecks[DIR_X].Cells(6, 1), "1.03");
     const TwoStoreyKeptValuesType& kept = p->Kept.TwoStoreyKeptValues;
     EXPECT_EQ(Shown("0.00", kept.TwoStoreyQ1At30_X), "96.00");
     EXPECT_EQ(Shown("0.00", kept.TwoStoreyQ2At30_X), "62.00");
     EXPECT_EQ(Shown("0.000", kept.TwoStoreyQ1At30_Y), "96.000");
     EXPECT_EQ(Shown("0.000", kept.TwoStoreyY2At120_X), "0.039");
     EXPECT_EQ(kept.TwoStoreyY1At30_X, 0.5L);
-    EXPECT_EQ(L.EditText[9], "18.35");
+    EXPECT_EQ(L.TwoStoreyMassTexts[ST_1F], "18.35");
 }
 
 TEST(TwoStoreyResponse, ASecondStoreyWithoutStrengthShowsDashesAndTheMessage) {
@@ -253,12 +254,12 @@ TEST(TwoStoreyResponse, ASecondStoreyWithoutStrengthShowsDashesAndTheMessage) {
     CalcLimitResponse_TwoStorey(*p, DIR_X);
     CalcLimitResponse_TwoStorey(*p, DIR_Y);
     const LimitResults& L = p->Limit;
-    EXPECT_EQ(GridRow(L.StringGrid67, 6), "0 0 0 0 0");
-    EXPECT_EQ(GridRow(L.StringGrid67, 8), "-- -- -- -- --");
-    EXPECT_EQ(GridRow(L.StringGrid67, 30), "-- -- -- -- --");
-    EXPECT_EQ(L.StringGrid69.Cells(6, 1), "--");
-    EXPECT_EQ(L.StringGrid69.Cells(7, 2), "--");
-    EXPECT_EQ(L.StringGrid70.Cells(7, 1), "OK");
+    EXPECT_EQ(GridRow(L.TwoStoreyResponse[DIR_X], 6), "0 0 0 0 0");
+    EXPECT_EQ(GridRow(L.TwoStoreyResponse[DIR_X], 8), "-- -- -- -- --");
+    EXPECT_EQ(GridRow(L.TwoStoreyResponse[DIR_X], 30), "-- -- -- -- --");
+    EXPECT_EQ(L.TwoStoreyChecks[DIR_X].Cells(6, 1), "--");
+    EXPECT_EQ(L.TwoStoreyChecks[DIR_X].Cells(7, 2), "--");
+    EXPECT_EQ(L.TwoStoreyChecks[DIR_Y].Cells(7, 1), "OK");
     // The run shows what its steps noted, once, at its end.
     ShowUndefinedCases(*p);
     ASSERT_EQ(messages.shown.size(), 1u);

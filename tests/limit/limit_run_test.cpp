@@ -20,7 +20,7 @@ TEST(LimitRuns, ASecondRunGivesTheSameGridsAndKeptValues) {
     ScopedRecordingMessages messages;
     LimitRun r("eccentricity_two_storey.zm2");
     ASSERT_TRUE(r.Run());
-    ASSERT_EQ(r.project->Limit.StringGrid67.RowCount(), 32);
+    ASSERT_EQ(r.project->Limit.TwoStoreyResponse[DIR_X].RowCount(), 32);
     const LimitResults first = r.project->Limit;
     const KeptValues kept = r.project->Kept;
     ASSERT_TRUE(r.Run());
@@ -32,14 +32,14 @@ TEST(LimitRuns, ASecondRunGivesTheSameGridsAndKeptValues) {
 TEST(LimitRuns, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
     LimitRun r("eccentricity_two_storey.zm2");
     ASSERT_TRUE(r.Run());
-    ASSERT_GT(r.project->Limit.StringGrid64.RowCount(), 2);
+    ASSERT_GT(r.project->Limit.LoadDeformationCurves[ST_2F].RowCount(), 2);
     r.TakeAsOneStorey();
     ASSERT_TRUE(r.Run());
     const LimitResults& L = r.project->Limit;
-    EXPECT_EQ(L.StringGrid62.RowCount(), 3);
-    EXPECT_EQ(L.StringGrid62.Cells(0, 1), "");
-    EXPECT_EQ(L.StringGrid64.RowCount(), 2);
-    EXPECT_EQ(L.StringGrid65.RowCount(), 21);
+    EXPECT_EQ(L.SkeletonCurves[ST_2F].RowCount(), 3);
+    EXPECT_EQ(L.SkeletonCurves[ST_2F].Cells(0, 1), "");
+    EXPECT_EQ(L.LoadDeformationCurves[ST_2F].RowCount(), 2);
+    EXPECT_EQ(L.OneStoreyResponse[DIR_X].RowCount(), 21);
 }
 
 TEST(LimitRuns, NewClearsTheResultsAndEveryKeptValue) {
@@ -83,10 +83,10 @@ TEST(LimitRuns, WithoutAZoneFactorEveryDirectionIsReportedInOneMessage) {
     ResponsesWithoutZoneFactor(r.steps);
     ASSERT_TRUE(r.Run());
     const LimitResults& L = r.project->Limit;
-    EXPECT_EQ(L.StringGrid65.Cells(1, 17), "0.00");
-    EXPECT_EQ(L.StringGrid65.Cells(1, 20), "--");
-    EXPECT_EQ(L.EditText[1], "--");
-    EXPECT_EQ(L.EditText[4], "--");
+    EXPECT_EQ(L.OneStoreyResponse[DIR_X].Cells(1, 17), "0.00");
+    EXPECT_EQ(L.OneStoreyResponse[DIR_X].Cells(1, 20), "--");
+    EXPECT_EQ(L.OneStoreyScore[DIR_X].Score, "--");
+    EXPECT_EQ(L.OneStoreyScore[DIR_Y].Verdict, "--");
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kUndefinedXY);
 }

@@ -39,7 +39,7 @@ struct SkeletonProject {
     }
     // Column c of the written grid rows of a storey.
     std::vector<std::string> Column(StoreyNo storey, int c) const {
-        const TextGrid& g = storey == ST_1F ? p->Limit.StringGrid61 : p->Limit.StringGrid62;
+        const TextGrid& g = storey == ST_1F ? p->Limit.SkeletonCurves[ST_1F] : p->Limit.SkeletonCurves[ST_2F];
         std::vector<std::string> out;
         for (int r = 1; r < g.RowCount(); ++r)
             if (!g.Cells(0, r).empty()) out.push_back(g.Cells(c, r));
@@ -127,7 +127,7 @@ TEST(FrameSkeletonCurves, ShowsTheLineTotalOnTheLastRowOfALine) {
     EXPECT_EQ(counts[2], 4);
     EXPECT_EQ(s.p->Limit.FrameWallRows[SD_1F_X].Cells(1, 3), "0");
     // Heading, three X rows, the empty Y direction and two unwritten rows.
-    const TextGrid& g = s.p->Limit.StringGrid61;
+    const TextGrid& g = s.p->Limit.SkeletonCurves[ST_1F];
     EXPECT_EQ(g.ColCount(), 17);
     EXPECT_EQ(g.RowCount(), 4 + 1 + 1);
     EXPECT_EQ(g.Cells(16, 0), "1/15");
@@ -137,14 +137,14 @@ TEST(FrameSkeletonCurves, ASecondStoreyTheHouseLacksShowsNoWalls) {
     SkeletonProject s(2);
     s.Wall(SD_2F_X, 72, 1152, "M1");
     CalcFrameSkeletonCurves(*s.p, ST_2F);
-    ASSERT_EQ(s.p->Limit.StringGrid62.RowCount(), 4);
-    EXPECT_EQ(s.p->Limit.StringGrid62.Cells(0, 1), "X");
+    ASSERT_EQ(s.p->Limit.SkeletonCurves[ST_2F].RowCount(), 4);
+    EXPECT_EQ(s.p->Limit.SkeletonCurves[ST_2F].Cells(0, 1), "X");
 
     // The same project as a one-storey house: the first storey's step shows
     // the second storey without walls, never the walls of the earlier plan.
     s.p->StoreyCount = 1;
     CalcFrameSkeletonCurves(*s.p, ST_1F);
-    const TextGrid& g = s.p->Limit.StringGrid62;
+    const TextGrid& g = s.p->Limit.SkeletonCurves[ST_2F];
     ASSERT_EQ(g.RowCount(), 3);
     EXPECT_EQ(g.Cells(0, 0), "方向");
     EXPECT_EQ(g.Cells(0, 1), "");

@@ -71,7 +71,7 @@ TEST(StoreyLoadDeformation, CorrectsEachLineAndSumsTheStorey) {
     EXPECT_EQ(lines.Cells(8, 1), "3.90");
     // At 1.82 m: alpha = 1 + 600 x -0.18 / 4000 = 0.973.
     EXPECT_EQ(lines.Cells(2, 2), "0.97");
-    const TextGrid& g = s.p->Limit.StringGrid63;
+    const TextGrid& g = s.p->Limit.LoadDeformationCurves[ST_1F];
     ASSERT_EQ(g.ColCount(), 13);
     ASSERT_EQ(g.RowCount(), 2 + 0 + 2);
     // 2 + 1 x (0.005 - 0.005 / 1.11) / 0.003 = 2.1652; the flat line keeps 1.00 ...
@@ -94,7 +94,7 @@ TEST(StoreyLoadDeformation, WithoutTorsionalRigidityCorrectsNothing) {
     s.Torsion(ST_2F, 0);
     s.Line(ST_2F, DIR_Y, "4.00", {"2.00", "3.00", "4.00", "4.50", "4.20"});
     CalcStoreyLoadDeformation(*s.p, ST_2F);
-    const TextGrid& g = s.p->Limit.StringGrid64;
+    const TextGrid& g = s.p->Limit.LoadDeformationCurves[ST_2F];
     EXPECT_EQ(s.GridRowTexts(g, 1), (Texts{"Y", "X4.00", "1.00", "2.00", "3.00", "4.00", "4.50", "4.20", "2.00",
                                            "3.00", "4.00", "4.50", "4.20"}));
 }
@@ -107,7 +107,7 @@ TEST(StoreyLoadDeformation, AFactorOfZeroLeavesTheStoreyUndefined) {
     s.Line(ST_1F, DIR_X, "0.00", {"1.00", "1.00", "1.00", "1.00", "1.00"});
     s.p->Kept.StoreyQ30[SD_1F_X] = 7;
     CalcStoreyLoadDeformation(*s.p, ST_1F);
-    const TextGrid& g = s.p->Limit.StringGrid63;
+    const TextGrid& g = s.p->Limit.LoadDeformationCurves[ST_1F];
     EXPECT_EQ(g.Cells(2, 2), "--");
     EXPECT_EQ(g.Cells(3, 2), "--");
     EXPECT_EQ(g.Cells(12, 2), "--");
@@ -129,10 +129,10 @@ TEST(StoreyLoadDeformation, AOneStoreyRunShowsNoSecondStorey) {
     CurveProject s;
     s.Line(ST_2F, DIR_X, "3.00", {"2.00", "3.00", "4.00", "4.50", "4.20"});
     CalcStoreyLoadDeformation(*s.p, ST_2F);
-    ASSERT_EQ(s.p->Limit.StringGrid64.RowCount(), 3);
+    ASSERT_EQ(s.p->Limit.LoadDeformationCurves[ST_2F].RowCount(), 3);
     s.p->StoreyCount = 1;
     CalcStoreyLoadDeformation(*s.p, ST_1F);
-    const TextGrid& g = s.p->Limit.StringGrid64;
+    const TextGrid& g = s.p->Limit.LoadDeformationCurves[ST_2F];
     ASSERT_EQ(g.RowCount(), 2);
     EXPECT_EQ(g.Cells(2, 0), "α");
     EXPECT_EQ(g.Cells(0, 1), "");

@@ -149,9 +149,9 @@ TEST(LimitSheetFrames, FramesAndTitlesOfBothLoadCases) {
 
 TEST(LimitGridSheetPage, SkeletonPageTwoHoldsTheRowsAfterTheFirstThirtyOne) {
     LimitResults results;
-    results.StringGrid61 = NamedGrid(17, 33);  // N = 32
-    results.StringGrid62 = NamedGrid(17, 2);   // not read
-    const auto pages = PageGridRows(results.StringGrid61.RowCount());
+    results.SkeletonCurves[ST_1F] = NamedGrid(17, 33);  // N = 32
+    results.SkeletonCurves[ST_2F] = NamedGrid(17, 2);   // not read
+    const auto pages = PageGridRows(results.SkeletonCurves[ST_1F].RowCount());
     ASSERT_EQ(pages.size(), 2u);
     const Drawn first = Record([&](Canvas& c) {
         DrawGridSheetPage(c, kScale1, results, LimitGridSheet::SkeletonCurves, ST_1F, pages[0]);
@@ -182,8 +182,8 @@ TEST(LimitGridSheetPage, SkeletonPageTwoHoldsTheRowsAfterTheFirstThirtyOne) {
 
 TEST(LimitGridSheetPage, LoadDeformationPageOfTheSecondStorey) {
     LimitResults results;
-    results.StringGrid63 = NamedGrid(13, 4);
-    results.StringGrid64 = NamedGrid(13, 4);
+    results.LoadDeformationCurves[ST_1F] = NamedGrid(13, 4);
+    results.LoadDeformationCurves[ST_2F] = NamedGrid(13, 4);
     const Drawn d = Record([&](Canvas& c) {
         DrawGridSheetPage(c, kScale1, results, LimitGridSheet::LoadDeformationCurves, ST_2F, PageGridRows(4)[0]);
     });
@@ -202,7 +202,7 @@ TEST(LimitGridSheetPage, LoadDeformationPageOfTheSecondStorey) {
 
 TEST(LimitGridSheetPage, AGridWithTitlesOnlyPrintsTitlesLabelsAndRules) {
     LimitResults results;
-    results.StringGrid62 = NamedGrid(17, 1);
+    results.SkeletonCurves[ST_2F] = NamedGrid(17, 1);
     const Drawn d = Record([&](Canvas& c) {
         DrawGridSheetPage(c, kScale1, results, LimitGridSheet::SkeletonCurves, ST_2F, PageGridRows(1)[0]);
     });
@@ -220,13 +220,13 @@ protected:
 
 TEST_F(ResponseBody, OneStoreyLeavesOutThe1to200ColumnAndPrintsTheScoreLine) {
     LimitResults& r = project->Limit;
-    r.StringGrid65 = NamedGrid(6, 21);
-    r.StringGrid66 = NamedGrid(6, 21);
-    r.StringGrid66.Cells(4, 3) = "Y-value";
-    r.EditText[1] = "1.42";
-    r.EditText[2] = "OK";
-    r.EditText[3] = "0.87";
-    r.EditText[4] = "NG";
+    r.OneStoreyResponse[DIR_X] = NamedGrid(6, 21);
+    r.OneStoreyResponse[DIR_Y] = NamedGrid(6, 21);
+    r.OneStoreyResponse[DIR_Y].Cells(4, 3) = "Y-value";
+    r.OneStoreyScore[DIR_X].Score = "1.42";
+    r.OneStoreyScore[DIR_X].Verdict = "OK";
+    r.OneStoreyScore[DIR_Y].Score = "0.87";
+    r.OneStoreyScore[DIR_Y].Verdict = "NG";
     const Drawn x = Draw(1, DIR_X);
     for (const auto& [text, times] : x.times) EXPECT_EQ(times, 1) << text;
     // Column 1 (1/200) is printed nowhere; 1/30 stands in the third value column.
@@ -260,7 +260,7 @@ TEST_F(ResponseBody, OneStoreyLeavesOutThe1to200ColumnAndPrintsTheScoreLine) {
 }
 
 TEST_F(ResponseBody, EmptyCellsAndEditsPrintNothingButTheRulesAndLabels) {
-    project->Limit.StringGrid65 = TextGrid(6, 21, 1, 1);
+    project->Limit.OneStoreyResponse[DIR_X] = TextGrid(6, 21, 1, 1);
     const Drawn d = Draw(1, DIR_X);
     EXPECT_EQ(d.texts.size(), 2u);  // "X方向" and "評点X方向"
     EXPECT_EQ(d.lines.size(), 34u);
@@ -268,14 +268,14 @@ TEST_F(ResponseBody, EmptyCellsAndEditsPrintNothingButTheRulesAndLabels) {
 
 TEST_F(ResponseBody, TwoStoreysPrintTheStoreyCheckSecondStoreyFirst) {
     LimitResults& r = project->Limit;
-    r.StringGrid68 = NamedGrid(6, 32);
-    r.StringGrid70 = TextGrid(8, 3, 0, 1);
+    r.TwoStoreyResponse[DIR_Y] = NamedGrid(6, 32);
+    r.TwoStoreyChecks[DIR_Y] = TextGrid(8, 3, 0, 1);
     const std::vector<std::string> titles = {"階", "bsi", "Bsi", "Psi", "Pi", "Qsi", "評点", "評価"};
-    for (int c = 0; c < 8; ++c) r.StringGrid70.Cells(c, 0) = titles[size_t(c)];
-    r.StringGrid70.Cells(0, 1) = "2";
-    r.StringGrid70.Cells(0, 2) = "1";
-    r.StringGrid70.Cells(7, 1) = "OK";
-    r.StringGrid70.Cells(6, 2) = "0.98";
+    for (int c = 0; c < 8; ++c) r.TwoStoreyChecks[DIR_Y].Cells(c, 0) = titles[size_t(c)];
+    r.TwoStoreyChecks[DIR_Y].Cells(0, 1) = "2";
+    r.TwoStoreyChecks[DIR_Y].Cells(0, 2) = "1";
+    r.TwoStoreyChecks[DIR_Y].Cells(7, 1) = "OK";
+    r.TwoStoreyChecks[DIR_Y].Cells(6, 2) = "0.98";
     const Drawn d = Draw(2, DIR_Y);
     EXPECT_EQ(d.texts.at("Y方向"), (XY{460, 400}));
     EXPECT_EQ(d.texts.at("c0r31"), (XY{460, 3910}));
@@ -301,20 +301,22 @@ namespace {
 
 TEST_F(ResponseBody, DampedOneStoreyPutsXLeftAndYRight) {
     LimitResults& r = project->Limit;
-    r.StringGrid71 = NamedGrid(2, 22);
-    r.StringGrid72 = NamedGrid(2, 4);
-    r.StringGrid73 = NamedGrid(2, 22);
-    r.StringGrid74 = NamedGrid(2, 4);
+    r.DampedOneStoreyResponse[DIR_X] = NamedGrid(2, 22);
+    r.DampedOneStoreyDevices[DIR_X] = NamedGrid(2, 4);
+    r.DampedOneStoreyResponse[DIR_Y] = NamedGrid(2, 22);
+    r.DampedOneStoreyDevices[DIR_Y] = NamedGrid(2, 4);
     // Names that tell the grids apart: "Y" for the Y half, "d" for devices.
     const std::pair<TextGrid*, const char*> prefixes[] = {
-        {&r.StringGrid72, "d"}, {&r.StringGrid73, "Y"}, {&r.StringGrid74, "Yd"}};
+        {&r.DampedOneStoreyDevices[DIR_X], "d"},
+        {&r.DampedOneStoreyResponse[DIR_Y], "Y"},
+        {&r.DampedOneStoreyDevices[DIR_Y], "Yd"}};
     for (const auto& [g, prefix] : prefixes)
         for (int row = 0; row < g->RowCount(); ++row)
             for (int col = 0; col < 2; ++col) g->Cells(col, row) = prefix + g->Cells(col, row);
-    r.EditText[5] = "1.10";
-    r.EditText[6] = "OK";
-    r.EditText[7] = "0.95";
-    r.EditText[8] = "NG";
+    r.DampedOneStoreyScore[DIR_X].Score = "1.10";
+    r.DampedOneStoreyScore[DIR_X].Verdict = "OK";
+    r.DampedOneStoreyScore[DIR_Y].Score = "0.95";
+    r.DampedOneStoreyScore[DIR_Y].Verdict = "NG";
     const Drawn d = Record([&](Canvas& c) { DrawDampingResponseBody(c, kScale1, r, 1, DIR_X); });
     EXPECT_EQ(d.texts.at("[耐力壁+制震]・X方向"), (XY{360, 1280}));
     EXPECT_EQ(d.texts.at("[耐力壁+制震]・Y方向"), (XY{1600, 1280}));
@@ -344,16 +346,17 @@ TEST_F(ResponseBody, DampedOneStoreyPutsXLeftAndYRight) {
 
 TEST_F(ResponseBody, DampedTwoStoreysPrintResponseBuildingDevicesAndStoreyCheck) {
     LimitResults& r = project->Limit;
-    r.StringGrid79 = NamedGrid(2, 34);
-    r.StringGrid80 = NamedGrid(2, 16);
-    r.StringGrid81 = NamedGrid(2, 7);
-    r.StringGrid82 = TextGrid(8, 3, 0, 1);
-    r.StringGrid82.Cells(0, 1) = "2";
-    r.StringGrid82.Cells(0, 2) = "1";
-    r.StringGrid82.Cells(7, 2) = "NG";
-    for (TextGrid* g : {&r.StringGrid80, &r.StringGrid81})
+    r.DampedTwoStoreyResponse[DIR_Y] = NamedGrid(2, 34);
+    r.UndampedBuildingDamping[DIR_Y] = NamedGrid(2, 16);
+    r.DampedTwoStoreyDevices[DIR_Y] = NamedGrid(2, 7);
+    r.DampedTwoStoreyChecks[DIR_Y] = TextGrid(8, 3, 0, 1);
+    r.DampedTwoStoreyChecks[DIR_Y].Cells(0, 1) = "2";
+    r.DampedTwoStoreyChecks[DIR_Y].Cells(0, 2) = "1";
+    r.DampedTwoStoreyChecks[DIR_Y].Cells(7, 2) = "NG";
+    for (TextGrid* g : {&r.UndampedBuildingDamping[DIR_Y], &r.DampedTwoStoreyDevices[DIR_Y]})
         for (int row = 0; row < g->RowCount(); ++row)
-            for (int col = 0; col < 2; ++col) g->Cells(col, row) = (g == &r.StringGrid80 ? "b" : "d") + g->Cells(col, row);
+            for (int col = 0; col < 2; ++col)
+                g->Cells(col, row) = (g == &r.UndampedBuildingDamping[DIR_Y] ? "b" : "d") + g->Cells(col, row);
     const Drawn d = Record([&](Canvas& c) { DrawDampingResponseBody(c, kScale1, r, 2, DIR_Y); });
     EXPECT_EQ(d.texts.at("[建物+制震]・Y方向"), (XY{360, 400}));
     EXPECT_EQ(d.texts.at("c0r33"), (XY{460, 4130}));

@@ -162,11 +162,11 @@ TEST(ScoreSheets, JudgementSheetPlacesItsDirectionLabelsByStoreyCount) {
 
 TEST(ScoreSheets, OneStoreyEccentricitySheetLeavesTheSecondStoreyHalfEmpty) {
     auto p = std::make_unique<Project>();
-    p->Score.StringGrid13 = Grid(2, 25);
-    p->Score.StringGrid23 = Grid(2, 25);
+    p->Score.GravityCentreGrids[ST_1F] = Grid(2, 25);
+    p->Score.GravityCentreGrids[ST_2F] = Grid(2, 25);
     p->Score.StiffnessRatioGrid = Grid(5, 9);
-    p->Score.StringGrid13.Cells(1, 9) = "127.50";
-    p->Score.StringGrid23.Cells(1, 9) = "52.16";  // left by an earlier two-storey house
+    p->Score.GravityCentreGrids[ST_1F].Cells(1, 9) = "127.50";
+    p->Score.GravityCentreGrids[ST_2F].Cells(1, 9) = "52.16";  // left by an earlier two-storey house
     const Body body = [](Canvas& c, const PagePos& pos, const Project& pr) { DrawStiffnessEccentricitySheet(c, pos, pr); };
     for (int storeys : {1, 2}) {
         p->StoreyCount = storeys;

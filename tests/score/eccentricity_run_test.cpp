@@ -48,8 +48,8 @@ TEST(EccentricityRuns, AOneStoreyRunAfterATwoStoreyRunKeepsNoSecondStorey) {
     const ScoreResults& g = fresh.project->Score;
     EXPECT_EQ(f.GravityCentre, g.GravityCentre);
     EXPECT_EQ(f.GravityRectTables, g.GravityRectTables);
-    EXPECT_EQ(f.StringGrid13, g.StringGrid13);
-    EXPECT_EQ(f.StringGrid23, g.StringGrid23);
+    EXPECT_EQ(f.GravityCentreGrids[ST_1F], g.GravityCentreGrids[ST_1F]);
+    EXPECT_EQ(f.GravityCentreGrids[ST_2F], g.GravityCentreGrids[ST_2F]);
     for (const TextGrid ScoreResults::*grid :
          {&ScoreResults::FloorLoadScoreGrid, &ScoreResults::StiffnessRatioGrid, &ScoreResults::FeTableGrid, &ScoreResults::Art88ScoreGrid})
         EXPECT_EQ(f.*grid, g.*grid);

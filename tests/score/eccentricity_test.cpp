@@ -180,7 +180,7 @@ TEST(Eccentricity, TheFirstStoreyCentreTakesBothStoreysWeights) {
     EXPECT_EQ(f.EccentricDistance[ST_1F], (PointF{0.85L, 0.06L}));
 
     // The table: kind text, coefficient, and a column of results.
-    const TextGrid& t = f.StringGrid13;
+    const TextGrid& t = f.GravityCentreGrids[ST_1F];
     FillGravityCentreTable(*p, ST_1F);
     EXPECT_EQ(t.ColCount(), 5);
     EXPECT_EQ(Row(t, 0), (std::vector<std::string>{"No", "A1-1", "A1-2", "A1-3", ""}));
@@ -197,9 +197,9 @@ TEST(Eccentricity, TheFirstStoreyCentreTakesBothStoreysWeights) {
     // The second storey's own table: its area total is not rounded, its
     // rows 12 to 14 stay empty.
     FillGravityCentreTable(*p, ST_2F);
-    EXPECT_EQ(f.StringGrid23.Cells(0, 12), "");
-    EXPECT_EQ(f.StringGrid23.Cells(0, 15), "2階重心(Xg)");
-    EXPECT_EQ(f.StringGrid23.Cells(1, 9), "14.40");
+    EXPECT_EQ(f.GravityCentreGrids[ST_2F].Cells(0, 12), "");
+    EXPECT_EQ(f.GravityCentreGrids[ST_2F].Cells(0, 15), "2階重心(Xg)");
+    EXPECT_EQ(f.GravityCentreGrids[ST_2F].Cells(1, 9), "14.40");
 }
 
 // The first storey rounds its weighted area total, the second does not:
@@ -228,7 +228,7 @@ TEST(Eccentricity, AOneStoreyHouseTakesNoUpperWeights) {
     FillGravityCentreTable(*p, ST_2F);
     EXPECT_EQ(p->Score.GravityRectTables[ST_2F], GravityRectTablesType{});
     EXPECT_EQ(p->Score.GravityCentre[ST_2F], (PointF{0, 0}));
-    EXPECT_EQ(p->Score.StringGrid23, ScoreResults().StringGrid23);
+    EXPECT_EQ(p->Score.GravityCentreGrids[ST_2F], ScoreResults().GravityCentreGrids[ST_2F]);
 }
 
 // The radius divides by the stiffness total: strength without stiffness
@@ -256,7 +256,7 @@ TEST(GravityCentreTable, ASecondRunWithFewerRectanglesLeavesNoOldNumbers) {
     SetRects(RectsOf(*p, RL_Gravity, ST_1F), {{36, 1260, 108, 1188, 0, 0, 2}});
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
-    const TextGrid& t = p->Score.StringGrid13;
+    const TextGrid& t = p->Score.GravityCentreGrids[ST_1F];
     EXPECT_EQ(t.ColCount(), 3);
     EXPECT_EQ(Row(t, 4), (std::vector<std::string>{"図心(X)", "", ""}));
     EXPECT_EQ(Row(t, 5), (std::vector<std::string>{"面*係*(X)", "", ""}));
@@ -271,7 +271,7 @@ TEST(GravityCentreTable, NoMarkWithoutStrengthInBothDirections) {
     RunStorey(*p, ST_1F);
     FillGravityCentreTable(*p, ST_1F);
     EXPECT_EQ(p->Score.GravityCentrePx[ST_1F], (PointI{0, 0}));
-    EXPECT_EQ(p->Score.StringGrid13.Cells(1, 15), "1.00");
+    EXPECT_EQ(p->Score.GravityCentreGrids[ST_1F].Cells(1, 15), "1.00");
 }
 
 TEST(PlanExtents, ColumnsOfOneAndTwoStoreys) {

@@ -35,7 +35,7 @@ TEST(WallTally, XLinesThenABlankRowThenYLinesWithSubtotalsAndTotals) {
     p->WallRowCount_1F_X = 3;
     p->WallRowCount_1F_Y = 2;
     FillWallTallyGrid(*p, ST_1F);
-    const TextGrid& g = p->WallTally.StringGrid11;
+    const TextGrid& g = p->WallTally.Tallies[ST_1F];
     ASSERT_EQ(g.RowCount(), 7);
     ASSERT_EQ(g.ColCount(), 25);
     EXPECT_EQ(g.FixedRows(), 1);
@@ -72,13 +72,13 @@ TEST(WallTally, EmptyRowsAndAStoreyWithoutRows) {
     WallRowsOf(*p, SD_2F_X)[2][WallRow::StrengthTotal] = "0";
     p->WallRowCount_2F_X = 2;
     FillWallTallyGrid(*p, ST_2F);
-    ASSERT_EQ(p->WallTally.StringGrid21.RowCount(), 4);
-    EXPECT_EQ(p->WallTally.StringGrid21.Cells(0, 2), "");
-    EXPECT_EQ(p->WallTally.StringGrid21.Cells(23, 2), "0");  // totals of the last row as the table holds them
+    ASSERT_EQ(p->WallTally.Tallies[ST_2F].RowCount(), 4);
+    EXPECT_EQ(p->WallTally.Tallies[ST_2F].Cells(0, 2), "");
+    EXPECT_EQ(p->WallTally.Tallies[ST_2F].Cells(23, 2), "0");  // totals of the last row as the table holds them
 
     p->WallRowCount_2F_X = 0;
     FillWallTallyGrid(*p, ST_2F);
-    const TextGrid& g = p->WallTally.StringGrid21;
+    const TextGrid& g = p->WallTally.Tallies[ST_2F];
     ASSERT_EQ(g.RowCount(), 2);
     EXPECT_EQ(g.Cells(2, 0), "通");
     for (int c = 0; c < 25; ++c) EXPECT_EQ(g.Cells(c, 1), "") << c;

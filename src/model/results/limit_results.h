@@ -1,10 +1,9 @@
 #pragma once
-// The results of the limit-strength method: what its steps write into the
-// limit-strength pages of the score window (ScoreWindow), its grids 61 to 82,
-// the texts of its edits 1 to 10 and the captions and enabled state of its
-// buttons 1 to 4, with the tables the steps hand on to each other. A fresh
-// object is the state before any calculation; each step sizes the grids it
-// fills. The values a run keeps for a later run live in KeptValues, not here.
+// The results of the limit-strength method: the grids, scores and buttons its
+// steps write for the limit-strength pages of the score window (ScoreWindow),
+// with the tables the steps hand on to each other. A fresh object is the state before
+// any calculation; each step sizes the grids it fills. The values a run keeps
+// for a later run live in KeptValues, not here.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,7 +36,7 @@ using SkeletonCounts = Table<std::int32_t, 1, 8>;
 constexpr int SkeletonCountIndex(Direction dir, int which) { return (dir == DIR_X ? 0 : 4) + which; }
 enum SkeletonCount : int { kWallRowCount = 1, kElementCounter = 2, kFrameLineCount = 3, kStoreyCurveCount = 4 };
 
-// A verdict edit's colour: white until judged, lime for "OK", yellow for "NG".
+// A verdict's colour: white until judged, lime for "OK", yellow for "NG".
 enum class JudgementColour { White, Lime, Yellow };
 const char* JudgementColourName(JudgementColour colour);  // "white", "lime", "yellow"
 
@@ -53,27 +52,34 @@ struct GridState {
     bool operator==(const GridState&) const = default;
 };
 
+// The score of a one-storey response in one direction: the button that heads
+// it, the ratio Qs/Qns at 1/30 rad and its verdict with the verdict's colour.
+struct ResponseScore {
+    ScoreButton Button;
+    std::string Score, Verdict;
+    JudgementColour Colour = JudgementColour::White;
+    bool operator==(const ResponseScore&) const = default;
+};
+
 struct LimitResults {
-    TextGrid StringGrid61, StringGrid62;  // skeleton curves of the frame lines, 1F and 2F
-    TextGrid StringGrid63, StringGrid64;  // storey load-deformation curves, 1F and 2F
-    TextGrid StringGrid65, StringGrid66;  // one-storey response, X and Y
-    TextGrid StringGrid67, StringGrid68, StringGrid69, StringGrid70;  // two-storey response
-    TextGrid StringGrid71, StringGrid72, StringGrid73, StringGrid74;  // one storey with devices
-    TextGrid StringGrid75, StringGrid76, StringGrid77, StringGrid78;  // two storeys with devices, X
-    TextGrid StringGrid79, StringGrid80, StringGrid81, StringGrid82;  // two storeys with devices, Y
-    // Edit1..Edit4: score and verdict of the one-storey response, X and Y;
-    // Edit5..Edit8: the same with damping devices; Edit9, Edit10: the masses
-    // of the two-storey response.
-    Table<std::string, 1, 10> EditText{};
-    Table<ScoreButton, 1, 4> Button{};  // Button1..Button4
-    // The colours of the verdict edits Edit2 and Edit4.
-    JudgementColour Edit2Color = JudgementColour::White, Edit4Color = JudgementColour::White;
-    // The colours of the verdict edits Edit6 and Edit8 of the response with
-    // damping devices of a one-storey house.
-    JudgementColour Edit6Color = JudgementColour::White, Edit8Color = JudgementColour::White;
-    // The storey checks 69 and 70; a run with damping devices disables and
-    // hides them.
-    GridState StringGrid69State, StringGrid70State;
+    Table<TextGrid, ST_1F, ST_2F> SkeletonCurves;          // of the frame lines
+    Table<TextGrid, ST_1F, ST_2F> LoadDeformationCurves;   // of the storeys
+    Table<TextGrid, DIR_X, DIR_Y> OneStoreyResponse;       // without damping devices
+    Table<ResponseScore, DIR_X, DIR_Y> OneStoreyScore;
+    Table<TextGrid, DIR_X, DIR_Y> TwoStoreyResponse;       // without damping devices
+    Table<TextGrid, DIR_X, DIR_Y> TwoStoreyChecks;         // its storey checks
+    // A run with damping devices disables and hides the storey checks.
+    Table<GridState, DIR_X, DIR_Y> TwoStoreyCheckStates;
+    Table<std::string, ST_1F, ST_2F> TwoStoreyMassTexts;   // m1 and m2 of the two-storey response
+    // One storey with damping devices: the response, the devices' Qj, kj and
+    // hej, and the score.
+    Table<TextGrid, DIR_X, DIR_Y> DampedOneStoreyResponse, DampedOneStoreyDevices;
+    Table<ResponseScore, DIR_X, DIR_Y> DampedOneStoreyScore;
+    // Two storeys with damping devices: the response, the energy damping of
+    // the building without devices, the devices of both storeys and the
+    // storey checks.
+    Table<TextGrid, DIR_X, DIR_Y> DampedTwoStoreyResponse, UndampedBuildingDamping, DampedTwoStoreyDevices,
+        DampedTwoStoreyChecks;
 
     // What the steps hand on: frame tables per storey and direction, their
     // counters per storey.

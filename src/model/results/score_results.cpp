@@ -13,7 +13,6 @@ constexpr Layout kLayouts[] = {
     {&ScoreResults::PeriodRtGrid, 4, 3, 0, 1},  {&ScoreResults::RequiredStrengthByArt88Grid, 10, 3, 0, 1},
     {&ScoreResults::FloorLoadScoreGrid, 5, 9, 0, 2},   {&ScoreResults::StiffnessRatioGrid, 5, 9, 0, 2},
     {&ScoreResults::FeTableGrid, 6, 13, 0, 0},  {&ScoreResults::Art88ScoreGrid, 5, 9, 0, 2},
-    {&ScoreResults::StringGrid13, 2, 25, 0, 0}, {&ScoreResults::StringGrid23, 2, 25, 0, 0},
 };
 }  // namespace
 
@@ -26,4 +25,5 @@ ScoreResults::ScoreResults() {
     for (auto* rows : {&RequiredAreaRows[ST_1F], &RequiredAreaRows[ST_2F]}) rows->Fill("0");
     for (auto* rows : {&FloorMagRows[ST_1F], &FloorMagRows[ST_2F]}) rows->Fill("0");
     for (const Layout& l : kLayouts) this->*l.grid = TextGrid(l.cols, l.rows, l.fixedCols, l.fixedRows);
+    GravityCentreGrids.Fill(TextGrid(2, 25, 0, 0));
 }

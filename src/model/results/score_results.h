@@ -134,7 +134,7 @@ struct ScoreResults {
     // Grids of the score window the score steps fill; each step sizes its grids.
     // Every grid starts in its window layout.
     TextGrid FloorLoadScoreGrid, StiffnessRatioGrid, FeTableGrid, AverageFloorMagnificationGrid, Art88ScoreGrid;
-    TextGrid StringGrid13, StringGrid23;
+    PerStorey<TextGrid> GravityCentreGrids;  // a storey's weight rectangles, centre of gravity, eccentricity
     TextGrid RequiredAreaRectGrid, ShapeFactorSideGrid, FloorLoadFactorGrid, ShapeFactorGrid, RequiredStrengthByFloorLoadGrid, SnowLoadGrid,
         SelfWeightGrid, PeriodRtGrid, RequiredStrengthByArt88Grid;
 

@@ -98,10 +98,9 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
     ScrollBox[s][index] = scroll;
     PaintBoxes[s][index] = box;
     if (plan == EccPlan::Gravity) {
-        TextGrid& grid = st == ST_1F ? project_.Score.StringGrid13 : project_.Score.StringGrid23;
-        TextGridView* view = Grid(grid, page, {1014, 3, 217, 552}, {}, 130, 20);
+        TextGridView* view = Grid(project_.Score.GravityCentreGrids[st], page, {1014, 3, 217, 552}, {}, 130, 20);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        (st == ST_1F ? StringGrid13 : StringGrid23) = view;
+        GravityCentreGrids[st] = view;
     }
     return page;
 }
@@ -205,15 +204,6 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
 
 void ScoreWindow::BuildLimitPages() {
     LimitResults& L = project_.Limit;
-    std::array<TextGrid*, 22> grids = {
-        &L.StringGrid61, &L.StringGrid62, &L.StringGrid63, &L.StringGrid64, &L.StringGrid65, &L.StringGrid66,
-        &L.StringGrid67, &L.StringGrid68, &L.StringGrid69, &L.StringGrid70, &L.StringGrid71, &L.StringGrid72,
-        &L.StringGrid73, &L.StringGrid74, &L.StringGrid75, &L.StringGrid76, &L.StringGrid77, &L.StringGrid78,
-        &L.StringGrid79, &L.StringGrid80, &L.StringGrid81, &L.StringGrid82};
-    auto grid = [&](int number, QWidget* page, const QRect& place, std::vector<int> widths, int defaultWidth = 64,
-                    int rowHeight = 24) {
-        return LimitGrids[number - 61] = Grid(*grids[number - 61], page, place, std::move(widths), defaultWidth, rowHeight);
-    };
     auto edit = [&](int number, QWidget* page, const QRect& place, int fontPixels) {
         auto* e = new QLineEdit(page);
         e->setGeometry(place);
@@ -224,9 +214,9 @@ void ScoreWindow::BuildLimitPages() {
 
     QWidget* tab51 = AddPage(PageControl15, "構面の骨格曲線");
     Label(tab51, "１階", 16, 23);
-    grid(61, tab51, {16, 39, 1131, 217}, {});
+    Grid(L.SkeletonCurves[ST_1F], tab51, {16, 39, 1131, 217}, {});
     Label(tab51, "2階", 16, 279);
-    grid(62, tab51, {16, 295, 1131, 217}, {});
+    Grid(L.SkeletonCurves[ST_2F], tab51, {16, 295, 1131, 217}, {});
     Heading(tab51, "要素の骨格曲線", {472, 20, 326, 21});
     Heading(tab51, "構面の骨格曲線", {798, 20, 326, 21});
     Heading(tab51, "要素の骨格曲線", {472, 275, 326, 21});
@@ -234,9 +224,9 @@ void ScoreWindow::BuildLimitPages() {
 
     QWidget* tab52 = AddPage(PageControl15, "層の荷重変形曲線");
     Label(tab52, "１階", 24, 31);
-    grid(63, tab52, {24, 47, 1131, 217}, {});
+    Grid(L.LoadDeformationCurves[ST_1F], tab52, {24, 47, 1131, 217}, {});
     Label(tab52, "2階", 24, 279);
-    grid(64, tab52, {24, 295, 1131, 217}, {});
+    Grid(L.LoadDeformationCurves[ST_2F], tab52, {24, 295, 1131, 217}, {});
     Heading(tab52, "ねじれ補正", {220, 28, 326, 21});
     Heading(tab52, "1階の荷重変形曲線", {546, 28, 326, 21});
     Heading(tab52, "ねじれ補正", {220, 276, 326, 21});
@@ -244,13 +234,13 @@ void ScoreWindow::BuildLimitPages() {
 
     QWidget* tab53 = AddPage(PageControl15, "制震なし応答（平屋・建物）");
     Label(tab53, "X方向", 77, 15);
-    grid(65, tab53, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
+    Grid(L.OneStoreyResponse[DIR_X], tab53, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
     Button[0] = Heading(tab53, "評点（X方向）", {77, 491, 132, 22});
     Label(tab53, "1/30Rad時Qs/Qns=", 217, 493);
     edit(1, tab53, {357, 492, 67, 21}, 13);
     edit(2, tab53, {422, 492, 67, 21}, 13);
     Label(tab53, "Y方向", 650, 19);
-    grid(66, tab53, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
+    Grid(L.OneStoreyResponse[DIR_Y], tab53, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
     Button[1] = Heading(tab53, "評点（Y方向）", {647, 495, 132, 22});
     Label(tab53, "1/30Rad時Qs/Qns=", 787, 501);
     edit(3, tab53, {926, 496, 67, 21}, 13);
@@ -258,46 +248,47 @@ void ScoreWindow::BuildLimitPages() {
 
     QWidget* tab54 = AddPage(PageControl15, "制震なし応答（2階建・建物）");
     Label(tab54, "X方向", 22, 19);
-    grid(67, tab54, {19, 36, 582, 557}, {190, 74, 73, 75, 73, 70}, 145);
-    grid(69, tab54, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56});
+    Grid(L.TwoStoreyResponse[DIR_X], tab54, {19, 36, 582, 557}, {190, 74, 73, 75, 73, 70}, 145);
+    Grid(L.TwoStoreyChecks[DIR_X], tab54, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56});
     Label(tab54, "Y方向", 646, 19);
-    grid(68, tab54, {646, 36, 582, 557}, {199, 72, 70, 73, 69, 67}, 145);
-    grid(70, tab54, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54});
+    Grid(L.TwoStoreyResponse[DIR_Y], tab54, {646, 36, 582, 557}, {199, 72, 70, 73, 69, 67}, 145);
+    Grid(L.TwoStoreyChecks[DIR_Y], tab54, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54});
 
     QWidget* tab55 = AddPage(PageControl15, "制震応答（平屋・制震補強）");
     Label(tab55, "平屋・X方向", 62, 38);
-    grid(71, tab55, {62, 54, 299, 424}, {184, 88}, 150);
+    Grid(L.DampedOneStoreyResponse[DIR_X], tab55, {62, 54, 299, 424}, {184, 88}, 150);
     Label(tab55, "制震装置・X方向", 383, 38);
-    grid(72, tab55, {381, 54, 253, 145}, {148, 97});
+    Grid(L.DampedOneStoreyDevices[DIR_X], tab55, {381, 54, 253, 145}, {148, 97});
     Button[2] = Heading(tab55, "評点（X方向）", {62, 481, 185, 22});
     edit(5, tab55, {247, 481, 70, 21}, 13);
     edit(6, tab55, {318, 481, 42, 21}, 13);
     Label(tab55, "平屋・Y方向", 672, 38);
-    grid(73, tab55, {669, 54, 299, 424}, {192, 79}, 150);
+    Grid(L.DampedOneStoreyResponse[DIR_Y], tab55, {669, 54, 299, 424}, {192, 79}, 150);
     Label(tab55, "制震装置・Y方向", 999, 38);
-    TextGridView* g74 = grid(74, tab55, {999, 54, 253, 145}, {147, 97});
-    g74->setRowHeight(2, 25);
-    connect(g74->Model(), &QAbstractItemModel::modelReset, g74, [g74] { g74->setRowHeight(2, 25); });
+    TextGridView* devicesY = Grid(L.DampedOneStoreyDevices[DIR_Y], tab55, {999, 54, 253, 145}, {147, 97});
+    devicesY->setRowHeight(2, 25);
+    connect(devicesY->Model(), &QAbstractItemModel::modelReset, devicesY,
+            [devicesY] { devicesY->setRowHeight(2, 25); });
     Button[3] = Heading(tab55, "評点（Y方向）", {671, 481, 192, 22});
     edit(7, tab55, {863, 481, 65, 21}, 13);
     edit(8, tab55, {929, 481, 42, 21}, 13);
 
     QWidget* tab56 = AddPage(PageControl15, "制震応答（2階建・制震補強）");
     Label(tab56, "[建物+制震]・X方向", 31, 38);
-    grid(75, tab56, {31, 55, 306, 538}, {189, 90}, 145);
+    Grid(L.DampedTwoStoreyResponse[DIR_X], tab56, {31, 55, 306, 538}, {189, 90}, 145);
     Label(tab56, "建物（制震なし） heq", 367, 39);
-    grid(76, tab56, {367, 55, 237, 330}, {}, 105);
+    Grid(L.UndampedBuildingDamping[DIR_X], tab56, {367, 55, 237, 330}, {}, 105);
     Label(tab56, "制震装置・X方向", 367, 397);
-    grid(77, tab56, {367, 413, 237, 180}, {135, 92});
-    grid(78, tab56, {31, 609, 578, 64}, {}, 59);
+    Grid(L.DampedTwoStoreyDevices[DIR_X], tab56, {367, 413, 237, 180}, {135, 92});
+    Grid(L.DampedTwoStoreyChecks[DIR_X], tab56, {31, 609, 578, 64}, {}, 59);
     Label(tab56, "[建物+制震]・Y方向", 643, 38);
-    grid(79, tab56, {646, 55, 317, 538}, {203, 85}, 145);
+    Grid(L.DampedTwoStoreyResponse[DIR_Y], tab56, {646, 55, 317, 538}, {203, 85}, 145);
     Label(tab56, "各制震装置", 655, 283);
     Label(tab56, "建物（制震なし） heq", 987, 39);
-    grid(80, tab56, {987, 55, 237, 330}, {}, 105);
+    Grid(L.UndampedBuildingDamping[DIR_Y], tab56, {987, 55, 237, 330}, {}, 105);
     Label(tab56, "制震装置・Y方向", 987, 397);
-    grid(81, tab56, {987, 413, 237, 179}, {144, 84});
-    grid(82, tab56, {646, 609, 578, 64}, {}, 59);
+    Grid(L.DampedTwoStoreyDevices[DIR_Y], tab56, {987, 413, 237, 179}, {144, 84});
+    Grid(L.DampedTwoStoreyChecks[DIR_Y], tab56, {646, 609, 578, 64}, {}, 59);
     Label(tab56, "（参考）", 1289, 39);
     Label(tab56, "m1：", 1290, 60, 16);
     edit(9, tab56, {1325, 60, 97, 23}, 15);
@@ -357,23 +348,28 @@ void ScoreWindow::WheelTurned(int delta) {
 void ScoreWindow::ShowResults() {
     for (TextGridView* grid : findChildren<TextGridView*>()) grid->Refresh();
     const LimitResults& L = project_.Limit;
-    for (int e = 0; e < 10; ++e)
-        if (!L.EditText[e + 1].empty() || e < 8) Edit[e]->setText(QString::fromStdString(L.EditText[e + 1]));
-    // The verdict edits show their judgement in colour.
-    const std::pair<int, JudgementColour> verdicts[] = {
-        {2, L.Edit2Color}, {4, L.Edit4Color}, {6, L.Edit6Color}, {8, L.Edit8Color}};
-    for (const auto& [e, colour] : verdicts) {
-        QPalette palette = Edit[e - 1]->palette();
-        palette.setColor(QPalette::Base, colour == JudgementColour::Lime     ? clLime
-                                         : colour == JudgementColour::Yellow ? clYellow
-                                                                        : clWhite);
-        Edit[e - 1]->setPalette(palette);
-    }
-    // The run names the score buttons and enables those it wrote a score for.
+    // The score buttons in layout order, each with its score and verdict edits:
+    // without damping devices X and Y, then with them X and Y.
+    const std::array<const ResponseScore*, 4> scores = {&L.OneStoreyScore[DIR_X], &L.OneStoreyScore[DIR_Y],
+                                                        &L.DampedOneStoreyScore[DIR_X], &L.DampedOneStoreyScore[DIR_Y]};
     for (int b = 0; b < 4; ++b) {
-        if (!L.Button[b + 1].Caption.empty()) Button[b]->setText(QString::fromStdString(L.Button[b + 1].Caption));
-        if (L.Button[b + 1].Enabled) state_.ButtonEnabled[b] = true;
+        const ResponseScore& score = *scores[b];
+        QLineEdit* verdict = Edit[2 * b + 1];
+        Edit[2 * b]->setText(QString::fromStdString(score.Score));
+        verdict->setText(QString::fromStdString(score.Verdict));
+        // The verdict shows its judgement in colour.
+        QPalette palette = verdict->palette();
+        palette.setColor(QPalette::Base, score.Colour == JudgementColour::Lime     ? clLime
+                                         : score.Colour == JudgementColour::Yellow ? clYellow
+                                                                                   : clWhite);
+        verdict->setPalette(palette);
+        // The run names the score buttons and enables those it wrote a score for.
+        if (!score.Button.Caption.empty()) Button[b]->setText(QString::fromStdString(score.Button.Caption));
+        if (score.Button.Enabled) state_.ButtonEnabled[b] = true;
     }
+    // The mass edits keep their design text until a two-storey run writes them.
+    for (StoreyNo st : {ST_1F, ST_2F})
+        if (!L.TwoStoreyMassTexts[st].empty()) Edit[8 + st]->setText(QString::fromStdString(L.TwoStoreyMassTexts[st]));
     ApplyState();
     for (auto& storey : PaintBoxes)
         for (PaintBox* box : storey) box->update();

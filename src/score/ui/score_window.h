@@ -62,12 +62,16 @@ public:
     // [storey][plan]: the scroll boxes and paint boxes of the eccentricity pages.
     std::array<std::array<QScrollArea*, 3>, 2> ScrollBox{};
     std::array<std::array<PaintBox*, 3>, 2> PaintBoxes{};
-    TextGridView *StringGrid1, *StringGrid2, *FeTableGrid, *AverageFloorMagnificationGrid, *Art88ScoreGrid, *StringGrid13, *StringGrid23;
+    TextGridView *StringGrid1, *StringGrid2, *FeTableGrid, *AverageFloorMagnificationGrid, *Art88ScoreGrid;
+    PerStorey<TextGridView*> GravityCentreGrids{};
     TextGridView *RequiredAreaRectGrid, *ShapeFactorSideGrid, *FloorLoadFactorGrid, *ShapeFactorGrid, *RequiredStrengthByFloorLoadGrid, *SnowLoadGrid,
         *SelfWeightGrid, *PeriodRtGrid, *RequiredStrengthByArt88Grid;
-    std::array<TextGridView*, 22> LimitGrids{};  // StringGrid61..82
-    std::array<QPushButton*, 4> Button{};         // Button1..4
-    std::array<QLineEdit*, 10> Edit{};            // Edit1..10
+    // The score buttons of the one-storey responses: without damping devices
+    // X and Y, then with them X and Y.
+    std::array<QPushButton*, 4> Button{};
+    // The score and verdict edits of each score button in turn, then the
+    // masses m1 and m2 of the two-storey response.
+    std::array<QLineEdit*, 10> Edit{};
 
 protected:
     void showEvent(QShowEvent* event) override;

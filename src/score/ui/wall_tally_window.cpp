@@ -34,9 +34,9 @@ WallTallyWindow::WallTallyWindow(Project& project, QWidget* parent) : QWidget(pa
     auto* tab2 = new QWidget;
     PageControl1->addTab(tab1, " 1F 耐力剛性集計");
     PageControl1->addTab(tab2, " 2F耐力剛性集計 ");
-    StringGrid11 = TallyGrid(project.WallTally.StringGrid11, tab1, 945,
+    StringGrid11 = TallyGrid(project.WallTally.Tallies[ST_1F], tab1, 945,
                              {34, 39, 46, 47, 42, 67, 41, 43, 42, 42, 41, 42, 40, 43, 44, 45, 44, 44, 43, 44, 45, 46, 43, 45, 42});
-    StringGrid21 = TallyGrid(project.WallTally.StringGrid21, tab2, 950,
+    StringGrid21 = TallyGrid(project.WallTally.Tallies[ST_2F], tab2, 950,
                              {34, 38, 45, 51, 40, 65, 48, 43, 42, 42, 41, 42, 40, 43, 45, 44, 44, 44, 43, 44, 45, 46, 43, 45, 42});
 }
 

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(LimitSheetJobs, LongSkeletonTablesGoOnToLabelledFurtherPages) {
-    Fill(project->Limit.StringGrid61, 17, 219);  // 218 rows below the titles
+    Fill(project->Limit.SkeletonCurves[ST_1F], 17, 219);  // 218 rows below the titles
     project->Snow = SnowCase::Snow;
     const auto pages = Print({SheetKind::SkeletonCurves, ST_1F}, 290);
     ASSERT_EQ(pages.size(), 8u);
@@ -86,16 +86,16 @@ TEST_F(LimitSheetJobs, LongSkeletonTablesGoOnToLabelledFurtherPages) {
 }
 
 TEST_F(LimitSheetJobs, EachStoreyPagesByItsOwnGrid) {
-    Fill(project->Limit.StringGrid61, 17, 5);
-    Fill(project->Limit.StringGrid62, 17, 33);
+    Fill(project->Limit.SkeletonCurves[ST_1F], 17, 5);
+    Fill(project->Limit.SkeletonCurves[ST_2F], 17, 33);
     auto pages = Print({SheetKind::SkeletonCurves, ST_2F}, 290);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Has(pages[0], "2階の骨格曲線（雪なし）", 260, 120));
     EXPECT_TRUE(Has(pages[1], "（　2F骨-2　）", 3000, 120));
     EXPECT_TRUE(Has(pages[1], "c0r32", 180, 360));
 
-    Fill(project->Limit.StringGrid63, 13, 64);  // 63 rows
-    Fill(project->Limit.StringGrid64, 13, 3);
+    Fill(project->Limit.LoadDeformationCurves[ST_1F], 13, 64);  // 63 rows
+    Fill(project->Limit.LoadDeformationCurves[ST_2F], 13, 3);
     pages = Print({SheetKind::LoadDeformationCurves, ST_1F}, 290);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_TRUE(Has(pages[0], "1階の荷重変形曲線（雪なし）", 260, 120));
@@ -107,9 +107,9 @@ TEST_F(LimitSheetJobs, EachStoreyPagesByItsOwnGrid) {
 }
 
 TEST_F(LimitSheetJobs, ResponseSheetsAreOnePortraitPageTitledByTheLoadCase) {
-    Fill(project->Limit.StringGrid66, 6, 21);
-    project->Limit.EditText[3] = "0.87";
-    project->Limit.EditText[4] = "NG";
+    Fill(project->Limit.OneStoreyResponse[DIR_Y], 6, 21);
+    project->Limit.OneStoreyScore[DIR_Y].Score = "0.87";
+    project->Limit.OneStoreyScore[DIR_Y].Verdict = "NG";
     const struct {
         SheetId sheet;
         SnowCase snow;
@@ -138,18 +138,18 @@ TEST_F(LimitSheetJobs, ResponseSheetsAreOnePortraitPageTitledByTheLoadCase) {
 
 TEST_F(LimitSheetJobs, DampedSheetsAreOnePortraitPageEach) {
     LimitResults& r = project->Limit;
-    Fill(r.StringGrid71, 2, 22);
-    Fill(r.StringGrid72, 2, 4);
-    Fill(r.StringGrid73, 2, 22);
-    Fill(r.StringGrid74, 2, 4);
-    Fill(r.StringGrid75, 2, 34);
-    Fill(r.StringGrid76, 2, 16);
-    Fill(r.StringGrid77, 2, 7);
-    Fill(r.StringGrid78, 8, 3);
-    r.EditText[5] = "1.10";
-    r.EditText[6] = "OK";
-    r.EditText[7] = "0.95";
-    r.EditText[8] = "NG";
+    Fill(r.DampedOneStoreyResponse[DIR_X], 2, 22);
+    Fill(r.DampedOneStoreyDevices[DIR_X], 2, 4);
+    Fill(r.DampedOneStoreyResponse[DIR_Y], 2, 22);
+    Fill(r.DampedOneStoreyDevices[DIR_Y], 2, 4);
+    Fill(r.DampedTwoStoreyResponse[DIR_X], 2, 34);
+    Fill(r.UndampedBuildingDamping[DIR_X], 2, 16);
+    Fill(r.DampedTwoStoreyDevices[DIR_X], 2, 7);
+    Fill(r.DampedTwoStoreyChecks[DIR_X], 8, 3);
+    r.DampedOneStoreyScore[DIR_X].Score = "1.10";
+    r.DampedOneStoreyScore[DIR_X].Verdict = "OK";
+    r.DampedOneStoreyScore[DIR_Y].Score = "0.95";
+    r.DampedOneStoreyScore[DIR_Y].Verdict = "NG";
     project->Snow = SnowCase::Snow;
     QTemporaryDir temp;
     QString dir = qEnvironmentVariable("ZM_RENDER_DIR");

@@ -52,9 +52,9 @@ const std::string kDate = "2026/3/05 pm 02:07:09";
 // rows at 4100 + 60 j on page 1 and 350 + 60 (j - 10) on page 2.
 TEST(ScoreSheetPrint, SecondStoreyGravityTableContinuesOnAFramedSecondPage) {
     auto p = Named();
-    p->Score.StringGrid23 = TextGrid(17, 25);
-    p->Score.StringGrid23.Cells(0, 0) = "No";
-    for (int j = 1; j <= 15; ++j) p->Score.StringGrid23.Cells(j, 0) = "A2-" + std::to_string(j);
+    p->Score.GravityCentreGrids[ST_2F] = TextGrid(17, 25);
+    p->Score.GravityCentreGrids[ST_2F].Cells(0, 0) = "No";
+    for (int j = 1; j <= 15; ++j) p->Score.GravityCentreGrids[ST_2F].Cells(j, 0) = "A2-" + std::to_string(j);
     const auto pages = PrintPages(*p, {SheetKind::GravityCentre, ST_2F});
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Has(pages[0], "A2-1", 260, 4160));
@@ -71,9 +71,9 @@ TEST(ScoreSheetPrint, SecondStoreyGravityTableContinuesOnAFramedSecondPage) {
 TEST(ScoreSheetPrint, GravityTableOfNineRectanglesIsOnePageAndTenGiveALabelOnlySecondPage) {
     for (int rects : {9, 10}) {
         auto p = Named();
-        p->Score.StringGrid13 = TextGrid(rects + 2, 25);
-        p->Score.StringGrid13.Cells(0, 0) = "No";
-        for (int j = 1; j <= rects; ++j) p->Score.StringGrid13.Cells(j, 0) = "A1-" + std::to_string(j);
+        p->Score.GravityCentreGrids[ST_1F] = TextGrid(rects + 2, 25);
+        p->Score.GravityCentreGrids[ST_1F].Cells(0, 0) = "No";
+        for (int j = 1; j <= rects; ++j) p->Score.GravityCentreGrids[ST_1F].Cells(j, 0) = "A1-" + std::to_string(j);
         const auto pages = PrintPages(*p, {SheetKind::GravityCentre, ST_1F});
         ASSERT_EQ(pages.size(), rects == 9 ? 1u : 2u) << rects;
         EXPECT_TRUE(Has(pages[0], "A1-" + std::to_string(rects), 260, 4100 + 50 * rects)) << rects;

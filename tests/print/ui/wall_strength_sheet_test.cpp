@@ -66,7 +66,7 @@ TEST_P(WallStrengthPaging, EveryRowOnItsPageAndLine) {
     const PagingCase& pc = GetParam();
     auto p = std::make_unique<Project>();
     p->ItemControls.Edit(2) = "試験";
-    p->WallTally.StringGrid11 = TallyGrid(pc.body, pc.emptyRow);
+    p->WallTally.Tallies[ST_1F] = TallyGrid(pc.body, pc.emptyRow);
     TextRecordingTarget target(288);
     PrintWallStrength(target, *p, ST_1F);
     ASSERT_EQ(target.jobs.size(), 1u);
@@ -135,8 +135,8 @@ TEST(WallStrengthSheet, TitlesByStoreyAndSnowCase) {
         auto p = std::make_unique<Project>();
         p->Snow = c.snow;
         // Each storey prints its own grid.
-        p->WallTally.StringGrid11 = TallyGrid(1, 0);
-        p->WallTally.StringGrid21 = TallyGrid(2, 0);
+        p->WallTally.Tallies[ST_1F] = TallyGrid(1, 0);
+        p->WallTally.Tallies[ST_2F] = TallyGrid(2, 0);
         TextRecordingTarget target(288);
         PrintWallStrength(target, *p, c.storey);
         ASSERT_EQ(target.jobs.size(), 1u);
@@ -152,7 +152,7 @@ TEST(WallStrengthSheet, WideTextIsNotShortened) {
     auto p = std::make_unique<Project>();
     TextGrid g = TallyGrid(1, 0);
     g.Cells(4, 1) = "とても長いタイプ名の壁";
-    p->WallTally.StringGrid11 = g;
+    p->WallTally.Tallies[ST_1F] = g;
     TextRecordingTarget target(288);
     PrintWallStrength(target, *p, ST_1F);
     const Texts& texts = target.jobs.at(0);
@@ -170,7 +170,7 @@ TEST(WallStrengthSheet, PdfPagesAndPlacement) {
     } cases[] = {{52, 1}, {53, 2}, {208, 4}, {209, 5}, {300, 6}};
     for (const auto& c : cases) {
         auto p = std::make_unique<Project>();
-        p->WallTally.StringGrid11 = TallyGrid(c.body, 0);
+        p->WallTally.Tallies[ST_1F] = TallyGrid(c.body, 0);
         const QString pdf = dir.filePath(QString("ws%1.pdf").arg(c.body));
         PdfFileTarget target(pdf.toStdString(), kLandscapeUnitScaleDpi);
         PrintWallStrength(target, *p, ST_1F);

@@ -76,8 +76,8 @@ TEST(ScoreWindowTest, TheRunsButtonsAndEditsShowWhatItWrote) {
     ScoreWindow form(*p);
     form.Activated();
     ASSERT_FALSE(form.Button[0]->isEnabled());
-    p->Limit.Button[1] = {"評点(X方向)", true};
-    p->Limit.EditText[1] = "1.05";
+    p->Limit.OneStoreyScore[DIR_X].Button = {"評点(X方向)", true};
+    p->Limit.OneStoreyScore[DIR_X].Score = "1.05";
     form.ShowResults();
     EXPECT_TRUE(form.Button[0]->isEnabled());
     EXPECT_FALSE(form.Button[1]->isEnabled());
@@ -91,9 +91,9 @@ TEST(ScoreWindowTest, TheVerdictEditsShowTheirColours) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = 1;
     ScoreWindow form(*p);
-    p->Limit.Edit2Color = JudgementColour::Yellow;
-    p->Limit.Edit6Color = JudgementColour::Lime;
-    p->Limit.Edit8Color = JudgementColour::Yellow;
+    p->Limit.OneStoreyScore[DIR_X].Colour = JudgementColour::Yellow;
+    p->Limit.DampedOneStoreyScore[DIR_X].Colour = JudgementColour::Lime;
+    p->Limit.DampedOneStoreyScore[DIR_Y].Colour = JudgementColour::Yellow;
     form.ShowResults();
     auto base = [&](int e) { return form.Edit[e - 1]->palette().color(QPalette::Base); };
     EXPECT_EQ(base(2), clYellow);
@@ -126,8 +126,8 @@ TEST(ScoreWindowTest, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     ASSERT_GT(p->Score.PossessedStrength[SD_1F_X], 0);
     const ScoreResults fes = p->Score;
     const LimitResults limit = p->Limit;
-    ASSERT_GT(p->Score.StringGrid13.ColCount(), 2);
-    ASSERT_NE(p->Score.StringGrid13.Cells(1, 0), "");
+    ASSERT_GT(p->Score.GravityCentreGrids[ST_1F].ColCount(), 2);
+    ASSERT_NE(p->Score.GravityCentreGrids[ST_1F].Cells(1, 0), "");
 
     QMdiArea area;
     area.resize(1700, 900);
@@ -157,20 +157,21 @@ TEST(ScoreWindowTest, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     QApplication::processEvents();
     EXPECT_TRUE(p->Score == fes);
     // The grid a view focuses first takes that cell as its selected one; its texts stay.
-    for (auto grid : {&LimitResults::StringGrid61, &LimitResults::StringGrid62, &LimitResults::StringGrid63,
-                      &LimitResults::StringGrid64, &LimitResults::StringGrid65, &LimitResults::StringGrid66,
-                      &LimitResults::StringGrid67, &LimitResults::StringGrid68, &LimitResults::StringGrid69,
-                      &LimitResults::StringGrid70}) {
-        TextGrid shown = p->Limit.*grid;
-        shown.Select(-1, -1);
-        TextGrid left = limit.*grid;
-        left.Select(-1, -1);
-        EXPECT_TRUE(shown == left);
-    }
-    EXPECT_GT(limit.StringGrid61.ColCount(), 0);
-    EXPECT_TRUE(p->Limit.EditText == limit.EditText);
-    EXPECT_TRUE(p->Limit.Button == limit.Button);
-    EXPECT_EQ(form->StringGrid13->CellText(1, 0), QString::fromStdString(fes.StringGrid13.Cells(1, 0)));
+    for (auto grids : {&LimitResults::SkeletonCurves, &LimitResults::LoadDeformationCurves, &LimitResults::OneStoreyResponse,
+                       &LimitResults::TwoStoreyResponse, &LimitResults::TwoStoreyChecks})
+        for (int key : {0, 1}) {
+            TextGrid shown = (p->Limit.*grids)[key];
+            shown.Select(-1, -1);
+            TextGrid left = (limit.*grids)[key];
+            left.Select(-1, -1);
+            EXPECT_TRUE(shown == left);
+        }
+    EXPECT_GT(limit.SkeletonCurves[ST_1F].ColCount(), 0);
+    EXPECT_TRUE(p->Limit.OneStoreyScore == limit.OneStoreyScore);
+    EXPECT_TRUE(p->Limit.DampedOneStoreyScore == limit.DampedOneStoreyScore);
+    EXPECT_TRUE(p->Limit.TwoStoreyMassTexts == limit.TwoStoreyMassTexts);
+    EXPECT_EQ(form->GravityCentreGrids[ST_1F]->CellText(1, 0),
+              QString::fromStdString(fes.GravityCentreGrids[ST_1F].Cells(1, 0)));
 }
 
 TEST(ScoreWindowTest, TheWheelScrollsTheShownPlanOfBothStoreys) {
@@ -205,8 +206,8 @@ TEST(WallTallyWindowTest, ShowNamesThePagesAndKeepsTheTallies) {
     auto p = std::make_unique<Project>();
     p->Snow = SnowCase::Snow;
     p->Damping = DampingMode::With;
-    p->WallTally.StringGrid11 = TextGrid(25, 3, 0, 1);
-    p->WallTally.StringGrid11.Cells(2, 1) = "Y3.00";
+    p->WallTally.Tallies[ST_1F] = TextGrid(25, 3, 0, 1);
+    p->WallTally.Tallies[ST_1F].Cells(2, 1) = "Y3.00";
     p->WallRowCount_1F_X = 0;
     WallTallyWindow form(*p);
     form.show();
@@ -214,7 +215,7 @@ TEST(WallTallyWindowTest, ShowNamesThePagesAndKeepsTheTallies) {
     EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "1階耐力剛性（積雪時・制震あり）");
     EXPECT_EQ(form.PageControl1->tabText(1).toStdString(), "2階耐力剛性（積雪時・制震あり）");
     EXPECT_EQ(form.StringGrid11->CellText(2, 1), "Y3.00");
-    EXPECT_EQ(p->WallTally.StringGrid11.RowCount(), 3);
+    EXPECT_EQ(p->WallTally.Tallies[ST_1F].RowCount(), 3);
 }
 
 // Open a fixture, check the input, choose the score and start: the score
@@ -246,7 +247,8 @@ TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     EXPECT_EQ(main.MdiArea->currentSubWindow()->widget(), &fes);
     EXPECT_NE(fes.StringGrid1->CellText(4, 8), "");
     EXPECT_EQ(fes.StringGrid1->CellText(4, 8).toStdString(), project->Score.FloorLoadScoreGrid.Cells(4, 8));
-    EXPECT_EQ(fes.StringGrid13->CellText(1, 15).toStdString(), project->Score.StringGrid13.Cells(1, 15));
+    EXPECT_EQ(fes.GravityCentreGrids[ST_1F]->CellText(1, 15).toStdString(),
+              project->Score.GravityCentreGrids[ST_1F].Cells(1, 15));
     EXPECT_GT(fes.StringGrid2->model()->rowCount(), 0);
     EXPECT_EQ(fes.PageControl14->tabText(1).toStdString(), "保有耐力評点（雪なし）");
     EXPECT_TRUE(fes.PageControl10->isTabVisible(ScoreWindow::TabSheet20));
