@@ -1,10 +1,10 @@
 #include "app/step_printers.h"
 
-#include "limit/limit_steps.h"
+#include "limit/limit_printers.h"
 #include "model/step_ids.h"
-#include "nvalue/nvalue_steps.h"
-#include "score/eccentricity_steps.h"
-#include "score/score_steps.h"
+#include "nvalue/nvalue_printers.h"
+#include "score/eccentricity_printers.h"
+#include "score/score_printers.h"
 
 namespace {
 

@@ -186,8 +186,8 @@ struct Project {
     WallRowTable WallRows_1F_X, WallRows_1F_Y, WallRows_2F_X, WallRows_2F_Y;
     std::int32_t WallRowCount_1F_X = 0, WallRowCount_1F_Y = 0;
     std::int32_t WallRowCount_2F_X = 0, WallRowCount_2F_Y = 0;
-    // What the rows of each storey were built from; none while a storey's
-    // rows are not built (cleared, or the build failed).
+    // What the rows of each storey were built from; none while a storey has
+    // no rows (cleared, or the build failed).
     Table<std::optional<WallRowInputs>, ST_1F, ST_2F> WallRowsBuiltFrom;
     // The damping-device types (bit k for Dk) whose values the build of each
     // storey's rows put into UserElementStrength/UserElementStiffness; rows

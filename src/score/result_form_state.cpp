@@ -2,7 +2,7 @@
 
 namespace {
 
-// Index of TabSheet53..56 in ScoreWindowState::ResponsePages.
+// The response pages in ScoreWindowState::ResponsePages.
 constexpr int kOneStorey = 0, kTwoStorey = 1, kOneStoreyDamped = 2, kTwoStoreyDamped = 3;
 
 void ShowOnly(ScoreWindowState& s, std::initializer_list<int> pages) {

@@ -9,11 +9,19 @@
 #include "model/run_modes.h"
 
 struct ScoreWindowState {
-    bool SecondStoreyPages = true;                       // TabSheet20..23 (TabSheet10..13 always show)
-    std::array<bool, 4> ResponsePages{true, true, true, true};  // TabSheet53..56
-    std::array<bool, 4> ButtonEnabled{true, true, true, true};  // Button1..4
-    std::array<bool, 10> EditEnabled{true, true, true, true, true, true, true, true, true, true};  // Edit1..10
-    // TabSheet31, TabSheet32, TabSheet41, TabSheet42.
+    // The second storey's eccentricity page (the first storey's always shows).
+    bool SecondStoreyPages = true;
+    // The limit-strength response pages: without damping devices one-storey
+    // and two-storey, then with them one-storey and two-storey.
+    std::array<bool, 4> ResponsePages{true, true, true, true};
+    // The score buttons of the one-storey responses: without damping devices
+    // X and Y, then with them X and Y.
+    std::array<bool, 4> ButtonEnabled{true, true, true, true};
+    // The score and verdict edits of each score button in turn, then the
+    // masses m1 and m2 of the two-storey response with damping devices.
+    std::array<bool, 10> EditEnabled{true, true, true, true, true, true, true, true, true, true};
+    // The captions of the required-strength pages (floor load, Article 88),
+    // then of the stiffness-ratio page and the score page.
     std::array<std::string, 4> Captions{"床均し荷重法", "令８８条法", "剛性率・床倍率", "保有評点"};
     bool operator==(const ScoreWindowState&) const = default;
 };

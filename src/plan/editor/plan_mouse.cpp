@@ -26,7 +26,7 @@ using Point = std::array<std::int32_t, 2>;
 // How a segment tool's grade is chosen.
 enum class GradeRule {
     List,         // item + 1 of the grade list box
-    Opening,      // the first three items of ListBox5 give 1..3
+    Opening,      // the first three items of the opening's deterioration list give 1..3
     Orientation,  // braces: the direction drawn when surveyed, else 3
     TipSide,      // gable walls: 1 when the press point is the first end
     Keep,         // not written: the slot keeps its grade

@@ -8,20 +8,20 @@
 
 #include "plan/elements/element_lists.h"
 
-// The twenty tool buttons in the order SpeedButton1..10, 14, 51..59, which is
-// the order of PlanTool after None.
+// The layout numbers of the twenty tool buttons, in the order of PlanTool
+// after None.
 constexpr int kToolCount = 20;
 inline constexpr std::array<int, kToolCount> kToolButtonNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                                 14, 51, 52, 53, 54, 55, 56, 57, 58, 59};
 constexpr int ToolIndex(PlanTool tool) { return int(tool) - 1; }
 constexpr PlanTool ToolAt(int index) { return PlanTool(index + 1); }
 
-// The twenty-two tool list boxes: ListBox1..12, 14, 51..59 (ListBox13 is the
-// sheet list, no tool).
+// The twenty-two list boxes of the tools, by their layout numbers (number 13
+// is the sheet list, which belongs to no tool).
 constexpr int kListBoxCount = 22;
 inline constexpr std::array<int, kListBoxCount> kToolListBoxNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                                                     12, 14, 51, 52, 53, 54, 55, 56, 57, 58, 59};
-// Index into kToolListBoxNumbers of ListBox<number>.
+// Index into kToolListBoxNumbers of the list box with that layout number.
 int ListBoxIndex(int number);
 
 // clBtnFace for a closed list box, clWindow or clWhite for an opened one.
@@ -40,8 +40,8 @@ struct PlanToolState {
     bool operator==(const PlanToolState&) const = default;
 };
 
-// What a sheet pick does to RadioButton2 ("方向調査-未"); setting it clears
-// RadioButton1.
+// What a sheet pick does to the brace radio button "方向調査-未"; setting it
+// clears "方向調査-済".
 enum class RadioSetting { Keep, Set, Clear };
 
 // Every tool up and disabled, every list box closed: the state a direct tab

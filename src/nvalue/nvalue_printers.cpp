@@ -1,4 +1,4 @@
-#include "nvalue/nvalue_steps.h"
+#include "nvalue/nvalue_printers.h"
 
 #include "model/project_data.h"
 #include "model/result_sink.h"

@@ -1,4 +1,4 @@
-#include "score/eccentricity_steps.h"
+#include "score/eccentricity_printers.h"
 
 #include <string>
 #include <vector>
@@ -55,66 +55,15 @@ void LineValuesBothWays(const Project& p, ResultSink& sink, StoreyNo st, const c
                    v.*(dir == DIR_X ? xa : ya), v.*(dir == DIR_X ? xb : yb), bPattern);
 }
 
-// Coordinates (m) and stiffness x coordinate per line, and the
-// dimension-line positions and labels.
-void PrintRigidityLines(const Project& p, ResultSink& sink, StoreyNo st) {
-    using V = RigidityLineValuesType;
-    LineValuesBothWays(p, sink, st, "RigidityLines", p.Score.RigidityLineValues[st], &V::XLineCoordinate,
-                       &V::YLineCoordinate, &V::XLineProduct, &V::YLineProduct, "0");
-    const RigiditySheetDataType& s = p.Score.RigiditySheetData[st];
-    for (Direction dir : {DIR_X, DIR_Y}) {
-        Rows rows;
-        for (int k = 1; k <= (dir == DIR_X ? 208 : 128); ++k) {
-            const int pos = dir == DIR_X ? s.XLinePositions[k] : s.YLinePositions[k];
-            if (pos == 0) break;
-            rows.push_back({IntToStr(k), IntToStr(pos), dir == DIR_X ? s.XLineTexts[k] : s.YLineTexts[k]});
-        }
-        RowsTable(sink, Named("RigiditySheetData", st, dir), 3, rows);
-    }
-}
-
-// Distances and torsion terms per line, and the dimension lines: position,
-// row or column, label text and label position.
-void PrintTorsionLines(const Project& p, ResultSink& sink, StoreyNo st) {
-    using V = TorsionLineValuesType;
-    LineValuesBothWays(p, sink, st, "TorsionLines", p.Score.TorsionLineValues[st], &V::XLineDistance, &V::YLineDistance,
-                       &V::XLineTorsion, &V::YLineTorsion, "0.00");
-    const TorsionSheetDataType& s = p.Score.TorsionSheetData[st];
-    Rows ys, xs;
-    for (int k = 0; k <= 128 && s.YLinePositions[k] != 0; ++k)
-        ys.push_back({IntToStr(k), IntToStr(s.YLinePositions[k]), IntToStr(s.YDimensionRows[k]), s.YLineTexts[k],
-                      IntToStr(s.YLabelX[k]), IntToStr(s.YLabelY[k])});
-    for (int k = 0; k <= 208 && s.XLinePositions[k] != 0; ++k)
-        xs.push_back({IntToStr(k), IntToStr(s.XLinePositions[k]), IntToStr(s.XDimensionColumns[k]), s.XLineTexts[k],
-                      IntToStr(s.XLabelX[k]), IntToStr(s.XLabelY[k])});
-    RowsTable(sink, Named("TorsionSheetData", st, DIR_X), 6, xs);
-    RowsTable(sink, Named("TorsionSheetData", st, DIR_Y), 6, ys);
-}
-
-void PrintEccentricity(const Project& p, ResultSink& sink, StoreyNo st) {
-    const ScoreResults& f = p.Score;
-    Point(sink, Named("GravityCentre", st), "Xg", "Yg", f.GravityCentre[st]);
-    Point(sink, Named("EccentricDistance", st), "ex", "ey", f.EccentricDistance[st]);
-    Point(sink, Named("ElasticRadius", st), "rex", "rey", f.ElasticRadius[st]);
-    for (Direction dir : {DIR_X, DIR_Y})
-        sink.Real(Named("EccentricityRatio", st, dir), f.EccentricityRatio[StoreyDirOf(st, dir)]);
-}
-
 constexpr StoreyDir kStoreyDirs[] = {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y};
+
+// A value of a storey and direction: "<name>.1F_X".
+std::string Dotted(const char* name, StoreyDir sd) {
+    return std::string(name) + "." + StoreySuffix(StoreyOf(sd)) + "_" + DirectionSuffix(DirectionOf(sd));
+}
 
 void PrintFactors(ResultSink& sink, const char* name, const PerStoreyDir<long double>& factors) {
     for (StoreyDir sd : kStoreyDirs) sink.Real(Named(name, sd), factors[sd]);
-}
-
-void PrintScores(const Project& p, ResultSink& sink) {
-    const ScoreResults& f = p.Score;
-    for (StoreyDir sd : kStoreyDirs)
-        sink.Real(std::string("Score.") + StoreySuffix(StoreyOf(sd)) + "_" + DirectionSuffix(DirectionOf(sd)),
-                  f.StoreyDirScore[sd]);
-    sink.Real("SuperstructureScore.X", f.SuperstructureScore[0]);
-    sink.Real("SuperstructureScore.Y", f.SuperstructureScore[1]);
-    sink.Real("SuperstructureScore", f.SuperstructureScore[2]);
-    sink.Value("ScoreText", f.ScoreText);
 }
 
 }  // namespace
@@ -129,8 +78,23 @@ void PrintPlanExtents(const StepId&, const Project& p, ResultSink& sink) {
     sink.Value("PlanExtentMinY_2F", IntToStr(f.PlanExtentMinY_2F));
 }
 
+// Coordinates (m) and stiffness x coordinate per line, and the
+// dimension-line positions and labels.
 void PrintRigidityCentreSheet(const StepId& step, const Project& p, ResultSink& sink) {
-    PrintRigidityLines(p, sink, step.storey);
+    using V = RigidityLineValuesType;
+    const StoreyNo st = step.storey;
+    LineValuesBothWays(p, sink, st, "RigidityLines", p.Score.RigidityLineValues[st], &V::XLineCoordinate,
+                       &V::YLineCoordinate, &V::XLineProduct, &V::YLineProduct, "0");
+    const RigiditySheetDataType& s = p.Score.RigiditySheetData[st];
+    for (Direction dir : {DIR_X, DIR_Y}) {
+        Rows rows;
+        for (int k = 1; k <= (dir == DIR_X ? 208 : 128); ++k) {
+            const int pos = dir == DIR_X ? s.XLinePositions[k] : s.YLinePositions[k];
+            if (pos == 0) break;
+            rows.push_back({IntToStr(k), IntToStr(pos), dir == DIR_X ? s.XLineTexts[k] : s.YLineTexts[k]});
+        }
+        RowsTable(sink, Named("RigiditySheetData", st, dir), 3, rows);
+    }
 }
 
 void PrintRigidityCentre(const StepId& step, const Project& p, ResultSink& sink) {
@@ -139,19 +103,39 @@ void PrintRigidityCentre(const StepId& step, const Project& p, ResultSink& sink)
     Point(sink, Named("RigidityCentrePx", st), p.Score.RigidityCentrePx[st]);
 }
 
+// Distances and torsion terms per line, and the dimension lines: position,
+// row or column, label text and label position.
 void PrintTorsionalRigidity(const StepId& step, const Project& p, ResultSink& sink) {
-    PrintTorsionLines(p, sink, step.storey);
+    using V = TorsionLineValuesType;
+    const StoreyNo st = step.storey;
+    LineValuesBothWays(p, sink, st, "TorsionLines", p.Score.TorsionLineValues[st], &V::XLineDistance, &V::YLineDistance,
+                       &V::XLineTorsion, &V::YLineTorsion, "0.00");
+    const TorsionSheetDataType& s = p.Score.TorsionSheetData[st];
+    Rows ys, xs;
+    for (int k = 0; k <= 128 && s.YLinePositions[k] != 0; ++k)
+        ys.push_back({IntToStr(k), IntToStr(s.YLinePositions[k]), IntToStr(s.YDimensionRows[k]), s.YLineTexts[k],
+                      IntToStr(s.YLabelX[k]), IntToStr(s.YLabelY[k])});
+    for (int k = 0; k <= 208 && s.XLinePositions[k] != 0; ++k)
+        xs.push_back({IntToStr(k), IntToStr(s.XLinePositions[k]), IntToStr(s.XDimensionColumns[k]), s.XLineTexts[k],
+                      IntToStr(s.XLabelX[k]), IntToStr(s.XLabelY[k])});
+    RowsTable(sink, Named("TorsionSheetData", st, DIR_X), 6, xs);
+    RowsTable(sink, Named("TorsionSheetData", st, DIR_Y), 6, ys);
 }
 
 void PrintEccentricityResults(const StepId& step, const Project& p, ResultSink& sink) {
-    PrintEccentricity(p, sink, step.storey);
+    const ScoreResults& f = p.Score;
+    const StoreyNo st = step.storey;
+    Point(sink, Named("GravityCentre", st), "Xg", "Yg", f.GravityCentre[st]);
+    Point(sink, Named("EccentricDistance", st), "ex", "ey", f.EccentricDistance[st]);
+    Point(sink, Named("ElasticRadius", st), "rex", "rey", f.ElasticRadius[st]);
+    for (Direction dir : {DIR_X, DIR_Y})
+        sink.Real(Named("EccentricityRatio", st, dir), f.EccentricityRatio[StoreyDirOf(st, dir)]);
 }
 
 void PrintGravityCentreTable(const StepId& step, const Project& p, ResultSink& sink) {
     const StoreyNo st = step.storey;
-                          sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23",
-                                    p.Score.GravityCentreGrids[st]);
-                          Point(sink, Named("GravityCentrePx", st), p.Score.GravityCentrePx[st]);
+    sink.Grid(st == ST_1F ? "Fes.StringGrid13" : "Fes.StringGrid23", p.Score.GravityCentreGrids[st]);
+    Point(sink, Named("GravityCentrePx", st), p.Score.GravityCentrePx[st]);
 }
 
 void PrintStiffnessRatioFs(const StepId&, const Project& p, ResultSink& sink) {
@@ -160,10 +144,7 @@ void PrintStiffnessRatioFs(const StepId&, const Project& p, ResultSink& sink) {
 }
 
 void PrintStoreyStrengths(const StepId&, const Project& p, ResultSink& sink) {
-    for (StoreyDir sd : kStoreyDirs)
-        sink.Real(std::string("StoreyDirResult.") + StoreySuffix(StoreyOf(sd)) + "_" +
-                      DirectionSuffix(DirectionOf(sd)),
-                  p.Score.PossessedStrength[sd]);
+    for (StoreyDir sd : kStoreyDirs) sink.Real(Dotted("StoreyDirResult", sd), p.Score.PossessedStrength[sd]);
 }
 
 void PrintFeTable(const StepId&, const Project& p, ResultSink& sink) {
@@ -172,8 +153,13 @@ void PrintFeTable(const StepId&, const Project& p, ResultSink& sink) {
 }
 
 void PrintScoreTable_FloorLoad(const StepId&, const Project& p, ResultSink& sink) {
-    sink.Grid("Fes.StringGrid1", p.Score.FloorLoadScoreGrid);
-    PrintScores(p, sink);
+    const ScoreResults& f = p.Score;
+    sink.Grid("Fes.StringGrid1", f.FloorLoadScoreGrid);
+    for (StoreyDir sd : kStoreyDirs) sink.Real(Dotted("Score", sd), f.StoreyDirScore[sd]);
+    sink.Real("SuperstructureScore.X", f.SuperstructureScore[0]);
+    sink.Real("SuperstructureScore.Y", f.SuperstructureScore[1]);
+    sink.Real("SuperstructureScore", f.SuperstructureScore[2]);
+    sink.Value("ScoreText", f.ScoreText);
 }
 
 void PrintScoreTable_Art88(const StepId&, const Project& p, ResultSink& sink) {
