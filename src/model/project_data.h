@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "model/general_items.h"
 #include "model/general_items_model.h"
 #include "model/indexed_table.h"
 #include "model/storey_dir.h"
@@ -158,6 +159,9 @@ struct Project {
 
     // State of the general-items window.
     GeneralItemsModel ItemControls;
+    // The general items the calculations, checks and sheets read, taken from
+    // the window when they are stored, opened, saved or reset.
+    GeneralItems Items;
 
     // ---- Project file ---------------------------------------------------------
     std::string ProjectFileName;

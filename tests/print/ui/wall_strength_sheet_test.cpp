@@ -66,7 +66,7 @@ class WallStrengthPaging : public ::testing::TestWithParam<PagingCase> {};
 TEST_P(WallStrengthPaging, EveryRowOnItsPageAndLine) {
     const PagingCase& pc = GetParam();
     auto p = std::make_unique<Project>();
-    p->ItemControls.Edit(2) = "試験";
+    p->Items.planName = "試験";
     p->WallTally.StringGrid11 = TallyGrid(pc.body, pc.emptyRow);
     TextRecordingTarget target(288);
     PrintSheet(target, *p, "PrintWallStrengthSheet_1F");
