@@ -22,7 +22,7 @@ void Line(Canvas& c, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void ChooseSkeletonElement(Project& p, int listIndex) {
-    BuildElementSkeletonTable(p);
+    BuildElementSkeletonTable(p, p.ItemControls.UserElementGrid);
     p.ItemControls.SkeletonListIndex = listIndex;
     if (listIndex < 0 || listIndex >= kLastElementRow) return;
     const int row = listIndex + 1;

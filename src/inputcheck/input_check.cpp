@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
 
+#include "model/general_items.h"
 #include "model/general_items_model.h"
 #include "model/plausible_ranges.h"
 #include "model/project_data.h"
@@ -30,40 +33,39 @@ private:
     std::vector<std::string>& memo_;
 };
 
-bool ComboEmpty(const Project& p, int box) { return p.ItemControls.ComboBox(box).Text().empty(); }
-
 // ---- General items ----------------------------------------------------------
 
-struct ComboNeeded {
-    int box;
+// Single-row items whose text must not be empty (the grid's is checked after them).
+struct SiteNeeded {
+    SiteItem item;
     const char* line;
 };
-const ComboNeeded kSiteCombos[] = {
-    {23, "地盤の入力がありません"},
-    {24, "地形の入力がありません"},
-    {35, "積雪深の入力がありません"},
-    {36, "地震地域係数の入力がありません"},
-    {37, "グリッドの入力がありません"},
+const SiteNeeded kSiteItemsNeeded[] = {
+    {SiteItem::Ground, "地盤の入力がありません"},
+    {SiteItem::Terrain, "地形の入力がありません"},
+    {SiteItem::SnowDepth, "積雪深の入力がありません"},
+    {SiteItem::Zone, "地震地域係数の入力がありません"},
 };
+bool SiteEmpty(const GeneralItems& items, SiteItem item) { return items.site[item][0].text.empty(); }
 const char* const kSoilClassLine = "Rt用地盤（1種2種3種）の入力がありません";
 // A count that is there but selects neither the present state nor a plan.
 const char* const kPlanningCountNotACountLine = "計画回数は0以上の整数で入力します";
 
 void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     if (p.StoreyCount == 0) faults.Add("階数の入力がありません");
-    std::int32_t planningCount = 0;
-    if (p.GeneralItemTexts[0] == "-1")
+    const GeneralItems& items = p.Items;
+    if (items.planningCountText == "-1")
         faults.Add("計画回数の入力がありません");
-    else if (!TryStrToInt(p.GeneralItemTexts[0], planningCount) || planningCount < 0)
+    else if (!items.planningCount || *items.planningCount < 0)
         faults.Add(kPlanningCountNotACountLine);
-    if (p.GeneralItemTexts[1] == "0") faults.Add("計画名の入力がありません");
-    const GeneralItemsModel& m = p.ItemControls;
-    if (!m.CheckBox(37) && !m.CheckBox(38) && !m.CheckBox(39) && !m.CheckBox(40))
-        faults.Add("建物仕様の入力がありません");
-    for (const ComboNeeded& c : kSiteCombos)
-        if (ComboEmpty(p, c.box)) faults.Add(c.line);
+    if (!items.planNameGiven) faults.Add("計画名の入力がありません");
+    const auto& weightClass = items.building[BuildingItem::WeightClass];
+    if (!weightClass[0].Ticked() && !weightClass[1].Ticked()) faults.Add("建物仕様の入力がありません");
+    for (const SiteNeeded& needed : kSiteItemsNeeded)
+        if (SiteEmpty(items, needed.item)) faults.Add(needed.line);
+    if (items.gridText.empty()) faults.Add("グリッドの入力がありません");
     if (p.SoilClass < 1 || p.SoilClass > 3) faults.Add(kSoilClassLine);
-    if (ComboEmpty(p, 56)) faults.Add(kSoilClassLine);
+    if (SiteEmpty(items, SiteItem::Soil)) faults.Add(kSoilClassLine);
 }
 
 // ---- Part unit weights --------------------------------------------------------
@@ -71,40 +73,31 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
 // storeys 0: examined for a house of one or two storeys.
 struct PartWeightCheck {
     int storeys;
-    int box;
+    WeightPart part;
     const char* emptyLine;
     const char* zeroLine;
 };
 const PartWeightCheck kPartWeightChecks[] = {
-    {1, 61, "1階の屋根部位自重の入力がありません", "1階の屋根部位自重の入力がありません"},
-    {1, 62, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
-    {1, 63, "1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
-    {2, 57, "2階の屋根部位自重の入力がありません", "2階の屋根部位自重の入力がありません"},
-    {2, 58, "2階の外壁部位自重の入力がありません", "2階の外壁部位自重の入力がありません"},
-    {2, 59, "2階の内壁部位自重の入力がありません", "2階の内壁部位自重の入力がありません"},
-    {2, 60, "2階床の部位自重の入力がありません", "2階床の部位自重の入力がありません"},
-    {0, 62, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
-    {0, 63, "1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
+    {1, WeightPart::Roof1F, "1階の屋根部位自重の入力がありません", "1階の屋根部位自重の入力がありません"},
+    {1, WeightPart::OuterWall1F, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
+    {1, WeightPart::InnerWall1F, "1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
+    {2, WeightPart::Roof2F, "2階の屋根部位自重の入力がありません", "2階の屋根部位自重の入力がありません"},
+    {2, WeightPart::OuterWall2F, "2階の外壁部位自重の入力がありません", "2階の外壁部位自重の入力がありません"},
+    {2, WeightPart::InnerWall2F, "2階の内壁部位自重の入力がありません", "2階の内壁部位自重の入力がありません"},
+    {2, WeightPart::Floor2F, "2階床の部位自重の入力がありません", "2階床の部位自重の入力がありません"},
+    {0, WeightPart::OuterWall1F, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
+    {0, WeightPart::InnerWall1F, "1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
 };
 
-const PartWeightBox& PartWeightBoxOf(int combo) {
-    const auto& boxes = PartWeightBoxes();
-    return *std::find_if(boxes.begin(), boxes.end(), [&](const PartWeightBox& b) { return b.combo == combo; });
-}
-
-void CheckPartWeights(Project& p, FaultMemo& faults) {
+void CheckPartWeights(const Project& p, FaultMemo& faults) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != 0 ? p.StoreyCount != check.storeys : !IsStoreyCount(p.StoreyCount))
             continue;
-        const ComboState& combo = p.ItemControls.ComboBox(check.box);
-        const PartWeightBox& box = PartWeightBoxOf(check.box);
-        if (combo.ItemIndex() >= 1 && combo.ItemIndex() <= box.numberedItems)
-            p.GeneralItemTexts[box.slot] = IntToStr(combo.ItemIndex());
         // A text that is no number is as good as none.
-        long double weight = 0;
-        if (!TryStrToFloat(combo.Text(), weight))
+        const std::optional<long double>& weight = p.Items[check.part].number;
+        if (!weight)
             faults.Add(check.emptyLine);
-        else if (weight == 0)
+        else if (*weight == 0)
             faults.Add(check.zeroLine);
     }
 }
@@ -115,27 +108,29 @@ void CheckPartWeights(Project& p, FaultMemo& faults) {
 // entry per item of HeightItems(), in its order.
 struct HeightCheck {
     int storeys;  // 0: always
-    int box, presentTick, reinforcedTick;
     const char* emptyLine;
     const char* untickedLine;
 };
 const HeightCheck kHeightChecks[] = {
-    {0, 38, 73, 74, "最高の高さの入力がありません", "最高の高さのチェックがありません"},
-    {0, 40, 77, 78, "軒高の入力がありません", "軒高のチェックがありません"},
-    {2, 42, 81, 82, "2階階高の入力がありません", "2階階高のチェックがありません"},
-    {0, 44, 85, 86, "1階階高の入力がありません", "1階階高のチェックがありません"},
-    {0, 46, 89, 90, "1階床高の入力がありません", "1階床高のチェックがありません"},
-    {2, 48, 93, 94, "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません"},
-    {2, 50, 97, 98, "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"},
-    {1, 52, 101, 102, "1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません"},
-    {1, 54, 105, 106, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
+    {0, "最高の高さの入力がありません", "最高の高さのチェックがありません"},
+    {0, "軒高の入力がありません", "軒高のチェックがありません"},
+    {2, "2階階高の入力がありません", "2階階高のチェックがありません"},
+    {0, "1階階高の入力がありません", "1階階高のチェックがありません"},
+    {0, "1階床高の入力がありません", "1階床高のチェックがありません"},
+    {2, "2階妻壁勾配の入力がありません", "2階妻壁勾配のチェックがありません"},
+    {2, "2階屋根軒の出、けらばの出の入力がありません", "2階屋根軒の出のチェックがありません"},
+    {1, "1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません"},
+    {1, "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"},
 };
 
+const ItemChoice& FirstHeightRow(const Project& p, int item) { return p.Items.heights.items.at(item)[0]; }
+
 void CheckHeights(const Project& p, FaultMemo& faults) {
-    for (const HeightCheck& h : kHeightChecks) {
+    for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
+        const HeightCheck& h = kHeightChecks[item];
         if (h.storeys != 0 && h.storeys != p.StoreyCount) continue;
-        if (ComboEmpty(p, h.box)) faults.Add(h.emptyLine);
-        if (!p.ItemControls.CheckBox(h.presentTick) && !p.ItemControls.CheckBox(h.reinforcedTick)) faults.Add(h.untickedLine);
+        if (FirstHeightRow(p, item).text.empty()) faults.Add(h.emptyLine);
+        if (!FirstHeightRow(p, item).Ticked()) faults.Add(h.untickedLine);
     }
 }
 
@@ -145,8 +140,7 @@ void CheckHeights(const Project& p, FaultMemo& faults) {
 // method) and the reinforcement flag's (limit-strength method); usually one.
 std::vector<bool> HeightStatesInUse(const Project& p) {
     std::vector<bool> reinforced;
-    std::int32_t count = 0;
-    if (TryStrToInt(p.GeneralItemTexts[0], count) && count >= 0) reinforced.push_back(count > 0);
+    if (const auto& count = p.Items.planningCount; count && *count >= 0) reinforced.push_back(*count > 0);
     const bool flag = p.ReinforcementPlan == 1;
     if (reinforced.empty() || reinforced[0] != flag) reinforced.push_back(flag);
     return reinforced;
@@ -161,16 +155,13 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
         const HeightCheck& check = kHeightChecks[item];  // in the order of HeightItems()
         if (check.storeys == kTwoStoreyHouse && p.StoreyCount != kTwoStoreyHouse) continue;
         const bool reported = (check.storeys == 0 || check.storeys == p.StoreyCount) &&
-                              (ComboEmpty(p, check.box) ||
-                               (!p.ItemControls.CheckBox(check.presentTick) && !p.ItemControls.CheckBox(check.reinforcedTick)));
+                              (FirstHeightRow(p, item).text.empty() || !FirstHeightRow(p, item).Ticked());
         if (reported) continue;
         for (bool reinforced : HeightStatesInUse(p)) {
             // A state no row is ticked for has no value of this item; the
             // calculation stops on what it lacks.
-            const auto& rows = HeightItems()[item].rows;
-            if (std::none_of(rows.begin(), rows.end(), [&](const ItemRow& row) {
-                    return p.ItemControls.CheckBox(reinforced ? row.reinforcedTick : row.presentTick);
-                }))
+            const auto& rows = p.Items.heights.items.at(item);
+            if (std::none_of(rows.begin(), rows.end(), [&](const ItemChoice& row) { return row.Ticked(reinforced); }))
                 continue;
             const long double value = HeightValue(p, item, reinforced);
             if (Within(*range, value)) continue;
@@ -182,14 +173,13 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
 
 // The part weights the run reads; an empty or zero one has its own line.
 void CheckPartWeightRanges(const Project& p, FaultMemo& faults) {
-    for (const PartWeightBox& box : PartWeightBoxes()) {
-        // A two-storey house reads every box: the 1階屋根 weight is its lean-to roof's.
-        const bool upperStorey = box.combo <= 60;
+    for (std::size_t k = 0; k < PartWeightBoxes().size(); ++k) {
+        // A two-storey house reads every part: the 1階屋根 weight is its lean-to roof's.
+        const bool upperStorey = k <= static_cast<std::size_t>(WeightPart::Floor2F);
         if (p.StoreyCount == kOneStoreyHouse && upperStorey) continue;
-        const std::string& text = p.ItemControls.ComboBox(box.combo).Text();
-        long double weight = 0;
-        if (!TryStrToFloat(text, weight) || weight == 0 || Within(PartWeightRange(), weight)) continue;
-        faults.Add(OutOfRangeLine(box.caption, text, PartWeightRange()));
+        const PartWeight& weight = p.Items.partWeights[k];
+        if (!weight.number || *weight.number == 0 || Within(PartWeightRange(), *weight.number)) continue;
+        faults.Add(OutOfRangeLine(PartWeightBoxes()[k].caption, weight.text, PartWeightRange()));
     }
 }
 
@@ -204,7 +194,7 @@ void CheckElementStrengthRanges(const Project& p, FaultMemo& faults) {
                 if (device.kind >= 1 && device.kind <= 6) placed[device.kind] = true;
         }
     }
-    const TextGrid& grid = p.ItemControls.UserElementGrid;
+    const TextGrid& grid = p.Items.userElements;
     constexpr int kFirstDeviceRow = 10, kStrengthAt120 = 2;
     for (int r = 1; r <= 15 && r < grid.RowCount(); ++r)
         for (int c = 1; c <= 5 && c < grid.ColCount(); ++c) {

@@ -56,7 +56,9 @@ const std::vector<std::string>& SkeletonListItems() {
     return items;
 }
 
-void BuildElementSkeletonTable(Project& p) {
+void BuildElementSkeletonTable(Project& p) { BuildElementSkeletonTable(p, p.Items.userElements); }
+
+void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
     // Built aside and taken over whole, so a value that does not read leaves
     // no half-built table behind.
     SkeletonTable t = p.ElementSkeletonTable;
@@ -67,7 +69,6 @@ void BuildElementSkeletonTable(Project& p) {
     }
     // User elements and damping devices all come from the grid, so what the
     // user sees is what the calculations use.
-    const TextGrid& grid = p.ItemControls.UserElementGrid;
     for (int c = 1; c < grid.ColCount() && c <= 6; ++c)
         for (int r = 1; r < grid.RowCount() && r + kFirstUserRow - 1 <= kLastElementRow; ++r)
             t.Cells(c, r + kFirstUserRow - 1) = grid.Cells(c, r);

@@ -3,12 +3,16 @@
 #include <vector>
 
 struct Project;
+class TextGrid;
 
 // Fills ElementSkeletonTable (rows 0..34) from the fixed curves and the
-// user-element grid of the general items, and the base values of U1..U9.
+// stored user elements of the general items, and the base values of U1..U9.
 // A base strength that is no number or is over-large raises EConvertError and
 // leaves the table and the base values as they were.
 void BuildElementSkeletonTable(Project& project);
+// The same from a grid as the general-items window shows it before the items
+// are stored (its skeleton page draws what is being typed).
+void BuildElementSkeletonTable(Project& project, const TextGrid& userElements);
 
 // Table rows of the bearing elements.
 constexpr int kFirstUserRow = 20;    // U-1 .. U-9 in rows 20..28

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -436,6 +437,7 @@ void ResetGeneralItemsForm(Project& p) {
 
     ResetUserElementGrid(m);
     ResetPartWeightGrid(m);
+    TakeTypedItems(p);
 }
 
 // ----------------------------------------------------------------- handlers

@@ -1,9 +1,35 @@
 #include "model/general_items_pack.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "model/general_items.h"
 #include "model/project_data.h"
 #include "platform/numbers.h"
+
+// Where each general item lives: its control(s) on the window, its file
+// slot(s), its typed field in GeneralItems.
+//   planning count: Edit1, slot 0 ("-1" when stored empty), planningCountText / planningCount
+//   plan name: Edit2, slot 1 ("0" when empty), planName / planNameGiven
+//   designer's address and name: Edit3, Edit4, slots 2, 3, designerAddress / designerName
+//   policy memo: slots 4..11, policyMemo
+//   floor areas: Edit11..15 (現況), Edit21..25 (補強後), slots 12..21 (AreaSlot), floorAreas
+//   増築, 減築: Edit5, Edit6, slots 22, 23, extensionArea / reductionArea
+//   building items: combos 1..22 (two rows each), ticks 1..44, texts in slots 24..45, building
+//   ground: combo 23, ticks 45/46, slot 46 = item index, site[Ground]
+//   terrain: combo 24, ticks 47/48, slot 47, site[Terrain]
+//   policy items: combos 25..34, ticks 49..68, slots 48..57, policy
+//   snow depth: combo 35, ticks 69/70, slot 130, site[SnowDepth]
+//   zone: combo 36, ticks 71/72, slot 131, site[Zone]
+//   grid: combo 37, slot 137 = item index, gridText;  storeys: slot 132
+//   heights: combos 38..55, ticks 73..108, slots 138..155, heights
+//   soil (Rt): combo 56, slot 156, site[Soil]
+//   part weights: combos 57..63, slots 213..219 (item number or text), partWeights
+//   a tick n in slot 57 + n (n <= 72), 104 + n (n >= 73)
+//   user elements and devices: the user-element grid, slots 220..309, userElements
+// Which combo and ticks make each row of an item: the layout tables of
+// general_items_model.h; the typed sections follow their order.
 
 namespace {
 
@@ -40,7 +66,63 @@ int PartWeightItem(const std::string& slot, int numberedItems) {
 
 std::string AreaText(const std::string& slot) { return slot == "0" ? "000.00" : slot; }
 
+std::optional<long double> NumberOf(const std::string& text) {
+    long double value = 0;
+    if (!TryStrToFloat(text, value)) return std::nullopt;
+    return value;
+}
+
+// The rows of one section from its layout table (a row without ticks has
+// tick numbers 0).
+template <class Item, std::size_t N>
+void TakeChoices(const GeneralItemsModel& m, const std::vector<TwoRowItem>& layout, ItemChoices<Item, N>& typed) {
+    if (layout.size() != N) throw std::logic_error("general items: layout and typed section differ");
+    for (std::size_t i = 0; i < N; ++i) {
+        auto& rows = typed.items[i];
+        rows = {};
+        for (std::size_t r = 0; r < layout[i].rows.size() && r < rows.size(); ++r) {
+            const ItemRow& row = layout[i].rows[r];
+            rows[r].text = m.ComboBox(row.combo).Text();
+            rows[r].present = row.presentTick != 0 && m.CheckBox(row.presentTick);
+            rows[r].reinforced = row.reinforcedTick != 0 && m.CheckBox(row.reinforcedTick);
+        }
+    }
+}
+
 }  // namespace
+
+void TakeTypedItems(Project& p) {
+    const GeneralItemsModel& m = p.ItemControls;
+    const auto& t = p.GeneralItemTexts;
+    GeneralItems& items = p.Items;
+
+    items.planningCountText = t[0];
+    std::int32_t count = 0;
+    items.planningCount = TryStrToInt(t[0], count) ? std::optional<std::int32_t>(count) : std::nullopt;
+    items.planName = m.Edit(2);
+    items.planNameGiven = t[1] != "0";
+    items.designerAddress = t[2];
+    items.designerName = t[3];
+
+    TakeChoices(m, GeneralPageItems(), items.building);
+    TakeChoices(m, GeneralPageSingleItems(), items.site);
+    TakeChoices(m, HeightItems(), items.heights);
+    TakeChoices(m, PolicyItems(), items.policy);
+    items.gridText = m.ComboBox(37).Text();
+    for (std::size_t k = 0; k < PartWeightBoxes().size(); ++k) {
+        const std::string& text = m.ComboBox(PartWeightBoxes()[k].combo).Text();
+        items.partWeights[k] = {text, NumberOf(text)};
+    }
+
+    for (std::size_t i = 0; i < AreaRows().size(); ++i) {
+        items.floorAreas[i][0] = t[AreaSlot(AreaRows()[i].presentEdit)];
+        items.floorAreas[i][1] = t[AreaSlot(AreaRows()[i].reinforcedEdit)];
+    }
+    items.extensionArea = t[22];
+    items.reductionArea = t[23];
+    items.policyMemo = m.PolicyMemo;
+    items.userElements = m.UserElementGrid;
+}
 
 int UserGridSlot(int col, int row) { return kUserGridFirstSlot - 1 + 15 * (col - 1) + row; }
 
@@ -105,6 +187,7 @@ void PackGeneralItems(Project& p) {
         p.GeneralItemTexts[box.slot] = PartWeightText(m.ComboBox(box.combo), box.numberedItems);
     WriteUserGridSlots(p);
     FillSlots(p, kUserGridLastSlot + 1, kGeneralItemCount - 1, "0");
+    TakeTypedItems(p);
 }
 
 void UnpackGeneralItems(Project& p) {
@@ -152,4 +235,5 @@ void UnpackGeneralItems(Project& p) {
     // The built-in device keeps its curve, in the columns a new project has
     // (also where a file holds it one column to the left).
     ResetDamperD1Row(m);
+    TakeTypedItems(p);
 }

@@ -11,6 +11,12 @@ void PackGeneralItems(Project& project);
 // before any control changes when one does not read.
 void UnpackGeneralItems(Project& project);
 
+// The typed general items (Project::Items) from the window's controls and the
+// slots: run wherever the slots are written from the window or the window
+// from the slots (store, pack, unpack, reset), so the calculations, checks
+// and sheets read what the window shows.
+void TakeTypedItems(Project& project);
+
 // Slots 0..212 from the form. The transfer into the model writes them with a
 // few rules of its own (empty planning count "-1", memo lines as they are,
 // the reserved slots left alone); `storeys` goes to slot 132.

@@ -151,5 +151,6 @@ TransferResult StoreGeneralItems(Project& p) {
             if (m.ComboBox(36).Text() == text) p.ZoneFactorZ = z;
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = heights[item][reinforced];
+    TakeTypedItems(p);
     return {};
 }

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "model/general_items.h"
 #include "model/general_items_model.h"
 #include "model/indexed_table.h"
 #include "model/run_modes.h"
@@ -173,6 +174,9 @@ struct Project {
 
     // State of the general-items window.
     GeneralItemsModel ItemControls;
+    // The general items the calculations, checks and sheets read, taken from
+    // the window when they are stored, opened, saved or reset.
+    GeneralItems Items;
 
     // ---- Project file ---------------------------------------------------------
     std::string ProjectFileName;

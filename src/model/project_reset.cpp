@@ -1,5 +1,6 @@
 #include "model/project_reset.h"
 
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 
 #include <memory>
@@ -128,6 +129,7 @@ void ResetProjectData(Project& p) {
     ResetScoreResults(p.Score);
     ResetKeptValues(p.Kept);
     ResetNValueResults(p.NValue);
+    TakeTypedItems(p);
 }
 
 void ClearThirdStoreyLists(Project& p) {

@@ -63,7 +63,7 @@ std::uint64_t ElementValuesOf(const Project& p) {
     Fingerprint f;
     for (const auto& row : p.ElementSkeletonTable.cells.rows.items)
         for (const std::string& cell : row.items) f.Add(cell);
-    const TextGrid& grid = p.ItemControls.UserElementGrid;
+    const TextGrid& grid = p.Items.userElements;
     f.Add(std::uint32_t(grid.ColCount()));
     f.Add(std::uint32_t(grid.RowCount()));
     for (int r = 0; r < grid.RowCount(); ++r)

@@ -15,6 +15,6 @@ NValueInputs NValueInputsOf(const Project& p) {
     in.userElementStrength.assign(p.UserElementStrength.items.begin(), p.UserElementStrength.items.end());
     in.userElementStiffness.assign(p.UserElementStiffness.items.begin(), p.UserElementStiffness.items.end());
     in.generalItemTexts.assign(p.GeneralItemTexts.begin(), p.GeneralItemTexts.end());
-    in.generalItems = p.ItemControls;
+    in.generalItems = p.Items;
     return in;
 }

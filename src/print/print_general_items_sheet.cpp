@@ -1,9 +1,13 @@
 #include "print/print_general_items_sheet.h"
 
+#include <array>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "model/general_items.h"
 #include "model/project_data.h"
 #include "plan/elements/plan_draw_common.h"
 #include "platform/numbers.h"
@@ -22,25 +26,29 @@ const char* const kPlanNameClosing = "　　　　　 　邸　）";
 const char* const kPageLabel = "（　　　　　　　）";
 const char* const kTick = "レ";
 
-// Where a candidate's text comes from: a GeneralItemTexts slot or the text
-// of a box of the general items.
-struct Source {
-    enum Kind { None, Slot, Combo } kind = None;
-    int n = 0;
-};
-constexpr Source Slot(int n) { return {Source::Slot, n}; }
-constexpr Source Combo(int n) { return {Source::Combo, n}; }
+using ChoiceRows = std::array<ItemChoice, 2>;
+const ChoiceRows& SectionRows(const GeneralItems& g, BuildingItem item) { return g.building[item]; }
+const ChoiceRows& SectionRows(const GeneralItems& g, SiteItem item) { return g.site[item]; }
+const ChoiceRows& SectionRows(const GeneralItems& g, HeightItem item) { return g.heights[item]; }
+const ChoiceRows& SectionRows(const GeneralItems& g, PolicyItem item) { return g.policy[item]; }
+template <auto item>
+const ChoiceRows& RowsOf(const GeneralItems& g) {
+    return SectionRows(g, item);
+}
 
-// An item of one or two candidate rows from `firstRow` on; each row has a
-// 現況 and a 補強後 tick, boxes firstTick, firstTick + 1 (first row) and
-// firstTick + 2, firstTick + 3 (second row).
+// An item of one or two candidate rows (texts and 現況 / 補強後 ticks) from
+// `firstRow` on.
 struct TickItem {
     const char* label;
     int firstRow;
-    Source first, second;
-    int firstTick;
-    int Rows() const { return second.kind == Source::None ? 1 : 2; }
+    const ChoiceRows& (*rows)(const GeneralItems&);
+    int rowCount;
 };
+// The single-row items of the site have one row, every other item two.
+template <auto item>
+TickItem Item(const char* label, int firstRow) {
+    return {label, firstRow, &RowsOf<item>, std::is_same_v<decltype(item), SiteItem> ? 1 : 2};
+}
 
 // The 補強後 heading stands 60 device pixels right of X[19], or 60 layout
 // units (scaled) in the specifications block.
@@ -57,82 +65,68 @@ struct TickBlock {
 
 const TickBlock kBuildingBlock{20, "該当項目にレ印記入", true, AfterHeadingAt::DevicePixels60,
                                {
-                                   {"階　数", 21, Slot(24), Slot(25), 1},
-                                   {"用　途", 23, Slot(26), Slot(27), 5},
-                                   {"地階・地下車庫", 25, Slot(28), Slot(29), 9},
+                                   Item<BuildingItem::Storeys>("階　数", 21),
+                                   Item<BuildingItem::Use>("用　途", 23),
+                                   Item<BuildingItem::Basement>("地階・地下車庫", 25),
                                },
                                28};
 
 const TickBlock kSpecificationsBlock{40, "仕様記入、該当項目にレ印記入", true, AfterHeadingAt::Layout60,
                                      {
-                                         {"2階床下地仕様", 41, Slot(30), Slot(31), 13},
-                                         {"下屋下地仕様", 43, Slot(32), Slot(33), 17},
-                                         {"屋根下地仕様", 45, Slot(34), Slot(35), 21},
-                                         {"筋カイ仕様", 47, Slot(36), Slot(37), 25},
-                                         {"2階柱頭柱脚", 49, Slot(38), Slot(39), 29},
+                                         Item<BuildingItem::FloorBase2F>("2階床下地仕様", 41),
+                                         Item<BuildingItem::LowerRoofBase>("下屋下地仕様", 43),
+                                         Item<BuildingItem::RoofBase>("屋根下地仕様", 45),
+                                         Item<BuildingItem::Braces>("筋カイ仕様", 47),
+                                         Item<BuildingItem::Joints2F>("2階柱頭柱脚", 49),
                                      },
                                      51};
 
 const TickBlock kStructureBlock{0, "", false, AfterHeadingAt::DevicePixels60,
                                 {
-                                    {"1階柱頭柱脚", 4, Slot(40), Slot(41), 33},
-                                    {"建物仕様", 6, Slot(42), Slot(43), 37},
-                                    {"基礎仕様", 8, Slot(44), Slot(45), 41},
-                                    {"地　盤", 10, Combo(23), {}, 45},
-                                    {"地　形", 12, Slot(47), {}, 47},
-                                    {"積雪深", 14, Slot(130), {}, 69},
-                                    {"地震地域係数", 16, Slot(131), {}, 71},
+                                    Item<BuildingItem::Joints1F>("1階柱頭柱脚", 4),
+                                    Item<BuildingItem::WeightClass>("建物仕様", 6),
+                                    Item<BuildingItem::Foundation>("基礎仕様", 8),
+                                    Item<SiteItem::Ground>("地　盤", 10),
+                                    Item<SiteItem::Terrain>("地　形", 12),
+                                    Item<SiteItem::SnowDepth>("積雪深", 14),
+                                    Item<SiteItem::Zone>("地震地域係数", 16),
                                 },
                                 18};
 
 const TickBlock kHeightsBlock{19, "高さ関係 (単位長さm、勾配寸)", false, AfterHeadingAt::DevicePixels60,
                               {
-                                  {"最高の高さ", 20, Combo(38), Combo(39), 73},
-                                  {"軒高", 22, Combo(40), Combo(41), 77},
-                                  {"2F階高", 24, Combo(42), Combo(43), 81},
-                                  {"1F階高", 26, Combo(44), Combo(45), 85},
-                                  {"1F床高", 28, Combo(46), Combo(47), 89},
-                                  {"2階妻勾配(寸)", 30, Combo(48), Combo(49), 93},
-                                  {"2階屋根軒出", 32, Combo(50), Combo(51), 97},
-                                  {"1階妻勾配(寸)", 34, Combo(52), Combo(53), 101},
-                                  {"1階屋根軒出", 36, Combo(54), Combo(55), 105},
+                                  Item<HeightItem::Max>("最高の高さ", 20),
+                                  Item<HeightItem::Eave>("軒高", 22),
+                                  Item<HeightItem::Storey2F>("2F階高", 24),
+                                  Item<HeightItem::Storey1F>("1F階高", 26),
+                                  Item<HeightItem::Sill>("1F床高", 28),
+                                  Item<HeightItem::GableSlope2F>("2階妻勾配(寸)", 30),
+                                  Item<HeightItem::EaveOverhang2F>("2階屋根軒出", 32),
+                                  Item<HeightItem::GableSlope1F>("1階妻勾配(寸)", 34),
+                                  Item<HeightItem::EaveOverhang1F>("1階屋根軒出", 36),
                               },
                               38};
 
 const TickBlock kProblemsBlock{22, "評点に反映しない問題点の改修  (該当項目にレ印記入)", true,
                                AfterHeadingAt::DevicePixels60,
                                {
-                                   {"地盤の破壊", 23, Slot(48), Slot(49), 49},
-                                   {"基礎の破損", 25, Slot(50), Slot(51), 53},
-                                   {"床面等の損傷", 27, Slot(52), Slot(53), 57},
-                                   {"横架材の接合", 29, Slot(54), Slot(55), 61},
-                                   {"瓦等落下防止", 31, Slot(56), Slot(57), 65},
+                                   Item<PolicyItem::GroundFailure>("地盤の破壊", 23),
+                                   Item<PolicyItem::FoundationDamage>("基礎の破損", 25),
+                                   Item<PolicyItem::DiaphragmDamage>("床面等の損傷", 27),
+                                   Item<PolicyItem::BeamJoints>("横架材の接合", 29),
+                                   Item<PolicyItem::TileFixing>("瓦等落下防止", 31),
                                },
                                33};
 
 const char* const kAreaLabels[] = {"1階床面積", "2階床面積", "地階床面積", "延床面積", "建築面積"};
-constexpr int kAreaFirstRow = 30, kPresentAreaSlot = 12, kReinforcedAreaSlot = 17;
+constexpr int kAreaFirstRow = 30;
 constexpr int kPresentColumn = 16, kReinforcedColumn = 19;
 
-const struct {
-    const char* label;
-    int combo;
-} kPartWeights[] = {
-    {"2階屋根", 57}, {"2階外壁", 58}, {"2階内壁", 59}, {"2階床", 60},
-    {"1階屋根", 61}, {"1階外壁", 62}, {"1階内壁", 63},
-};
+// By WeightPart.
+const char* const kPartWeightLabels[] = {"2階屋根", "2階外壁", "2階内壁", "2階床", "1階屋根", "1階外壁", "1階内壁"};
 
 const char* const kUserElementCodes[] = {"U-1", "U-2", "U-3", "U-4", "U-5", "U-6", "U-7", "U-8",
                                          "U-9", "D1",  "D2",  "D3",  "D4",  "D5",  "D6"};
-
-std::string SourceText(const Project& p, Source s) {
-    switch (s.kind) {
-        case Source::Slot: return p.GeneralItemTexts[s.n];
-        case Source::Combo: return p.ItemControls.ComboBox(s.n).Text();
-        case Source::None: break;
-    }
-    return {};
-}
 
 // Body texts: "MS Pゴシック" 10, transparent, never clipped.
 void Text(Canvas& c, int x, int y, const std::string& text) { SheetText(c, x, y, text, 10, TextBack::Clear); }
@@ -168,11 +162,11 @@ void DrawTickBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p, co
     for (const TickItem& item : b.items) {
         const int r = item.firstRow;
         Text(c, X[3], Y[r], item.label);
-        Text(c, X[6], Y[r], SourceText(p, item.first));
-        if (item.Rows() == 2) Text(c, X[6], Y[r + 1], SourceText(p, item.second));
-        for (int k = 0; k < item.Rows(); ++k) {
-            if (p.ItemControls.CheckBox(item.firstTick + 2 * k)) Text(c, X[18], Y[r + k], kTick);
-            if (p.ItemControls.CheckBox(item.firstTick + 2 * k + 1)) Text(c, X[20], Y[r + k], kTick);
+        const ChoiceRows& rows = item.rows(p.Items);
+        for (int k = 0; k < item.rowCount; ++k) Text(c, X[6], Y[r + k], rows[k].text);
+        for (int k = 0; k < item.rowCount; ++k) {
+            if (rows[k].present) Text(c, X[18], Y[r + k], kTick);
+            if (rows[k].reinforced) Text(c, X[20], Y[r + k], kTick);
         }
     }
 
@@ -189,7 +183,7 @@ void DrawTickBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p, co
 
 // Title (page 1 only), plan-name line and page label.
 void PageTitles(Canvas& c, const GeneralItemsLattice& g, const Project& p, int page) {
-    const std::string planName = kPlanNameOpening + p.ItemControls.Edit(2) + kPlanNameClosing;
+    const std::string planName = kPlanNameOpening + p.Items.planName + kPlanNameClosing;
     if (page == 1) {
         SheetText(c, g.X[3], g.Y[4], "一般事項・補強方針", 12, TextBack::Clear);
         Text(c, g.X[9], g.Y[4], planName);
@@ -204,15 +198,15 @@ void PageTitles(Canvas& c, const GeneralItemsLattice& g, const Project& p, int p
 void ReinforcementPlanBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
     const auto& X = g.X;
     const auto& Y = g.Y;
-    const auto& t = p.GeneralItemTexts;
+    const GeneralItems& items = p.Items;
     Text(c, X[15], Y[6], "平成　    　年　    　月　    　日");
     Text(c, X[3], Y[7], "補強計画");
     Text(c, X[11], Y[7], "設計者住所");
-    if (t[2] != "0") Text(c, X[14], Y[7], t[2]);
+    if (items.designerAddress != "0") Text(c, X[14], Y[7], items.designerAddress);
     Text(c, X[3], Y[8], "回数");
-    Text(c, X[7], Y[8], t[0] + "  回目");
+    Text(c, X[7], Y[8], items.planningCountText + "  回目");
     Text(c, X[11], Y[8], "氏名");
-    if (t[3] != "0") Text(c, X[14], Y[8], t[3]);
+    if (items.designerName != "0") Text(c, X[14], Y[8], items.designerName);
 
     RulePen(c);
     const int leftEnd = X[8] + g.T(60), rightStart = X[11] - g.T(60);
@@ -225,7 +219,7 @@ void ReinforcementPlanBlock(Canvas& c, const GeneralItemsLattice& g, const Proje
 
 // The policy memo, lines 0..7, in a box with dotted separators.
 void PolicyBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
-    const auto& memo = p.ItemControls.PolicyMemo;
+    const auto& memo = p.Items.policyMemo;
     Text(c, g.X[3], g.Y[10], "補強方針（現況の診断では未記入）");
     for (int k = 0; k < 8 && k < static_cast<int>(memo.size()); ++k) Text(c, g.X[3], g.Y[11 + k], memo[k]);
     RulePen(c);
@@ -247,14 +241,14 @@ void AreaColumns(Canvas& c, const GeneralItemsLattice& g, int headingRow, int bo
 }
 
 void FloorAreaBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
-    const auto& t = p.GeneralItemTexts;
+    const auto& areas = p.Items.floorAreas;
     AreaHeading(c, g, 29, "数値記入");
     Text(c, g.X[3], g.Y[30], "床面積等");
     for (int i = 0; i < 5; ++i) {
         const int r = kAreaFirstRow + i;
         Text(c, g.X[6], g.Y[r], kAreaLabels[i]);
-        SquareMetres(c, g, kPresentColumn, r, t[kPresentAreaSlot + i]);
-        SquareMetres(c, g, kReinforcedColumn, r, t[kReinforcedAreaSlot + i]);
+        SquareMetres(c, g, kPresentColumn, r, areas[i][0]);
+        SquareMetres(c, g, kReinforcedColumn, r, areas[i][1]);
     }
     RulePen(c);
     HRule(c, g.R(29), g.E(15), g.X[21]);
@@ -267,13 +261,12 @@ void FloorAreaBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
 
 // The floor area the plan adds or removes; the 現況 cells are struck out.
 void ExtensionBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
-    const auto& t = p.GeneralItemTexts;
     AreaHeading(c, g, 36, "耐震補強計画で増減する床面積記入");
     Text(c, g.X[3], g.Y[37], "増築・減築");
     Text(c, g.X[6], g.Y[37], "増築");
-    SquareMetres(c, g, kReinforcedColumn, 37, t[22]);
+    SquareMetres(c, g, kReinforcedColumn, 37, p.Items.extensionArea);
     Text(c, g.X[6], g.Y[38], "減築");
-    SquareMetres(c, g, kReinforcedColumn, 38, t[23]);
+    SquareMetres(c, g, kReinforcedColumn, 38, p.Items.reductionArea);
     RulePen(c);
     HRule(c, g.R(36), g.E(15), g.X[21]);
     for (int k : {37, 38}) HRule(c, g.R(k), g.L(), g.X[21]);
@@ -300,9 +293,9 @@ void GridAndWeightsBlocks(Canvas& c, const GeneralItemsLattice& g, const Project
 
     Text(c, g.X[3], g.Y[42], "部位自重 （kN / 部位面積当たり）");
     int r = 43;
-    for (const auto& w : kPartWeights) {
-        Text(c, g.X[3], g.Y[r], w.label);
-        Text(c, g.X[6], g.Y[r], p.ItemControls.ComboBox(w.combo).Text());
+    for (std::size_t k = 0; k < std::size(kPartWeightLabels); ++k) {
+        Text(c, g.X[3], g.Y[r], kPartWeightLabels[k]);
+        Text(c, g.X[6], g.Y[r], p.Items.partWeights.at(k).text);
         ++r;
     }
     ValueTableRules(c, g, 43, 50, {g.L(), g.E(6), g.E(18)});

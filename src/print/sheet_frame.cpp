@@ -16,7 +16,7 @@ std::tm LocalNow() {
 }
 
 SheetJob::SheetJob(PrintContext& context, const SheetFrameParams& params)
-    : context_(context), params_(params), header_(params.header), planName_(context.project.ItemControls.Edit(2)) {
+    : context_(context), params_(params), header_(params.header), planName_(context.project.Items.planName) {
     QPainter& painter = context_.target.BeginJob(params_.orientation);
     try {
         PrintFrame(painter);

@@ -22,12 +22,8 @@ const char* const kLabels[kWeightPartCount] = {
 
 // ---- Unit weights ---------------------------------------------------------------
 
-// The value of a part-weight box: its item's or typed number, 0 when blank or
-// not a number.
-long double BoxValue(const Project& p, int box) {
-    long double value = 0;
-    return TryStrToFloat(p.ItemControls.ComboBox(box).Text(), value) ? value : 0;
-}
+// A part's unit weight: its item's or typed number, 0 when blank or not a number.
+long double UnitWeight(const Project& p, WeightPart part) { return p.Items[part].ValueOrZero(); }
 
 // Snow load on a roof of angle theta; a roof too steep to hold snow
 // (cos 1.5θ <= 0) carries none.
@@ -38,8 +34,8 @@ long double SnowLoad(const Project& p, long double theta) {
     return std::sqrt(factor) * 30.0L * 0.35L * p.SnowDepth / 1000.0L;
 }
 
-long double RoofWeight(const Project& p, int box, long double theta) {
-    return RoundText(BoxValue(p, box) / std::cos(theta), "0.00");
+long double RoofWeight(const Project& p, WeightPart roof, long double theta) {
+    return RoundText(UnitWeight(p, roof) / std::cos(theta), "0.00");
 }
 
 // Live loads of parts 17..25 (kN/m²).
@@ -146,18 +142,18 @@ void CalcPartUnitWeights(Project& p) {
     Table<long double, 1, 25> w{};
     const bool two = p.StoreyCount == kTwoStoreyHouse;
     if (two) {
-        w[1] = RoofWeight(p, 57, theta2);
-        w[2] = w[4] = w[8] = BoxValue(p, 58);
-        w[3] = w[5] = w[9] = BoxValue(p, 59);
+        w[1] = RoofWeight(p, WeightPart::Roof2F, theta2);
+        w[2] = w[4] = w[8] = UnitWeight(p, WeightPart::OuterWall2F);
+        w[3] = w[5] = w[9] = UnitWeight(p, WeightPart::InnerWall2F);
         w[6] = 0.4L;
-        w[15] = BoxValue(p, 60);
+        w[15] = UnitWeight(p, WeightPart::Floor2F);
     } else {
         w[15] = 0.6L;
     }
     w[7] = SnowLoad(p, theta2);
-    w[10] = w[12] = BoxValue(p, 62);
-    w[11] = w[13] = BoxValue(p, 63);
-    w[14] = RoofWeight(p, 61, theta1);
+    w[10] = w[12] = UnitWeight(p, WeightPart::OuterWall1F);
+    w[11] = w[13] = UnitWeight(p, WeightPart::InnerWall1F);
+    w[14] = RoofWeight(p, WeightPart::Roof1F, theta1);
     w[16] = SnowLoad(p, theta1);
     for (int part = 17; part <= 25; ++part) w[part] = kLiveLoads[part - 17];
     p.Score.PartUnitWeights = w;

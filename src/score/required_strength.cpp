@@ -167,9 +167,9 @@ void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
 long double SnowLoadOfRun(const Project& p) {
     if (p.Snow != SnowCase::Snow) return 0;
     long double ws = p.SnowLoadAddition;
-    if (p.ItemControls.CheckBox(69) || p.ItemControls.CheckBox(70))
+    if (const ItemChoice& depth = p.Items.site[SiteItem::SnowDepth][0]; depth.Ticked())
         for (const SnowDepthRow& row : kSnowDepthRows)
-            if (p.ItemControls.ComboBox(35).Text() == row.text) ws = row.addition;
+            if (depth.text == row.text) ws = row.addition;
     return ws;
 }
 

@@ -47,10 +47,10 @@ namespace {
 enum class HeightSet { Present, Reinforced, None };
 
 HeightSet HeightSetOf(const Project& project) {
-    std::int32_t count = 0;
-    if (!TryStrToInt(project.GeneralItemTexts[0], count)) return HeightSet::None;
-    if (count == 0) return HeightSet::Present;
-    return count > 0 ? HeightSet::Reinforced : HeightSet::None;
+    const std::optional<std::int32_t>& count = project.Items.planningCount;
+    if (!count) return HeightSet::None;
+    if (*count == 0) return HeightSet::Present;
+    return *count > 0 ? HeightSet::Reinforced : HeightSet::None;
 }
 
 }  // namespace

@@ -245,6 +245,7 @@ TEST_P(Completeness, GivesTheFaultLinesInOrder) {
     const CheckCase& c = GetParam();
     auto p = CompleteProject(c.storeys);
     c.change(*p);
+    TakeTypedItems(*p);  // as the store before every check
     p->InputErrorFlag = 1;  // from an earlier run
     Lines memo = {kEarlierLine};
     CheckInputCompleteness(*p, memo);
@@ -269,24 +270,24 @@ TEST(Completeness, DoesNothingUnlessRequested) {
     EXPECT_EQ(p->GeneralItemTexts, texts);
 }
 
-TEST(Completeness, StoresListedPartWeightChoices) {
+// The check reads the part weights the store took; the slots, which the
+// store writes, stay as they are.
+TEST(Completeness, ReadsThePartWeightsAndWritesNoSlot) {
     auto p = CompleteProject(2);
     Box(*p, 57).SelectItem(3);
-    Box(*p, 58).SelectItem(2);
-    Box(*p, 60).SelectItem(2);  // beyond the numbered items of the floor
+    Box(*p, 58).SelectItem(0);  // the blank item
     Box(*p, 63).SetText("0.75");
-    p->GeneralItemTexts[216] = "x";
-    p->GeneralItemTexts[219] = "y";
+    TakeTypedItems(*p);
+    const auto texts = p->GeneralItemTexts;
     Lines memo;
     CheckInputCompleteness(*p, memo);
-    EXPECT_EQ(p->GeneralItemTexts[213], "3");
-    EXPECT_EQ(p->GeneralItemTexts[214], "2");
-    EXPECT_EQ(p->GeneralItemTexts[216], "x");
-    EXPECT_EQ(p->GeneralItemTexts[219], "y");
-    // The first-storey roof is not examined for a two-storey house.
-    Box(*p, 61).SelectItem(2);
+    EXPECT_EQ(memo, (Lines{"2階の外壁部位自重の入力がありません"}));
+    EXPECT_EQ(p->GeneralItemTexts, texts);
+    // A change in the window that was not stored is not seen.
+    Box(*p, 57).SelectItem(0);
+    memo.clear();
     CheckInputCompleteness(*p, memo);
-    EXPECT_EQ(p->GeneralItemTexts[217], "0");
+    EXPECT_EQ(memo, (Lines{"2階の外壁部位自重の入力がありません"}));
 }
 
 TEST(Completeness, RowCountBeyondTheTableIsHarmless) {

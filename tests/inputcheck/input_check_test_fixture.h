@@ -39,6 +39,7 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     RectsOf(*p, RL_FloorSpec, ST_2F)[1].spec = 8;
     for (StoreyNo st : {ST_1F, ST_2F}) RectsOf(*p, RL_FloorSpec, st)[1].subSpec = 12;
     ClearWallRowTables(*p);
+    TakeTypedItems(*p);  // as the store before every check
     return p;
 }
 

@@ -195,7 +195,7 @@ TEST(BuildWallRows1F, AFailedBuildLeavesNoHalfBuiltTable) {
     Add(p->WallLists[SD_1F_Y], YSeg(288, 900, 720));
     Add(p->DamperLists[SD_1F_Y], YSeg(288, 900, 720, 1, 0));
     // D1 without a strength: its base columns keep what they held.
-    p->ItemControls.UserElementGrid.Cells(2, 10) = "";
+    p->Items.userElements.Cells(2, 10) = "";
     p->ElementSkeletonTable.Cells(7, 29) = "";
 
     EXPECT_THROW(BuildWallRows_1F(*p), EConvertError);

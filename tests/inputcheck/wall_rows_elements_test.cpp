@@ -343,8 +343,8 @@ namespace {
 TEST(BearingElements, ElementsAtTheStrengthBoundFitTheLongestWall) {
     auto p = wall_rows_test::NewProject(1, 1000);
     p->Damping = DampingMode::With;
-    p->ItemControls.UserElementGrid.Cells(2, 1) = "100000";   // U-1
-    p->ItemControls.UserElementGrid.Cells(2, 10) = "100000";  // D1
+    p->Items.userElements.Cells(2, 1) = "100000";   // U-1
+    p->Items.userElements.Cells(2, 10) = "100000";  // D1
     using wall_rows_test::Add;
     using wall_rows_test::YSeg;
     Add(p->WallLists[SD_1F_Y], YSeg(72, 1260, 36));

@@ -89,7 +89,7 @@ const Change kChanges[] = {
     {"grid module", [](Project& p) { p.GridModule = 1000; }, true, true},
     {"storey count", [](Project& p) { p.StoreyCount = 1; }, true, true},
     {"input check no longer requested", [](Project& p) { p.InputCheckRequested = 0; }, true, true},
-    {"strength of a damping device", [](Project& p) { p.ItemControls.UserElementGrid.Cells(2, 10) = "7.5"; }, true, true},
+    {"strength of a damping device", [](Project& p) { p.Items.userElements.Cells(2, 10) = "7.5"; }, true, true},
     {"a general item the builders do not read", [](Project& p) { p.SnowDepth = 80; }, false, false},
 };
 
@@ -153,7 +153,7 @@ TEST(WallRowReuse, AFailedBuildLeavesNoRowsAndNoRecord) {
     auto p = OpenTwoStoreyFixture();
     Build(*p);
     const std::string built = WallRowTablesText(*p);
-    std::string& deviceStrength = p->ItemControls.UserElementGrid.Cells(2, 10);
+    std::string& deviceStrength = p->Items.userElements.Cells(2, 10);
     const std::string entered = deviceStrength;
     deviceStrength = "abc";
     EXPECT_THROW(BuildWallRows_1F(*p), EConvertError);

@@ -85,7 +85,7 @@ TEST(ElementSkeletonTable, DefaultGridGivesUserRowsAndDevices) {
 
 TEST(ElementSkeletonTable, UserElementBaseValues) {
     auto p = NewGeneralItemsProject();
-    TextGrid& grid = p->ItemControls.UserElementGrid;
+    TextGrid& grid = p->Items.userElements;
     grid.Cells(2, 1) = "2.5";     // U-1: 300
     grid.Cells(2, 2) = "0.1875";  // U-2: 22.5, the text rounds up, the stiffness to even
     grid.Cells(2, 3) = "0.0625";  // U-3: 7.5 -> 8 both ways
@@ -104,8 +104,8 @@ TEST(ElementSkeletonTable, UserElementBaseValues) {
 
 TEST(ElementSkeletonTable, DeviceEditsShowAtOnce) {
     auto p = NewGeneralItemsProject();
-    p->ItemControls.UserElementGrid.Cells(2, 10) = "6.00";  // D1 at 1/120
-    p->ItemControls.UserElementGrid.Cells(5, 10) = "15.0";  // D1 at 1/15
+    p->Items.userElements.Cells(2, 10) = "6.00";  // D1 at 1/120
+    p->Items.userElements.Cells(5, 10) = "15.0";  // D1 at 1/15
     BuildElementSkeletonTable(*p);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(2, 29), "6.00");
     EXPECT_EQ(p->ElementSkeletonTable.Cells(5, 29), "15.0");
@@ -114,19 +114,19 @@ TEST(ElementSkeletonTable, DeviceEditsShowAtOnce) {
 
 TEST(ElementSkeletonTable, BaseStrengthThatIsNoNumberChangesNothing) {
     auto p = NewGeneralItemsProject();
-    p->ItemControls.UserElementGrid.Cells(2, 1) = "2.5";
+    p->Items.userElements.Cells(2, 1) = "2.5";
     BuildElementSkeletonTable(*p);
     const SkeletonTable before = p->ElementSkeletonTable;
     for (const char* bad : {"abc", ""}) {
         SCOPED_TRACE(bad);
-        p->ItemControls.UserElementGrid.Cells(2, 1) = "3.0";
-        p->ItemControls.UserElementGrid.Cells(2, 5) = bad;  // U-5
+        p->Items.userElements.Cells(2, 1) = "3.0";
+        p->Items.userElements.Cells(2, 5) = bad;  // U-5
         EXPECT_THROW(BuildElementSkeletonTable(*p), EConvertError);
         EXPECT_EQ(p->ElementSkeletonTable, before);
         EXPECT_EQ(p->UserElementStrength[0], 2.5L);
         EXPECT_EQ(p->UserElementStiffness[0], 300);
     }
-    p->ItemControls.UserElementGrid.Cells(2, 5) = "1e30";  // no stiffness holds it
+    p->Items.userElements.Cells(2, 5) = "1e30";  // no stiffness holds it
     EXPECT_THROW(BuildElementSkeletonTable(*p), EConvertError);
     EXPECT_EQ(p->ElementSkeletonTable, before);
 }
@@ -158,7 +158,7 @@ TEST(ElementSkeletonTable, OverLargeBaseStrengthIsRefusedAsEnteredAndAsBuilt) {
             EXPECT_EQ(p->ItemControls.UserElementGrid.Cells(2, c.row), cellBefore);
         }
         // A value that came in another way (a file of an older make) stops the build.
-        p->ItemControls.UserElementGrid.Cells(2, c.row) = c.text;
+        p->Items.userElements.Cells(2, c.row) = c.text;
         if (c.refused) {
             EXPECT_THROW(BuildElementSkeletonTable(*p), EConvertError);
             EXPECT_EQ(p->ElementSkeletonTable, before);

@@ -85,7 +85,7 @@ TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
     const std::vector<Case> cases = {
         {"plan revision", [](Project& p) { ++p.PlanRevision; }},
         {"snow depth", [](Project& p) { p.SnowDepth += 50; }},
-        {"general item in its window", [](Project& p) { p.ItemControls.Edit(2) += "x"; }},
+        {"general item taken from its window", [](Project& p) { p.Items.planName += "x"; }},
         {"general item stored", [](Project& p) { p.GeneralItemTexts[2] += "x"; }},
         {"user element", [](Project& p) { p.UserElementStrength[0] += 1; }},
     };

@@ -18,7 +18,7 @@ namespace {
 std::unique_ptr<Project> WeightsProject(int storeys, std::initializer_list<std::pair<int, long double>> parts) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
-    p->GeneralItemTexts[0] = "0";
+    StorePlanningCount(*p, "0");
     p->StoreyHeight1F_Present = p->StoreyHeight2F_Present = 2.8L;
     for (const auto& [part, area] : parts) {
         p->Score.PartUnitWeights[part] = 1.0L;
@@ -94,7 +94,7 @@ TEST(Art88, PeriodAndRt) {
 
 TEST(Art88, ReinforcementPlanTakesItsHeights) {
     auto p = WeightsProject(2, {});
-    p->GeneralItemTexts[0] = "1";
+    StorePlanningCount(*p, "1");
     p->MaxHeight_Reinforced = 7.0L;
     p->EaveHeight_Reinforced = 6.0L;
     p->SoilClass = 1;
@@ -217,7 +217,7 @@ TEST(Art88, ZeroWeightOrHeightStopsTheRun) {
         auto p = WeightsProject(2, {});
         SetHeight(*p, 0);
         expectStop([&] { CalcPeriodRt(*p, grid); }, "h = 0");
-        p->GeneralItemTexts[0] = "-1";  // no height set selected
+        StorePlanningCount(*p, "-1");  // no height set selected
         SetHeight(*p, 6);
         expectStop([&] { CalcPeriodRt(*p, grid); }, "no planning count");
     }

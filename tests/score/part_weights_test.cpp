@@ -16,7 +16,7 @@ std::unique_ptr<Project> WeightProject(int storeys) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
     p->GridModule = 1000;
-    p->GeneralItemTexts[0] = "0";
+    StorePlanningCount(*p, "0");
     return p;
 }
 
@@ -55,6 +55,7 @@ TEST_P(RoofUnitWeight, IsTheBoxValueOverTheCosineRounded) {
             combo.SelectItem(c.item);
             if (c.item < 0) combo.SetText(c.typed);
         }
+        TakeTypedItems(*p);
         CalcPartUnitWeights(*p);
         EXPECT_EQ(FormatFloat("0.00", p->Score.PartUnitWeights[14]), c.weight) << storeys;
         if (storeys == 2) {
@@ -73,6 +74,7 @@ TEST(PartUnitWeights, TwoStoreysFromTheBoxesAndConstants) {
     p->ItemControls.ComboBox(60).SelectItem(2);    // "0.80"
     p->ItemControls.ComboBox(62).SelectItem(4);    // "1.1"
     p->ItemControls.ComboBox(63).SelectItem(3);    // "0.55"
+    TakeTypedItems(*p);
     CalcPartUnitWeights(*p);
     const auto& w = p->Score.PartUnitWeights;
     for (int part : {2, 4, 8}) EXPECT_EQ(w[part], 0.7L) << part;
@@ -92,6 +94,7 @@ TEST(PartUnitWeights, OneStoreyIgnoresTheSecondStoreyBoxes) {
     p->Snow = SnowCase::Snow;
     p->SnowDepth = 100;
     p->ItemControls.ComboBox(60).SelectItem(2);
+    TakeTypedItems(*p);
     CalcPartUnitWeights(*p);
     const auto& w = p->Score.PartUnitWeights;
     for (int part : {1, 2, 3, 4, 5, 6, 8, 9}) EXPECT_EQ(w[part], 0) << part;
@@ -126,7 +129,7 @@ class SnowUnitWeight : public ::testing::TestWithParam<SnowLoadCase> {};
 TEST_P(SnowUnitWeight, FollowsTheRoofAngle) {
     const SnowLoadCase& c = GetParam();
     auto p = WeightProject(2);
-    p->GeneralItemTexts[0] = c.planningCount;
+    StorePlanningCount(*p, c.planningCount);
     p->Snow = SnowCase::Snow;
     p->SnowDepth = c.depth;
     p->GableSlope2F_Present = p->GableSlope1F_Present = c.slope;
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SnowUnitWeight, ::testing::ValuesIn(kSnowCases),
 
 TEST(PartUnitWeights, ReinforcementPlanTakesItsSlopes) {
     auto p = WeightProject(2);
-    p->GeneralItemTexts[0] = "2";
+    StorePlanningCount(*p, "2");
     p->GableSlope2F_Present = 0;
     p->GableSlope2F_Reinforced = 4;
     CalcPartUnitWeights(*p);
@@ -262,7 +265,7 @@ TEST(PartAreas, GableWallsWallsAndLoads) {
 
     // No planning count: no height, no gable, no eave.
     p->StoreyCount = 2;
-    p->GeneralItemTexts[0] = "-1";
+    StorePlanningCount(*p, "-1");
     p->EaveOverhang2F_Present = 0.5L;
     SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(72, 1260, 72, 72, 8)});
     CalcPartAreas(*p);

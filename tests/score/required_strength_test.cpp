@@ -203,6 +203,7 @@ TEST_P(RequiredStrength, FollowsTheFormulasOfItsClass) {
     if (c.snowDepth) {
         p->ItemControls.SetCheckBoxState(69, true);
         p->ItemControls.ComboBox(35).SetText(c.snowDepth);
+        TakeTypedItems(*p);
     }
     CalcRequiredStrength_FloorLoad(*p);
     EXPECT_EQ(FormatFloat("0.00", p->Score.FloorLoadRfl), c.rfl);
@@ -302,6 +303,7 @@ TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
     // With a tick, the depth chosen on the form.
     p->ItemControls.SetCheckBoxState(70, true);
     p->ItemControls.ComboBox(35).SetText("1.0m");
+    TakeTypedItems(*p);
     EXPECT_EQ(SnowLoadOfRun(*p), 0.26L);
     CalcRequiredStrength_FloorLoad(*p);
     EXPECT_EQ(p->SnowLoadAddition, 0.39L);

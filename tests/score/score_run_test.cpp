@@ -9,6 +9,7 @@
 
 #include "app/document_commands.h"
 #include "model/general_items_model.h"
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
@@ -90,8 +91,8 @@ TEST_F(ScoreRun, AOneStoreyRunAfterATwoStoreyRunShowsNoSecondStorey) {
 
 namespace {
 
-// The completeness check brings the part weights up to date first; general
-// items it cannot read are reported, not thrown out of the check.
+// General items the completeness check cannot read are reported, not thrown
+// out of the check.
 TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
     auto project = std::make_unique<Project>();
     Project& p = *project;
@@ -100,8 +101,10 @@ TEST(ScoreCheck, UnreadableGeneralItemsAreReportedAsMissing) {
     ASSERT_EQ(OpenProject(p, std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2", ResetGeneralItemsForm), "");
     ASSERT_TRUE(StoreGeneralItems(p));
     ProgramSteps steps;
+    // Texts the store refuses, as a file may hold them.
     p.GeneralItemTexts[0] = "1a";
     p.ItemControls.ComboBox(57).SetText("0.7.0");
+    TakeTypedItems(p);
     StartInputCheck(p);
     std::vector<std::string> memo;
     ASSERT_NO_THROW(steps.RunCheck(CheckKind::InputCompleteness, p, memo));

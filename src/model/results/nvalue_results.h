@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "model/general_items_model.h"
+#include "model/general_items.h"
 #include "model/indexed_table.h"
 #include "model/storey_dir.h"
 #include "model/wall_row_table.h"
@@ -69,8 +69,8 @@ using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 // of each storey as the N-value run builds them (during an input check,
 // without damping devices), and what the N-value calculation and the input
 // check read beyond them: the snow depth, the user elements as stored, and
-// the general items, both as stored for the calculation and as the
-// general-items window holds them. Equal records give equal N values and an
+// the general items, both as the file texts and as the typed values the
+// calculations and the check read. Equal records give equal N values and an
 // equal verdict of the check.
 struct NValueInputs {
     Table<WallRowInputs, ST_1F, ST_2F> wallRows;
@@ -78,7 +78,7 @@ struct NValueInputs {
     std::vector<long double> userElementStrength;
     std::vector<std::int32_t> userElementStiffness;
     std::vector<std::string> generalItemTexts;
-    GeneralItemsModel generalItems;
+    GeneralItems generalItems;
 
     bool operator==(const NValueInputs&) const = default;
 };

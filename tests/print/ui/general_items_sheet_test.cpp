@@ -138,6 +138,7 @@ TEST(GeneralItemsSheet, TickMarksWhereTheRowsAreTicked) {
     SetCheckBox(*p, 71, true);  // 地震地域係数 (one row), 現況
     SetCheckBox(*p, 108, true); // 1階屋根軒出, second row 補強後
     SetCheckBox(*p, 65, true);  // 瓦等落下防止, first row 現況
+    TakeTypedItems(*p);
 
     const auto marks = [&](int page) {
         std::set<std::pair<int, int>> at;
@@ -254,7 +255,7 @@ TEST(GeneralItemsSheet, EmptyEditsAndZeroSlots) {
     EXPECT_TRUE(Has(texts, "0", 2012, 2220));
     EXPECT_TRUE(Has(texts, "0", 2012, 2280));
     // A name that is the text "0" is not printed either.
-    p->GeneralItemTexts[3] = "0";
+    p->Items.designerName = "0";
     const auto noName = PageTexts(*p, 1);
     EXPECT_TRUE(std::none_of(noName.begin(), noName.end(), [](const auto& t) { return t.x == 1504; }));
 }

@@ -52,7 +52,7 @@ void PrintAll(Target& target, const Project& p) {
 
 TEST(PlanSheetPrint, EachSheetIsOneFramedPage) {
     auto p = plan_test::EveryElementPlan();
-    p->ItemControls.Edit(2) = "試験";
+    p->Items.planName = "試験";
     TextRecordingTarget target(400);
     PrintAll(target, *p);
     ASSERT_EQ(target.jobs.size(), std::size(kSheets));
@@ -97,7 +97,7 @@ TEST(PlanSheetPrint, RendersToLookAt) {
     const QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "set ZM_RENDER_DIR to save the renders";
     auto p = plan_test::EveryElementPlan();
-    p->ItemControls.Edit(2) = "試験";
+    p->Items.planName = "試験";
     p->UserElementStrength[0] = 5.07L;
     p->UserElementStiffness[0] = 608;
     ImageTarget target(200);

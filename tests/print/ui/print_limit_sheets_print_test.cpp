@@ -51,7 +51,7 @@ class LimitSheetJobs : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProjectData(*project);
-        project->ItemControls.Edit(2) = "邸宅";
+        project->Items.planName = "邸宅";
     }
     std::vector<Page> Print(const SheetId& sheet, int dpi) {
         TextRecordingTarget target(dpi);

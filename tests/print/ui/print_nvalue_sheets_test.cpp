@@ -64,7 +64,7 @@ TEST(NValueSheetPdf, RowsOfTheLineOnTheirPagesAndLines) {
         auto project = std::make_unique<Project>();
         ResetProjectData(*project);
         project->StoreyCount = 2;
-        project->ItemControls.Edit(2) = "頁";
+        project->Items.planName = "頁";
         TextGrid& grid = project->NValue.ResultGrid;
         grid = TextGrid(14, 1 + 2 * c.rows, 0, 1);
         grid.Cells(0, 0) = "通";
@@ -191,7 +191,7 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
     for (const auto& c : cases) {
         auto project = std::make_unique<Project>();
         ResetProjectData(*project);
-        project->ItemControls.Edit(2) = "邸宅";
+        project->Items.planName = "邸宅";
         project->Snow = c.snow;
         TextRecordingTarget target(c.dpi);
         PrintContext context{target, *project, TestClock};

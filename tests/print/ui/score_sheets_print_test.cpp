@@ -39,7 +39,7 @@ bool Has(const std::vector<Text>& page, const std::string& text, int x, int y) {
 
 std::unique_ptr<Project> Named() {
     auto p = std::make_unique<Project>();
-    p->ItemControls.Edit(2) = "試験";
+    p->Items.planName = "試験";
     p->StoreyCount = 2;
     return p;
 }

@@ -18,7 +18,7 @@ class SheetFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        project->ItemControls.Edit(2) = "試験";
+        project->Items.planName = "試験";
     }
     QString Pdf(const char* name) const { return dir.filePath(name); }
     void PrintFrame(const QString& pdf, int dpi, const SheetFrameParams& params,
@@ -125,7 +125,7 @@ TEST_F(SheetFrameTest, FrameTextsByPlanNameAndSnowCase) {
           {"（　　　　　　　）", {2600, 180}}}},
     };
     for (const auto& c : cases) {
-        project->ItemControls.Edit(2) = c.planName;
+        project->Items.planName = c.planName;
         project->Snow = c.snow;
         SheetFrameParams params = TestFrame();
         params.title = c.title;

@@ -65,7 +65,7 @@ class WallStrengthPaging : public ::testing::TestWithParam<PagingCase> {};
 TEST_P(WallStrengthPaging, EveryRowOnItsPageAndLine) {
     const PagingCase& pc = GetParam();
     auto p = std::make_unique<Project>();
-    p->ItemControls.Edit(2) = "試験";
+    p->Items.planName = "試験";
     p->WallTally.Tallies[ST_1F] = TallyGrid(pc.body, pc.emptyRow);
     TextRecordingTarget target(288);
     PrintWallStrength(target, *p, ST_1F);
