@@ -26,7 +26,7 @@ void InputCheckController::Open() {
         if (fault) project_.InputErrorFlag = 1;
         choiceEnabled_ = {true, false, true, false, false, false, true};
     }
-    if (project_.SnowLoadAddition >= 0.26L) choiceEnabled_[1] = true;
+    if (project_.Items.snowLoadAddition >= 0.26L) choiceEnabled_[1] = true;
 
     if (project_.InputErrorFlag == 1) {
         ShowFaultVerdict();

@@ -64,7 +64,7 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     for (const SiteNeeded& needed : kSiteItemsNeeded)
         if (SiteEmpty(items, needed.item)) faults.Add(needed.line);
     if (items.gridText.empty()) faults.Add("グリッドの入力がありません");
-    if (p.SoilClass < 1 || p.SoilClass > 3) faults.Add(kSoilClassLine);
+    if (p.Items.soilClass < 1 || p.Items.soilClass > 3) faults.Add(kSoilClassLine);
     if (SiteEmpty(items, SiteItem::Soil)) faults.Add(kSoilClassLine);
 }
 

@@ -83,8 +83,8 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir) {
         ApplyFoundations(set, p.FoundationLists[sd]);
     MarkBoundedOpenings(set, !upper);
 
-    ApplyLengthsAndOpeningFactors(set, p.GridModule);
-    MergeOpeningRuns(set.rows, set.count, dir, p.GridModule);
+    ApplyLengthsAndOpeningFactors(set, p.Items.gridModule);
+    MergeOpeningRuns(set.rows, set.count, dir, p.Items.gridModule);
     ApplyReducedValues(set);
 
     if (upper)

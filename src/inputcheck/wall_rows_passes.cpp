@@ -301,8 +301,8 @@ FaceValues LookUpFace(const FaceTable& table, int kind, const Project& project) 
     }
     if (kind >= fixed && kind < fixed + kUserElements) {
         const int user = kind - fixed;
-        return {"U" + IntToStr(user + 1), FormatFloat("0.0", project.UserElementStrength[user]),
-                FormatFloat("0", project.UserElementStiffness[user])};
+        return {"U" + IntToStr(user + 1), FormatFloat("0.0", project.Items.userElementStrength[user]),
+                FormatFloat("0", project.Items.userElementStiffness[user])};
     }
     return {std::string(kNoStrength.code), std::string(kNoStrength.strength),
             std::string(kNoStrength.stiffness)};
@@ -363,8 +363,8 @@ SpanElement UseDamper(Project& project, int kind) {
     const SpanElement device{"D" + IntToStr(kind),
                              StrToFloat(project.ElementSkeletonTable.Cells(7, row)),
                              StrToInt(project.ElementSkeletonTable.Cells(8, row))};
-    project.UserElementStrength[kFirstDeviceEntry + kind - 1] = device.strength;
-    project.UserElementStiffness[kFirstDeviceEntry + kind - 1] = device.stiffness;
+    project.Items.userElementStrength[kFirstDeviceEntry + kind - 1] = device.strength;
+    project.Items.userElementStiffness[kFirstDeviceEntry + kind - 1] = device.stiffness;
     return device;
 }
 

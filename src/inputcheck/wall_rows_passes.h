@@ -100,7 +100,7 @@ extern const std::array<SpanElement, 4> kClayWalls;  // T1..T4
 SpanElement LookUpSpanElement(std::span<const SpanElement> table, int kind);
 
 // Damping device D1..D6 from the skeleton table; on use its values are
-// recorded in UserElementStrength/UserElementStiffness.
+// recorded in Items.userElementStrength/userElementStiffness.
 SpanElement UseDamper(Project& project, int kind);
 
 struct SpanElementPass {

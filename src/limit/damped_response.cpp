@@ -142,7 +142,7 @@ void CalcDampedResponse_OneStorey(Project& p, Direction dir) {
     const EnergyDamping b = StoreyEnergyDamping(Qb120, D120, Qb30, D);
     const long double he = Div(Qs * b.heq + dev.Qj * dev.hej, Qs + dev.Qj);
     const long double h = CappedDamping(he);
-    const Spectrum s = CalcDemandSpectrum(Ts, h, kOneStoreyPair, p.SoilClass, p.ZoneFactorZ);
+    const Spectrum s = CalcDemandSpectrum(Ts, h, kOneStoreyPair, p.Items.soilClass, p.Items.zoneFactorZ);
     const long double Qns = R(Mus * s.Sas, "0.00");
     const long double Rad = RadOf(H, s.Sds);
 
@@ -234,7 +234,7 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
     const long double Ks = R(Div(Q1[3], Ds), "0");
     const long double Ts = kTwoPi * Root(Div(Mus, Ks));
     const long double Hs = Div(m2 * y2 * (H1 + H2) + m1 * y1 * H1, S);
-    const Spectrum s = CalcDemandSpectrum(Ts, h, kTwoStoreyPair, p.SoilClass, p.ZoneFactorZ);
+    const Spectrum s = CalcDemandSpectrum(Ts, h, kTwoStoreyPair, p.Items.soilClass, p.Items.zoneFactorZ);
     const long double Qns = R(Mus * s.Sas, "0.00");
     const long double Rad = RadOf(Hs, s.Sds);
 
@@ -258,6 +258,6 @@ void CalcDampedResponse_TwoStorey(Project& p, Direction dir) {
     // The storeys are judged with the strengths the run kept at 1/30 rad.
     const bool checkDefined = CalcStoreyScores_TwoStorey(
         L.DampedTwoStoreyChecks[dir],
-        {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, keptQ1At30, keptQ2At30, p.ZoneFactorZ, BuildingHeight(p)});
+        {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, keptQ1At30, keptQ2At30, p.Items.zoneFactorZ, BuildingHeight(p)});
     NoteUndefined(p, false, dir, devUndefined || bOut.undefined || out.undefined || !checkDefined);
 }

@@ -59,13 +59,13 @@ void ShowUndefinedCases(const Project& p) {
 
 long double StoreyHeight(const Project& p, StoreyNo storey) {
     const bool plan = p.ReinforcementPlan == 1;
-    if (storey == ST_1F) return plan ? p.StoreyHeight1F_Reinforced : p.StoreyHeight1F_Present;
-    return plan ? p.StoreyHeight2F_Reinforced : p.StoreyHeight2F_Present;
+    if (storey == ST_1F) return plan ? p.Items.reinforcedHeights.storey1F : p.Items.presentHeights.storey1F;
+    return plan ? p.Items.reinforcedHeights.storey2F : p.Items.presentHeights.storey2F;
 }
 
 long double BuildingHeight(const Project& p) {
-    if (p.ReinforcementPlan == 1) return (p.MaxHeight_Reinforced + p.EaveHeight_Reinforced) / 2;
-    return (p.MaxHeight_Present + p.EaveHeight_Present) / 2;
+    if (p.ReinforcementPlan == 1) return (p.Items.reinforcedHeights.max + p.Items.reinforcedHeights.eave) / 2;
+    return (p.Items.presentHeights.max + p.Items.presentHeights.eave) / 2;
 }
 
 std::string UndefinedCaseText(bool oneStorey, Direction dir) {
@@ -88,14 +88,14 @@ void CalcLimitResponse_OneStorey(Project& p, Direction dir) {
     for (int k = 1; k <= kDriftCount; ++k) {
         const Linearisation v = CalcEquivalentLinearisation(W, H, k, Q, Ks);
         Ks = v.Ks;
-        const Spectrum s = CalcDemandSpectrum(v.Ts, v.h, kOneStoreyPair, p.SoilClass, p.ZoneFactorZ);
+        const Spectrum s = CalcDemandSpectrum(v.Ts, v.h, kOneStoreyPair, p.Items.soilClass, p.Items.zoneFactorZ);
         const ShearResponse shear = CalcShearResponse(v.Mus, s.Sas, s.Sds, H);
         if (k == 4) Qns4 = shear.Qns;
         const long double column[20] = {v.Mus, v.Ds, v.Qs, v.Ks, v.Ts, v.Qd, v.Dd, v.Df, v.h, s.Fh,
                                         s.Sos, s.gv, s.Tu, s.Gs, s.p, s.q, s.Sas, s.Sds, shear.Qns, shear.Rad};
         for (int r = 1; r <= 20; ++r) out.Put(k, r, r == 4 || r == 20 ? "0" : "0.00", column[r - 1]);
         // Soil class 1 has no ground class value and no corner period.
-        if (p.SoilClass == 1) grid.Cells(k, 12) = grid.Cells(k, 13) = kUndefinedText;
+        if (p.Items.soilClass == 1) grid.Cells(k, 12) = grid.Cells(k, 13) = kUndefinedText;
     }
     const LimitScore score = CalcLimitScore(Q[3], Qns4);
     ResponseScore& shown = L.OneStoreyScore[dir];
@@ -218,7 +218,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         if (Df < 1) Df = 1;
         const long double h = DampingConstant(Df);
         const long double Hs = Div(m2 * y2 * (H1 + H2) + m1 * y1 * H1, S);
-        const Spectrum s = CalcDemandSpectrum(Ts, h, kTwoStoreyPair, p.SoilClass, p.ZoneFactorZ);
+        const Spectrum s = CalcDemandSpectrum(Ts, h, kTwoStoreyPair, p.Items.soilClass, p.Items.zoneFactorZ);
         const ShearResponse shear = CalcShearResponse(Mus, s.Sas, s.Sds, Hs);
 
         const long double column[31] = {Q1[k - 1], Q2[k - 1], d1, d2, K1, K2, omega2, r, y1, y2, Mus,
@@ -236,7 +236,7 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
             } else {
                 checkState = {true, true};
                 checkDefined = CalcStoreyScores_TwoStorey(check, {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, Q1[3],
-                                                                  Q2[3], p.ZoneFactorZ, BuildingHeight(p)});
+                                                                  Q2[3], p.Items.zoneFactorZ, BuildingHeight(p)});
             }
         }
     }

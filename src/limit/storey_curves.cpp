@@ -56,7 +56,7 @@ int BuildDirection(Project& p, StoreyNo storey, Direction dir, bool present) {
             lines.Cells(kAlpha, i) = "1.00";
             continue;
         }
-        const long double c = StrToFloat(lines.Cells(kFrameLine, i)) * ModuleMetres(p.GridModule);
+        const long double c = StrToFloat(lines.Cells(kFrameLine, i)) * ModuleMetres(p.Items.gridModule);
         const std::string alpha = FormatFloat("0.00", 1 + K * e * (c - cs) / Kr);
         // The correction divides by alpha.
         lines.Cells(kAlpha, i) = alpha == "0.00" ? kUndefinedText : alpha;

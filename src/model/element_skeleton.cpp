@@ -82,8 +82,8 @@ void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
         t.Cells(7, row) = base;
         t.Cells(8, row) = FormatFloat("0", StrToFloat(base) * 120);
     }
-    Table<long double, 0, 14> strength = p.UserElementStrength;
-    Table<std::int32_t, 0, 14> stiffness = p.UserElementStiffness;
+    Table<long double, 0, 14> strength = p.Items.userElementStrength;
+    Table<std::int32_t, 0, 14> stiffness = p.Items.userElementStiffness;
     for (int k = 0; k <= 8; ++k) {
         strength[k] = StrToFloat(t.Cells(2, kFirstUserRow + k));
         stiffness[k] = static_cast<std::int32_t>(Round(strength[k] * 120));
@@ -91,7 +91,7 @@ void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
 
     p.ElementSkeletonTable = t;
     for (int k = 0; k <= 8; ++k) {
-        p.UserElementStrength[k] = strength[k];
-        p.UserElementStiffness[k] = stiffness[k];
+        p.Items.userElementStrength[k] = strength[k];
+        p.Items.userElementStiffness[k] = stiffness[k];
     }
 }

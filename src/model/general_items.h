@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/indexed_table.h"
 #include "platform/text_grid.h"
 
 // One candidate row of an item as the designer left it: its text and its
@@ -57,6 +58,13 @@ struct PartWeight {
     bool operator==(const PartWeight&) const = default;
 };
 
+// The heights of one state (present or reinforced), in metres (slopes in 寸).
+struct Heights {
+    long double max = 0, eave = 0, storey2F = 0, storey1F = 0, sill = 0;
+    long double gableSlope2F = 0, eaveOverhang2F = 0, gableSlope1F = 0, eaveOverhang1F = 0;
+    bool operator==(const Heights&) const = default;
+};
+
 struct GeneralItems {
     // The planning count as stored: "-1" when the window left it empty, "0"
     // when a saved file did; printed "<text>  回目".
@@ -81,6 +89,21 @@ struct GeneralItems {
     // User elements U-1..U-9 and damping devices D1..D6 as typed, with the
     // labels in row and column 0.
     TextGrid userElements;
+
+    // Values derived from the items for the calculations: the store sets
+    // them (the reset and the open some of them), the element skeleton-table
+    // build the user-element strengths; TakeTypedItems leaves them alone.
+    std::int32_t gridModule = 0;  // mm: 910, 940, 985 or 1000
+    std::int32_t buildingWeightClass = 0;
+    long double groundFactorCg = 0;
+    std::int32_t soilClass = 0;
+    long double snowLoadAddition = 0;
+    std::int32_t snowDepth = 0;  // cm
+    long double zoneFactorZ = 0;
+    Heights presentHeights, reinforcedHeights;  // by HeightItem, as HeightValue gives them
+    // U1..U9 then D1..D6 (entries 0..14).
+    Table<long double, 0, 14> userElementStrength;
+    Table<std::int32_t, 0, 14> userElementStiffness;
 
     const PartWeight& operator[](WeightPart part) const { return partWeights.at(static_cast<std::size_t>(part)); }
     bool operator==(const GeneralItems&) const = default;

@@ -325,19 +325,14 @@ void GeneralItemsModel::SetCheckBoxState(int n, bool ticked) {
 }
 
 long double& HeightValue(Project& p, int item, bool reinforced) {
-    static constexpr long double Project::*kHeights[9][2] = {
-        {&Project::MaxHeight_Present, &Project::MaxHeight_Reinforced},
-        {&Project::EaveHeight_Present, &Project::EaveHeight_Reinforced},
-        {&Project::StoreyHeight2F_Present, &Project::StoreyHeight2F_Reinforced},
-        {&Project::StoreyHeight1F_Present, &Project::StoreyHeight1F_Reinforced},
-        {&Project::SillHeight_Present, &Project::SillHeight_Reinforced},
-        {&Project::GableSlope2F_Present, &Project::GableSlope2F_Reinforced},
-        {&Project::EaveOverhang2F_Present, &Project::EaveOverhang2F_Reinforced},
-        {&Project::GableSlope1F_Present, &Project::GableSlope1F_Reinforced},
-        {&Project::EaveOverhang1F_Present, &Project::EaveOverhang1F_Reinforced},
+    static constexpr long double Heights::*kHeights[9] = {
+        &Heights::max,          &Heights::eave,           &Heights::storey2F,
+        &Heights::storey1F,     &Heights::sill,           &Heights::gableSlope2F,
+        &Heights::eaveOverhang2F, &Heights::gableSlope1F, &Heights::eaveOverhang1F,
     };
     if (item < 0 || item >= 9) throw std::out_of_range(std::string("height item ") + std::to_string(item));
-    return p.*kHeights[item][reinforced ? 1 : 0];
+    Heights& heights = reinforced ? p.Items.reinforcedHeights : p.Items.presentHeights;
+    return heights.*kHeights[item];
 }
 
 // ----------------------------------------------------------------- defaults
@@ -402,12 +397,12 @@ void ResetPartWeightGrid(GeneralItemsModel& model) {
 void ResetGeneralItemsForm(Project& p) {
     GeneralItemsModel& m = p.ItemControls;
     p.StoreyCount = 2;
-    p.BuildingWeightClass = 0;
-    p.GridModule = 910;
-    p.GroundFactorCg = 1.0L;
-    p.SoilClass = 3;
-    p.SnowLoadAddition = 0;
-    p.ZoneFactorZ = 1.0L;
+    p.Items.buildingWeightClass = 0;
+    p.Items.gridModule = 910;
+    p.Items.groundFactorCg = 1.0L;
+    p.Items.soilClass = 3;
+    p.Items.snowLoadAddition = 0;
+    p.Items.zoneFactorZ = 1.0L;
     p.ReinforcementPlan = 0;
 
     // The text edits run their change handlers; the display edits come later.
@@ -428,12 +423,12 @@ void ResetGeneralItemsForm(Project& p) {
     m.SkeletonListIndex = -1;
 
     p.Score.ShapeFactorCd = 0;
-    p.SnowLoadAddition = 0;
-    p.SnowDepth = 0;
+    p.Items.snowLoadAddition = 0;
+    p.Items.snowDepth = 0;
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = 0;
-    p.UserElementStrength.Fill(0);
-    p.UserElementStiffness.Fill(0);
+    p.Items.userElementStrength.Fill(0);
+    p.Items.userElementStiffness.Fill(0);
 
     ResetUserElementGrid(m);
     ResetPartWeightGrid(m);
@@ -502,7 +497,7 @@ void WeightClassComboChange(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
     const std::pair<int, int> order[] = {{37, 19}, {39, 20}, {38, 19}, {40, 20}};
     for (const auto& [tick, combo] : order)
-        if (m.CheckBox(tick)) p.BuildingWeightClass = m.ComboBox(combo).ItemIndex() + 1;
+        if (m.CheckBox(tick)) p.Items.buildingWeightClass = m.ComboBox(combo).ItemIndex() + 1;
     WeightClassPreset(p);
 }
 

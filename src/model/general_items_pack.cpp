@@ -166,7 +166,7 @@ void WriteFormSlots(Project& p, SlotRules rules, std::int32_t storeys) {
 void TakeGridModule(Project& p) {
     static constexpr int kGridModules[] = {910, 940, 985, 1000};
     const int item = p.ItemControls.ComboBox(37).ItemIndex();
-    if (item >= 0 && item <= 3) p.GridModule = kGridModules[item];
+    if (item >= 0 && item <= 3) p.Items.gridModule = kGridModules[item];
 }
 
 void WriteUserGridSlots(Project& p) {
@@ -182,7 +182,7 @@ void WriteUserGridSlots(Project& p) {
 void PackGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
     WriteFormSlots(p, SlotRules::File, p.StoreyCount);
-    p.SoilClass = m.ComboBox(56).ItemIndex() + 1;
+    p.Items.soilClass = m.ComboBox(56).ItemIndex() + 1;
     for (const PartWeightBox& box : PartWeightBoxes())
         p.GeneralItemTexts[box.slot] = PartWeightText(m.ComboBox(box.combo), box.numberedItems);
     WriteUserGridSlots(p);

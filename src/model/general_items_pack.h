@@ -24,7 +24,7 @@ enum class SlotRules { File, Transfer };
 void WriteFormSlots(Project& project, SlotRules rules, std::int32_t storeys);
 // Slots first..last := text.
 void FillSlots(Project& project, int first, int last, const std::string& text);
-// GridModule from the item chosen in the grid box (no item: unchanged).
+// Items.gridModule from the item chosen in the grid box (no item: unchanged).
 void TakeGridModule(Project& project);
 // Slots 220..309 from the user-element grid, column by column.
 void WriteUserGridSlots(Project& project);

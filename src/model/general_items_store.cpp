@@ -132,23 +132,23 @@ TransferResult StoreGeneralItems(Project& p) {
     WriteUserGridSlots(p);
     FillSlots(p, 310, kGeneralItemCount - 1, "0");
 
-    p.BuildingWeightClass = TickedValue(m, kWeightClassTicks, p.BuildingWeightClass);
+    p.Items.buildingWeightClass = TickedValue(m, kWeightClassTicks, p.Items.buildingWeightClass);
     p.StoreyCount = storeys;
     const int groundItem = m.ComboBox(23).ItemIndex();
     if ((m.CheckBox(45) || m.CheckBox(46)) && groundItem >= 0 && groundItem <= 2)
-        p.GroundFactorCg = kGroundFactors[groundItem];
+        p.Items.groundFactorCg = kGroundFactors[groundItem];
     const ComboState& soil = m.ComboBox(56);
-    p.SoilClass = soil.ItemIndex() + 1;
-    if (const int match = MatchNumber(soil.Text(), soil.Items())) p.SoilClass = match;
+    p.Items.soilClass = soil.ItemIndex() + 1;
+    if (const int match = MatchNumber(soil.Text(), soil.Items())) p.Items.soilClass = match;
     if (m.CheckBox(69) || m.CheckBox(70))
         for (const SnowDepthRow& row : kSnowDepthRows)
             if (m.ComboBox(35).Text() == row.text) {
-                p.SnowLoadAddition = row.addition;
-                p.SnowDepth = row.depth;
+                p.Items.snowLoadAddition = row.addition;
+                p.Items.snowDepth = row.depth;
             }
     if (m.CheckBox(71) || m.CheckBox(72))
         for (const auto& [text, z] : kZones)
-            if (m.ComboBox(36).Text() == text) p.ZoneFactorZ = z;
+            if (m.ComboBox(36).Text() == text) p.Items.zoneFactorZ = z;
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = heights[item][reinforced];
     TakeTypedItems(p);

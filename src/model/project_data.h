@@ -151,27 +151,6 @@ struct Project {
     std::uint8_t NValueReady = 0;
     std::uint8_t ReinforcementPlan = 0;
 
-    // ---- Values taken from the general items -------------------------------
-    std::int32_t GridModule = 0;  // mm: 910, 940, 985 or 1000
-    std::int32_t BuildingWeightClass = 0;
-    long double GroundFactorCg = 0;
-    std::int32_t SoilClass = 0;
-    long double SnowLoadAddition = 0;
-    std::int32_t SnowDepth = 0;  // cm
-    long double ZoneFactorZ = 0;
-    long double MaxHeight_Present = 0, MaxHeight_Reinforced = 0;
-    long double EaveHeight_Present = 0, EaveHeight_Reinforced = 0;
-    long double StoreyHeight2F_Present = 0, StoreyHeight2F_Reinforced = 0;
-    long double StoreyHeight1F_Present = 0, StoreyHeight1F_Reinforced = 0;
-    long double SillHeight_Present = 0, SillHeight_Reinforced = 0;
-    long double GableSlope2F_Present = 0, GableSlope2F_Reinforced = 0;
-    long double EaveOverhang2F_Present = 0, EaveOverhang2F_Reinforced = 0;
-    long double GableSlope1F_Present = 0, GableSlope1F_Reinforced = 0;
-    long double EaveOverhang1F_Present = 0, EaveOverhang1F_Reinforced = 0;
-    // U1..U9 then D1..D6 (entries 0..14).
-    Table<long double, 0, 14> UserElementStrength;
-    Table<std::int32_t, 0, 14> UserElementStiffness;
-
     // State of the general-items window.
     GeneralItemsModel ItemControls;
     // The general items the calculations, checks and sheets read, taken from
@@ -194,7 +173,7 @@ struct Project {
     // no rows (cleared, or the build failed).
     Table<std::optional<WallRowInputs>, ST_1F, ST_2F> WallRowsBuiltFrom;
     // The damping-device types (bit k for Dk) whose values the build of each
-    // storey's rows put into UserElementStrength/UserElementStiffness; rows
+    // storey's rows put into Items.userElementStrength/userElementStiffness; rows
     // kept put them there again, as a build would.
     Table<std::uint8_t, ST_1F, ST_2F> WallRowDevicesUsed;
     Table<SetAsideWallRows, ST_1F, ST_2F> WallRowsSetAside;

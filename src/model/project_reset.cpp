@@ -118,8 +118,8 @@ void ResetProjectData(Project& p) {
     p.Damping = DampingMode::Pending;
     p.InputErrorFlag = 0;
     p.InputCheckRequested = 0;
-    p.BuildingWeightClass = 0;
-    p.SnowDepth = 0;
+    p.Items.buildingWeightClass = 0;
+    p.Items.snowDepth = 0;
     p.ProjectFileName.clear();
 
     ResetElementLists(p);

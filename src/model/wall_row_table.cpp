@@ -115,7 +115,7 @@ WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey) {
     in.elementLists = ElementListsOf(project, storey);
     in.elementValues = ElementValuesOf(project);
     in.storeyCount = project.StoreyCount;
-    in.gridModule = project.GridModule;
+    in.gridModule = project.Items.gridModule;
     in.checkRequested = project.InputCheckRequested == 1;
     in.snow = project.Snow == SnowCase::Snow;
     in.damped = project.Damping == DampingMode::With;

@@ -109,7 +109,7 @@ bool IsExteriorFamily(std::string_view kind);
 bool IsPartitionFamily(std::string_view kind);
 using KindFamily = bool (*)(std::string_view kind);
 
-// The length of one grid module in metres for GridModule 910, 940, 985 or
+// The length of one grid module in metres for Items.gridModule 910, 940, 985 or
 // 1000 mm; 0 for any other value.
 long double ModuleLength(std::int32_t gridModule);
 

@@ -142,7 +142,7 @@ LoadCase LoadCaseOf(const Project& p, bool corner, bool carriesUpper) {
         c.l = base;
         c.lText = "1.96x" + baseText;
     } else {
-        c.l = base + (corner ? 0.0056L : 0.01L) * p.SnowDepth;
+        c.l = base + (corner ? 0.0056L : 0.01L) * p.Items.snowDepth;
         c.lText = "1.96x(" + baseText + (corner ? "+0.0056d)" : "+0.01d)");
     }
     return c;
@@ -481,7 +481,7 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
     copy(link, t.NValueColumns[StoreyDirOf(ST_1F, dir)], 1.0L);
     copy(upper, t.NValueColumns[StoreyDirOf(ST_2F, dir)], 2.0L);
 
-    const long double module = ModuleLength(project.GridModule);
+    const long double module = ModuleLength(project.Items.gridModule);
     auto metres = [module](long double from, long double to) {
         return std::fabs(from - to) / kPlanGrid * module;
     };

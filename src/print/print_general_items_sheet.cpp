@@ -288,7 +288,7 @@ void ValueTableRules(Canvas& c, const GeneralItemsLattice& g, int first, int las
 
 void GridAndWeightsBlocks(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
     Text(c, g.X[3], g.Y[40], "グリッド");
-    Text(c, g.X[6], g.Y[40], "@" + IntToStr(p.GridModule));
+    Text(c, g.X[6], g.Y[40], "@" + IntToStr(p.Items.gridModule));
     ValueTableRules(c, g, 40, 41, {g.L(), g.E(6), g.E(18)});
 
     Text(c, g.X[3], g.Y[42], "部位自重 （kN / 部位面積当たり）");
@@ -311,8 +311,8 @@ void UserElementBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p)
     for (int k = 0; k < 15; ++k) {
         const int y = g.Y[6 + k];
         Text(c, g.X[3], y, kUserElementCodes[k]);
-        Text(c, g.X[6], y, FormatFloat("0.00", p.UserElementStrength[k]));
-        Text(c, g.X[12], y, FormatFloat("0", p.UserElementStiffness[k]));
+        Text(c, g.X[6], y, FormatFloat("0.00", p.Items.userElementStrength[k]));
+        Text(c, g.X[12], y, FormatFloat("0", p.Items.userElementStiffness[k]));
     }
     ValueTableRules(c, g, 6, 18, {g.L(), g.E(6), g.E(12), g.E(18)});
 }

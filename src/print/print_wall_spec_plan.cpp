@@ -20,7 +20,7 @@ struct WallSpecSheet {
     const char* title;
     const char* caption;
     int exteriorPenWidth;
-    // Entries of UserElementStrength / UserElementStiffness in the legend
+    // Entries of Items.userElementStrength / userElementStiffness in the legend
     // (0..8 U1..U9, 9..14 D1..D6); a missing one leaves its lines blank.
     std::vector<int> legendElements;
 };
@@ -82,8 +82,8 @@ void DrawSpecLegend(Canvas& c, const PlanPage& pg, const Project& p, const WallS
     for (int j : sheet.legendElements) {
         const int first = 17 + 3 * j;
         line(2600, first, ElementHeading(j));
-        line(2700, first + 1, "基準耐力 " + FormatFloat("0.0", p.UserElementStrength[j]) + " kN/m");
-        line(2700, first + 2, "基準剛性 " + FormatFloat("0", p.UserElementStiffness[j]) + " kN/Rad/m");
+        line(2700, first + 1, "基準耐力 " + FormatFloat("0.0", p.Items.userElementStrength[j]) + " kN/m");
+        line(2700, first + 2, "基準剛性 " + FormatFloat("0", p.Items.userElementStiffness[j]) + " kN/Rad/m");
     }
 }
 

@@ -95,7 +95,7 @@ void CalcPeriodRt(Project& p, TextGrid& grid) {
     // Without a building height there is no period and no seismic force.
     if (!(t > 0)) throw ScoreInputError();
     long double tc = 0;
-    switch (p.SoilClass) {
+    switch (p.Items.soilClass) {
         case 1: tc = 0.4L; break;
         case 2: tc = 0.6L; break;
         case 3: tc = 0.8L; break;
@@ -122,7 +122,7 @@ void CalcSeismicForce_Art88(Project& p, TextGrid& grid) {
     v.Cells(1, 1) = 2.0L;
     v.Cells(1, 2) = 1.0L;
     const bool two = p.StoreyCount == kTwoStoreyHouse;
-    const long double z = p.ZoneFactorZ, cg = p.GroundFactorCg, rtFactor = p.Score.RtFactor;
+    const long double z = p.Items.zoneFactorZ, cg = p.Items.groundFactorCg, rtFactor = p.Score.RtFactor;
     // Columns 5 to 10 of storey j from its ΣWi and αi (T only for the 2F).
     auto shear = [&](int j, long double ai) {
         v.Cells(5, j) = ai;

@@ -17,7 +17,7 @@ long double R0(long double v) { return RoundText(v, "0"); }
 
 // Metres per grid module; a module the general items do not offer stops the run.
 long double ModuleOf(const Project& p) {
-    const long double m = ModuleLength(p.GridModule);
+    const long double m = ModuleLength(p.Items.gridModule);
     if (m == 0) throw ScoreInputError();
     return m;
 }
@@ -264,7 +264,7 @@ void CalcTorsionalRigidity(Project& p, StoreyNo st) {
 
 void CalcEccentricity(Project& p, StoreyNo st) {
     ScoreResults& f = p.Score;
-    const long double m = ModuleOf(p), m2 = ModuleSquareMetres(p.GridModule);
+    const long double m = ModuleOf(p), m2 = ModuleSquareMetres(p.Items.gridModule);
     const StoreyRules rules = RulesOf(st);
     GravityRectTablesType& g = f.GravityRectTables[st] = {};
     PointF& centre = f.GravityCentre[st] = {};

@@ -84,7 +84,7 @@ const char* BraceSpecMagnification(int subSpec) {
 }
 
 void BuildFloorMagnificationRows(Project& p) {
-    const long double module = ModuleLength(p.GridModule);
+    const long double module = ModuleLength(p.Items.gridModule);
     if (p.StoreyCount == kTwoStoreyHouse) {
         BuildStorey(RectsOf(p, RL_FloorSpec, ST_2F), 2, module, p.Score.FloorMagRows[ST_2F], p.Score.FloorMagRowCount[ST_2F]);
     } else {

@@ -31,7 +31,7 @@ long double SnowLoad(const Project& p, long double theta) {
     if (p.Snow != SnowCase::Snow) return 0;
     const long double factor = std::cos(1.5L * theta);
     if (!(factor > 0)) return 0;
-    return std::sqrt(factor) * 30.0L * 0.35L * p.SnowDepth / 1000.0L;
+    return std::sqrt(factor) * 30.0L * 0.35L * p.Items.snowDepth / 1000.0L;
 }
 
 long double RoofWeight(const Project& p, WeightPart roof, long double theta) {
@@ -162,8 +162,8 @@ void CalcPartUnitWeights(Project& p) {
 void CalcPartAreas(Project& p) {
     const SelectedHeights h = HeightsOf(p);
 
-    const long double module = ModuleLength(p.GridModule);
-    const long double square = ModuleSquareMetres(p.GridModule);
+    const long double module = ModuleLength(p.Items.gridModule);
+    const long double square = ModuleSquareMetres(p.Items.gridModule);
     const bool two = p.StoreyCount == kTwoStoreyHouse;
     Table<long double, 1, 25> a{};
     a[1] = RoofArea(RectsOf(p, RL_FloorSpec, ST_2F), false, h.overhang2F, h.selected, module, square);

@@ -92,7 +92,7 @@ const WeightClass kClasses[3] = {
 };
 
 const WeightClass* ClassOf(const Project& p) {
-    const std::int32_t c = p.BuildingWeightClass;
+    const std::int32_t c = p.Items.buildingWeightClass;
     return c >= 1 && c <= 3 ? &kClasses[c - 1] : nullptr;
 }
 
@@ -108,7 +108,7 @@ void ClearRequiredStrengthGrids(Project& p, TextGrid& grid51, TextGrid& grid52, 
 }
 
 void CalcRequiredAreas(Project& p) {
-    const long double module = ModuleLength(p.GridModule);
+    const long double module = ModuleLength(p.Items.gridModule);
     const bool two = p.StoreyCount == kTwoStoreyHouse;
     if (two) {
         p.Score.AreaA2 = MeasureStorey(RectsOf(p, RL_RequiredArea, ST_2F), kKinds2F, module, p.Score.RequiredAreaRows[ST_2F], true);
@@ -166,7 +166,7 @@ void FillRequiredAreaRectGrid(const Project& p, TextGrid& grid) {
 
 long double SnowLoadOfRun(const Project& p) {
     if (p.Snow != SnowCase::Snow) return 0;
-    long double ws = p.SnowLoadAddition;
+    long double ws = p.Items.snowLoadAddition;
     if (const ItemChoice& depth = p.Items.site[SiteItem::SnowDepth][0]; depth.Ticked())
         for (const SnowDepthRow& row : kSnowDepthRows)
             if (depth.text == row.text) ws = row.addition;
@@ -191,7 +191,7 @@ void CalcRequiredStrength_FloorLoad(Project& p) {
     const long double ws = SnowLoadOfRun(p);
     p.Score.RunSnowLoad = ws;
     if (wc) {
-        const long double a1 = p.Score.AreaA1, a2 = p.Score.AreaA2, z = p.ZoneFactorZ, cg = p.GroundFactorCg;
+        const long double a1 = p.Score.AreaA1, a2 = p.Score.AreaA2, z = p.Items.zoneFactorZ, cg = p.Items.groundFactorCg;
         if (two) {
             p.Score.RequiredStrengthByFloorLoad[ST_2F] = (wc->c2 * a2 * p.Score.FloorLoadQKfl2 + a2 * ws) * z * cg;
             p.Score.RequiredStrengthByFloorLoad[ST_1F] =
@@ -250,7 +250,7 @@ void FillRequiredStrengthGrid(const Project& p, TextGrid& grid) {
     for (int r = 1; r <= 3; ++r) grid.Cells(0, r) = classes[r - 1];
     const WeightClass* wc = ClassOf(p);
     if (!wc) return;
-    const int row = p.BuildingWeightClass;
+    const int row = p.Items.buildingWeightClass;
     if (p.StoreyCount == kTwoStoreyHouse) {
         grid.Cells(1, row) = wc->formula[0] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_2F]);
         grid.Cells(2, row) = wc->formula[1] + FormatChecked("0.00", p.Score.RequiredStrengthByFloorLoad[ST_1F]);
@@ -271,6 +271,6 @@ void FillSnowGrid(const Project& p, TextGrid& grid) {
     for (int c = 0; c <= 10; ++c) {
         grid.Cells(c, 0) = header[c];
         grid.Cells(c, 1) = values[c];
-        if (p.SnowLoadAddition == kSnowDepthRows[c].addition) grid.Select(c, 1);
+        if (p.Items.snowLoadAddition == kSnowDepthRows[c].addition) grid.Select(c, 1);
     }
 }

@@ -61,14 +61,14 @@ SelectedHeights HeightsOf(const Project& p) {
     if (set == HeightSet::None) return h;
     const bool r = set == HeightSet::Reinforced;
     h.selected = true;
-    h.maxHeight = r ? p.MaxHeight_Reinforced : p.MaxHeight_Present;
-    h.eaveHeight = r ? p.EaveHeight_Reinforced : p.EaveHeight_Present;
-    h.storey2F = r ? p.StoreyHeight2F_Reinforced : p.StoreyHeight2F_Present;
-    h.storey1F = r ? p.StoreyHeight1F_Reinforced : p.StoreyHeight1F_Present;
-    h.slope2F = r ? p.GableSlope2F_Reinforced : p.GableSlope2F_Present;
-    h.slope1F = r ? p.GableSlope1F_Reinforced : p.GableSlope1F_Present;
-    h.overhang2F = r ? p.EaveOverhang2F_Reinforced : p.EaveOverhang2F_Present;
-    h.overhang1F = r ? p.EaveOverhang1F_Reinforced : p.EaveOverhang1F_Present;
+    h.maxHeight = r ? p.Items.reinforcedHeights.max : p.Items.presentHeights.max;
+    h.eaveHeight = r ? p.Items.reinforcedHeights.eave : p.Items.presentHeights.eave;
+    h.storey2F = r ? p.Items.reinforcedHeights.storey2F : p.Items.presentHeights.storey2F;
+    h.storey1F = r ? p.Items.reinforcedHeights.storey1F : p.Items.presentHeights.storey1F;
+    h.slope2F = r ? p.Items.reinforcedHeights.gableSlope2F : p.Items.presentHeights.gableSlope2F;
+    h.slope1F = r ? p.Items.reinforcedHeights.gableSlope1F : p.Items.presentHeights.gableSlope1F;
+    h.overhang2F = r ? p.Items.reinforcedHeights.eaveOverhang2F : p.Items.presentHeights.eaveOverhang2F;
+    h.overhang1F = r ? p.Items.reinforcedHeights.eaveOverhang1F : p.Items.presentHeights.eaveOverhang1F;
     return h;
 }
 

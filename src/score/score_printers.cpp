@@ -46,7 +46,7 @@ void PrintRequiredStrength_FloorLoad(const StepId&, const Project& p, ResultSink
     sink.Real("FloorLoadQKfl1", p.Score.FloorLoadQKfl1);
     sink.Real("FloorLoadQKfl2", p.Score.FloorLoadQKfl2);
     sink.Real("RunSnowLoad", p.Score.RunSnowLoad);
-    sink.Real("SnowLoadAddition", p.SnowLoadAddition);
+    sink.Real("SnowLoadAddition", p.Items.snowLoadAddition);
     sink.Real("RequiredStrength_FloorLoad.2F", p.Score.RequiredStrengthByFloorLoad[ST_2F]);
     sink.Real("RequiredStrength_FloorLoad.1F", p.Score.RequiredStrengthByFloorLoad[ST_1F]);
 }

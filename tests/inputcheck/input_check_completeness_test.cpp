@@ -40,7 +40,7 @@ const CheckCase kCases[] = {
          p.GeneralItemTexts[1] = "0";
          p.ItemControls.SetCheckBoxState(37, false);
          for (int box : {23, 24, 35, 36, 37, 56}) Box(p, box).SetText("");
-         p.SoilClass = 0;
+         p.Items.soilClass = 0;
      },
      {"計画回数の入力がありません", "計画名の入力がありません", "建物仕様の入力がありません",
       "地盤の入力がありません", "地形の入力がありません", "積雪深の入力がありません",
@@ -51,7 +51,7 @@ const CheckCase kCases[] = {
          p.ItemControls.SetCheckBoxState(40, true);
      },
      {}},
-    {"SoilClassOutOfRange", 2, [](Project& p) { p.SoilClass = 4; }, {kSoil}},
+    {"SoilClassOutOfRange", 2, [](Project& p) { p.Items.soilClass = 4; }, {kSoil}},
     {"OneStoreyZeroExteriorWeightTwice", 1, [](Project& p) { Box(p, 62).SetText("0"); },
      {"1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"}},
     {"OneStoreyEmptyInteriorWeight", 1, [](Project& p) { Box(p, 63).SetText(""); },

@@ -18,7 +18,7 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     p->GeneralItemTexts[1] = "計画A";
     m.SetCheckBoxState(37, true);
     for (int box : {23, 24, 35, 36, 37, 56}) m.ComboBox(box).SelectItem(1);
-    p->SoilClass = 1;
+    p->Items.soilClass = 1;
     for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) {
         m.ComboBox(box).SelectItem(1);
         m.SetCheckBoxState(2 * box - 3, true);  // the first row's 現況 tick

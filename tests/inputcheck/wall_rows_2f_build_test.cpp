@@ -353,8 +353,8 @@ TEST(BuildWallRows2F, ABraceRecordsItsKindAndGradeAndADeviceItsValues) {
     EXPECT_EQ(p->WallRows_2F_X[1][WallRow::BraceGrade], "2");
     EXPECT_EQ(p->WallRows_2F_Y[1][WallRow::SpecCodes], "0D2");
     EXPECT_EQ(p->WallRows_2F_Y[1][WallRow::BaseStrength], "6.10");
-    EXPECT_EQ(p->UserElementStrength[10], 6.10L);
-    EXPECT_EQ(p->UserElementStiffness[10], 732);
+    EXPECT_EQ(p->Items.userElementStrength[10], 6.10L);
+    EXPECT_EQ(p->Items.userElementStiffness[10], 732);
 }
 
 }  // namespace

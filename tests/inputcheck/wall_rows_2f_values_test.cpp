@@ -229,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Factors2FTest, ::testing::Values(
 // deterioration factor's text is taken.
 TEST(BuildWallRows2F, OnATieTheDeteriorationFactorIsTaken) {
     auto p = NewProject(2);
-    p->UserElementStrength[0] = 2.0L;  // U1
-    p->UserElementStiffness[0] = 240;
+    p->Items.userElementStrength[0] = 2.0L;  // U1
+    p->Items.userElementStiffness[0] = 240;
     Add(p->WallLists[SD_2F_X], XSeg(360, 72, 144, 1, 3));
     Add(p->ExteriorWallSpecLists[SD_2F_X], XSeg(360, 72, 144, 7, 0));
     AddColumn(*p, 72, 360, 1, ST_2F);

@@ -38,8 +38,8 @@ class FirstFaceTest : public ::testing::TestWithParam<FaceCase> {};
 TEST_P(FirstFaceTest, WritesCodesValuesAndMark) {
     const FaceCase& c = GetParam();
     auto p = NewProject();
-    p->UserElementStrength[0] = 5.07L;  // U1
-    p->UserElementStiffness[0] = 608;
+    p->Items.userElementStrength[0] = 5.07L;  // U1
+    p->Items.userElementStiffness[0] = 608;
     Add(p->WallLists[SD_1F_X], XSeg(360, c.x1, c.x2, c.wallKind));
     SegmentList50& specs = c.exteriorSpec ? p->ExteriorWallSpecLists[SD_1F_X]
                                           : p->PartitionWallSpecLists[SD_1F_X];
@@ -151,11 +151,11 @@ TEST(DampingDevices, CountOnlyWithTheDampingEffect) {
         if (mode == DampingMode::Without) {
             // The default grid: D1 at 1/120 rad is 5.07 kN/m, stiffness 608.
             ExpectValues(row, WallRow::ClayWallMark, {"0T2", "2.82", "338", "1"});
-            EXPECT_EQ(p->UserElementStrength[9], 0.0L);
+            EXPECT_EQ(p->Items.userElementStrength[9], 0.0L);
         } else {
             ExpectValues(row, WallRow::ClayWallMark, {"0T2D1", "7.89", "946", "1"});
-            EXPECT_EQ(p->UserElementStrength[9], 5.07L);
-            EXPECT_EQ(p->UserElementStiffness[9], 608);
+            EXPECT_EQ(p->Items.userElementStrength[9], 5.07L);
+            EXPECT_EQ(p->Items.userElementStiffness[9], 608);
         }
     }
 }
@@ -171,8 +171,8 @@ class SecondFaceTest : public ::testing::TestWithParam<SecondFaceCase> {};
 TEST_P(SecondFaceTest, AddsTheGradeFaceToRowsOfTheFamily) {
     const SecondFaceCase& c = GetParam();
     auto p = NewProject();
-    p->UserElementStrength[0] = 2.36L;
-    p->UserElementStiffness[0] = 283;
+    p->Items.userElementStrength[0] = 2.36L;
+    p->Items.userElementStiffness[0] = 283;
     Add(p->WallLists[SD_1F_X], XSeg(540, 72, 144, 1));
     Add(p->WallLists[SD_1F_X], XSeg(540, 144, 216, 2));
     Add(p->ExteriorWallSpecLists[SD_1F_X], XSeg(540, 72, 252, 1, c.grade));

@@ -86,11 +86,11 @@ const Change kChanges[] = {
     {"snow case", [](Project& p) { p.Snow = SnowCase::Snow; }, true, true},
     {"with damping devices", [](Project& p) { p.Damping = DampingMode::With; }, true, true},
     {"input check pending is also without devices", [](Project& p) { p.Damping = DampingMode::Pending; }, false, false},
-    {"grid module", [](Project& p) { p.GridModule = 1000; }, true, true},
+    {"grid module", [](Project& p) { p.Items.gridModule = 1000; }, true, true},
     {"storey count", [](Project& p) { p.StoreyCount = 1; }, true, true},
     {"input check no longer requested", [](Project& p) { p.InputCheckRequested = 0; }, true, true},
     {"strength of a damping device", [](Project& p) { p.Items.userElements.Cells(2, 10) = "7.5"; }, true, true},
-    {"a general item the builders do not read", [](Project& p) { p.SnowDepth = 80; }, false, false},
+    {"a general item the builders do not read", [](Project& p) { p.Items.snowDepth = 80; }, false, false},
 };
 
 TEST(WallRowReuse, EveryInputChangeBuildsAgainAndNothingElseDoes) {
@@ -133,8 +133,8 @@ TEST(WallRowReuse, ARunWithAndWithoutDevicesBuildsEachOnce) {
     // Back with the devices: the rows built with them come back, and the
     // device values are put where a build puts them.
     constexpr int kD1 = 9;
-    p->UserElementStrength[kD1] = 0;
-    p->UserElementStiffness[kD1] = 0;
+    p->Items.userElementStrength[kD1] = 0;
+    p->Items.userElementStiffness[kD1] = 0;
     p->Damping = DampingMode::With;
     Build(*p);
     EXPECT_FALSE(Rebuilt(*p, ST_1F));
@@ -145,8 +145,8 @@ TEST(WallRowReuse, ARunWithAndWithoutDevicesBuildsEachOnce) {
     ClearWallRowTables(*fresh);
     Build(*fresh);
     EXPECT_EQ(WallRowTablesText(*p), WallRowTablesText(*fresh));
-    EXPECT_EQ(p->UserElementStrength[kD1], fresh->UserElementStrength[kD1]);
-    EXPECT_EQ(p->UserElementStiffness[kD1], 608);
+    EXPECT_EQ(p->Items.userElementStrength[kD1], fresh->Items.userElementStrength[kD1]);
+    EXPECT_EQ(p->Items.userElementStiffness[kD1], 608);
 }
 
 TEST(WallRowReuse, AFailedBuildLeavesNoRowsAndNoRecord) {

@@ -16,7 +16,7 @@ inline std::unique_ptr<Project> NewProject(int storeys = 1, int gridModule = 910
     p->ElementSkeletonTable.Fill("0");
     ResetGeneralItemsForm(*p);
     p->StoreyCount = storeys;
-    p->GridModule = gridModule;
+    p->Items.gridModule = gridModule;
     p->InputCheckRequested = 1;
     ClearWallRowTables(*p);
     return p;

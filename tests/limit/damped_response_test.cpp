@@ -39,7 +39,7 @@ std::unique_ptr<Project> OneStoreyWithDevices(long double H = 2.80L) {
     auto p = ResponseProject(1, 2);
     p->Damping = DampingMode::With;
     p->Score.PartWeightTable.Cells(16, 4) = 160.0L;
-    p->StoreyHeight1F_Present = H;
+    p->Items.presentHeights.storey1F = H;
     for (Direction dir : {DIR_X, DIR_Y}) {
         SetStoreyCurve(*p, ST_1F, dir, {30.0L, 40.0L, 55.0L, 64.80L, 60.0L});
         p->Kept.StoreyQ30[StoreyDirOf(ST_1F, dir)] = 44.80L;
@@ -166,10 +166,10 @@ TEST(DampedOneStorey, AStoreyLowerThanSixtyCentimetresShowsDashesAndTheMessage) 
 std::unique_ptr<Project> TwoStoreysWithDevices() {
     auto p = ResponseProject(2, 2);
     p->Damping = DampingMode::With;
-    p->StoreyHeight1F_Present = 2.88L;
-    p->StoreyHeight2F_Present = 2.65L;
-    p->MaxHeight_Present = 7.50L;
-    p->EaveHeight_Present = 6.10L;
+    p->Items.presentHeights.storey1F = 2.88L;
+    p->Items.presentHeights.storey2F = 2.65L;
+    p->Items.presentHeights.max = 7.50L;
+    p->Items.presentHeights.eave = 6.10L;
     p->Score.PartWeightTable.Cells(25, 4) = 180.0L;
     p->Score.PartWeightTable.Cells(7, 4) = 95.0L;
     for (Direction dir : {DIR_X, DIR_Y}) {

@@ -27,7 +27,7 @@ void ExpectRows(const TextGrid& g, const Row (&rows)[N]) {
 std::unique_ptr<Project> OneStorey(int soilClass, const DriftValues& q) {
     auto p = ResponseProject(1, soilClass);
     p->Score.PartWeightTable.Cells(16, 4) = 160.0L;
-    p->StoreyHeight1F_Present = 2.80L;
+    p->Items.presentHeights.storey1F = 2.80L;
     for (Direction dir : {DIR_X, DIR_Y}) SetStoreyCurve(*p, ST_1F, dir, q);
     return p;
 }
@@ -125,10 +125,10 @@ std::unique_ptr<Project> TwoStorey(DampingMode damping) {
     p->Damping = damping;
     p->Score.PartWeightTable.Cells(25, 4) = 180.0L;
     p->Score.PartWeightTable.Cells(7, 4) = 95.0L;
-    p->StoreyHeight1F_Present = 2.88L;
-    p->StoreyHeight2F_Present = 2.65L;
-    p->MaxHeight_Present = 7.2L;
-    p->EaveHeight_Present = 5.9L;
+    p->Items.presentHeights.storey1F = 2.88L;
+    p->Items.presentHeights.storey2F = 2.65L;
+    p->Items.presentHeights.max = 7.2L;
+    p->Items.presentHeights.eave = 5.9L;
     for (Direction dir : {DIR_X, DIR_Y}) {
         SetStoreyCurve(*p, ST_1F, dir, {40, 58, 82, 96, 90});
         SetStoreyCurve(*p, ST_2F, dir, {28, 40, 55, 62, 58});

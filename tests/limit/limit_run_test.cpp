@@ -65,10 +65,10 @@ void ResponsesWithoutZoneFactor(FakeSteps& steps) {
             {StepKind::CalcDampedResponse_OneStorey, CalcDampedResponse_OneStorey}};
         for (const auto& [kind, respond] : responses)
             steps.Override({kind, ST_1F, dir}, [respond, dir](Project& p) {
-                const long double z = p.ZoneFactorZ;
-                p.ZoneFactorZ = 0;
+                const long double z = p.Items.zoneFactorZ;
+                p.Items.zoneFactorZ = 0;
                 respond(p, dir);
-                p.ZoneFactorZ = z;
+                p.Items.zoneFactorZ = z;
             });
     }
 }

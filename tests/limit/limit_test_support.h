@@ -20,8 +20,8 @@ inline std::unique_ptr<Project> ResponseProject(int storeys, int soilClass) {
     auto p = std::make_unique<Project>();
     p->StoreyCount = storeys;
     p->Damping = DampingMode::Without;
-    p->SoilClass = soilClass;
-    p->ZoneFactorZ = 1.0L;
+    p->Items.soilClass = soilClass;
+    p->Items.zoneFactorZ = 1.0L;
     return p;
 }
 

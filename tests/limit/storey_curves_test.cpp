@@ -22,7 +22,7 @@ struct CurveProject {
     CurveProject() {
         p->StoreyCount = 2;
         p->Damping = DampingMode::Without;
-        p->GridModule = 910;
+        p->Items.gridModule = 910;
         for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) p->Limit.FrameElementRows[sd].Fill("-1");
         for (StoreyNo st : {ST_1F, ST_2F})
             for (Direction dir : {DIR_X, DIR_Y})

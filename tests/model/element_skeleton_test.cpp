@@ -75,8 +75,8 @@ TEST(ElementSkeletonTable, DefaultGridGivesUserRowsAndDevices) {
     EXPECT_EQ(Row(*p, 31), (std::vector<std::string>{"D3", "000.00", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0"}));
     EXPECT_EQ(Row(*p, 34)[0], "D6");
     for (int k = 0; k <= 8; ++k) {
-        EXPECT_EQ(p->UserElementStrength[k], 0);
-        EXPECT_EQ(p->UserElementStiffness[k], 0);
+        EXPECT_EQ(p->Items.userElementStrength[k], 0);
+        EXPECT_EQ(p->Items.userElementStiffness[k], 0);
     }
     // Rows past the devices and the spare columns are not written.
     EXPECT_EQ(p->ElementSkeletonTable.Cells(1, 35), "0");
@@ -93,12 +93,12 @@ TEST(ElementSkeletonTable, UserElementBaseValues) {
     BuildElementSkeletonTable(*p);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(7, 20), "2.5");
     EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 20), "300");
-    EXPECT_EQ(p->UserElementStrength[0], 2.5L);
-    EXPECT_EQ(p->UserElementStiffness[0], 300);
+    EXPECT_EQ(p->Items.userElementStrength[0], 2.5L);
+    EXPECT_EQ(p->Items.userElementStiffness[0], 300);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 21), "23");
-    EXPECT_EQ(p->UserElementStiffness[1], 22);
+    EXPECT_EQ(p->Items.userElementStiffness[1], 22);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 22), "8");
-    EXPECT_EQ(p->UserElementStiffness[2], 8);
+    EXPECT_EQ(p->Items.userElementStiffness[2], 8);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(6, 28), "1.1");
 }
 
@@ -123,8 +123,8 @@ TEST(ElementSkeletonTable, BaseStrengthThatIsNoNumberChangesNothing) {
         p->Items.userElements.Cells(2, 5) = bad;  // U-5
         EXPECT_THROW(BuildElementSkeletonTable(*p), EConvertError);
         EXPECT_EQ(p->ElementSkeletonTable, before);
-        EXPECT_EQ(p->UserElementStrength[0], 2.5L);
-        EXPECT_EQ(p->UserElementStiffness[0], 300);
+        EXPECT_EQ(p->Items.userElementStrength[0], 2.5L);
+        EXPECT_EQ(p->Items.userElementStiffness[0], 300);
     }
     p->Items.userElements.Cells(2, 5) = "1e30";  // no stiffness holds it
     EXPECT_THROW(BuildElementSkeletonTable(*p), EConvertError);

@@ -35,10 +35,10 @@ TEST(GeneralItemsReset, DefaultsOfControlsAndValues) {
     for (int n = 1; n <= 108; ++n) EXPECT_FALSE(m.CheckBox(n));
     EXPECT_EQ(m.Planning, PlanningState::Diagnosis);
     EXPECT_EQ(p->StoreyCount, 2);
-    EXPECT_EQ(p->GridModule, 910);
-    EXPECT_EQ(p->SoilClass, 3);
-    EXPECT_EQ(p->GroundFactorCg, 1.0L);
-    EXPECT_EQ(p->ZoneFactorZ, 1.0L);
+    EXPECT_EQ(p->Items.gridModule, 910);
+    EXPECT_EQ(p->Items.soilClass, 3);
+    EXPECT_EQ(p->Items.groundFactorCg, 1.0L);
+    EXPECT_EQ(p->Items.zoneFactorZ, 1.0L);
     EXPECT_EQ(p->GeneralItemTexts[12], "001.00");
     EXPECT_EQ(p->GeneralItemTexts[21], "000.00");
 }
@@ -148,7 +148,7 @@ TEST(GeneralItemsPresets, TwoStoreyHeavyOnRowOneReinforced) {
     auto p = NewGeneralItemsProject();
     SetCheckBox(*p, 38, true);
     UserSelectComboItem(*p, 19, 1);
-    EXPECT_EQ(p->BuildingWeightClass, 2);
+    EXPECT_EQ(p->Items.buildingWeightClass, 2);
     EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"0.95", "1.00", "0.95", "0.60", "0.95", "1.00", "0.35"}));
 }
 
@@ -160,7 +160,7 @@ TEST(GeneralItemsPresets, RowTwoWins) {
     SetCheckBox(*p, 39, true);
     EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"1.50", "1.00", "0.95", "0.60", "1.50", "1.00", "0.95"}));
     UserSetComboText(*p, 20, "typed");  // no class: row 2 presets nothing, row 1 remains
-    EXPECT_EQ(p->BuildingWeightClass, 0);
+    EXPECT_EQ(p->Items.buildingWeightClass, 0);
     EXPECT_EQ(WeightTexts(*p), (std::vector<std::string>{"0.70", "1.00", "0.35", "0.60", "0.70", "1.00", "0.35"}));
 }
 

@@ -49,7 +49,7 @@ TEST(PackGeneralItems, NewProject) {
     EXPECT_EQ(t[304], "0.0");     // D1, unlabelled column
     EXPECT_EQ(t[309], "000.00");
     EXPECT_EQ(t[349], "0");
-    EXPECT_EQ(p->SoilClass, 1);
+    EXPECT_EQ(p->Items.soilClass, 1);
 }
 
 // Every item set, with texts that no unpacking rule changes.
@@ -94,7 +94,7 @@ TEST(PackGeneralItems, SaveOpenSaveGivesTheSameTexts) {
     PackGeneralItems(*reopened);
     EXPECT_EQ(reopened->GeneralItemTexts, saved);
     EXPECT_EQ(reopened->StoreyCount, 1);
-    EXPECT_EQ(reopened->GridModule, 1000);
+    EXPECT_EQ(reopened->Items.gridModule, 1000);
     EXPECT_EQ(reopened->ItemControls.ComboBox(57).Text(), "1.0");
     EXPECT_EQ(reopened->ItemControls.Planning, PlanningState::Reinforcement);
     EXPECT_EQ(reopened->ReinforcementPlan, 1);
@@ -178,7 +178,7 @@ TEST(UnpackGeneralItems, NormalisedTexts) {
     EXPECT_EQ(reopened->GeneralItemTexts[14], "0");
     EXPECT_EQ(m.ComboBox(23).ItemIndex(), 0);
     EXPECT_EQ(m.ComboBox(37).ItemIndex(), -1);
-    EXPECT_EQ(reopened->GridModule, 910);
+    EXPECT_EQ(reopened->Items.gridModule, 910);
     EXPECT_EQ(m.ComboBox(57).Text(), "0.70");
     EXPECT_FALSE(m.CheckBox(1));
 }

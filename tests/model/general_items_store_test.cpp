@@ -18,11 +18,11 @@ TEST(StoreGeneralItems, LeavingTheWindowGivesTheModelValues) {
     ScopedRecordingMessages messages;
     ASSERT_TRUE(StoreGeneralItems(*p));
     EXPECT_EQ(p->StoreyCount, 2);
-    EXPECT_EQ(p->BuildingWeightClass, 2);
-    EXPECT_EQ(p->SnowLoadAddition, 0.39L);
-    EXPECT_EQ(p->SnowDepth, 150);
-    EXPECT_EQ(p->GridModule, 985);
-    EXPECT_EQ(p->SoilClass, 1);  // from the box, which shows 1種 after a reset
+    EXPECT_EQ(p->Items.buildingWeightClass, 2);
+    EXPECT_EQ(p->Items.snowLoadAddition, 0.39L);
+    EXPECT_EQ(p->Items.snowDepth, 150);
+    EXPECT_EQ(p->Items.gridModule, 985);
+    EXPECT_EQ(p->Items.soilClass, 1);  // from the box, which shows 1種 after a reset
     for (int n = 57; n <= 63; ++n) {
         static const char* preset[] = {"0.95", "1.00", "0.95", "0.60", "0.95", "1.00", "0.35"};
         EXPECT_EQ(m.ComboBox(n).Text(), preset[n - 57]);
@@ -76,11 +76,11 @@ TEST(StoreGeneralItems, HeightsPerState) {
     m.ComboBox(55).SetText("0.45");
     SetCheckBox(*p, 107, true);
     ASSERT_TRUE(StoreGeneralItems(*p));
-    EXPECT_EQ(p->MaxHeight_Present, StrToFloat("7.0"));
-    EXPECT_EQ(p->MaxHeight_Reinforced, 0);
-    EXPECT_EQ(p->GableSlope2F_Reinforced, StrToFloat("2.0"));
-    EXPECT_EQ(p->GableSlope2F_Present, 0);
-    EXPECT_EQ(p->EaveOverhang1F_Present, StrToFloat("0.45"));
+    EXPECT_EQ(p->Items.presentHeights.max, StrToFloat("7.0"));
+    EXPECT_EQ(p->Items.reinforcedHeights.max, 0);
+    EXPECT_EQ(p->Items.reinforcedHeights.gableSlope2F, StrToFloat("2.0"));
+    EXPECT_EQ(p->Items.presentHeights.gableSlope2F, 0);
+    EXPECT_EQ(p->Items.presentHeights.eaveOverhang1F, StrToFloat("0.45"));
 }
 
 TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
@@ -94,18 +94,18 @@ TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
     SetCheckBox(*p, 70, true);
     m.ComboBox(56).SelectItem(1);
     ASSERT_TRUE(StoreGeneralItems(*p));
-    EXPECT_EQ(p->GroundFactorCg, 1.5L);
-    EXPECT_EQ(p->ZoneFactorZ, 0.8L);
-    EXPECT_EQ(p->SnowLoadAddition, 0.26L);
-    EXPECT_EQ(p->SnowDepth, 100);
-    EXPECT_EQ(p->SoilClass, 2);
+    EXPECT_EQ(p->Items.groundFactorCg, 1.5L);
+    EXPECT_EQ(p->Items.zoneFactorZ, 0.8L);
+    EXPECT_EQ(p->Items.snowLoadAddition, 0.26L);
+    EXPECT_EQ(p->Items.snowDepth, 100);
+    EXPECT_EQ(p->Items.soilClass, 2);
     // Unticked: the values stay; the blank zone matches nothing.
     SetCheckBox(*p, 70, false);
     m.ComboBox(35).SelectItem(0);
     m.ComboBox(36).SelectItem(4);
     ASSERT_TRUE(StoreGeneralItems(*p));
-    EXPECT_EQ(p->SnowDepth, 100);
-    EXPECT_EQ(p->ZoneFactorZ, 0.8L);
+    EXPECT_EQ(p->Items.snowDepth, 100);
+    EXPECT_EQ(p->Items.zoneFactorZ, 0.8L);
 }
 
 // 0.26 per metre of snow, to two decimals (worked by hand: 1.1 m gives 0.286).
@@ -122,12 +122,12 @@ TEST(StoreGeneralItems, SnowTable) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
         auto p = NewGeneralItemsProject();
-        p->SnowDepth = -1;
+        p->Items.snowDepth = -1;
         p->ItemControls.ComboBox(35).SetText(row.text);
         SetCheckBox(*p, 70, true);
         ASSERT_TRUE(StoreGeneralItems(*p));
-        EXPECT_EQ(p->SnowLoadAddition, StrToFloat(row.addition));
-        EXPECT_EQ(p->SnowDepth, row.depth);
+        EXPECT_EQ(p->Items.snowLoadAddition, StrToFloat(row.addition));
+        EXPECT_EQ(p->Items.snowDepth, row.depth);
     }
 }
 
@@ -159,7 +159,7 @@ TEST(StoreGeneralItems, EmptyPartWeightStopsWithItsMessageOnly) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"1階の屋根部位自重の入力がありません"});
     EXPECT_EQ(p->GeneralItemTexts, textsBefore);
     EXPECT_EQ(p->StoreyCount, 2);
-    EXPECT_EQ(p->GridModule, 910);
+    EXPECT_EQ(p->Items.gridModule, 910);
 }
 
 TEST(StoreGeneralItems, TwoStoreyEmptyFloorWeight) {
@@ -233,7 +233,7 @@ TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
         EXPECT_EQ(result.gridCol, c.gridCol);
         EXPECT_EQ(result.gridRow, c.gridRow);
         EXPECT_EQ(p->GeneralItemTexts, textsBefore);
-        EXPECT_EQ(p->SnowDepth, 0);
+        EXPECT_EQ(p->Items.snowDepth, 0);
         EXPECT_EQ(p->StoreyCount, 2);
     }
 }

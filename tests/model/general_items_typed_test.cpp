@@ -157,7 +157,19 @@ TEST(TypedItems, OpenGivesWhatTheSaveTook) {
     auto q = NewGeneralItemsProject();
     q->GeneralItemTexts = p->GeneralItemTexts;
     UnpackGeneralItems(*q);
-    EXPECT_EQ(q->Items, p->Items);
+    const GeneralItems& saved = p->Items;
+    const GeneralItems& opened = q->Items;
+    EXPECT_EQ(opened.planningCountText, saved.planningCountText);
+    EXPECT_EQ(opened.planName, saved.planName);
+    EXPECT_EQ(opened.building, saved.building);
+    EXPECT_EQ(opened.site, saved.site);
+    EXPECT_EQ(opened.heights, saved.heights);
+    EXPECT_EQ(opened.policy, saved.policy);
+    EXPECT_EQ(opened.gridText, saved.gridText);
+    EXPECT_EQ(opened.partWeights, saved.partWeights);
+    EXPECT_EQ(opened.floorAreas, saved.floorAreas);
+    EXPECT_EQ(opened.policyMemo, saved.policyMemo);
+    EXPECT_EQ(opened.userElements, saved.userElements);
     EXPECT_EQ(q->Items.site[SiteItem::SnowDepth][0].text, "1.2m");
     EXPECT_EQ(q->Items[WeightPart::Roof1F].number, 0.85L);
 }

@@ -442,9 +442,9 @@ TEST_F(ProjectFileTest, OpenUsesThePrepareStepBeforeUnpacking) {
     auto p = StartUp();
     ASSERT_EQ(SaveProjectFile(*p, Path("plan.zm2")), "");
     auto q = StartUp();
-    q->GridModule = 985;
-    ASSERT_EQ(OpenProjectFile(*q, Path("plan.zm2"), [](Project& image) { image.GridModule = 910; }), "");
-    EXPECT_EQ(q->GridModule, 910);
+    q->Items.gridModule = 985;
+    ASSERT_EQ(OpenProjectFile(*q, Path("plan.zm2"), [](Project& image) { image.Items.gridModule = 910; }), "");
+    EXPECT_EQ(q->Items.gridModule, 910);
 }
 
 }  // namespace

@@ -48,17 +48,17 @@ std::unique_ptr<Project> UsedProject() {
     q.Snow = SnowCase::Snow;
     q.Damping = DampingMode::With;
     q.InputErrorFlag = q.InputCheckRequested = q.NValueReady = q.ReinforcementPlan = 1;
-    q.BuildingWeightClass = 3;
-    q.SnowDepth = 150;
+    q.Items.buildingWeightClass = 3;
+    q.Items.snowDepth = 150;
     q.ProjectFileName = "/plans/a.zm2";
-    q.GridModule = 985;
-    q.GroundFactorCg = 1.5L;
-    q.SoilClass = 2;
-    q.SnowLoadAddition = 0.39L;
-    q.ZoneFactorZ = 0.8L;
-    q.EaveOverhang1F_Reinforced = 0.6L;
-    q.UserElementStrength[14] = 7.5L;
-    q.UserElementStiffness[14] = 900;
+    q.Items.gridModule = 985;
+    q.Items.groundFactorCg = 1.5L;
+    q.Items.soilClass = 2;
+    q.Items.snowLoadAddition = 0.39L;
+    q.Items.zoneFactorZ = 0.8L;
+    q.Items.reinforcedHeights.eaveOverhang1F = 0.6L;
+    q.Items.userElementStrength[14] = 7.5L;
+    q.Items.userElementStiffness[14] = 900;
     q.GeneralItemTexts.fill("x");
     q.ElementCountTexts.fill("7");
     q.ElementTableTexts.fill("9");
@@ -116,8 +116,8 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     EXPECT_EQ(q.Damping, DampingMode::Pending);
     EXPECT_EQ(q.InputErrorFlag, 0);
     EXPECT_EQ(q.InputCheckRequested, 0);
-    EXPECT_EQ(q.BuildingWeightClass, 0);
-    EXPECT_EQ(q.SnowDepth, 0);
+    EXPECT_EQ(q.Items.buildingWeightClass, 0);
+    EXPECT_EQ(q.Items.snowDepth, 0);
     EXPECT_EQ(q.ProjectFileName, "");
 
     for (int sd = SD_1F_X; sd <= SD_2F_Y; ++sd) {
@@ -183,14 +183,14 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
     ResetProjectData(*p);
     const Project& q = *p;
 
-    EXPECT_EQ(q.GridModule, 985);
-    EXPECT_EQ(q.GroundFactorCg, 1.5L);
-    EXPECT_EQ(q.SoilClass, 2);
-    EXPECT_EQ(q.SnowLoadAddition, 0.39L);
-    EXPECT_EQ(q.ZoneFactorZ, 0.8L);
-    EXPECT_EQ(q.EaveOverhang1F_Reinforced, 0.6L);
-    EXPECT_EQ(q.UserElementStrength[14], 7.5L);
-    EXPECT_EQ(q.UserElementStiffness[14], 900);
+    EXPECT_EQ(q.Items.gridModule, 985);
+    EXPECT_EQ(q.Items.groundFactorCg, 1.5L);
+    EXPECT_EQ(q.Items.soilClass, 2);
+    EXPECT_EQ(q.Items.snowLoadAddition, 0.39L);
+    EXPECT_EQ(q.Items.zoneFactorZ, 0.8L);
+    EXPECT_EQ(q.Items.reinforcedHeights.eaveOverhang1F, 0.6L);
+    EXPECT_EQ(q.Items.userElementStrength[14], 7.5L);
+    EXPECT_EQ(q.Items.userElementStiffness[14], 900);
     EXPECT_EQ(q.ReinforcementPlan, 1);
     EXPECT_EQ(q.NValueReady, 1);
 

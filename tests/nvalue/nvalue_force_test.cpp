@@ -116,7 +116,7 @@ class TopStoreyCases : public NValueTest, public ::testing::WithParamInterface<T
 TEST_P(TopStoreyCases, ForceAndClass) {
     const TopCase& c = GetParam();
     project->Snow = c.snow;
-    project->SnowDepth = c.snowDepth;
+    project->Items.snowDepth = c.snowDepth;
     StoreyDirNValue sd = Of(ST_2F, DIR_Y);
     auto& r = sd.columns[1];
     r[ncf::Line] = 144;

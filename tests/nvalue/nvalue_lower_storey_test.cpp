@@ -27,9 +27,9 @@ class LowerStoreyCases : public NValueTest, public ::testing::WithParamInterface
 TEST_P(LowerStoreyCases, SharesOfTheUpperColumns) {
     const LowerCase& c = GetParam();
     project->StoreyCount = 2;
-    project->GridModule = c.gridModule;
+    project->Items.gridModule = c.gridModule;
     project->Snow = c.snow;
-    project->SnowDepth = c.snowDepth;
+    project->Items.snowDepth = c.snowDepth;
     for (const auto& r : c.lower) AddRow(ST_1F, r);
     for (const auto& r : c.upper) AddRow(ST_2F, r);
     for (const auto& r : c.rects) {

@@ -84,10 +84,10 @@ TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
     };
     const std::vector<Case> cases = {
         {"plan revision", [](Project& p) { ++p.PlanRevision; }},
-        {"snow depth", [](Project& p) { p.SnowDepth += 50; }},
+        {"snow depth", [](Project& p) { p.Items.snowDepth += 50; }},
         {"general item taken from its window", [](Project& p) { p.Items.planName += "x"; }},
         {"general item stored", [](Project& p) { p.GeneralItemTexts[2] += "x"; }},
-        {"user element", [](Project& p) { p.UserElementStrength[0] += 1; }},
+        {"user element", [](Project& p) { p.Items.userElementStrength[0] += 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,7 +24,7 @@ protected:
         ResetProjectData(*project);
         ClearWallRowTables(*project);
         project->StoreyCount = 1;
-        project->GridModule = 910;
+        project->Items.gridModule = 910;
     }
 
     // Appends a row to the storey's table of the row's direction (X when

@@ -113,7 +113,7 @@ std::string Counted(const WallRow& r) {
 
 // Merges one of the project's tables as its builder does.
 void Merge(Project& p, StoreyDir sd) {
-    MergeOpeningRuns(WallRowsOf(p, sd), WallRowCountOf(p, sd), DirectionOf(sd), p.GridModule);
+    MergeOpeningRuns(WallRowsOf(p, sd), WallRowCountOf(p, sd), DirectionOf(sd), p.Items.gridModule);
 }
 
 struct Target {
@@ -130,7 +130,7 @@ TEST_P(OpeningRuns, CountEachOpeningOnceInEveryTable) {
         SCOPED_TRACE(target.sd);
         auto p = std::make_unique<Project>();
         ClearWallRowTables(*p);
-        p->GridModule = c.gridModule;
+        p->Items.gridModule = c.gridModule;
         WallRowTable& t = WallRowsOf(*p, target.sd);
         const int n = LayOut(t, target.dir, c);
         ASSERT_EQ(n, int(c.expected.size()));
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OpeningRuns, ::testing::ValuesIn(kCases),
 TEST(OpeningRuns, EachCallMergesOnlyTheTableItIsGiven) {
     auto p = std::make_unique<Project>();
     ClearWallRowTables(*p);
-    p->GridModule = 910;
+    p->Items.gridModule = 910;
     const RunCase c{"", "WW", {36}, 910, {}};
     for (const Target& target : kTargets) WallRowCountOf(*p, target.sd) = LayOut(WallRowsOf(*p, target.sd), target.dir, c);
     Merge(*p, SD_2F_Y);
@@ -173,12 +173,12 @@ TEST(OpeningRuns, UnknownGridModuleOrOversizedCountIsHarmless) {
     const RunCase c{"", "WW", {36}, 0, {}};
     LayOut(p->WallRows_1F_X, DIR_X, c);
     p->WallRowCount_1F_X = 2;
-    p->GridModule = 0;
+    p->Items.gridModule = 0;
     Merge(*p, SD_1F_X);
     EXPECT_EQ(Counted(p->WallRows_1F_X[1]), kKeep);
 
     // A count beyond the table reads no row past its end.
-    p->GridModule = 910;
+    p->Items.gridModule = 910;
     p->WallRowCount_1F_X = 100000;
     EXPECT_NO_THROW(Merge(*p, SD_1F_X));
     EXPECT_EQ(Counted(p->WallRows_1F_X[1]), "1.82 0.22 1.82");
@@ -187,7 +187,7 @@ TEST(OpeningRuns, UnknownGridModuleOrOversizedCountIsHarmless) {
 TEST(OpeningRuns, RowWithUnreadableEndsIsNoPartOfARun) {
     auto p = std::make_unique<Project>();
     ClearWallRowTables(*p);
-    p->GridModule = 910;
+    p->Items.gridModule = 910;
     const RunCase c{"", "WWW", {36}, 910, {}};
     p->WallRowCount_1F_X = LayOut(p->WallRows_1F_X, DIR_X, c);
     p->WallRows_1F_X[3][WallRow::X2] = "x";

@@ -127,9 +127,9 @@ TEST(WallSpecPlan, LabelsJoinTheTwoFacesCodes) {
 
 TEST(WallSpecPlan, LegendValuesAsStoredAndTheSecondStoreyLeavesD1ToD3Blank) {
     auto p = std::make_unique<Project>();
-    p->UserElementStrength[0] = 5.07L;
-    p->UserElementStiffness[0] = 608;
-    for (int j = 9; j <= 14; ++j) p->UserElementStrength[j] = 1.25L;  // dampers
+    p->Items.userElementStrength[0] = 5.07L;
+    p->Items.userElementStiffness[0] = 608;
+    for (int j = 9; j <= 14; ++j) p->Items.userElementStrength[j] = 1.25L;  // dampers
     const auto first = Record(kWallSpec1F, *p);
     const auto second = Record(kWallSpec2F, *p);
 

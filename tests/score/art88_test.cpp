@@ -19,7 +19,7 @@ std::unique_ptr<Project> WeightsProject(int storeys, std::initializer_list<std::
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
     StorePlanningCount(*p, "0");
-    p->StoreyHeight1F_Present = p->StoreyHeight2F_Present = 2.8L;
+    p->Items.presentHeights.storey1F = p->Items.presentHeights.storey2F = 2.8L;
     for (const auto& [part, area] : parts) {
         p->Score.PartUnitWeights[part] = 1.0L;
         p->Score.PartAreas[part] = area;
@@ -38,15 +38,15 @@ struct Art88Grids {
 };
 
 void SetHeight(Project& p, long double h) {
-    p.MaxHeight_Present = h;
-    p.EaveHeight_Present = h;
+    p.Items.presentHeights.max = h;
+    p.Items.presentHeights.eave = h;
 }
 
 TEST(Art88, TwoStoreysW100And150) {
     auto p = WeightsProject(2, {{1, 100}, {10, 150}});
     SetHeight(*p, 6.0L);
-    p->SoilClass = 2;
-    p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
+    p->Items.soilClass = 2;
+    p->Items.zoneFactorZ = p->Items.groundFactorCg = 1.0L;
     const Art88Grids grids(*p);
     const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(Row(g58, 0), (std::vector<std::string>{"　h", "　T", "　Tc", "　Rt"}));
@@ -81,9 +81,9 @@ TEST(Art88, PeriodAndRt) {
     };
     for (const Case& c : cases) {
         auto p = WeightsProject(2, {});
-        p->MaxHeight_Present = c.maxHeight;
-        p->EaveHeight_Present = c.eaveHeight;
-        p->SoilClass = c.soil;
+        p->Items.presentHeights.max = c.maxHeight;
+        p->Items.presentHeights.eave = c.eaveHeight;
+        p->Items.soilClass = c.soil;
         TextGrid g58;
         CalcPeriodRt(*p, g58);
         EXPECT_EQ(FormatFloat("0.000", p->Score.RtValues.Cells(2, 1)), c.t);
@@ -95,9 +95,9 @@ TEST(Art88, PeriodAndRt) {
 TEST(Art88, ReinforcementPlanTakesItsHeights) {
     auto p = WeightsProject(2, {});
     StorePlanningCount(*p, "1");
-    p->MaxHeight_Reinforced = 7.0L;
-    p->EaveHeight_Reinforced = 6.0L;
-    p->SoilClass = 1;
+    p->Items.reinforcedHeights.max = 7.0L;
+    p->Items.reinforcedHeights.eave = 6.0L;
+    p->Items.soilClass = 1;
     TextGrid g58;
     CalcPeriodRt(*p, g58);
     EXPECT_EQ(Row(g58, 1), (std::vector<std::string>{"6.50", "0.20", "0.40", "1.00"}));
@@ -152,9 +152,9 @@ TEST(Art88, TwoStoreyPartWeightsAreRoundedOneStoreyOnesNot) {
 TEST(Art88, OneStoreyShear) {
     auto p = WeightsProject(1, {{10, 68}});
     SetHeight(*p, 3.9L);
-    p->SoilClass = 1;
-    p->ZoneFactorZ = 0.9L;
-    p->GroundFactorCg = 1.0L;
+    p->Items.soilClass = 1;
+    p->Items.zoneFactorZ = 0.9L;
+    p->Items.groundFactorCg = 1.0L;
     const Art88Grids grids(*p);
     const TextGrid& g59 = grids.g59;
     EXPECT_EQ(Row(g59, 0), (std::vector<std::string>{"　階", "　Wi (kN)", "　ΣWi (kN)", "　αi", "　Ai ", "　Z", "　Rt",
@@ -171,8 +171,8 @@ TEST(Art88, ShearUsesRtUnrounded) {
     // (0.106 with the shown Rt), Q1 = 100 x 0.107.
     auto p = WeightsProject(1, {{10, 100}});
     SetHeight(*p, 40);
-    p->SoilClass = 1;
-    p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
+    p->Items.soilClass = 1;
+    p->Items.zoneFactorZ = p->Items.groundFactorCg = 1.0L;
     const Art88Grids grids(*p);
     const TextGrid &g58 = grids.g58, &g59 = grids.g59;
     EXPECT_EQ(g58.Cells(3, 1), "0.53");
@@ -225,7 +225,7 @@ TEST(Art88, ZeroWeightOrHeightStopsTheRun) {
         // α2 rounds to 0: 1/√α2 would not be finite.
         auto p = WeightsProject(2, {{1, 0.001L}, {10, 1000}});
         SetHeight(*p, 6);
-        p->SoilClass = 2;
+        p->Items.soilClass = 2;
         TextGrid g57, g58;
         CalcSelfWeights_Art88(*p, g57);
         CalcPeriodRt(*p, g58);

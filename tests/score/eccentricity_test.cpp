@@ -30,7 +30,7 @@ void SetLines(Project& p, StoreyDir sd, std::initializer_list<std::pair<int, lon
 std::unique_ptr<Project> NewProject(int storeys, int gridModule) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
-    p->GridModule = gridModule;
+    p->Items.gridModule = gridModule;
     CalcPlanExtents(*p);
     return p;
 }

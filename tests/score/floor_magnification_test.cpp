@@ -21,7 +21,7 @@ RectRecord Rect(int y1, int w, int h, int spec, int brace) {
 TEST(FloorMagnification, TwoRectanglesOfOneStorey) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 1;
-    p->GridModule = 910;
+    p->Items.gridModule = 910;
     SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 4, 6, 9, 15), Rect(1044, 2, 4, 6, 15)});
     BuildFloorMagnificationRows(*p);
     TextGrid g4(10, 4, 0, 1);
@@ -40,7 +40,7 @@ TEST(FloorMagnification, TwoRectanglesOfOneStorey) {
 TEST(FloorMagnification, TwoStoreysListTheSecondFirst) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     // 6 + 21: 1.92; a square; a stairwell adds area only; sums without trailing zeros.
     SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 5, 4, 6, 21), Rect(1116, 2, 5, 4, 15)});
     SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(1260, 5, 5, 11, 12)});
@@ -59,7 +59,7 @@ TEST(FloorMagnification, TwoStoreysListTheSecondFirst) {
 
 TEST(FloorMagnification, OneStoreyRunLeavesNoSecondStoreyRows) {
     auto p = NewGeneralItemsProject();
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     p->StoreyCount = 2;
     SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 5, 4, 6, 21)});
     SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(1260, 5, 5, 11, 12)});
@@ -84,7 +84,7 @@ TEST(FloorMagnification, CodesWithoutMagnification) {
     // empty magnification: the run stops.
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(1260, 5, 4, 6, 21)});
     SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(1260, 5, 5, 6, 12)});
     EXPECT_THROW(BuildFloorMagnificationRows(*p), ScoreInputError);

@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<Project> WeightProject(int storeys) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     StorePlanningCount(*p, "0");
     return p;
 }
@@ -49,7 +49,7 @@ TEST_P(RoofUnitWeight, IsTheBoxValueOverTheCosineRounded) {
     const RoofCase& c = GetParam();
     for (int storeys : {1, 2}) {
         auto p = WeightProject(storeys);
-        p->GableSlope2F_Present = p->GableSlope1F_Present = c.slope;
+        p->Items.presentHeights.gableSlope2F = p->Items.presentHeights.gableSlope1F = c.slope;
         for (int box : {57, 61}) {
             ComboState& combo = p->ItemControls.ComboBox(box);
             combo.SelectItem(c.item);
@@ -92,7 +92,7 @@ TEST(PartUnitWeights, TwoStoreysFromTheBoxesAndConstants) {
 TEST(PartUnitWeights, OneStoreyIgnoresTheSecondStoreyBoxes) {
     auto p = WeightProject(1);
     p->Snow = SnowCase::Snow;
-    p->SnowDepth = 100;
+    p->Items.snowDepth = 100;
     p->ItemControls.ComboBox(60).SelectItem(2);
     TakeTypedItems(*p);
     CalcPartUnitWeights(*p);
@@ -131,8 +131,8 @@ TEST_P(SnowUnitWeight, FollowsTheRoofAngle) {
     auto p = WeightProject(2);
     StorePlanningCount(*p, c.planningCount);
     p->Snow = SnowCase::Snow;
-    p->SnowDepth = c.depth;
-    p->GableSlope2F_Present = p->GableSlope1F_Present = c.slope;
+    p->Items.snowDepth = c.depth;
+    p->Items.presentHeights.gableSlope2F = p->Items.presentHeights.gableSlope1F = c.slope;
     CalcPartUnitWeights(*p);
     EXPECT_EQ(FormatFloat("0.000000", p->Score.PartUnitWeights[7]), c.load);
     EXPECT_EQ(FormatFloat("0.000000", p->Score.PartUnitWeights[16]), c.load);
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SnowUnitWeight, ::testing::ValuesIn(kSnowCases),
 TEST(PartUnitWeights, ReinforcementPlanTakesItsSlopes) {
     auto p = WeightProject(2);
     StorePlanningCount(*p, "2");
-    p->GableSlope2F_Present = 0;
-    p->GableSlope2F_Reinforced = 4;
+    p->Items.presentHeights.gableSlope2F = 0;
+    p->Items.reinforcedHeights.gableSlope2F = 4;
     CalcPartUnitWeights(*p);
     EXPECT_EQ(FormatFloat("0.00", p->Score.PartUnitWeights[1]), "0.75");
 }
@@ -184,8 +184,8 @@ TEST(PartAreas, RoofWithEaveBand) {
     };
     for (const Case& c : cases) {
         auto p = WeightProject(2);
-        p->GridModule = c.module;
-        p->EaveOverhang2F_Present = c.overhang;
+        p->Items.gridModule = c.module;
+        p->Items.presentHeights.eaveOverhang2F = c.overhang;
         RectList& rects = RectsOf(*p, RL_FloorSpec, ST_2F);
         rects.Count = 0;
         for (const RectRecord& r : c.roofs) rects[++rects.Count] = r;
@@ -197,7 +197,7 @@ TEST(PartAreas, RoofWithEaveBand) {
 
 TEST(PartAreas, FirstStoreyRoofHasNoEaveAlongTheFloorAbove) {
     auto p = WeightProject(2);
-    p->EaveOverhang1F_Present = 0.5L;
+    p->Items.presentHeights.eaveOverhang1F = 0.5L;
     // A 4 x 2 roof whose upper edge lies on the lower edge of a floor.
     SetRects(RectsOf(*p, RL_FloorSpec, ST_1F), {Rect(72, 1188, 144, 72, 6), Rect(72, 1260, 144, 72, 10)});
     CalcPartAreas(*p);
@@ -209,10 +209,10 @@ TEST(PartAreas, FirstStoreyRoofHasNoEaveAlongTheFloorAbove) {
 
 TEST(PartAreas, GableWallsWallsAndLoads) {
     auto p = WeightProject(2);
-    p->GableSlope2F_Present = 4;
-    p->GableSlope1F_Present = 4;
-    p->StoreyHeight2F_Present = 2.7L;
-    p->StoreyHeight1F_Present = 2.9L;
+    p->Items.presentHeights.gableSlope2F = 4;
+    p->Items.presentHeights.gableSlope1F = 4;
+    p->Items.presentHeights.storey2F = 2.7L;
+    p->Items.presentHeights.storey1F = 2.9L;
     auto& g = p->GableWallLists;
     g[SD_2F_X].Count = 2;
     g[SD_2F_X][1] = {72, 1260, 288, 1260, 1, 0, 0};  // symmetric, 6 modules: 1.2 m high, 3.6 m²
@@ -266,7 +266,7 @@ TEST(PartAreas, GableWallsWallsAndLoads) {
     // No planning count: no height, no gable, no eave.
     p->StoreyCount = 2;
     StorePlanningCount(*p, "-1");
-    p->EaveOverhang2F_Present = 0.5L;
+    p->Items.presentHeights.eaveOverhang2F = 0.5L;
     SetRects(RectsOf(*p, RL_FloorSpec, ST_2F), {Rect(72, 1260, 72, 72, 8)});
     CalcPartAreas(*p);
     for (int part : {2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(Area(*p, part), "0.0000") << part;

@@ -38,7 +38,7 @@ TEST(RequiredAreas, FirstStoreyRectangleOfEachKind) {
     for (const Case& c : {Case{1, "2階床・下屋", "4.97"}, Case{2, "バルコ", "1.99"}}) {
         auto p = NewGeneralItemsProject();
         p->StoreyCount = 1;
-        p->GridModule = 910;
+        p->Items.gridModule = 910;
         SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(108, 72, c.kind)});
         CalcRequiredAreas(*p);
         // 1F field 6 of a one-storey house is "0".
@@ -52,7 +52,7 @@ TEST(RequiredAreas, FirstStoreyRectangleOfEachKind) {
 TEST(RequiredAreas, KindTheStoreyDoesNotOfferCountsNoArea) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     SetRects(RectsOf(*p, RL_RequiredArea, ST_2F), {Rect(72, 72, 1)});
     SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(72, 72, 1), Rect(72, 36, 3)});
     CalcRequiredAreas(*p);
@@ -78,7 +78,7 @@ TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
     for (const Case& c : cases) {
         auto p = NewGeneralItemsProject();
         p->StoreyCount = 2;
-        p->GridModule = c.module;
+        p->Items.gridModule = c.module;
         RectList& rects = RectsOf(*p, RL_RequiredArea, ST_2F);
         rects.Count = 0;
         for (int s : c.shortSides) rects[++rects.Count] = Rect(300, s, 3);
@@ -100,7 +100,7 @@ TEST(RequiredAreas, ShapeFactorFollowsTheLargestShortSideOfTheSecondStorey) {
 TEST(RequiredAreas, GridsOfTwoStoreysListSecondStoreyFirst) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     SetRects(RectsOf(*p, RL_RequiredArea, ST_2F), {Rect(144, 72, 3), Rect(72, 72, 3)});
     SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(216, 144, 1), Rect(72, 36, 2), Rect(36, 36, 1)});
     CalcRequiredAreas(*p);
@@ -130,7 +130,7 @@ TEST(RequiredAreas, GridsOfTwoStoreysListSecondStoreyFirst) {
 TEST(RequiredAreas, OneStoreyRunAfterTwoStoreysLeavesNoSecondStoreyRows) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = 2;
-    p->GridModule = 1000;
+    p->Items.gridModule = 1000;
     SetRects(RectsOf(*p, RL_RequiredArea, ST_2F), {Rect(144, 72, 3), Rect(72, 72, 3)});
     SetRects(RectsOf(*p, RL_RequiredArea, ST_1F), {Rect(216, 144, 1)});
     CalcRequiredAreas(*p);
@@ -192,12 +192,12 @@ TEST_P(RequiredStrength, FollowsTheFormulasOfItsClass) {
     const StrengthCase& c = GetParam();
     auto p = NewGeneralItemsProject();
     p->StoreyCount = c.storeys;
-    p->BuildingWeightClass = c.weightClass;
+    p->Items.buildingWeightClass = c.weightClass;
     p->Score.AreaA1 = c.a1;
     p->Score.AreaA2 = c.a2;
     p->Score.ShapeFactorCd = c.cd;
-    p->ZoneFactorZ = c.z;
-    p->GroundFactorCg = 1.0L;
+    p->Items.zoneFactorZ = c.z;
+    p->Items.groundFactorCg = 1.0L;
     p->Score.FloorLoadQKfl2 = 1.0L;
     p->Snow = c.snowDepth ? SnowCase::Snow : SnowCase::NoSnow;
     if (c.snowDepth) {
@@ -219,11 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Table, RequiredStrength, ::testing::ValuesIn(kStrengthC
 std::unique_ptr<Project> Class2Project(int storeys) {
     auto p = NewGeneralItemsProject();
     p->StoreyCount = storeys;
-    p->BuildingWeightClass = 2;
+    p->Items.buildingWeightClass = 2;
     p->Score.AreaA1 = 60;
     p->Score.AreaA2 = storeys == 2 ? 40 : 0;
     p->Score.ShapeFactorCd = 1.0L;
-    p->ZoneFactorZ = p->GroundFactorCg = 1.0L;
+    p->Items.zoneFactorZ = p->Items.groundFactorCg = 1.0L;
     p->Score.RequiredAreaRowCount[ST_1F] = 1;
     p->Score.RequiredAreaRows[ST_1F].Cells(6, 1) = "60";
     return p;
@@ -252,7 +252,7 @@ TEST(RequiredStrengthGrids, TwoStoreysClass2) {
 
 TEST(RequiredStrengthGrids, VeryHeavyClassKeepsItsHeaderLabel) {
     auto p = Class2Project(2);
-    p->BuildingWeightClass = 3;
+    p->Items.buildingWeightClass = 3;
     CalcRequiredStrength_FloorLoad(*p);
     TextGrid g53(3, 2, 0, 1);
     FillRflGrid(*p, g53);
@@ -262,7 +262,7 @@ TEST(RequiredStrengthGrids, VeryHeavyClassKeepsItsHeaderLabel) {
 
 TEST(RequiredStrengthGrids, OneStorey) {
     auto p = Class2Project(1);
-    p->BuildingWeightClass = 1;
+    p->Items.buildingWeightClass = 1;
     CalcRequiredStrength_FloorLoad(*p);
     ScoreGrids g;
     FillRflGrid(*p, g.g53);
@@ -278,7 +278,7 @@ TEST(RequiredStrengthGrids, OneStorey) {
 
 TEST(RequiredStrengthGrids, SnowGridListsTheDepths) {
     auto p = Class2Project(2);
-    p->SnowLoadAddition = 0.39L;
+    p->Items.snowLoadAddition = 0.39L;
     TextGrid g56(12, 2, 0, 1);
     FillSnowGrid(*p, g56);
     EXPECT_EQ(Row(g56, 0), (std::vector<std::string>{"一般地", " 1m", " 1.1m", " 1.2m", " 1.3m", " 1.4m", " 1.5m",
@@ -290,12 +290,12 @@ TEST(RequiredStrengthGrids, SnowGridListsTheDepths) {
 
 TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
     auto p = Class2Project(2);
-    p->SnowLoadAddition = 0.39L;  // the general items' 1.5m
+    p->Items.snowLoadAddition = 0.39L;  // the general items' 1.5m
     p->Snow = SnowCase::NoSnow;
     CalcRequiredStrength_FloorLoad(*p);
     EXPECT_EQ(FormatFloat("0.00", p->Score.RequiredStrengthByFloorLoad[ST_2F]), "22.40");
     // The no-snow run leaves the site's snow addition, so the snow case stays offered.
-    EXPECT_EQ(p->SnowLoadAddition, 0.39L);
+    EXPECT_EQ(p->Items.snowLoadAddition, 0.39L);
 
     // Snow case without a tick: the site value.
     p->Snow = SnowCase::Snow;
@@ -306,7 +306,7 @@ TEST(SnowLoadOfRun, SiteValueStaysApartFromTheRun) {
     TakeTypedItems(*p);
     EXPECT_EQ(SnowLoadOfRun(*p), 0.26L);
     CalcRequiredStrength_FloorLoad(*p);
-    EXPECT_EQ(p->SnowLoadAddition, 0.39L);
+    EXPECT_EQ(p->Items.snowLoadAddition, 0.39L);
 }
 
 TEST(RequiredStrength, NoFirstStoreyAreaStopsTheRun) {

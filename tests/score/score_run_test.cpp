@@ -57,7 +57,7 @@ TEST_F(ScoreRun, ANoSnowRunLeavesTheSnowCaseOffered) {
     ASSERT_TRUE(Run(Choice::NoSnow));
     // 0.92 x 35.77 x 0.81 x 1.15
     EXPECT_EQ(FormatFloat("0.00", project->Score.RequiredStrengthByFloorLoad[ST_1F]), "30.65");
-    EXPECT_EQ(project->SnowLoadAddition, 0.39L);
+    EXPECT_EQ(project->Items.snowLoadAddition, 0.39L);
     EXPECT_TRUE(SnowOffered());
     ASSERT_TRUE(Run(Choice::Snow));
     // (0.92 x 35.77 x 0.81 + 35.77 x 0.39) x 1.15

@@ -91,7 +91,7 @@ struct ScoreResults {
     long double RtFactor = 0;
     // (i, j): i = 1 h, 2 T, 3 Tc, 4 Rt rounded "0.00"; j = 1 (2 not used).
     CellTable<long double, 1, 5, 1, 2> RtValues{};
-    // Ws of the last run; the site's SnowLoadAddition stays as the general items give it.
+    // Ws of the last run; the site's Items.snowLoadAddition stays as the general items give it.
     long double RunSnowLoad = 0;
     CellTable<long double, 1, 11, 1, 2> Art88Values{};  // (column, storey row: 1 = 2F, 2 = 1F)
     Table<long double, 1, 25> PartUnitWeights{};     // by weight part 1..25

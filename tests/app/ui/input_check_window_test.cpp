@@ -58,7 +58,7 @@ struct InputCheckWindowTest : ::testing::Test {
     // As the menu opens it.
     void Open(DampingMode damping, long double snowLoadAddition = 0) {
         project->Damping = damping;
-        project->SnowLoadAddition = snowLoadAddition;
+        project->Items.snowLoadAddition = snowLoadAddition;
         project->InputCheckRequested = 1;
         window->show();
     }

@@ -432,9 +432,9 @@ TEST_F(MainWindowTest, WindowCommandsArrangeTheChildWindows) {
 TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItems) {
     ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
     UserSelectComboItem(*project, 37, 2);  // grid @985
-    EXPECT_EQ(project->GridModule, 910);
+    EXPECT_EQ(project->Items.gridModule, 910);
     main->planInputAction->trigger();
-    EXPECT_EQ(project->GridModule, 985);
+    EXPECT_EQ(project->Items.gridModule, 985);
 }
 
 TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItemsOnce) {
@@ -451,7 +451,7 @@ TEST_F(MainWindowTest, TheInputCheckBuildsTheRowsWithTheItemsJustEntered) {
     walls.Count = 1;
     UserSelectComboItem(*project, 37, 2);  // grid @985, still in the general-items window
     main->inputCheckAction->trigger();
-    EXPECT_EQ(project->GridModule, 985);
+    EXPECT_EQ(project->Items.gridModule, 985);
     EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::WallLength, 1), "1.97");  // 2 x 0.985
 }
 
@@ -578,7 +578,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->StoreyCount, 2);
-    EXPECT_EQ(project->MaxHeight_Present, 7.0L);
+    EXPECT_EQ(project->Items.presentHeights.max, 7.0L);
     const auto lines = Lines(Check().Memo1);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "2階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"),
               lines.end());

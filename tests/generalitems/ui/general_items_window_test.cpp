@@ -86,10 +86,10 @@ TEST(GeneralItemsWindowTest, LeavingTheWindowTransfersTheItems) {
     w.form.grab().save("/tmp/form_ippan_ticked.png");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
-    EXPECT_EQ(p.BuildingWeightClass, 2);
-    EXPECT_EQ(p.SnowLoadAddition, 0.39L);
-    EXPECT_EQ(p.SnowDepth, 150);
-    EXPECT_EQ(p.GridModule, 985);
+    EXPECT_EQ(p.Items.buildingWeightClass, 2);
+    EXPECT_EQ(p.Items.snowLoadAddition, 0.39L);
+    EXPECT_EQ(p.Items.snowDepth, 150);
+    EXPECT_EQ(p.Items.gridModule, 985);
     const char* preset[] = {"0.95", "1.00", "0.95", "0.60", "0.95", "1.00", "0.35"};
     for (int n = 57; n <= 63; ++n) EXPECT_EQ(w.form.ComboBox(n)->currentText(), preset[n - 57]) << n;
     EXPECT_TRUE(messages.Texts().empty());
@@ -276,9 +276,9 @@ TEST(GeneralItemsWindowTest, AnotherChildBecomingActiveTransfersTheItems) {
     other->show();
     area.setActiveSubWindow(ippan);
     Pick(form->ComboBox(37), 3);
-    EXPECT_EQ(project->GridModule, 910);
+    EXPECT_EQ(project->Items.gridModule, 910);
     area.setActiveSubWindow(other);
-    EXPECT_EQ(project->GridModule, 1000);
+    EXPECT_EQ(project->Items.gridModule, 1000);
 }
 
 }  // namespace

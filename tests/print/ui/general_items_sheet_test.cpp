@@ -71,7 +71,7 @@ int CountOf(const Texts& texts, const std::string& text) {
 }
 
 // Every item of the general items set to a text of its own, every tick set,
-// a policy of ten lines, GridModule 985 and user element U-1 with strength
+// a policy of ten lines, grid module 985 and user element U-1 with strength
 // 2.5 and stiffness 608; the slots packed as the print menu packs them.
 std::unique_ptr<Project> AllItemsSet() {
     auto p = std::make_unique<Project>();
@@ -91,9 +91,9 @@ std::unique_ptr<Project> AllItemsSet() {
     for (int k = 1; k <= 10; ++k) m.PolicyMemo.push_back("方針" + std::to_string(k));
     p->StoreyCount = 2;
     PackGeneralItems(*p);
-    p->GridModule = 985;
-    p->UserElementStrength[0] = 2.5L;
-    p->UserElementStiffness[0] = 608;
+    p->Items.gridModule = 985;
+    p->Items.userElementStrength[0] = 2.5L;
+    p->Items.userElementStiffness[0] = 608;
     return p;
 }
 

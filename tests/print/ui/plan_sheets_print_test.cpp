@@ -98,8 +98,8 @@ TEST(PlanSheetPrint, RendersToLookAt) {
     if (dir.isEmpty()) GTEST_SKIP() << "set ZM_RENDER_DIR to save the renders";
     auto p = plan_test::EveryElementPlan();
     p->Items.planName = "試験";
-    p->UserElementStrength[0] = 5.07L;
-    p->UserElementStiffness[0] = 608;
+    p->Items.userElementStrength[0] = 5.07L;
+    p->Items.userElementStiffness[0] = 608;
     ImageTarget target(200);
     PrintAll(target, *p);
     QDir().mkpath(dir);

@@ -49,7 +49,7 @@ TEST(ScoreWindowTest, PagesButtonsEditsAndCaptionsFollowThePageRules) {
         p->StoreyCount = c.storeys;
         p->Damping = c.damping;
         p->Snow = c.snow;
-        p->SnowLoadAddition = 0.5L;
+        p->Items.snowLoadAddition = 0.5L;
         ScoreWindow form(*p);
         form.show();  // runs Opened
         form.Activated();
@@ -64,7 +64,7 @@ TEST(ScoreWindowTest, PagesButtonsEditsAndCaptionsFollowThePageRules) {
         for (int e = 0; e < 10; ++e) EXPECT_EQ(form.Edit[e]->isEnabled(), expected.EditEnabled[e]) << e;
         EXPECT_EQ(form.PageControl13->tabText(0).toStdString(), expected.Captions[0]);
         EXPECT_EQ(form.PageControl14->tabText(1).toStdString(), expected.Captions[3]);
-        EXPECT_EQ(p->SnowLoadAddition, 0.5L);  // the site's snow load stays as the general items give it
+        EXPECT_EQ(p->Items.snowLoadAddition, 0.5L);  // the site's snow load stays as the general items give it
     }
 }
 
