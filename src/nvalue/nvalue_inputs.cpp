@@ -11,9 +11,6 @@ NValueInputs NValueInputsOf(const Project& p) {
         rows.checkRequested = true;
         rows.damped = false;
     }
-    in.snowDepth = p.Items.snowDepth;
-    in.userElementStrength.assign(p.Items.userElementStrength.items.begin(), p.Items.userElementStrength.items.end());
-    in.userElementStiffness.assign(p.Items.userElementStiffness.items.begin(), p.Items.userElementStiffness.items.end());
     in.generalItemTexts.assign(p.GeneralItemTexts.begin(), p.GeneralItemTexts.end());
     in.generalItems = p.Items;
     return in;

@@ -68,15 +68,12 @@ using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 // What the N values of a run were computed from: the inputs of the wall rows
 // of each storey as the N-value run builds them (during an input check,
 // without damping devices), and what the N-value calculation and the input
-// check read beyond them: the snow depth, the user elements as stored, and
-// the general items, both as the file texts and as the typed values the
+// check read beyond them: the general items, both as the file texts and as
+// the typed values (snow depth and stored user elements among them) the
 // calculations and the check read. Equal records give equal N values and an
 // equal verdict of the check.
 struct NValueInputs {
     Table<WallRowInputs, ST_1F, ST_2F> wallRows;
-    std::int32_t snowDepth = 0;
-    std::vector<long double> userElementStrength;
-    std::vector<std::int32_t> userElementStiffness;
     std::vector<std::string> generalItemTexts;
     GeneralItems generalItems;
 
