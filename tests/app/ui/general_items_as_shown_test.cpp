@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -31,6 +32,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "nvalue/ui/nvalue_window.h"
+#include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
 #include "print/ui/print_window.h"
 
@@ -232,6 +234,9 @@ TEST_F(GeneralItemsAsShownTest, AnEditThatDoesNotReadStopsAtTheItem) {
 // 印刷 after an edit of the plan name prints the name the window shows.
 TEST_F(GeneralItemsAsShownTest, PrintTakesThePlanNameAsShown) {
     Restart();
+    // The printer is the program's own: the file the print offers stays for
+    // the tests after this one.
+    const QString outputFile = CurrentPrinter().outputFileName();
     main->generalItemsWindow->Edit(2)->setText("改修邸");
     emit main->generalItemsWindow->Edit(2)->textEdited("改修邸");
     std::string printed;
@@ -240,6 +245,7 @@ TEST_F(GeneralItemsAsShownTest, PrintTakesThePlanNameAsShown) {
         main->printWindow->reject();
     });
     main->printAction->trigger();
+    CurrentPrinter().setOutputFileName(outputFile);
     EXPECT_EQ(printed, "改修邸");
 }
 
