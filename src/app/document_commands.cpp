@@ -91,18 +91,19 @@ void RebuildWallRows(Project& project) {
 }
 }  // namespace
 
-void StartInputCheck(Project& project) {
-    project.Damping = DampingMode::Pending;
+void RenewCheck(Project& project, DampingMode cycle) {
+    project.Damping = cycle;
     project.InputCheckRequested = 1;
     RebuildWallRows(project);
 }
+
+void StartInputCheck(Project& project) { RenewCheck(project, DampingMode::Pending); }
 
 bool StartDampingCheck(Project& project) {
     if (project.Damping == DampingMode::Pending) {
         ShowMessage(" 入力チェックしてから制震補強計算を行います！");
         return false;
     }
-    project.InputCheckRequested = 1;
-    RebuildWallRows(project);
+    RenewCheck(project, project.Damping);
     return true;
 }

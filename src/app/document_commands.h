@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "model/run_modes.h"
+
 struct Project;
 
 // Main-window captions.
@@ -48,6 +50,9 @@ std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
 
 // The input-check command: a new cycle on freshly built wall rows.
 void StartInputCheck(Project& project);
+// A new check within a cycle that started in damping mode `cycle`, on
+// freshly built wall rows (the general items changed while it was open).
+void RenewCheck(Project& project, DampingMode cycle);
 // The damping-reinforcement command: only after a calculation (damping mode
 // no longer Pending); otherwise shows its message, changes nothing and gives false.
 bool StartDampingCheck(Project& project);

@@ -1,10 +1,12 @@
 #include "app/input_check_controller.h"
 
+#include "app/document_commands.h"
 #include "model/project_data.h"
 
 InputCheckController::InputCheckController(Project& project, const StepRunner& steps,
                                            ResultWindows& results, std::function<void()> hideWindow)
-    : project_(project), steps_(steps), results_(results), hideWindow_(std::move(hideWindow)) {}
+    : project_(project), steps_(steps), results_(results), hideWindow_(std::move(hideWindow)),
+      takeItems_([this] { return StoreGeneralItems(project_).taken; }) {}
 
 void InputCheckController::RunCheck(CheckKind check) {
     results_.HideDetailForm();
@@ -14,6 +16,7 @@ void InputCheckController::RunCheck(CheckKind check) {
 }
 
 void InputCheckController::Open() {
+    cycleDamping_ = project_.Damping;
     RunCheck(CheckKind::InputCompleteness);
     groupsEnabled_ = true;
     if (project_.Damping == DampingMode::Pending) {
@@ -35,6 +38,7 @@ void InputCheckController::Open() {
         calculateEnabled_ = true;
         backEnabled_ = true;
     }
+    checkedItems_ = project_.ItemControls;
 }
 
 void InputCheckController::OpenAgain() {
@@ -90,7 +94,26 @@ bool InputCheckController::Choose(Choice choice) {
     return true;
 }
 
-void InputCheckController::Calculate() { RunCalculationDriver(project_, choices_, steps_, *this); }
+// The element shown on the skeleton page is no general item.
+bool InputCheckController::ShowsItemsNotChecked() const {
+    GeneralItemsModel shown = project_.ItemControls;
+    shown.SkeletonListIndex = checkedItems_.SkeletonListIndex;
+    return shown != checkedItems_;
+}
+
+bool InputCheckController::Calculate() {
+    if (ShowsItemsNotChecked()) {
+        if (!takeItems_()) {
+            HideInputCheckWindow();
+            return false;
+        }
+        RenewCheck(project_, cycleDamping_);
+        OpenAgain();
+        return false;
+    }
+    RunCalculationDriver(project_, choices_, steps_, *this);
+    return true;
+}
 
 void InputCheckController::AppendMemo(const std::string& line) { memo_.push_back(line); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/calculation_driver.h"
+#include "model/general_items_model.h"
 
 struct Project;
 
@@ -44,8 +45,16 @@ public:
     // A radio button is pressed. A choice not offered now changes nothing
     // and gives false.
     bool Choose(Choice choice);
-    // " 計算開始": runs the calculation driver on the recorded choices.
-    void Calculate();
+    // " 計算開始": runs the calculation driver on the recorded choices and
+    // gives true. When the general items shown differ from those the checks
+    // saw, it calculates nothing and gives false: it takes the items shown
+    // and runs the checks again, as a new check of this cycle (the memo and
+    // the choices start afresh). Items that do not read end the cycle: the
+    // window is hidden, as the menu's check stops on them.
+    bool Calculate();
+    // How the items shown are taken (they must all read); by default the
+    // store of the general items.
+    void TakeItemsWith(std::function<bool()> take) { takeItems_ = std::move(take); }
 
     const std::vector<std::string>& Memo() const { return memo_; }
     // Enabled state of the radio buttons 1..7 (index 0..6).
@@ -57,6 +66,7 @@ public:
 
 private:
     void RunCheck(CheckKind check);
+    bool ShowsItemsNotChecked() const;
 
     // CalculationHost
     void AppendMemo(const std::string& line) override;
@@ -74,4 +84,9 @@ private:
     bool calculateEnabled_ = true;
     bool backEnabled_ = true;
     DriverChoices choices_;
+    std::function<bool()> takeItems_;
+    // What the checks of this cycle saw: the damping mode the cycle started
+    // in and the general items as the window showed them.
+    DampingMode cycleDamping_ = DampingMode::Pending;
+    GeneralItemsModel checkedItems_;
 };

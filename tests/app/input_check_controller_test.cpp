@@ -77,4 +77,52 @@ TEST_F(InputCheckControllerTest, AFaultListsItsLinesAndOffersNoChoice) {
     EXPECT_TRUE(check.CalculateEnabled());
 }
 
+// An edit of the general items after the check ran: " 計算開始" takes the
+// items shown and checks again in the mode the cycle started in (a choice
+// of 制震なし or 制震効果 set the damping mode since), with the choices
+// afresh, and calculates nothing. The next press calculates.
+TEST_F(InputCheckControllerTest, AnEditAfterTheCheckIsTakenAndCheckedAgainInsteadOfCalculated) {
+    steps.OverrideCheck(CheckKind::DamperInput, [](Project&, Lines&) {});
+    for (const auto& [cycle, damping] : {std::pair{DampingMode::Pending, Choice::Undamped},
+                                         std::pair{DampingMode::Without, Choice::Damped}}) {
+        SCOPED_TRACE(int(cycle));
+        project->Damping = cycle;
+        hides = 0;
+        int takes = 0;
+        check.TakeItemsWith([&] { return ++takes, true; });
+        check.OpenAgain();
+        const auto offered = check.ChoiceEnabled();
+        for (Choice c : {Choice::NoSnow, Choice::Score, damping}) ASSERT_TRUE(check.Choose(c));
+        ASSERT_NE(project->Damping, cycle);
+        project->ItemControls.Edit(2) += "邸";
+
+        EXPECT_FALSE(check.Calculate());
+        EXPECT_EQ(takes, 1);
+        EXPECT_EQ(hides, 0);
+        EXPECT_EQ(project->Damping, cycle);
+        EXPECT_EQ(project->InputCheckRequested, 1);
+        EXPECT_EQ(check.Memo(), Lines{kCleanVerdict});
+        EXPECT_EQ(check.ChoiceEnabled(), offered);
+        EXPECT_EQ(check.Choices().kind, ResultKind::None);
+        EXPECT_EQ(check.Choices().damping, DampingChoice::None);
+
+        for (Choice c : {Choice::NoSnow, Choice::Score, damping}) ASSERT_TRUE(check.Choose(c));
+        EXPECT_TRUE(check.Calculate());
+        EXPECT_EQ(takes, 1);
+        EXPECT_EQ(hides, 1);
+    }
+}
+
+// Items that do not read end the cycle: nothing is checked or calculated.
+TEST_F(InputCheckControllerTest, AnEditThatDoesNotReadEndsTheCycle) {
+    check.TakeItemsWith([] { return false; });
+    check.Open();
+    for (Choice c : {Choice::NoSnow, Choice::Score, Choice::Undamped}) ASSERT_TRUE(check.Choose(c));
+    project->ItemControls.Edit(2) = "改修邸";
+    EXPECT_FALSE(check.Calculate());
+    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(check.Memo().empty());
+    EXPECT_EQ(check.Choices().kind, ResultKind::None);
+}
+
 }  // namespace

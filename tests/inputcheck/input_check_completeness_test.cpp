@@ -270,8 +270,9 @@ TEST(Completeness, DoesNothingUnlessRequested) {
     EXPECT_EQ(p->GeneralItemTexts, texts);
 }
 
-// The check reads the part weights the store took; the slots, which the
-// store writes, stay as they are.
+// The check reads the part weights as the window shows them when it runs
+// (the items are taken before every check); the slots, which the store
+// writes, stay as they are.
 TEST(Completeness, ReadsThePartWeightsAndWritesNoSlot) {
     auto p = CompleteProject(2);
     Box(*p, 57).SelectItem(3);
@@ -283,11 +284,13 @@ TEST(Completeness, ReadsThePartWeightsAndWritesNoSlot) {
     CheckInputCompleteness(*p, memo);
     EXPECT_EQ(memo, (Lines{"2階の外壁部位自重の入力がありません"}));
     EXPECT_EQ(p->GeneralItemTexts, texts);
-    // A change in the window that was not stored is not seen.
+    // A change in the window is seen by the next check.
     Box(*p, 57).SelectItem(0);
+    TakeTypedItems(*p);  // as before every check
     memo.clear();
     CheckInputCompleteness(*p, memo);
-    EXPECT_EQ(memo, (Lines{"2階の外壁部位自重の入力がありません"}));
+    EXPECT_EQ(memo, (Lines{"2階の屋根部位自重の入力がありません", "2階の外壁部位自重の入力がありません"}));
+    EXPECT_EQ(p->GeneralItemTexts, texts);
 }
 
 TEST(Completeness, RowCountBeyondTheTableIsHarmless) {

@@ -153,11 +153,17 @@ void InputCheckWindow::ChoiceClicked(int number) {
 }
 
 void InputCheckWindow::Calculate() {
+    bool calculated = true;
     try {
-        controller_.Calculate();
+        calculated = controller_.Calculate();
     } catch (...) {
         ShowState();
         throw;
+    }
+    if (!calculated) {
+        // The checks ran again: the choices start afresh.
+        UncheckAll();
+        SetCheckFont(Memo1);
     }
     ShowState();
 }

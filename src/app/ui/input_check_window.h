@@ -31,7 +31,10 @@ public:
 
     void Opened();
     void Hidden();
+    // " 計算開始"; general items changed since the checks ran are taken
+    // through `take` and checked again instead (see InputCheckController).
     void Calculate();
+    void TakeItemsWith(std::function<bool()> take) { controller_.TakeItemsWith(std::move(take)); }
     void Back();
     // The window is open and a menu command started a new check: the memo and
     // the choices start afresh and the checks run on the rebuilt rows.

@@ -40,6 +40,12 @@ MainWindow::MainWindow(Project& project, const StepRunner& steps)
     MdiArea->setBackground(QColor(160, 160, 160));  // the button-shadow colour
     MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(MdiArea);
+    // A child's activation reads the model: the general items of the child
+    // left go into it before any window hears of the activation (slots run
+    // in the order of connection, and this is the first).
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+        if (active && generalItemsWindow && active->widget() != generalItemsWindow) generalItemsWindow->Leave();
+    });
     BuildMenu();
     // Ctrl+F6 and Ctrl+Shift+F6 go round the child windows.
     auto* nextChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
@@ -155,9 +161,8 @@ void MainWindow::CreateForms() {
     for (QWidget* form : std::initializer_list<QWidget*>{printWindow, versionWindow, roomNamePicker, overviewWindow, inputCheckWindow,
                                                          wallTallyWindow, scoreWindow, planWindow, nValueWindow, generalItemsWindow})
         PutLabelsBeneath(form);
-    // Windows that read the general items on activation take them first.
-    planWindow->onActivating = [this] { generalItemsWindow->Leave(); };
-    scoreWindow->onActivating = [this] { generalItemsWindow->Leave(); };
+    // 計算開始 takes the items the general-items window shows as the menu does.
+    inputCheckWindow->TakeItemsWith([this] { return GeneralItemsStored(GeneralItemsWindow::StoreWhen::Always); });
 }
 
 std::string MainWindow::PlanName() const { return project_.ItemControls.Edit(2); }

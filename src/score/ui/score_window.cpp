@@ -328,7 +328,6 @@ void ScoreWindow::Opened() {
 }
 
 void ScoreWindow::Activated() {
-    if (onActivating) onActivating();
     ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.Damping, project_.Snow);
     ApplyState();
     for (int s : {0, 1}) SizePaintBoxes(s);

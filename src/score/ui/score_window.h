@@ -49,10 +49,6 @@ public:
     // already and hears of neither.
     void ShowRun();
 
-    // Runs first whenever the window becomes the active child (the main
-    // window takes the general items here, so they are current).
-    std::function<void()> onActivating;
-
     const ScoreWindowState& State() const { return state_; }
 
     QTabWidget *PageControl10, *PageControl11, *PageControl12, *PageControl13, *PageControl14, *PageControl15;

@@ -399,7 +399,6 @@ void PlanWindow::Opened() {
 }
 
 void PlanWindow::Activated() {
-    if (onActivating) onActivating();
     editor_.Activated(project_.StoreyCount);
     ShowEditor();
 }

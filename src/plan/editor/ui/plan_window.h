@@ -31,9 +31,6 @@ public:
     // Handlers the window runs itself; public for the main window and tests.
     void Activated();
     void Opened();
-    // Runs first whenever the window becomes the active child (the main
-    // window takes the general items here, so the sheet list follows them).
-    std::function<void()> onActivating;
 
     // Components by their names.
     QToolButton* SpeedButton11;
