@@ -58,8 +58,9 @@ InputCheckWindow::InputCheckWindow(Project& project, const StepRunner& steps, Re
     RadioButton5 = AddRadio(GroupBox2, "診断用N値", 42, 100);
 
     Label1 = new QLabel("注）計算項目を選択して開始ボタンを押します", this);
-    Label1->setGeometry(556, 79, 228, 26);  // two lines, down to the calculate button
-    Label1->setWordWrap(true);
+    // One line at the program's font: wrapped, the last character would stand alone.
+    Label1->move(556, 79);
+    Label1->adjustSize();
 
     Button1 = new QPushButton(" 計算開始", this);
     Button1->setGeometry(688, 105, 119, 27);

@@ -49,9 +49,9 @@ MainWindow::MainWindow(Project& project, const StepRunner& steps)
     BuildMenu();
     // Ctrl+F6 and Ctrl+Shift+F6 go round the child windows.
     auto* nextChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
-    connect(nextChild, &QShortcut::activated, MdiArea, &QMdiArea::activateNextSubWindow);
+    connect(nextChild, &QShortcut::activated, MdiArea, [this] { ActivateNeighbourChild(MdiArea, true); });
     auto* previousChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this);
-    connect(previousChild, &QShortcut::activated, MdiArea, &QMdiArea::activatePreviousSubWindow);
+    connect(previousChild, &QShortcut::activated, MdiArea, [this] { ActivateNeighbourChild(MdiArea, false); });
     connect(this, &QWidget::windowTitleChanged, this, &MainWindow::ShowTitle);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowTitle);
 
@@ -131,6 +131,7 @@ QWidget* MainWindow::AddChild(QWidget* form) {
     QMdiSubWindow* frame = MdiArea->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &MainWindow::ShowTitle);
+    KeepWithinReachWhenMinimised(frame);
     return form;
 }
 

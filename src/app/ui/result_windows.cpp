@@ -39,7 +39,10 @@ void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
         return;
     }
     QWidget* shown = FormOf(form);
-    for (TextGridView* grid : shown->findChildren<TextGridView*>()) grid->Refresh();
+    for (TextGridView* grid : shown->findChildren<TextGridView*>()) {
+        grid->Refresh();
+        grid->ScrollHome();
+    }
     ShowForm(shown);
 }
 

@@ -2,6 +2,11 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/canvas.h"
 #include "platform/text_grid.h"
@@ -62,22 +67,46 @@ bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
+// The fixed rows and columns, drawn over the cells that have scrolled
+// beneath them; clicks on them reach nothing.
+class TextGridView::FixedPart : public QWidget {
+public:
+    explicit FixedPart(TextGridView* view) : QWidget(view), view_(view) { hide(); }
+    QRegion cover;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        view_->PaintFixedPart(painter, cover);
+    }
+
+private:
+    TextGridView* view_;
+};
+
 TextGridView::TextGridView(TextGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new TextGridModel(grid, this)) {
+    : QTableView(parent), grid_(grid), model_(new TextGridModel(grid, this)), fixedPart_(new FixedPart(this)) {
     setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
+    // A number is shown whole or not at all, never cut short with an ellipsis.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!refreshing_ && current.isValid()) grid_.Select(current.column(), current.row());
             });
+    connect(model_, &QAbstractItemModel::dataChanged, fixedPart_, qOverload<>(&QWidget::update));
     Refresh();
 }
 
 void TextGridView::Refresh() {
     refreshing_ = true;
     model_->Refresh();
+    FitColumnsToText();
+    FitToRows();
     setEnabled(grid_.Enabled());
     const QModelIndex selected = model_->index(grid_.Row(), grid_.Col());
     if (selected != currentIndex()) setCurrentIndex(selected);
@@ -86,4 +115,145 @@ void TextGridView::Refresh() {
 
 QString TextGridView::CellText(int col, int row) const {
     return model_->index(row, col).data().toString();
+}
+
+void TextGridView::SetColumnWidths(std::vector<int> widths) {
+    designedWidths_ = std::move(widths);
+    fitColumns_ = true;
+    FitColumnsToText();
+}
+
+// The item delegate keeps a margin on both sides of the text, and the grid
+// line takes one pixel of the column.
+int TextGridView::TextWidthInCell(const QString& text) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+void TextGridView::FitColumnsToText() {
+    if (!fitColumns_) return;
+    for (int col = 0; col < model_->columnCount(); ++col) {
+        int width = col < int(designedWidths_.size()) ? designedWidths_[std::size_t(col)]
+                                                      : horizontalHeader()->defaultSectionSize();
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            const QString text = CellText(col, row);
+            if (!text.isEmpty()) width = std::max(width, TextWidthInCell(text));
+        }
+        setColumnWidth(col, width);
+    }
+}
+
+void TextGridView::GrowToRows(int bottom) {
+    roomBottom_ = bottom;
+    designedHeight_ = height();
+    designedRowHeight_ = verticalHeader()->defaultSectionSize();
+    FitToRows();
+}
+
+void TextGridView::FitToRows() {
+    if (roomBottom_ < 0) return;
+    verticalHeader()->setDefaultSectionSize(designedRowHeight_);
+    const int rows = model_->rowCount();
+    const int frames = 2 * frameWidth();
+    const bool wide = horizontalHeader()->length() > width() - frames;
+    const int bar = wide ? horizontalScrollBar()->sizeHint().height() : 0;
+    const int needed = verticalHeader()->length() + frames + bar;
+    const int room = std::max(designedHeight_, roomBottom_ - y());
+    const int height = std::clamp(needed, designedHeight_, room);
+    if (needed > height && rows > 0) {
+        const int lowest = fontMetrics().height() + 2;
+        verticalHeader()->setDefaultSectionSize(std::max(lowest, (height - frames - bar) / rows));
+    }
+    resize(width(), height);
+}
+
+void TextGridView::ScrollHome() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void TextGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    const QRect cell = visualRect(index);
+    if (index.row() >= grid_.FixedRows() && cell.top() < FixedRowsHeight())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (FixedRowsHeight() - cell.top()));
+    if (index.column() >= grid_.FixedCols() && cell.left() < FixedColumnsWidth())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (FixedColumnsWidth() - cell.left()));
+}
+
+void TextGridView::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    CoverFixedPart();
+}
+
+void TextGridView::updateGeometries() {
+    QTableView::updateGeometries();
+    CoverFixedPart();
+}
+
+int TextGridView::FixedRowsHeight() const {
+    int height = 0;
+    for (int row = 0; row < std::min(grid_.FixedRows(), model_->rowCount()); ++row) height += rowHeight(row);
+    return height;
+}
+
+int TextGridView::FixedColumnsWidth() const {
+    int width = 0;
+    for (int col = 0; col < std::min(grid_.FixedCols(), model_->columnCount()); ++col) width += columnWidth(col);
+    return width;
+}
+
+QRect TextGridView::FixedCellRect(int col, int row) const {
+    const int x = col < grid_.FixedCols() ? horizontalHeader()->sectionPosition(col) : columnViewportPosition(col);
+    const int y = row < grid_.FixedRows() ? verticalHeader()->sectionPosition(row) : rowViewportPosition(row);
+    return {x, y, columnWidth(col), rowHeight(row)};
+}
+
+// The part of the fixed rows and columns that the body has scrolled beneath
+// is covered with them.
+void TextGridView::CoverFixedPart() {
+    QRegion cover;
+    if (verticalOffset() > 0 && grid_.FixedRows() > 0)
+        cover += QRect(0, 0, viewport()->width(), FixedRowsHeight());
+    if (horizontalOffset() > 0 && grid_.FixedCols() > 0)
+        cover += QRect(0, 0, FixedColumnsWidth(), viewport()->height());
+    if (cover.isEmpty()) {
+        fixedPart_->hide();
+        return;
+    }
+    fixedPart_->cover = cover;
+    fixedPart_->setGeometry(viewport()->geometry());
+    fixedPart_->setMask(cover);
+    fixedPart_->show();
+    fixedPart_->raise();
+    fixedPart_->update();
+}
+
+void TextGridView::PaintFixedPart(QPainter& painter, const QRegion& cover) {
+    painter.setClipRegion(cover);
+    painter.fillRect(cover.boundingRect(), viewport()->palette().base());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor lines = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    auto paintCell = [&](int col, int row) {
+        const QRect cell = FixedCellRect(col, row);
+        if (!cover.intersects(cell)) return;
+        QStyleOptionViewItem cellOption = option;
+        cellOption.rect = cell.adjusted(0, 0, -1, -1);
+        const QModelIndex index = model_->index(row, col);
+        itemDelegateForIndex(index)->paint(&painter, cellOption, index);
+        painter.setPen(lines);
+        painter.drawLine(cell.topRight(), cell.bottomRight());
+        painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    };
+    const int fixedCols = std::min(grid_.FixedCols(), model_->columnCount());
+    const int fixedRows = std::min(grid_.FixedRows(), model_->rowCount());
+    // Fixed rows, then fixed columns over them, then the corner over both.
+    for (int row = 0; row < fixedRows; ++row)
+        for (int col = fixedCols; col < model_->columnCount(); ++col) paintCell(col, row);
+    for (int col = 0; col < fixedCols; ++col)
+        for (int row = fixedRows; row < model_->rowCount(); ++row) paintCell(col, row);
+    for (int row = 0; row < fixedRows; ++row)
+        for (int col = 0; col < fixedCols; ++col) paintCell(col, row);
 }

@@ -2,7 +2,8 @@
 // The one way a window shows a TextGrid: a table view over a read-only model
 // of the grid. The fixed rows and columns are shown on the button face; the
 // grid's enabled state and selected cell are the view's. Refresh shows the
-// grid anew after a calculation or an edit of the data.
+// grid anew after a calculation or an edit of the data. The fixed rows and
+// columns stay in place while the rest scrolls beneath them.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TextGrid;
 
@@ -50,13 +52,50 @@ public:
     explicit TextGridView(TextGrid& grid, QWidget* parent = nullptr);
 
     TextGridModel* Model() const { return model_; }
+    // The data the view shows.
+    const TextGrid& Data() const { return grid_; }
     // Shows the grid's size, texts, enabled state and selected cell.
     void Refresh();
     // The text of a cell as shown.
     QString CellText(int col, int row) const;
 
+    // The designed widths of the first columns; from then on every Refresh
+    // gives each column its designed width, widened where a text of the
+    // column needs more, so that no text is cut.
+    void SetColumnWidths(std::vector<int> widths);
+    // The width a text needs in a cell of this view.
+    int TextWidthInCell(const QString& text) const;
+    // The grid grows downwards, down to `bottom` of its parent at most, until
+    // every row shows; rows that still do not fit become lower, not below
+    // the height the font needs. Every Refresh fits it to its rows anew.
+    void GrowToRows(int bottom);
+    // Scrolls to the top-left corner.
+    void ScrollHome();
+
+    // A cell under the fixed part comes out from under it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
 private:
+    class FixedPart;
+    void FitColumnsToText();
+    void FitToRows();
+    // The size of the fixed rows and columns, and the cell of a fixed row or
+    // column in the viewport as it stays in place.
+    int FixedRowsHeight() const;
+    int FixedColumnsWidth() const;
+    QRect FixedCellRect(int col, int row) const;
+    void PaintFixedPart(QPainter& painter, const QRegion& cover);
+    void CoverFixedPart();
+
     TextGrid& grid_;
     TextGridModel* model_;
+    FixedPart* fixedPart_;
     bool refreshing_ = false;
+    std::vector<int> designedWidths_;
+    bool fitColumns_ = false;
+    int roomBottom_ = -1, designedHeight_ = 0, designedRowHeight_ = 0;
 };

@@ -59,3 +59,28 @@ void MinimiseForm(QWidget* form) {
     }
     form->showMinimized();
 }
+
+void KeepWithinReachWhenMinimised(QMdiSubWindow* frame) {
+    auto raiseIfMinimised = [frame] {
+        if (frame->isMinimized()) frame->raise();
+    };
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, frame, raiseIfMinimised);
+    // The area raises the child it activates once it has said so.
+    if (QMdiArea* area = frame->mdiArea())
+        QObject::connect(area, &QMdiArea::subWindowActivated, frame, raiseIfMinimised, Qt::QueuedConnection);
+}
+
+void ActivateNeighbourChild(QMdiArea* area, bool next) {
+    QMdiSubWindow* before = area->currentSubWindow();
+    const bool maximised = before && before->isMaximized();
+    if (next)
+        area->activateNextSubWindow();
+    else
+        area->activatePreviousSubWindow();
+    QMdiSubWindow* now = area->currentSubWindow();
+    if (!now || now == before || !now->isMinimized()) return;
+    if (maximised)
+        now->showMaximized();
+    else
+        now->showNormal();
+}

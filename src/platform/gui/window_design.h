@@ -1,6 +1,7 @@
 #pragma once
 // The look the window designs share: the proportional Gothic face at a pixel
 // height, and the silver background of the dialogs.
+#include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -37,15 +38,16 @@ inline void SetUpDesignedWindow(QWidget* w, const char* caption, const QRect& ge
     SetBackground(w, clSilver);
 }
 
-// Labels are painted on their parent, beneath grids and the other controls
-// beside them: a label that a grid covers stays hidden. Only labels that
-// another control overlaps move, so the rest keep their order for the
-// keyboard and for screen readers.
+// Labels are painted on their parent, beneath the grids, lists and memos
+// beside them: a label that a grid covers stays hidden, while a label on a
+// drawing names it and stays in front. Only labels that such a control
+// overlaps move, so the rest keep their order for the keyboard and for
+// screen readers.
 inline void PutLabelsBeneath(QWidget* form) {
     for (QLabel* label : form->findChildren<QLabel*>()) {
         for (QObject* sibling : label->parent()->children()) {
-            auto* control = qobject_cast<QWidget*>(sibling);
-            if (!control || qobject_cast<QLabel*>(control)) continue;
+            auto* control = qobject_cast<QAbstractScrollArea*>(sibling);
+            if (!control) continue;
             if (control->geometry().intersects(label->geometry())) {
                 label->lower();
                 break;

@@ -1,5 +1,6 @@
 #include "score/ui/score_window.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <utility>
@@ -35,6 +37,16 @@ QLabel* Label(QWidget* parent, const char* text, int x, int y, int fontPixels = 
     label->move(x, y);
     label->adjustSize();
     return label;
+}
+
+// A label whose text at the page's font would reach the control beside it
+// takes the largest font with which it ends before `width`.
+void FitToWidth(QLabel* label, int width) {
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > width && font.pixelSize() > 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->adjustSize();
 }
 
 // A label that breaks its text into lines of the given width.
@@ -67,6 +79,10 @@ QTabWidget* Pages(QWidget* parent, const QRect& place) {
 
 constexpr std::array<EccPlan, 3> kPlans = {EccPlan::Rigidity, EccPlan::Torsion, EccPlan::Gravity};
 
+// The lowest a grid may reach on the pages of the required strength, of the
+// scores and of the limit-strength method.
+constexpr int kRequiredStrengthPageBottom = 540, kScorePageBottom = 530, kLimitPageBottom = 715;
+
 }  // namespace
 
 TextGridView* ScoreWindow::Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,
@@ -78,12 +94,7 @@ TextGridView* ScoreWindow::Grid(TextGrid& grid, QWidget* page, const QRect& plac
     view->horizontalHeader()->setDefaultSectionSize(defaultWidth);
     view->verticalHeader()->setMinimumSectionSize(8);
     view->verticalHeader()->setDefaultSectionSize(rowHeight);
-    // A run that resizes the grid brings it back to default sizes; the designed widths hold again.
-    auto applyWidths = [view, widths] {
-        for (int c = 0; c < int(widths.size()); ++c) view->setColumnWidth(c, widths[c]);
-    };
-    applyWidths();
-    connect(view->Model(), &QAbstractItemModel::modelReset, view, applyWidths);
+    view->SetColumnWidths(std::move(widths));
     return view;
 }
 
@@ -98,9 +109,7 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
     ScrollBox[s][index] = scroll;
     PaintBoxes[s][index] = box;
     if (plan == EccPlan::Gravity) {
-        TextGridView* view = Grid(project_.Score.GravityCentreGrids[st], page, {1014, 3, 217, 552}, {}, 130, 20);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        GravityCentreGrids[st] = view;
+        GravityCentreGrids[st] = Grid(project_.Score.GravityCentreGrids[st], page, {1014, 3, 217, 552}, {}, 130, 20);
     }
     return page;
 }
@@ -147,6 +156,12 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     SnowLoadGrid = Grid(f.SnowLoadGrid, tab31, {34, 368, 919, 50}, {52, 58, 60, 61, 60, 60, 61, 62, 58, 58, 62, 59});
     Label(tab31, "必要耐力", 37, 450);
     RequiredStrengthByFloorLoadGrid = Grid(f.RequiredStrengthByFloorLoadGrid, tab31, {34, 448, 919, 86}, {147, 268, 276, 216});
+    // Grids of result rows grow down to the next control, or the page's end,
+    // until every row shows.
+    RequiredAreaRectGrid->GrowToRows(146);
+    ShapeFactorSideGrid->GrowToRows(257);
+    ShapeFactorGrid->GrowToRows(351);
+    RequiredStrengthByFloorLoadGrid->GrowToRows(kRequiredStrengthPageBottom);
     Label(tab32, "自重", 45, 21);
     Label(tab32, "(屋根の単位自重は水平投影換算)", 599, 44);
     Label(tab32, "Rt(振動特性係数)", 625, 362);
@@ -154,6 +169,7 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     SelfWeightGrid = Grid(f.SelfWeightGrid, tab32, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
     PeriodRtGrid = Grid(f.PeriodRtGrid, tab32, {625, 380, 375, 66}, {81, 87, 86, 79});
     RequiredStrengthByArt88Grid = Grid(f.RequiredStrengthByArt88Grid, tab32, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
+    RequiredStrengthByArt88Grid->GrowToRows(kRequiredStrengthPageBottom);
 
     // Stiffness ratio, floor magnification, Fe and the scores.
     PageControl14 = Pages(tab40, {10, 16, 1237, 567});
@@ -163,7 +179,8 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     StringGrid2 = Grid(f.StiffnessRatioGrid, tab41, {128, 20, 833, 133}, {202, 150, 155, 147, 139}, 64, 18, 13);
     Label(tab41, "平均床倍率", 47, 169);
     AverageFloorMagnificationGrid = Grid(f.AverageFloorMagnificationGrid, tab41, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
-    AverageFloorMagnificationGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid2->GrowToRows(168);
+    AverageFloorMagnificationGrid->GrowToRows(275);
     Wrapped(Label(tab41, "偏心率・床仕様低減", 54, 277), 70);
     struct HeadingCell {
         const char* text;
@@ -182,8 +199,9 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     const std::vector<int> scoreWidths = {201, 160, 159, 149, 147};
     StringGrid1 = Grid(f.FloorLoadScoreGrid, tab42, {102, 32, 832, 185}, scoreWidths, 130, 22);
     Art88ScoreGrid = Grid(f.Art88ScoreGrid, tab42, {102, 248, 832, 185}, scoreWidths, 130, 22);
+    StringGrid1->GrowToRows(246);
+    Art88ScoreGrid->GrowToRows(kScorePageBottom);
     for (TextGridView* score : {StringGrid1, Art88ScoreGrid}) {
-        score->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         score->Model()->SetCellColour([this](const TextGrid& grid, int col, int row) {
             return ScoreCellColour(grid, col, row, project_.StoreyCount);
         });
@@ -236,23 +254,23 @@ void ScoreWindow::BuildLimitPages() {
     Label(tab53, "X方向", 77, 15);
     Grid(L.OneStoreyResponse[DIR_X], tab53, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
     Button[0] = Heading(tab53, "評点（X方向）", {77, 491, 132, 22});
-    Label(tab53, "1/30Rad時Qs/Qns=", 217, 493);
+    FitToWidth(Label(tab53, "1/30Rad時Qs/Qns=", 217, 493), 357 - 217 - 2);
     edit(1, tab53, {357, 492, 67, 21}, 13);
     edit(2, tab53, {422, 492, 67, 21}, 13);
     Label(tab53, "Y方向", 650, 19);
     Grid(L.OneStoreyResponse[DIR_Y], tab53, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
     Button[1] = Heading(tab53, "評点（Y方向）", {647, 495, 132, 22});
-    Label(tab53, "1/30Rad時Qs/Qns=", 787, 501);
+    FitToWidth(Label(tab53, "1/30Rad時Qs/Qns=", 787, 501), 926 - 787 - 2);
     edit(3, tab53, {926, 496, 67, 21}, 13);
     edit(4, tab53, {991, 496, 67, 21}, 13);
 
     QWidget* tab54 = AddPage(PageControl15, "制震なし応答（2階建・建物）");
     Label(tab54, "X方向", 22, 19);
     Grid(L.TwoStoreyResponse[DIR_X], tab54, {19, 36, 582, 557}, {190, 74, 73, 75, 73, 70}, 145);
-    Grid(L.TwoStoreyChecks[DIR_X], tab54, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56});
+    Grid(L.TwoStoreyChecks[DIR_X], tab54, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56})->GrowToRows(kLimitPageBottom);
     Label(tab54, "Y方向", 646, 19);
     Grid(L.TwoStoreyResponse[DIR_Y], tab54, {646, 36, 582, 557}, {199, 72, 70, 73, 69, 67}, 145);
-    Grid(L.TwoStoreyChecks[DIR_Y], tab54, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54});
+    Grid(L.TwoStoreyChecks[DIR_Y], tab54, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54})->GrowToRows(kLimitPageBottom);
 
     QWidget* tab55 = AddPage(PageControl15, "制震応答（平屋・制震補強）");
     Label(tab55, "平屋・X方向", 62, 38);
@@ -280,7 +298,7 @@ void ScoreWindow::BuildLimitPages() {
     Grid(L.UndampedBuildingDamping[DIR_X], tab56, {367, 55, 237, 330}, {}, 105);
     Label(tab56, "制震装置・X方向", 367, 397);
     Grid(L.DampedTwoStoreyDevices[DIR_X], tab56, {367, 413, 237, 180}, {135, 92});
-    Grid(L.DampedTwoStoreyChecks[DIR_X], tab56, {31, 609, 578, 64}, {}, 59);
+    Grid(L.DampedTwoStoreyChecks[DIR_X], tab56, {31, 609, 578, 64}, {}, 59)->GrowToRows(kLimitPageBottom);
     Label(tab56, "[建物+制震]・Y方向", 643, 38);
     Grid(L.DampedTwoStoreyResponse[DIR_Y], tab56, {646, 55, 317, 538}, {203, 85}, 145);
     Label(tab56, "各制震装置", 655, 283);
@@ -288,7 +306,7 @@ void ScoreWindow::BuildLimitPages() {
     Grid(L.UndampedBuildingDamping[DIR_Y], tab56, {987, 55, 237, 330}, {}, 105);
     Label(tab56, "制震装置・Y方向", 987, 397);
     Grid(L.DampedTwoStoreyDevices[DIR_Y], tab56, {987, 413, 237, 179}, {144, 84});
-    Grid(L.DampedTwoStoreyChecks[DIR_Y], tab56, {646, 609, 578, 64}, {}, 59);
+    Grid(L.DampedTwoStoreyChecks[DIR_Y], tab56, {646, 609, 578, 64}, {}, 59)->GrowToRows(kLimitPageBottom);
     Label(tab56, "（参考）", 1289, 39);
     Label(tab56, "m1：", 1290, 60, 16);
     edit(9, tab56, {1325, 60, 97, 23}, 15);
@@ -299,12 +317,18 @@ void ScoreWindow::BuildLimitPages() {
 // Each plan is laid out for its full size, with its lower part in view.
 void ScoreWindow::SizePaintBoxes(int s) {
     for (EccPlan plan : kPlans) {
+        QScrollArea* scroll = ScrollBox[s][int(plan)];
         PaintBoxes[s][int(plan)]->resize(EccPlanWidth(plan), kEccPlanHeight);
-        // A page not yet shown has no scroll range of its own; the box limits
-        // the position to its range once it shows.
-        QScrollBar* bar = ScrollBox[s][int(plan)]->verticalScrollBar();
-        if (!ScrollBox[s][int(plan)]->isVisible()) bar->setMaximum(kEccPlanHeight);
-        bar->setValue(1260);
+        // A scroll box on a page not shown lays itself out only when the page
+        // shows; it takes its viewport and scroll range from the sizes now,
+        // so that the position stays within the range.
+        QResizeEvent resized(scroll->size(), scroll->size());
+        QCoreApplication::sendEvent(scroll, &resized);
+        for (int pass = 0; pass < 2; ++pass) {
+            QEvent layout(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(scroll, &layout);
+        }
+        scroll->verticalScrollBar()->setValue(1260);
     }
 }
 
@@ -345,7 +369,10 @@ void ScoreWindow::WheelTurned(int delta) {
 }
 
 void ScoreWindow::ShowResults() {
-    for (TextGridView* grid : findChildren<TextGridView*>()) grid->Refresh();
+    for (TextGridView* grid : findChildren<TextGridView*>()) {
+        grid->Refresh();
+        grid->ScrollHome();
+    }
     const LimitResults& L = project_.Limit;
     // The score buttons in layout order, each with its score and verdict edits:
     // without damping devices X and Y, then with them X and Y.

@@ -13,11 +13,7 @@ TextGridView* TallyGrid(TextGrid& grid, QWidget* page, int width, const std::vec
     view->setFont(DesignFont(13));
     view->setFocusPolicy(Qt::NoFocus);
     view->horizontalHeader()->setMinimumSectionSize(8);
-    auto apply = [view, widths] {
-        for (int c = 0; c < int(widths.size()); ++c) view->setColumnWidth(c, widths[c]);
-    };
-    apply();
-    QObject::connect(view->Model(), &QAbstractItemModel::modelReset, view, apply);
+    view->SetColumnWidths(widths);
     return view;
 }
 

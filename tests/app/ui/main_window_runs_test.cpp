@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "../scripted_dialogs.h"
+#include "main_window_fixture.h"
 #include "model/project_data.h"
 #include "generalitems/ui/general_items_window.h"
 #include "app/ui/main_window.h"
@@ -44,38 +44,7 @@ void Screenshot(QWidget* w, const char* name) {
         w->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
 }
 
-struct MainWindowRunsTest : ::testing::Test {
-    ScriptedDialogs dialogs;
-    ScopedRecordingMessages messages;
-    std::unique_ptr<Project> project = std::make_unique<Project>();
-    ProgramSteps steps;
-    std::unique_ptr<MainWindow> main;
-
-    void SetUp() override {
-        main = std::make_unique<MainWindow>(*project, steps);
-        main->CreateForms();
-    }
-
-    void Open(const char* fixture) {
-        dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/" + fixture};
-        main->openAction->trigger();
-        ASSERT_EQ(project->ProjectFileName, std::string(ZM_TEST_DATA_DIR) + "/" + fixture);
-    }
-
-    // Ticks the choices of the open input-check window and presses " 計算開始".
-    void Calculate(QAction* command, std::vector<QRadioButton*> (*choices)(InputCheckWindow&)) {
-        command->trigger();
-        InputCheckWindow& check = *main->inputCheckWindow;
-        ASSERT_TRUE(check.isVisible());
-        for (QRadioButton* choice : choices(check)) {
-            ASSERT_TRUE(choice->isEnabled()) << choice->text().toStdString();
-            choice->click();
-        }
-        check.Button1->click();
-        ASSERT_FALSE(check.isVisible());
-        QApplication::processEvents();
-    }
-
+struct MainWindowRunsTest : MainWindowFixture {
     // The response pages the score window shows now.
     std::vector<std::string> ResponsePages() const {
         std::vector<std::string> shown;

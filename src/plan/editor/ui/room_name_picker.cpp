@@ -19,12 +19,15 @@ RoomNamePicker::RoomNamePicker(QWidget* parent) : QDialog(parent) {
     // No close box: the picker ends by its buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
 
+    // Each label as large as its text at its font.
     Label1 = new QLabel("室名入力BOX", this);
-    Label1->setGeometry(48, 48, 90, 15);
+    Label1->move(48, 48);
     Label1->setFont(DesignFont(15));
+    Label1->adjustSize();
     Label2 = new QLabel("（下の▼を押すと室名のリストが現れます）", this);
-    Label2->setGeometry(48, 72, 230, 13);
+    Label2->move(48, 72);
     Label2->setFont(DesignFont(13));
+    Label2->adjustSize();
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);

@@ -1,0 +1,75 @@
+// Minimised child windows stay within reach: their title bars lie in front
+// of a maximised child, and Ctrl+F6 onto one brings it back.
+#include "platform/gui/window_arrange.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+struct MinimisedChildren : ::testing::Test {
+    QMdiArea area;
+    std::array<QMdiSubWindow*, 3> frames{};
+
+    void SetUp() override {
+        area.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        area.resize(1000, 700);
+        area.show();
+        for (QMdiSubWindow*& frame : frames) {
+            frame = area.addSubWindow(new QLabel("child"));
+            KeepWithinReachWhenMinimised(frame);
+            frame->show();
+        }
+    }
+
+    // The frame stacked in front of the other at the point, as a click finds it.
+    QMdiSubWindow* FrameAt(QPoint point) {
+        QWidget* hit = area.viewport()->childAt(area.viewport()->mapFrom(&area, point));
+        while (hit && !qobject_cast<QMdiSubWindow*>(hit)) hit = hit->parentWidget();
+        return qobject_cast<QMdiSubWindow*>(hit);
+    }
+};
+
+TEST_F(MinimisedChildren, LieInFrontOfAMaximisedChild) {
+    frames[0]->showMinimized();
+    frames[1]->showMinimized();
+    frames[2]->showMaximized();
+    area.setActiveSubWindow(frames[2]);
+    QApplication::processEvents();
+    for (QMdiSubWindow* minimised : {frames[0], frames[1]}) {
+        const QPoint titleBar = area.viewport()->mapTo(&area, minimised->geometry().center());
+        EXPECT_EQ(FrameAt(titleBar), minimised);
+    }
+}
+
+TEST_F(MinimisedChildren, ComeBackWhenCtrlF6ActivatesThem) {
+    struct Case {
+        bool fromMaximised;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.fromMaximised ? "from a maximised child" : "from a child at its own size");
+        frames[0]->showMinimized();
+        frames[1]->showMinimized();
+        if (c.fromMaximised)
+            frames[2]->showMaximized();
+        else
+            frames[2]->showNormal();
+        area.setActiveSubWindow(frames[2]);
+        QMdiSubWindow* next = nullptr;
+        for (int step = 0; step < 3 && next != frames[0]; ++step) {
+            ActivateNeighbourChild(&area, true);
+            next = area.currentSubWindow();
+        }
+        ASSERT_EQ(next, frames[0]);
+        EXPECT_FALSE(frames[0]->isMinimized());
+        EXPECT_EQ(frames[0]->isMaximized(), c.fromMaximised);
+        frames[0]->showNormal();
+    }
+}
+
+}  // namespace
