@@ -389,8 +389,11 @@ INSTANTIATE_TEST_SUITE_P(
         ImplausibleCase{"WallsOverlappingByHalf", kScoreTwo,
                         Segment(kWalls2FX, 2, {"144", "1260", "288", "1260"}),
                         "2階　Y0.0通 X2.0を始点とするX方向壁が同じ通りの壁と重なっています"},
-        // The window X2..X4 on Y0 reaches into the wall X4..X6.
-        ImplausibleCase{"WindowOverAWall", kScoreOne, Field(kOpenings1FX, 1, kRectX2, "252"),
+        // The window X2..X4 on Y0 moved over the wall X4..X6, column to column;
+        // moved half onto it, it overlaps it from X4 to X5.
+        ImplausibleCase{"WindowOverAWall", kScoreOne, Segment(kOpenings1FX, 1, {"216", "1260", "288", "1260"}),
+                        "1階　Y0.0通 X4.0-X6.0でX方向の壁と開口が重なっています"},
+        ImplausibleCase{"WindowHalfOverAWall", kScoreOne, Field(kOpenings1FX, 1, kRectX2, "252"),
                         "1階　Y0.0通 X4.0-X5.0でX方向の壁と開口が重なっています"}),
     [](const auto& info) { return std::string(info.param.name); });
 
