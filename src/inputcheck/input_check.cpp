@@ -15,16 +15,18 @@
 #include "inputcheck/plan_geometry_check.h"
 #include "model/wall_row_table.h"
 #include "platform/numbers.h"
+#include "platform/text_excerpt.h"
 #include "score/floor_magnification.h"
 
 namespace {
 
-// Appends fault lines and raises the flag with each.
+// Appends fault lines and raises the flag with each. A fault found again (a
+// stack of equal elements gives the same line many times) keeps its first line.
 class FaultMemo {
 public:
     FaultMemo(Project& project, std::vector<std::string>& memo) : project_(project), memo_(memo) {}
     void Add(const std::string& line) {
-        memo_.push_back(line);
+        if (std::find(memo_.begin(), memo_.end(), line) == memo_.end()) memo_.push_back(line);
         project_.InputErrorFlag = 1;
     }
 
@@ -46,10 +48,38 @@ const SiteNeeded kSiteItemsNeeded[] = {
     {SiteItem::SnowDepth, "積雪深の入力がありません"},
     {SiteItem::Zone, "地震地域係数の入力がありません"},
 };
-bool SiteEmpty(const GeneralItems& items, SiteItem item) { return items.site[item][0].text.empty(); }
+// The blank item of a list is no entry either.
+bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool SiteEmpty(const GeneralItems& items, SiteItem item) { return Blank(items.site[item][0].text); }
 const char* const kSoilClassLine = "Rt用地盤（1種2種3種）の入力がありません";
 // A count that is there but selects neither the present state nor a plan.
 const char* const kPlanningCountNotACountLine = "計画回数は0以上の整数で入力します";
+
+// Items the store takes only as one of their box's items: a typed text that is
+// none of them would leave the value of an earlier store in the calculation.
+struct ListedText {
+    const char* name;
+    int combo;
+    const std::string& text;
+};
+
+void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
+    const auto& weightClass = items.building[BuildingItem::WeightClass];
+    const ListedText texts[] = {
+        {"建物仕様", 19, weightClass[0].text},
+        {"建物仕様", 20, weightClass[1].text},
+        {"地盤", 23, items.site[SiteItem::Ground][0].text},
+        {"積雪深", 35, items.site[SiteItem::SnowDepth][0].text},
+        {"地震地域係数", 36, items.site[SiteItem::Zone][0].text},
+        {"グリッド", 37, items.gridText},
+        {"Rt用地盤", 56, items.site[SiteItem::Soil][0].text},
+    };
+    for (const ListedText& t : texts) {
+        const std::vector<std::string>& listed = ComboItems(t.combo);
+        if (Blank(t.text) || std::find(listed.begin(), listed.end(), t.text) != listed.end()) continue;
+        faults.Add(std::string(t.name) + "の「" + Excerpt(t.text) + "」は選択肢にありません");
+    }
+}
 
 void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     if (p.StoreyCount == 0) faults.Add("階数の入力がありません");
@@ -66,6 +96,7 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     if (items.gridText.empty()) faults.Add("グリッドの入力がありません");
     if (p.Items.soilClass < 1 || p.Items.soilClass > 3) faults.Add(kSoilClassLine);
     if (SiteEmpty(items, SiteItem::Soil)) faults.Add(kSoilClassLine);
+    CheckListedTexts(items, faults);
 }
 
 // ---- Part unit weights --------------------------------------------------------
@@ -125,6 +156,23 @@ const HeightCheck kHeightChecks[] = {
 
 const ItemChoice& FirstHeightRow(const Project& p, int item) { return p.Items.heights.items.at(item)[0]; }
 
+// The height check names the item: it has no value of its own to judge.
+bool HeightReported(const Project& p, int item) {
+    const HeightCheck& check = kHeightChecks[item];
+    return (check.storeys == 0 || check.storeys == p.StoreyCount) &&
+           (FirstHeightRow(p, item).text.empty() || !FirstHeightRow(p, item).Ticked());
+}
+
+// Some row of the item is ticked for the state.
+bool HeightTicked(const Project& p, int item, bool reinforced) {
+    const auto& rows = p.Items.heights.items.at(item);
+    return std::any_of(rows.begin(), rows.end(), [&](const ItemChoice& row) { return row.Ticked(reinforced); });
+}
+
+std::string HeightName(int item, bool reinforced) {
+    return std::string(HeightItems()[item].caption) + (reinforced ? "（補強後）" : "（現況）");
+}
+
 void CheckHeights(const Project& p, FaultMemo& faults) {
     for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
         const HeightCheck& h = kHeightChecks[item];
@@ -154,20 +202,38 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
         if (!range) continue;
         const HeightCheck& check = kHeightChecks[item];  // in the order of HeightItems()
         if (check.storeys == kTwoStoreyHouse && p.StoreyCount != kTwoStoreyHouse) continue;
-        const bool reported = (check.storeys == 0 || check.storeys == p.StoreyCount) &&
-                              (FirstHeightRow(p, item).text.empty() || !FirstHeightRow(p, item).Ticked());
-        if (reported) continue;
+        if (HeightReported(p, item)) continue;
         for (bool reinforced : HeightStatesInUse(p)) {
             // A state no row is ticked for has no value of this item; the
-            // calculation stops on what it lacks.
-            const auto& rows = p.Items.heights.items.at(item);
-            if (std::none_of(rows.begin(), rows.end(), [&](const ItemChoice& row) { return row.Ticked(reinforced); }))
-                continue;
+            // reinforced-height check names what a plan lacks.
+            if (!HeightTicked(p, item, reinforced)) continue;
             const long double value = HeightValue(p, item, reinforced);
             if (Within(*range, value)) continue;
-            faults.Add(OutOfRangeLine(std::string(HeightItems()[item].caption) + (reinforced ? "（補強後）" : "（現況）"),
-                                      FloatToStr(value), *range));
+            faults.Add(OutOfRangeLine(HeightName(item, reinforced), FloatToStr(value), *range));
         }
+    }
+    // The eaves lie below the highest point of the house.
+    constexpr int kMax = static_cast<int>(HeightItem::Max), kEave = static_cast<int>(HeightItem::Eave);
+    if (HeightReported(p, kMax) || HeightReported(p, kEave)) return;
+    for (bool reinforced : HeightStatesInUse(p)) {
+        if (!HeightTicked(p, kMax, reinforced) || !HeightTicked(p, kEave, reinforced)) continue;
+        const long double top = HeightValue(p, kMax, reinforced), eave = HeightValue(p, kEave, reinforced);
+        if (eave <= top) continue;
+        faults.Add(HeightName(kEave, reinforced) + "の" + FloatToStr(eave) + "mが" + HeightName(kMax, reinforced) +
+                   "の" + FloatToStr(top) + "mを超えています");
+    }
+}
+
+// A reinforcement plan is computed with the 補強後 heights: each item the
+// house needs takes its value from a row ticked 補強後.
+void CheckReinforcedHeights(const Project& p, FaultMemo& faults) {
+    const std::vector<bool> states = HeightStatesInUse(p);
+    if (std::find(states.begin(), states.end(), true) == states.end()) return;
+    for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
+        const HeightCheck& check = kHeightChecks[item];
+        if (check.storeys != 0 && check.storeys != p.StoreyCount) continue;
+        if (HeightReported(p, item) || HeightTicked(p, item, true)) continue;
+        faults.Add(HeightName(item, true) + "の入力がありません");
     }
 }
 
@@ -361,6 +427,7 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     CheckHeights(project, faults);
     CheckElementCounts(project, faults);
     if (!IsStoreyCount(project.StoreyCount)) return;
+    CheckReinforcedHeights(project, faults);
     CheckHeightRanges(project, faults);
     CheckPartWeightRanges(project, faults);
     CheckElementStrengthRanges(project, faults);

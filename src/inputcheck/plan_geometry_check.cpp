@@ -28,6 +28,13 @@ Span SpanOf(const SegmentRecord& s, Direction dir) {
     return dir == DIR_X ? Span{s.y1, s.x1, s.x2} : Span{s.x1, -s.y1, -s.y2};
 }
 
+// Two spans with length share a piece of one line; touching ends do not.
+bool Overlap(const Span& a, const Span& b) {
+    return a.to > a.from && b.to > b.from && a.line == b.line && a.from < b.to && b.from < a.to;
+}
+
+std::string At(long double position) { return FormatFloat("0.0#", position); }
+
 class GeometryFaults {
 public:
     GeometryFaults(const Project& p, std::vector<std::string>& lines) : p_(p), lines_(lines) {}
@@ -35,6 +42,7 @@ public:
     void Segments(StoreyNo storey) {
         List(storey, &Project::WallLists, "壁");
         List(storey, &Project::OpeningLists, "開口");
+        WallsUnderOpenings(storey);
         List(storey, &Project::ExteriorWallSpecLists, "外周壁");
         List(storey, &Project::PartitionWallSpecLists, "間仕切壁");
         List(storey, &Project::BraceLists, "筋カイ");
@@ -56,11 +64,33 @@ private:
 
     // "1階　Y3.0通 X1.0を始点とするX方向壁": the memo's way of naming an element.
     std::string Named(StoreyNo storey, Direction dir, const SegmentRecord& s, const char* name) const {
-        auto at = [](long double v) { return FormatFloat("0.0#", v); };
         const bool x = dir == DIR_X;
-        return StoreyText(storey) + "　" + (x ? "Y" : "X") + at(x ? YPosition(s.y1) : XPosition(s.x1)) + "通 " +
-               (x ? "X" : "Y") + at(x ? XPosition(s.x1) : YPosition(s.y1)) + "を始点とする" + (x ? "X" : "Y") +
+        return StoreyText(storey) + "　" + (x ? "Y" : "X") + At(x ? YPosition(s.y1) : XPosition(s.x1)) + "通 " +
+               (x ? "X" : "Y") + At(x ? XPosition(s.x1) : YPosition(s.y1)) + "を始点とする" + (x ? "X" : "Y") +
                "方向" + name;
+    }
+
+    // An opening takes the place of wall: the wall rows would count a wall
+    // behind it as well. "1階　Y3.0通 X1.0-X2.0でX方向の壁と開口が重なっています"
+    void WallsUnderOpenings(StoreyNo storey) {
+        for (Direction dir : {DIR_X, DIR_Y}) {
+            const StoreyDir sd = StoreyDirOf(storey, dir);
+            const bool x = dir == DIR_X;
+            for (const SegmentRecord& opening : Used(p_.OpeningLists[sd])) {
+                if (OffPlan(opening)) continue;
+                for (const SegmentRecord& wall : Used(p_.WallLists[sd])) {
+                    const Span a = SpanOf(opening, dir), b = SpanOf(wall, dir);
+                    if (OffPlan(wall) || !Overlap(a, b)) continue;
+                    const std::int32_t from = std::max(a.from, b.from), to = std::min(a.to, b.to);
+                    const char* along = x ? "X" : "Y";
+                    auto position = [x](std::int32_t v) { return x ? XPosition(v) : YPosition(-v); };
+                    lines_.push_back(StoreyText(storey) + "　" + (x ? "Y" : "X") +
+                                     At(x ? YPosition(a.line) : XPosition(a.line)) + "通 " + along +
+                                     At(position(from)) + "-" + along + At(position(to)) + "で" + along +
+                                     "方向の壁と開口が重なっています");
+                }
+            }
+        }
     }
 
     template <typename Lists>
@@ -78,8 +108,7 @@ private:
                 for (int j = 1; j < i; ++j) {
                     const SegmentRecord& t = list[j];
                     if (OffPlan(t)) continue;
-                    const Span b = SpanOf(t, dir);
-                    if (b.to <= b.from || a.line != b.line || a.from >= b.to || b.from >= a.to) continue;
+                    if (!Overlap(a, SpanOf(t, dir))) continue;
                     lines_.push_back(Named(storey, dir, s, name) + "が同じ通りの" + name + "と重なっています");
                     break;
                 }

@@ -82,6 +82,8 @@ const Items kWallWeights = {"", "0.60", "1.00", "0.7", "1.1"};
 const Items kInnerWeights = {"", "0.35", "0.95", "0.55"};
 const Items kFloorWeights = {"", "0.60", "0.80"};
 
+const Items kNoItems;
+
 const Items* ItemsOfCombo(int n) {
     static const std::array<const Items*, GeneralItemsModel::kCombos + 1> table = [] {
         std::array<const Items*, GeneralItemsModel::kCombos + 1> t{};
@@ -130,13 +132,17 @@ const Items* ItemsOfCombo(int n) {
     return table[n];
 }
 
-const Items kNoItems;
-
 void CheckIndex(int n, int last, const char* what) {
     if (n < 1 || n > last) throw std::out_of_range(std::string(what) + " " + std::to_string(n));
 }
 
 }  // namespace
+
+const std::vector<std::string>& ComboItems(int n) {
+    CheckIndex(n, GeneralItemsModel::kCombos, "ComboBox");
+    const Items* items = ItemsOfCombo(n);
+    return items ? *items : kNoItems;
+}
 
 // ---------------------------------------------------------------- ComboState
 
@@ -539,8 +545,13 @@ void SetMemoLines(Project& p, std::vector<std::string> lines) {
     }
 }
 
-bool MemoRefusesEnter(const GeneralItemsModel& model) {
-    return model.PolicyMemo.size() > GeneralItemsModel::kMemoLines;
+bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter) {
+    if (model.PolicyMemo.size() > GeneralItemsModel::kMemoLines) return true;
+    // The change handler would remove what Enter pushed beyond the eighth line.
+    const auto beyond = linesAfter.begin() + std::min(linesAfter.size(), std::size_t{GeneralItemsModel::kMemoLines});
+    if (std::all_of(beyond, linesAfter.end(), [](const std::string& line) { return line.empty(); })) return false;
+    ShowMessage("補強方針の入力は8行まで！");
+    return true;
 }
 
 void SetCheckBox(Project& p, int box, bool ticked) {

@@ -73,6 +73,9 @@ private:
 
 // ---- Layout tables (shared by the model's defaults and the window) ----
 
+// The items ComboBox n offers (none for a box without a list).
+const std::vector<std::string>& ComboItems(int n);
+
 // A text edit of the form with its Enter target (0: none).
 bool IsFormEdit(int n);
 int EnterTarget(int edit);
@@ -153,8 +156,11 @@ std::string OverLargeStrengthRefusal(const std::string& text);
 void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
 // A change of the policy memo; lines beyond the eighth are removed.
 void SetMemoLines(Project& project, std::vector<std::string> lines);
-// True when Enter typed into the memo is to be discarded.
-bool MemoRefusesEnter(const GeneralItemsModel& model);
+// True when Enter typed into the memo, which would give `linesAfter`, is to
+// be discarded: when the memo holds more than 8 lines, or when the Enter would
+// push a line of text beyond the eighth (that one says so, as the removal of
+// a line does).
+bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter);
 // A click that changes a tick (the weight-class ticks preset the part weights).
 void SetCheckBox(Project& project, int box, bool ticked);
 // The user picked an item or typed a text in a box: runs the box's change
@@ -163,17 +169,19 @@ void UserSelectComboItem(Project& project, int box, int index);
 void UserSetComboText(Project& project, int box, const std::string& text);
 
 // The outcome of a transfer of the general items. When it stopped, the box
-// (ComboBox n) or the cell (column, row) of the user-element grid whose text
-// stopped it; 0 where none.
+// (ComboBox n), the cell (column, row) of the user-element grid or the edit
+// (Edit n) whose text stopped it; 0 where none.
 struct TransferResult {
     bool taken = true;
     int comboBox = 0;
     int gridCol = 0, gridRow = 0;
+    int edit = 0;
     explicit operator bool() const { return taken; }
 };
 
 // Transfers the form into the model values and GeneralItemTexts. Every value
-// is checked first: a part weight that is empty or no number, a user-element
-// strength or a ticked height that is no number shows one message naming the
-// item and changes nothing (the result says where).
+// is checked first: a planning count that is no whole number of 0 or more, a
+// part weight that is empty or no number, a user-element strength or a ticked
+// height that is no number shows one message naming the item and changes
+// nothing (the result says where).
 TransferResult StoreGeneralItems(Project& project);

@@ -8,6 +8,7 @@
 #include "model/snow_depths.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
+#include "platform/text_excerpt.h"
 
 namespace {
 
@@ -60,7 +61,17 @@ const PartWeightBox& BoxOf(int combo) {
 // "<label>の「<text>」は数値ではありません": the box or cell is named, so the
 // user finds the text at fault.
 void ReportNotANumber(const std::string& label, const std::string& text) {
-    ShowMessage(label + "の「" + text + "」は数値ではありません");
+    ShowMessage(label + "の「" + Excerpt(text) + "」は数値ではありません");
+}
+
+// The planning count selects the present state (0) or a plan (1 and more);
+// an empty one is stored as none.
+TransferResult CheckPlanningCount(const GeneralItemsModel& m) {
+    const std::string& text = m.Edit(1);
+    std::int32_t count = 0;
+    if (text.empty() || (TryStrToInt(text, count) && count >= 0)) return {};
+    ShowMessage("計画回数の「" + Excerpt(text) + "」は0以上の整数ではありません");
+    return {false, 0, 0, 0, 1};
 }
 
 // The part weights of the house: an empty one or one that is no number stops
@@ -102,6 +113,7 @@ TransferResult StoreGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
     // The storey count the form shows decides which weights are checked.
     const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
+    if (TransferResult fault = CheckPlanningCount(m); !fault) return fault;
     if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
     if (TransferResult fault = CheckUserGrid(m.UserElementGrid); !fault) return fault;
 

@@ -149,6 +149,9 @@ void RequireRegularFile(const struct stat& st) {
     if (!S_ISREG(st.st_mode)) throw TextFileError("通常のファイルではありません");
 }
 
+// A byte below the space or DEL; CP932 uses neither inside a double-byte character.
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
 const std::string kTooLarge = "プロジェクトファイルとしては大きすぎます（16 MB を超えています）";
 
 std::string ReadWholeFile(const std::string& path) {
@@ -198,6 +201,10 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path) {
         } catch (const TextFileError&) {
             throw TextFileError("文字コードが正しくありません", lineNo);
         }
+        // No stored value holds a control character; a NUL would cut every
+        // message and sheet that shows the value.
+        if (std::any_of(line.begin(), line.end(), [](char c) { return IsControl(c); }))
+            throw TextFileError("制御文字が含まれています（「" + Excerpt(lines.back()) + "」）", lineNo);
         start = end + 1;
     }
     return lines;

@@ -275,7 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FiveMillionDigitCount", kOne, {{354, kFiveMillionDigits}}, 354,
                     "整数ではありません（「" + kFiveMillionDigits.substr(0, 40) + "…」）", {}},
         DamagedCase{"ControlCharactersAndNulShownVisibly", kOne, {{354, std::string("4\x01\t\x7f\0 5", 7)}}, 354,
-                    "整数ではありません（「4\\x01\\t\\x7F\\0 5」）", {}},
+                    "制御文字が含まれています（「4\\x01\\t\\x7F\\0 5」）", {}},
+        // A value of the general items would be cut at the NUL wherever it is shown.
+        DamagedCase{"NulInsideAPartWeight", kTwo, {{215, std::string("1.2\0abc", 7)}}, 215,
+                    "制御文字が含まれています（「1.2\\0abc」）", {}},
+        DamagedCase{"EscapeInsideThePlanName", kOne, {{2, "plan\x1b[2Jname"}}, 2,
+                    "制御文字が含まれています（「plan\\x1B[2Jname」）", {}},
         DamagedCase{"CarriageReturnInsideALine", kOne, {{2, "plan\rname"}}, 2,
                     "行の途中に改行文字（CR）があります", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -358,7 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
         ImplausibleCase{"PlacedDeviceWithoutStrengthAt120", kDevices,
                         {{kDampers1FY + 7 + kKind, "2"}, {UserGridLine(2, 11), "0"}},
                         "D2（1/120）の「0」は範囲外です（0.01～50 kN/m）"},
-        ImplausibleCase{"PlanningCountWithDecimals", kScoreOne, {{1, "0.5"}}, "計画回数は0以上の整数で入力します"},
+        ImplausibleCase{"EaveAboveTheHighestPoint", kScoreOne, {{HeightBoxLine(40), "15"}},
+                        "軒高（現況）の15mが最高の高さ（現況）の4.2mを超えています"},
+        // A reinforcement plan whose heights are ticked 現況 only.
+        ImplausibleCase{"ReinforcementPlanWithoutItsHeights", kScoreOne, {{1, "1"}},
+                        "1F階高（補強後）の入力がありません"},
+        // Typed in place of an item: the store would keep the zone of an earlier store.
+        ImplausibleCase{"ZoneTypedAsNoItem", kScoreOne, {{132, "Z=0.6"}},
+                        "地震地域係数の「Z=0.6」は選択肢にありません"},
         // ---- Geometry the editor never makes ----------------------------------
         ImplausibleCase{"UpperGravityRectangleOfZeroWidth", kScoreTwo, {{kGravity2F + kRectX2, "72"}},
                         "2階重心矩形 X0,Y0-X0,Y5の幅または高さがありません"},
@@ -376,7 +388,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "2階　Y0.0通 X0.0を始点とするX方向壁が同じ通りの壁と重なっています"},
         ImplausibleCase{"WallsOverlappingByHalf", kScoreTwo,
                         Segment(kWalls2FX, 2, {"144", "1260", "288", "1260"}),
-                        "2階　Y0.0通 X2.0を始点とするX方向壁が同じ通りの壁と重なっています"}),
+                        "2階　Y0.0通 X2.0を始点とするX方向壁が同じ通りの壁と重なっています"},
+        // The window X2..X4 on Y0 moved over the wall X4..X6, column to column;
+        // moved half onto it, it overlaps it from X4 to X5.
+        ImplausibleCase{"WindowOverAWall", kScoreOne, Segment(kOpenings1FX, 1, {"216", "1260", "288", "1260"}),
+                        "1階　Y0.0通 X4.0-X6.0でX方向の壁と開口が重なっています"},
+        ImplausibleCase{"WindowHalfOverAWall", kScoreOne, Field(kOpenings1FX, 1, kRectX2, "252"),
+                        "1階　Y0.0通 X4.0-X5.0でX方向の壁と開口が重なっています"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Walls that only touch end to end on one line do not overlap.
@@ -384,19 +402,26 @@ TEST_F(DamagedFiles, WallsTouchingEndToEndDoNotOverlap) {
     const fs::path file = Make("touching.zm2", kScoreTwo, Segment(kWalls2FX, 2, {"180", "1260", "288", "1260"}));
     const ProbeRun check = Probe({"check", file.string()});
     EXPECT_EQ(check.status, 0);
-    EXPECT_EQ(check.out.find("重なって"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("同じ通りの壁と重なって"), std::string::npos) << check.out;
 }
 
 // A value of the general items that does not read stops the transfer that
 // the input check and the calculation begin with: its item and cell are named.
+// A planning count that is no whole number of 0 or more is one of them.
 TEST_F(DamagedFiles, AGeneralItemThatDoesNotReadIsNamed) {
-    const fs::path file = Make("unreadable.zm2", kScoreOne, {{UserGridLine(1, 11), "abc"}});
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check", file.string()}, {"calc", file.string(), "score"}}) {
-        const ProbeRun run = Probe(args);
-        EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_EQ(run.err, "D2（1/200）の「abc」は数値ではありません\n") << args[0];
-        EXPECT_EQ(run.out, "") << args[0];
+    const std::pair<Edits, std::string> cases[] = {
+        {{{UserGridLine(1, 11), "abc"}}, "D2（1/200）の「abc」は数値ではありません"},
+        {{{1, "0.5"}}, "計画回数の「0.5」は0以上の整数ではありません"},
+    };
+    for (const auto& [edits, message] : cases) {
+        const fs::path file = Make("unreadable.zm2", kScoreOne, edits);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"check", file.string()}, {"calc", file.string(), "score"}}) {
+            const ProbeRun run = Probe(args);
+            EXPECT_EQ(run.status, 1) << args[0];
+            EXPECT_EQ(run.err, message + "\n") << args[0];
+            EXPECT_EQ(run.out, "") << args[0];
+        }
     }
 }
 
@@ -423,6 +448,8 @@ TEST_F(DamagedFiles, SomethingThatIsNoProjectFileIsRefusedByName) {
     };
     const fs::path large = sized("large.zm2", 16 * 1024 * 1024 + 1);
     const fs::path exactly = sized("exactly.zm2", 16 * 1024 * 1024);
+    std::string nuls;
+    for (int i = 0; i < 40; ++i) nuls += "\\0";
 
     const std::pair<fs::path, std::string> cases[] = {
         {folder, "ファイルではなくフォルダーです"},
@@ -430,8 +457,8 @@ TEST_F(DamagedFiles, SomethingThatIsNoProjectFileIsRefusedByName) {
         {"/dev/zero", "通常のファイルではありません"},
         {large, "プロジェクトファイルとしては大きすぎます（16 MB を超えています）"},
         {Path("missing.zm2"), "ファイルが見つかりません"},
-        // At the size limit the file is read, and refused for its lines.
-        {exactly, "3行目：行が足りません（29606行のうち2行しかありません）"},
+        // At the size limit the file is read, and refused for its NULs.
+        {exactly, "2行目：制御文字が含まれています（「" + nuls + "…」）"},
     };
     for (const auto& [path, reason] : cases) {
         const ProbeRun run = Probe({"roundtrip", path.string(), Path("saved.zm2").string()});

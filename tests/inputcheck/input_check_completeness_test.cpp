@@ -44,7 +44,7 @@ const CheckCase kCases[] = {
      },
      {"計画回数の入力がありません", "計画名の入力がありません", "建物仕様の入力がありません",
       "地盤の入力がありません", "地形の入力がありません", "積雪深の入力がありません",
-      "地震地域係数の入力がありません", "グリッドの入力がありません", kSoil, kSoil}},
+      "地震地域係数の入力がありません", "グリッドの入力がありません", kSoil}},
     {"AnyBuildingSpecTickWill", 2,
      [](Project& p) {
          p.ItemControls.SetCheckBoxState(37, false);
@@ -52,12 +52,13 @@ const CheckCase kCases[] = {
      },
      {}},
     {"SoilClassOutOfRange", 2, [](Project& p) { p.Items.soilClass = 4; }, {kSoil}},
-    {"OneStoreyZeroExteriorWeightTwice", 1, [](Project& p) { Box(p, 62).SetText("0"); },
-     {"1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"}},
+    // Found twice, listed once.
+    {"OneStoreyZeroExteriorWeightOnce", 1, [](Project& p) { Box(p, 62).SetText("0"); },
+     {"1階の外壁部位自重の入力がありません"}},
     {"OneStoreyEmptyInteriorWeight", 1, [](Project& p) { Box(p, 63).SetText(""); },
      {"1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"}},
     {"OneStoreyZeroInteriorWeight", 1, [](Project& p) { Box(p, 63).SetText("0.0"); },
-     {"1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"}},
+     {"1階の内壁部位自重の入力がありません"}},
     {"OneStoreyRoofWeight", 1, [](Project& p) { Box(p, 61).SetText(""); },
      {"1階の屋根部位自重の入力がありません"}},
     {"TwoStoreysSkipFirstStoreyRoof", 2, [](Project& p) { Box(p, 61).SetText(""); }, {}},
@@ -75,7 +76,10 @@ const CheckCase kCases[] = {
     {"HeightsTwoStoreys", 2,
      [](Project& p) {
          for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) Box(p, box).SetText("");
-         for (int tick : {73, 77, 81, 85, 89, 93, 97, 101, 105}) p.ItemControls.SetCheckBoxState(tick, false);
+         for (int tick : {73, 77, 81, 85, 89, 93, 97, 101, 105}) {
+             p.ItemControls.SetCheckBoxState(tick, false);
+             p.ItemControls.SetCheckBoxState(tick + 1, false);
+         }
      },
      {"最高の高さの入力がありません", "最高の高さのチェックがありません", "軒高の入力がありません",
       "軒高のチェックがありません", "2階階高の入力がありません", "2階階高のチェックがありません",
@@ -85,7 +89,7 @@ const CheckCase kCases[] = {
     {"HeightsOneStorey", 1,
      [](Project& p) {
          for (int box : {42, 48, 50, 52, 54}) Box(p, box).SetText("");
-         for (int tick : {101, 105}) p.ItemControls.SetCheckBoxState(tick, false);
+         for (int tick : {101, 102, 105, 106}) p.ItemControls.SetCheckBoxState(tick, false);
      },
      {"1階妻壁勾配の入力がありません", "1階妻壁勾配のチェックがありません",
       "1階屋根軒の出、けらばの出の入力がありません", "1階屋根軒の出のチェックがありません"}},
@@ -96,6 +100,62 @@ const CheckCase kCases[] = {
          Box(p, 39).SetText("");  // the second candidate row of the maximum height
      },
      {}},
+    // A reinforcement plan whose heights are ticked 現況 only: each item the
+    // house has is named with its state, once the rows are there at all.
+    {"ReinforcementPlanWithPresentHeightsOnly", 2,
+     [](Project& p) {
+         for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) p.ItemControls.SetCheckBoxState(2 * box - 2, false);
+         Box(p, 44).SetText("");  // 1F階高: its own line
+     },
+     {"1階階高の入力がありません", "最高の高さ（補強後）の入力がありません", "軒高（補強後）の入力がありません",
+      "2F階高（補強後）の入力がありません", "土台天（補強後）の入力がありません",
+      "2階妻壁勾配（補強後）の入力がありません", "2階屋根軒の出（補強後）の入力がありません"}},
+    {"OneStoreyReinforcementPlanWithPresentHeightsOnly", 1,
+     [](Project& p) {
+         for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) p.ItemControls.SetCheckBoxState(2 * box - 2, false);
+     },
+     {"最高の高さ（補強後）の入力がありません", "軒高（補強後）の入力がありません", "1F階高（補強後）の入力がありません",
+      "土台天（補強後）の入力がありません", "１階妻壁勾配（補強後）の入力がありません",
+      "１階屋根軒の出（補強後）の入力がありません"}},
+    // The second row's 補強後 tick gives the value as well.
+    {"ReinforcedHeightFromTheSecondRow", 2,
+     [](Project& p) {
+         p.ItemControls.SetCheckBoxState(74, false);
+         p.ItemControls.SetCheckBoxState(76, true);
+     },
+     {}},
+    {"PresentStateNeedsNoReinforcedHeights", 2,
+     [](Project& p) {
+         p.GeneralItemTexts[0] = "0";
+         for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) p.ItemControls.SetCheckBoxState(2 * box - 2, false);
+     },
+     {}},
+    // Fixture: 最高の高さ 6.6, 軒高 5.5 in both states; the plan reads 補強後.
+    {"EaveAboveTheHighestPointOfThePlan", 2, [](Project& p) { HeightValue(p, 1, true) = 6.7L; },
+     {"軒高（補強後）の6.7mが最高の高さ（補強後）の6.6mを超えています"}},
+    {"EaveAboveTheHighestPointOfThePresentState", 1,
+     [](Project& p) {
+         p.GeneralItemTexts[0] = "0";
+         HeightValue(p, 0, false) = 6.4L;
+         HeightValue(p, 1, false) = 15;
+     },
+     {"軒高（現況）の15mが最高の高さ（現況）の6.4mを超えています"}},
+    {"EaveAtTheHighestPoint", 2, [](Project& p) { HeightValue(p, 1, true) = 6.6L; }, {}},
+    // Texts typed where the store takes only an item of the list.
+    {"TypedTextsThatAreNoItem", 2,
+     [](Project& p) {
+         Box(p, 19).SetText("軽い建物");
+         Box(p, 23).SetText("普通");
+         Box(p, 35).SetText("1.0");
+         Box(p, 36).SetText("Z=0.6");
+         Box(p, 37).SetText("@900");
+         Box(p, 56).SetText(std::string("1種\0", 5));
+     },
+     {"建物仕様の「軽い建物」は選択肢にありません", "地盤の「普通」は選択肢にありません",
+      "積雪深の「1.0」は選択肢にありません", "地震地域係数の「Z=0.6」は選択肢にありません",
+      "グリッドの「@900」は選択肢にありません", "Rt用地盤の「1種\\0」は選択肢にありません"}},
+    // The zone's blank item gives no zone factor.
+    {"BlankZone", 2, [](Project& p) { Box(p, 36).SelectItem(4); }, {"地震地域係数の入力がありません"}},
     {"CountsTwoStoreys", 2,
      [](Project& p) {
          for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) p.WallLists[sd].Count = 0;

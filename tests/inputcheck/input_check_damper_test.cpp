@@ -28,11 +28,13 @@ const DamperCase kCases[] = {
     {"NoneInOneStorey", 1, {}, {"1階制震装置の入力が不十分です"}},
     {"OneStoreyNeverReadsTheSecond", 1, {{SD_1F_Y, {2}}, {SD_2F_X, {1, 2, 3}}}, {}},
     {"OneOddRecord", 2, {{SD_1F_X, {1, 1, 2}}}, {kX}},
-    {"EachComparedWithTheFirst", 2, {{SD_1F_Y, {2, 1, 1}}}, {kY, kY}},
-    {"ThreeTypes", 1, {{SD_1F_X, {1, 2, 3}}}, {kX, kX}},
+    // Each record that differs from the first is a fault; the memo lists the
+    // line once, in the order found.
+    {"EachComparedWithTheFirst", 2, {{SD_1F_Y, {2, 1, 1}}}, {kY}},
+    {"ThreeTypes", 1, {{SD_1F_X, {1, 2, 3}}}, {kX}},
     {"ListsInOrder", 2,
      {{SD_1F_Y, {1, 4}}, {SD_1F_X, {3, 5}}, {SD_2F_Y, {6, 6, 1}}, {SD_2F_X, {2, 3}}},
-     {kX, kY, kX, kY}},
+     {kX, kY}},
     {"OtherStoreyCount", 3, {}, {}},
 };
 

@@ -4,6 +4,7 @@
 // rectangle in each layer the check counts, every general item entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 
 namespace {
 
+// As the input-check command runs it: the general items are stored first.
 std::vector<std::string> CheckedMemo(Project& p) {
+    EXPECT_TRUE(StoreGeneralItems(p));
     p.InputCheckRequested = 1;
     BuildWallRows_1F(p);
     std::vector<std::string> memo;
@@ -43,6 +46,23 @@ TEST(InputCheckFile, CompleteProjectAndAMissingColumn) {
                                    "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
                                    "1階　X4.0通 Y0.0を始点とするY方向壁・窓と柱が不一致です！",
                                }));
+    EXPECT_EQ(p->InputErrorFlag, 1);
+}
+
+// Walls stacked on one place give the same faults again and again; the memo
+// lists each once, in the order found.
+TEST(InputCheckFile, StackedWallsGiveEachFaultOnce) {
+    auto p = std::make_unique<Project>();
+    ResetProjectData(*p);
+    ASSERT_EQ(OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/check_complete.zm2", ResetGeneralItemsForm), "");
+    auto& walls = p->WallLists[SD_1F_X];
+    ASSERT_EQ(walls[1].x1, 72);
+    ASSERT_EQ(walls[1].y1, 1260);
+    for (int copy = 0; copy < 20; ++copy) walls[++walls.Count] = walls[1];
+    const std::vector<std::string> memo = CheckedMemo(*p);
+    ASSERT_FALSE(memo.empty());
+    EXPECT_EQ(memo[0], "1階　Y0.0通 X0.0を始点とするX方向壁が同じ通りの壁と重なっています");
+    for (const std::string& line : memo) EXPECT_EQ(std::count(memo.begin(), memo.end(), line), 1) << line;
     EXPECT_EQ(p->InputErrorFlag, 1);
 }
 

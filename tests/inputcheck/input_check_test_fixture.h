@@ -1,6 +1,7 @@
 #pragma once
-// A project that the completeness check passes: every general item, part
-// weight and height entered, walls and rectangles in every list it counts.
+// A project that the completeness check passes: a reinforcement plan with
+// every general item, part weight and height (both states) entered, walls and
+// rectangles in every list it counts.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     p->Items.soilClass = 1;
     for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) {
         m.ComboBox(box).SelectItem(1);
-        m.SetCheckBoxState(2 * box - 3, true);  // the first row's 現況 tick
+        // The first row's 現況 and 補強後 ticks: a reinforcement plan reads both states.
+        m.SetCheckBoxState(2 * box - 3, true);
+        m.SetCheckBoxState(2 * box - 2, true);
         // As the transfer takes it.
         for (bool reinforced : {false, true})
             HeightValue(*p, (box - 38) / 2, reinforced) = StrToFloat(m.ComboBox(box).Text());

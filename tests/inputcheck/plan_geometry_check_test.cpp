@@ -1,5 +1,6 @@
 // Plan geometry the editor never makes: rectangles without width or height,
-// segments without length, overlapping segments of one list. Positions are
+// segments without length, overlapping segments of one list, a wall and an
+// opening on one piece of a line. Positions are
 // worked out from the plan pixels: x = 72 + 36 X, y = 1260 - 36 Y.
 #include "inputcheck/plan_geometry_check.h"
 
@@ -101,6 +102,38 @@ const GeometryCase kCases[] = {
      },
      {"2階　Y1.0通 X1.0を始点とするX方向制震壁に長さがありません",
       "1階　X1.0通 Y1.0を始点とするY方向土壁に長さがありません"}},
+    // The overlap is named from its start to its end along the line.
+    {"WindowInsideAWall", 1,
+     [](Project& p) {
+         Put(p.WallLists[SD_1F_X], {{72, 1260, 288, 1260, 1, 1, 0}});
+         Put(p.OpeningLists[SD_1F_X], {{144, 1260, 216, 1260, 1, 1, 0}});
+     },
+     {"1階　Y0.0通 X2.0-X4.0でX方向の壁と開口が重なっています"}},
+    // Y elements run from their lower end (larger y) upwards.
+    {"YOpeningAcrossTheEndOfAWallUpstairs", 2,
+     [](Project& p) {
+         Put(p.WallLists[SD_2F_Y], {{288, 1260, 288, 1152, 1, 1, 0}});
+         Put(p.OpeningLists[SD_2F_Y], {{288, 1224, 288, 1080, 1, 1, 0}});
+     },
+     {"2階　X6.0通 Y1.0-Y3.0でY方向の壁と開口が重なっています"}},
+    // Each wall under one opening has its line.
+    {"OpeningOverTwoWalls", 1,
+     [](Project& p) {
+         Put(p.WallLists[SD_1F_X], {{72, 1224, 144, 1224, 1, 1, 0}, {162, 1224, 288, 1224, 1, 1, 0}});
+         Put(p.OpeningLists[SD_1F_X], {{108, 1224, 180, 1224, 1, 1, 0}});
+     },
+     {"1階　Y1.0通 X1.0-X2.0でX方向の壁と開口が重なっています",
+      "1階　Y1.0通 X2.5-X3.0でX方向の壁と開口が重なっています"}},
+    {"OpeningsBesideWallsAndAcrossLines", 1,
+     [](Project& p) {
+         Put(p.WallLists[SD_1F_X], {{72, 1260, 144, 1260, 1, 1, 0}, {216, 1260, 288, 1260, 1, 1, 0}});
+         Put(p.OpeningLists[SD_1F_X], {{144, 1260, 216, 1260, 1, 1, 0}, {72, 1224, 288, 1224, 1, 1, 0}});
+         // A Y wall crossing the X window's line is another direction.
+         Put(p.WallLists[SD_1F_Y], {{180, 1260, 180, 1152, 1, 1, 0}});
+         // An opening upstairs over a wall downstairs is another storey.
+         Put(p.OpeningLists[SD_2F_X], {{72, 1260, 144, 1260, 1, 1, 0}});
+     },
+     {}},
     {"RectanglesWithoutWidthOrHeight", 2,
      [](Project& p) {
          RectsOf(p, RL_Load, ST_1F).Count = 1;

@@ -141,7 +141,34 @@ TEST(GeneralItemsMemo, AtMostEightLines) {
     SetMemoLines(*p, lines);
     EXPECT_EQ(p->ItemControls.PolicyMemo, std::vector<std::string>(lines.begin(), lines.begin() + 8));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(4, "補強方針の入力は8行まで！"));
-    EXPECT_FALSE(MemoRefusesEnter(p->ItemControls));
+    EXPECT_FALSE(MemoRefusesEnter(p->ItemControls, p->ItemControls.PolicyMemo));
+}
+
+// The lines an Enter would give: the designer's text must stay within eight.
+TEST(GeneralItemsMemo, EnterThatPushesTextBeyondTheEighthLineIsRefused) {
+    using Lines = std::vector<std::string>;
+    const Lines eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    struct EnterCase {
+        const char* name;
+        Lines memo, after;
+        bool refused;
+    };
+    const EnterCase cases[] = {
+        {"MiddleOfAFullMemo", eight, {"1", "2", "", "3", "4", "5", "6", "7", "8"}, true},
+        {"SplitsTheEighthLine", eight, {"1", "2", "3", "4", "5", "6", "7", "8", ""}, false},
+        {"InsideTheEighthLine", {"1", "2", "3", "4", "5", "6", "7", "89"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, true},
+        {"PushesAnEmptyEighthLine", {"1", "2", "3", "4", "5", "6", "7", ""}, {"", "1", "2", "3", "4", "5", "6", "7", ""}, false},
+        {"SevenLines", {"1", "2", "3", "4", "5", "6", "7"}, {"1", "2", "3", "4", "5", "6", "7", ""}, false},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = NewGeneralItemsProject();
+        SetMemoLines(*p, c.memo);
+        ScopedRecordingMessages messages;
+        EXPECT_EQ(MemoRefusesEnter(p->ItemControls, c.after), c.refused);
+        EXPECT_EQ(messages.Texts(), c.refused ? Lines{"補強方針の入力は8行まで！"} : Lines{});
+        EXPECT_EQ(p->ItemControls.PolicyMemo, c.memo);
+    }
 }
 
 TEST(GeneralItemsPresets, TwoStoreyHeavyOnRowOneReinforced) {

@@ -191,6 +191,7 @@ struct UnreadableCase {
     void (*enter)(Project&);
     const char* message;
     int comboBox, gridCol, gridRow;
+    int edit = 0;
 };
 
 const UnreadableCase kUnreadableCases[] = {
@@ -212,6 +213,16 @@ const UnreadableCase kUnreadableCases[] = {
      "U-2（1/60）の「1..2」は数値ではありません", 0, 3, 2},
     {"EmptyDamperCell", [](Project& p) { p.ItemControls.UserElementGrid.Cells(5, 10) = ""; },
      "D1 ルクダン(K型Br)（1/15）の「」は数値ではありません", 0, 5, 10},
+    // The text is quoted visibly, so a NUL does not cut the message.
+    {"PartWeightWithANul", [](Project& p) { p.ItemControls.ComboBox(62).SetText(std::string("1.2\0abc", 7)); },
+     "1階外壁の「1.2\\0abc」は数値ではありません", 62, 0, 0},
+    // Saved, it would reopen as a diagnosis of the present state.
+    {"PlanningCountOfLetters", [](Project& p) { p.ItemControls.Edit(1) = "abc"; },
+     "計画回数の「abc」は0以上の整数ではありません", 0, 0, 0, 1},
+    {"PlanningCountWithDecimals", [](Project& p) { p.ItemControls.Edit(1) = "1.5"; },
+     "計画回数の「1.5」は0以上の整数ではありません", 0, 0, 0, 1},
+    {"NegativePlanningCount", [](Project& p) { p.ItemControls.Edit(1) = "-1"; },
+     "計画回数の「-1」は0以上の整数ではありません", 0, 0, 0, 1},
 };
 
 TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
@@ -232,9 +243,21 @@ TEST(StoreGeneralItems, UnreadableValuesChangeNothing) {
         EXPECT_EQ(result.comboBox, c.comboBox);
         EXPECT_EQ(result.gridCol, c.gridCol);
         EXPECT_EQ(result.gridRow, c.gridRow);
+        EXPECT_EQ(result.edit, c.edit);
         EXPECT_EQ(p->GeneralItemTexts, textsBefore);
         EXPECT_EQ(p->Items.snowDepth, 0);
         EXPECT_EQ(p->StoreyCount, 2);
+    }
+}
+
+// An empty count is stored as none; the input check asks for it.
+TEST(StoreGeneralItems, PlanningCountsThatAreTaken) {
+    for (const char* count : {"", "0", "12"}) {
+        auto p = NewGeneralItemsProject();
+        p->ItemControls.Edit(1) = count;
+        ScopedRecordingMessages messages;
+        EXPECT_TRUE(StoreGeneralItems(*p)) << count;
+        EXPECT_TRUE(messages.Texts().empty()) << count;
     }
 }
 

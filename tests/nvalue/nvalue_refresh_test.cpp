@@ -4,6 +4,7 @@
 // at all while what the results were computed from is unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include "../app/calculation_run.h"
 #include "inputcheck/wall_rows.h"
+#include "model/general_items_model.h"
 #include "nvalue/nvalue_calc.h"
 #include "nvalue/nvalue_refresh.h"
 
@@ -180,6 +182,20 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
               "入力に不備があるため診断用Ｎ値を計算できません！\n"
               "1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！\n"
               "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！");
+}
+
+// Made a reinforcement plan whose heights are ticked 現況 only, the plan is
+// one the check refuses: the window is emptied as for any refused plan.
+TEST_F(NValueRefreshTest, AReinforcementPlanWithoutItsHeightsIsRefused) {
+    Calculate("nvalue_one_storey.zm2");
+    SetEditText(P(), 1, "1");
+    ASSERT_TRUE(StoreGeneralItems(P()));
+    ++P().PlanRevision;
+    const NValueRefresh refresh = Refresh();
+    EXPECT_EQ(refresh.outcome, Outcome::Refused);
+    EXPECT_NE(std::find(refresh.faults.begin(), refresh.faults.end(), "1F階高（補強後）の入力がありません"),
+              refresh.faults.end());
+    EXPECT_TRUE(SameValues(P().NValue, *std::make_unique<NValueResults>()));
 }
 
 // A step that fails leaves no half-made results and no changed flags.

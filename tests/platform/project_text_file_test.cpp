@@ -84,6 +84,27 @@ TEST_F(TextFileTest, ReadErrors) {
     EXPECT_THROW(ReadProjectTextLines((dir / "bad.zm2").string()), TextFileError);
 }
 
+// A control character inside a line: the line is named and quoted visibly;
+// a tab is no exception.
+TEST_F(TextFileTest, ControlCharactersInsideALineAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("1.2\0abc", 7), "制御文字が含まれています（「1.2\\0abc」）"},
+        {"a\tb", "制御文字が含まれています（「a\\tb」）"},
+        {"\x7f", "制御文字が含まれています（「\\x7F」）"},
+        {"\x82\xa0\x1b", "制御文字が含まれています（「あ\\x1B」）"},
+    };
+    for (const auto& [line, reason] : cases) {
+        std::ofstream(dir / "control.zm2", std::ios::binary) << "ok\r\n" << line << "\r\nok\r\n";
+        try {
+            ReadProjectTextLines((dir / "control.zm2").string());
+            ADD_FAILURE() << reason;
+        } catch (const TextFileError& e) {
+            EXPECT_EQ(e.line(), 2);
+            EXPECT_EQ(std::string(e.what()), reason);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

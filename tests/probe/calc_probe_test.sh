@@ -61,13 +61,17 @@ for storeys in two one; do
     grep -q '限界耐力計算' "$tmp/ecc_$storeys.err" && fail "ecc_$storeys: undefined values reported"
 done
 
-# Heights of 0 (a reinforcement plan whose heights are only given for the
-# present state) stop the run with its message, naming the first height the
-# weights need, and no result.
-no_height='必要耐力の計算に算定できない値があります（1階階高 0）。面積・重量・高さの入力を確認してください。'
-run no_height 1 calc "$data/check_complete.zm2" score
-[ -s "$tmp/no_height.out" ] && fail "no_height: output"
-grep -qxF "$no_height" "$tmp/no_height.err" || fail "no_height: message"
+# A reinforcement plan whose heights are only ticked for the present state
+# (check_complete.zm2 without the 補強後 ticks of its height rows): the input
+# check names each height the plan lacks, and nothing is calculated.
+sed -e '179s/^1/0/;183s/^1/0/;187s/^1/0/;191s/^1/0/;195s/^1/0/;199s/^1/0/;203s/^1/0/;207s/^1/0/;211s/^1/0/' \
+    "$data/check_complete.zm2" >"$tmp/no_height.zm2"
+printf '%s\n' '最高の高さ（補強後）の入力がありません' '軒高（補強後）の入力がありません' \
+    '1F階高（補強後）の入力がありません' '土台天（補強後）の入力がありません' \
+    '１階妻壁勾配（補強後）の入力がありません' '１階屋根軒の出（補強後）の入力がありません' \
+    '評点算定を中止します！' >"$tmp/no_height.want"
+run no_height 1 calc "$tmp/no_height.zm2" score
+cmp -s "$tmp/no_height.want" "$tmp/no_height.out" || fail "no_height: memo"
 
 # A project with faults: the memo of the input-check window, exit status 1.
 for fixture in merge_runs rows_two_storey; do
@@ -82,8 +86,8 @@ done
 # before it never reaches the damping command.
 run damping 0 calc "$data/score_one_storey.zm2" score --damping
 expect_values damping "$data/score_one_storey.expected"
-run no_device 1 calc "$data/check_complete.zm2" score --damping
-grep -qxF "$no_height" "$tmp/no_device.err" || fail "no_device: the run without devices comes first"
+run no_device 1 calc "$tmp/no_height.zm2" score --damping
+cmp -s "$tmp/no_height.want" "$tmp/no_device.out" || fail "no_device: the run without devices comes first"
 
 # The responses with damping devices, worked out by
 # tests/data/damping_fixtures_worked.py: two D1 devices in 1F X, one in 1F Y,

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -454,6 +455,8 @@ void GeneralItemsWindow::ShowFault(const TransferResult& fault) {
     QWidget* control = nullptr;
     if (fault.comboBox) {
         control = ComboBox(fault.comboBox);
+    } else if (fault.edit) {
+        control = Edit(fault.edit);
     } else if (fault.gridCol) {
         project_.ItemControls.UserElementGrid.Select(fault.gridCol, fault.gridRow);
         grid1_->Refresh();
@@ -532,9 +535,15 @@ bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == memo1_)
-            return MemoRefusesEnter(project_.ItemControls) ||
-                   MemoLinesOf(memo1_->toPlainText()).size() > GeneralItemsModel::kMemoLines;
+        if (enter && watched == memo1_) {
+            if (MemoLinesOf(memo1_->toPlainText()).size() > GeneralItemsModel::kMemoLines) return true;
+            const QTextCursor cursor = memo1_->textCursor();
+            QString after = memo1_->toPlainText();
+            after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), QLatin1Char('\n'));
+            bool refused = true;
+            GuardCommand([&] { refused = MemoRefusesEnter(project_.ItemControls, MemoLinesOf(after)); });
+            return refused;
+        }
         if (enter) {
             for (int n = 1; n <= 25; ++n) {
                 if (edits_[n] != watched) continue;

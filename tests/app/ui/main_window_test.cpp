@@ -603,6 +603,28 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     EXPECT_EQ(ippan.StringGrid1()->currentIndex().column(), 2);
 }
 
+// Saved, a planning count of letters would reopen as a present-state diagnosis.
+TEST_F(MainWindowTest, APlanningCountThatIsNoCountStopsSaveAndPrintAtItsEdit) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    GeneralItemsWindow& ippan = *main->generalItemsWindow;
+    main->generalItemsAction->trigger();
+    ippan.Edit(1)->selectAll();
+    QTest::keyClicks(ippan.Edit(1), "abc");
+    main->planInputAction->trigger();  // leaving reports it
+    for (QAction* command : {main->saveAsAction, main->printAction}) {
+        messages.shown.clear();
+        dialogs.answers = {PathOf("x.zm2")};
+        command->trigger();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"計画回数の「abc」は0以上の整数ではありません"});
+        EXPECT_FALSE(fs::exists(PathOf("x.zm2")));
+        EXPECT_FALSE(main->printWindow->isVisible());
+        EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+        EXPECT_TRUE(ippan.PageControl1()->currentWidget()->isAncestorOf(ippan.Edit(1)));
+        EXPECT_TRUE(ippan.Edit(1)->hasFocus());
+    }
+}
+
 TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {
     UserSetComboText(*project, 62, "0");
     messages.shown.clear();

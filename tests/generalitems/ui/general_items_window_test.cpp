@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include "../../model/general_items_fixture.h"
@@ -165,6 +166,31 @@ TEST(GeneralItemsWindowTest, MemoKeepsEightLines) {
     w.form.Memo1()->setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
     EXPECT_EQ(w.form.Memo1()->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "補強方針の入力は8行まで！"));
+}
+
+// Enter that would push the designer's eighth line out is discarded; at the
+// end of the text it only ends the line.
+TEST(GeneralItemsWindowTest, EnterInAFullMemoKeepsTheDesignersLines) {
+    Window w;
+    QLineEdit* count = w.form.Edit(1);
+    count->selectAll();
+    QTest::keyClicks(count, "1");
+    const QString full = "1\n2\n3\n4\n5\n6\n7\n8";
+    w.form.Memo1()->setPlainText(full);
+    ScopedRecordingMessages messages;
+    QTextCursor cursor = w.form.Memo1()->textCursor();
+    cursor.setPosition(2);  // the start of line 2
+    w.form.Memo1()->setTextCursor(cursor);
+    QTest::keyClick(w.form.Memo1(), Qt::Key_Return);
+    EXPECT_EQ(w.form.Memo1()->toPlainText(), full);
+    EXPECT_EQ(w.project->ItemControls.PolicyMemo.back(), "8");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"補強方針の入力は8行まで！"});
+
+    messages.shown.clear();
+    w.form.Memo1()->moveCursor(QTextCursor::End);
+    QTest::keyClick(w.form.Memo1(), Qt::Key_Return);
+    EXPECT_EQ(w.form.Memo1()->toPlainText(), full + "\n");
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(GeneralItemsWindowTest, TypedTextsKeepOnlyWhatTheFileHolds) {
