@@ -270,8 +270,9 @@ void MainWindow::ShowPlanInput() {
 }
 
 void MainWindow::InputCheck() {
-    // The rows are built from the items just entered.
-    if (!GeneralItemsStored()) return;
+    // The rows are built from the items the window shows, also where they
+    // were changed while it was not the window in front.
+    if (!GeneralItemsStored(GeneralItemsWindow::StoreWhen::Always)) return;
     generalItemsWindow->LeaveStored([this] {
         MinimiseForm(scoreWindow);
         MaximiseForm(scoreWindow);
@@ -283,7 +284,7 @@ void MainWindow::InputCheck() {
 }
 
 void MainWindow::DampingReinforcement() {
-    if (GeneralItemsStored() && StartDampingCheck(project_)) ShowInputCheck();
+    if (GeneralItemsStored(GeneralItemsWindow::StoreWhen::Always) && StartDampingCheck(project_)) ShowInputCheck();
 }
 
 void MainWindow::ShowInputCheck() {

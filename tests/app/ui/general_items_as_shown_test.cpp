@@ -212,6 +212,23 @@ TEST_F(GeneralItemsAsShownTest, WithoutAnEditTheCalculationRunsAtOnce) {
     EXPECT_NE(ScoreResult(), before);
 }
 
+// An edit made while another child is in front (an assistive tool can make
+// one): the menu's check takes it, so the calculation gives its result.
+TEST_F(GeneralItemsAsShownTest, TheMenuCheckTakesAnEditMadeInTheBackground) {
+    const Edit& roof = kEdits[0];
+    const Result edited = RunWithItemsInPlace(&roof);
+
+    Restart();
+    main->planInputAction->trigger();
+    ASSERT_NE(main->MdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
+    roof.change(*main->generalItemsWindow);
+    main->inputCheckAction->trigger();
+    Choose(ScoreChoices(false));
+    Check().Button1->click();
+    EXPECT_FALSE(Check().isVisible());
+    EXPECT_EQ(ScoreResult(), edited);
+}
+
 // An edit that does not read stops 計算開始 as it stops the menu's check: its
 // one message, the item in front, the check window closed, nothing calculated.
 TEST_F(GeneralItemsAsShownTest, AnEditThatDoesNotReadStopsAtTheItem) {
