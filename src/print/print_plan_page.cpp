@@ -31,6 +31,15 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
     c.TextOut(x, y, text);
 }
 
+int FittedTextSize(Canvas& c, const std::string& text, int width, int size) {
+    c.Font.Name = "MS Pゴシック";
+    for (; size > 5; --size) {
+        c.Font.SetSize(size);
+        if (c.TextWidth(text + " ") <= width) break;
+    }
+    return size;
+}
+
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back) {
     SheetText(c, page.T(1686), page.T(4110), caption, 9, back);
 }
@@ -40,12 +49,16 @@ void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& g) {
         SetPen(c, clBlack, 1, PenStyle::Dot);
         SetClearBrush(c);
     };
+    // The line labels along the top share one size that keeps a space
+    // between neighbours, whatever the font's figures measure.
+    const int xLabelSize = FittedTextSize(c, "X21", pos.GridLine(1, 0) - pos.GridLine(0, 0), 8);
     for (int i = 0; i <= 21; ++i) {
         const int x = pos.GridLine(i, g.left);
         dotted();
         Line(c, {x, pos.T(g.top)}, {x, pos.T(g.bottom)});
         Line(c, {x, pos.T(g.tickTop)}, {x, pos.T(g.tickBottom)});
-        SheetText(c, pos.GridLine(i, g.left - 23), pos.T(g.xLabelY), "X" + IntToStr(i), 8, TextBack::Clear);
+        SheetText(c, pos.GridLine(i, g.left - 23), pos.T(g.xLabelY), "X" + IntToStr(i), xLabelSize,
+                  TextBack::Clear);
     }
     for (int i = 0; i <= 34; ++i) {
         const int y = pos.GridLine(i, g.top);

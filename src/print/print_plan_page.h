@@ -49,6 +49,9 @@ enum class TextBack { Clear, White };
 // A black text in "MS Pゴシック" at `size` points with its top-left corner at
 // (x, y), on a white box or transparent. An empty text draws nothing.
 void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back);
+// The largest size up to `size` points at which `text` in the sheet font
+// and a space after it take no more than `width` pixels (at least 5 points).
+int FittedTextSize(Canvas& c, const std::string& text, int width, int size);
 
 // The plan caption below the grid at (1686, 4110), size 9.
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);
