@@ -1,5 +1,8 @@
 #include "print/print_plan_page.h"
 
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <cmath>
 
 #include "plan/elements/plan_draw_common.h"
@@ -31,13 +34,25 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
     c.TextOut(x, y, text);
 }
 
-int FittedTextSize(Canvas& c, const std::string& text, int width, int size) {
+int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, int size) {
+    if (!qGuiApp) return size;  // text is measured only where an application object exists
     c.Font.Name = "MS Pゴシック";
     for (; size > 5; --size) {
         c.Font.SetSize(size);
-        if (c.TextWidth(text + " ") <= width) break;
+        int widest = 0;
+        for (const std::string& text : texts) widest = std::max(widest, c.TextWidth(text + " "));
+        if (widest <= width) break;
     }
     return size;
+}
+
+int LineBelow(Canvas& c, int above, int below) {
+    if (!qGuiApp) return 0;  // text is measured only where an application object exists
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(above);
+    const int aboveBottom = c.TextInk(0, 0, "(|)").bottom();
+    c.Font.SetSize(below);
+    return aboveBottom + 1 - c.TextInk(0, 0, "(|)").top();
 }
 
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back) {
@@ -51,7 +66,7 @@ void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& g) {
     };
     // The line labels along the top share one size that keeps a space
     // between neighbours, whatever the font's figures measure.
-    const int xLabelSize = FittedTextSize(c, "X21", pos.GridLine(1, 0) - pos.GridLine(0, 0), 8);
+    const int xLabelSize = FittedTextSize(c, {"X21"}, pos.GridLine(1, 0) - pos.GridLine(0, 0), 8);
     for (int i = 0; i <= 21; ++i) {
         const int x = pos.GridLine(i, g.left);
         dotted();
