@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xvfb xauth poppler-utils)
+          fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xvfb xauth poppler-utils
+          cups cups-client printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "model/project_data.h"
 #include "model/project_reset.h"
 #include "limit/limit_response.h"
+#include "nvalue/nvalue_inputs.h"
 
 namespace {
 
@@ -260,6 +261,8 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
         ClearCalculationResults(project);
         throw;
     }
+    // The score runs write every result the calculation sheets print.
+    if (plan.branch <= 4) project.Score.ComputedFrom = NValueInputsOf(project);
     ShowUndefinedCases(project);
     host.HideInputCheckWindow();
     project.InputErrorFlag = 0;

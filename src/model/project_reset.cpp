@@ -59,6 +59,7 @@ void ResetScoreResults(ScoreResults& f) {
     f.FloorLoadQKfl2 = 1.0L;
     f.AreaA1 = f.AreaA2 = 0;
     f.PossessedStrength.Fill(0);
+    f.ComputedFrom.reset();
     for (auto* points : {&f.GravityCentre, &f.RigidityCentre, &f.EccentricDistance, &f.ElasticRadius})
         points->Fill({});
     for (auto* points : {&f.GravityCentrePx, &f.RigidityCentrePx}) points->Fill({});

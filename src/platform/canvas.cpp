@@ -278,6 +278,13 @@ int Canvas::TextWidth(const std::string& text) {
     return painter_.fontMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
+QRect Canvas::TextInk(int x, int y, const std::string& text) {
+    if (text.empty()) return {};
+    ApplyFont();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    return metrics.tightBoundingRect(QString::fromStdString(text)).translated(x, y + metrics.ascent());
+}
+
 // The cell height of the font, the same for every text.
 int Canvas::TextHeight(const std::string&) {
     ApplyFont();

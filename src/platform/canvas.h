@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,9 @@ public:
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
+    // The pixels the glyphs of the text cover when TextOut places it at
+    // (x, y): its ink, tighter than its cell.
+    QRect TextInk(int x, int y, const std::string& text);
 
 private:
     // True when the call was logged instead of drawn.

@@ -157,18 +157,25 @@ SheetFrameParams ResponseFrame(const std::string& noSnowTitle) {
 }
 
 // The table of 20 quantities (one storey) or 31 (two storeys): the names and
-// the value columns 1/120, 1/60, 1/30 and 1/15, the 1/200 column left out.
+// the value columns 1/120, 1/60, 1/30 and 1/15, the 1/200 column left out;
+// values of the rows up to lastValueRow (-1: every row).
 std::vector<TableStep> ResponseTableSteps(const TableGrid& grid, Direction dir, int rowStep, int horizontalRules,
-                                          int verticalEnd) {
+                                          int verticalEnd, int lastValueRow = -1) {
     const TableAxis y{{}, kRespY0, rowStep};
     return {
         TableRules{2, Join(HorizontalRules(Spaced(470, rowStep, horizontalRules), 360, 3160),
                            VerticalRules(std::vector<int>{360, 1280, 1750, 2220, 2690, 3160}, 470, verticalEnd))},
         TableText{{kRespX0}, {kRespY0, -100}, dir == DIR_X ? "X方向" : "Y方向"},
         TableCells{grid, 0, 0, 0, -1, {{}, kRespX0, kRespColStep}, y},
-        TableCells{grid, 2, 5, 0, -1, {{}, kRespX0 + 2 * kRespColStep, kRespColStep}, y, 10, kValueOffset},
+        TableCells{grid, 2, 5, 0, lastValueRow, {{}, kRespX0 + 2 * kRespColStep, kRespColStep}, y, 10,
+                   kValueOffset},
     };
 }
+
+// A two-storey run with damping devices writes the response rows up to this
+// one and hides the storey checks: the further rows and the checks still hold
+// the pass without devices that ran before it.
+constexpr int kDampedPassLastRow = 15;
 
 }  // namespace
 
@@ -193,12 +200,16 @@ void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results
         DrawTableSteps(c, pos, results, steps);
         return;
     }
-    std::vector<TableStep> steps =
-        ResponseTableSteps(ByDirection(&LimitResults::TwoStoreyResponse, dir), dir, 110, 37, 3990);
+    // After a run with damping devices the sheet prints what that run wrote
+    // and leaves the rest of its tables empty, never mixing two runs.
+    const bool dampedPass = !results.TwoStoreyCheckStates[dir].Visible;
+    std::vector<TableStep> steps = ResponseTableSteps(ByDirection(&LimitResults::TwoStoreyResponse, dir), dir, 110,
+                                                      37, 3990, dampedPass ? kDampedPassLastRow : -1);
     // The storey check, second storey above first, in rows Y(33) to Y(35).
     steps.push_back(TableRules{2, VerticalRules(Spaced(360, 350, 9), 4100, 4430)});
-    steps.push_back(TableCells{ByDirection(&LimitResults::TwoStoreyChecks, dir), 0, 7, 0, -1, {{}, kRespX0, 350},
-                               {{}, kRespY0 + 110 * 33, 110}});
+    if (!dampedPass)
+        steps.push_back(TableCells{ByDirection(&LimitResults::TwoStoreyChecks, dir), 0, 7, 0, -1,
+                                   {{}, kRespX0, 350}, {{}, kRespY0 + 110 * 33, 110}});
     DrawTableSteps(c, pos, results, steps);
 }
 

@@ -1,7 +1,9 @@
 #include "print/print_menu.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "model/project_data.h"
 #include "print/sheet_frame.h"
 
 namespace {
@@ -172,5 +174,36 @@ void PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector
     } run{context.target};
     context.target.BeginRun(jobs);
     for (std::size_t i = 0; i < items.size() && i < ticked.size(); ++i)
-        if (ticked[i]) print(items[i].sheet, context, items[i].text);
+        if (ticked[i]) {
+            context.target.NameNextJob(PrintJobName(items[i].text, context.project.Items.planName));
+            print(items[i].sheet, context, items[i].text);
+        }
+}
+
+std::string PrintJobName(const std::string& itemText, const std::string& planName) {
+    // The menu pads its texts with half- and full-width spaces; a queue
+    // lists the name on one line.
+    std::string name;
+    bool space = false;
+    for (std::size_t i = 0; i < itemText.size();) {
+        const bool fullWidthSpace = itemText.compare(i, 3, "　") == 0;
+        if (itemText[i] == ' ' || fullWidthSpace) {
+            space = true;
+            i += fullWidthSpace ? 3 : 1;
+            continue;
+        }
+        if (space && !name.empty()) name += ' ';
+        space = false;
+        name += itemText[i++];
+    }
+    return planName.empty() ? name : name + "（" + planName + "）";
+}
+
+std::string PrintedFilesMessage(const std::vector<std::string>& files) {
+    if (files.empty()) return {};
+    const std::filesystem::path first(files.front()), last(files.back());
+    std::string text = "PDFファイルに印刷しました！\nフォルダ： " + first.parent_path().string() + "\n";
+    if (files.size() == 1) return text + "ファイル： " + first.filename().string();
+    return text + "最初のファイル： " + first.filename().string() + "\n最後のファイル： " +
+           last.filename().string() + "\n（" + std::to_string(files.size()) + " ファイル）";
 }

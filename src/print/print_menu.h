@@ -71,7 +71,12 @@ void PrintSheet(const SheetId& sheet, PrintContext& context, const std::string& 
 // the run itself.
 using SheetPrinter = std::function<void(const SheetId&, PrintContext&, const std::string& itemText)>;
 
-// Prints every ticked item in list order, each a job of its own. The first
+// The name of a sheet's print job, as a print queue lists it: the item's text
+// with its padding made single spaces, and the plan name.
+std::string PrintJobName(const std::string& itemText, const std::string& planName);
+
+// Prints every ticked item in list order, each a job of its own, named by
+// PrintJobName. The first
 // failure ends the run: its job is aborted and the error goes to the caller.
 void PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
                       PrintContext& context, const SheetPrinter& print = PrintSheet);
@@ -79,3 +84,20 @@ void PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector
 struct Project;
 // The lists for the project's current results.
 PrintMenuLists PrintMenuListsOf(const Project& project);
+
+// Asked before a run that would print results older than the inputs.
+inline constexpr const char* kOutOfDateResults =
+    "計算の後で入力が変更されています！\n"
+    "計算結果のシートは変更前の結果を印刷します。\n"
+    "入力チェック・計算開始で結果が新しくなります。\n\n"
+    "このまま印刷しますか？";
+
+// A ticked sheet prints results (of the score run or of the N-value run)
+// computed from other inputs than those at hand. The plan sheets and the
+// general-items sheet print the inputs themselves and are never out of date.
+bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuItem>& items,
+                            const std::vector<bool>& ticked);
+
+// What the user reads after a run printed to PDF files: the folder, the
+// first and the last file.
+std::string PrintedFilesMessage(const std::vector<std::string>& files);

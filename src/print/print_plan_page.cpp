@@ -1,5 +1,8 @@
 #include "print/print_plan_page.h"
 
+#include <QGuiApplication>
+
+#include <algorithm>
 #include <cmath>
 
 #include "plan/elements/plan_draw_common.h"
@@ -31,6 +34,27 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
     c.TextOut(x, y, text);
 }
 
+int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, int size) {
+    if (!qGuiApp) return size;  // text is measured only where an application object exists
+    c.Font.Name = "MS Pゴシック";
+    for (; size > 5; --size) {
+        c.Font.SetSize(size);
+        int widest = 0;
+        for (const std::string& text : texts) widest = std::max(widest, c.TextWidth(text + " "));
+        if (widest <= width) break;
+    }
+    return size;
+}
+
+int LineBelow(Canvas& c, int above, int below) {
+    if (!qGuiApp) return 0;  // text is measured only where an application object exists
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(above);
+    const int aboveBottom = c.TextInk(0, 0, "(|)").bottom();
+    c.Font.SetSize(below);
+    return aboveBottom + 1 - c.TextInk(0, 0, "(|)").top();
+}
+
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back) {
     SheetText(c, page.T(1686), page.T(4110), caption, 9, back);
 }
@@ -40,12 +64,16 @@ void DrawModuleGrid(Canvas& c, const PagePos& pos, const ModuleGrid& g) {
         SetPen(c, clBlack, 1, PenStyle::Dot);
         SetClearBrush(c);
     };
+    // The line labels along the top share one size that keeps a space
+    // between neighbours, whatever the font's figures measure.
+    const int xLabelSize = FittedTextSize(c, {"X21"}, pos.GridLine(1, 0) - pos.GridLine(0, 0), 8);
     for (int i = 0; i <= 21; ++i) {
         const int x = pos.GridLine(i, g.left);
         dotted();
         Line(c, {x, pos.T(g.top)}, {x, pos.T(g.bottom)});
         Line(c, {x, pos.T(g.tickTop)}, {x, pos.T(g.tickBottom)});
-        SheetText(c, pos.GridLine(i, g.left - 23), pos.T(g.xLabelY), "X" + IntToStr(i), 8, TextBack::Clear);
+        SheetText(c, pos.GridLine(i, g.left - 23), pos.T(g.xLabelY), "X" + IntToStr(i), xLabelSize,
+                  TextBack::Clear);
     }
     for (int i = 0; i <= 34; ++i) {
         const int y = pos.GridLine(i, g.top);

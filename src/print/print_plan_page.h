@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/project_data.h"
 #include "plan/elements/plan_draw_common.h"
@@ -49,6 +50,13 @@ enum class TextBack { Clear, White };
 // A black text in "MS Pゴシック" at `size` points with its top-left corner at
 // (x, y), on a white box or transparent. An empty text draws nothing.
 void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back);
+// The largest size up to `size` points at which each of the texts in the
+// sheet font and a space after it take no more than `width` pixels (at least
+// 5 points).
+int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, int size);
+// How far below a line of sheet text of the size `above` a line of the size
+// `below` starts so that no ink of the two meets (brackets reach furthest).
+int LineBelow(Canvas& c, int above, int below);
 
 // The plan caption below the grid at (1686, 4110), size 9.
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);

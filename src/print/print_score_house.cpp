@@ -3,8 +3,10 @@
 // judgement sheets. Their tables are layouts of the table engine; only the
 // splitting of the required-strength formulas and the Fe cell are worked out
 // here.
+#include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,14 +89,17 @@ const std::vector<TableStep>& FloorLoadLayout() {
 
 const G kSnowLoadCells{&ScoreResults::SnowLoadGrid, 0, -1, 0, 1, {{}, 280, 165}, {{1500, 1560}}};
 
-const std::vector<TableStep>& FloorLoadNotes() {
-    static const std::vector<TableStep> steps = {
+// The note's lines start a space after "注）", as the font measures it.
+std::vector<TableStep> FloorLoadNotes(Canvas& c) {
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(9);
+    const int indent = qGuiApp ? std::max(100, c.TextWidth("注） ")) : 100;
+    return {
         T{360, 2340, "注）", 9},
-        T{{360, 0, 100}, 2340, "該当する建物の必要耐力を計算して記入", 9},
-        T{{360, 0, 100}, {2400, -7}, "2階建1階の必要耐力算定においては、形状割増係数を乗じてもとめる。平屋建の場合は、形状", 9},
-        T{{360, 0, 100}, {2460, -14}, "割増係数を乗じない", 9},
+        T{{360, 0, indent}, 2340, "該当する建物の必要耐力を計算して記入", 9},
+        T{{360, 0, indent}, {2400, -7}, "2階建1階の必要耐力算定においては、形状割増係数を乗じてもとめる。平屋建の場合は、形状", 9},
+        T{{360, 0, indent}, {2460, -14}, "割増係数を乗じない", 9},
     };
-    return steps;
 }
 
 // Table E: its headings, its three row labels and the value cells, each on
@@ -260,7 +265,7 @@ void DrawRequiredStrengthSheet(Canvas& c, const PagePos& pos, const Project& p, 
     DrawTableSteps(c, pos, p.Score, FloorLoadLayout());
     if (p.Snow == SnowCase::Snow) DrawTableSteps(c, pos, p.Score, std::vector<TableStep>{kSnowLoadCells});
     DrawRequiredStrengthTable(c, pos, p.Score.RequiredStrengthByFloorLoadGrid);
-    DrawTableSteps(c, pos, p.Score, FloorLoadNotes());
+    DrawTableSteps(c, pos, p.Score, FloorLoadNotes(c));
 }
 
 void DrawFeTableSheet(Canvas& c, const PagePos& pos, const Project& p) {
@@ -318,8 +323,11 @@ void DrawJudgementSheet(Canvas& c, const PagePos& pos, const Project& p, Strengt
     }
     steps.push_back(G{grid, 0, 4, 1, 8, {{300, 795, 1170, 1545, 1920}}, {{}, 660, 240}});
     steps.push_back(T{300, {1860, 45}, "=耐力*Fs*Fe", 8});
-    steps.push_back(T{300, {2100, 40}, "(小数点3桁以下切捨て、", 8});
-    steps.push_back(T{300, {2100, 70}, "小数点以下2桁表示)", 8});
+    // The two lines of the note stand under the row's heading, one line
+    // height apart, as the fonts measure them.
+    const int first = LineBelow(c, 10, 8), second = first + LineBelow(c, 8, 8);
+    steps.push_back(T{300, {2100, 0, first}, "(小数点3桁以下切捨て、", 8});
+    steps.push_back(T{300, {2100, 0, second}, "小数点以下2桁表示)", 8});
     steps.push_back(T{300, {2340, 45}, "(各階各方向評点の最小値)", 8});
     DrawTableSteps(c, pos, p.Score, steps);
 }

@@ -134,13 +134,20 @@ std::vector<int> TableOrder(Direction dir) {
     return order;
 }
 
+// The room of a cell across, in layout units: an X line's text ends where
+// the other half of its column begins, a Y line's where the next line on its
+// level stands.
+int LineCellRoom(Direction dir) { return dir == DIR_X ? 106 : 6 * 17; }
+
 void DrawLineTable(Canvas& c, const PagePos& pos, const ScoreResults& fes, Direction dir,
                    const LineTableSheet& sheet, const LineTableValues& v) {
     DrawTableSteps(c, pos, fes, sheet.frame);
     const TextBack back = sheet.onWhite ? TextBack::White : TextBack::Clear;
     const int total = dir == DIR_X ? kLineTotalX : kLineTotalY;
+    // The cells are gathered first: their widest text decides the size.
+    std::vector<std::pair<QPoint, std::string>> cells;
     const auto cell = [&](QPoint at, const char* pattern, long double value) {
-        SheetText(c, at.x(), at.y(), FormatFloat(pattern, value), 7, back);
+        cells.push_back({at, FormatFloat(pattern, value)});
     };
     const auto totalAt = [&](int col) {
         if (dir == DIR_X) return QPoint(pos.T(std::array{2710, 2930, 3150}[col]), pos.T(4680));
@@ -156,9 +163,15 @@ void DrawLineTable(Canvas& c, const PagePos& pos, const ScoreResults& fes, Direc
         cell(LineCell(pos, dir, e, 1), "0.00", (*v.second)[e]);
         cell(LineCell(pos, dir, e, 2), "0", (*v.third)[e]);
     }
-    if (!hasTotal) return;
-    if (sheet.printSecondTotal) cell(totalAt(1), "0.00", (*v.second)[total]);
-    cell(totalAt(2), "0", (*v.third)[total]);
+    if (hasTotal) {
+        if (sheet.printSecondTotal) cell(totalAt(1), "0.00", (*v.second)[total]);
+        cell(totalAt(2), "0", (*v.third)[total]);
+    }
+    std::vector<std::string> texts;
+    for (const auto& placed : cells) texts.push_back(placed.second);
+    // The cells share one size, at most 7 points, that fits the room of a cell.
+    const int size = FittedTextSize(c, texts, pos.T(LineCellRoom(dir)), 7);
+    for (const auto& [at, text] : cells) SheetText(c, at.x(), at.y(), text, size, back);
 }
 
 TableRules TableRulesOf(std::vector<std::array<int, 4>> lines) { return TableRules{1, std::move(lines)}; }

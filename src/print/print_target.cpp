@@ -25,6 +25,7 @@ std::string NumberedJobFileName(const std::string& fileName, int job) {
 void JobFileNames::BeginRun(int jobs) {
     jobs_ = jobs;
     done_ = 0;
+    written_.clear();
 }
 
 void JobFileNames::EndRun() { jobs_ = done_ = 0; }
@@ -62,6 +63,7 @@ void PdfFileTarget::NewPage() { writer_->newPage(); }
 void PdfFileTarget::EndJob() {
     painter_.end();
     writer_.reset();
+    names_.Written(jobFile_);
 }
 
 void PdfFileTarget::AbortJob() {

@@ -39,6 +39,10 @@ public:
     // run of several jobs by their number.
     virtual void BeginRun(int jobs) { (void)jobs; }
     virtual void EndRun() {}
+    // The PDF files the last run wrote, in print order; none on a printer.
+    virtual std::vector<std::string> RunFiles() const { return {}; }
+    // The name the print server lists the next job under.
+    virtual void NameNextJob(const std::string& name) { (void)name; }
     // Lays out A4 in the orientation and begins the job; raises
     // EPrinterNotReady when there is no printer or the job cannot begin.
     virtual QPainter& BeginJob(PageOrientation orientation) = 0;
@@ -56,16 +60,20 @@ public:
 std::string NumberedJobFileName(const std::string& fileName, int job);
 
 // The file names of the jobs of a run: the chosen name for a single job, the
-// numbered names in print order for several.
+// numbered names in print order for several; and the files the run wrote.
 class JobFileNames {
 public:
     void BeginRun(int jobs);
     void EndRun();
     // The file of the next job; the chosen name outside a run.
     std::string Next(const std::string& fileName);
+    // A job's file was written whole.
+    void Written(const std::string& file) { written_.push_back(file); }
+    const std::vector<std::string>& WrittenFiles() const { return written_; }
 
 private:
     int jobs_ = 0, done_ = 0;
+    std::vector<std::string> written_;
 };
 
 // A PDF file, A4 with the printable margin, at the given resolution.
@@ -74,8 +82,11 @@ public:
     PdfFileTarget(std::string fileName, int dpi);
     ~PdfFileTarget() override;
     void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
+    // The file of the job begun last.
+    const std::string& JobFile() const { return jobFile_; }
     void BeginRun(int jobs) override { names_.BeginRun(jobs); }
     void EndRun() override { names_.EndRun(); }
+    std::vector<std::string> RunFiles() const override { return names_.WrittenFiles(); }
     QPainter& BeginJob(PageOrientation orientation) override;
     int PageWidth() const override;
     int PageHeight() const override;

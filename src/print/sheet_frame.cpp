@@ -34,7 +34,15 @@ void SheetJob::PrintFrame(QPainter& painter) {
     pos_.PageScale = PageScaleFor(params_.dimension == PageDimension::Width
                                       ? context_.target.PageWidth()
                                       : context_.target.PageHeight());
-    canvas_ = std::make_unique<Canvas>(painter);
+    if (CanvasRecording* r = context_.recording) {
+        QImage measuring(1, 1, QImage::Format_RGB32);
+        measuring.setDotsPerMeterX(int(painter.device()->logicalDpiX() / 0.0254 + 0.5));
+        measuring.setDotsPerMeterY(int(painter.device()->logicalDpiY() / 0.0254 + 0.5));
+        r->MeasuringImage = measuring;
+        canvas_ = std::make_unique<Canvas>(*r);
+    } else {
+        canvas_ = std::make_unique<Canvas>(painter);
+    }
     date_ = FormatDateTime(kSheetDatePattern, context_.clock());
 
     Canvas& c = *canvas_;
@@ -71,6 +79,7 @@ void SheetJob::HeaderLine() {
 
 void SheetJob::NewPage() {
     context_.target.NewPage();
+    if (context_.recording) context_.recording->Calls.push_back({"NewPage", {}, {}, {}, {}, {}, {}});
     HeaderLine();
 }
 

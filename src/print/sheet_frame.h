@@ -70,6 +70,10 @@ struct PrintContext {
     PrintTarget& target;
     const Project& project;
     PrintClock clock = LocalNow;
+    // When set, the sheets' drawing is recorded here instead of drawn, texts
+    // measured at the target's resolution, and every further page is a call
+    // "NewPage": tests check the layout against it.
+    CanvasRecording* recording = nullptr;
 };
 
 // One sheet's print job. Creating it begins the job and prints the frame;

@@ -219,7 +219,7 @@ done
 
 # With damping devices the damped sheets take the places of the responses;
 # "制震補強-1(X方向)" and "制震補強-3(Y方向)" print the responses without
-# devices, which a damped run fills as well.
+# devices as far as a damped run fills them: rows 1 to 15, no storey table.
 run limit_damped_one 0 print "$data/eccentricity_one_storey.zm2" "$tmp/damped_one" score --damping --dpi $dpi
 f=$(grep '	制震補強(平屋)	' "$tmp/limit_damped_one.out" | cut -f 4)
 sheet "$f" 1 "595 x 842" && word_at "$f" 1 1 "制震応答（平屋・雪なし)" 260 180 &&
@@ -250,7 +250,7 @@ for item in 制震補強-1 制震補強-2 制震補強-3 制震補強-4; do
 done
 f=$(grep '	制震補強-1(X方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
 grid "$tmp/limit_damped_two.calc.out" StringGrid67 >"$tmp/rows"
-cells "$f" 1 1 "$tmp/rows" 460 403 280 500 110 0 40 0 2,3,4,5 || fail "limit_damped_two: cells of 制震補強-1"
+cells "$f" 1 1 "$tmp/rows" 460 403 280 500 110 0 15 0 2,3,4,5 || fail "limit_damped_two: cells of 制震補強-1"
 f=$(grep '	制震補強-4(Y方向)	' "$tmp/limit_damped_two.out" | cut -f 4)
 for table in "79 460 940 500 0,1" "80 2250 350 500 0,1" "81 2250 700 3360 0,1" "82 460 350 4350 0,1,2,3,4,5,6,7"; do
     set -- $table

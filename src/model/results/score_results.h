@@ -5,9 +5,11 @@
 // StoreyDir (1F X .. 2F Y). A fresh object is the state of a project before
 // any calculation.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/indexed_table.h"
+#include "model/results/nvalue_results.h"
 #include "model/storey_dir.h"
 #include "platform/text_grid.h"
 
@@ -137,6 +139,11 @@ struct ScoreResults {
     PerStorey<TextGrid> GravityCentreGrids;  // a storey's weight rectangles, centre of gravity, eccentricity
     TextGrid RequiredAreaRectGrid, ShapeFactorSideGrid, FloorLoadFactorGrid, ShapeFactorGrid, RequiredStrengthByFloorLoadGrid, SnowLoadGrid,
         SelfWeightGrid, PeriodRtGrid, RequiredStrengthByArt88Grid;
+
+    // What the score run that wrote these results (and the limit-strength
+    // results beside them) was computed from, in the record the N values
+    // keep; none before a run. Printing compares it with the inputs at hand.
+    std::optional<NValueInputs> ComputedFrom;
 
     bool operator==(const ScoreResults&) const = default;
 };

@@ -5,7 +5,8 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
+
+#include "platform/print_server.h"
 
 namespace {
 std::optional<std::string> Chosen(const QString& path) {
@@ -19,18 +20,27 @@ void DeletePrinter() {
     printer = nullptr;
 }
 
-std::function<QStringList()>& InstalledPrinterList() {
-    static std::function<QStringList()> list;
-    return list;
+// What printing uses of the current printer: PDF output to its file, or the
+// CUPS queue of its name.
+void TakeChoice(const QPrinter& from, QPrinter& to) {
+    if (from.outputFormat() == QPrinter::PdfFormat) {
+        to.setOutputFormat(QPrinter::PdfFormat);
+        to.setOutputFileName(from.outputFileName());
+    } else {
+        to.setOutputFileName({});
+        to.setOutputFormat(QPrinter::NativeFormat);
+        to.setPrinterName(from.printerName());
+    }
+    to.setCopyCount(from.copyCount());
 }
 }  // namespace
 
 QStringList InstalledPrinters() {
-    const auto& list = InstalledPrinterList();
-    return list ? list() : QPrinterInfo::availablePrinterNames();
+    QStringList names;
+    for (const std::string& queue : CurrentPrintServer().Queues().value_or(std::vector<std::string>{}))
+        names.push_back(QString::fromStdString(queue));
+    return names;
 }
-
-void SetInstalledPrinters(std::function<QStringList()> list) { InstalledPrinterList() = std::move(list); }
 
 void SetUpCurrentPrinter() {
     if (InstalledPrinters().isEmpty()) CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
@@ -60,7 +70,13 @@ std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
                                                QString::fromStdString(filter)));
 }
 
+// The dialog works on a copy of the current printer: it opens on the printer
+// printing uses, and only OK changes that printer.
 bool QtDialogs::PrinterSetup() {
-    QPrintDialog dialog(&CurrentPrinter(), QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    QPrinter choice(QPrinter::HighResolution);
+    TakeChoice(CurrentPrinter(), choice);
+    QPrintDialog dialog(&choice, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    TakeChoice(choice, CurrentPrinter());
+    return true;
 }

@@ -3,8 +3,6 @@
 // printer set-up chooses and the sheets print on.
 #include <QStringList>
 
-#include <functional>
-
 #include "platform/dialogs.h"
 
 class QPrinter;
@@ -12,10 +10,9 @@ class QPrinter;
 // Created on first use: A4, 600 dots per inch; lives until the application ends.
 QPrinter& CurrentPrinter();
 
-// The names of the printers installed on the machine. A test gives its own
-// list; an empty function gives back the machine's.
+// The names of the printers the print server offers (none when it does not
+// answer in time).
 QStringList InstalledPrinters();
-void SetInstalledPrinters(std::function<QStringList()> list);
 
 // Start-up: with no printer installed the current printer is PDF output, so
 // that printing writes PDF files without a visit to the printer set-up.

@@ -12,6 +12,7 @@
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "platform/gui/window_design.h"
+#include "platform/messages.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "print/sheet_frame.h"
@@ -198,8 +199,14 @@ void PrintWindow::InvertChecks(QListWidget* list) {
 void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items) {
     std::vector<bool> ticked;
     for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
+    // Results of older inputs print only when the designer wants them.
+    if (PrintsOutOfDateResults(project_, items, ticked) &&
+        MessageDlg(kOutOfDateResults, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
+        return;
     PrintContext context{*target_, project_};
     PrintTickedItems(items, ticked, context, print_);
+    const std::vector<std::string> files = target_->RunFiles();
+    if (!files.empty()) ShowMessage(PrintedFilesMessage(files));
 }
 
 void PrintWindow::PrintFirstTab() { PrintTicked(CheckListBox1, items1_); }

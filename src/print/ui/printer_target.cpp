@@ -1,66 +1,64 @@
 #include "print/ui/printer_target.h"
 
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 
-#include "platform/gui/qt_dialogs.h"
+#include <algorithm>
 
-namespace {
-bool KnownToCups(const QString& name) { return !name.isEmpty() && InstalledPrinters().contains(name); }
-}  // namespace
+#include "platform/print_server.h"
 
-bool PrinterReady(QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
-    if (KnownToCups(printer.printerName())) return true;
-    printer.setPrinterName(printer.printerName());
-    return KnownToCups(printer.printerName());
-}
+EPrintJobRefused::EPrintJobRefused(const std::string& reason)
+    : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
-PrinterTarget::~PrinterTarget() {
-    if (painter_.isActive()) AbortJob();
-    EndRun();
-}
+PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer), pdf_({}, printer.resolution()) {}
+
+PrinterTarget::~PrinterTarget() = default;
 
 bool PrinterTarget::ToPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
 
 void PrinterTarget::BeginRun(int jobs) {
-    chosenFile_ = printer_.outputFileName();
-    names_.BeginRun(jobs);
+    inRun_ = true;
+    runToPdf_ = ToPdf();
+    queues_.reset();
+    pdf_.BeginRun(jobs);
 }
 
 void PrinterTarget::EndRun() {
-    if (chosenFile_) printer_.setOutputFileName(*chosenFile_);
-    chosenFile_.reset();
-    names_.EndRun();
+    inRun_ = false;
+    queues_.reset();
+    pdf_.EndRun();
+}
+
+std::vector<std::string> PrinterTarget::RunFiles() const {
+    return runToPdf_ ? pdf_.RunFiles() : std::vector<std::string>{};
+}
+
+bool PrinterTarget::Ready() {
+    if (ToPdf()) return !printer_.outputFileName().isEmpty();
+    if (!queues_ || !inRun_) queues_ = CurrentPrintServer().Queues();
+    const std::optional<std::vector<std::string>>& queues = *queues_;
+    const std::string queue = printer_.printerName().toStdString();
+    return queues && !queue.empty() && std::find(queues->begin(), queues->end(), queue) != queues->end();
 }
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
-    if (!PrinterReady(printer_)) throw EPrinterNotReady();
-    printer_.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
-    printer_.setPageSize(QPageSize(QPageSize::A4));
+    if (!Ready()) throw EPrinterNotReady();
     if (ToPdf()) {
-        printer_.setPageMargins(QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
-                                QPageLayout::Point);
-        const QString chosen = chosenFile_.value_or(printer_.outputFileName());
-        printer_.setOutputFileName(
-            QString::fromStdString(names_.Next(chosen.toStdString())));
+        pdf_.SetFileName(printer_.outputFileName().toStdString());
+    } else {
+        if (!spool_ || !spool_->isValid()) spool_ = std::make_unique<QTemporaryDir>();
+        if (!spool_->isValid()) throw EPrinterNotReady();
+        pdf_.SetFileName(spool_->filePath("job.pdf").toStdString());
     }
-    if (!painter_.begin(&printer_)) throw EPrinterNotReady();
-    return painter_;
+    return pdf_.BeginJob(orientation);
 }
 
-int PrinterTarget::PageWidth() const { return printer_.width(); }
-int PrinterTarget::PageHeight() const { return printer_.height(); }
-
-void PrinterTarget::NewPage() { printer_.newPage(); }
-
-void PrinterTarget::EndJob() { painter_.end(); }
-
-void PrinterTarget::AbortJob() {
-    printer_.abort();
-    painter_.end();
-    if (ToPdf()) QFile::remove(printer_.outputFileName());
+void PrinterTarget::EndJob() {
+    pdf_.EndJob();
+    if (ToPdf()) return;
+    const std::string& file = pdf_.JobFile();
+    const std::string refused =
+        CurrentPrintServer().Submit(printer_.printerName().toStdString(), file, jobName_);
+    QFile::remove(QString::fromStdString(file));
+    if (!refused.empty()) throw EPrintJobRefused(refused);
 }

@@ -1,38 +1,50 @@
 #pragma once
-// Print jobs on the program's current printer: a CUPS printer, or a PDF file
-// when one was chosen in the printer set-up.
-#include <QPainter>
+// Print jobs on the program's current printer: a CUPS queue, or a PDF file
+// when one was chosen in the printer set-up. Every job is drawn into a PDF
+// file; a job for a queue goes to the print server when it is complete.
+#include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "print/print_target.h"
 
 class QPrinter;
 
-// Ready is a printer CUPS knows (looked up once more after a failed look, as
-// the printer is selected again) or a PDF file name.
-bool PrinterReady(QPrinter& printer);
+// The server did not take a complete job (a queue that rejects jobs, a server
+// that stopped answering). The print run ends and the user sees why.
+class EPrintJobRefused : public std::runtime_error {
+public:
+    explicit EPrintJobRefused(const std::string& reason);
+};
 
 class PrinterTarget : public PrintTarget {
 public:
-    explicit PrinterTarget(QPrinter& printer) : printer_(printer) {}
+    explicit PrinterTarget(QPrinter& printer);
     ~PrinterTarget() override;
-    // A run of several jobs to a PDF file writes one numbered file per job;
-    // the chosen name is kept for the next run.
+    // A run asks the print server for its queues once. A run of several jobs
+    // to a PDF file writes one numbered file per job.
     void BeginRun(int jobs) override;
     void EndRun() override;
+    std::vector<std::string> RunFiles() const override;
+    void NameNextJob(const std::string& name) override { jobName_ = name; }
     QPainter& BeginJob(PageOrientation orientation) override;
-    int PageWidth() const override;
-    int PageHeight() const override;
-    void NewPage() override;
+    int PageWidth() const override { return pdf_.PageWidth(); }
+    int PageHeight() const override { return pdf_.PageHeight(); }
+    void NewPage() override { pdf_.NewPage(); }
     void EndJob() override;
-    void AbortJob() override;
+    void AbortJob() override { pdf_.AbortJob(); }
 
 private:
     bool ToPdf() const;
+    // A PDF file is chosen, or the server (asked once a run) has the queue.
+    bool Ready();
     QPrinter& printer_;
-    std::optional<QString> chosenFile_;
-    JobFileNames names_;
-    QPainter painter_;
+    PdfFileTarget pdf_;
+    bool inRun_ = false, runToPdf_ = false;
+    std::optional<std::optional<std::vector<std::string>>> queues_;  // asked, and the answer
+    std::string jobName_;
+    std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/fake_print_server.h"
 #include "main_window_fixture.h"
 #include "model/project_data.h"
 #include "generalitems/ui/general_items_window.h"
@@ -159,7 +160,7 @@ TEST_F(MainWindowRunsTest, ThePlanWindowListsTheSheetsOfTheStoreysJustPicked) {
 // print window opens centred over the main window.
 TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
     main.reset();
-    SetInstalledPrinters([] { return QStringList{}; });
+    FakePrintServer noPrinters;
     main = std::make_unique<MainWindow>(*project, steps);
     main->CreateForms();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zm_print_without_printer";
@@ -183,10 +184,12 @@ TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
         menu.Button5->click();
     });
     main->printAction->trigger();
-    SetInstalledPrinters(nullptr);
 
     EXPECT_EQ(dialogs.printerSetups, 0);
-    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    // One word at the end: where the files went.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind("PDFファイルに印刷しました！\nフォルダ： " + dir.string() + "\n", 0), 0u)
+        << messages.shown[0].text;
     EXPECT_LE((printCentre - mainCentre).manhattanLength(), 4);  // rounding of odd sizes
     ASSERT_EQ(items, 21);
     const std::string stem = (dir / (project->ItemControls.Edit(2) + "-")).string();

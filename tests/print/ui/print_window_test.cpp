@@ -17,6 +17,8 @@
 
 #include "../../model/general_items_fixture.h"
 #include "model/project_data.h"
+#include "model/project_file.h"
+#include "nvalue/nvalue_inputs.h"
 #include "app/ui/main_window.h"
 #include "app/calculation_driver.h"
 #include "app/run_steps.h"
@@ -71,6 +73,9 @@ protected:
         project->StoreyCount = storeys;
         project->Damping = damping;
         for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Score.PossessedStrength[sd] = 10;
+        // Results of the inputs at hand, as a score run leaves them.
+        PackProjectData_V18(*project);
+        project->Score.ComputedFrom = NValueInputsOf(*project);
     }
     // Shows the menu as the main menu does (without waiting for the user).
     PrintWindow& Shown() {
@@ -245,7 +250,8 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     menu.show();
     Tick(menu.CheckListBox1, {0, 2, 4});
     menu.Button4->click();
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);  // where the files went
+    messages.shown.clear();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"sheets-01.pdf", "sheets-02.pdf", "sheets-03.pdf"}));
     EXPECT_NE(RunTool("pdftotext", {dir.filePath("sheets-03.pdf"), "-"}).find("試験シート"),
@@ -256,6 +262,7 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     Tick(menu.CheckListBox1, {1});
     menu.Button4->click();
     EXPECT_TRUE(QFile::exists(setup.file));  // a single job takes the chosen name
+    messages.shown.clear();
 
     // A sheet that fails leaves no file of its job behind.
     QDir out(dir.filePath("out"));
@@ -293,7 +300,8 @@ TEST_F(PrintMenuTest, OnTheCurrentPrinterEachItemPrintsItsSheet) {
     menu.show();
     Tick(menu.CheckListBox1, {4});  // 基礎伏図
     menu.Button4->click();
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, PrintedFilesMessage({setup.file.toStdString()}));
     EXPECT_NE(RunTool("pdftotext", {setup.file, "-"}).find("基礎伏図"), std::string::npos);
     EXPECT_TRUE(sheets.printed.empty());
 }

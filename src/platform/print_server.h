@@ -1,0 +1,31 @@
+#pragma once
+// The print server (CUPS) as the program uses it: the names of its queues and
+// the sending of one PDF file as one named job, each with a time limit, so a
+// server that stalls never holds the program. Tests put their own in place.
+#include <optional>
+#include <string>
+#include <vector>
+
+class PrintServer {
+public:
+    virtual ~PrintServer() = default;
+    // The queues the server offers; none when it does not answer in time.
+    virtual std::optional<std::vector<std::string>> Queues() = 0;
+    // Sends the PDF file to the queue as one job named `jobName`. Empty when
+    // the server took the job, otherwise why it did not.
+    virtual std::string Submit(const std::string& queue, const std::string& pdfFile,
+                               const std::string& jobName) = 0;
+};
+
+// CUPS through its command-line clients (lpstat, lp), which follow the
+// user's and the system's CUPS settings.
+class CupsPrintServer : public PrintServer {
+public:
+    std::optional<std::vector<std::string>> Queues() override;
+    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName) override;
+};
+
+// The server in use; CUPS unless a test installed its own.
+PrintServer& CurrentPrintServer();
+// Installs `server` (not owned); nullptr restores CUPS.
+void SetPrintServer(PrintServer* server);

@@ -1,0 +1,251 @@
+// Printing to CUPS queues of a print server the test starts and stops itself
+// (its own configuration and spool in a temporary folder, on a loopback port):
+// jobs carry their sheet's name, one print command asks the server for its
+// printers once, a queue that rejects jobs gives a message, and cancelling the
+// printer set-up keeps the printer. The printing runs in a child process that
+// knows the server from its start, as a user's program knows CUPS; without
+// CUPS installed the test is skipped.
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../model/general_items_fixture.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "platform/dialogs.h"
+#include "platform/gui/qt_dialogs.h"
+#include "platform/messages.h"
+#include "platform/print_server.h"
+#include "print/print_menu.h"
+#include "print/ui/print_window.h"
+#include "print/ui/printer_target.h"
+#include "print_test_support.h"
+
+namespace {
+
+constexpr const char* kChildFlag = "ZM_CUPS_CHILD";
+constexpr const char* kSpoolVariable = "ZM_CUPS_SPOOL";
+
+QString Tool(const char* name) {
+    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
+}
+
+// Runs a CUPS client against the test's server; gives its exit code, -1
+// when it did not finish within 20 seconds.
+int Client(const QString& server, const char* program, const QStringList& args, QString* output = nullptr) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", server);
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(Tool(program), args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return -1;
+    }
+    if (output) *output = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// A CUPS daemon of the test's own, stopped when the object goes.
+class TestCupsDaemon {
+public:
+    bool Start(QString& why) {
+        if (!root_.isValid()) return why = "no temporary folder", false;
+        const QString r = root_.path();
+        QFile::setPermissions(r, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        for (const char* dir : {"spool", "cache", "state", "log", "tmp"}) QDir(r).mkpath(dir);
+        port_ = 20000 + int(getpid() % 20000);
+        Write("cupsd.conf", QString("Listen 127.0.0.1:%1\nBrowsing No\nDefaultAuthType None\nLogLevel warn\n"
+                                    "WebInterface No\nPreserveJobHistory Yes\nDirtyCleanInterval 0\n"
+                                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                    "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                    "</Policy>\n")
+                                .arg(port_));
+        Write("cups-files.conf", QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                                         "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
+                                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                                         "FileDevice Yes\nUser lp\nGroup lp\n")
+                                     .arg(r));
+        daemon_.setStandardInputFile(QProcess::nullDevice());
+        daemon_.setProcessChannelMode(QProcess::MergedChannels);
+        daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
+        if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
+        for (int tries = 0; tries < 50; ++tries) {
+            if (Client(Server(), "lpstat", {"-r"}) == 0) return true;
+            if (daemon_.state() == QProcess::NotRunning) break;
+            QThread::msleep(200);
+        }
+        why = "cupsd does not answer: " + QString::fromLocal8Bit(daemon_.readAll());
+        return false;
+    }
+    ~TestCupsDaemon() {
+        if (daemon_.state() == QProcess::NotRunning) return;
+        daemon_.terminate();
+        if (!daemon_.waitForFinished(10000)) {
+            daemon_.kill();
+            daemon_.waitForFinished(5000);
+        }
+    }
+    QString Server() const { return QString("127.0.0.1:%1").arg(port_); }
+    QString Spool() const { return root_.path() + "/spool"; }
+
+private:
+    void Write(const char* name, const QString& text) {
+        QFile f(root_.path() + "/" + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(text.toUtf8());
+    }
+    QTemporaryDir root_;
+    QProcess daemon_;
+    int port_ = 0;
+};
+
+// CUPS as the program uses it, counting the questions and keeping the names
+// of the jobs it sends.
+struct CountingCups : PrintServer {
+    CupsPrintServer cups;
+    int queries = 0;
+    std::vector<std::string> names;
+    CountingCups() { SetPrintServer(this); }
+    ~CountingCups() override { SetPrintServer(nullptr); }
+    std::optional<std::vector<std::string>> Queues() override {
+        ++queries;
+        return cups.Queues();
+    }
+    std::string Submit(const std::string& queue, const std::string& file, const std::string& name) override {
+        names.push_back(name);
+        return cups.Submit(queue, file, name);
+    }
+};
+
+// The job records of the server's spool that hold `name`.
+int SpooledJobsNamed(const std::string& name) {
+    int found = 0;
+    const QDir spool(qEnvironmentVariable(kSpoolVariable));
+    for (const QString& entry : spool.entryList({"c*"}, QDir::Files)) {
+        QFile f(spool.filePath(entry));
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(name))) ++found;
+    }
+    return found;
+}
+
+void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
+    for (int i = 0; i < list->count(); ++i) {
+        const bool tick = std::find(texts.begin(), texts.end(), list->item(i)->text().toStdString()) != texts.end();
+        list->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+}  // namespace
+
+TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat"})
+        if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    TestCupsDaemon daemon;
+    QString why;
+    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+
+    // A PDF queue (cups-pdf's description where it is installed) whose
+    // output goes nowhere, and a queue that rejects jobs.
+    QStringList pdfQueue = {"-p", "zm_pdf", "-E", "-v", "file:///dev/null"};
+    const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+    if (QFile::exists(ppd)) pdfQueue << "-P" << ppd;
+    QString out;
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", pdfQueue, &out), 0) << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"}, &out), 0)
+        << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", daemon.Server());
+    env.insert(kChildFlag, "1");
+    env.insert(kSpoolVariable, daemon.Spool());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PrintingOnCups.Child*"});
+    const bool finished = child.waitForFinished(180000);
+    if (!finished) child.kill(), child.waitForFinished(5000);
+    const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
+    ASSERT_TRUE(finished) << log;
+    EXPECT_EQ(child.exitCode(), 0) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
+}
+
+TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ScopedRecordingMessages messages;
+    CountingCups server;
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName("zm_pdf");
+    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    ASSERT_EQ(printer.printerName(), "zm_pdf");
+
+    auto project = NewGeneralItemsProject();
+    project->ItemControls.Edit(2) = "試験邸";
+    ASSERT_TRUE(StoreGeneralItems(*project));
+    PrintWindow menu(*project);
+    menu.show();
+
+    // Three sheets: one question to the server, three jobs by their names.
+    server.queries = 0;
+    TickOnly(menu.CheckListBox1, {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"});
+    menu.Button4->click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    EXPECT_EQ(server.queries, 1);
+    const std::vector<std::string> names = {"一般事項・補強方針（試験邸）", "1階柱・壁伏図（試験邸）", "基礎伏図（試験邸）"};
+    EXPECT_EQ(server.names, names);
+    for (const std::string& name : names) EXPECT_EQ(SpooledJobsNamed(name), 1) << name;
+
+    // A queue that rejects jobs: said, and the run ends.
+    printer.setPrinterName("zm_rejecting");
+    ASSERT_EQ(printer.printerName(), "zm_rejecting");
+    server.names.clear();
+    menu.Button4->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind("プリンターが印刷ジョブを受け付けませんでした\n", 0), 0u)
+        << messages.shown[0].text;
+    EXPECT_EQ(server.names.size(), 1u);
+
+    // The set-up opens on the printer printing uses; cancelling keeps it.
+    QString shown;
+    QTimer::singleShot(500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+                if (auto* printers = dialog->findChild<QComboBox*>("printers")) shown = printers->currentText();
+                dialog->reject();
+            }
+    });
+    QtDialogs dialogs;
+    EXPECT_FALSE(dialogs.PrinterSetup());
+    EXPECT_EQ(shown, "zm_rejecting");
+    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(printer.printerName(), "zm_rejecting");
+}

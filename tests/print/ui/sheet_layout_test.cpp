@@ -1,0 +1,227 @@
+// Every sheet of the calculated fixtures, recorded through the canvas as the
+// program prints it (PDF output at the printer's resolution): no text's ink
+// crosses a rule of its table or another text's ink, on any page. On the plan
+// drawings texts may lie on the plan's lines, but no two of them overlap.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../app/calculation_run.h"
+#include "model/project_file.h"
+#include "platform/canvas.h"
+#include "platform/messages.h"
+#include "print/print_menu.h"
+#include "print/sheet_frame.h"
+
+namespace {
+
+struct Rule {
+    QRect band;  // the pixels the rule covers
+};
+
+// A text's box: across, from its place to its advance; down, its ink. Two
+// texts on a line need a space between them, or a reader takes them for one
+// word: `spaced` adds half a space of the text's font on either side.
+struct PlacedText {
+    std::string text;
+    QRect ink, spaced;
+};
+
+struct RecordedPage {
+    std::vector<Rule> rules;
+    std::vector<PlacedText> texts;
+};
+
+// The pixels of an axis-parallel line from a to b at a pen width; none for a
+// slanted line.
+std::optional<QRect> RuleBand(QPoint a, QPoint b, int width) {
+    if (a.x() != b.x() && a.y() != b.y()) return std::nullopt;
+    if (a == b) return std::nullopt;
+    const int before = std::max(1, width) / 2, after = std::max(1, width) - 1 - before;
+    QRect r = QRect(a, b).normalized();
+    return r.adjusted(-before, -before, after, after);
+}
+
+std::vector<RecordedPage> Pages(const CanvasRecording& recording) {
+    CanvasRecording measuring;
+    measuring.MeasuringImage = recording.MeasuringImage;
+    Canvas measure(measuring);
+    std::vector<RecordedPage> pages(1);
+    QPoint pos;
+    auto addLine = [&](QPoint a, QPoint b, const CanvasCall& call) {
+        if (call.Pen.Style == PenStyle::Clear) return;
+        if (auto band = RuleBand(a, b, call.Pen.Width)) pages.back().rules.push_back({*band});
+    };
+    for (const CanvasCall& call : recording.Calls) {
+        const auto& a = call.Args;
+        if (call.Op == "NewPage") {
+            pages.emplace_back();
+        } else if (call.Op == "MoveTo") {
+            pos = {a[0], a[1]};
+        } else if (call.Op == "LineTo") {
+            addLine(pos, {a[0], a[1]}, call);
+            pos = {a[0], a[1]};
+        } else if (call.Op == "Rectangle") {
+            const int x2 = a[2] - 1, y2 = a[3] - 1;
+            addLine({a[0], a[1]}, {x2, a[1]}, call);
+            addLine({x2, a[1]}, {x2, y2}, call);
+            addLine({a[0], y2}, {x2, y2}, call);
+            addLine({a[0], a[1]}, {a[0], y2}, call);
+        } else if (call.Op == "Polyline" || call.Op == "Polygon") {
+            for (std::size_t i = 2; i + 1 < a.size(); i += 2) addLine({a[i - 2], a[i - 1]}, {a[i], a[i + 1]}, call);
+        } else if (call.Op == "TextOut") {
+            measure.Font = call.Font;
+            const QRect ink = measure.TextInk(a[0], a[1], call.Text);
+            const int advance = measure.TextWidth(call.Text);
+            const int halfSpace = measure.TextWidth(" ") / 2;
+            const QRect box = ink | QRect(a[0], ink.top(), advance, ink.height());
+            if (!ink.isEmpty())
+                pages.back().texts.push_back({call.Text, box, box.adjusted(-halfSpace, 0, halfSpace, 0)});
+            pos = {a[0] + advance, a[1]};
+        }
+    }
+    return pages;
+}
+
+std::string Describe(const QRect& r) {
+    std::ostringstream s;
+    s << "[" << r.left() << "," << r.top() << " " << r.width() << "x" << r.height() << "]";
+    return s.str();
+}
+
+// The sheets whose body is a plan drawing: their texts label the plan's lines.
+bool IsPlanDrawing(SheetKind kind) {
+    switch (kind) {
+        case SheetKind::WallColumnPlan:
+        case SheetKind::WallSpecPlan:
+        case SheetKind::FramingPlan:
+        case SheetKind::FoundationPlan:
+        case SheetKind::RigidityCentrePlan:
+        case SheetKind::TorsionalStiffnessPlan:
+        case SheetKind::GravityCentre:
+        case SheetKind::FloorMagnification:
+        case SheetKind::RequiredArea:
+        case SheetKind::HardwarePlan:
+        // The frame-line elevation writes its values at the columns they belong to.
+        case SheetKind::NValueSheet: return true;
+        default: return false;
+    }
+}
+
+struct Fault {
+    std::string what;   // without places: the same on every run
+    std::string where;  // the boxes, in device pixels
+};
+
+// The faults of one sheet.
+std::vector<Fault> LayoutFaults(const std::vector<RecordedPage>& pages, bool planDrawing) {
+    std::vector<Fault> faults;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const auto& texts = pages[p].texts;
+        const std::string page = "page " + std::to_string(p + 1) + ": ";
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::string text = "\"" + texts[i].text + "\"";
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].spaced.intersects(texts[j].spaced))
+                    faults.push_back({page + text + " overlaps \"" + texts[j].text + "\"",
+                                      Describe(texts[i].ink) + " " + Describe(texts[j].ink)});
+            if (planDrawing) continue;
+            for (const Rule& rule : pages[p].rules)
+                if (texts[i].ink.intersects(rule.band)) {
+                    faults.push_back({page + text + " crosses a rule", Describe(texts[i].ink) + " " + Describe(rule.band)});
+                    break;
+                }
+        }
+    }
+    return faults;
+}
+
+// Faults still open, as "item: fault": texts placed where narrower fonts
+// would fit. A fault mended leaves the list; no other may appear.
+const std::set<std::string> kOpenFaults = {
+    R"x(1階ねじり剛性伏図: page 1: "LxY" overlaps "2")x",
+    R"x(1階ねじり剛性伏図: page 1: "LyX" overlaps "2")x",
+    R"x(1階告示金物伏図: page 1: "(ｽｸﾘｭｳ釘なし)" overlaps "羽子板ﾎﾞﾙﾄor短冊金物")x",
+    R"x(1階必要耐力面積シート: page 1: "凡例 - " overlaps "矩形内の数字は矩形")x",
+    R"x(1階柱・壁伏図: page 1: "共通：" overlaps "数値は劣化度を示す")x",
+    R"x(1階重心算定    シート: page 1: "5.92" overlaps "5.92")x",
+    R"x(1階重心算定    シート: page 1: "A1-1(1)" overlaps "A1-5(3)")x",
+    R"x(1階重心算定    シート: page 1: "A1-2(4)" overlaps "1.37")x",
+    R"x(2階ねじり剛性伏図: page 1: "LxY" overlaps "2")x",
+    R"x(2階ねじり剛性伏図: page 1: "LyX" overlaps "2")x",
+    R"x(2階告示金物伏図: page 1: "(ｽｸﾘｭｳ釘なし)" overlaps "羽子板ﾎﾞﾙﾄor短冊金物")x",
+    R"x(2階必要耐力面積シート: page 1: "凡例 - " overlaps "矩形内の数字は矩形")x",
+    R"x(2階柱・壁伏図: page 1: "共通：" overlaps "数値は劣化度を示す")x",
+    R"x(2階重心算定    シート: page 1: "2.28" overlaps "2.28")x",
+    R"x(一般事項・補強方針: page 1: "000.00" overlaps "m")x",
+    R"x(一般事項・補強方針: page 1: "001.00" overlaps "m")x",
+    R"x(一般事項・補強方針: page 1: "m" overlaps "2")x",
+    R"x(一般事項・補強方針: page 1: "補強後" crosses a rule)x",
+    R"x(一般事項・補強方針: page 3: "補強後" crosses a rule)x",
+    R"x(制震補強(平屋): page 1: "19.38" crosses a rule)x",
+    R"x(制震補強(平屋): page 1: "37.39" crosses a rule)x",
+    R"x(制震補強-2(X方向): page 1: "1階Q1_120" crosses a rule)x",
+    R"x(制震補強-2(X方向): page 1: "2階Q2_120" crosses a rule)x",
+    R"x(制震補強-4(Y方向): page 1: "1階Q1_120" crosses a rule)x",
+    R"x(制震補強-4(Y方向): page 1: "2階Q2_120" crosses a rule)x",
+    R"x(必要耐力・令88条法: page 1: "　Cg(地盤)" overlaps "　Qi (kN)")x",
+    R"x(必要耐力・令88条法: page 1: "　ΣWi (kN)" overlaps "　αi")x",
+    R"x(補強判定・令88条法: page 1: "(小数点3桁以下切捨て、" overlaps "小数点以下2桁表示)")x",
+    R"x(補強判定・令88条法: page 1: "評点(保耐/必耐)" overlaps "(小数点3桁以下切捨て、")x",
+    R"x(補強判定・均し床荷重: page 1: "(小数点3桁以下切捨て、" overlaps "小数点以下2桁表示)")x",
+    R"x(補強判定・均し床荷重: page 1: "評点(保耐/必耐)" overlaps "(小数点3桁以下切捨て、")x",
+};
+
+void CheckEverySheet(Project& p, const std::string& what) {
+    PackProjectData_V18(p);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The program's printer: 600 dots per inch, the printable margin of PDF output.
+    PdfFileTarget target(dir.filePath("sheet.pdf").toStdString(), 600);
+    const PrintMenuLists lists = PrintMenuListsOf(p);
+    for (const auto* tab : {&lists.tab1, &lists.tab2})
+        for (const PrintMenuItem& item : *tab) {
+            CanvasRecording recording;
+            PrintContext context{target, p};
+            context.recording = &recording;
+            PrintSheet(item.sheet, context, item.text);
+            for (const Fault& fault : LayoutFaults(Pages(recording), IsPlanDrawing(item.sheet.kind)))
+                if (!kOpenFaults.contains(item.text + ": " + fault.what))
+                    ADD_FAILURE() << what << ", " << item.text << ": " << fault.what << " " << fault.where;
+        }
+}
+
+}  // namespace
+
+class SheetLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SheetLayout, NoTextCrossesARuleOrAnotherText) {
+    ScopedRecordingMessages messages;
+    const std::string fixture = GetParam();
+    CalculationRun run(fixture);
+    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.RunNValue());
+    CheckEverySheet(*run.project, fixture + " without snow");
+    if (fixture.starts_with("damping")) {
+        ASSERT_TRUE(run.RunDamped());
+        CheckEverySheet(*run.project, fixture + " with damping devices");
+    } else if (fixture == "score_two_storey.zm2") {  // the one-storey site has no snow case
+        StartInputCheck(*run.project);
+        ASSERT_TRUE(run.Cycle({Choice::Snow, Choice::Score, Choice::Undamped}));
+        CheckEverySheet(*run.project, fixture + " with snow");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SheetLayout,
+                         ::testing::Values("score_one_storey.zm2", "score_two_storey.zm2", "damping_one_storey.zm2",
+                                           "damping_two_storey.zm2"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
