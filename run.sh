@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds Zumorin (installing what is missing) and starts it. Without a display
-# it starts under Xvfb.
+# Builds the program alone (installing what is missing; ./test.sh builds the
+# tests) and starts it. Without a display it starts under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash tools/setup.sh
+bash tools/setup.sh zumorin
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/src/zumorin
 else

@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need from Debian's packages (only what
-# is missing), then configures and builds in build/.
+# is missing), then configures build/ and builds the named targets there
+# (everything when none is named).
+#   tools/setup.sh [--clang] [--packages-only] [TARGET...]
+# --clang also installs clang with its sanitizer and fuzzer runtimes, for the
+# checking builds of test.sh; --packages-only stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xvfb xauth poppler-utils
           cups cups-client printer-driver-cups-pdf)
+clang_packages=(clang libclang-rt-14-dev)
+
+build=true
+targets=()
+for arg in "$@"; do
+  case "$arg" in
+    --clang) packages+=("${clang_packages[@]}") ;;
+    --packages-only) build=false ;;
+    *) targets+=("$arg") ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -17,9 +33,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+$build || exit 0
 
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 # Test discovery runs the test programs, which need a platform even without a display.
-QT_QPA_PLATFORM=offscreen cmake --build build -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen cmake --build build -j"$(nproc)" ${targets[@]:+--target "${targets[@]}"}

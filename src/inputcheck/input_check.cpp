@@ -444,8 +444,8 @@ namespace {
 
 // Every record after the first whose device type differs from the first's.
 void CheckOneDeviceType(const SegmentList50& dampers, Direction dir, FaultMemo& faults) {
-    for (const SegmentRecord& damper : Used(dampers) | std::views::drop(1))
-        if (damper.kind != dampers[1].kind)
+    for (int i = 2; i <= UsedCount(dampers); ++i)
+        if (dampers[i].kind != dampers[1].kind)
             faults.Add(dir == DIR_X ? "X方向で複数の制震装置を入力しています" : "Y方向で複数の制震装置を入力しています");
 }
 

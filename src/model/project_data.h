@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <string>
 
@@ -92,10 +91,24 @@ auto Used(List& list) {
     return std::span(&list[1], std::size_t(UsedCount(list)));
 }
 
-// The numbers 1..n of those records, for a reader that needs a record's number.
+// The numbers 1..n of a list's used records, for a reader that needs a
+// record's number. (Written out: clang 14 cannot instantiate libstdc++'s
+// views, std::views::iota among them.)
+struct RecordNumbers {
+    struct Iterator {
+        int number;
+        int operator*() const { return number; }
+        Iterator& operator++() { ++number; return *this; }
+        bool operator==(const Iterator&) const = default;
+    };
+    int count;
+    Iterator begin() const { return {1}; }
+    Iterator end() const { return {count + 1}; }
+};
+
 template <typename List>
-auto UsedNumbers(const List& list) {
-    return std::views::iota(1, UsedCount(list) + 1);
+RecordNumbers UsedNumbers(const List& list) {
+    return {UsedCount(list)};
 }
 
 using SegmentList100 = ElementList<SegmentRecord, 0, 100>;  // walls, openings

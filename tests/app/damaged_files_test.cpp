@@ -4,7 +4,7 @@
 // with its first bad line, or, where the damage lies past a list's count or
 // in a code outside its table, gives exactly the results of a reference file.
 // The same tests run in a build with the address and undefined-behaviour
-// sanitizers (tests/sanitized.cmake).
+// sanitizers (build-sanitized, see test.sh).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -64,7 +64,8 @@ void ResponsesWithoutZoneFactor(FakeSteps& steps) {
             {StepKind::CalcLimitResponse_OneStorey, CalcLimitResponse_OneStorey},
             {StepKind::CalcDampedResponse_OneStorey, CalcDampedResponse_OneStorey}};
         for (const auto& [kind, respond] : responses)
-            steps.Override({kind, ST_1F, dir}, [respond, dir](Project& p) {
+            // Captured by copy: clang 14 cannot capture a structured binding.
+            steps.Override({kind, ST_1F, dir}, [respond = respond, dir](Project& p) {
                 const long double z = p.Items.zoneFactorZ;
                 p.Items.zoneFactorZ = 0;
                 respond(p, dir);

@@ -83,7 +83,7 @@ TEST_F(HardwarePlanTest, MarkAtTheCrossingOfX0AndY0WithItsLabelAboveLeft) {
     EXPECT_EQ(label->Font.Size, 6);
     EXPECT_EQ(label->Brush.Style, BrushStyle::Solid);  // on white
     EXPECT_EQ(label->Brush.Color, clWhite);
-    const CanvasCall& square = Calls(r, "Rectangle").front();  // no walls drawn before it
+    const CanvasCall square = Calls(r, "Rectangle").front();  // no walls drawn before it
     EXPECT_EQ(square.Pen.Width, 2);
     EXPECT_EQ(square.Pen.Style, PenStyle::Solid);
 }
