@@ -153,7 +153,8 @@ class CalculateAfterAnEdit : public GeneralItemsAsShownTest,
 // taken and checked again with the choices afresh; the calculation that
 // follows gives the result of the edited items, or the check refuses them.
 TEST_P(CalculateAfterAnEdit, GivesTheResultOfTheEditedItemsOrTheRenewedCheckRefusesThem) {
-    const auto& [edit, how] = GetParam();
+    const Edit& edit = std::get<0>(GetParam());
+    const Switch how = std::get<1>(GetParam());
     const bool refused = *edit.refusal != '\0';
     const Result unchanged = RunWithItemsInPlace(nullptr);
     const Result edited = refused ? unchanged : RunWithItemsInPlace(&edit);
