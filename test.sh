@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds Zumorin and every test (installing what is missing) and runs every
-# test headless, in three builds side by side, each in its own folder:
+# test headless, in two builds side by side, each in its own folder:
 #   build/            g++: the program, the probe and every test; runs them all
 #   build-sanitized/  clang with the address and undefined-behaviour
-#                     sanitizers: the same; runs the tests that need no window,
-#                     where any report fails the test
-#   build-fuzz/       clang: the project-file fuzz target; runs each seed once
+#                     sanitizers: the same and the project-file fuzz target;
+#                     runs the tests that need no window and each fuzz seed
+#                     once, where any report fails the test
 # Each writes its output to build-logs/; a failure shows its log.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,12 +23,9 @@ sanitized_build() {
   cmake --build build-sanitized -j"$(nproc)"
   cd build-sanitized && ctest --output-on-failure -j"$(nproc)"
 }
-fuzz_replay() {
-  bash tests/fuzz/run.sh --replay
-}
 
 mkdir -p build-logs
-checks=(gcc_build sanitized_build fuzz_replay)
+checks=(gcc_build sanitized_build)
 echo "Running ${checks[*]} side by side (output in build-logs/)"
 pids=()
 for check in "${checks[@]}"; do

@@ -1,25 +1,15 @@
 #!/usr/bin/env bash
-# Builds the project-file fuzz target with clang and runs it for SECONDS
-# (default 600) on the seeds; with --replay it runs each seed once (the check
-# of test.sh). See README.md.
+# Builds the project-file fuzz target with clang and runs a campaign of
+# SECONDS (default 600) from the seeds. See README.md.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-if [ "${1:-}" = --replay ]; then
-  # The seeds alone, apart from the corpus the campaigns grow.
-  corpus=replay
-  rm -rf "build-fuzz/$corpus"
-  run=(-runs=0 -timeout=120)  # a loaded CI machine is slow, a hang still fails
-else
-  corpus=corpus
-  run=(-max_total_time="${1:-600}" -timeout=20)
-fi
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZM_FUZZ=ON
 fi
 cmake --build build-fuzz -j"$(nproc)" --target zm_project_file_fuzz
-mkdir -p "build-fuzz/$corpus"
-cp -n tests/data/*.zm2 tests/fuzz/seeds/* "build-fuzz/$corpus/"
+mkdir -p build-fuzz/corpus
+cp -n tests/data/*.zm2 tests/fuzz/seeds/* build-fuzz/corpus/
 cd build-fuzz
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  tests/fuzz/zm_project_file_fuzz "$corpus" "${run[@]}" -max_len=400000 \
+  tests/fuzz/zm_project_file_fuzz corpus -max_total_time="${1:-600}" -timeout=20 -max_len=400000 \
   -dict=../tests/fuzz/project_file.dict -print_final_stats=1

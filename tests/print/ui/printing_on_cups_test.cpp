@@ -54,6 +54,7 @@ int Client(const QString& server, const char* program, const QStringList& args, 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CUPS_SERVER", server);
+    env.insert("LC_ALL", "C");  // its words are read
     p.setProcessEnvironment(env);
     p.setStandardInputFile(QProcess::nullDevice());
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -93,8 +94,10 @@ public:
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
         daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
         if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
+        // lpstat -r ends well whether the scheduler answers or not: its words tell.
         for (int tries = 0; tries < 50; ++tries) {
-            if (Client(Server(), "lpstat", {"-r"}) == 0) return true;
+            QString state;
+            if (Client(Server(), "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running")) return true;
             if (daemon_.state() == QProcess::NotRunning) break;
             QThread::msleep(200);
         }
