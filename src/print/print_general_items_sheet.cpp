@@ -1,5 +1,6 @@
 #include "print/print_general_items_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <iterator>
@@ -140,10 +141,14 @@ void HRule(Canvas& c, int y, int x1, int x2) { Line(c, {x1, y}, {x2, y}); }
 void VRule(Canvas& c, int x, int y1, int y2) { Line(c, {x, y1}, {x, y2}); }
 
 // A floor area at the left of column `col` followed by "m" and a small "2".
+// A value too wide for its place starts further left, so that a space
+// stays between it and "m".
 void SquareMetres(Canvas& c, const GeneralItemsLattice& g, int col, int row, const std::string& value) {
-    Text(c, g.X[col] - g.T(30), g.Y[row], value);
-    Text(c, g.X[col + 1], g.Y[row], "m");
-    SheetText(c, g.X[col + 1] + g.T(30), g.Y[row] - g.T(3), "2", 6, TextBack::Clear);
+    const int unitX = g.X[col + 1];
+    Text(c, std::min(g.X[col] - g.T(30), unitX - SheetTextWidth(c, value + " ", 10)), g.Y[row], value);
+    Text(c, unitX, g.Y[row], "m");
+    const int y = SuperscriptY(c, g.Y[row] - g.T(3), "2", 6, g.Y[row], "m", 10);
+    SheetText(c, unitX + g.T(30), y, "2", 6, TextBack::Clear);
 }
 
 // A block of candidate rows with their ticks: all texts first, then the rules.
@@ -156,7 +161,8 @@ void DrawTickBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p, co
         if (b.columnHeadings) {
             Text(c, X[18], Y[h], "現況");
             const int after = b.afterHeadingAt == AfterHeadingAt::Layout60 ? X[19] + g.T(60) : X[19] + 60;
-            Text(c, after, Y[h], "補強後");
+            // Never nearer to the rule in front of it than half a space.
+            Text(c, std::max(after, g.F() + SheetTextWidth(c, " ", 10) / 2), Y[h], "補強後");
         }
     }
     for (const TickItem& item : b.items) {

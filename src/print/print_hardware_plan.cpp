@@ -102,13 +102,16 @@ void DrawLegend(Canvas& c, const PlanPage& page) {
     Text(LX(1) + page.R(11.384L), LY(3) + page.R(11.384L), "PL", 7);
     Leader(3);
 
+    // The legend's lines share one size, at most 8 points, whose ink keeps
+    // clear of the next row (rows are rounded to a pixel either way).
+    const int size = FittedLineSize(c, LY(1) - LY(0) - 1, 8);
     const std::pair<int, const char*> notes[] = {
         {3, "柱を示す。"}, {4, "柱左上の文字はX方向"}, {5, "告示金物"}, {6, "柱右下の文字はY方向"}, {7, "告示金物"}};
-    for (const auto& [row, text] : notes) Text(LX(3), TextY(row), text, 8);
+    for (const auto& [row, text] : notes) Text(LX(3), TextY(row), text, size);
     for (const HardwareClassMark& m : kHardwareClassMarks) {
-        Text(LX(1) - page.R(11.384L), TextY(m.legendRow), m.legendCode, 8);
-        Text(LX(3), TextY(m.legendRow), m.legendText, 8);
-        Text(LX(3), TextY(m.legendRow + 1), m.legendSecondLine, 8);
+        Text(LX(1) - page.R(11.384L), TextY(m.legendRow), m.legendCode, size);
+        Text(LX(3), TextY(m.legendRow), m.legendText, size);
+        Text(LX(3), TextY(m.legendRow + 1), m.legendSecondLine, size);
         if (m.leader) Leader(m.legendRow);
     }
 }

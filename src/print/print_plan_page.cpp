@@ -48,11 +48,42 @@ int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, 
 
 int LineBelow(Canvas& c, int above, int below) {
     if (!qGuiApp) return 0;  // text is measured only where an application object exists
+    // The tallest glyphs a sheet prints: brackets, a bar and ideographs.
+    const char* const tallest = "(|)/評点保耐必";
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(above);
-    const int aboveBottom = c.TextInk(0, 0, "(|)").bottom();
+    const int aboveBottom = c.TextInk(0, 0, tallest).bottom();
     c.Font.SetSize(below);
-    return aboveBottom + 1 - c.TextInk(0, 0, "(|)").top();
+    return aboveBottom + 1 - c.TextInk(0, 0, tallest).top();
+}
+
+int FittedLineSize(Canvas& c, int pitch, int size) {
+    for (; size > 5; --size)
+        if (LineBelow(c, size, size) <= pitch) break;
+    return size;
+}
+
+int SheetTextWidth(Canvas& c, const std::string& text, int size) {
+    if (!qGuiApp) return 0;  // text is measured only where an application object exists
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(size);
+    return c.TextWidth(text);
+}
+
+int AfterLastText(Canvas& c, int x) {
+    if (!qGuiApp) return x;  // text is measured only where an application object exists
+    return std::max(x, c.PenPos().x() + c.TextWidth(" "));
+}
+
+int SuperscriptY(Canvas& c, int y, const std::string& text, int size, int baseY, const std::string& base,
+                 int baseSize) {
+    if (!qGuiApp) return y;  // text is measured only where an application object exists
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(baseSize);
+    const int baseTop = c.TextInk(0, baseY, base).top();
+    c.Font.SetSize(size);
+    const int bottom = c.TextInk(0, y, text).bottom();
+    return bottom < baseTop ? y : y - (bottom + 1 - baseTop);
 }
 
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back) {
@@ -92,9 +123,13 @@ void DrawPlanGrid(Canvas& c, const PlanPage& page, const PlanGridEnds& ends) {
 void DrawLegend(Canvas& c, const PlanPage& page, std::span<const LegendStep> steps, int textSize,
                 TextBack back) {
     const auto t = [&](int v) { return page.T(v); };
+    const LegendStep* previous = nullptr;
     for (const LegendStep& s : steps) {
+        const bool besidePrevious = previous && previous->op == LegendStep::Text && previous->y1 == s.y1;
+        previous = &s;
         if (s.op == LegendStep::Text) {
-            SheetText(c, t(s.x1), t(s.y1), s.text, textSize, back);
+            // A text right after another on its line keeps a space clear of it.
+            SheetText(c, besidePrevious ? AfterLastText(c, t(s.x1)) : t(s.x1), t(s.y1), s.text, textSize, back);
             continue;
         }
         SetPen(c, clBlack, s.penWidth);

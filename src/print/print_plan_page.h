@@ -55,8 +55,24 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
 // 5 points).
 int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, int size);
 // How far below a line of sheet text of the size `above` a line of the size
-// `below` starts so that no ink of the two meets (brackets reach furthest).
+// `below` starts so that no ink of the two meets (brackets and ideographs
+// reach furthest).
 int LineBelow(Canvas& c, int above, int below);
+// The largest size up to `size` points at which lines of sheet text `pitch`
+// pixels apart keep their ink apart (at least 5 points).
+int FittedLineSize(Canvas& c, int pitch, int size);
+// The width of the text in the sheet font at `size` points; 0 where text
+// cannot be measured.
+int SheetTextWidth(Canvas& c, const std::string& text, int size);
+// Where a text on the line of the text drawn last may start: a space of the
+// last text's font after its end, or x where that lies further right (x
+// itself where text cannot be measured).
+int AfterLastText(Canvas& c, int x);
+// The y of a superscript `text` of `size` meant at y, raised where needed
+// so that its ink stays above the ink of `base`, a text of `baseSize` at
+// baseY.
+int SuperscriptY(Canvas& c, int y, const std::string& text, int size, int baseY, const std::string& base,
+                 int baseSize);
 
 // The plan caption below the grid at (1686, 4110), size 9.
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);

@@ -138,7 +138,9 @@ const std::vector<TableStep>& Art88Layout() {
         G{&ScoreResults::PeriodRtGrid, 0, 3, 0, 1, {{}, 660, 320}, {{2220, 2280}}},
         frame(200, 2200, 2240, 2340),
         T{240, {2520, 0, -140}, "必要耐力"},
-        G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 0, 2, {{}, 240, 200}, {{}, 2520, 60}},
+        // The headings share a size that fits their columns; the values keep theirs.
+        G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 0, 0, {{}, 240, 200}, {{2520}}, 10, 0, 200},
+        G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 1, 2, {{}, 240, 200}, {{}, 2580, 60}},
         frame(200, 2500, 2240, 2700),
     };
     return steps;

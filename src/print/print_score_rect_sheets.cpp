@@ -2,6 +2,8 @@
 // floor-magnification sheet and the required-area sheet. Each draws its
 // rectangles on the module grid of the plan, with a legend, and lists the
 // storey's rows of its result table below, continued on a second page.
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -35,6 +37,36 @@ void GroundText(Canvas& c, int x, int y, const std::string& text, int size, cons
     else SetClearBrush(c);
     c.TextOut(x, y, text);
 }
+
+// The labels of one plan drawing. A label that would touch one drawn before
+// it (rectangles sharing a corner, equal distances at one height) moves down
+// until it stands clear, a space apart on its line as in the tables.
+class PlanLabels {
+public:
+    // The y at which the label, meant at (x, y), touches none drawn before;
+    // the label then counts as drawn there.
+    int Place(Canvas& c, int x, int y, const std::string& text, int size) {
+        if (!qGuiApp || text.empty()) return y;  // text is measured only where an application object exists
+        c.Font.Name = "MS Pゴシック";
+        c.Font.SetSize(size);
+        const QRect ink = c.TextInk(x, y, text);
+        const int halfSpace = c.TextWidth(" ") / 2;
+        QRect box = (ink | QRect(x, ink.top(), c.TextWidth(text), ink.height())).adjusted(-halfSpace, 0, halfSpace, 0);
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect& placed : placed_)
+                if (box.intersects(placed)) {
+                    box.moveTop(placed.bottom() + 1);
+                    moved = true;
+                }
+        }
+        placed_.push_back(box);
+        return y + box.top() - ink.top();
+    }
+
+private:
+    std::vector<QRect> placed_;
+};
 
 enum class LabelGround { White, None, Fill };
 
@@ -81,10 +113,16 @@ struct RectCorners {
 // ground the last label left stays for the sheet's later texts.
 template <typename Extra, typename After>
 Ground RectSheetPlan(Canvas& c, const PlanPage& pg, const Project& p, const RectSheetKind& kind, StoreyNo storey,
-                     const std::vector<LegendLine>& legend, Extra&& extra, After&& after) {
+                     const std::vector<LegendLine>& legend, PlanLabels& labels, Extra&& extra, After&& after) {
     DrawPlanGrid(c, pg, {2412, kind.tickEnd, 2457});
     GroundText(c, pg.R(kind.legendX), pg.R(kind.legendY), "凡例 - ", 9, {});
-    for (const LegendLine& line : legend) GroundText(c, pg.R(line.x), pg.R(line.y), line.text, 8, {});
+    // The lines beside the heading start a space after it, and those below
+    // them keep to their column.
+    int shift = 0;
+    for (const LegendLine& line : legend)
+        if (line.y == kind.legendY) shift = std::max(shift, AfterLastText(c, pg.R(line.x)) - pg.R(line.x));
+    for (const LegendLine& line : legend)
+        GroundText(c, pg.R(line.x) + (line.x > kind.legendX ? shift : 0), pg.R(line.y), line.text, 8, {});
     Ground ground;
     const QColor fill = kind.buttonFace ? RectSheetButtonFace() : clWhite;
     const RectList& rects = RectsOf(p, kind.layer, storey);
@@ -97,7 +135,9 @@ Ground RectSheetPlan(Canvas& c, const PlanPage& pg, const Project& p, const Rect
         c.Rectangle(k.X1, k.Y1, k.X2, k.Y2);
         extra(r, k);
         ground = kind.labelGround == LabelGround::None ? Ground{} : Ground{true, fill};
-        GroundText(c, k.X1 + pg.R(kind.labelDx), k.Y1 - pg.R(60), kind.label(r, storey, i), 8, ground);
+        const std::string label = kind.label(r, storey, i);
+        const int x = k.X1 + pg.R(kind.labelDx);
+        GroundText(c, x, labels.Place(c, x, k.Y1 - pg.R(60), label, 8), label, 8, ground);
         after(r, k, i);
     }
     return kind.labelGround == LabelGround::Fill ? ground : Ground{};
@@ -166,8 +206,9 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
     const int R = int(Trunc(s * ((maxX - 72) * 102.46L / 36 + 260)));
     const int T = int(Trunc(s * ((minY - 36) * 102.46L / 36 + 550)));
     const GravityRectTablesType& texts = p.Score.GravityRectTables[storey];
+    PlanLabels labels;
     RectSheetPlan(
-        c, pg, p, KindOf(RL_Gravity), storey, GravityLegend(storey),
+        c, pg, p, KindOf(RL_Gravity), storey, GravityLegend(storey), labels,
         [&](const RectRecord& r, const RectCorners& k) {
             if (r.kind != 7) return;
             Line(c, {k.X1 + 4, k.Y1 - 4}, {k.X2 - 4, k.Y2 + 4});
@@ -187,14 +228,18 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
                 Line(c, {L, yd}, {cx, yd});
                 Dot(c, pos, L, yd);
                 Dot(c, pos, cx, yd);
-                GroundText(c, (L + cx) / 2, int(Round(yd - 24 * s)), texts.GravityRectTextsX[i], 8, {true, clWhite});
+                const std::string& text = texts.GravityRectTextsX[i];
+                const int x = (L + cx) / 2;
+                GroundText(c, x, labels.Place(c, x, int(Round(yd - 24 * s)), text, 8), text, 8, {true, clWhite});
             }
             if (260 * s <= xd && xd <= 2166 * s && cy <= 4034 * s) {
                 distancePen();
                 Line(c, {xd, B}, {xd, cy});
                 Dot(c, pos, xd, B);
                 Dot(c, pos, xd, cy);
-                GroundText(c, int(Round(xd - 39 * s)), (B + cy) / 2, texts.GravityRectTextsY[i], 8, {true, clWhite});
+                const std::string& text = texts.GravityRectTextsY[i];
+                const int x = int(Round(xd - 39 * s));
+                GroundText(c, x, labels.Place(c, x, (B + cy) / 2, text, 8), text, 8, {true, clWhite});
             }
             SetClearBrush(c);
         });
@@ -290,9 +335,10 @@ void PrintRowSheet(PrintContext& context, const RowSheet& sheet, StoreyNo storey
     const PagePos& pos = pg.pos;
     const RectSheetKind& kind = KindOf(sheet.layer);
     const auto none = [](auto&&...) {};
+    PlanLabels labels;
     const Ground ground = RectSheetPlan(c, pg, p, kind, storey,
-                                        sheet.layer == RL_FloorSpec ? FloorMagLegend() : kRequiredAreaLegend, none,
-                                        none);
+                                        sheet.layer == RL_FloorSpec ? FloorMagLegend() : kRequiredAreaLegend, labels,
+                                        none, none);
     const TextGrid& grid = p.Score.*sheet.grid;
     const int pitch = storey == ST_2F ? sheet.pitch2F : sheet.pitch1F;
     const auto tableRow = [&](int row, int y) {

@@ -49,26 +49,42 @@ struct StepDrawer {
             Line(c, {pos.T(l[0]), pos.T(l[1])}, {pos.T(l[2]), pos.T(l[3])});
         }
     }
-    void operator()(const TableText& t) const {
-        SheetText(c, t.x.On(pos), t.y.On(pos), t.text, t.size, t.onWhite ? TextBack::White : TextBack::Clear);
+    void operator()(const TableText& t) {
+        int y = t.y.On(pos);
+        if (t.superscript && lastText) y = SuperscriptY(c, y, t.text, t.size, lastTextY, lastText->text, lastText->size);
+        SheetText(c, t.x.On(pos), y, t.text, t.size, t.onWhite ? TextBack::White : TextBack::Clear);
+        lastText = &t;
+        lastTextY = y;
     }
     void operator()(const TableCells& b) const {
         const TextGrid& grid = GridOf(results, b.grid);
         const int lastCol = b.lastCol < 0 ? grid.ColCount() - 1 : std::min(b.lastCol, grid.ColCount() - 1);
         const int lastRow = b.lastRow < 0 ? grid.RowCount() - 1 : std::min(b.lastRow, grid.RowCount() - 1);
+        int size = b.size;
+        if (b.room > 0) {
+            std::vector<std::string> texts;
+            for (int col = b.firstCol; col <= lastCol; ++col)
+                for (int row = b.firstRow; row <= lastRow; ++row) texts.push_back(grid.Cells(col, row));
+            size = FittedTextSize(c, texts, pos.T(b.room), size);
+        }
         for (int col = b.firstCol; col <= lastCol; ++col)
             for (int row = b.firstRow; row <= lastRow; ++row)
                 SheetText(c, pos.T(b.x.Of(col - b.firstCol)) + pos.T(b.xOffset), pos.T(b.y.Of(row - b.firstRow)),
-                          grid.Cells(col, row), b.size, TextBack::Clear);
+                          grid.Cells(col, row), size, TextBack::Clear);
     }
+
+    const TableText* lastText = nullptr;
+    int lastTextY = 0;
 };
 
 }  // namespace
 
 void DrawTableSteps(Canvas& c, const PagePos& pos, const ScoreResults& fes, std::span<const TableStep> steps) {
-    for (const TableStep& step : steps) std::visit(StepDrawer<ScoreResults>{c, pos, fes}, step);
+    StepDrawer<ScoreResults> drawer{c, pos, fes};
+    for (const TableStep& step : steps) std::visit(drawer, step);
 }
 
 void DrawTableSteps(Canvas& c, const PagePos& pos, const LimitResults& limit, std::span<const TableStep> steps) {
-    for (const TableStep& step : steps) std::visit(StepDrawer<LimitResults>{c, pos, limit}, step);
+    StepDrawer<LimitResults> drawer{c, pos, limit};
+    for (const TableStep& step : steps) std::visit(drawer, step);
 }

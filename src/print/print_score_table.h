@@ -32,6 +32,8 @@ struct TableText {
     std::string text;
     int size = 10;
     bool onWhite = false;  // else transparent
+    // Raised where needed to keep its ink above the text drawn before it.
+    bool superscript = false;
 };
 
 // The place of the k-th column or row of a block: a list, or base + pitch * k
@@ -65,6 +67,10 @@ struct TableCells {
     TableAxis x, y;
     int size = 10;
     int xOffset = 0;
+    // The layout width each cell has from its place to its column's rule:
+    // the block's cells share the largest size up to `size` at which every
+    // one and a space fit in it. 0: the size as it is.
+    int room = 0;
 };
 
 using TableStep = std::variant<TableRules, TableText, TableCells>;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPageLayout>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "../fake_print_server.h"
 
 TEST(CurrentPrinter, IsOneA4PrinterAt600Dpi) {
     QPrinter& printer = CurrentPrinter();
@@ -25,6 +28,32 @@ TEST(QtDialogs, CancelledPrinterSetupReportsFalse) {
             dialog->reject();
     });
     EXPECT_FALSE(QtDialogs().PrinterSetup());
+}
+
+// With the print server down the program prints to a PDF file: the set-up
+// opens on that printer, and cancelling it keeps the printer and its file.
+TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
+    FakePrintServer server;
+    server.answers = false;
+    SetUpCurrentPrinter();
+    QPrinter& printer = CurrentPrinter();
+    const QString file = printer.outputFileName();
+    ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    printer.setOutputFileName("/tmp/chosen-sheets.pdf");
+
+    QString shown = "(no dialog)";
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* printers = dialog->findChild<QComboBox*>("printers")) shown = printers->currentText();
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(QtDialogs().PrinterSetup());
+    EXPECT_EQ(shown, "PDF ファイルに出力");
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/chosen-sheets.pdf");
+    EXPECT_EQ(server.queries, 1);  // the program's start-up asked; the set-up did not
+    printer.setOutputFileName(file);
 }
 
 // A sheet text printed through the canvas lands in the PDF in the IPA face,

@@ -298,7 +298,11 @@ TEST(GeneralItemsSheet, ThreePagesOfEveryItem) {
     EXPECT_TRUE(Has(p1, "111.5", 1689, 1800));  // X[16] - 30, row 30
     EXPECT_TRUE(Has(p1, "125.5", 2012, 2040));  // X[19] - 30, row 34
     EXPECT_TRUE(Has(p1, "m", 2149, 2040));
-    EXPECT_TRUE(Has(p1, "2", 2179, 2037));
+    // The small "2" 30 right of "m", 3 above its row or higher, as far as
+    // the ink of "m" reaches up.
+    EXPECT_EQ(std::count_if(p1.begin(), p1.end(),
+                            [](const auto& t) { return t.text == "2" && t.x == 2179 && t.y <= 2037 && t.y > 2000; }),
+              1);
     EXPECT_TRUE(Has(p1, "12.00", 2012, 2220));
     EXPECT_TRUE(Has(p1, "3.50", 2012, 2280));
     EXPECT_TRUE(Has(p1, "候補16", 644, 3000));  // 2階柱頭柱脚, second row 50

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,15 +49,26 @@ struct StandInSheets {
 const std::string kJudgement = "補強判定・均し床荷重";
 const std::string kPlan = "1階柱・壁伏図";
 
+// A two-storey score run and its print menu, which prints through stand-in
+// sheets; the menu is not shown yet.
+class ResultsOfARun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(run.Run());
+        window = std::make_unique<PrintWindow>(*run.project, sheets.print, target);
+    }
+
+    ScopedRecordingMessages messages;
+    CalculationRun run{"score_two_storey.zm2"};
+    StandInSheets sheets;
+    ImageTarget target{20};
+    std::unique_ptr<PrintWindow> window;
+};
+
 }  // namespace
 
-TEST(PrintRunMessages, ResultsOlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
-    ScopedRecordingMessages messages;
-    CalculationRun run("score_two_storey.zm2");
-    ASSERT_TRUE(run.Run());
-    StandInSheets sheets;
-    ImageTarget target(20);
-    PrintWindow menu(*run.project, sheets.print, target);
+TEST_F(ResultsOfARun, OlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
+    PrintWindow& menu = *window;
     menu.show();
 
     // Just calculated: no word.
@@ -101,13 +113,8 @@ TEST(PrintRunMessages, ResultsOlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kJudgement});
 }
 
-TEST(PrintRunMessages, AChangedGeneralItemMakesTheResultsOld) {
-    ScopedRecordingMessages messages;
-    CalculationRun run("score_two_storey.zm2");
-    ASSERT_TRUE(run.Run());
-    StandInSheets sheets;
-    ImageTarget target(20);
-    PrintWindow menu(*run.project, sheets.print, target);
+TEST_F(ResultsOfARun, OldAfterAChangedGeneralItem) {
+    PrintWindow& menu = *window;
     // The plan name is a general item; the menu takes the items when it opens.
     run.project->ItemControls.Edit(2) += "改";
     menu.show();

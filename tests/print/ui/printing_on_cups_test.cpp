@@ -2,9 +2,9 @@
 // (its own configuration and spool in a temporary folder, on a loopback port):
 // jobs carry their sheet's name, one print command asks the server for its
 // printers once, a queue that rejects jobs gives a message, and cancelling the
-// printer set-up keeps the printer. The printing runs in a child process that
-// knows the server from its start, as a user's program knows CUPS; without
-// CUPS installed the test is skipped.
+// printer set-up keeps the printer, also once the server has stopped. The
+// printing runs in a child process that knows the server from its start, as a
+// user's program knows CUPS; without CUPS installed the test is skipped.
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <memory>
@@ -43,6 +44,7 @@ namespace {
 
 constexpr const char* kChildFlag = "ZM_CUPS_CHILD";
 constexpr const char* kSpoolVariable = "ZM_CUPS_SPOOL";
+constexpr const char* kDaemonVariable = "ZM_CUPS_DAEMON";  // the process id of the test's server
 
 QString Tool(const char* name) {
     return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
@@ -114,6 +116,7 @@ public:
     }
     QString Server() const { return QString("127.0.0.1:%1").arg(port_); }
     QString Spool() const { return root_.path() + "/spool"; }
+    qint64 ProcessId() const { return daemon_.processId(); }
 
 private:
     void Write(const char* name, const QString& text) {
@@ -155,6 +158,21 @@ int SpooledJobsNamed(const std::string& name) {
     return found;
 }
 
+// Opens the printer set-up and cancels it: the printer the dialog showed.
+QString PrinterShownInACancelledSetUp() {
+    QString shown;
+    QTimer::singleShot(500, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+                if (auto* printers = dialog->findChild<QComboBox*>("printers")) shown = printers->currentText();
+                dialog->reject();
+            }
+    });
+    QtDialogs dialogs;
+    EXPECT_FALSE(dialogs.PrinterSetup());
+    return shown;
+}
+
 void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
     for (int i = 0; i < list->count(); ++i) {
         const bool tick = std::find(texts.begin(), texts.end(), list->item(i)->text().toStdString()) != texts.end();
@@ -188,6 +206,7 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     env.insert("CUPS_SERVER", daemon.Server());
     env.insert(kChildFlag, "1");
     env.insert(kSpoolVariable, daemon.Spool());
+    env.insert(kDaemonVariable, QString::number(daemon.ProcessId()));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(env);
     child.setStandardInputFile(QProcess::nullDevice());
@@ -238,17 +257,20 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_EQ(server.names.size(), 1u);
 
     // The set-up opens on the printer printing uses; cancelling keeps it.
-    QString shown;
-    QTimer::singleShot(500, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
-                if (auto* printers = dialog->findChild<QComboBox*>("printers")) shown = printers->currentText();
-                dialog->reject();
-            }
-    });
-    QtDialogs dialogs;
-    EXPECT_FALSE(dialogs.PrinterSetup());
-    EXPECT_EQ(shown, "zm_rejecting");
+    EXPECT_EQ(PrinterShownInACancelledSetUp(), "zm_rejecting");
     EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     EXPECT_EQ(printer.printerName(), "zm_rejecting");
+
+    // The server stops: cancelling the set-up still keeps the queue, and
+    // printing says the printer is not ready.
+    ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
+    for (int tries = 0; tries < 50 && Client(qEnvironmentVariable("CUPS_SERVER"), "lpstat", {"-r"}) == 0; ++tries)
+        QThread::msleep(200);
+    PrinterShownInACancelledSetUp();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(printer.printerName(), "zm_rejecting");
+    messages.shown.clear();
+    menu.Button4->click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
 }

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,42 +139,6 @@ std::vector<Fault> LayoutFaults(const std::vector<RecordedPage>& pages, bool pla
     return faults;
 }
 
-// Faults still open, as "item: fault": texts placed where narrower fonts
-// would fit. A fault mended leaves the list; no other may appear.
-const std::set<std::string> kOpenFaults = {
-    R"x(1階ねじり剛性伏図: page 1: "LxY" overlaps "2")x",
-    R"x(1階ねじり剛性伏図: page 1: "LyX" overlaps "2")x",
-    R"x(1階告示金物伏図: page 1: "(ｽｸﾘｭｳ釘なし)" overlaps "羽子板ﾎﾞﾙﾄor短冊金物")x",
-    R"x(1階必要耐力面積シート: page 1: "凡例 - " overlaps "矩形内の数字は矩形")x",
-    R"x(1階柱・壁伏図: page 1: "共通：" overlaps "数値は劣化度を示す")x",
-    R"x(1階重心算定    シート: page 1: "5.92" overlaps "5.92")x",
-    R"x(1階重心算定    シート: page 1: "A1-1(1)" overlaps "A1-5(3)")x",
-    R"x(1階重心算定    シート: page 1: "A1-2(4)" overlaps "1.37")x",
-    R"x(2階ねじり剛性伏図: page 1: "LxY" overlaps "2")x",
-    R"x(2階ねじり剛性伏図: page 1: "LyX" overlaps "2")x",
-    R"x(2階告示金物伏図: page 1: "(ｽｸﾘｭｳ釘なし)" overlaps "羽子板ﾎﾞﾙﾄor短冊金物")x",
-    R"x(2階必要耐力面積シート: page 1: "凡例 - " overlaps "矩形内の数字は矩形")x",
-    R"x(2階柱・壁伏図: page 1: "共通：" overlaps "数値は劣化度を示す")x",
-    R"x(2階重心算定    シート: page 1: "2.28" overlaps "2.28")x",
-    R"x(一般事項・補強方針: page 1: "000.00" overlaps "m")x",
-    R"x(一般事項・補強方針: page 1: "001.00" overlaps "m")x",
-    R"x(一般事項・補強方針: page 1: "m" overlaps "2")x",
-    R"x(一般事項・補強方針: page 1: "補強後" crosses a rule)x",
-    R"x(一般事項・補強方針: page 3: "補強後" crosses a rule)x",
-    R"x(制震補強(平屋): page 1: "19.38" crosses a rule)x",
-    R"x(制震補強(平屋): page 1: "37.39" crosses a rule)x",
-    R"x(制震補強-2(X方向): page 1: "1階Q1_120" crosses a rule)x",
-    R"x(制震補強-2(X方向): page 1: "2階Q2_120" crosses a rule)x",
-    R"x(制震補強-4(Y方向): page 1: "1階Q1_120" crosses a rule)x",
-    R"x(制震補強-4(Y方向): page 1: "2階Q2_120" crosses a rule)x",
-    R"x(必要耐力・令88条法: page 1: "　Cg(地盤)" overlaps "　Qi (kN)")x",
-    R"x(必要耐力・令88条法: page 1: "　ΣWi (kN)" overlaps "　αi")x",
-    R"x(補強判定・令88条法: page 1: "(小数点3桁以下切捨て、" overlaps "小数点以下2桁表示)")x",
-    R"x(補強判定・令88条法: page 1: "評点(保耐/必耐)" overlaps "(小数点3桁以下切捨て、")x",
-    R"x(補強判定・均し床荷重: page 1: "(小数点3桁以下切捨て、" overlaps "小数点以下2桁表示)")x",
-    R"x(補強判定・均し床荷重: page 1: "評点(保耐/必耐)" overlaps "(小数点3桁以下切捨て、")x",
-};
-
 void CheckEverySheet(Project& p, const std::string& what) {
     PackProjectData_V18(p);
     QTemporaryDir dir;
@@ -190,8 +153,7 @@ void CheckEverySheet(Project& p, const std::string& what) {
             context.recording = &recording;
             PrintSheet(item.sheet, context, item.text);
             for (const Fault& fault : LayoutFaults(Pages(recording), IsPlanDrawing(item.sheet.kind)))
-                if (!kOpenFaults.contains(item.text + ": " + fault.what))
-                    ADD_FAILURE() << what << ", " << item.text << ": " << fault.what << " " << fault.where;
+                ADD_FAILURE() << what << ", " << item.text << ": " << fault.what << " " << fault.where;
         }
 }
 
