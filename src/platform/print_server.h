@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// What the user reads when the printer is not there to print on.
+inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
+
 class PrintServer {
 public:
     virtual ~PrintServer() = default;

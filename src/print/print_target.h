@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-class QPdfWriter;
+#include "platform/print_server.h"
 
-inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
+class QPdfWriter;
 
 // No printer to print on, or a job that cannot begin. The print run ends and
 // the user sees the message.

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/messages.h"
 #include "platform/print_server.h"
 
 namespace {
@@ -70,9 +71,24 @@ std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
                                                QString::fromStdString(filter)));
 }
 
+namespace {
+// Whether the set-up can show the current printer: PDF output, or a queue the
+// print server offers now.
+bool CurrentPrinterListed() {
+    const QPrinter& current = CurrentPrinter();
+    return current.outputFormat() == QPrinter::PdfFormat || InstalledPrinters().contains(current.printerName());
+}
+}  // namespace
+
 // The dialog works on a copy of the current printer: it opens on the printer
-// printing uses, and only OK changes that printer.
+// printing uses, and only OK changes that printer. It lists only the queues
+// the server offers now: while the chosen one is not among them it would show
+// a printer that printing does not use, so it says the printer is not ready.
 bool QtDialogs::PrinterSetup() {
+    if (!CurrentPrinterListed()) {
+        ShowMessage(kPrinterNotReady);
+        return false;
+    }
     QPrinter choice(QPrinter::HighResolution);
     TakeChoice(CurrentPrinter(), choice);
     QPrintDialog dialog(&choice, QApplication::activeWindow());

@@ -2,7 +2,8 @@
 // (its own configuration and spool in a temporary folder, on a loopback port):
 // jobs carry their sheet's name, one print command asks the server for its
 // printers once, a queue that rejects jobs gives a message, and cancelling the
-// printer set-up keeps the printer, also once the server has stopped. The
+// printer set-up keeps the printer; once the server has stopped the set-up says
+// the printer is not ready and keeps it. The
 // printing runs in a child process that knows the server from its start, as a
 // user's program knows CUPS; without CUPS installed the test is skipped.
 #include <QApplication>
@@ -70,6 +71,12 @@ int Client(const QString& server, const char* program, const QStringList& args, 
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// lpstat -r ends well whether the scheduler answers or not: its words tell.
+bool SchedulerRunning(const QString& server) {
+    QString state;
+    return Client(server, "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running");
+}
+
 // A CUPS daemon of the test's own, stopped when the object goes.
 class TestCupsDaemon {
 public:
@@ -96,10 +103,8 @@ public:
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
         daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
         if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
-        // lpstat -r ends well whether the scheduler answers or not: its words tell.
         for (int tries = 0; tries < 50; ++tries) {
-            QString state;
-            if (Client(Server(), "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running")) return true;
+            if (SchedulerRunning(Server())) return true;
             if (daemon_.state() == QProcess::NotRunning) break;
             QThread::msleep(200);
         }
@@ -261,12 +266,15 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     EXPECT_EQ(printer.printerName(), "zm_rejecting");
 
-    // The server stops: cancelling the set-up still keeps the queue, and
-    // printing says the printer is not ready.
+    // The server stops: the set-up, which could not show the queue, says the
+    // printer is not ready and keeps it; so does printing.
     ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
-    for (int tries = 0; tries < 50 && Client(qEnvironmentVariable("CUPS_SERVER"), "lpstat", {"-r"}) == 0; ++tries)
+    for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
         QThread::msleep(200);
-    PrinterShownInACancelledSetUp();
+    messages.shown.clear();
+    EXPECT_EQ(PrinterShownInACancelledSetUp(), "");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
     EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     EXPECT_EQ(printer.printerName(), "zm_rejecting");
     messages.shown.clear();
