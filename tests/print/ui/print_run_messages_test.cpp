@@ -60,8 +60,8 @@ TEST(PrintRunMessages, ResultsOlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     menu.show();
 
     // Just calculated: no word.
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kJudgement});
 
@@ -69,8 +69,8 @@ TEST(PrintRunMessages, ResultsOlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     RemoveAWall(*run.project);
     sheets.printed.clear();
     messages.answers = {mrCancel};
-    TickOnly(menu.CheckListBox1, {kPlan, kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kPlan, kJudgement});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kOutOfDateResults);
     EXPECT_TRUE(sheets.printed.empty());
@@ -78,15 +78,15 @@ TEST(PrintRunMessages, ResultsOlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     // Going on prints every ticked sheet.
     messages.shown.clear();
     messages.answers = {mrOk};
-    menu.Button4->click();
+    menu.diagnosisPrintButton->click();
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(sheets.printed, (std::vector<std::string>{kPlan, kJudgement}));
 
     // A plan sheet alone prints the plan as it is: no word.
     messages.shown.clear();
     sheets.printed.clear();
-    TickOnly(menu.CheckListBox1, {kPlan});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kPlan});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kPlan});
 
@@ -95,8 +95,8 @@ TEST(PrintRunMessages, ResultsOlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     ASSERT_TRUE(run.Run());
     menu.show();
     sheets.printed.clear();
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kJudgement});
 }
@@ -112,8 +112,8 @@ TEST(PrintRunMessages, AChangedGeneralItemMakesTheResultsOld) {
     run.project->ItemControls.Edit(2) += "改";
     menu.show();
     messages.answers = {mrCancel};
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kOutOfDateResults);
     EXPECT_TRUE(sheets.printed.empty());
@@ -134,8 +134,8 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     ASSERT_TRUE(run.Run());
     PrintWindow menu(*run.project);
     menu.show();
-    TickOnly(menu.CheckListBox1, {kPlan, "基礎伏図", kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kPlan, "基礎伏図", kJudgement});
+    menu.diagnosisPrintButton->click();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"plan-01.pdf", "plan-02.pdf", "plan-03.pdf"}));
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -145,8 +145,8 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
 
     // One file: its name.
     messages.shown.clear();
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "PDFファイルに印刷しました！\nフォルダ： " + folder + "\nファイル： plan.pdf");
 
