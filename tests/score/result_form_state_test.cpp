@@ -4,7 +4,7 @@
 
 namespace {
 
-using Pages = std::array<bool, 4>;  // TabSheet53..56
+using Pages = std::array<bool, 4>;  // the four response pages
 using D = DampingMode;
 using S = SnowCase;
 constexpr std::array<const char*, 4> kNoSnow = {"必要耐力・床均し荷重（雪なし）", "必要耐力・令88法（雪なし）",
@@ -65,7 +65,7 @@ TEST(ScoreWindowState, TwoStoreysKeepTheEnabledStateOfTheLastOneStoreyRun) {
     ApplyScoreWindowActivate(s, 1, D::Without, S::NoSnow);
     EXPECT_EQ(s.ButtonEnabled, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_TRUE(s.EditEnabled[3]);
-    EXPECT_TRUE(s.EditEnabled[4]);  // a run without devices leaves Edit5..8 as they were
+    EXPECT_TRUE(s.EditEnabled[4]);  // a run without devices leaves the damped score edits as they were
 }
 
 TEST(ScoreWindowState, WheelScrollsAQuarterOfTheDeltaTowardZero) {

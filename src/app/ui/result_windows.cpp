@@ -17,10 +17,10 @@ void ResultWindowsOnForms::SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, N
 
 void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
 
-void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->SnowLoadGrid->Refresh(); }
+void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->snowLoadGrid->Refresh(); }
 
 void ResultWindowsOnForms::SetNValueTabVisible(int tab, bool visible) {
-    nchi_->PageControl1->setTabVisible(tab, visible);
+    nchi_->pages->setTabVisible(tab, visible);
 }
 
 QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {

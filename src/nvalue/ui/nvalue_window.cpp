@@ -101,48 +101,50 @@ NValueWindow::NValueWindow(Project& project, const StepRunner& steps, QWidget* p
     : QWidget(parent), project_(project), steps_(steps) {
     SetUpDesignedWindow(this, "診断用N値", {299, 196, 1275, 683});
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(10, 10, 1256, 623);
-    PageControl1->setFont(DesignFont(15));
+    pages = new QTabWidget(this);
+    pages->setGeometry(10, 10, 1256, 623);
+    pages->setFont(DesignFont(15));
     // The pages keep the button face; the silver is the form's own.
-    SetBackground(PageControl1, clBtnFace);
-    TabSheet0 = new QWidget;
-    TabSheet1 = new QWidget;
-    TabSheet2 = new QWidget;
-    PageControl1->addTab(TabSheet0, " 診断用N値計算 ");
-    PageControl1->addTab(TabSheet1, " 金物伏図(1F) ");
-    PageControl1->addTab(TabSheet2, " 金物伏図(2F) ");
+    SetBackground(pages, clBtnFace);
+    resultTab = new QWidget;
+    hardwarePlan1FTab = new QWidget;
+    hardwarePlan2FTab = new QWidget;
+    pages->addTab(resultTab, " 診断用N値計算 ");
+    pages->addTab(hardwarePlan1FTab, " 金物伏図(1F) ");
+    pages->addTab(hardwarePlan2FTab, " 金物伏図(2F) ");
     BuildFirstPage(project);
-    ScrollBox1 = BuildPlanPage(TabSheet1, PaintBox1, {48, 68}, {521, 209}, &NValueWindow::PaintHardwarePlan1F);
-    ScrollBox2 = BuildPlanPage(TabSheet2, PaintBox2, {56, 124}, {489, 177}, &NValueWindow::PaintHardwarePlan2F);
+    hardwarePlan1FScroll = BuildPlanPage(hardwarePlan1FTab, hardwarePlan1FBox, {48, 68}, {521, 209},
+                                         &NValueWindow::PaintHardwarePlan1F);
+    hardwarePlan2FScroll = BuildPlanPage(hardwarePlan2FTab, hardwarePlan2FBox, {56, 124}, {489, 177},
+                                         &NValueWindow::PaintHardwarePlan2F);
 
-    PageControl1->setCurrentIndex(2);
+    pages->setCurrentIndex(HardwarePlan2FPage);
     ShowHardwarePlan2F();
-    connect(PageControl1, &QTabWidget::currentChanged, this, &NValueWindow::PageChanged);
+    connect(pages, &QTabWidget::currentChanged, this, &NValueWindow::PageChanged);
 }
 
 void NValueWindow::BuildFirstPage(Project& project) {
-    Label1 = MakeLabel("[X方向Ｙ通]", {16, 9}, 12, TabSheet0);
-    Label3 = MakeLabel("[Ｙ方向Ｘ通]", {120, 9}, 12, TabSheet0);
-    ListBox1 = MakeLineList({16, 29, 98, 244}, TabSheet0);
-    ListBox2 = MakeLineList({119, 29, 98, 244}, TabSheet0);
+    xLinesCaption = MakeLabel("[X方向Ｙ通]", {16, 9}, 12, resultTab);
+    yLinesCaption = MakeLabel("[Ｙ方向Ｘ通]", {120, 9}, 12, resultTab);
+    xLineList = MakeLineList({16, 29, 98, 244}, resultTab);
+    yLineList = MakeLineList({119, 29, 98, 244}, resultTab);
     // A click clears the other list's selection (which reports row -1).
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(xLineList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) XFrameLineChosen();
     });
-    connect(ListBox2, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(yLineList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) YFrameLineChosen();
     });
 
-    PaintBox0 = new PaintBox([this](Canvas& c) { PaintElevation(c); }, TabSheet0);
-    PaintBox0->setGeometry(235, 2, 998, 273);
-    Label2 = MakeLabel("軸組表示 (斜め線は方向調査済片筋カイを示す）", {536, 248}, 13, TabSheet0);
+    elevationBox = new PaintBox([this](Canvas& c) { PaintElevation(c); }, resultTab);
+    elevationBox->setGeometry(235, 2, 998, 273);
+    elevationCaption = MakeLabel("軸組表示 (斜め線は方向調査済片筋カイを示す）", {536, 248}, 13, resultTab);
 
-    StringGrid1 = new TextGridView(project.NValue.ResultGrid, TabSheet0);
-    StringGrid1->setGeometry(16, 298, 1217, 287);
-    StringGrid1->setFont(DesignFont(13));
-    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid1->setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text
+    resultGrid = new TextGridView(project.NValue.ResultGrid, resultTab);
+    resultGrid->setGeometry(16, 298, 1217, 287);
+    resultGrid->setFont(DesignFont(13));
+    resultGrid->verticalHeader()->setDefaultSectionSize(18);
+    resultGrid->setTextElideMode(Qt::ElideNone);  // a narrow cell clips its text
     ShowResults();
 }
 
@@ -200,17 +202,17 @@ void NValueWindow::Activated() {
     ShowResults();
     WarnPullOutOver30kN(project_.NValue, project_.StoreyCount);
     switch (project_.Snow) {
-        case SnowCase::NoSnow: PageControl1->setTabText(0, "診断用Ｎ値計算（雪なし）"); break;
-        case SnowCase::Snow: PageControl1->setTabText(0, "診断用Ｎ値計算（積雪時）"); break;
+        case SnowCase::NoSnow: pages->setTabText(ResultPage, "診断用Ｎ値計算（雪なし）"); break;
+        case SnowCase::Snow: pages->setTabText(ResultPage, "診断用Ｎ値計算（積雪時）"); break;
     }
 }
 
 void NValueWindow::WheelTurned(int wheelDelta) {
     QScrollArea* box = nullptr;
     QWidget* paintBox = nullptr;
-    switch (PageControl1->currentIndex()) {
-        case 1: box = ScrollBox1, paintBox = PaintBox1; break;
-        case 2: box = ScrollBox2, paintBox = PaintBox2; break;
+    switch (pages->currentIndex()) {
+        case HardwarePlan1FPage: box = hardwarePlan1FScroll, paintBox = hardwarePlan1FBox; break;
+        case HardwarePlan2FPage: box = hardwarePlan2FScroll, paintBox = hardwarePlan2FBox; break;
         default: return;
     }
     QScrollBar* bar = box->verticalScrollBar();
@@ -219,20 +221,20 @@ void NValueWindow::WheelTurned(int wheelDelta) {
 }
 
 void NValueWindow::XFrameLineChosen() {
-    ClearSelection(ListBox2);
-    PaintBox0->update();
+    ClearSelection(yLineList);
+    elevationBox->update();
 }
 
 void NValueWindow::YFrameLineChosen() {
-    ClearSelection(ListBox1);
-    PaintBox0->update();
+    ClearSelection(xLineList);
+    elevationBox->update();
 }
 
 void NValueWindow::PageChanged(int index) {
     switch (index) {
-        case 0: ShowResultPage(); break;
-        case 1: ShowHardwarePlan1F(); break;
-        case 2: ShowHardwarePlan2F(); break;
+        case ResultPage: ShowResultPage(); break;
+        case HardwarePlan1FPage: ShowHardwarePlan1F(); break;
+        case HardwarePlan2FPage: ShowHardwarePlan2F(); break;
         default: break;
     }
 }
@@ -250,23 +252,23 @@ void NValueWindow::ShowPlanPage(QScrollArea* box, QWidget* paintBox) {
     paintBox->move(paintBox->x(), box->verticalScrollBar()->value() + kPlanTopAtStart);
 }
 
-void NValueWindow::ShowHardwarePlan1F() { ShowPlanPage(ScrollBox1, PaintBox1); }
-void NValueWindow::ShowHardwarePlan2F() { ShowPlanPage(ScrollBox2, PaintBox2); }
+void NValueWindow::ShowHardwarePlan1F() { ShowPlanPage(hardwarePlan1FScroll, hardwarePlan1FBox); }
+void NValueWindow::ShowHardwarePlan2F() { ShowPlanPage(hardwarePlan2FScroll, hardwarePlan2FBox); }
 
 void NValueWindow::PaintElevation(Canvas& c) {
-    const std::pair<QListWidget*, Direction> lists[] = {{ListBox1, DIR_X}, {ListBox2, DIR_Y}};
+    const std::pair<QListWidget*, Direction> lists[] = {{xLineList, DIR_X}, {yLineList, DIR_Y}};
     for (const auto& [list, dir] : lists)
         if (const int index = SelectedIndex(list); index >= 0)
             DrawFramingElevation(c, project_.NValue, dir, list->item(index)->text().toStdString());
 }
 
 void NValueWindow::PaintHardwarePlan1F(Canvas& c) {
-    DrawHardwarePlanFrame(c, ST_1F, ScrollBox1->verticalScrollBar()->value());
+    DrawHardwarePlanFrame(c, ST_1F, hardwarePlan1FScroll->verticalScrollBar()->value());
     DrawHardwarePlan(c, project_, ST_1F);
 }
 
 void NValueWindow::PaintHardwarePlan2F(Canvas& c) {
-    DrawHardwarePlanFrame(c, ST_2F, ScrollBox2->verticalScrollBar()->value());
+    DrawHardwarePlanFrame(c, ST_2F, hardwarePlan2FScroll->verticalScrollBar()->value());
     DrawHardwarePlan(c, project_, ST_2F);
 }
 
@@ -275,11 +277,11 @@ void NValueWindow::ShowResults() {
     shownGrid_ = n.ResultGrid;
     shownLines_[0] = n.XFrameLineNames;
     shownLines_[1] = n.YFrameLineNames;
-    StringGrid1->Refresh();
+    resultGrid->Refresh();
     for (int col = 0; col < int(kGridColumnWidths.size()); ++col)
-        StringGrid1->setColumnWidth(col, kGridColumnWidths[std::size_t(col)]);
-    FillList(ListBox1, n.XFrameLineNames);
-    FillList(ListBox2, n.YFrameLineNames);
+        resultGrid->setColumnWidth(col, kGridColumnWidths[std::size_t(col)]);
+    FillList(xLineList, n.XFrameLineNames);
+    FillList(yLineList, n.YFrameLineNames);
 }
 
 bool NValueWindow::ResultsChanged() const {

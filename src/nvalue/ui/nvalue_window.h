@@ -30,17 +30,19 @@ class NValueWindow : public QWidget {
 public:
     NValueWindow(Project& project, const StepRunner& steps, QWidget* parent = nullptr);
 
-    QTabWidget* PageControl1;
-    QWidget *TabSheet0, *TabSheet1, *TabSheet2;
-    QWidget* PaintBox0;
-    QLabel* Label2;
-    TextGridView* StringGrid1;
-    QLabel *Label1, *Label3;
-    QListWidget *ListBox1, *ListBox2;
-    QScrollArea* ScrollBox1;
-    QWidget* PaintBox1;
-    QScrollArea* ScrollBox2;
-    QWidget* PaintBox2;
+    // The result page and the hardware plans of each storey, by index.
+    enum Page { ResultPage, HardwarePlan1FPage, HardwarePlan2FPage };
+    QTabWidget* pages;
+    QWidget *resultTab, *hardwarePlan1FTab, *hardwarePlan2FTab;
+    QWidget* elevationBox;
+    QLabel* elevationCaption;
+    TextGridView* resultGrid;
+    QLabel *xLinesCaption, *yLinesCaption;
+    QListWidget *xLineList, *yLineList;
+    QScrollArea* hardwarePlan1FScroll;
+    QWidget* hardwarePlan1FBox;
+    QScrollArea* hardwarePlan2FScroll;
+    QWidget* hardwarePlan2FBox;
 
     // Becoming the active child window: the results of the current plan
     // (computed again where they are out of date) shown anew, the pull-out

@@ -84,45 +84,46 @@ void PrintWindow::Build() {
     SetUpDesignedWindow(this, "   印  刷", {0, 0, 520, 430});
     setFixedSize(520, 430);
 
-    Label1 = NewLabel(this, " 印刷するシートを選んで下さい！", 48, 32);
-    Label1->setFont(DesignFont(16));
-    Label1->adjustSize();
-    Shape1 = new QWidget(this);
-    Shape1->setGeometry(48, 54, 217, 2);
-    SetBackground(Shape1, Qt::black);
-    Label4 = NewLabel(this, "(該当項目にレ点記入)", 272, 34);
+    promptLabel = NewLabel(this, " 印刷するシートを選んで下さい！", 48, 32);
+    promptLabel->setFont(DesignFont(16));
+    promptLabel->adjustSize();
+    promptUnderline = new QWidget(this);
+    promptUnderline->setGeometry(48, 54, 217, 2);
+    SetBackground(promptUnderline, Qt::black);
+    tickHintLabel = NewLabel(this, "(該当項目にレ点記入)", 272, 34);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(40, 72, 449, 337);
-    TabSheet1 = new QWidget;
-    TabSheet2 = new QWidget;
-    PageControl1->addTab(TabSheet1, "診断・補強");
-    PageControl1->addTab(TabSheet2, "診断用Ｎ値");
+    sheetTabs = new QTabWidget(this);
+    sheetTabs->setGeometry(40, 72, 449, 337);
+    diagnosisTab = new QWidget;
+    nvalueTab = new QWidget;
+    sheetTabs->addTab(diagnosisTab, "診断・補強");
+    sheetTabs->addTab(nvalueTab, "診断用Ｎ値");
 
-    TabWidgets first = BuildTab(TabSheet1, "入力チェックすれば耐力・評点等を印刷できます", 263, 283);
-    CheckListBox1 = first.list;
-    std::tie(Button1, Button2, Button3, Button4, Button5) =
+    TabWidgets first = BuildTab(diagnosisTab, "入力チェックすれば耐力・評点等を印刷できます", 263, 283);
+    diagnosisSheets = first.list;
+    std::tie(diagnosisCheckAllButton, diagnosisUncheckAllButton, diagnosisInvertButton, diagnosisPrintButton,
+             diagnosisCloseButton) =
         std::tie(first.buttons[0], first.buttons[1], first.buttons[2], first.buttons[3], first.buttons[4]);
-    Label3 = first.note;
-    Label2 = first.text;
-    TabWidgets second = BuildTab(TabSheet2, "入力チェックすれば診断用Ｎ値を印刷できます", 264, 285);
-    CheckListBox2 = second.list;
-    std::tie(Button6, Button7, Button8, Button9, Button10) = std::tie(
-        second.buttons[0], second.buttons[1], second.buttons[2], second.buttons[3], second.buttons[4]);
-    Label6 = second.note;
-    Label5 = second.text;
+    diagnosisNoteMark = first.note;
+    diagnosisNote = first.text;
+    TabWidgets second = BuildTab(nvalueTab, "入力チェックすれば診断用Ｎ値を印刷できます", 264, 285);
+    nvalueSheets = second.list;
+    std::tie(nvalueCheckAllButton, nvalueUncheckAllButton, nvalueInvertButton, nvaluePrintButton, nvalueCloseButton) =
+        std::tie(second.buttons[0], second.buttons[1], second.buttons[2], second.buttons[3], second.buttons[4]);
+    nvalueNoteMark = second.note;
+    nvalueNote = second.text;
 
     const std::pair<QPushButton*, std::function<void()>> handlers[] = {
-        {Button1, [this] { CheckAll(CheckListBox1); }},
-        {Button2, [this] { UncheckAll(CheckListBox1); }},
-        {Button3, [this] { InvertChecks(CheckListBox1); }},
-        {Button4, [this] { PrintFirstTab(); }},
-        {Button5, [this] { CloseFirstTab(); }},
-        {Button6, [this] { CheckAll(CheckListBox2); }},
-        {Button7, [this] { UncheckAll(CheckListBox2); }},
-        {Button8, [this] { InvertChecks(CheckListBox2); }},
-        {Button9, [this] { PrintSecondTab(); }},
-        {Button10, [this] { CloseSecondTab(); }},
+        {diagnosisCheckAllButton, [this] { CheckAll(diagnosisSheets); }},
+        {diagnosisUncheckAllButton, [this] { UncheckAll(diagnosisSheets); }},
+        {diagnosisInvertButton, [this] { InvertChecks(diagnosisSheets); }},
+        {diagnosisPrintButton, [this] { PrintFirstTab(); }},
+        {diagnosisCloseButton, [this] { CloseFirstTab(); }},
+        {nvalueCheckAllButton, [this] { CheckAll(nvalueSheets); }},
+        {nvalueUncheckAllButton, [this] { UncheckAll(nvalueSheets); }},
+        {nvalueInvertButton, [this] { InvertChecks(nvalueSheets); }},
+        {nvaluePrintButton, [this] { PrintSecondTab(); }},
+        {nvalueCloseButton, [this] { CloseSecondTab(); }},
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, [handler = handler] { GuardCommand(handler); });
@@ -130,8 +131,8 @@ void PrintWindow::Build() {
 }
 
 void PrintWindow::Created() {
-    Button1->setEnabled(false);
-    Button3->setEnabled(false);
+    diagnosisCheckAllButton->setEnabled(false);
+    diagnosisInvertButton->setEnabled(false);
 }
 
 void PrintWindow::setVisible(bool visible) {
@@ -149,10 +150,10 @@ void PrintWindow::showEvent(QShowEvent* event) {
 }
 
 void PrintWindow::ResetPrintMenu() {
-    CheckListBox1->clear();
-    items1_.clear();
-    Button1->setEnabled(false);
-    Button3->setEnabled(false);
+    diagnosisSheets->clear();
+    diagnosisItems_.clear();
+    diagnosisCheckAllButton->setEnabled(false);
+    diagnosisInvertButton->setEnabled(false);
 }
 
 void PrintWindow::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
@@ -171,17 +172,17 @@ void PrintWindow::Fill(QListWidget* list, std::vector<PrintMenuItem>& items,
 // current: the print command takes them before it shows the menu.
 void PrintWindow::Opened() {
     ResetPrintMenu();
-    CheckListBox2->clear();
-    items2_.clear();
+    nvalueSheets->clear();
+    nvalueItems_.clear();
     PackProjectData_V18(project_);
     const auto captions = PrintMenuTabCaptions(project_.Snow);
-    PageControl1->setTabText(0, QString::fromStdString(captions.first));
-    PageControl1->setTabText(1, QString::fromStdString(captions.second));
+    sheetTabs->setTabText(DiagnosisSheetsTab, QString::fromStdString(captions.first));
+    sheetTabs->setTabText(NValueSheetsTab, QString::fromStdString(captions.second));
     const PrintMenuLists lists = PrintMenuListsOf(project_);
-    Button1->setEnabled(lists.checkButtonsEnabled);
-    Button3->setEnabled(lists.checkButtonsEnabled);
-    Fill(CheckListBox1, items1_, lists.tab1);
-    Fill(CheckListBox2, items2_, lists.tab2);
+    diagnosisCheckAllButton->setEnabled(lists.checkButtonsEnabled);
+    diagnosisInvertButton->setEnabled(lists.checkButtonsEnabled);
+    Fill(diagnosisSheets, diagnosisItems_, lists.tab1);
+    Fill(nvalueSheets, nvalueItems_, lists.tab2);
 }
 
 void PrintWindow::CheckAll(QListWidget* list) {
@@ -209,17 +210,17 @@ void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem
     if (!files.empty()) ShowMessage(PrintedFilesMessage(files));
 }
 
-void PrintWindow::PrintFirstTab() { PrintTicked(CheckListBox1, items1_); }
-void PrintWindow::PrintSecondTab() { PrintTicked(CheckListBox2, items2_); }
+void PrintWindow::PrintFirstTab() { PrintTicked(diagnosisSheets, diagnosisItems_); }
+void PrintWindow::PrintSecondTab() { PrintTicked(nvalueSheets, nvalueItems_); }
 
 void PrintWindow::CloseFirstTab() {
-    CheckListBox1->clear();
-    items1_.clear();
+    diagnosisSheets->clear();
+    diagnosisItems_.clear();
     close();
 }
 
 void PrintWindow::CloseSecondTab() {
-    CheckListBox2->clear();
-    items2_.clear();
+    nvalueSheets->clear();
+    nvalueItems_.clear();
     close();
 }

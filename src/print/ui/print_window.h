@@ -28,13 +28,20 @@ public:
     PrintWindow(Project& project, SheetPrinter print, PrintTarget& target, QWidget* parent = nullptr);
     ~PrintWindow() override;
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-    QWidget* Shape1;
-    QTabWidget* PageControl1;
-    QWidget *TabSheet1, *TabSheet2;
-    QListWidget *CheckListBox1, *CheckListBox2;
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
-    QPushButton *Button6, *Button7, *Button8, *Button9, *Button10;
+    // The prompt above the tabs, its underline and the hint beside it.
+    QLabel *promptLabel, *tickHintLabel;
+    QWidget* promptUnderline;
+    // The tab of the diagnosis and reinforcement sheets and the tab of the
+    // N-value sheets, each with its check list, its five buttons and its note.
+    enum SheetTab { DiagnosisSheetsTab, NValueSheetsTab };
+    QTabWidget* sheetTabs;
+    QWidget *diagnosisTab, *nvalueTab;
+    QListWidget *diagnosisSheets, *nvalueSheets;
+    QPushButton *diagnosisCheckAllButton, *diagnosisUncheckAllButton, *diagnosisInvertButton, *diagnosisPrintButton,
+        *diagnosisCloseButton;
+    QPushButton *nvalueCheckAllButton, *nvalueUncheckAllButton, *nvalueInvertButton, *nvaluePrintButton,
+        *nvalueCloseButton;
+    QLabel *diagnosisNoteMark, *diagnosisNote, *nvalueNoteMark, *nvalueNote;
 
     void Created();
     void Opened();
@@ -64,5 +71,5 @@ private:
     SheetPrinter print_;
     std::unique_ptr<PrintTarget> ownTarget_;
     PrintTarget* target_;
-    std::vector<PrintMenuItem> items1_, items2_;
+    std::vector<PrintMenuItem> diagnosisItems_, nvalueItems_;
 };

@@ -106,10 +106,10 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
     auto* box = new PaintBox([this, st, plan](Canvas& c) { DrawEccPlan(c, project_, st, plan); }, scroll);
     scroll->setWidget(box);
     scroll->viewport()->installEventFilter(this);
-    ScrollBox[s][index] = scroll;
-    PaintBoxes[s][index] = box;
+    planScrolls[s][index] = scroll;
+    planBoxes[s][index] = box;
     if (plan == EccPlan::Gravity) {
-        GravityCentreGrids[st] = Grid(project_.Score.GravityCentreGrids[st], page, {1014, 3, 217, 552}, {}, 130, 20);
+        gravityCentreGrids[st] = Grid(project_.Score.GravityCentreGrids[st], page, {1014, 3, 217, 552}, {}, 130, 20);
     }
     return page;
 }
@@ -117,71 +117,71 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
 ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     SetUpDesignedWindow(this, "保有評点", {286, 129, 1604, 821});
     ScoreResults& f = project.Score;
-    PageControl10 = Pages(this, {9, 8, 1587, 809});
-    PageControl10->setFont(DesignFont(15));
-    QWidget* tab20 = AddPage(PageControl10, " ２階偏心率");
-    QWidget* tab10 = AddPage(PageControl10, " １階偏心率 ");
-    QWidget* tab30 = AddPage(PageControl10, "必要耐力");
-    QWidget* tab40 = AddPage(PageControl10, "保有耐力評点");
-    QWidget* tab50 = AddPage(PageControl10, "安全限界評点");
+    topPages = Pages(this, {9, 8, 1587, 809});
+    topPages->setFont(DesignFont(15));
+    QWidget* eccentricity2F = AddPage(topPages, " ２階偏心率");
+    QWidget* eccentricity1F = AddPage(topPages, " １階偏心率 ");
+    QWidget* requiredStrength = AddPage(topPages, "必要耐力");
+    QWidget* scores = AddPage(topPages, "保有耐力評点");
+    QWidget* limitScores = AddPage(topPages, "安全限界評点");
 
     // Eccentricity plans of each storey.
-    PageControl12 = Pages(tab20, {0, 8, 1252, 582});
-    PageControl11 = Pages(tab10, {0, 8, 1252, 582});
+    eccentricityPages2F = Pages(eccentricity2F, {0, 8, 1252, 582});
+    eccentricityPages1F = Pages(eccentricity1F, {0, 8, 1252, 582});
     const std::array<std::array<const char*, 3>, 2> planCaptions = {
         {{"剛心算出 （１Ｆ）", "ねじり剛性（１F)", " 重心・偏心率(１Ｆ) "},
          {"剛心（２Ｆ） ", "ねじり剛性（２F)", " 重心・偏心率(２Ｆ) "}}};
     for (StoreyNo st : {ST_1F, ST_2F}) {
-        QTabWidget* pages = st == ST_1F ? PageControl11 : PageControl12;
+        QTabWidget* pages = st == ST_1F ? eccentricityPages1F : eccentricityPages2F;
         for (EccPlan plan : kPlans)
             pages->addTab(EccentricityPage(st, plan), QString::fromUtf8(planCaptions[st == ST_1F ? 0 : 1][int(plan)]));
         connect(pages, &QTabWidget::currentChanged, this, [this, st] { SizePaintBoxes(st == ST_1F ? 0 : 1); });
     }
-    PageControl11->setCurrentIndex(2);
-    PageControl12->setCurrentIndex(0);
+    eccentricityPages1F->setCurrentIndex(int(EccPlan::Gravity));
+    eccentricityPages2F->setCurrentIndex(int(EccPlan::Rigidity));
 
     // Required strength.
-    PageControl13 = Pages(tab30, {3, 12, 1238, 577});
-    QWidget* tab31 = AddPage(PageControl13, "床均し荷重法");
-    QWidget* tab32 = AddPage(PageControl13, "令８８条法");
-    Label(tab31, "算定用面積", 33, 12);
-    RequiredAreaRectGrid = Grid(f.RequiredAreaRectGrid, tab31, {33, 28, 920, 88}, {124, 138, 137, 129, 119, 118, 119});
-    Label(tab31, "形状係数用短辺", 37, 147);
-    ShapeFactorSideGrid = Grid(f.ShapeFactorSideGrid, tab31, {34, 163, 919, 68}, {145, 186, 212});
-    Label(tab31, "Rfl,QKfl1,QKfl2", 34, 259);
-    FloorLoadFactorGrid = Grid(f.FloorLoadFactorGrid, tab31, {33, 274, 481, 50}, {169, 147, 153});
-    Label(tab31, "形状割増(Cd)", 519, 258);
-    ShapeFactorGrid = Grid(f.ShapeFactorGrid, tab31, {520, 274, 433, 49}, {139, 76, 118, 91});
-    Label(tab31, "積雪荷重(Ws)--積雪なしの時は表示されません", 34, 353);
-    SnowLoadGrid = Grid(f.SnowLoadGrid, tab31, {34, 368, 919, 50}, {52, 58, 60, 61, 60, 60, 61, 62, 58, 58, 62, 59});
-    Label(tab31, "必要耐力", 37, 450);
-    RequiredStrengthByFloorLoadGrid = Grid(f.RequiredStrengthByFloorLoadGrid, tab31, {34, 448, 919, 86}, {147, 268, 276, 216});
+    requiredStrengthPages = Pages(requiredStrength, {3, 12, 1238, 577});
+    QWidget* floorLoadMethod = AddPage(requiredStrengthPages, "床均し荷重法");
+    QWidget* art88Method = AddPage(requiredStrengthPages, "令８８条法");
+    Label(floorLoadMethod, "算定用面積", 33, 12);
+    requiredAreaRectGrid = Grid(f.RequiredAreaRectGrid, floorLoadMethod, {33, 28, 920, 88}, {124, 138, 137, 129, 119, 118, 119});
+    Label(floorLoadMethod, "形状係数用短辺", 37, 147);
+    shapeFactorSideGrid = Grid(f.ShapeFactorSideGrid, floorLoadMethod, {34, 163, 919, 68}, {145, 186, 212});
+    Label(floorLoadMethod, "Rfl,QKfl1,QKfl2", 34, 259);
+    floorLoadFactorGrid = Grid(f.FloorLoadFactorGrid, floorLoadMethod, {33, 274, 481, 50}, {169, 147, 153});
+    Label(floorLoadMethod, "形状割増(Cd)", 519, 258);
+    shapeFactorGrid = Grid(f.ShapeFactorGrid, floorLoadMethod, {520, 274, 433, 49}, {139, 76, 118, 91});
+    Label(floorLoadMethod, "積雪荷重(Ws)--積雪なしの時は表示されません", 34, 353);
+    snowLoadGrid = Grid(f.SnowLoadGrid, floorLoadMethod, {34, 368, 919, 50}, {52, 58, 60, 61, 60, 60, 61, 62, 58, 58, 62, 59});
+    Label(floorLoadMethod, "必要耐力", 37, 450);
+    requiredStrengthByFloorLoadGrid = Grid(f.RequiredStrengthByFloorLoadGrid, floorLoadMethod, {34, 448, 919, 86}, {147, 268, 276, 216});
     // Grids of result rows grow down to the next control, or the page's end,
     // until every row shows.
-    RequiredAreaRectGrid->GrowToRows(146);
-    ShapeFactorSideGrid->GrowToRows(257);
-    ShapeFactorGrid->GrowToRows(351);
-    RequiredStrengthByFloorLoadGrid->GrowToRows(kRequiredStrengthPageBottom);
-    Label(tab32, "自重", 45, 21);
-    Label(tab32, "(屋根の単位自重は水平投影換算)", 599, 44);
-    Label(tab32, "Rt(振動特性係数)", 625, 362);
-    Wrapped(Label(tab32, "必要耐力", 45, 470), 34);
-    SelfWeightGrid = Grid(f.SelfWeightGrid, tab32, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
-    PeriodRtGrid = Grid(f.PeriodRtGrid, tab32, {625, 380, 375, 66}, {81, 87, 86, 79});
-    RequiredStrengthByArt88Grid = Grid(f.RequiredStrengthByArt88Grid, tab32, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
-    RequiredStrengthByArt88Grid->GrowToRows(kRequiredStrengthPageBottom);
+    requiredAreaRectGrid->GrowToRows(146);
+    shapeFactorSideGrid->GrowToRows(257);
+    shapeFactorGrid->GrowToRows(351);
+    requiredStrengthByFloorLoadGrid->GrowToRows(kRequiredStrengthPageBottom);
+    Label(art88Method, "自重", 45, 21);
+    Label(art88Method, "(屋根の単位自重は水平投影換算)", 599, 44);
+    Label(art88Method, "Rt(振動特性係数)", 625, 362);
+    Wrapped(Label(art88Method, "必要耐力", 45, 470), 34);
+    selfWeightGrid = Grid(f.SelfWeightGrid, art88Method, {81, 20, 512, 425}, {135, 86, 85, 84, 79}, 64, 18, 13);
+    periodRtGrid = Grid(f.PeriodRtGrid, art88Method, {625, 380, 375, 66}, {81, 87, 86, 79});
+    requiredStrengthByArt88Grid = Grid(f.RequiredStrengthByArt88Grid, art88Method, {81, 461, 919, 66}, {90, 88, 88, 87, 88, 90, 85, 81, 89, 83});
+    requiredStrengthByArt88Grid->GrowToRows(kRequiredStrengthPageBottom);
 
     // Stiffness ratio, floor magnification, Fe and the scores.
-    PageControl14 = Pages(tab40, {10, 16, 1237, 567});
-    QWidget* tab41 = AddPage(PageControl14, "剛性率・床倍率");
-    QWidget* tab42 = AddPage(PageControl14, "保有評点");
-    Label(tab41, "剛性率", 77, 17);
-    StringGrid2 = Grid(f.StiffnessRatioGrid, tab41, {128, 20, 833, 133}, {202, 150, 155, 147, 139}, 64, 18, 13);
-    Label(tab41, "平均床倍率", 47, 169);
-    AverageFloorMagnificationGrid = Grid(f.AverageFloorMagnificationGrid, tab41, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
-    StringGrid2->GrowToRows(168);
-    AverageFloorMagnificationGrid->GrowToRows(275);
-    Wrapped(Label(tab41, "偏心率・床仕様低減", 54, 277), 70);
+    scorePages = Pages(scores, {10, 16, 1237, 567});
+    QWidget* stiffnessRatio = AddPage(scorePages, "剛性率・床倍率");
+    QWidget* scoreGrids = AddPage(scorePages, "保有評点");
+    Label(stiffnessRatio, "剛性率", 77, 17);
+    stiffnessRatioGrid = Grid(f.StiffnessRatioGrid, stiffnessRatio, {128, 20, 833, 133}, {202, 150, 155, 147, 139}, 64, 18, 13);
+    Label(stiffnessRatio, "平均床倍率", 47, 169);
+    averageFloorMagnificationGrid = Grid(f.AverageFloorMagnificationGrid, stiffnessRatio, {128, 169, 833, 91}, {52, 83, 84, 80, 80, 82, 85, 84, 74, 87});
+    stiffnessRatioGrid->GrowToRows(168);
+    averageFloorMagnificationGrid->GrowToRows(275);
+    Wrapped(Label(stiffnessRatio, "偏心率・床仕様低減", 54, 277), 70);
     struct HeadingCell {
         const char* text;
         QRect place;
@@ -190,32 +190,32 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
                                  HeadingCell{"Y方向", {128, 414, 56, 113}}, HeadingCell{"階", {184, 277, 57, 22}},
                                  HeadingCell{"２階", {184, 299, 57, 56}}, HeadingCell{"１階", {184, 356, 57, 56}},
                                  HeadingCell{"２階", {184, 414, 57, 56}}, HeadingCell{"１階", {184, 471, 57, 56}}})
-        Heading(tab41, h.text, h.place, 13);
-    FeTableGrid = Grid(f.FeTableGrid, tab41, {241, 277, 720, 251}, {135, 112, 115, 109, 109, 98}, 64, 18, 13);
-    Label(tab42, "保有評点", 34, 35);
-    Wrapped(Label(tab42, "床均し荷重法", 34, 56), 60);
-    Label(tab42, "保有評点", 34, 251);
-    Wrapped(Label(tab42, "令88法", 34, 272), 50);
+        Heading(stiffnessRatio, h.text, h.place, 13);
+    feTableGrid = Grid(f.FeTableGrid, stiffnessRatio, {241, 277, 720, 251}, {135, 112, 115, 109, 109, 98}, 64, 18, 13);
+    Label(scoreGrids, "保有評点", 34, 35);
+    Wrapped(Label(scoreGrids, "床均し荷重法", 34, 56), 60);
+    Label(scoreGrids, "保有評点", 34, 251);
+    Wrapped(Label(scoreGrids, "令88法", 34, 272), 50);
     const std::vector<int> scoreWidths = {201, 160, 159, 149, 147};
-    StringGrid1 = Grid(f.FloorLoadScoreGrid, tab42, {102, 32, 832, 185}, scoreWidths, 130, 22);
-    Art88ScoreGrid = Grid(f.Art88ScoreGrid, tab42, {102, 248, 832, 185}, scoreWidths, 130, 22);
-    StringGrid1->GrowToRows(246);
-    Art88ScoreGrid->GrowToRows(kScorePageBottom);
-    for (TextGridView* score : {StringGrid1, Art88ScoreGrid}) {
+    floorLoadScoreGrid = Grid(f.FloorLoadScoreGrid, scoreGrids, {102, 32, 832, 185}, scoreWidths, 130, 22);
+    art88ScoreGrid = Grid(f.Art88ScoreGrid, scoreGrids, {102, 248, 832, 185}, scoreWidths, 130, 22);
+    floorLoadScoreGrid->GrowToRows(246);
+    art88ScoreGrid->GrowToRows(kScorePageBottom);
+    for (TextGridView* score : {floorLoadScoreGrid, art88ScoreGrid}) {
         score->Model()->SetCellColour([this](const TextGrid& grid, int col, int row) {
             return ScoreCellColour(grid, col, row, project_.StoreyCount);
         });
     }
 
-    PageControl15 = Pages(tab50, {3, 22, 1573, 753});
+    limitPages = Pages(limitScores, {3, 22, 1573, 753});
     BuildLimitPages();
-    PageControl15->setCurrentIndex(TabSheet53);
-    PageControl13->setCurrentIndex(0);
-    PageControl14->setCurrentIndex(0);
-    PageControl10->setCurrentIndex(TabSheet50);
+    limitPages->setCurrentIndex(OneStoreyResponsePage);
+    requiredStrengthPages->setCurrentIndex(FloorLoadMethodPage);
+    scorePages->setCurrentIndex(StiffnessRatioPage);
+    topPages->setCurrentIndex(LimitScorePage);
 
     // Design-time texts of the edits are replaced at creation.
-    for (int e = 0; e < 10; ++e) Edit[e]->setText(e < 8 ? "" : "0.0");
+    for (int e = 0; e < 10; ++e) responseEdits[e]->setText(e < 8 ? "" : "0.0");
     installEventFilter(this);
     ApplyState();
 }
@@ -227,98 +227,98 @@ void ScoreWindow::BuildLimitPages() {
         e->setGeometry(place);
         e->setReadOnly(true);
         e->setFont(DesignFont(fontPixels));
-        Edit[number - 1] = e;
+        responseEdits[number - 1] = e;
     };
 
-    QWidget* tab51 = AddPage(PageControl15, "構面の骨格曲線");
-    Label(tab51, "１階", 16, 23);
-    Grid(L.SkeletonCurves[ST_1F], tab51, {16, 39, 1131, 217}, {});
-    Label(tab51, "2階", 16, 279);
-    Grid(L.SkeletonCurves[ST_2F], tab51, {16, 295, 1131, 217}, {});
-    Heading(tab51, "要素の骨格曲線", {472, 20, 326, 21});
-    Heading(tab51, "構面の骨格曲線", {798, 20, 326, 21});
-    Heading(tab51, "要素の骨格曲線", {472, 275, 326, 21});
-    Heading(tab51, "構面の骨格曲線", {798, 275, 326, 21});
+    QWidget* frameSkeletons = AddPage(limitPages, "構面の骨格曲線");
+    Label(frameSkeletons, "１階", 16, 23);
+    Grid(L.SkeletonCurves[ST_1F], frameSkeletons, {16, 39, 1131, 217}, {});
+    Label(frameSkeletons, "2階", 16, 279);
+    Grid(L.SkeletonCurves[ST_2F], frameSkeletons, {16, 295, 1131, 217}, {});
+    Heading(frameSkeletons, "要素の骨格曲線", {472, 20, 326, 21});
+    Heading(frameSkeletons, "構面の骨格曲線", {798, 20, 326, 21});
+    Heading(frameSkeletons, "要素の骨格曲線", {472, 275, 326, 21});
+    Heading(frameSkeletons, "構面の骨格曲線", {798, 275, 326, 21});
 
-    QWidget* tab52 = AddPage(PageControl15, "層の荷重変形曲線");
-    Label(tab52, "１階", 24, 31);
-    Grid(L.LoadDeformationCurves[ST_1F], tab52, {24, 47, 1131, 217}, {});
-    Label(tab52, "2階", 24, 279);
-    Grid(L.LoadDeformationCurves[ST_2F], tab52, {24, 295, 1131, 217}, {});
-    Heading(tab52, "ねじれ補正", {220, 28, 326, 21});
-    Heading(tab52, "1階の荷重変形曲線", {546, 28, 326, 21});
-    Heading(tab52, "ねじれ補正", {220, 276, 326, 21});
-    Heading(tab52, "2階の荷重変形曲線", {546, 276, 326, 21});
+    QWidget* loadDeformation = AddPage(limitPages, "層の荷重変形曲線");
+    Label(loadDeformation, "１階", 24, 31);
+    Grid(L.LoadDeformationCurves[ST_1F], loadDeformation, {24, 47, 1131, 217}, {});
+    Label(loadDeformation, "2階", 24, 279);
+    Grid(L.LoadDeformationCurves[ST_2F], loadDeformation, {24, 295, 1131, 217}, {});
+    Heading(loadDeformation, "ねじれ補正", {220, 28, 326, 21});
+    Heading(loadDeformation, "1階の荷重変形曲線", {546, 28, 326, 21});
+    Heading(loadDeformation, "ねじれ補正", {220, 276, 326, 21});
+    Heading(loadDeformation, "2階の荷重変形曲線", {546, 276, 326, 21});
 
-    QWidget* tab53 = AddPage(PageControl15, "制震なし応答（平屋・建物）");
-    Label(tab53, "X方向", 77, 15);
-    Grid(L.OneStoreyResponse[DIR_X], tab53, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
-    Button[0] = Heading(tab53, "評点（X方向）", {77, 491, 132, 22});
-    FitToWidth(Label(tab53, "1/30Rad時Qs/Qns=", 217, 493), 357 - 217 - 2);
-    edit(1, tab53, {357, 492, 67, 21}, 13);
-    edit(2, tab53, {422, 492, 67, 21}, 13);
-    Label(tab53, "Y方向", 650, 19);
-    Grid(L.OneStoreyResponse[DIR_Y], tab53, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
-    Button[1] = Heading(tab53, "評点（Y方向）", {647, 495, 132, 22});
-    FitToWidth(Label(tab53, "1/30Rad時Qs/Qns=", 787, 501), 926 - 787 - 2);
-    edit(3, tab53, {926, 496, 67, 21}, 13);
-    edit(4, tab53, {991, 496, 67, 21}, 13);
+    QWidget* oneStorey = AddPage(limitPages, "制震なし応答（平屋・建物）");
+    Label(oneStorey, "X方向", 77, 15);
+    Grid(L.OneStoreyResponse[DIR_X], oneStorey, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
+    scoreButtons[0] = Heading(oneStorey, "評点（X方向）", {77, 491, 132, 22});
+    FitToWidth(Label(oneStorey, "1/30Rad時Qs/Qns=", 217, 493), 357 - 217 - 2);
+    edit(1, oneStorey, {357, 492, 67, 21}, 13);
+    edit(2, oneStorey, {422, 492, 67, 21}, 13);
+    Label(oneStorey, "Y方向", 650, 19);
+    Grid(L.OneStoreyResponse[DIR_Y], oneStorey, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
+    scoreButtons[1] = Heading(oneStorey, "評点（Y方向）", {647, 495, 132, 22});
+    FitToWidth(Label(oneStorey, "1/30Rad時Qs/Qns=", 787, 501), 926 - 787 - 2);
+    edit(3, oneStorey, {926, 496, 67, 21}, 13);
+    edit(4, oneStorey, {991, 496, 67, 21}, 13);
 
-    QWidget* tab54 = AddPage(PageControl15, "制震なし応答（2階建・建物）");
-    Label(tab54, "X方向", 22, 19);
-    Grid(L.TwoStoreyResponse[DIR_X], tab54, {19, 36, 582, 557}, {190, 74, 73, 75, 73, 70}, 145);
-    Grid(L.TwoStoreyChecks[DIR_X], tab54, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56})->GrowToRows(kLimitPageBottom);
-    Label(tab54, "Y方向", 646, 19);
-    Grid(L.TwoStoreyResponse[DIR_Y], tab54, {646, 36, 582, 557}, {199, 72, 70, 73, 69, 67}, 145);
-    Grid(L.TwoStoreyChecks[DIR_Y], tab54, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54})->GrowToRows(kLimitPageBottom);
+    QWidget* twoStorey = AddPage(limitPages, "制震なし応答（2階建・建物）");
+    Label(twoStorey, "X方向", 22, 19);
+    Grid(L.TwoStoreyResponse[DIR_X], twoStorey, {19, 36, 582, 557}, {190, 74, 73, 75, 73, 70}, 145);
+    Grid(L.TwoStoreyChecks[DIR_X], twoStorey, {19, 621, 582, 64}, {144, 61, 56, 58, 58, 53, 60, 56})->GrowToRows(kLimitPageBottom);
+    Label(twoStorey, "Y方向", 646, 19);
+    Grid(L.TwoStoreyResponse[DIR_Y], twoStorey, {646, 36, 582, 557}, {199, 72, 70, 73, 69, 67}, 145);
+    Grid(L.TwoStoreyChecks[DIR_Y], twoStorey, {646, 621, 582, 64}, {143, 57, 59, 58, 56, 59, 59, 54})->GrowToRows(kLimitPageBottom);
 
-    QWidget* tab55 = AddPage(PageControl15, "制震応答（平屋・制震補強）");
-    Label(tab55, "平屋・X方向", 62, 38);
-    Grid(L.DampedOneStoreyResponse[DIR_X], tab55, {62, 54, 299, 424}, {184, 88}, 150);
-    Label(tab55, "制震装置・X方向", 383, 38);
-    Grid(L.DampedOneStoreyDevices[DIR_X], tab55, {381, 54, 253, 145}, {148, 97});
-    Button[2] = Heading(tab55, "評点（X方向）", {62, 481, 185, 22});
-    edit(5, tab55, {247, 481, 70, 21}, 13);
-    edit(6, tab55, {318, 481, 42, 21}, 13);
-    Label(tab55, "平屋・Y方向", 672, 38);
-    Grid(L.DampedOneStoreyResponse[DIR_Y], tab55, {669, 54, 299, 424}, {192, 79}, 150);
-    Label(tab55, "制震装置・Y方向", 999, 38);
-    TextGridView* devicesY = Grid(L.DampedOneStoreyDevices[DIR_Y], tab55, {999, 54, 253, 145}, {147, 97});
+    QWidget* dampedOneStorey = AddPage(limitPages, "制震応答（平屋・制震補強）");
+    Label(dampedOneStorey, "平屋・X方向", 62, 38);
+    Grid(L.DampedOneStoreyResponse[DIR_X], dampedOneStorey, {62, 54, 299, 424}, {184, 88}, 150);
+    Label(dampedOneStorey, "制震装置・X方向", 383, 38);
+    Grid(L.DampedOneStoreyDevices[DIR_X], dampedOneStorey, {381, 54, 253, 145}, {148, 97});
+    scoreButtons[2] = Heading(dampedOneStorey, "評点（X方向）", {62, 481, 185, 22});
+    edit(5, dampedOneStorey, {247, 481, 70, 21}, 13);
+    edit(6, dampedOneStorey, {318, 481, 42, 21}, 13);
+    Label(dampedOneStorey, "平屋・Y方向", 672, 38);
+    Grid(L.DampedOneStoreyResponse[DIR_Y], dampedOneStorey, {669, 54, 299, 424}, {192, 79}, 150);
+    Label(dampedOneStorey, "制震装置・Y方向", 999, 38);
+    TextGridView* devicesY = Grid(L.DampedOneStoreyDevices[DIR_Y], dampedOneStorey, {999, 54, 253, 145}, {147, 97});
     devicesY->setRowHeight(2, 25);
     connect(devicesY->Model(), &QAbstractItemModel::modelReset, devicesY,
             [devicesY] { devicesY->setRowHeight(2, 25); });
-    Button[3] = Heading(tab55, "評点（Y方向）", {671, 481, 192, 22});
-    edit(7, tab55, {863, 481, 65, 21}, 13);
-    edit(8, tab55, {929, 481, 42, 21}, 13);
+    scoreButtons[3] = Heading(dampedOneStorey, "評点（Y方向）", {671, 481, 192, 22});
+    edit(7, dampedOneStorey, {863, 481, 65, 21}, 13);
+    edit(8, dampedOneStorey, {929, 481, 42, 21}, 13);
 
-    QWidget* tab56 = AddPage(PageControl15, "制震応答（2階建・制震補強）");
-    Label(tab56, "[建物+制震]・X方向", 31, 38);
-    Grid(L.DampedTwoStoreyResponse[DIR_X], tab56, {31, 55, 306, 538}, {189, 90}, 145);
-    Label(tab56, "建物（制震なし） heq", 367, 39);
-    Grid(L.UndampedBuildingDamping[DIR_X], tab56, {367, 55, 237, 330}, {}, 105);
-    Label(tab56, "制震装置・X方向", 367, 397);
-    Grid(L.DampedTwoStoreyDevices[DIR_X], tab56, {367, 413, 237, 180}, {135, 92});
-    Grid(L.DampedTwoStoreyChecks[DIR_X], tab56, {31, 609, 578, 64}, {}, 59)->GrowToRows(kLimitPageBottom);
-    Label(tab56, "[建物+制震]・Y方向", 643, 38);
-    Grid(L.DampedTwoStoreyResponse[DIR_Y], tab56, {646, 55, 317, 538}, {203, 85}, 145);
-    Label(tab56, "各制震装置", 655, 283);
-    Label(tab56, "建物（制震なし） heq", 987, 39);
-    Grid(L.UndampedBuildingDamping[DIR_Y], tab56, {987, 55, 237, 330}, {}, 105);
-    Label(tab56, "制震装置・Y方向", 987, 397);
-    Grid(L.DampedTwoStoreyDevices[DIR_Y], tab56, {987, 413, 237, 179}, {144, 84});
-    Grid(L.DampedTwoStoreyChecks[DIR_Y], tab56, {646, 609, 578, 64}, {}, 59)->GrowToRows(kLimitPageBottom);
-    Label(tab56, "（参考）", 1289, 39);
-    Label(tab56, "m1：", 1290, 60, 16);
-    edit(9, tab56, {1325, 60, 97, 23}, 15);
-    Label(tab56, "m2：", 1290, 84, 16);
-    edit(10, tab56, {1325, 84, 97, 23}, 15);
+    QWidget* dampedTwoStorey = AddPage(limitPages, "制震応答（2階建・制震補強）");
+    Label(dampedTwoStorey, "[建物+制震]・X方向", 31, 38);
+    Grid(L.DampedTwoStoreyResponse[DIR_X], dampedTwoStorey, {31, 55, 306, 538}, {189, 90}, 145);
+    Label(dampedTwoStorey, "建物（制震なし） heq", 367, 39);
+    Grid(L.UndampedBuildingDamping[DIR_X], dampedTwoStorey, {367, 55, 237, 330}, {}, 105);
+    Label(dampedTwoStorey, "制震装置・X方向", 367, 397);
+    Grid(L.DampedTwoStoreyDevices[DIR_X], dampedTwoStorey, {367, 413, 237, 180}, {135, 92});
+    Grid(L.DampedTwoStoreyChecks[DIR_X], dampedTwoStorey, {31, 609, 578, 64}, {}, 59)->GrowToRows(kLimitPageBottom);
+    Label(dampedTwoStorey, "[建物+制震]・Y方向", 643, 38);
+    Grid(L.DampedTwoStoreyResponse[DIR_Y], dampedTwoStorey, {646, 55, 317, 538}, {203, 85}, 145);
+    Label(dampedTwoStorey, "各制震装置", 655, 283);
+    Label(dampedTwoStorey, "建物（制震なし） heq", 987, 39);
+    Grid(L.UndampedBuildingDamping[DIR_Y], dampedTwoStorey, {987, 55, 237, 330}, {}, 105);
+    Label(dampedTwoStorey, "制震装置・Y方向", 987, 397);
+    Grid(L.DampedTwoStoreyDevices[DIR_Y], dampedTwoStorey, {987, 413, 237, 179}, {144, 84});
+    Grid(L.DampedTwoStoreyChecks[DIR_Y], dampedTwoStorey, {646, 609, 578, 64}, {}, 59)->GrowToRows(kLimitPageBottom);
+    Label(dampedTwoStorey, "（参考）", 1289, 39);
+    Label(dampedTwoStorey, "m1：", 1290, 60, 16);
+    edit(9, dampedTwoStorey, {1325, 60, 97, 23}, 15);
+    Label(dampedTwoStorey, "m2：", 1290, 84, 16);
+    edit(10, dampedTwoStorey, {1325, 84, 97, 23}, 15);
 }
 
 // Each plan is laid out for its full size, with its lower part in view.
 void ScoreWindow::SizePaintBoxes(int s) {
     for (EccPlan plan : kPlans) {
-        QScrollArea* scroll = ScrollBox[s][int(plan)];
-        PaintBoxes[s][int(plan)]->resize(EccPlanWidth(plan), kEccPlanHeight);
+        QScrollArea* scroll = planScrolls[s][int(plan)];
+        planBoxes[s][int(plan)]->resize(EccPlanWidth(plan), kEccPlanHeight);
         // A scroll box on a page not shown lays itself out only when the page
         // shows; it takes its viewport and scroll range from the sizes now,
         // so that the position stays within the range.
@@ -333,14 +333,14 @@ void ScoreWindow::SizePaintBoxes(int s) {
 }
 
 void ScoreWindow::ApplyState() {
-    PageControl10->setTabVisible(TabSheet20, state_.SecondStoreyPages);
-    for (int r = 0; r < 4; ++r) PageControl15->setTabVisible(TabSheet53 + r, state_.ResponsePages[r]);
-    for (int b = 0; b < 4; ++b) Button[b]->setEnabled(state_.ButtonEnabled[b]);
-    for (int e = 0; e < 10; ++e) Edit[e]->setEnabled(state_.EditEnabled[e]);
-    PageControl13->setTabText(0, QString::fromStdString(state_.Captions[0]));
-    PageControl13->setTabText(1, QString::fromStdString(state_.Captions[1]));
-    PageControl14->setTabText(0, QString::fromStdString(state_.Captions[2]));
-    PageControl14->setTabText(1, QString::fromStdString(state_.Captions[3]));
+    topPages->setTabVisible(Eccentricity2FPage, state_.SecondStoreyPages);
+    for (int r = 0; r < 4; ++r) limitPages->setTabVisible(OneStoreyResponsePage + r, state_.ResponsePages[r]);
+    for (int b = 0; b < 4; ++b) scoreButtons[b]->setEnabled(state_.ButtonEnabled[b]);
+    for (int e = 0; e < 10; ++e) responseEdits[e]->setEnabled(state_.EditEnabled[e]);
+    requiredStrengthPages->setTabText(FloorLoadMethodPage, QString::fromStdString(state_.Captions[0]));
+    requiredStrengthPages->setTabText(Art88MethodPage, QString::fromStdString(state_.Captions[1]));
+    scorePages->setTabText(StiffnessRatioPage, QString::fromStdString(state_.Captions[2]));
+    scorePages->setTabText(ScoresPage, QString::fromStdString(state_.Captions[3]));
 }
 
 void ScoreWindow::Opened() {
@@ -360,11 +360,11 @@ void ScoreWindow::Activated() {
 void ScoreWindow::WheelTurned(int delta) {
     const int d = WheelScrollPixels(delta);
     for (int s : {0, 1}) {
-        const int page = (s == 0 ? PageControl11 : PageControl12)->currentIndex();
+        const int page = (s == 0 ? eccentricityPages1F : eccentricityPages2F)->currentIndex();
         if (page < 0) continue;
-        QScrollBar* bar = ScrollBox[s][page]->verticalScrollBar();
+        QScrollBar* bar = planScrolls[s][page]->verticalScrollBar();
         bar->setValue(bar->value() - d);
-        PaintBoxes[s][page]->update();
+        planBoxes[s][page]->update();
     }
 }
 
@@ -380,8 +380,8 @@ void ScoreWindow::ShowResults() {
                                                         &L.DampedOneStoreyScore[DIR_X], &L.DampedOneStoreyScore[DIR_Y]};
     for (int b = 0; b < 4; ++b) {
         const ResponseScore& score = *scores[b];
-        QLineEdit* verdict = Edit[2 * b + 1];
-        Edit[2 * b]->setText(QString::fromStdString(score.Score));
+        QLineEdit* verdict = responseEdits[2 * b + 1];
+        responseEdits[2 * b]->setText(QString::fromStdString(score.Score));
         verdict->setText(QString::fromStdString(score.Verdict));
         // The verdict shows its judgement in colour.
         QPalette palette = verdict->palette();
@@ -390,14 +390,14 @@ void ScoreWindow::ShowResults() {
                                                                                    : clWhite);
         verdict->setPalette(palette);
         // The run names the score buttons and enables those it wrote a score for.
-        if (!score.Button.Caption.empty()) Button[b]->setText(QString::fromStdString(score.Button.Caption));
+        if (!score.Button.Caption.empty()) scoreButtons[b]->setText(QString::fromStdString(score.Button.Caption));
         if (score.Button.Enabled) state_.ButtonEnabled[b] = true;
     }
     // The mass edits keep their design text until a two-storey run writes them.
     for (StoreyNo st : {ST_1F, ST_2F})
-        if (!L.TwoStoreyMassTexts[st].empty()) Edit[8 + st]->setText(QString::fromStdString(L.TwoStoreyMassTexts[st]));
+        if (!L.TwoStoreyMassTexts[st].empty()) responseEdits[8 + st]->setText(QString::fromStdString(L.TwoStoreyMassTexts[st]));
     ApplyState();
-    for (auto& storey : PaintBoxes)
+    for (auto& storey : planBoxes)
         for (PaintBox* box : storey) box->update();
 }
 

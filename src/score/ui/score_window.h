@@ -51,23 +51,34 @@ public:
 
     const ScoreWindowState& State() const { return state_; }
 
-    QTabWidget *PageControl10, *PageControl11, *PageControl12, *PageControl13, *PageControl14, *PageControl15;
-    // Pages of PageControl10 and PageControl15, by index.
-    enum TopPage { TabSheet20, TabSheet10, TabSheet30, TabSheet40, TabSheet50 };
-    enum LimitPage { TabSheet51, TabSheet52, TabSheet53, TabSheet54, TabSheet55, TabSheet56 };
+    // The window's pages, the eccentricity plans of each storey, the required
+    // strength, the scores and the limit-strength pages.
+    QTabWidget *topPages, *eccentricityPages1F, *eccentricityPages2F, *requiredStrengthPages, *scorePages, *limitPages;
+    // Pages of each, by index (the eccentricity pages go by EccPlan).
+    enum TopPage { Eccentricity2FPage, Eccentricity1FPage, RequiredStrengthPage, ScorePage, LimitScorePage };
+    enum RequiredStrengthTab { FloorLoadMethodPage, Art88MethodPage };
+    enum ScoreTab { StiffnessRatioPage, ScoresPage };
+    enum LimitPage {
+        FrameSkeletonPage,
+        StoreyLoadDeformationPage,
+        OneStoreyResponsePage,
+        TwoStoreyResponsePage,
+        DampedOneStoreyResponsePage,
+        DampedTwoStoreyResponsePage
+    };
     // [storey][plan]: the scroll boxes and paint boxes of the eccentricity pages.
-    std::array<std::array<QScrollArea*, 3>, 2> ScrollBox{};
-    std::array<std::array<PaintBox*, 3>, 2> PaintBoxes{};
-    TextGridView *StringGrid1, *StringGrid2, *FeTableGrid, *AverageFloorMagnificationGrid, *Art88ScoreGrid;
-    PerStorey<TextGridView*> GravityCentreGrids{};
-    TextGridView *RequiredAreaRectGrid, *ShapeFactorSideGrid, *FloorLoadFactorGrid, *ShapeFactorGrid, *RequiredStrengthByFloorLoadGrid, *SnowLoadGrid,
-        *SelfWeightGrid, *PeriodRtGrid, *RequiredStrengthByArt88Grid;
+    std::array<std::array<QScrollArea*, 3>, 2> planScrolls{};
+    std::array<std::array<PaintBox*, 3>, 2> planBoxes{};
+    TextGridView *floorLoadScoreGrid, *stiffnessRatioGrid, *feTableGrid, *averageFloorMagnificationGrid, *art88ScoreGrid;
+    PerStorey<TextGridView*> gravityCentreGrids{};
+    TextGridView *requiredAreaRectGrid, *shapeFactorSideGrid, *floorLoadFactorGrid, *shapeFactorGrid, *requiredStrengthByFloorLoadGrid, *snowLoadGrid,
+        *selfWeightGrid, *periodRtGrid, *requiredStrengthByArt88Grid;
     // The score buttons of the one-storey responses: without damping devices
     // X and Y, then with them X and Y.
-    std::array<QPushButton*, 4> Button{};
+    std::array<QPushButton*, 4> scoreButtons{};
     // The score and verdict edits of each score button in turn, then the
     // masses m1 and m2 of the two-storey response.
-    std::array<QLineEdit*, 10> Edit{};
+    std::array<QLineEdit*, 10> responseEdits{};
 
 protected:
     void showEvent(QShowEvent* event) override;

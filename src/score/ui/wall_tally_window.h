@@ -11,8 +11,8 @@ class WallTallyWindow : public QWidget {
 public:
     explicit WallTallyWindow(Project& project, QWidget* parent = nullptr);
 
-    QTabWidget* PageControl1;
-    TextGridView *StringGrid11, *StringGrid21;
+    QTabWidget* storeyPages;
+    TextGridView *tallyGrid1F, *tallyGrid2F;
 
 protected:
     // Places the window and names its pages for the run; the tallies stay as

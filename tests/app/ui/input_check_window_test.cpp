@@ -226,8 +226,8 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(nchi.isVisible());
     EXPECT_EQ(nchi.windowTitle().toStdString(), "診断用Ｎ値（雪なし・制震なし）");
-    EXPECT_TRUE(nchi.PageControl1->isTabVisible(1));
-    EXPECT_FALSE(nchi.PageControl1->isTabVisible(2));
+    EXPECT_TRUE(nchi.pages->isTabVisible(1));
+    EXPECT_FALSE(nchi.pages->isTabVisible(2));
     EXPECT_EQ(project->NValueReady, 1);
     EXPECT_EQ(project->Damping, DampingMode::Without);
     EXPECT_EQ(project->InputCheckRequested, 0);
@@ -235,7 +235,7 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     RunTwoStoreySnowScore();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(fes.windowTitle().toStdString(), "評点算定（積雪時・制震なし）");
-    EXPECT_TRUE(fes.SnowLoadGrid->isEnabled());
+    EXPECT_TRUE(fes.snowLoadGrid->isEnabled());
 }
 
 TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGrids) {
@@ -245,7 +245,7 @@ TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGri
     });
     RunTwoStoreySnowScore();
     ASSERT_TRUE(fes.isVisible());
-    EXPECT_EQ(fes.SnowLoadGrid->CellText(1, 0).toStdString(), "0.39");
+    EXPECT_EQ(fes.snowLoadGrid->CellText(1, 0).toStdString(), "0.39");
 }
 
 TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {

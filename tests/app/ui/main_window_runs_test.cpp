@@ -49,16 +49,16 @@ struct MainWindowRunsTest : MainWindowFixture {
     // The response pages the score window shows now.
     std::vector<std::string> ResponsePages() const {
         std::vector<std::string> shown;
-        QTabWidget* pages = main->scoreWindow->PageControl15;
-        for (int page = ScoreWindow::TabSheet53; page <= ScoreWindow::TabSheet56; ++page)
+        QTabWidget* pages = main->scoreWindow->limitPages;
+        for (int page = ScoreWindow::OneStoreyResponsePage; page <= ScoreWindow::DampedTwoStoreyResponsePage; ++page)
             if (pages->isTabVisible(page)) shown.push_back(pages->tabText(page).toStdString());
         return shown;
     }
 
     std::vector<std::string> RequiredStrengthAndScoreTabs() const {
         const ScoreWindow& fes = *main->scoreWindow;
-        return {fes.PageControl13->tabText(0).toStdString(), fes.PageControl13->tabText(1).toStdString(),
-                fes.PageControl14->tabText(0).toStdString(), fes.PageControl14->tabText(1).toStdString()};
+        return {fes.requiredStrengthPages->tabText(0).toStdString(), fes.requiredStrengthPages->tabText(1).toStdString(),
+                fes.scorePages->tabText(0).toStdString(), fes.scorePages->tabText(1).toStdString()};
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(MainWindowRunsTest, ASnowRunNamesItsPagesForTheSnowCase) {
     const std::vector<std::string> snow = {"必要耐力・床均し荷重（積雪時）", "必要耐力・令88法（積雪時）",
                                            "剛性率・床倍率（積雪時）", "保有耐力評点（積雪時）"};
     EXPECT_EQ(RequiredStrengthAndScoreTabs(), snow);
-    main->scoreWindow->PageControl10->setCurrentIndex(ScoreWindow::TabSheet30);
+    main->scoreWindow->topPages->setCurrentIndex(ScoreWindow::RequiredStrengthPage);
     Screenshot(main.get(), "snow_run");
 
     // Away to the plan window and back: the captions stay.
@@ -114,9 +114,9 @@ TEST_F(MainWindowRunsTest, ARunShowsExactlyTheResponsePageOfItsKind) {
         Calculate(main->dampingAction, NoSnowScoreDamped);
         EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "評点算定（雪なし・制震あり）");
         EXPECT_EQ(ResponsePages(), std::vector<std::string>{c.damped});
-        main->scoreWindow->PageControl15->setCurrentIndex(std::string(c.damped).find("2階建") != std::string::npos
-                                                           ? ScoreWindow::TabSheet56
-                                                           : ScoreWindow::TabSheet55);
+        main->scoreWindow->limitPages->setCurrentIndex(std::string(c.damped).find("2階建") != std::string::npos
+                                                           ? ScoreWindow::DampedTwoStoreyResponsePage
+                                                           : ScoreWindow::DampedOneStoreyResponsePage);
         Screenshot(main.get(), std::string(c.fixture).find("two") != std::string::npos ? "damped_two_storey"
                                                                                        : "damped_one_storey");
         Calculate(main->inputCheckAction, NoSnowScoreUndamped);
@@ -178,10 +178,10 @@ TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
         PrintWindow& menu = *main->printWindow;
         printCentre = menu.frameGeometry().center();
         mainCentre = main->frameGeometry().center();
-        items = menu.CheckListBox1->count();
-        menu.Button1->click();
-        menu.Button4->click();
-        menu.Button5->click();
+        items = menu.diagnosisSheets->count();
+        menu.diagnosisCheckAllButton->click();
+        menu.diagnosisPrintButton->click();
+        menu.diagnosisCloseButton->click();
     });
     main->printAction->trigger();
 

@@ -500,7 +500,7 @@ TEST_F(MainWindowTest, AClosedChildWindowComesBackWithItsContents) {
     Check().RadioButton5->click();
     Check().RadioButton6->click();
     Check().Button1->click();
-    expectShown(main->nValueWindow, main->nValueWindow->PageControl1, "診断用N値");
+    expectShown(main->nValueWindow, main->nValueWindow->pages, "診断用N値");
     // A child minimised after its close comes back with its contents when
     // the user restores it.
     CloseChild(main->scoreWindow);

@@ -176,9 +176,9 @@ struct ResultGridsInView : MainWindowFixture {
         for (int s = 0; s < storeys; ++s)
             for (int plan = 0; plan < 3; ++plan) {
                 SCOPED_TRACE(testing::Message() << "storey " << s + 1 << ", plan " << plan);
-                QScrollArea* scroll = fes.ScrollBox[std::size_t(s)][std::size_t(plan)];
+                QScrollArea* scroll = fes.planScrolls[std::size_t(s)][std::size_t(plan)];
                 ASSERT_TRUE(ShowPagesOf(scroll));
-                const int end = fes.PaintBoxes[std::size_t(s)][std::size_t(plan)]->height() -
+                const int end = fes.planBoxes[std::size_t(s)][std::size_t(plan)]->height() -
                                 scroll->viewport()->height();
                 QScrollBar* bar = scroll->verticalScrollBar();
                 for (int notch = 0; notch < 80; ++notch) fes.WheelTurned(-120);

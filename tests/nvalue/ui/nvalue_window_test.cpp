@@ -100,7 +100,7 @@ struct NValueWindowTest : ::testing::TestWithParam<const char*> {
         form.Activated();
     }
     void ShowPage(int page) {
-        form.PageControl1->setCurrentIndex(page);
+        form.pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
     }
     void Save(QWidget* w, const std::string& what) {
@@ -112,21 +112,21 @@ struct NValueWindowTest : ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
-    ShowPage(0);
+    ShowPage(NValueWindow::ResultPage);
     const NValueResults& n = project->NValue;
     // The grid as the calculation laid it out.
-    const QAbstractItemModel* grid = form.StringGrid1->model();
+    const QAbstractItemModel* grid = form.resultGrid->model();
     ASSERT_EQ(grid->rowCount(), n.ResultGrid.RowCount());
     ASSERT_EQ(grid->columnCount(), 14);
     for (int r = 0; r < n.ResultGrid.RowCount(); ++r)
         for (int c = 0; c < 14; ++c)
             EXPECT_EQ(grid->index(r, c).data().toString().toStdString(), n.ResultGrid.Cells(c, r)) << c << "," << r;
-    EXPECT_EQ(form.StringGrid1->columnWidth(6), 121);
-    EXPECT_EQ(Items(form.ListBox1), n.XFrameLineNames);
-    EXPECT_EQ(Items(form.ListBox2), n.YFrameLineNames);
-    ASSERT_GT(form.ListBox1->count(), 0);
-    ASSERT_GT(form.ListBox2->count(), 0);
-    EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_EQ(form.resultGrid->columnWidth(6), 121);
+    EXPECT_EQ(Items(form.xLineList), n.XFrameLineNames);
+    EXPECT_EQ(Items(form.yLineList), n.YFrameLineNames);
+    ASSERT_GT(form.xLineList->count(), 0);
+    ASSERT_GT(form.yLineList->count(), 0);
+    EXPECT_EQ(form.pages->tabText(NValueWindow::ResultPage).toStdString(), "診断用Ｎ値計算（雪なし）");
     // The two-storey fixture's first-storey column at X0-Y0 needs HD-35.
     const std::vector<std::string> warnings =
         project->StoreyCount == kTwoStoreyHouse
@@ -135,20 +135,20 @@ TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
     EXPECT_EQ(messages.Texts(), warnings);
 
     // Nothing selected: no elevation, not even axes.
-    EXPECT_FALSE(ColumnHas(form.PaintBox0->grab().toImage(), 28, 32, 229, clNavy));
-    ClickItem(form.ListBox1, 0);
-    const QImage x = form.PaintBox0->grab().toImage();
+    EXPECT_FALSE(ColumnHas(form.elevationBox->grab().toImage(), 28, 32, 229, clNavy));
+    ClickItem(form.xLineList, 0);
+    const QImage x = form.elevationBox->grab().toImage();
     EXPECT_TRUE(ColumnHas(x, 28, 32, 229, clNavy));    // axis X0, dotted
     EXPECT_FALSE(ColumnHas(x, 980, 32, 229, clNavy));  // X frames end at X21 (616)
     Save(&form, "page0_x");
-    ClickItem(form.ListBox2, form.ListBox2->count() - 1);
-    EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
-    EXPECT_TRUE(ColumnHas(form.PaintBox0->grab().toImage(), 980, 32, 229, clNavy));  // axis Y34
+    ClickItem(form.yLineList, form.yLineList->count() - 1);
+    EXPECT_TRUE(form.xLineList->selectedItems().isEmpty());
+    EXPECT_TRUE(ColumnHas(form.elevationBox->grab().toImage(), 980, 32, 229, clNavy));  // axis Y34
     Save(&form, "page0_y");
 
     // Each plan page at its start position and scrolled to the bottom.
     const int pages = project->StoreyCount == kTwoStoreyHouse ? 2 : 1;
-    QScrollArea* boxes[] = {form.ScrollBox1, form.ScrollBox2};
+    QScrollArea* boxes[] = {form.hardwarePlan1FScroll, form.hardwarePlan2FScroll};
     for (int page = 1; page <= pages; ++page) {
         ShowPage(page);
         QScrollBar* bar = boxes[page - 1]->verticalScrollBar();
@@ -161,12 +161,12 @@ TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
 
 TEST_P(NValueWindowTest, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
     const auto before = std::make_unique<NValueResults>(project->NValue);
-    ShowPage(0);
-    const int rows = form.StringGrid1->model()->rowCount();
-    form.ListBox1->setFocus();
-    ClickItem(form.ListBox1, 0);
-    form.StringGrid1->setFocus();
-    form.PageControl1->setFocus();
+    ShowPage(NValueWindow::ResultPage);
+    const int rows = form.resultGrid->model()->rowCount();
+    form.xLineList->setFocus();
+    ClickItem(form.xLineList, 0);
+    form.resultGrid->setFocus();
+    form.pages->setFocus();
     for (int page : {1, 2, 0, 2, 1, 0}) ShowPage(page);
     form.Activated();
     // The cell the grid's focus selected is the view's; everything else of
@@ -174,22 +174,22 @@ TEST_P(NValueWindowTest, PageChangesAndFocusMovesLeaveTheResultsAsTheyAre) {
     before->ResultGrid.Select(project->NValue.ResultGrid.Col(), project->NValue.ResultGrid.Row());
     EXPECT_TRUE(project->NValue == *before);
     // The page shows the same results again; the lists lost their selection.
-    EXPECT_EQ(form.StringGrid1->model()->rowCount(), rows);
-    EXPECT_EQ(Items(form.ListBox1), before->XFrameLineNames);
-    EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(form.resultGrid->model()->rowCount(), rows);
+    EXPECT_EQ(Items(form.xLineList), before->XFrameLineNames);
+    EXPECT_TRUE(form.xLineList->selectedItems().isEmpty());
 }
 
 TEST_P(NValueWindowTest, WheelScrollsTheHardwarePlanOfThePageShown) {
-    ShowPage(1);
-    QScrollBar* bar = form.ScrollBox1->verticalScrollBar();
+    ShowPage(NValueWindow::HardwarePlan1FPage);
+    QScrollBar* bar = form.hardwarePlan1FScroll->verticalScrollBar();
     ASSERT_EQ(bar->value(), 600);
-    Wheel(form.PaintBox1, -120);
+    Wheel(form.hardwarePlan1FBox, -120);
     EXPECT_EQ(bar->value(), 630);
-    Wheel(form.PaintBox1, 3);  // 3 / 4 truncates to 0
+    Wheel(form.hardwarePlan1FBox, 3);  // 3 / 4 truncates to 0
     EXPECT_EQ(bar->value(), 630);
-    Wheel(form.PaintBox1, 120);
+    Wheel(form.hardwarePlan1FBox, 120);
     EXPECT_EQ(bar->value(), 600);
-    Wheel(form.PaintBox1, -120);
+    Wheel(form.hardwarePlan1FBox, -120);
     // The upper row of X labels follows: 180 above the new position.
     CanvasRecording recording;
     {
@@ -202,11 +202,11 @@ TEST_P(NValueWindowTest, WheelScrollsTheHardwarePlanOfThePageShown) {
     EXPECT_TRUE(found);
 
     // On the first page the wheel moves no plan.
-    ShowPage(0);
-    const int second = form.ScrollBox2->verticalScrollBar()->value();
+    ShowPage(NValueWindow::ResultPage);
+    const int second = form.hardwarePlan2FScroll->verticalScrollBar()->value();
     Wheel(&form, -120);
     EXPECT_EQ(bar->value(), 630);
-    EXPECT_EQ(form.ScrollBox2->verticalScrollBar()->value(), second);
+    EXPECT_EQ(form.hardwarePlan2FScroll->verticalScrollBar()->value(), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(NValue, NValueWindowTest, ::testing::Values("nvalue_one_storey", "nvalue_two_storey"));
@@ -237,7 +237,7 @@ TEST(NValueWindowActivation, WarnsOnEveryActivation) {
     ASSERT_EQ(messages.shown.size(), shownBefore + 2);
     EXPECT_EQ(messages.shown.back().kind, "ShowMessage");
     EXPECT_EQ(messages.shown.back().text, text);
-    EXPECT_EQ(form->PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（積雪時）");
+    EXPECT_EQ(form->pages->tabText(NValueWindow::ResultPage).toStdString(), "診断用Ｎ値計算（積雪時）");
 }
 
 // A new run while the window is the active child (the input-check window in
@@ -275,7 +275,7 @@ TEST(NValueWindowActivation, ANewRunCountsAsAnActivationWhenTheFrameComesBack) {
     back();
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"X3-Y4等で引抜力30kNを超えました。\rしかし計算を続行します。"});
-    EXPECT_EQ(Items(form->ListBox1), project->NValue.XFrameLineNames);
+    EXPECT_EQ(Items(form->xLineList), project->NValue.XFrameLineNames);
     away();
     back();
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -311,12 +311,12 @@ TEST(NValueWindowEndToEnd, TheRunShowsItsResultsAndWarns) {
     EXPECT_TRUE(nchi.isVisible());
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"X0-Y0等で引抜力30kNを超えました。\rしかし計算を続行します。"});
-    EXPECT_EQ(Items(nchi.ListBox1), (std::vector<std::string>{"Y0.00通", "Y4.00通"}));
-    EXPECT_EQ(Items(nchi.ListBox2), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通"}));
-    EXPECT_EQ(nchi.StringGrid1->CellText(0, 1).toStdString(), "Y4.00");
-    EXPECT_EQ(nchi.PageControl1->tabText(0).toStdString(), "診断用Ｎ値計算（雪なし）");
-    EXPECT_TRUE(nchi.PageControl1->isTabVisible(1));
-    EXPECT_TRUE(nchi.PageControl1->isTabVisible(2));
+    EXPECT_EQ(Items(nchi.xLineList), (std::vector<std::string>{"Y0.00通", "Y4.00通"}));
+    EXPECT_EQ(Items(nchi.yLineList), (std::vector<std::string>{"X0.00通", "X2.00通", "X4.00通"}));
+    EXPECT_EQ(nchi.resultGrid->CellText(0, 1).toStdString(), "Y4.00");
+    EXPECT_EQ(nchi.pages->tabText(NValueWindow::ResultPage).toStdString(), "診断用Ｎ値計算（雪なし）");
+    EXPECT_TRUE(nchi.pages->isTabVisible(NValueWindow::HardwarePlan1FPage));
+    EXPECT_TRUE(nchi.pages->isTabVisible(NValueWindow::HardwarePlan2FPage));
 }
 
 // ---- The N values of the plan as it stands ------------------------------------
@@ -380,10 +380,10 @@ struct NValueWindowAfterAPlanChange : ::testing::Test {
     // second-storey hardware plan, where the run left it), then its first page.
     void BringBackAndShowFirstPage() {
         ShowForm(main.nValueWindow);
-        main.nValueWindow->PageControl1->setCurrentIndex(0);
+        main.nValueWindow->pages->setCurrentIndex(NValueWindow::ResultPage);
         QCoreApplication::processEvents();
     }
-    std::string Cell(int col, int row) { return main.nValueWindow->StringGrid1->CellText(col, row).toStdString(); }
+    std::string Cell(int col, int row) { return main.nValueWindow->resultGrid->CellText(col, row).toStdString(); }
 };
 
 // The first-storey column at X0-Y4 (x 72, y 1116) turns from "VP" to "告示":
@@ -423,7 +423,7 @@ TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwar
         EXPECT_EQ(TextAt(texts, 72 - 17, 1116 - 16), x);
         EXPECT_EQ(TextAt(texts, 72 + 3, 1116 + 3), y);
     };
-    nchi.PageControl1->setCurrentIndex(0);
+    nchi.pages->setCurrentIndex(NValueWindow::ResultPage);
     expectCells(false);
     expectLabels("", "");
 
@@ -434,7 +434,7 @@ TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwar
     expectCells(true);
     EXPECT_EQ(project->NValue.HardwareClass[SD_1F_X][1], (HardwareClassEntry{72, 1116, 5}));
     EXPECT_EQ(project->NValue.HardwareClass[SD_1F_Y][2], (HardwareClassEntry{72, 1116, 8}));
-    nchi.PageControl1->setCurrentIndex(1);
+    nchi.pages->setCurrentIndex(NValueWindow::HardwarePlan1FPage);
     expectLabels("羽ｽｸ", "20");
     // The first storey's column at X0-Y0 still needs HD-35: each activation
     // warns, and nothing else was said.
@@ -445,7 +445,7 @@ TEST_F(NValueWindowAfterAPlanChange, AJointTypeChangeReachesTheGridAndTheHardwar
     ClickPlan(Qt::LeftButton, {72, 1116});
     BringBackAndShowFirstPage();
     expectCells(false);
-    nchi.PageControl1->setCurrentIndex(1);
+    nchi.pages->setCurrentIndex(NValueWindow::HardwarePlan1FPage);
     expectLabels("", "");
     EXPECT_TRUE(SameValues(project->NValue, *first));
 }
@@ -463,18 +463,18 @@ TEST_F(NValueWindowAfterAPlanChange, AColumnThePlanNeedsDeletedEmptiesEveryPageA
                                                          "1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！\n"
                                                          "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"});
     NValueWindow& nchi = *main.nValueWindow;
-    const QAbstractItemModel* grid = nchi.StringGrid1->model();
+    const QAbstractItemModel* grid = nchi.resultGrid->model();
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) EXPECT_EQ(Cell(c, r), "") << c << "," << r;
-    EXPECT_EQ(nchi.ListBox1->count(), 0);
-    EXPECT_EQ(nchi.ListBox2->count(), 0);
+    EXPECT_EQ(nchi.xLineList->count(), 0);
+    EXPECT_EQ(nchi.yLineList->count(), 0);
     EXPECT_TRUE(SameValues(project->NValue, *std::make_unique<NValueResults>()));
-    nchi.PageControl1->setCurrentIndex(1);
+    nchi.pages->setCurrentIndex(NValueWindow::HardwarePlan1FPage);
     for (const auto& [at, text] : TextsOfHardwarePlan1F(nchi))
         for (const char* label : {"釘", "PL", "VP", "羽", "羽ｽｸ", "10", "15", "20", "25", "30", "35"})
             EXPECT_FALSE(text == label && at.first < 900) << text << " at " << at.first << "," << at.second;
     // Nothing changed since: no page says it again.
-    for (int page : {2, 0, 1, 0}) nchi.PageControl1->setCurrentIndex(page);
+    for (int page : {2, 0, 1, 0}) nchi.pages->setCurrentIndex(page);
     ShowForm(main.planWindow);
     ShowForm(main.nValueWindow);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -484,7 +484,7 @@ TEST_F(NValueWindowAfterAPlanChange, AColumnThePlanNeedsDeletedEmptiesEveryPageA
     ClickPlan(Qt::LeftButton, {144, 1116});
     BringBackAndShowFirstPage();
     EXPECT_TRUE(SameValues(project->NValue, *first));
-    EXPECT_EQ(nchi.ListBox1->count(), 2);
+    EXPECT_EQ(nchi.xLineList->count(), 2);
 }
 
 // Once the values are those of the plan as it stands, showing the page and
@@ -500,7 +500,7 @@ TEST_F(NValueWindowAfterAPlanChange, ShowingThePageAgainChangesNoResult) {
     std::vector<std::unique_ptr<WallRowTable>> rows;
     for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
         rows.push_back(std::make_unique<WallRowTable>(WallRowsOf(*project, sd)));
-    for (int page : {1, 0, 2, 0}) main.nValueWindow->PageControl1->setCurrentIndex(page);
+    for (int page : {1, 0, 2, 0}) main.nValueWindow->pages->setCurrentIndex(page);
     ShowForm(main.planWindow);
     BringBackAndShowFirstPage();
     EXPECT_TRUE(project->NValue == *nchi);

@@ -72,8 +72,8 @@ TEST_F(ResultsOfARun, OlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     menu.show();
 
     // Just calculated: no word.
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kJudgement});
 
@@ -81,8 +81,8 @@ TEST_F(ResultsOfARun, OlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     RemoveAWall(*run.project);
     sheets.printed.clear();
     messages.answers = {mrCancel};
-    TickOnly(menu.CheckListBox1, {kPlan, kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kPlan, kJudgement});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kOutOfDateResults);
     EXPECT_TRUE(sheets.printed.empty());
@@ -90,15 +90,15 @@ TEST_F(ResultsOfARun, OlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     // Going on prints every ticked sheet.
     messages.shown.clear();
     messages.answers = {mrOk};
-    menu.Button4->click();
+    menu.diagnosisPrintButton->click();
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(sheets.printed, (std::vector<std::string>{kPlan, kJudgement}));
 
     // A plan sheet alone prints the plan as it is: no word.
     messages.shown.clear();
     sheets.printed.clear();
-    TickOnly(menu.CheckListBox1, {kPlan});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kPlan});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kPlan});
 
@@ -107,8 +107,8 @@ TEST_F(ResultsOfARun, OlderThanThePlanPrintOnlyWhenTheDesignerGoesOn) {
     ASSERT_TRUE(run.Run());
     menu.show();
     sheets.printed.clear();
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(sheets.printed, std::vector<std::string>{kJudgement});
 }
@@ -119,8 +119,8 @@ TEST_F(ResultsOfARun, OldAfterAChangedGeneralItem) {
     run.project->ItemControls.Edit(2) += "改";
     menu.show();
     messages.answers = {mrCancel};
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kOutOfDateResults);
     EXPECT_TRUE(sheets.printed.empty());
@@ -141,8 +141,8 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     ASSERT_TRUE(run.Run());
     PrintWindow menu(*run.project);
     menu.show();
-    TickOnly(menu.CheckListBox1, {kPlan, "基礎伏図", kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kPlan, "基礎伏図", kJudgement});
+    menu.diagnosisPrintButton->click();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"plan-01.pdf", "plan-02.pdf", "plan-03.pdf"}));
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -152,8 +152,8 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
 
     // One file: its name.
     messages.shown.clear();
-    TickOnly(menu.CheckListBox1, {kJudgement});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {kJudgement});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "PDFファイルに印刷しました！\nフォルダ： " + folder + "\nファイル： plan.pdf");
 

@@ -95,29 +95,29 @@ protected:
 TEST_F(PrintMenuTest, DesignAndButtonsDisabledAtCreation) {
     EXPECT_EQ(form.windowTitle(), "   印  刷");
     EXPECT_EQ(form.size(), QSize(520, 430));
-    EXPECT_EQ(form.PageControl1->geometry(), QRect(40, 72, 449, 337));
-    EXPECT_EQ(form.CheckListBox1->geometry(), QRect(16, 16, 233, 265));
-    EXPECT_EQ(form.Button4->text(), "印   刷");
-    EXPECT_EQ(form.Button10->text(), "印刷  終了");
-    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
-    EXPECT_FALSE(form.Button1->isEnabled());
-    EXPECT_TRUE(form.Button2->isEnabled());
-    EXPECT_FALSE(form.Button3->isEnabled());
-    EXPECT_TRUE(form.Button6->isEnabled());
-    EXPECT_TRUE(form.Button8->isEnabled());
+    EXPECT_EQ(form.sheetTabs->geometry(), QRect(40, 72, 449, 337));
+    EXPECT_EQ(form.diagnosisSheets->geometry(), QRect(16, 16, 233, 265));
+    EXPECT_EQ(form.diagnosisPrintButton->text(), "印   刷");
+    EXPECT_EQ(form.nvalueCloseButton->text(), "印刷  終了");
+    EXPECT_EQ(form.sheetTabs->currentIndex(), PrintWindow::DiagnosisSheetsTab);
+    EXPECT_FALSE(form.diagnosisCheckAllButton->isEnabled());
+    EXPECT_TRUE(form.diagnosisUncheckAllButton->isEnabled());
+    EXPECT_FALSE(form.diagnosisInvertButton->isEnabled());
+    EXPECT_TRUE(form.nvalueCheckAllButton->isEnabled());
+    EXPECT_TRUE(form.nvalueInvertButton->isEnabled());
 }
 
 TEST_F(PrintMenuTest, ShowListsTheSheetsOfTheResultsAndCaptionsTheTabsBySnowCase) {
     Calculated(1, DampingMode::Without);
     project->Snow = SnowCase::Snow;
     Shown();
-    EXPECT_EQ(form.CheckListBox1->count(), 21);
-    EXPECT_EQ(ListTexts(form.CheckListBox2),
+    EXPECT_EQ(form.diagnosisSheets->count(), 21);
+    EXPECT_EQ(ListTexts(form.nvalueSheets),
               (std::vector<std::string>{"1階告示金物伏図", "Y0.00通軸組", "Y2.00通軸組", "X0.00通軸組"}));
-    EXPECT_EQ(form.PageControl1->tabText(0), "診断・補強（積雪時）");
-    EXPECT_EQ(form.PageControl1->tabText(1), "診断用Ｎ値（積雪時）");
-    EXPECT_TRUE(form.Button1->isEnabled());
-    EXPECT_TRUE(form.Button3->isEnabled());
+    EXPECT_EQ(form.sheetTabs->tabText(PrintWindow::DiagnosisSheetsTab), "診断・補強（積雪時）");
+    EXPECT_EQ(form.sheetTabs->tabText(PrintWindow::NValueSheetsTab), "診断用Ｎ値（積雪時）");
+    EXPECT_TRUE(form.diagnosisCheckAllButton->isEnabled());
+    EXPECT_TRUE(form.diagnosisInvertButton->isEnabled());
     EXPECT_EQ(project->GeneralItemTexts[1], "試験");  // the general items were taken in
 }
 
@@ -125,10 +125,10 @@ TEST_F(PrintMenuTest, TwoStoreysWithOneCalculatedListNothing) {
     project->StoreyCount = 2;
     project->Score.PossessedStrength[SD_1F_Y] = 5;
     Shown();
-    EXPECT_EQ(form.CheckListBox1->count(), 0);
-    EXPECT_EQ(form.CheckListBox2->count(), 0);
-    EXPECT_FALSE(form.Button1->isEnabled());
-    EXPECT_FALSE(form.Button3->isEnabled());
+    EXPECT_EQ(form.diagnosisSheets->count(), 0);
+    EXPECT_EQ(form.nvalueSheets->count(), 0);
+    EXPECT_FALSE(form.diagnosisCheckAllButton->isEnabled());
+    EXPECT_FALSE(form.diagnosisInvertButton->isEnabled());
 }
 
 TEST_F(PrintMenuTest, EverySecondTabItemOnceHoweverTheMenuWasClosed) {
@@ -136,73 +136,73 @@ TEST_F(PrintMenuTest, EverySecondTabItemOnceHoweverTheMenuWasClosed) {
     const std::vector<std::string> expected = {"1階告示金物伏図", "2階告示金物伏図", "Y0.00通軸組",
                                                "Y2.00通軸組", "X0.00通軸組"};
     Shown();
-    EXPECT_EQ(ListTexts(form.CheckListBox2), expected);
-    form.Button5->click();  // closes, clearing the first list only
+    EXPECT_EQ(ListTexts(form.nvalueSheets), expected);
+    form.diagnosisCloseButton->click();  // closes, clearing the first list only
     EXPECT_FALSE(form.isVisible());
     Shown();
-    EXPECT_EQ(ListTexts(form.CheckListBox2), expected);
+    EXPECT_EQ(ListTexts(form.nvalueSheets), expected);
     form.reject();  // the close box clears nothing
     Shown();
-    EXPECT_EQ(ListTexts(form.CheckListBox2), expected);
-    EXPECT_EQ(form.CheckListBox1->count(), 34);
-    form.Button10->click();
-    EXPECT_EQ(form.CheckListBox2->count(), 0);
-    EXPECT_EQ(form.CheckListBox1->count(), 34);
+    EXPECT_EQ(ListTexts(form.nvalueSheets), expected);
+    EXPECT_EQ(form.diagnosisSheets->count(), 34);
+    form.nvalueCloseButton->click();
+    EXPECT_EQ(form.nvalueSheets->count(), 0);
+    EXPECT_EQ(form.diagnosisSheets->count(), 34);
 }
 
 TEST_F(PrintMenuTest, TickButtonsOfEachList) {
     Calculated(1, DampingMode::Without);
     Shown();
-    form.Button1->click();
-    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));
-    form.Button2->click();
-    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, false));
-    Tick(form.CheckListBox2, {0, 2});
-    form.Button8->click();
-    EXPECT_EQ(Ticks(form.CheckListBox2), (std::vector<bool>{false, true, false, true}));
-    form.Button6->click();
-    EXPECT_EQ(Ticks(form.CheckListBox2), std::vector<bool>(4, true));
-    form.Button7->click();
-    EXPECT_EQ(Ticks(form.CheckListBox2), std::vector<bool>(4, false));
-    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, false));
+    form.diagnosisCheckAllButton->click();
+    EXPECT_EQ(Ticks(form.diagnosisSheets), std::vector<bool>(21, true));
+    form.diagnosisUncheckAllButton->click();
+    EXPECT_EQ(Ticks(form.diagnosisSheets), std::vector<bool>(21, false));
+    Tick(form.nvalueSheets, {0, 2});
+    form.nvalueInvertButton->click();
+    EXPECT_EQ(Ticks(form.nvalueSheets), (std::vector<bool>{false, true, false, true}));
+    form.nvalueCheckAllButton->click();
+    EXPECT_EQ(Ticks(form.nvalueSheets), std::vector<bool>(4, true));
+    form.nvalueUncheckAllButton->click();
+    EXPECT_EQ(Ticks(form.nvalueSheets), std::vector<bool>(4, false));
+    EXPECT_EQ(Ticks(form.diagnosisSheets), std::vector<bool>(21, false));
 }
 
 TEST_F(PrintMenuTest, AllTickedPrintsEverySheetInListOrderOneJobEach) {
     Calculated(1, DampingMode::Without);
     Shown();
-    form.Button1->click();
-    form.Button4->click();
-    EXPECT_EQ(sheets.printed, ListTexts(form.CheckListBox1));
+    form.diagnosisCheckAllButton->click();
+    form.diagnosisPrintButton->click();
+    EXPECT_EQ(sheets.printed, ListTexts(form.diagnosisSheets));
     EXPECT_EQ(target.Jobs().size(), 21u);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));  // printing keeps the ticks
+    EXPECT_EQ(Ticks(form.diagnosisSheets), std::vector<bool>(21, true));  // printing keeps the ticks
 
     sheets.printed.clear();
-    Tick(form.CheckListBox2, {0, 3});
-    form.Button9->click();
+    Tick(form.nvalueSheets, {0, 3});
+    form.nvaluePrintButton->click();
     EXPECT_EQ(sheets.printed, (std::vector<std::string>{"1階告示金物伏図", "X0.00通軸組"}));
 }
 
 TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
     Calculated(1, DampingMode::Without);
     Shown();
-    form.Button1->click();
+    form.diagnosisCheckAllButton->click();
     sheets.failAt = "1階壁仕様伏図";  // the third item
-    form.Button4->click();
+    form.diagnosisPrintButton->click();
     EXPECT_EQ(sheets.printed,
               (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図"}));
     EXPECT_EQ(target.Jobs().size(), 2u);  // the failed job was aborted
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("1,5"), std::string::npos) << messages.shown[0].text;
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Ticks(form.CheckListBox1), std::vector<bool>(21, true));
+    EXPECT_EQ(Ticks(form.diagnosisSheets), std::vector<bool>(21, true));
 
     // The next run begins a job as usual.
     sheets.failAt.clear();
     sheets.printed.clear();
-    form.Button2->click();
-    Tick(form.CheckListBox1, {20});
-    form.Button4->click();
+    form.diagnosisUncheckAllButton->click();
+    Tick(form.diagnosisSheets, {20});
+    form.diagnosisPrintButton->click();
     EXPECT_EQ(sheets.printed, (std::vector<std::string>{"応答計算(平屋Y方向)"}));
     EXPECT_EQ(target.Jobs().size(), 3u);
 }
@@ -210,8 +210,8 @@ TEST_F(PrintMenuTest, AFailingSheetEndsTheRunWithOneMessageAndNoJobOpen) {
 TEST_F(PrintMenuTest, NothingTickedOrAnEmptyListPrintsNothing) {
     Calculated(1, DampingMode::With);
     Shown();
-    form.Button4->click();
-    form.Button9->click();
+    form.diagnosisPrintButton->click();
+    form.nvaluePrintButton->click();
     EXPECT_TRUE(sheets.printed.empty());
     EXPECT_TRUE(target.Jobs().empty());
     EXPECT_TRUE(messages.shown.empty());
@@ -248,8 +248,8 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     ASSERT_TRUE(CurrentDialogs().PrinterSetup());
 
     menu.show();
-    Tick(menu.CheckListBox1, {0, 2, 4});
-    menu.Button4->click();
+    Tick(menu.diagnosisSheets, {0, 2, 4});
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);  // where the files went
     messages.shown.clear();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
@@ -258,9 +258,9 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
               std::string::npos);
     EXPECT_EQ(CurrentPrinter().outputFileName(), setup.file);  // the choice holds
 
-    menu.Button2->click();
-    Tick(menu.CheckListBox1, {1});
-    menu.Button4->click();
+    menu.diagnosisUncheckAllButton->click();
+    Tick(menu.diagnosisSheets, {1});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(QFile::exists(setup.file));  // a single job takes the chosen name
     messages.shown.clear();
 
@@ -270,8 +270,8 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     setup.file = out.filePath("run.pdf");
     setup.PrinterSetup();
     sheets.failAt = "1階柱・壁伏図";
-    menu.Button1->click();
-    menu.Button4->click();
+    menu.diagnosisCheckAllButton->click();
+    menu.diagnosisPrintButton->click();
     EXPECT_EQ(out.entryList(QDir::Files), QStringList{"run-01.pdf"});
     ASSERT_EQ(messages.shown.size(), 1u);
     messages.shown.clear();
@@ -280,8 +280,8 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
     // No file chosen: the printer is not ready, said once for the run.
     setup.file.clear();
     setup.PrinterSetup();
-    menu.Button1->click();
-    menu.Button4->click();
+    menu.diagnosisCheckAllButton->click();
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
@@ -298,8 +298,8 @@ TEST_F(PrintMenuTest, OnTheCurrentPrinterEachItemPrintsItsSheet) {
     setup.file = dir.filePath("foundation.pdf");
     ASSERT_TRUE(CurrentDialogs().PrinterSetup());
     menu.show();
-    Tick(menu.CheckListBox1, {4});  // 基礎伏図
-    menu.Button4->click();
+    Tick(menu.diagnosisSheets, {4});  // 基礎伏図
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, PrintedFilesMessage({setup.file.toStdString()}));
     EXPECT_NE(RunTool("pdftotext", {setup.file, "-"}).find("基礎伏図"), std::string::npos);
@@ -316,8 +316,8 @@ TEST(PrintCommand, MainMenuShowsTheMenuOverTheProject) {
     main.CreateForms();
     std::vector<std::string> listed;
     QTimer::singleShot(0, main.printWindow, [&] {
-        listed = ListTexts(main.printWindow->CheckListBox1);
-        main.printWindow->Button5->click();
+        listed = ListTexts(main.printWindow->diagnosisSheets);
+        main.printWindow->diagnosisCloseButton->click();
     });
     main.printAction->trigger();
     EXPECT_EQ(listed, (std::vector<std::string>{"一般事項・補強方針", "1階柱・壁伏図", "1階壁仕様伏図",

@@ -243,8 +243,8 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 
     // Three sheets: one question to the server, three jobs by their names.
     server.queries = 0;
-    TickOnly(menu.CheckListBox1, {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"});
-    menu.Button4->click();
+    TickOnly(menu.diagnosisSheets, {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"});
+    menu.diagnosisPrintButton->click();
     EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
     EXPECT_EQ(server.queries, 1);
     const std::vector<std::string> names = {"一般事項・補強方針（試験邸）", "1階柱・壁伏図（試験邸）", "基礎伏図（試験邸）"};
@@ -255,7 +255,7 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     printer.setPrinterName("zm_rejecting");
     ASSERT_EQ(printer.printerName(), "zm_rejecting");
     server.names.clear();
-    menu.Button4->click();
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("プリンターが印刷ジョブを受け付けませんでした\n", 0), 0u)
         << messages.shown[0].text;

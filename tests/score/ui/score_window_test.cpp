@@ -56,14 +56,14 @@ TEST(ScoreWindowTest, PagesButtonsEditsAndCaptionsFollowThePageRules) {
         ScoreWindowState expected;
         ApplyScoreWindowShow(expected, c.storeys, c.damping);
         ApplyScoreWindowActivate(expected, c.storeys, c.damping, c.snow);
-        EXPECT_EQ(form.PageControl10->isTabVisible(ScoreWindow::TabSheet20), expected.SecondStoreyPages);
-        EXPECT_TRUE(form.PageControl10->isTabVisible(ScoreWindow::TabSheet10));
+        EXPECT_EQ(form.topPages->isTabVisible(ScoreWindow::Eccentricity2FPage), expected.SecondStoreyPages);
+        EXPECT_TRUE(form.topPages->isTabVisible(ScoreWindow::Eccentricity1FPage));
         for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(form.PageControl15->isTabVisible(ScoreWindow::TabSheet53 + r), expected.ResponsePages[r]) << r;
-        for (int b = 0; b < 4; ++b) EXPECT_EQ(form.Button[b]->isEnabled(), expected.ButtonEnabled[b]) << b;
-        for (int e = 0; e < 10; ++e) EXPECT_EQ(form.Edit[e]->isEnabled(), expected.EditEnabled[e]) << e;
-        EXPECT_EQ(form.PageControl13->tabText(0).toStdString(), expected.Captions[0]);
-        EXPECT_EQ(form.PageControl14->tabText(1).toStdString(), expected.Captions[3]);
+            EXPECT_EQ(form.limitPages->isTabVisible(ScoreWindow::OneStoreyResponsePage + r), expected.ResponsePages[r]) << r;
+        for (int b = 0; b < 4; ++b) EXPECT_EQ(form.scoreButtons[b]->isEnabled(), expected.ButtonEnabled[b]) << b;
+        for (int e = 0; e < 10; ++e) EXPECT_EQ(form.responseEdits[e]->isEnabled(), expected.EditEnabled[e]) << e;
+        EXPECT_EQ(form.requiredStrengthPages->tabText(ScoreWindow::FloorLoadMethodPage).toStdString(), expected.Captions[0]);
+        EXPECT_EQ(form.scorePages->tabText(ScoreWindow::ScoresPage).toStdString(), expected.Captions[3]);
         EXPECT_EQ(p->Items.snowLoadAddition, 0.5L);  // the site's snow load stays as the general items give it
     }
 }
@@ -75,16 +75,16 @@ TEST(ScoreWindowTest, TheRunsButtonsAndEditsShowWhatItWrote) {
     p->Damping = DampingMode::With;
     ScoreWindow form(*p);
     form.Activated();
-    ASSERT_FALSE(form.Button[0]->isEnabled());
+    ASSERT_FALSE(form.scoreButtons[0]->isEnabled());
     p->Limit.OneStoreyScore[DIR_X].Button = {"評点(X方向)", true};
     p->Limit.OneStoreyScore[DIR_X].Score = "1.05";
     form.ShowResults();
-    EXPECT_TRUE(form.Button[0]->isEnabled());
-    EXPECT_FALSE(form.Button[1]->isEnabled());
-    EXPECT_EQ(form.Button[0]->text().toStdString(), "評点(X方向)");
-    EXPECT_EQ(form.Button[1]->text().toStdString(), "評点（Y方向）");
-    EXPECT_EQ(form.Edit[0]->text(), "1.05");
-    EXPECT_EQ(form.Edit[8]->text(), "0.0");
+    EXPECT_TRUE(form.scoreButtons[0]->isEnabled());
+    EXPECT_FALSE(form.scoreButtons[1]->isEnabled());
+    EXPECT_EQ(form.scoreButtons[0]->text().toStdString(), "評点(X方向)");
+    EXPECT_EQ(form.scoreButtons[1]->text().toStdString(), "評点（Y方向）");
+    EXPECT_EQ(form.responseEdits[0]->text(), "1.05");
+    EXPECT_EQ(form.responseEdits[8]->text(), "0.0");
 }
 
 TEST(ScoreWindowTest, TheVerdictEditsShowTheirColours) {
@@ -95,7 +95,7 @@ TEST(ScoreWindowTest, TheVerdictEditsShowTheirColours) {
     p->Limit.DampedOneStoreyScore[DIR_X].Colour = JudgementColour::Lime;
     p->Limit.DampedOneStoreyScore[DIR_Y].Colour = JudgementColour::Yellow;
     form.ShowResults();
-    auto base = [&](int e) { return form.Edit[e - 1]->palette().color(QPalette::Base); };
+    auto base = [&](int e) { return form.responseEdits[e - 1]->palette().color(QPalette::Base); };
     EXPECT_EQ(base(2), clYellow);
     EXPECT_EQ(base(4), clWhite);
     EXPECT_EQ(base(6), clLime);
@@ -113,10 +113,10 @@ TEST(ScoreWindowTest, TheSuperstructureScoreCellIsLimeFromOneAndYellowBelow) {
     ScoreWindow form(*p);
     form.ShowResults();
     auto colour = [](TextGridView* g, int col, int row) { return g->model()->index(row, col).data(Qt::BackgroundRole); };
-    EXPECT_EQ(colour(form.StringGrid1, 4, 8).value<QColor>(), clLime);
-    EXPECT_EQ(colour(form.Art88ScoreGrid, 4, 8).value<QColor>(), clYellow);
-    EXPECT_FALSE(colour(form.StringGrid1, 2, 8).isValid());
-    EXPECT_FALSE(colour(form.StringGrid1, 4, 7).isValid());
+    EXPECT_EQ(colour(form.floorLoadScoreGrid, 4, 8).value<QColor>(), clLime);
+    EXPECT_EQ(colour(form.art88ScoreGrid, 4, 8).value<QColor>(), clYellow);
+    EXPECT_FALSE(colour(form.floorLoadScoreGrid, 2, 8).isValid());
+    EXPECT_FALSE(colour(form.floorLoadScoreGrid, 4, 7).isValid());
 }
 
 // Painting the plans after the plan was edited, and leaving and coming back to
@@ -147,7 +147,7 @@ TEST(ScoreWindowTest, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     ASSERT_GT(walls.Count, 0);
     walls[walls.Count--] = {};
     p->ColumnLists[ST_1F][1].x += 36;
-    for (QTabWidget* pages : {form->PageControl11, form->PageControl12})
+    for (QTabWidget* pages : {form->eccentricityPages1F, form->eccentricityPages2F})
         for (int page = 0; page < 3; ++page) {
             pages->setCurrentIndex(page);
             form->grab();
@@ -170,7 +170,7 @@ TEST(ScoreWindowTest, RepaintAfterAPlanEditAndDeactivationLeaveTheResults) {
     EXPECT_TRUE(p->Limit.OneStoreyScore == limit.OneStoreyScore);
     EXPECT_TRUE(p->Limit.DampedOneStoreyScore == limit.DampedOneStoreyScore);
     EXPECT_TRUE(p->Limit.TwoStoreyMassTexts == limit.TwoStoreyMassTexts);
-    EXPECT_EQ(form->GravityCentreGrids[ST_1F]->CellText(1, 0),
+    EXPECT_EQ(form->gravityCentreGrids[ST_1F]->CellText(1, 0),
               QString::fromStdString(fes.GravityCentreGrids[ST_1F].Cells(1, 0)));
 }
 
@@ -180,10 +180,10 @@ TEST(ScoreWindowTest, TheWheelScrollsTheShownPlanOfBothStoreys) {
     ScoreWindow form(*p);
     form.resize(1604, 821);
     form.show();
-    form.PageControl11->setCurrentIndex(1);
-    form.PageControl12->setCurrentIndex(2);
-    QScrollBar* first = form.ScrollBox[0][1]->verticalScrollBar();
-    QScrollBar* second = form.ScrollBox[1][2]->verticalScrollBar();
+    form.eccentricityPages1F->setCurrentIndex(1);
+    form.eccentricityPages2F->setCurrentIndex(2);
+    QScrollBar* first = form.planScrolls[0][1]->verticalScrollBar();
+    QScrollBar* second = form.planScrolls[1][2]->verticalScrollBar();
     first->setValue(500);
     second->setValue(400);
     form.WheelTurned(120);
@@ -192,7 +192,7 @@ TEST(ScoreWindowTest, TheWheelScrollsTheShownPlanOfBothStoreys) {
     form.WheelTurned(3);
     EXPECT_EQ(first->value(), 470);
     // A notch turned over a plan scrolls both storeys, down for a negative delta.
-    QWidget* viewport = form.ScrollBox[0][1]->viewport();
+    QWidget* viewport = form.planScrolls[0][1]->viewport();
     QWheelEvent notch(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &notch);
@@ -212,9 +212,9 @@ TEST(WallTallyWindowTest, ShowNamesThePagesAndKeepsTheTallies) {
     WallTallyWindow form(*p);
     form.show();
     EXPECT_EQ(form.pos(), QPoint(100, 478));
-    EXPECT_EQ(form.PageControl1->tabText(0).toStdString(), "1階耐力剛性（積雪時・制震あり）");
-    EXPECT_EQ(form.PageControl1->tabText(1).toStdString(), "2階耐力剛性（積雪時・制震あり）");
-    EXPECT_EQ(form.StringGrid11->CellText(2, 1), "Y3.00");
+    EXPECT_EQ(form.storeyPages->tabText(0).toStdString(), "1階耐力剛性（積雪時・制震あり）");
+    EXPECT_EQ(form.storeyPages->tabText(1).toStdString(), "2階耐力剛性（積雪時・制震あり）");
+    EXPECT_EQ(form.tallyGrid1F->CellText(2, 1), "Y3.00");
     EXPECT_EQ(p->WallTally.Tallies[ST_1F].RowCount(), 3);
 }
 
@@ -245,21 +245,21 @@ TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     ScoreWindow& fes = *main.scoreWindow;
     EXPECT_TRUE(fes.parentWidget()->isMaximized());
     EXPECT_EQ(main.MdiArea->currentSubWindow()->widget(), &fes);
-    EXPECT_NE(fes.StringGrid1->CellText(4, 8), "");
-    EXPECT_EQ(fes.StringGrid1->CellText(4, 8).toStdString(), project->Score.FloorLoadScoreGrid.Cells(4, 8));
-    EXPECT_EQ(fes.GravityCentreGrids[ST_1F]->CellText(1, 15).toStdString(),
+    EXPECT_NE(fes.floorLoadScoreGrid->CellText(4, 8), "");
+    EXPECT_EQ(fes.floorLoadScoreGrid->CellText(4, 8).toStdString(), project->Score.FloorLoadScoreGrid.Cells(4, 8));
+    EXPECT_EQ(fes.gravityCentreGrids[ST_1F]->CellText(1, 15).toStdString(),
               project->Score.GravityCentreGrids[ST_1F].Cells(1, 15));
-    EXPECT_GT(fes.StringGrid2->model()->rowCount(), 0);
-    EXPECT_EQ(fes.PageControl14->tabText(1).toStdString(), "保有耐力評点（雪なし）");
-    EXPECT_TRUE(fes.PageControl10->isTabVisible(ScoreWindow::TabSheet20));
+    EXPECT_GT(fes.stiffnessRatioGrid->model()->rowCount(), 0);
+    EXPECT_EQ(fes.scorePages->tabText(ScoreWindow::ScoresPage).toStdString(), "保有耐力評点（雪なし）");
+    EXPECT_TRUE(fes.topPages->isTabVisible(ScoreWindow::Eccentricity2FPage));
     const char* names[] = {"fes_2F_eccentricity", "fes_1F_eccentricity", "fes_required", "fes_scores", "fes_limit"};
     for (int page = 0; page < 5; ++page) {
-        fes.PageControl10->setCurrentIndex(page);
-        Save(fes.PageControl10, names[page]);
+        fes.topPages->setCurrentIndex(page);
+        Save(fes.topPages, names[page]);
     }
-    fes.PageControl10->setCurrentIndex(ScoreWindow::TabSheet40);
-    fes.PageControl14->setCurrentIndex(1);
-    Save(fes.PageControl10, "fes_scores_page2");
+    fes.topPages->setCurrentIndex(ScoreWindow::ScorePage);
+    fes.scorePages->setCurrentIndex(ScoreWindow::ScoresPage);
+    Save(fes.topPages, "fes_scores_page2");
 
     // The detail branch shows the tallies the run wrote, X rows, a blank row, Y rows.
     main.inputCheckAction->trigger();
@@ -269,10 +269,10 @@ TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     check.Button1->click();
     WallTallyWindow& detail = *main.wallTallyWindow;
     ASSERT_TRUE(detail.isVisible());
-    EXPECT_EQ(detail.StringGrid11->model()->rowCount(), project->WallRowCount_1F_X + project->WallRowCount_1F_Y + 2);
-    EXPECT_EQ(detail.StringGrid21->model()->rowCount(), project->WallRowCount_2F_X + project->WallRowCount_2F_Y + 2);
-    EXPECT_EQ(detail.StringGrid11->CellText(0, 1), "X");
-    EXPECT_EQ(detail.PageControl1->tabText(0).toStdString(), "1階耐力剛性（雪なし・制震なし）");
+    EXPECT_EQ(detail.tallyGrid1F->model()->rowCount(), project->WallRowCount_1F_X + project->WallRowCount_1F_Y + 2);
+    EXPECT_EQ(detail.tallyGrid2F->model()->rowCount(), project->WallRowCount_2F_X + project->WallRowCount_2F_Y + 2);
+    EXPECT_EQ(detail.tallyGrid1F->CellText(0, 1), "X");
+    EXPECT_EQ(detail.storeyPages->tabText(0).toStdString(), "1階耐力剛性（雪なし・制震なし）");
     Save(&detail, "hyouji");
 }
 
