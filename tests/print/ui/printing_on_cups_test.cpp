@@ -278,7 +278,7 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     EXPECT_EQ(printer.printerName(), "zm_rejecting");
     messages.shown.clear();
-    menu.Button4->click();
+    menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
 }
