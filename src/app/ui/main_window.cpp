@@ -166,7 +166,7 @@ void MainWindow::CreateForms() {
     inputCheckWindow->TakeItemsWith([this] { return GeneralItemsStored(GeneralItemsWindow::StoreWhen::Always); });
 }
 
-std::string MainWindow::PlanName() const { return project_.ItemControls.Edit(2); }
+std::string MainWindow::PlanName() const { return project_.ItemControls.Edit(kPlanNameEdit); }
 
 void MainWindow::HideHelpAndCheckWindows() {
     inputCheckWindow->hide();

@@ -549,7 +549,7 @@ bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (edits_[n] != watched) continue;
                 const int target = EnterTarget(n);
                 if (!target) return false;
-                if (target == 2) pages_->setCurrentIndex(GeneralPage);
+                if (target == kPlanNameEdit) pages_->setCurrentIndex(GeneralPage);
                 edits_[target]->setFocus();
                 edits_[target]->setCursorPosition(static_cast<int>(edits_[target]->text().size()));
                 edits_[target]->deselect();
