@@ -26,9 +26,10 @@ void ChooseSkeletonElement(Project& p, int listIndex) {
     p.ItemControls.SkeletonListIndex = listIndex;
     if (listIndex < 0 || listIndex >= kLastElementRow) return;
     const int row = listIndex + 1;
-    for (int c = 1; c <= 5; ++c) p.ItemControls.Edit(54 + c) = p.ElementSkeletonTable.Cells(c, row);
-    p.ItemControls.Edit(60) = p.ElementSkeletonTable.Cells(7, row);
-    p.ItemControls.Edit(61) = p.ElementSkeletonTable.Cells(8, row);
+    // Columns 1..5, 7 and 8 of the element's row, one edit each.
+    constexpr int kShownColumns[] = {1, 2, 3, 4, 5, 7, 8};
+    for (int i = 0; i < 7; ++i)
+        p.ItemControls.Edit(kFirstSkeletonEdit + i) = p.ElementSkeletonTable.Cells(kShownColumns[i], row);
 }
 
 std::optional<std::array<QPoint, 6>> SkeletonCurvePoints(const Project& p, int listIndex) {

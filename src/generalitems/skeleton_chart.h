@@ -11,7 +11,7 @@ struct Project;
 constexpr int kSkeletonChartWidth = 650, kSkeletonChartHeight = 500;
 
 // The list click: rebuilds the table, then shows the chosen element's values
-// in Edit55..Edit61 (no element chosen: the edits keep their texts).
+// in the seven skeleton edits (no element chosen: the edits keep their texts).
 void ChooseSkeletonElement(Project& project, int listIndex);
 
 // The curve of list item `listIndex` from zero through its five points, or

@@ -286,7 +286,7 @@ constexpr EditDefault kEditDefaults[] = {
     {1, 1, "0"},       {2, 4, ""},        {5, 6, "000.00"}, {11, 11, "001.00"}, {12, 15, "000.00"},
     {21, 25, "000.00"}, {55, 60, "000.0"}, {61, 61, "0"},
 };
-constexpr int kWeightDefaults[7] = {1, 2, 1, 1, 1, 2, 1};  // ComboBox57..63
+constexpr int kWeightDefaults[7] = {1, 2, 1, 1, 1, 2, 1};  // the part-weight boxes
 
 int DefaultItem(int combo) {
     if (combo == 1) return 1;  // 2階建
@@ -448,7 +448,7 @@ namespace {
 // Planning count: 0 diagnosis, above 0 a reinforcement plan, below 0 no change.
 void PlanningCountChanged(Project& p) {
     std::int32_t n = 0;
-    if (!TryStrToInt(p.ItemControls.Edit(1), n)) {
+    if (!TryStrToInt(p.ItemControls.Edit(kPlanningCountEdit), n)) {
         ShowMessage("半角整数を入力します");
         return;
     }
@@ -472,7 +472,7 @@ void AreaCheck(Project& p, int edit) {
         if (row.presentEdit == edit || row.reinforcedEdit == edit) ShowMessage(row.message);
 }
 
-// Preset item indices of ComboBox57..63 for the weight classes 0..2.
+// Preset item indices of the part-weight boxes for the weight classes 0..2.
 constexpr int kWeightPresets[3][7] = {
     {1, 2, 1, 1, 1, 2, 1},
     {2, 2, 2, 1, 2, 2, 1},
@@ -483,7 +483,7 @@ void PresetFromClass(Project& p, int classIndex) {
     if (classIndex < 0 || classIndex > 2) return;
     GeneralItemsModel& m = p.ItemControls;
     for (int i = 0; i < 7; ++i) {
-        ComboState& box = m.ComboBox(57 + i);
+        ComboState& box = m.ComboBox(PartWeightBoxes()[i].combo);
         if (p.StoreyCount == kOneStoreyHouse && i < 4)
             box.SelectItem(-1);
         else
@@ -491,19 +491,30 @@ void PresetFromClass(Project& p, int classIndex) {
     }
 }
 
+// The two rows of 建物仕様, whose box picks the weight class.
+constexpr ItemRow kWeightClassRows[2] = {{19, 37, 38}, {20, 39, 40}};
+
+bool IsWeightClassTick(int box) {
+    return std::any_of(std::begin(kWeightClassRows), std::end(kWeightClassRows),
+                       [box](const ItemRow& row) { return box == row.presentTick || box == row.reinforcedTick; });
+}
+
 // The part weights follow the ticked 建物仕様 rows (row 2 last, so it wins).
 void WeightClassPreset(Project& p) {
     if (!IsStoreyCount(p.StoreyCount)) return;
     const GeneralItemsModel& m = p.ItemControls;
-    if (m.CheckBox(37) || m.CheckBox(38)) PresetFromClass(p, m.ComboBox(19).ItemIndex());
-    if (m.CheckBox(39) || m.CheckBox(40)) PresetFromClass(p, m.ComboBox(20).ItemIndex());
+    for (const ItemRow& row : kWeightClassRows)
+        if (m.CheckBox(row.presentTick) || m.CheckBox(row.reinforcedTick))
+            PresetFromClass(p, m.ComboBox(row.combo).ItemIndex());
 }
 
+// The weight class is the ticked row's, 補強後 over 現況 and row 2 over row 1.
 void WeightClassComboChange(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
-    const std::pair<int, int> order[] = {{37, 19}, {39, 20}, {38, 19}, {40, 20}};
-    for (const auto& [tick, combo] : order)
-        if (m.CheckBox(tick)) p.Items.buildingWeightClass = m.ComboBox(combo).ItemIndex() + 1;
+    for (bool reinforced : {false, true})
+        for (const ItemRow& row : kWeightClassRows)
+            if (m.CheckBox(reinforced ? row.reinforcedTick : row.presentTick))
+                p.Items.buildingWeightClass = m.ComboBox(row.combo).ItemIndex() + 1;
     WeightClassPreset(p);
 }
 
@@ -512,13 +523,15 @@ void UpperWeightChange(Project& p, int box) {
     if (p.StoreyCount != kOneStoreyHouse) return;
     static const char* messages[] = {"平屋のとき2階屋根は「０」入力", "平屋のとき2階外壁は「０」入力",
                                      "平屋のとき2階内壁は「０」入力", "平屋のとき2階床は「０」入力"};
-    ShowMessage(messages[box - 57]);
+    ShowMessage(messages[box - PartWeightBoxes()[0].combo]);
     p.ItemControls.ComboBox(box).SetText("0");
 }
 
 void ComboChange(Project& p, int box) {
-    if (box == 19 || box == 20) WeightClassComboChange(p);
-    if (box >= 57 && box <= 60) UpperWeightChange(p, box);
+    for (const ItemRow& row : kWeightClassRows)
+        if (box == row.combo) WeightClassComboChange(p);
+    // The first four part weights are the upper storey's.
+    if (box >= PartWeightBoxes()[0].combo && box <= PartWeightBoxes()[3].combo) UpperWeightChange(p, box);
 }
 
 }  // namespace
@@ -527,7 +540,7 @@ void SetEditText(Project& p, int edit, const std::string& text) {
     std::string& current = p.ItemControls.Edit(edit);
     if (current == text) return;  // no change, no change handler
     current = text;
-    if (edit == 1) PlanningCountChanged(p);
+    if (edit == kPlanningCountEdit) PlanningCountChanged(p);
     if (IsAreaEdit(edit)) AreaCheck(p, edit);
 }
 
@@ -558,7 +571,7 @@ void SetCheckBox(Project& p, int box, bool ticked) {
     GeneralItemsModel& m = p.ItemControls;
     if (m.CheckBox(box) == ticked) return;
     m.SetCheckBoxState(box, ticked);
-    if (box >= 37 && box <= 40) WeightClassPreset(p);
+    if (IsWeightClassTick(box)) WeightClassPreset(p);
 }
 
 void UserSelectComboItem(Project& p, int box, int index) {

@@ -41,14 +41,15 @@ private:
 enum class PlanningState { Diagnosis, Reinforcement };
 
 struct GeneralItemsModel {
-    static constexpr int kEdits = 61;      // Edit1 .. Edit61 (not all exist)
-    static constexpr int kCombos = 63;     // ComboBox1 .. ComboBox63
+    static constexpr int kEdits = 61;      // text edits 1 .. 61 (not all exist)
+    static constexpr int kCombos = 63;     // boxes 1 .. 63
     static constexpr int kCheckBoxes = 108;
     static constexpr int kMemoLines = 8;
 
     GeneralItemsModel();
 
-    // Controls by their window names; numbers outside the form throw.
+    // Controls by their numbers in the form (the layout tables and the file
+    // slots use the same numbers); numbers outside the form throw.
     std::string& Edit(int n);
     const std::string& Edit(int n) const;
     ComboState& ComboBox(int n);
@@ -80,7 +81,14 @@ const std::vector<std::string>& ComboItems(int n);
 bool IsFormEdit(int n);
 int EnterTarget(int edit);
 
-// Floor-area edits: 現況 Edit11..Edit15 and 補強後 Edit21..Edit25; both
+// Text edits the handlers and other windows single out.
+inline constexpr int kPlanningCountEdit = 1;  // 計画回数
+inline constexpr int kPlanNameEdit = 2;
+// The first of the seven edits that show the chosen element's values on the
+// skeleton page.
+inline constexpr int kFirstSkeletonEdit = 55;
+
+// Floor-area edits: 現況 edits 11..15 and 補強後 edits 21..25; both
 // states of a row report a text that is no number with the same message.
 struct AreaRow {
     const char* caption;
@@ -112,7 +120,7 @@ const std::vector<TwoRowItem>& HeightItems();
 // Page 補強方針: the five policy items.
 const std::vector<TwoRowItem>& PolicyItems();
 
-// Part unit weights ComboBox57..ComboBox63.
+// Part unit weights: boxes 57..63.
 struct PartWeightBox {
     int combo;
     const char* caption;
@@ -169,8 +177,8 @@ void UserSelectComboItem(Project& project, int box, int index);
 void UserSetComboText(Project& project, int box, const std::string& text);
 
 // The outcome of a transfer of the general items. When it stopped, the box
-// (ComboBox n), the cell (column, row) of the user-element grid or the edit
-// (Edit n) whose text stopped it; 0 where none.
+// (number n), the cell (column, row) of the user-element grid or the edit
+// (number n) whose text stopped it; 0 where none.
 struct TransferResult {
     bool taken = true;
     int comboBox = 0;

@@ -10,12 +10,12 @@
 
 // Where each general item lives: its control(s) on the window, its file
 // slot(s), its typed field in GeneralItems.
-//   planning count: Edit1, slot 0 ("-1" when stored empty), planningCountText / planningCount
-//   plan name: Edit2, slot 1 ("0" when empty), planName / planNameGiven
-//   designer's address and name: Edit3, Edit4, slots 2, 3, designerAddress / designerName
+//   planning count: edit 1, slot 0 ("-1" when stored empty), planningCountText / planningCount
+//   plan name: edit 2, slot 1 ("0" when empty), planName / planNameGiven
+//   designer's address and name: edits 3, 4, slots 2, 3, designerAddress / designerName
 //   policy memo: slots 4..11, policyMemo
-//   floor areas: Edit11..15 (現況), Edit21..25 (補強後), slots 12..21 (AreaSlot), floorAreas
-//   増築, 減築: Edit5, Edit6, slots 22, 23, extensionArea / reductionArea
+//   floor areas: edits 11..15 (現況), edits 21..25 (補強後), slots 12..21 (AreaSlot), floorAreas
+//   増築, 減築: edits 5, 6, slots 22, 23, extensionArea / reductionArea
 //   building items: combos 1..22 (two rows each), ticks 1..44, texts in slots 24..45, building
 //   ground: combo 23, ticks 45/46, slot 46 = item index, site[Ground]
 //   terrain: combo 24, ticks 47/48, slot 47, site[Terrain]

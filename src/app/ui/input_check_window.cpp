@@ -39,53 +39,53 @@ InputCheckWindow::InputCheckWindow(Project& project, const StepRunner& steps, Re
       controller_(project, steps, results, [this] { hide(); }) {
     SetUpDesignedWindow(this, "入力チェック", {236, 437, 849, 192});
     setFixedSize(size());  // a dialog border: not resizable
-    Memo1 = NewMemo(this, {16, 8, 513, 158});
+    checkMemo = NewMemo(this, {16, 8, 513, 158});
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setGeometry(547, 8, 69, 65);
-    RadioButton1 = AddRadio(GroupBox1, "雪なし", 14, 60);
-    RadioButton2 = AddRadio(GroupBox1, "積雪時", 38, 60);
+    snowGroup = new QGroupBox(this);
+    snowGroup->setGeometry(547, 8, 69, 65);
+    snowNone = AddRadio(snowGroup, "雪なし", 14, 60);
+    snowLoaded = AddRadio(snowGroup, "積雪時", 38, 60);
 
-    GroupBox3 = new QGroupBox(this);
-    GroupBox3->setGeometry(616, 8, 81, 65);
-    RadioButton6 = AddRadio(GroupBox3, "制震なし", 14, 72);
-    RadioButton7 = AddRadio(GroupBox3, "制震効果", 38, 72);
+    dampingGroup = new QGroupBox(this);
+    dampingGroup->setGeometry(616, 8, 81, 65);
+    dampingNone = AddRadio(dampingGroup, "制震なし", 14, 72);
+    dampingEffect = AddRadio(dampingGroup, "制震効果", 38, 72);
 
-    GroupBox2 = new QGroupBox(this);
-    GroupBox2->setGeometry(697, 8, 110, 65);
-    RadioButton3 = AddRadio(GroupBox2, "評点計算", 6, 100);
-    RadioButton4 = AddRadio(GroupBox2, "耐力剛性詳細", 24, 100);
-    RadioButton5 = AddRadio(GroupBox2, "診断用N値", 42, 100);
+    calculationGroup = new QGroupBox(this);
+    calculationGroup->setGeometry(697, 8, 110, 65);
+    scoreChoice = AddRadio(calculationGroup, "評点計算", 6, 100);
+    detailChoice = AddRadio(calculationGroup, "耐力剛性詳細", 24, 100);
+    nValueChoice = AddRadio(calculationGroup, "診断用N値", 42, 100);
 
-    Label1 = new QLabel("注）計算項目を選択して開始ボタンを押します", this);
+    startHint = new QLabel("注）計算項目を選択して開始ボタンを押します", this);
     // One line at the program's font: wrapped, the last character would stand alone.
-    Label1->move(556, 79);
-    Label1->adjustSize();
+    startHint->move(556, 79);
+    startHint->adjustSize();
 
-    Button1 = new QPushButton(" 計算開始", this);
-    Button1->setGeometry(688, 105, 119, 27);
-    Button2 = new QPushButton("戻る", this);
-    Button2->setGeometry(688, 139, 119, 27);
+    startButton = new QPushButton(" 計算開始", this);
+    startButton->setGeometry(688, 105, 119, 27);
+    backButton = new QPushButton("戻る", this);
+    backButton->setGeometry(688, 139, 119, 27);
 
-    setTabOrder(Button1, Memo1);
-    setTabOrder(Memo1, Button2);
-    setTabOrder(Button2, GroupBox1);
-    setTabOrder(GroupBox1, GroupBox2);
-    setTabOrder(GroupBox2, GroupBox3);
+    setTabOrder(startButton, checkMemo);
+    setTabOrder(checkMemo, backButton);
+    setTabOrder(backButton, snowGroup);
+    setTabOrder(snowGroup, calculationGroup);
+    setTabOrder(calculationGroup, dampingGroup);
 
-    QRadioButton* radios[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                              RadioButton5, RadioButton6, RadioButton7};
+    QRadioButton* radios[] = {snowNone, snowLoaded, scoreChoice, detailChoice,
+                              nValueChoice, dampingNone, dampingEffect};
     for (int i = 0; i < 7; ++i)
         connect(radios[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) ChoiceClicked(i + 1);
         });
-    connect(Button1, &QPushButton::clicked, this, [this] { GuardCommand([this] { Calculate(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { GuardCommand([this] { Back(); }); });
+    connect(startButton, &QPushButton::clicked, this, [this] { GuardCommand([this] { Calculate(); }); });
+    connect(backButton, &QPushButton::clicked, this, [this] { GuardCommand([this] { Back(); }); });
 }
 
 std::vector<std::string> InputCheckWindow::MemoLines() const {
     std::vector<std::string> lines;
-    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = checkMemo->document()->begin(); b.isValid(); b = b.next())
         lines.push_back(b.text().toStdString());
     if (lines.size() == 1 && lines[0].empty()) lines.clear();
     return lines;
@@ -96,28 +96,28 @@ void InputCheckWindow::ShowState() {
     const std::vector<std::string> shown = MemoLines();
     const auto& memo = controller_.Memo();
     const bool grows = shown.size() <= memo.size() && std::equal(shown.begin(), shown.end(), memo.begin());
-    if (!grows) Memo1->clear();
+    if (!grows) checkMemo->clear();
     for (std::size_t i = grows ? shown.size() : 0; i < memo.size(); ++i)
-        Memo1->appendPlainText(QString::fromStdString(memo[i]));
+        checkMemo->appendPlainText(QString::fromStdString(memo[i]));
 
     const auto& enabled = controller_.ChoiceEnabled();
-    QRadioButton* radios[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4,
-                              RadioButton5, RadioButton6, RadioButton7};
+    QRadioButton* radios[] = {snowNone, snowLoaded, scoreChoice, detailChoice,
+                              nValueChoice, dampingNone, dampingEffect};
     for (int i = 0; i < 7; ++i) radios[i]->setEnabled(enabled[i]);
-    for (QGroupBox* box : {GroupBox1, GroupBox2, GroupBox3}) box->setEnabled(controller_.ChoiceGroupsEnabled());
-    Button1->setEnabled(controller_.CalculateEnabled());
-    Button2->setEnabled(controller_.BackEnabled());
+    for (QGroupBox* box : {snowGroup, calculationGroup, dampingGroup}) box->setEnabled(controller_.ChoiceGroupsEnabled());
+    startButton->setEnabled(controller_.CalculateEnabled());
+    backButton->setEnabled(controller_.BackEnabled());
 }
 
 void InputCheckWindow::Opened() {
-    SetCheckFont(Memo1);
+    SetCheckFont(checkMemo);
     controller_.Open();
     ShowState();
 }
 
 void InputCheckWindow::UncheckAll() {
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
-                            RadioButton6, RadioButton7}) {
+    for (QRadioButton* r : {snowNone, snowLoaded, scoreChoice, detailChoice, nValueChoice,
+                            dampingNone, dampingEffect}) {
         // An exclusive radio button refuses to be unchecked on its own.
         r->setAutoExclusive(false);
         r->setChecked(false);
@@ -133,7 +133,7 @@ void InputCheckWindow::Hidden() {
 
 void InputCheckWindow::RunChecksAgain() {
     UncheckAll();
-    SetCheckFont(Memo1);
+    SetCheckFont(checkMemo);
     controller_.OpenAgain();
     ShowState();
 }
@@ -164,7 +164,7 @@ void InputCheckWindow::Calculate() {
     if (!calculated) {
         // The checks ran again: the choices start afresh.
         UncheckAll();
-        SetCheckFont(Memo1);
+        SetCheckFont(checkMemo);
     }
     ShowState();
 }

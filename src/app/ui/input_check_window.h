@@ -22,12 +22,12 @@ public:
     InputCheckWindow(Project& project, const StepRunner& steps, ResultWindows& results,
                    QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1;
-    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5,
-        *RadioButton6, *RadioButton7;
-    QLabel* Label1;
-    QPushButton *Button1, *Button2;
+    QPlainTextEdit* checkMemo;
+    QGroupBox *snowGroup, *calculationGroup, *dampingGroup;
+    QRadioButton *snowNone, *snowLoaded, *scoreChoice, *detailChoice, *nValueChoice,
+        *dampingNone, *dampingEffect;
+    QLabel* startHint;
+    QPushButton *startButton, *backButton;
 
     void Opened();
     void Hidden();

@@ -36,24 +36,24 @@
 MainWindow::MainWindow(Project& project, const StepRunner& steps)
     : project_(project), steps_(steps) {
     setFont(DesignFont(12));
-    MdiArea = new QMdiArea(this);
-    MdiArea->setBackground(QColor(160, 160, 160));  // the button-shadow colour
-    MdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    setCentralWidget(MdiArea);
+    mdiArea = new QMdiArea(this);
+    mdiArea->setBackground(QColor(160, 160, 160));  // the button-shadow colour
+    mdiArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(mdiArea);
     // A child's activation reads the model: the general items of the child
     // left go into it before any window hears of the activation (slots run
     // in the order of connection, and this is the first).
-    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         if (active && generalItemsWindow && active->widget() != generalItemsWindow) generalItemsWindow->Leave();
     });
     BuildMenu();
     // Ctrl+F6 and Ctrl+Shift+F6 go round the child windows.
     auto* nextChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this);
-    connect(nextChild, &QShortcut::activated, MdiArea, [this] { ActivateNeighbourChild(MdiArea, true); });
+    connect(nextChild, &QShortcut::activated, mdiArea, [this] { ActivateNeighbourChild(mdiArea, true); });
     auto* previousChild = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this);
-    connect(previousChild, &QShortcut::activated, MdiArea, [this] { ActivateNeighbourChild(MdiArea, false); });
+    connect(previousChild, &QShortcut::activated, mdiArea, [this] { ActivateNeighbourChild(mdiArea, false); });
     connect(this, &QWidget::windowTitleChanged, this, &MainWindow::ShowTitle);
-    connect(MdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowTitle);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::ShowTitle);
 
     // Without a window manager (a bare X server) maximising does nothing, so
     // take the screen's size first.
@@ -68,8 +68,8 @@ MainWindow::MainWindow(Project& project, const StepRunner& steps)
 // the children signal while the window is being taken apart must not reach it.
 MainWindow::~MainWindow() {
     disconnect(this, &QWidget::windowTitleChanged, this, &MainWindow::ShowTitle);
-    MdiArea->disconnect(this);
-    for (QMdiSubWindow* frame : MdiArea->subWindowList()) frame->disconnect(this);
+    mdiArea->disconnect(this);
+    for (QMdiSubWindow* frame : mdiArea->subWindowList()) frame->disconnect(this);
 }
 
 void MainWindow::SetCaption(const std::string& caption) {
@@ -82,7 +82,7 @@ void MainWindow::SetCaption(const std::string& caption) {
 // here whenever the caption, the child in front or its state changes.
 void MainWindow::ShowTitle() {
     QString title = QString::fromStdString(caption_);
-    QMdiSubWindow* front = MdiArea->currentSubWindow();
+    QMdiSubWindow* front = mdiArea->currentSubWindow();
     if (front && front->isMaximized() && front->widget())
         title += " - [" + front->widget()->windowTitle() + "]";
     if (windowTitle() != title) setWindowTitle(title);
@@ -128,7 +128,7 @@ void MainWindow::BuildMenu() {
 }
 
 QWidget* MainWindow::AddChild(QWidget* form) {
-    QMdiSubWindow* frame = MdiArea->addSubWindow(form);
+    QMdiSubWindow* frame = mdiArea->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &MainWindow::ShowTitle);
     KeepWithinReachWhenMinimised(frame);
@@ -145,7 +145,7 @@ void MainWindow::CreateForms() {
     AddChild(scoreWindow = new ScoreWindow(project_))->show();
     AddChild(planWindow = new PlanWindow(project_));
     planWindow->Editor().pickRoomName = [this] { return roomNamePicker->Pick(); };
-    roomNamePicker->onChoose = [this] { planWindow->PaintBox11->update(); };
+    roomNamePicker->onChoose = [this] { planWindow->planCanvas->update(); };
     MaximiseForm(planWindow);
     AddChild(nValueWindow = new NValueWindow(project_, steps_));
     MaximiseForm(nValueWindow);
@@ -166,7 +166,7 @@ void MainWindow::CreateForms() {
     inputCheckWindow->TakeItemsWith([this] { return GeneralItemsStored(GeneralItemsWindow::StoreWhen::Always); });
 }
 
-std::string MainWindow::PlanName() const { return project_.ItemControls.Edit(2); }
+std::string MainWindow::PlanName() const { return project_.ItemControls.Edit(kPlanNameEdit); }
 
 void MainWindow::HideHelpAndCheckWindows() {
     inputCheckWindow->hide();

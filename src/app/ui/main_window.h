@@ -41,7 +41,7 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
 
-    QMdiArea* MdiArea;
+    QMdiArea* mdiArea;
     QMenu *fileMenu, *openMenu, *helpMenu;
     QAction *newAction, *openAction, *saveAction, *saveAsAction, *printAction, *printerSetupAction, *exitAction;
     QAction *generalItemsAction, *planInputAction, *inputCheckAction, *dampingAction, *overviewAction, *versionAction;

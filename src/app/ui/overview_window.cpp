@@ -125,13 +125,13 @@ const char* const kOverviewLines[] = {
 
 OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetUpDesignedWindow(this, "操作の概要", {294, 169, 825, 443});
-    Memo1 = NewMemo(this, {16, 16, 793, 417});
+    overviewText = NewMemo(this, {16, 16, 793, 417});
 }
 
 void OverviewWindow::Opened() {
-    Memo1->clear();
-    for (const char* line : kOverviewLines) Memo1->appendPlainText(QString::fromUtf8(line));
-    Memo1->moveCursor(QTextCursor::Start);
+    overviewText->clear();
+    for (const char* line : kOverviewLines) overviewText->appendPlainText(QString::fromUtf8(line));
+    overviewText->moveCursor(QTextCursor::Start);
 }
 
 void OverviewWindow::showEvent(QShowEvent* event) {

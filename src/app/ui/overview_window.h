@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class OverviewWindow : public QWidget {
 public:
     explicit OverviewWindow(QWidget* parent = nullptr);
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* overviewText;
 
     // Fills the memo anew, so showing it twice never doubles the text.
     void Opened();

@@ -129,8 +129,8 @@ GeneralItemsWindow::GeneralItemsWindow(Project& project, QWidget* parent) : QWid
     pages_->addTab(BuildUserElementPage(), Q("ユーザー定義要素"));
     pages_->addTab(BuildSkeletonPage(), Q("要素骨格曲線"));
     pages_->addTab(new QWidget, Q("一般事項（６）"));
-    pages_->setTabVisible(TabSheet6, false);  // not used
-    pages_->setCurrentIndex(TabSheet5);
+    pages_->setTabVisible(UnusedPage, false);  // not used
+    pages_->setCurrentIndex(SkeletonPage);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
@@ -296,12 +296,12 @@ QWidget* GeneralItemsWindow::BuildHeightPage() {
         weights->addWidget(MakeCombo(box.combo), row++, 1);
     }
     weights->setColumnStretch(2, 1);
-    grid2_ = new TextGridView(project_.ItemControls.PartWeightGrid);
-    grid2_->setObjectName(QStringLiteral("StringGrid2"));
-    grid2_->setFixedSize(2 * 100 + 4, 9 * 20 + 4);
+    partWeightGrid_ = new TextGridView(project_.ItemControls.PartWeightGrid);
+    partWeightGrid_->setObjectName(QStringLiteral("StringGrid2"));
+    partWeightGrid_->setFixedSize(2 * 100 + 4, 9 * 20 + 4);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addLayout(weights);
-    rightColumn->addWidget(grid2_);
+    rightColumn->addWidget(partWeightGrid_);
     return TwoColumnPage(leftColumn, rightColumn);
 }
 
@@ -322,18 +322,18 @@ QWidget* GeneralItemsWindow::BuildPolicyPage() {
     memoRow->addWidget(Label("（現況の診断のときは未記入、8行にまとめます）"));
     memoRow->addStretch();
     page->addLayout(memoRow);
-    memo1_ = new QPlainTextEdit;
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setFixedSize(640, 8 * 18 + 12);
-    memo1_->installEventFilter(this);
-    connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
+    policyMemo_ = new QPlainTextEdit;
+    policyMemo_->setObjectName(QStringLiteral("Memo1"));
+    policyMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    policyMemo_->setFixedSize(640, 8 * 18 + 12);
+    policyMemo_->installEventFilter(this);
+    connect(policyMemo_, &QPlainTextEdit::textChanged, this, [this] {
         if (refreshing_) return;
-        const std::vector<std::string> lines = MemoLinesOf(memo1_->toPlainText());
+        const std::vector<std::string> lines = MemoLinesOf(policyMemo_->toPlainText());
         if (lines == project_.ItemControls.PolicyMemo) return;
         Handle([&] { SetMemoLines(project_, lines); });
     });
-    page->addWidget(memo1_);
+    page->addWidget(policyMemo_);
     page->addSpacing(12);
     page->addWidget(Label("その他の問題点の補強方針"));
     auto* items = new QGridLayout;
@@ -349,14 +349,14 @@ QWidget* GeneralItemsWindow::BuildUserElementPage() {
     auto* page = new QVBoxLayout(body);
     page->addWidget(Label("U:ユーザー定義耐力要素（特定変形角ごとの[耐力kN/0.91m]を入力）"));
     page->addWidget(Label("D:制震装置（ダンパー）"));
-    grid1_ = new TextGridView(project_.ItemControls.UserElementGrid);
-    grid1_->setObjectName(QStringLiteral("StringGrid1"));
-    grid1_->setColumnWidth(0, kUserGridNameWidth);
-    grid1_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
-    grid1_->Model()->SetWriter([this](int col, int row, const std::string& text) {
+    userElementGrid_ = new TextGridView(project_.ItemControls.UserElementGrid);
+    userElementGrid_->setObjectName(QStringLiteral("StringGrid1"));
+    userElementGrid_->setColumnWidth(0, kUserGridNameWidth);
+    userElementGrid_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
+    userElementGrid_->Model()->SetWriter([this](int col, int row, const std::string& text) {
         Handle([&] { SetUserGridCell(project_.ItemControls, col, row, text); });
     });
-    page->addWidget(grid1_);
+    page->addWidget(userElementGrid_);
     page->addStretch();
     return Scrolled(body);
 }
@@ -367,12 +367,12 @@ QWidget* GeneralItemsWindow::BuildSkeletonPage() {
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(Label("耐力要素リスト"));
-    listBox1_ = new QListWidget;
-    listBox1_->setObjectName(QStringLiteral("ListBox1"));
-    for (const std::string& item : SkeletonListItems()) listBox1_->addItem(Q(item));
-    listBox1_->setFixedWidth(220);
-    connect(listBox1_, &QListWidget::itemClicked, this, [this] { SkeletonElementChosen(); });
-    listColumn->addWidget(listBox1_);
+    skeletonList_ = new QListWidget;
+    skeletonList_->setObjectName(QStringLiteral("ListBox1"));
+    for (const std::string& item : SkeletonListItems()) skeletonList_->addItem(Q(item));
+    skeletonList_->setFixedWidth(220);
+    connect(skeletonList_, &QListWidget::itemClicked, this, [this] { SkeletonElementChosen(); });
+    listColumn->addWidget(skeletonList_);
     columns->addLayout(listColumn);
 
     auto* values = new QGridLayout;
@@ -392,15 +392,15 @@ QWidget* GeneralItemsWindow::BuildSkeletonPage() {
         values->addWidget(edit, 3, n - 60);
     }
     values->setColumnStretch(6, 1);
-    scrollBox1_ = new QScrollArea;
-    scrollBox1_->setObjectName(QStringLiteral("ScrollBox1"));
-    paintBox1_ = new SkeletonChartBox(project_, scrollBox1_);
-    paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
-    scrollBox1_->setWidget(paintBox1_);
-    scrollBox1_->setMinimumSize(kSkeletonChartWidth + 4, kSkeletonChartHeight + 4);
+    skeletonScroll_ = new QScrollArea;
+    skeletonScroll_->setObjectName(QStringLiteral("ScrollBox1"));
+    skeletonChart_ = new SkeletonChartBox(project_, skeletonScroll_);
+    skeletonChart_->setObjectName(QStringLiteral("PaintBox1"));
+    skeletonScroll_->setWidget(skeletonChart_);
+    skeletonScroll_->setMinimumSize(kSkeletonChartWidth + 4, kSkeletonChartHeight + 4);
     auto* chartColumn = new QVBoxLayout;
     chartColumn->addLayout(values);
-    chartColumn->addWidget(scrollBox1_);
+    chartColumn->addWidget(skeletonScroll_);
     chartColumn->addStretch();
     columns->addLayout(chartColumn);
     columns->addStretch();
@@ -459,8 +459,8 @@ void GeneralItemsWindow::ShowFault(const TransferResult& fault) {
         control = Edit(fault.edit);
     } else if (fault.gridCol) {
         project_.ItemControls.UserElementGrid.Select(fault.gridCol, fault.gridRow);
-        grid1_->Refresh();
-        control = grid1_;
+        userElementGrid_->Refresh();
+        control = userElementGrid_;
     }
     if (!control) return;
     for (int page = 0; page < pages_->count(); ++page)
@@ -485,8 +485,8 @@ void GeneralItemsWindow::showEvent(QShowEvent* event) {
 }
 
 void GeneralItemsWindow::SkeletonElementChosen() {
-    Handle([this] { ChooseSkeletonElement(project_, listBox1_->currentRow()); });
-    paintBox1_->update();
+    Handle([this] { ChooseSkeletonElement(project_, skeletonList_->currentRow()); });
+    skeletonChart_->update();
 }
 
 void GeneralItemsWindow::RefreshControls() {
@@ -502,14 +502,14 @@ void GeneralItemsWindow::RefreshControls() {
     }
     for (int n = 1; n <= 108; ++n)
         if (checks_[n]->isChecked() != m.CheckBox(n)) checks_[n]->setChecked(m.CheckBox(n));
-    if (MemoLinesOf(memo1_->toPlainText()) != m.PolicyMemo) memo1_->setPlainText(MemoTextOf(m.PolicyMemo));
-    grid1_->Refresh();
-    grid1_->setColumnWidth(0, kUserGridNameWidth);
-    grid2_->Refresh();
-    if (listBox1_->currentRow() != m.SkeletonListIndex) listBox1_->setCurrentRow(m.SkeletonListIndex);
+    if (MemoLinesOf(policyMemo_->toPlainText()) != m.PolicyMemo) policyMemo_->setPlainText(MemoTextOf(m.PolicyMemo));
+    userElementGrid_->Refresh();
+    userElementGrid_->setColumnWidth(0, kUserGridNameWidth);
+    partWeightGrid_->Refresh();
+    if (skeletonList_->currentRow() != m.SkeletonListIndex) skeletonList_->setCurrentRow(m.SkeletonListIndex);
     RefreshEnabling();
     refreshing_ = false;
-    paintBox1_->update();
+    skeletonChart_->update();
 }
 
 // The planning count opens either the 現況 column and areas or the 補強後
@@ -522,8 +522,8 @@ void GeneralItemsWindow::RefreshEnabling() {
             SetBackground(edits_[edit], open ? clWindow : clBtnFace);
         }
     }
-    memo1_->setEnabled(!diagnosis);
-    SetBackground(memo1_, diagnosis ? clBtnFace : clWindow);
+    policyMemo_->setEnabled(!diagnosis);
+    SetBackground(policyMemo_, diagnosis ? clBtnFace : clWindow);
     for (int n = 1; n <= 108; ++n) {
         const bool open = (n % 2 == 1) == diagnosis;
         checks_[n]->setEnabled(open);
@@ -535,10 +535,10 @@ bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == memo1_) {
-            if (MemoLinesOf(memo1_->toPlainText()).size() > GeneralItemsModel::kMemoLines) return true;
-            const QTextCursor cursor = memo1_->textCursor();
-            QString after = memo1_->toPlainText();
+        if (enter && watched == policyMemo_) {
+            if (MemoLinesOf(policyMemo_->toPlainText()).size() > GeneralItemsModel::kMemoLines) return true;
+            const QTextCursor cursor = policyMemo_->textCursor();
+            QString after = policyMemo_->toPlainText();
             after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), QLatin1Char('\n'));
             bool refused = true;
             GuardCommand([&] { refused = MemoRefusesEnter(project_.ItemControls, MemoLinesOf(after)); });
@@ -549,7 +549,7 @@ bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (edits_[n] != watched) continue;
                 const int target = EnterTarget(n);
                 if (!target) return false;
-                if (target == 2) pages_->setCurrentIndex(TabSheet1);
+                if (target == kPlanNameEdit) pages_->setCurrentIndex(GeneralPage);
                 edits_[target]->setFocus();
                 edits_[target]->setCursorPosition(static_cast<int>(edits_[target]->text().size()));
                 edits_[target]->deselect();

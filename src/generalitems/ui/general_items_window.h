@@ -55,16 +55,16 @@ public:
     QLineEdit* Edit(int n) const;
     QComboBox* ComboBox(int n) const;
     QCheckBox* CheckBox(int n) const;
-    QPlainTextEdit* Memo1() const { return memo1_; }
-    QTabWidget* PageControl1() const { return pages_; }
-    TextGridView* StringGrid1() const { return grid1_; }
-    TextGridView* StringGrid2() const { return grid2_; }
-    QListWidget* ListBox1() const { return listBox1_; }
-    QWidget* PaintBox1() const { return paintBox1_; }
-    QScrollArea* ScrollBox1() const { return scrollBox1_; }
+    QPlainTextEdit* PolicyMemo() const { return policyMemo_; }
+    QTabWidget* Pages() const { return pages_; }
+    TextGridView* UserElementGrid() const { return userElementGrid_; }
+    TextGridView* PartWeightGrid() const { return partWeightGrid_; }
+    QListWidget* SkeletonList() const { return skeletonList_; }
+    QWidget* SkeletonChart() const { return skeletonChart_; }
+    QScrollArea* SkeletonScroll() const { return skeletonScroll_; }
 
-    // Page indices of PageControl1.
-    enum Page { TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6 };
+    // Page indices of Pages().
+    enum Page { GeneralPage, HeightPage, PolicyPage, UserElementPage, SkeletonPage, UnusedPage };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,12 +99,12 @@ private:
     std::array<QLineEdit*, 62> edits_{};
     std::array<QComboBox*, 64> combos_{};
     std::array<QCheckBox*, 109> checks_{};
-    QPlainTextEdit* memo1_ = nullptr;
-    TextGridView* grid1_ = nullptr;
-    TextGridView* grid2_ = nullptr;
-    QListWidget* listBox1_ = nullptr;
-    QWidget* paintBox1_ = nullptr;
-    QScrollArea* scrollBox1_ = nullptr;
+    QPlainTextEdit* policyMemo_ = nullptr;
+    TextGridView* userElementGrid_ = nullptr;
+    TextGridView* partWeightGrid_ = nullptr;
+    QListWidget* skeletonList_ = nullptr;
+    QWidget* skeletonChart_ = nullptr;
+    QScrollArea* skeletonScroll_ = nullptr;
     bool refreshing_ = false;
     bool watchingMdiArea_ = false;
     bool activeChild_ = false;

@@ -112,9 +112,9 @@ struct GeneralItemsAsShownTest : ::testing::Test {
         }
     }
     std::vector<QRadioButton*> ScoreChoices(bool snow) {
-        return {snow ? Check().RadioButton2 : Check().RadioButton1, Check().RadioButton3, Check().RadioButton6};
+        return {snow ? Check().snowLoaded : Check().snowNone, Check().scoreChoice, Check().dampingNone};
     }
-    std::vector<QRadioButton*> NValueChoices() { return {Check().RadioButton1, Check().RadioButton5}; }
+    std::vector<QRadioButton*> NValueChoices() { return {Check().snowNone, Check().nValueChoice}; }
 
     Result ScoreResult() const {
         return {project->Score.SelfWeightGrid, project->Score.RequiredStrengthByArt88Grid, project->Score.Art88ScoreGrid};
@@ -122,12 +122,12 @@ struct GeneralItemsAsShownTest : ::testing::Test {
 
     // The general items in front, as Ctrl+F6 brings them over an open check.
     void BringGeneralItems() {
-        main->MdiArea->setActiveSubWindow(FrameOf(main->generalItemsWindow));
-        ASSERT_EQ(main->MdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
+        main->mdiArea->setActiveSubWindow(FrameOf(main->generalItemsWindow));
+        ASSERT_EQ(main->mdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
     }
 
     void SwitchAway(Switch how) {
-        if (how == Switch::AfterDeactivation) main->MdiArea->setActiveSubWindow(nullptr);
+        if (how == Switch::AfterDeactivation) main->mdiArea->setActiveSubWindow(nullptr);
     }
 
     // The result of a run whose items were in place before the check (the
@@ -140,7 +140,7 @@ struct GeneralItemsAsShownTest : ::testing::Test {
         }
         main->inputCheckAction->trigger();
         Choose(ScoreChoices(edit && edit->snow));
-        Check().Button1->click();
+        Check().startButton->click();
         EXPECT_FALSE(Check().isVisible());
         return ScoreResult();
     }
@@ -170,7 +170,7 @@ TEST_P(CalculateAfterAnEdit, GivesTheResultOfTheEditedItemsOrTheRenewedCheckRefu
     edit.change(*main->generalItemsWindow);
     SwitchAway(how);
     const Result before = ScoreResult();
-    Check().Button1->click();
+    Check().startButton->click();
 
     // The checks ran again on the items shown; nothing was calculated.
     ASSERT_TRUE(Check().isVisible());
@@ -183,12 +183,12 @@ TEST_P(CalculateAfterAnEdit, GivesTheResultOfTheEditedItemsOrTheRenewedCheckRefu
                                 [&](const std::string& line) { return line.starts_with(edit.refusal); }))
             << ::testing::PrintToString(memo);
         EXPECT_EQ(memo.back(), kFaultVerdict);
-        EXPECT_FALSE(Check().Button1->isEnabled());
+        EXPECT_FALSE(Check().startButton->isEnabled());
         return;
     }
     EXPECT_EQ(memo.back(), kCleanVerdict);
     Choose(ScoreChoices(edit.snow));
-    Check().Button1->click();
+    Check().startButton->click();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(ScoreResult(), edited);
 }
@@ -208,7 +208,7 @@ TEST_F(GeneralItemsAsShownTest, WithoutAnEditTheCalculationRunsAtOnce) {
     Choose(ScoreChoices(false));
     BringGeneralItems();
     const Result before = ScoreResult();
-    Check().Button1->click();
+    Check().startButton->click();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_NE(ScoreResult(), before);
 }
@@ -221,11 +221,11 @@ TEST_F(GeneralItemsAsShownTest, TheMenuCheckTakesAnEditMadeInTheBackground) {
 
     Restart();
     main->planInputAction->trigger();
-    ASSERT_NE(main->MdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
+    ASSERT_NE(main->mdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
     roof.change(*main->generalItemsWindow);
     main->inputCheckAction->trigger();
     Choose(ScoreChoices(false));
-    Check().Button1->click();
+    Check().startButton->click();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(ScoreResult(), edited);
 }
@@ -241,12 +241,12 @@ TEST_F(GeneralItemsAsShownTest, AnEditThatDoesNotReadStopsAtTheItem) {
     Type(roof, "abc");
     messages.shown.clear();
     const Result before = ScoreResult();
-    Check().Button1->click();
+    Check().startButton->click();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(ScoreResult(), before);
-    EXPECT_EQ(main->MdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
-    EXPECT_TRUE(main->generalItemsWindow->PageControl1()->currentWidget()->isAncestorOf(roof));
+    EXPECT_EQ(main->mdiArea->activeSubWindow(), FrameOf(main->generalItemsWindow));
+    EXPECT_TRUE(main->generalItemsWindow->Pages()->currentWidget()->isAncestorOf(roof));
 }
 
 // 印刷 after an edit of the plan name prints the name the window shows.
@@ -277,21 +277,21 @@ TEST_P(NValueAfterGrid, ShowsTheValuesForTheNewModule) {
     Pick(main->generalItemsWindow->ComboBox(37), "@1000");
     main->inputCheckAction->trigger();
     Choose(NValueChoices());
-    Check().Button1->click();
+    Check().startButton->click();
     const TextGrid at1000 = project->NValue.ResultGrid;
 
     Restart();
     main->inputCheckAction->trigger();
     Choose(NValueChoices());
-    Check().Button1->click();
-    ASSERT_EQ(main->MdiArea->activeSubWindow(), FrameOf(main->nValueWindow));
+    Check().startButton->click();
+    ASSERT_EQ(main->mdiArea->activeSubWindow(), FrameOf(main->nValueWindow));
     const TextGrid at910 = project->NValue.ResultGrid;
     ASSERT_NE(at910, at1000);
 
     BringGeneralItems();
     Pick(main->generalItemsWindow->ComboBox(37), "@1000");
     SwitchAway(GetParam());
-    main->MdiArea->setActiveSubWindow(FrameOf(main->nValueWindow));
+    main->mdiArea->setActiveSubWindow(FrameOf(main->nValueWindow));
     EXPECT_EQ(project->Items.gridModule, 1000);
     EXPECT_EQ(project->NValue.ResultGrid, at1000);
 }

@@ -46,8 +46,8 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     main.inputCheckAction->trigger();
     InputCheckWindow& check = *main.inputCheckWindow;
     ASSERT_TRUE(check.isVisible());
-    EXPECT_EQ(MemoLines(check.Memo1), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
-    EXPECT_TRUE(check.Button1->isEnabled());
+    EXPECT_EQ(MemoLines(check.checkMemo), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
+    EXPECT_TRUE(check.startButton->isEnabled());
     EXPECT_GT(project->WallRowCount_1F_X, 0);
     if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
         check.grab().save(QString::fromUtf8(dir) + "/input_check_clean.png");
@@ -60,13 +60,13 @@ TEST(InputCheckEndToEnd, CompleteProjectThenAMissingColumn) {
     columns[2] = columns[columns.Count];
     columns[columns.Count--] = {};
     main.inputCheckAction->trigger();
-    EXPECT_EQ(MemoLines(check.Memo1), (std::vector<std::string>{
+    EXPECT_EQ(MemoLines(check.checkMemo), (std::vector<std::string>{
                                           "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
                                           "1階　X4.0通 Y0.0を始点とするY方向壁・窓と柱が不一致です！",
                                           "評点算定を中止します！",
                                       }));
-    EXPECT_FALSE(check.Button1->isEnabled());
-    EXPECT_TRUE(check.Button2->isEnabled());
+    EXPECT_FALSE(check.startButton->isEnabled());
+    EXPECT_TRUE(check.backButton->isEnabled());
     if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
         check.grab().save(QString::fromUtf8(dir) + "/input_check_faults.png");
 }
@@ -103,7 +103,7 @@ TEST(InputCheckEndToEnd, TheWindowListsWhatTheControllerListsOnEveryFixture) {
         main.openAction->trigger();
         main.inputCheckAction->trigger();
         ASSERT_TRUE(main.inputCheckWindow->isVisible());
-        EXPECT_EQ(MemoLines(main.inputCheckWindow->Memo1), controller.Memo());
+        EXPECT_EQ(MemoLines(main.inputCheckWindow->checkMemo), controller.Memo());
         main.inputCheckWindow->hide();
     }
     EXPECT_GE(fixtures, 4);

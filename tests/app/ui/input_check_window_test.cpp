@@ -66,15 +66,15 @@ struct InputCheckWindowTest : ::testing::Test {
     void RunTwoStoreySnowScore() {
         project->StoreyCount = 2;
         Open(DampingMode::Pending, 0.26L);
-        window->RadioButton2->click();
-        window->RadioButton3->click();
-        window->RadioButton6->click();
-        window->Button1->click();
+        window->snowLoaded->click();
+        window->scoreChoice->click();
+        window->dampingNone->click();
+        window->startButton->click();
     }
     std::vector<QRadioButton*> Radios() const {
         auto& w = *window;
-        return {w.RadioButton1, w.RadioButton2, w.RadioButton3, w.RadioButton4,
-                w.RadioButton5, w.RadioButton6, w.RadioButton7};
+        return {w.snowNone, w.snowLoaded, w.scoreChoice, w.detailChoice,
+                w.nValueChoice, w.dampingNone, w.dampingEffect};
     }
     std::vector<bool> Enabled() const {
         std::vector<bool> on;
@@ -87,30 +87,30 @@ TEST_F(InputCheckWindowTest, ComponentsSitWhereTheDesignPutsThem) {
     auto& w = *window;
     EXPECT_EQ(w.windowTitle().toStdString(), "入力チェック");
     EXPECT_EQ(w.geometry(), QRect(236, 437, 849, 192));  // on the screen, client area
-    EXPECT_EQ(w.Button1->text().toStdString(), " 計算開始");
-    EXPECT_EQ(w.Button2->text().toStdString(), "戻る");
-    EXPECT_EQ(w.Label1->text().toStdString(), "注）計算項目を選択して開始ボタンを押します");
+    EXPECT_EQ(w.startButton->text().toStdString(), " 計算開始");
+    EXPECT_EQ(w.backButton->text().toStdString(), "戻る");
+    EXPECT_EQ(w.startHint->text().toStdString(), "注）計算項目を選択して開始ボタンを押します");
     // Everything lies inside the client area, nothing overlaps: the memo on
     // the left; the snow, damping and kind groups in one row right of it;
     // the note below them, then the two buttons one above the other.
     const QRect client = w.rect();
-    for (QWidget* c : std::initializer_list<QWidget*>{w.Memo1, w.GroupBox1, w.GroupBox2, w.GroupBox3, w.Label1,
-                                                      w.Button1, w.Button2})
+    for (QWidget* c : std::initializer_list<QWidget*>{w.checkMemo, w.snowGroup, w.calculationGroup, w.dampingGroup, w.startHint,
+                                                      w.startButton, w.backButton})
         EXPECT_TRUE(client.contains(c->geometry())) << c->metaObject()->className();
-    EXPECT_LE(w.Memo1->geometry().right(), w.GroupBox1->x());
-    EXPECT_LE(w.GroupBox1->geometry().right(), w.GroupBox3->x());
-    EXPECT_LE(w.GroupBox3->geometry().right(), w.GroupBox2->x());
-    EXPECT_EQ(w.GroupBox1->y(), w.GroupBox2->y());
-    EXPECT_EQ(w.GroupBox3->y(), w.GroupBox2->y());
-    EXPECT_LE(w.GroupBox2->geometry().bottom(), w.Label1->y());
+    EXPECT_LE(w.checkMemo->geometry().right(), w.snowGroup->x());
+    EXPECT_LE(w.snowGroup->geometry().right(), w.dampingGroup->x());
+    EXPECT_LE(w.dampingGroup->geometry().right(), w.calculationGroup->x());
+    EXPECT_EQ(w.snowGroup->y(), w.calculationGroup->y());
+    EXPECT_EQ(w.dampingGroup->y(), w.calculationGroup->y());
+    EXPECT_LE(w.calculationGroup->geometry().bottom(), w.startHint->y());
     // The note wraps at its width; both lines show above the calculate button.
-    EXPECT_GE(w.Label1->height(), w.Label1->heightForWidth(w.Label1->width()));
-    EXPECT_LE(w.Label1->geometry().bottom(), w.Button1->y());
-    EXPECT_LE(w.Button1->geometry().bottom(), w.Button2->y());
-    EXPECT_EQ(w.Button1->x(), w.Button2->x());
+    EXPECT_GE(w.startHint->height(), w.startHint->heightForWidth(w.startHint->width()));
+    EXPECT_LE(w.startHint->geometry().bottom(), w.startButton->y());
+    EXPECT_LE(w.startButton->geometry().bottom(), w.backButton->y());
+    EXPECT_EQ(w.startButton->x(), w.backButton->x());
     const Lines captions = {"雪なし", "積雪時", "評点計算", "耐力剛性詳細", "診断用N値", "制震なし", "制震効果"};
-    const QGroupBox* groups[] = {w.GroupBox1, w.GroupBox1, w.GroupBox2, w.GroupBox2,
-                                 w.GroupBox2, w.GroupBox3, w.GroupBox3};
+    const QGroupBox* groups[] = {w.snowGroup, w.snowGroup, w.calculationGroup, w.calculationGroup,
+                                 w.calculationGroup, w.dampingGroup, w.dampingGroup};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(Radios()[i]->text().toStdString(), captions[i]);
         EXPECT_EQ(Radios()[i]->parentWidget(), groups[i]);
@@ -133,7 +133,7 @@ TEST_F(InputCheckWindowTest, OpeningOffersTheChoicesTheStateAllows) {
         Open(c.damping, c.snow);
         EXPECT_EQ(Enabled(), c.enabled) << int(c.damping) << " " << double(c.snow);
         EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
-        EXPECT_TRUE(window->Button1->isEnabled());
+        EXPECT_TRUE(window->startButton->isEnabled());
         for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
         window->hide();
     }
@@ -145,14 +145,14 @@ TEST_F(InputCheckWindowTest, AFaultListsItsLinesAndClosesTheChoices) {
     Open(DampingMode::Pending);
     EXPECT_EQ(window->MemoLines(), (Lines{completenessFaults[0], completenessFaults[1], "評点算定を中止します！"}));
     EXPECT_FALSE(hyouji.isVisible());
-    EXPECT_FALSE(window->GroupBox1->isEnabled());
-    EXPECT_FALSE(window->GroupBox2->isEnabled());
-    EXPECT_FALSE(window->GroupBox3->isEnabled());
-    EXPECT_FALSE(window->Button1->isEnabled());
-    EXPECT_TRUE(window->Button2->isEnabled());
+    EXPECT_FALSE(window->snowGroup->isEnabled());
+    EXPECT_FALSE(window->calculationGroup->isEnabled());
+    EXPECT_FALSE(window->dampingGroup->isEnabled());
+    EXPECT_FALSE(window->startButton->isEnabled());
+    EXPECT_TRUE(window->backButton->isEnabled());
     EXPECT_EQ(project->InputErrorFlag, 1);
-    EXPECT_EQ(window->Memo1->font().family().toStdString(), "MS Pゴシック");
-    EXPECT_EQ(window->Memo1->font().pointSize(), 12);
+    EXPECT_EQ(window->checkMemo->font().family().toStdString(), "MS Pゴシック");
+    EXPECT_EQ(window->checkMemo->font().pointSize(), 12);
 }
 
 TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalculation) {
@@ -171,7 +171,7 @@ TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalcula
         expected.insert(expected.end(), c.damper.begin(), c.damper.end());
         expected.push_back("評点算定を中止します！");
         EXPECT_EQ(window->MemoLines(), expected);
-        EXPECT_FALSE(window->Button1->isEnabled());
+        EXPECT_FALSE(window->startButton->isEnabled());
         EXPECT_EQ(project->InputErrorFlag, 1);
         window->hide();
     }
@@ -179,31 +179,31 @@ TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalcula
 
 TEST_F(InputCheckWindowTest, ChoicesSetTheModesAndReplaceTheMemo) {
     Open(DampingMode::Pending, 0.26L);
-    window->RadioButton2->click();
+    window->snowLoaded->click();
     EXPECT_EQ(project->Snow, SnowCase::Snow);
-    window->RadioButton1->click();
+    window->snowNone->click();
     EXPECT_EQ(project->Snow, SnowCase::NoSnow);
     EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
     const std::pair<QRadioButton*, const char*> kinds[] = {
-        {window->RadioButton3, "評点算定を表示します！"},
-        {window->RadioButton4, "耐力剛性詳細を表示します！"},
-        {window->RadioButton5, "診断用N値計算を表示します！"},
-        {window->RadioButton6, "制震装置なしで計算します！"},
+        {window->scoreChoice, "評点算定を表示します！"},
+        {window->detailChoice, "耐力剛性詳細を表示します！"},
+        {window->nValueChoice, "診断用N値計算を表示します！"},
+        {window->dampingNone, "制震装置なしで計算します！"},
     };
     for (const auto& [radio, line] : kinds) {
         radio->click();
         EXPECT_EQ(window->MemoLines(), Lines{line});
     }
     EXPECT_EQ(project->Damping, DampingMode::Without);
-    EXPECT_TRUE(window->RadioButton1->isChecked());
+    EXPECT_TRUE(window->snowNone->isChecked());
 }
 
 TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
     Open(DampingMode::Pending, 0.26L);
-    window->RadioButton2->click();
-    window->RadioButton6->click();
+    window->snowLoaded->click();
+    window->dampingNone->click();
     project->InputErrorFlag = 1;
-    window->Button2->click();
+    window->backButton->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->MemoLines().empty());
     EXPECT_EQ(project->InputErrorFlag, 0);
@@ -214,15 +214,15 @@ TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
 
     Open(DampingMode::Pending);
     EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
-    EXPECT_TRUE(window->Button1->isEnabled());
+    EXPECT_TRUE(window->startButton->isEnabled());
 }
 
 TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     project->StoreyCount = 1;
     Open(DampingMode::Pending);
-    window->RadioButton1->click();
-    window->RadioButton5->click();
-    window->Button1->click();
+    window->snowNone->click();
+    window->nValueChoice->click();
+    window->startButton->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(nchi.isVisible());
     EXPECT_EQ(nchi.windowTitle().toStdString(), "診断用Ｎ値（雪なし・制震なし）");
@@ -250,7 +250,7 @@ TEST_F(InputCheckWindowTest, TheResultWindowComesUpWithWhatTheRunWroteIntoItsGri
 
 TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {
     Open(DampingMode::Pending);
-    window->Button1->click();
+    window->startButton->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->MemoLines(), (Lines{"入力漏れはありません。計算項目を選択！", "雪なし/積雪時の選択がありません",
                                           "評点/耐力剛性/診断用Ｎ値の選択がありません"}));
@@ -258,16 +258,16 @@ TEST_F(InputCheckWindowTest, MissingChoicesKeepTheWindowOpen) {
 
 TEST_F(InputCheckWindowTest, AFaultOnTheRebuiltRowsKeepsTheWindowOpenAndClosed) {
     Open(DampingMode::Pending);
-    window->RadioButton1->click();
-    window->RadioButton4->click();
+    window->snowNone->click();
+    window->detailChoice->click();
     completenessFaults = {"計画名の入力がありません"};
-    window->Button1->click();
+    window->startButton->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(hyouji.isVisible());
     EXPECT_EQ(window->MemoLines(),
               (Lines{"耐力剛性詳細を表示します！", "計画名の入力がありません", "評点算定を中止します！"}));
-    EXPECT_FALSE(window->Button1->isEnabled());
-    EXPECT_FALSE(window->GroupBox2->isEnabled());
+    EXPECT_FALSE(window->startButton->isEnabled());
+    EXPECT_FALSE(window->calculationGroup->isEnabled());
     EXPECT_EQ(project->InputCheckRequested, 1);
 }
 
@@ -280,9 +280,9 @@ TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
     steps.Override({StepKind::CalcPeriodRt}, [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
     project->NValueReady = 1;
     Open(DampingMode::Pending);
-    window->RadioButton1->click();
-    window->RadioButton4->click();
-    window->Button1->click();
+    window->snowNone->click();
+    window->detailChoice->click();
+    window->startButton->click();
     EXPECT_EQ(messages.Texts(), Lines{"'abc' is not a valid floating point value"});
     EXPECT_EQ(project->NValueReady, 0);
     EXPECT_TRUE(window->isVisible());

@@ -46,7 +46,7 @@ struct MainWindowFixture : ::testing::Test {
             ASSERT_TRUE(choice->isEnabled()) << choice->text().toStdString();
             choice->click();
         }
-        check.Button1->click();
+        check.startButton->click();
         ASSERT_FALSE(check.isVisible());
         QApplication::processEvents();
     }

@@ -63,13 +63,13 @@ struct MainWindowRunsTest : MainWindowFixture {
 };
 
 std::vector<QRadioButton*> NoSnowScoreUndamped(InputCheckWindow& c) {
-    return {c.RadioButton1, c.RadioButton3, c.RadioButton6};
+    return {c.snowNone, c.scoreChoice, c.dampingNone};
 }
 std::vector<QRadioButton*> SnowScoreUndamped(InputCheckWindow& c) {
-    return {c.RadioButton2, c.RadioButton3, c.RadioButton6};
+    return {c.snowLoaded, c.scoreChoice, c.dampingNone};
 }
 std::vector<QRadioButton*> NoSnowScoreDamped(InputCheckWindow& c) {
-    return {c.RadioButton1, c.RadioButton3, c.RadioButton7};
+    return {c.snowNone, c.scoreChoice, c.dampingEffect};
 }
 
 TEST_F(MainWindowRunsTest, ASnowRunNamesItsPagesForTheSnowCase) {
@@ -142,14 +142,14 @@ TEST_F(MainWindowRunsTest, ThePlanWindowListsTheSheetsOfTheStoreysJustPicked) {
     for (bool planHearsFirst : {false, true}) {
         SCOPED_TRACE(planHearsFirst ? "plan window first" : "as the area signals");
         main->newAction->trigger();
-        ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
+        ASSERT_EQ(main->mdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
         for (const auto& [index, sheets] : {std::pair{0, 10}, std::pair{1, 19}}) {
             main->generalItemsAction->trigger();
             PickStoreys(*main->generalItemsWindow, index);
-            if (planHearsFirst) emit main->MdiArea->subWindowActivated(planFrame);
+            if (planHearsFirst) emit main->mdiArea->subWindowActivated(planFrame);
             main->planInputAction->trigger();
             EXPECT_EQ(project->StoreyCount, index + 1);
-            EXPECT_EQ(main->planWindow->ListBox13->count(), sheets) << "storeys " << index + 1;
+            EXPECT_EQ(main->planWindow->sheetList->count(), sheets) << "storeys " << index + 1;
         }
     }
 }

@@ -127,12 +127,12 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
     // The four child windows, in the order of their creation, the
     // general-items window in front.
     std::vector<std::string> children;
-    for (QMdiSubWindow* w : main->MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* w : main->mdiArea->subWindowList(QMdiArea::CreationOrder)) {
         children.push_back(w->widget()->windowTitle().toStdString());
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_EQ(children, (std::vector<std::string>{"保有評点", "プラン入力", "診断用N値", "一般事項"}));
-    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
+    EXPECT_EQ(main->mdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
 
     // The other windows: created in this order, hidden, each of its kind.
     std::vector<QWidget*> order;
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
     main->newAction->trigger();
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2 - [一般事項]");
     // No child maximised: the caption alone.
-    for (QMdiSubWindow* w : main->MdiArea->subWindowList()) w->showNormal();
+    for (QMdiSubWindow* w : main->mdiArea->subWindowList()) w->showNormal();
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2");
 }
 
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
     PlanEditorState& editor = plan.Editor().state;
     const auto inUse = [&] {
         main->planInputAction->trigger();
-        plan.SpeedButton12->click();
+        plan.zoom200Button->click();
         editor.CurrentSheet = 3;
         editor.DragState = 1;
         editor.MiddleClickCount = 3;
@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
             dialogs.answers = {PathOf("missing.zm2")};
             main->openAction->trigger();
             EXPECT_EQ(editor.PlanScale, 200);
-            EXPECT_TRUE(plan.SpeedButton12->isChecked());
+            EXPECT_TRUE(plan.zoom200Button->isChecked());
             EXPECT_EQ(editor.DragState, 1);
             dialogs.answers = {path};
             main->openAction->trigger();
@@ -270,8 +270,8 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
         EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
         EXPECT_EQ(editor.CurrentSheet, 0) << viaOpen;
         EXPECT_EQ(editor.PlanScale, 100) << viaOpen;
-        EXPECT_TRUE(plan.SpeedButton11->isChecked()) << viaOpen;
-        EXPECT_FALSE(plan.SpeedButton12->isChecked()) << viaOpen;
+        EXPECT_TRUE(plan.zoom100Button->isChecked()) << viaOpen;
+        EXPECT_FALSE(plan.zoom200Button->isChecked()) << viaOpen;
     }
 }
 
@@ -315,26 +315,26 @@ TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 1);
     EXPECT_EQ(project->Damping, DampingMode::Pending);
-    EXPECT_EQ(Lines(Check().Memo1), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
+    EXPECT_EQ(Lines(Check().checkMemo), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
     EXPECT_TRUE(main->scoreWindow->parentWidget()->isMaximized());
     Screenshot(&Check(), "input_check");
 
     // The command again while the window is open checks again, afresh.
     faults = {"計画名の入力がありません"};
-    Check().RadioButton1->click();
+    Check().snowNone->click();
     main->inputCheckAction->trigger();
     EXPECT_EQ(completenessChecks, 2);
-    EXPECT_EQ(Lines(Check().Memo1),
+    EXPECT_EQ(Lines(Check().checkMemo),
               (std::vector<std::string>{"計画名の入力がありません", "評点算定を中止します！"}));
-    EXPECT_FALSE(Check().RadioButton1->isChecked());
-    EXPECT_FALSE(Check().Button1->isEnabled());
+    EXPECT_FALSE(Check().snowNone->isChecked());
+    EXPECT_FALSE(Check().startButton->isEnabled());
     EXPECT_EQ(project->InputErrorFlag, 1);
 
     main->FileMenuOpening();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_EQ(project->InputErrorFlag, 0);
-    EXPECT_TRUE(Lines(Check().Memo1) == std::vector<std::string>{""});
+    EXPECT_TRUE(Lines(Check().checkMemo) == std::vector<std::string>{""});
 }
 
 TEST_F(MainWindowTest, TheCommandsBringAnOpenInputCheckWindowToTheFront) {
@@ -366,17 +366,17 @@ TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
     main->dampingAction->trigger();
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 1);
-    EXPECT_TRUE(Check().RadioButton7->isEnabled());
-    EXPECT_FALSE(Check().RadioButton6->isEnabled());
-    EXPECT_FALSE(Check().RadioButton4->isEnabled());
+    EXPECT_TRUE(Check().dampingEffect->isEnabled());
+    EXPECT_FALSE(Check().dampingNone->isEnabled());
+    EXPECT_FALSE(Check().detailChoice->isEnabled());
 }
 
 TEST_F(MainWindowTest, ACalculationBringsItsResultWindowUpAlsoWhenItWasMinimised) {
     main->inputCheckAction->trigger();
-    Check().RadioButton1->click();
-    Check().RadioButton3->click();
-    Check().RadioButton6->click();
-    Check().Button1->click();
+    Check().snowNone->click();
+    Check().scoreChoice->click();
+    Check().dampingNone->click();
+    Check().startButton->click();
     ASSERT_FALSE(Check().isVisible());
     main->generalItemsAction->trigger();
     ASSERT_TRUE(main->scoreWindow->parentWidget()->isMinimized());
@@ -386,13 +386,13 @@ TEST_F(MainWindowTest, ACalculationBringsItsResultWindowUpAlsoWhenItWasMinimised
     dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
     main->dampingAction->trigger();
     ASSERT_TRUE(Check().isVisible());
-    Check().RadioButton1->click();
-    Check().RadioButton3->click();
-    Check().RadioButton7->click();
-    Check().Button1->click();
+    Check().snowNone->click();
+    Check().scoreChoice->click();
+    Check().dampingEffect->click();
+    Check().startButton->click();
     EXPECT_FALSE(Check().isVisible());
     EXPECT_FALSE(main->scoreWindow->parentWidget()->isMinimized());
-    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), main->scoreWindow);
+    EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), main->scoreWindow);
     EXPECT_EQ(main->windowTitle().toStdString(), " Zumorinv2.0 -  .zm2 - [評点算定（雪なし・制震あり）]");
 }
 
@@ -401,7 +401,7 @@ TEST_F(MainWindowTest, OverviewAndVersionWindowsHideEachOther) {
     ASSERT_TRUE(main->overviewWindow->isVisible());
     main->overviewWindow->hide();
     main->overviewAction->trigger();
-    const auto lines = Lines(main->overviewWindow->Memo1);
+    const auto lines = Lines(main->overviewWindow->overviewText);
     ASSERT_EQ(lines.size(), 114u);
     EXPECT_EQ(lines[1], "操作の概要");
     EXPECT_EQ(lines[7], std::string(90, '-'));
@@ -423,14 +423,14 @@ TEST_F(MainWindowTest, WindowCommandsArrangeTheChildWindows) {
     main->planInputAction->trigger();
     EXPECT_TRUE(main->planWindow->parentWidget()->isMaximized());
     EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMinimized());
-    EXPECT_EQ(main->MdiArea->activeSubWindow()->widget(), main->planWindow);
+    EXPECT_EQ(main->mdiArea->activeSubWindow()->widget(), main->planWindow);
     main->generalItemsAction->trigger();
     EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMaximized());
     EXPECT_TRUE(main->planWindow->parentWidget()->isMinimized());
 }
 
 TEST_F(MainWindowTest, LeavingTheGeneralItemsWindowStoresItsItems) {
-    ASSERT_EQ(main->MdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
+    ASSERT_EQ(main->mdiArea->activeSubWindow()->widget(), main->generalItemsWindow);
     UserSelectComboItem(*project, 37, 2);  // grid @985
     EXPECT_EQ(project->Items.gridModule, 910);
     main->planInputAction->trigger();
@@ -480,14 +480,14 @@ TEST_F(MainWindowTest, AClosedChildWindowComesBackWithItsContents) {
         EXPECT_TRUE(form->parentWidget()->isVisible());
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(control->isVisible());
-        EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), form);
+        EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), form);
     };
     const std::pair<QAction*, const char*> ippanCommands[] = {{main->generalItemsAction, "一般事項"}, {main->newAction, "新規"},
                                                               {main->openAction, "既存ファイル (cancelled)"}};
     for (const auto& [command, name] : ippanCommands) {
         CloseChild(main->generalItemsWindow);
         command->trigger();
-        expectShown(main->generalItemsWindow, main->generalItemsWindow->ListBox1(), name);
+        expectShown(main->generalItemsWindow, main->generalItemsWindow->SkeletonList(), name);
     }
     CloseChild(main->planWindow);
     main->planInputAction->trigger();
@@ -496,10 +496,10 @@ TEST_F(MainWindowTest, AClosedChildWindowComesBackWithItsContents) {
     main->inputCheckAction->trigger();
     expectShown(main->scoreWindow, main->scoreWindow, "入力チェック");
     CloseChild(main->nValueWindow);
-    Check().RadioButton1->click();
-    Check().RadioButton5->click();
-    Check().RadioButton6->click();
-    Check().Button1->click();
+    Check().snowNone->click();
+    Check().nValueChoice->click();
+    Check().dampingNone->click();
+    Check().startButton->click();
     expectShown(main->nValueWindow, main->nValueWindow->pages, "診断用N値");
     // A child minimised after its close comes back with its contents when
     // the user restores it.
@@ -543,8 +543,8 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     EXPECT_FALSE(Check().isVisible());
     EXPECT_EQ(project->InputCheckRequested, 0);
     EXPECT_EQ(project->StoreyCount, 1);
-    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
-    EXPECT_EQ(ippan.PageControl1()->currentIndex(), GeneralItemsWindow::TabSheet2);
+    EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(ippan.Pages()->currentIndex(), GeneralItemsWindow::HeightPage);
     EXPECT_TRUE(ippan.ComboBox(38)->hasFocus());
     Screenshot(main.get(), "general_items_fault");
 
@@ -567,7 +567,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
         EXPECT_FALSE(Check().isVisible());
         EXPECT_FALSE(main->printWindow->isVisible());
-        EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+        EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
     }
 
     // Mended, the check runs on the items the window shows.
@@ -579,7 +579,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     ASSERT_TRUE(Check().isVisible());
     EXPECT_EQ(project->StoreyCount, 2);
     EXPECT_EQ(project->Items.presentHeights.max, 7.0L);
-    const auto lines = Lines(Check().Memo1);
+    const auto lines = Lines(Check().checkMemo);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "2階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！"),
               lines.end());
     EXPECT_EQ(lines.back(), "評点算定を中止します！");
@@ -589,18 +589,18 @@ TEST_F(MainWindowTest, AUserElementCellThatDoesNotReadIsShownAtItsCell) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     GeneralItemsWindow& ippan = *main->generalItemsWindow;
-    QAbstractItemModel& cells = *ippan.StringGrid1()->model();
+    QAbstractItemModel& cells = *ippan.UserElementGrid()->model();
     ASSERT_TRUE(cells.setData(cells.index(4, 2), "2..1", Qt::EditRole));  // U-4 at 1/120
     main->planInputAction->trigger();
     messages.shown.clear();
     main->inputCheckAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"U-4（1/120）の「2..1」は数値ではありません"});
     EXPECT_FALSE(Check().isVisible());
-    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
-    EXPECT_EQ(ippan.PageControl1()->currentIndex(), GeneralItemsWindow::TabSheet4);
-    EXPECT_TRUE(ippan.StringGrid1()->hasFocus());
-    EXPECT_EQ(ippan.StringGrid1()->currentIndex().row(), 4);
-    EXPECT_EQ(ippan.StringGrid1()->currentIndex().column(), 2);
+    EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(ippan.Pages()->currentIndex(), GeneralItemsWindow::UserElementPage);
+    EXPECT_TRUE(ippan.UserElementGrid()->hasFocus());
+    EXPECT_EQ(ippan.UserElementGrid()->currentIndex().row(), 4);
+    EXPECT_EQ(ippan.UserElementGrid()->currentIndex().column(), 2);
 }
 
 // Saved, a planning count of letters would reopen as a present-state diagnosis.
@@ -619,8 +619,8 @@ TEST_F(MainWindowTest, APlanningCountThatIsNoCountStopsSaveAndPrintAtItsEdit) {
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"計画回数の「abc」は0以上の整数ではありません"});
         EXPECT_FALSE(fs::exists(PathOf("x.zm2")));
         EXPECT_FALSE(main->printWindow->isVisible());
-        EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
-        EXPECT_TRUE(ippan.PageControl1()->currentWidget()->isAncestorOf(ippan.Edit(1)));
+        EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
+        EXPECT_TRUE(ippan.Pages()->currentWidget()->isAncestorOf(ippan.Edit(1)));
         EXPECT_TRUE(ippan.Edit(1)->hasFocus());
     }
 }
@@ -643,10 +643,10 @@ TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
     }
     auto calculate = [this](QRadioButton* kind) {
         main->inputCheckAction->trigger();
-        Check().RadioButton1->click();
+        Check().snowNone->click();
         kind->click();
-        Check().RadioButton6->click();
-        Check().Button1->click();
+        Check().dampingNone->click();
+        Check().startButton->click();
     };
     auto captions = [this] {
         return std::vector<std::string>{main->scoreWindow->windowTitle().toStdString(),
@@ -656,9 +656,9 @@ TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
     const std::vector<std::string> first = {"保有評点", "詳細表示", "診断用N値"};
     ASSERT_EQ(captions(), first);
     for (QAction* command : {main->newAction, main->openAction}) {
-        calculate(Check().RadioButton3);
-        calculate(Check().RadioButton4);
-        calculate(Check().RadioButton5);
+        calculate(Check().scoreChoice);
+        calculate(Check().detailChoice);
+        calculate(Check().nValueChoice);
         ASSERT_NE(captions()[0], first[0]);
         ASSERT_NE(captions()[1], first[1]);
         ASSERT_NE(captions()[2], first[2]);
@@ -672,7 +672,7 @@ TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheCh
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     GeneralItemsWindow& ippan = *main->generalItemsWindow;
-    ippan.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
+    ippan.Pages()->setCurrentIndex(GeneralItemsWindow::GeneralPage);
     ippan.Edit(2)->setFocus();
     struct Step {
         Qt::Key key;
@@ -680,36 +680,36 @@ TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheCh
         int page;
     };
     const Step steps[] = {
-        {Qt::Key_Tab, Qt::ControlModifier, GeneralItemsWindow::TabSheet2},
-        {Qt::Key_PageDown, Qt::ControlModifier, GeneralItemsWindow::TabSheet3},
-        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, GeneralItemsWindow::TabSheet2},
-        {Qt::Key_PageUp, Qt::ControlModifier, GeneralItemsWindow::TabSheet1},
-        {Qt::Key_PageUp, Qt::ControlModifier, GeneralItemsWindow::TabSheet5},  // round the end, past the hidden page
-        {Qt::Key_Tab, Qt::ControlModifier, GeneralItemsWindow::TabSheet1},
+        {Qt::Key_Tab, Qt::ControlModifier, GeneralItemsWindow::HeightPage},
+        {Qt::Key_PageDown, Qt::ControlModifier, GeneralItemsWindow::PolicyPage},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, GeneralItemsWindow::HeightPage},
+        {Qt::Key_PageUp, Qt::ControlModifier, GeneralItemsWindow::GeneralPage},
+        {Qt::Key_PageUp, Qt::ControlModifier, GeneralItemsWindow::SkeletonPage},  // round the end, past the hidden page
+        {Qt::Key_Tab, Qt::ControlModifier, GeneralItemsWindow::GeneralPage},
     };
     for (const Step& step : steps) {
         QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
-        EXPECT_EQ(ippan.PageControl1()->currentIndex(), step.page);
+        EXPECT_EQ(ippan.Pages()->currentIndex(), step.page);
         // The focus goes along, so the next key turns the page again.
-        ASSERT_TRUE(ippan.PageControl1()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_TRUE(ippan.Pages()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
     }
-    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
     // Also from the controls that take Tab themselves.
     SetEditText(*project, 1, "1");  // a reinforcement plan opens the policy memo
     ippan.RefreshControls();
-    for (auto [page, control] : {std::pair<int, QWidget*>{GeneralItemsWindow::TabSheet3, ippan.Memo1()},
-                                 std::pair<int, QWidget*>{GeneralItemsWindow::TabSheet4, ippan.StringGrid1()}}) {
-        ippan.PageControl1()->setCurrentIndex(page);
+    for (auto [page, control] : {std::pair<int, QWidget*>{GeneralItemsWindow::PolicyPage, ippan.PolicyMemo()},
+                                 std::pair<int, QWidget*>{GeneralItemsWindow::UserElementPage, ippan.UserElementGrid()}}) {
+        ippan.Pages()->setCurrentIndex(page);
         control->setFocus();
         ASSERT_TRUE(control->hasFocus());
         QTest::keyClick(control, Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(ippan.PageControl1()->currentIndex(), page + 1);
+        EXPECT_EQ(ippan.Pages()->currentIndex(), page + 1);
     }
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
-    EXPECT_NE(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_NE(main->mdiArea->currentSubWindow()->widget(), &ippan);
     QTest::keyClick(main.get(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(main->MdiArea->currentSubWindow()->widget(), &ippan);
+    EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
 }
 
 }  // namespace

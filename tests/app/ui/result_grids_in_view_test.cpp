@@ -44,10 +44,10 @@ struct RunKind {
     bool damped;  // a run with devices follows the undamped run
 };
 
-std::vector<QRadioButton*> Plain(InputCheckWindow& c) { return {c.RadioButton1, c.RadioButton3, c.RadioButton6}; }
-std::vector<QRadioButton*> Snow(InputCheckWindow& c) { return {c.RadioButton2, c.RadioButton3, c.RadioButton6}; }
-std::vector<QRadioButton*> Tallies(InputCheckWindow& c) { return {c.RadioButton1, c.RadioButton4, c.RadioButton6}; }
-std::vector<QRadioButton*> Damped(InputCheckWindow& c) { return {c.RadioButton1, c.RadioButton3, c.RadioButton7}; }
+std::vector<QRadioButton*> Plain(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingNone}; }
+std::vector<QRadioButton*> Snow(InputCheckWindow& c) { return {c.snowLoaded, c.scoreChoice, c.dampingNone}; }
+std::vector<QRadioButton*> Tallies(InputCheckWindow& c) { return {c.snowNone, c.detailChoice, c.dampingNone}; }
+std::vector<QRadioButton*> Damped(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingEffect}; }
 
 // Brings the pages that hold the widget to the front; false when one of them
 // is hidden for this run.

@@ -44,10 +44,10 @@ QStringList Labels(QWidget* page) {
 
 TEST(GeneralItemsWindowTest, PagesShowTheirControls) {
     Window w;
-    QTabWidget* pages = w.form.PageControl1();
+    QTabWidget* pages = w.form.Pages();
     ASSERT_EQ(pages->count(), 6);
-    EXPECT_EQ(pages->currentIndex(), GeneralItemsWindow::TabSheet5);
-    EXPECT_FALSE(pages->isTabVisible(GeneralItemsWindow::TabSheet6));
+    EXPECT_EQ(pages->currentIndex(), GeneralItemsWindow::SkeletonPage);
+    EXPECT_FALSE(pages->isTabVisible(GeneralItemsWindow::UnusedPage));
     const char* titles[] = {"一般事項", "高さ情報", "補強方針", "ユーザー定義要素", "要素骨格曲線"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(titles[i]));
@@ -68,9 +68,9 @@ TEST(GeneralItemsWindowTest, PagesShowTheirControls) {
         EXPECT_TRUE(heights.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_EQ(w.form.ComboBox(19)->itemText(1), QString::fromUtf8("重い建物（屋根桟瓦等外装土塗壁内装ﾎﾞｰﾄﾞ）"));
     EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.70");
-    EXPECT_EQ(w.form.StringGrid1()->CellText(0, 10), QString::fromUtf8("D1 ルクダン(K型Br)"));
-    EXPECT_EQ(w.form.StringGrid2()->CellText(1, 0), QString::fromUtf8("部位自重(kN/㎡)"));
-    EXPECT_EQ(w.form.ListBox1()->count(), 34);
+    EXPECT_EQ(w.form.UserElementGrid()->CellText(0, 10), QString::fromUtf8("D1 ルクダン(K型Br)"));
+    EXPECT_EQ(w.form.PartWeightGrid()->CellText(1, 0), QString::fromUtf8("部位自重(kN/㎡)"));
+    EXPECT_EQ(w.form.SkeletonList()->count(), 34);
 }
 
 TEST(GeneralItemsWindowTest, LeavingTheWindowTransfersTheItems) {
@@ -83,7 +83,7 @@ TEST(GeneralItemsWindowTest, LeavingTheWindowTransfersTheItems) {
     w.form.CheckBox(69)->click();
     Pick(w.form.ComboBox(37), 2);
     w.form.Deactivated();
-    w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
+    w.form.Pages()->setCurrentIndex(GeneralItemsWindow::GeneralPage);
     w.form.grab().save("/tmp/form_ippan_ticked.png");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
@@ -103,7 +103,7 @@ TEST(GeneralItemsWindowTest, PlanningCountOpensTheColumns) {
     QTest::keyClicks(count, "2");
     EXPECT_FALSE(w.form.Edit(11)->isEnabled());
     EXPECT_TRUE(w.form.Edit(21)->isEnabled());
-    EXPECT_TRUE(w.form.Memo1()->isEnabled());
+    EXPECT_TRUE(w.form.PolicyMemo()->isEnabled());
     EXPECT_FALSE(w.form.CheckBox(1)->isEnabled());
     EXPECT_TRUE(w.form.CheckBox(2)->isEnabled());
     EXPECT_EQ(w.form.CheckBox(2)->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -115,7 +115,7 @@ TEST(GeneralItemsWindowTest, PlanningCountOpensTheColumns) {
 // silver; one that does not is greyed on grey, ticked or not.
 TEST(GeneralItemsWindowTest, TicksLookEnabledOrGreyed) {
     Window w;
-    w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
+    w.form.Pages()->setCurrentIndex(GeneralItemsWindow::GeneralPage);
     QTest::qWait(1);
     w.form.CheckBox(3)->click();  // a ticked 現況 box
     const struct {
@@ -147,7 +147,7 @@ TEST(GeneralItemsWindowTest, EnterMovesAlongTheChain) {
     Window w;
     w.form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
-    w.form.PageControl1()->setCurrentIndex(GeneralItemsWindow::TabSheet1);
+    w.form.Pages()->setCurrentIndex(GeneralItemsWindow::GeneralPage);
     const std::pair<int, int> chain[] = {{15, 11}, {4, 11}, {6, 2}};
     for (auto [from, to] : chain) {
         w.form.Edit(from)->setFocus();
@@ -163,8 +163,8 @@ TEST(GeneralItemsWindowTest, MemoKeepsEightLines) {
     count->selectAll();
     QTest::keyClicks(count, "1");
     ScopedRecordingMessages messages;
-    w.form.Memo1()->setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
-    EXPECT_EQ(w.form.Memo1()->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8");
+    w.form.PolicyMemo()->setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+    EXPECT_EQ(w.form.PolicyMemo()->toPlainText(), "1\n2\n3\n4\n5\n6\n7\n8");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "補強方針の入力は8行まで！"));
 }
 
@@ -176,20 +176,20 @@ TEST(GeneralItemsWindowTest, EnterInAFullMemoKeepsTheDesignersLines) {
     count->selectAll();
     QTest::keyClicks(count, "1");
     const QString full = "1\n2\n3\n4\n5\n6\n7\n8";
-    w.form.Memo1()->setPlainText(full);
+    w.form.PolicyMemo()->setPlainText(full);
     ScopedRecordingMessages messages;
-    QTextCursor cursor = w.form.Memo1()->textCursor();
+    QTextCursor cursor = w.form.PolicyMemo()->textCursor();
     cursor.setPosition(2);  // the start of line 2
-    w.form.Memo1()->setTextCursor(cursor);
-    QTest::keyClick(w.form.Memo1(), Qt::Key_Return);
-    EXPECT_EQ(w.form.Memo1()->toPlainText(), full);
+    w.form.PolicyMemo()->setTextCursor(cursor);
+    QTest::keyClick(w.form.PolicyMemo(), Qt::Key_Return);
+    EXPECT_EQ(w.form.PolicyMemo()->toPlainText(), full);
     EXPECT_EQ(w.project->ItemControls.PolicyMemo.back(), "8");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"補強方針の入力は8行まで！"});
 
     messages.shown.clear();
-    w.form.Memo1()->moveCursor(QTextCursor::End);
-    QTest::keyClick(w.form.Memo1(), Qt::Key_Return);
-    EXPECT_EQ(w.form.Memo1()->toPlainText(), full + "\n");
+    w.form.PolicyMemo()->moveCursor(QTextCursor::End);
+    QTest::keyClick(w.form.PolicyMemo(), Qt::Key_Return);
+    EXPECT_EQ(w.form.PolicyMemo()->toPlainText(), full + "\n");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -202,7 +202,7 @@ TEST(GeneralItemsWindowTest, TypedTextsKeepOnlyWhatTheFileHolds) {
 
 TEST(GeneralItemsWindowTest, GridTextsAreNotCutOff) {
     Window w;
-    for (TextGridView* grid : {w.form.StringGrid1(), w.form.StringGrid2()})
+    for (TextGridView* grid : {w.form.UserElementGrid(), w.form.PartWeightGrid()})
         for (int r = 0; r < grid->model()->rowCount(); ++r)
             for (int c = 0; c < grid->model()->columnCount(); ++c) {
                 const int needed = grid->fontMetrics().horizontalAdvance(grid->CellText(c, r)) + 8;
@@ -212,7 +212,7 @@ TEST(GeneralItemsWindowTest, GridTextsAreNotCutOff) {
 
 TEST(GeneralItemsWindowTest, UserGridEditsReachTheModel) {
     Window w;
-    TextGridView& grid = *w.form.StringGrid1();
+    TextGridView& grid = *w.form.UserElementGrid();
     ASSERT_TRUE(grid.model()->setData(grid.model()->index(3, 2), "2.5", Qt::EditRole));
     EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 3), "2.5");
 }
@@ -220,7 +220,7 @@ TEST(GeneralItemsWindowTest, UserGridEditsReachTheModel) {
 TEST(GeneralItemsWindowTest, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsText) {
     Window w;
     ScopedRecordingMessages messages;
-    TextGridView& grid = *w.form.StringGrid1();
+    TextGridView& grid = *w.form.UserElementGrid();
     grid.model()->setData(grid.model()->index(10, 2), "250000", Qt::EditRole);  // D1 at 1/120
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'250000' は大きすぎて基準剛性にできません"});
     EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 10), "5.07");
@@ -231,14 +231,14 @@ TEST(GeneralItemsWindowTest, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsT
 // (312, 418), (552, 440): y = 468 - trunc(18 x strength).
 TEST(GeneralItemsWindowTest, ChartOfR1) {
     Window w;
-    QListWidget* list = w.form.ListBox1();
+    QListWidget* list = w.form.SkeletonList();
     list->setCurrentRow(4);
     emit list->itemClicked(list->item(4));
     EXPECT_EQ(w.form.Edit(55)->text(), "2.11");
     EXPECT_EQ(w.form.Edit(59)->text(), "1.56");
     EXPECT_EQ(w.form.Edit(60)->text(), "2.53");
     EXPECT_EQ(w.form.Edit(61)->text(), "304");
-    const QImage chart = w.form.PaintBox1()->grab().toImage();
+    const QImage chart = w.form.SkeletonChart()->grab().toImage();
     chart.save("/tmp/form_ippan_chart_R1.png");
     const QColor blue(0, 0, 255);
     const QPoint curve[] = {{72, 468}, {108, 431}, {132, 423}, {192, 416}, {312, 418}, {552, 440}};
@@ -270,9 +270,9 @@ TEST(GeneralItemsWindowTest, ShowsAnOpenedProject) {
     w.form.RefreshControls();
     EXPECT_EQ(w.form.Edit(2)->text(), QString::fromUtf8("計画C"));
     EXPECT_TRUE(w.form.CheckBox(38)->isChecked());
-    EXPECT_EQ(w.form.Memo1()->toPlainText(), QString::fromUtf8("方針1\n方針2"));
+    EXPECT_EQ(w.form.PolicyMemo()->toPlainText(), QString::fromUtf8("方針1\n方針2"));
     EXPECT_EQ(w.form.ComboBox(57)->currentText(), "0.8");
-    EXPECT_EQ(w.form.StringGrid1()->CellText(3, 4), "1.25");
+    EXPECT_EQ(w.form.UserElementGrid()->CellText(3, 4), "1.25");
     EXPECT_TRUE(w.form.Edit(21)->isEnabled());
     // Showing the model is no edit: nothing ran a handler.
     EXPECT_EQ(p.ItemControls.ComboBox(57).Text(), "0.8");

@@ -291,9 +291,9 @@ void RunNValueFromTheMenu(MainWindow& main, ScriptedDialogs& dialogs) {
     main.inputCheckAction->trigger();
     InputCheckWindow& check = *main.inputCheckWindow;
     ASSERT_TRUE(check.isVisible());
-    check.RadioButton1->click();
-    check.RadioButton5->click();
-    check.Button1->click();
+    check.snowNone->click();
+    check.nValueChoice->click();
+    check.startButton->click();
 }
 
 // The whole road: the project opened through the menu, the input check, no
@@ -368,14 +368,14 @@ struct NValueWindowAfterAPlanChange : ::testing::Test {
     // (1 "釘打", 2 "VP", 3 "告示").
     void ArmColumnTool(int jointType) {
         main.planInputAction->trigger();
-        QListWidget* sheets = Plan().ListBox13;
+        QListWidget* sheets = Plan().sheetList;
         QTest::mouseClick(sheets->viewport(), Qt::LeftButton, {}, sheets->visualItemRect(sheets->item(0)).center());
         QTest::mouseClick(Plan().ToolButton(PlanTool::Column), Qt::LeftButton);
-        QListWidget* joints = Plan().ListBox(1);
+        QListWidget* joints = Plan().ToolList(1);
         QTest::mouseClick(joints->viewport(), Qt::LeftButton, {},
                           joints->visualItemRect(joints->item(jointType - 1)).center());
     }
-    void ClickPlan(Qt::MouseButton button, QPoint at) { QTest::mouseClick(Plan().PaintBox11, button, {}, at); }
+    void ClickPlan(Qt::MouseButton button, QPoint at) { QTest::mouseClick(Plan().planCanvas, button, {}, at); }
     // The N-value window brought to the front on the page it shows (the
     // second-storey hardware plan, where the run left it), then its first page.
     void BringBackAndShowFirstPage() {

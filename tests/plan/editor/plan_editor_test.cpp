@@ -38,7 +38,7 @@ struct SheetCase {
     std::vector<int> enabled;
     int down;
     std::vector<int> lists;
-    const char* radio;  // "keep", "set" (RadioButton2 on, RadioButton1 off) or "clear" (RadioButton2 off)
+    const char* radio;  // "keep", "set" (方向調査-未 on, 方向調査-済 off) or "clear" (方向調査-未 off)
 };
 
 using P = PlanTab;

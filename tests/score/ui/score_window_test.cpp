@@ -235,16 +235,16 @@ TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
     main.openAction->trigger();
     main.inputCheckAction->trigger();
     InputCheckWindow& check = *main.inputCheckWindow;
-    ASSERT_TRUE(check.Button1->isEnabled());
-    check.RadioButton1->click();
-    check.RadioButton3->click();
-    check.RadioButton6->click();
-    check.Button1->click();
+    ASSERT_TRUE(check.startButton->isEnabled());
+    check.snowNone->click();
+    check.scoreChoice->click();
+    check.dampingNone->click();
+    check.startButton->click();
     QApplication::processEvents();
 
     ScoreWindow& fes = *main.scoreWindow;
     EXPECT_TRUE(fes.parentWidget()->isMaximized());
-    EXPECT_EQ(main.MdiArea->currentSubWindow()->widget(), &fes);
+    EXPECT_EQ(main.mdiArea->currentSubWindow()->widget(), &fes);
     EXPECT_NE(fes.floorLoadScoreGrid->CellText(4, 8), "");
     EXPECT_EQ(fes.floorLoadScoreGrid->CellText(4, 8).toStdString(), project->Score.FloorLoadScoreGrid.Cells(4, 8));
     EXPECT_EQ(fes.gravityCentreGrids[ST_1F]->CellText(1, 15).toStdString(),
@@ -263,10 +263,10 @@ TEST(ScoreWindowTest, ACalculationFromTheMainWindowShowsTheScoreWindowFilled) {
 
     // The detail branch shows the tallies the run wrote, X rows, a blank row, Y rows.
     main.inputCheckAction->trigger();
-    check.RadioButton1->click();
-    check.RadioButton4->click();
-    check.RadioButton6->click();
-    check.Button1->click();
+    check.snowNone->click();
+    check.detailChoice->click();
+    check.dampingNone->click();
+    check.startButton->click();
     WallTallyWindow& detail = *main.wallTallyWindow;
     ASSERT_TRUE(detail.isVisible());
     EXPECT_EQ(detail.tallyGrid1F->model()->rowCount(), project->WallRowCount_1F_X + project->WallRowCount_1F_Y + 2);

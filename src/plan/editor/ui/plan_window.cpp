@@ -194,62 +194,62 @@ PlanMouseButton ButtonOf(Qt::MouseButton b) {
 PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     SetUpDesignedWindow(this, "プラン入力", QRect(0, 0, 1604, 821));
 
-    SpeedButton11 = new QToolButton(this);
-    SpeedButton11->setText("表示100%");
-    SpeedButton11->setGeometry(16, 11, 128, 25);
-    SpeedButton12 = new QToolButton(this);
-    SpeedButton12->setText("表示200%");
-    SpeedButton12->setGeometry(144, 11, 128, 25);
-    for (QToolButton* b : {SpeedButton11, SpeedButton12}) MakeSpeedButton(b);
-    connect(SpeedButton11, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(100); }); });
-    connect(SpeedButton12, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(200); }); });
+    zoom100Button = new QToolButton(this);
+    zoom100Button->setText("表示100%");
+    zoom100Button->setGeometry(16, 11, 128, 25);
+    zoom200Button = new QToolButton(this);
+    zoom200Button->setText("表示200%");
+    zoom200Button->setGeometry(144, 11, 128, 25);
+    for (QToolButton* b : {zoom100Button, zoom200Button}) MakeSpeedButton(b);
+    connect(zoom100Button, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(100); }); });
+    connect(zoom200Button, &QToolButton::clicked, this, [this] { GuardCommand([this] { ZoomClick(200); }); });
 
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setGeometry(8, 41, 265, 760);
     SetBackground(panel, clSilver);
-    Panel1 = panel;
+    sidePanel = panel;
 
-    ListBox13 = new QListWidget(Panel1);
-    ListBox13->setGeometry(4, 5, 255, 308);
-    ListBox13->setFont(DesignFont(15));
+    sheetList = new QListWidget(sidePanel);
+    sheetList->setGeometry(4, 5, 255, 308);
+    sheetList->setFont(DesignFont(15));
     // A pick by mouse or keyboard runs the click handler once; a selection
     // made from code runs none, nor does the list's taking the focus, which
     // makes an item current without selecting it.
-    connect(ListBox13, &QListWidget::currentRowChanged, this, [this] {
-        const QListWidgetItem* item = ListBox13->currentItem();
+    connect(sheetList, &QListWidget::currentRowChanged, this, [this] {
+        const QListWidgetItem* item = sheetList->currentItem();
         if (!item || !item->isSelected()) return;
         pressChangedSheet_ = true;
         GuardCommand([this] { ChooseSheet(); });
     });
-    connect(ListBox13, &QListWidget::itemClicked, this, [this] {
+    connect(sheetList, &QListWidget::itemClicked, this, [this] {
         if (!pressChangedSheet_) GuardCommand([this] { ChooseSheet(); });
     });
-    ListBox13->viewport()->installEventFilter(this);
-    ListBox13->installEventFilter(this);
+    sheetList->viewport()->installEventFilter(this);
+    sheetList->installEventFilter(this);
 
-    Label3 = new QLabel("注）Tabの選択は伏図より行います。", Panel1);
-    Label3->setFont(DesignFont(15));
-    Label3->move(16, 342);
-    Label3->adjustSize();
+    tabHint = new QLabel("注）Tabの選択は伏図より行います。", sidePanel);
+    tabHint->setFont(DesignFont(15));
+    tabHint->move(16, 342);
+    tabHint->adjustSize();
 
-    PageControl1 = new PageControl(Panel1);
-    PageControl1->setFont(DesignFont(13));
-    PageControl1->setGeometry(6, 357, 253, 361);
-    for (const char* caption : kTabCaptions) PageControl1->AddPage(caption);
-    PageControl1->ArrangeTabs();
-    PageControl1->OnChange = [this](int) { GuardCommand([this] { ToolPageChanged(); }); };
+    toolPages = new PageControl(sidePanel);
+    toolPages->setFont(DesignFont(13));
+    toolPages->setGeometry(6, 357, 253, 361);
+    for (const char* caption : kTabCaptions) toolPages->AddPage(caption);
+    toolPages->ArrangeTabs();
+    toolPages->OnChange = [this](int) { GuardCommand([this] { ToolPageChanged(); }); };
     BuildToolPages();
 
-    ScrollBox11 = new QScrollArea(this);
-    ScrollBox11->setGeometry(278, 8, 979, 787);
-    ScrollBox11->setWidgetResizable(false);
+    planScroll = new QScrollArea(this);
+    planScroll->setGeometry(278, 8, 979, 787);
+    planScroll->setWidgetResizable(false);
     // Bars that never come and go keep the visible part the same size, so a
     // position set right after a zoom lies within the new range.
-    ScrollBox11->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox11->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetBackground(ScrollBox11->viewport(), clInfoBk);
+    planScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    planScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetBackground(planScroll->viewport(), clInfoBk);
     auto* canvas = new PaintBox;
     canvas->setGeometry(-2, 3, 769, 606);
     canvas->setMouseTracking(true);  // the two-click entry follows a free mouse
@@ -261,29 +261,29 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
         else if (type == QEvent::MouseMove) PlanMouseMove(at.x(), at.y());
         else PlanMouseUp(e->button(), at.x(), at.y());
     };
-    ScrollBox11->setWidget(canvas);
-    PaintBox11 = canvas;
-    ScrollBox11->viewport()->installEventFilter(this);
-    ScrollBox11->horizontalScrollBar()->installEventFilter(this);
-    ScrollBox11->verticalScrollBar()->installEventFilter(this);
+    planScroll->setWidget(canvas);
+    planCanvas = canvas;
+    planScroll->viewport()->installEventFilter(this);
+    planScroll->horizontalScrollBar()->installEventFilter(this);
+    planScroll->verticalScrollBar()->installEventFilter(this);
     // The floating axis labels move with the view: a scroll repaints the plan.
-    for (QScrollBar* bar : {ScrollBox11->horizontalScrollBar(), ScrollBox11->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, PaintBox11, qOverload<>(&QWidget::update));
+    for (QScrollBar* bar : {planScroll->horizontalScrollBar(), planScroll->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, planCanvas, qOverload<>(&QWidget::update));
 
     auto* legend = new PaintBox(this);
     legend->setGeometry(1275, 37, 157, 444);
     legend->onPaint = [this](QPainter& p, const QRect&) { PaintLegend(p); };
-    PaintBox1 = legend;
+    legendBox = legend;
 
     // Created.
     editor_.Created();
-    editor_.planStored = [this] { PaintBox11->update(); };
+    editor_.planStored = [this] { planCanvas->update(); };
     ShowEditor();
 }
 
 void PlanWindow::BuildToolPages() {
     for (const ToolDesign& d : kToolDesigns) {
-        auto* b = new QToolButton(PageControl1->Page(int(d.tab)));
+        auto* b = new QToolButton(toolPages->Page(int(d.tab)));
         b->setText(d.caption);
         b->setGeometry(d.place);
         MakeSpeedButton(b);
@@ -293,7 +293,7 @@ void PlanWindow::BuildToolPages() {
         tools_[ToolIndex(tool)] = b;
     }
     for (const ListDesign& d : ListDesigns()) {
-        auto* list = new QListWidget(PageControl1->Page(int(d.tab)));
+        auto* list = new QListWidget(toolPages->Page(int(d.tab)));
         list->setGeometry(d.place);
         for (const std::string& item : d.items) list->addItem(Q(item));
         const int index = ListBoxIndex(d.number);
@@ -302,54 +302,54 @@ void PlanWindow::BuildToolPages() {
             editor_.tools.itemIndex[index] = row;
         });
     }
-    QWidget* braces = PageControl1->Page(int(PlanTab::Framing));
-    RadioGroup1 = new QGroupBox(braces);
-    RadioGroup1->setGeometry(4, 208, 240, 56);
-    RadioButton1 = new QRadioButton("方向調査-済", RadioGroup1);
-    RadioButton1->setGeometry(10, 8, 200, 20);
-    RadioButton2 = new QRadioButton("方向調査-未", RadioGroup1);
-    RadioButton2->setGeometry(10, 30, 200, 20);
-    for (QRadioButton* r : {RadioButton1, RadioButton2})
+    QWidget* braces = toolPages->Page(int(PlanTab::Framing));
+    directionSurveyGroup = new QGroupBox(braces);
+    directionSurveyGroup->setGeometry(4, 208, 240, 56);
+    directionSurveyed = new QRadioButton("方向調査-済", directionSurveyGroup);
+    directionSurveyed->setGeometry(10, 8, 200, 20);
+    directionUnsurveyed = new QRadioButton("方向調査-未", directionSurveyGroup);
+    directionUnsurveyed->setGeometry(10, 30, 200, 20);
+    for (QRadioButton* r : {directionSurveyed, directionUnsurveyed})
         connect(r, &QRadioButton::clicked, this, [this] {
-            editor_.radio1 = RadioButton1->isChecked();
-            editor_.radio2 = RadioButton2->isChecked();
+            editor_.radio1 = directionSurveyed->isChecked();
+            editor_.radio2 = directionUnsurveyed->isChecked();
         });
-    Label2 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::Loads)));
-    Label2->move(8, 198);
-    Label1 = new QLabel("（自重計算用）", PageControl1->Page(int(PlanTab::GableWalls)));
-    Label1->move(8, 108);
+    loadNote = new QLabel("（自重計算用）", toolPages->Page(int(PlanTab::Loads)));
+    loadNote->move(8, 198);
+    gableWallNote = new QLabel("（自重計算用）", toolPages->Page(int(PlanTab::GableWalls)));
+    gableWallNote->move(8, 108);
 }
 
 QToolButton* PlanWindow::ToolButton(PlanTool tool) const { return tools_[ToolIndex(tool)]; }
 
-QListWidget* PlanWindow::ListBox(int number) const { return lists_[ListBoxIndex(number)]; }
+QListWidget* PlanWindow::ToolList(int number) const { return lists_[ListBoxIndex(number)]; }
 
 void PlanWindow::ShowEditor() {
     const PlanEditorState& s = editor_.state;
-    SpeedButton11->setChecked(s.PlanScale == 100);
-    SpeedButton12->setChecked(s.PlanScale == 200);
-    if (const auto geometry = PlanGeometryOf(s.PlanScale)) PaintBox11->resize(geometry->width, geometry->height);
+    zoom100Button->setChecked(s.PlanScale == 100);
+    zoom200Button->setChecked(s.PlanScale == 200);
+    if (const auto geometry = PlanGeometryOf(s.PlanScale)) planCanvas->resize(geometry->width, geometry->height);
 
     {
-        const QSignalBlocker quiet(ListBox13);
+        const QSignalBlocker quiet(sheetList);
         QStringList items;
         for (const std::string& item : editor_.sheetItems) items << Q(item);
         QStringList shown;
-        for (int i = 0; i < ListBox13->count(); ++i) shown << ListBox13->item(i)->text();
+        for (int i = 0; i < sheetList->count(); ++i) shown << sheetList->item(i)->text();
         if (shown != items) {
-            ListBox13->clear();
-            ListBox13->addItems(items);
+            sheetList->clear();
+            sheetList->addItems(items);
             // Rows 15 px high, so that all nineteen sheets show at once.
-            for (int i = 0; i < ListBox13->count(); ++i) ListBox13->item(i)->setSizeHint(QSize(0, 15));
+            for (int i = 0; i < sheetList->count(); ++i) sheetList->item(i)->setSizeHint(QSize(0, 15));
         }
-        ListBox13->setCurrentRow(editor_.sheetIndex);
-        if (editor_.sheetIndex < 0) ListBox13->clearSelection();
+        sheetList->setCurrentRow(editor_.sheetIndex);
+        if (editor_.sheetIndex < 0) sheetList->clearSelection();
     }
-    PageControl1->SetActivePage(int(editor_.page));
-    for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(false);
-    RadioButton1->setChecked(editor_.radio1);
-    RadioButton2->setChecked(editor_.radio2);
-    for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(true);
+    toolPages->SetActivePage(int(editor_.page));
+    for (QRadioButton* r : {directionSurveyed, directionUnsurveyed}) r->setAutoExclusive(false);
+    directionSurveyed->setChecked(editor_.radio1);
+    directionUnsurveyed->setChecked(editor_.radio2);
+    for (QRadioButton* r : {directionSurveyed, directionUnsurveyed}) r->setAutoExclusive(true);
 
     const PlanToolState& t = editor_.tools;
     for (int i = 0; i < kToolCount; ++i) {
@@ -365,8 +365,8 @@ void PlanWindow::ShowEditor() {
         list->setCurrentRow(t.itemIndex[i]);
         if (t.itemIndex[i] < 0) list->clearSelection();
     }
-    PaintBox1->update();
-    PaintBox11->update();
+    legendBox->update();
+    planCanvas->update();
 }
 
 void PlanWindow::ProjectReplaced() {
@@ -393,8 +393,8 @@ void PlanWindow::showEvent(QShowEvent* event) {
 
 void PlanWindow::Opened() {
     if (const auto geometry = PlanGeometryOf(editor_.state.PlanScale)) {
-        PaintBox11->resize(geometry->width, geometry->height);
-        ScrollBox11->verticalScrollBar()->setValue(geometry->vertPosition);
+        planCanvas->resize(geometry->width, geometry->height);
+        planScroll->verticalScrollBar()->setValue(geometry->vertPosition);
     }
 }
 
@@ -404,20 +404,20 @@ void PlanWindow::Activated() {
 }
 
 void PlanWindow::ChooseSheet() {
-    editor_.ChooseSheet(project_.StoreyCount, ListBox13->currentRow());
+    editor_.ChooseSheet(project_.StoreyCount, sheetList->currentRow());
     ShowEditor();
 }
 
 void PlanWindow::ToolPageChanged() {
-    editor_.ToolPageChanged(PlanTab(PageControl1->ActivePage()));
-    ScrollBox11->verticalScrollBar()->setValue(0);
+    editor_.ToolPageChanged(PlanTab(toolPages->ActivePage()));
+    planScroll->verticalScrollBar()->setValue(0);
     ShowEditor();
 }
 
 void PlanWindow::ZoomClick(int planScale) {
     const auto geometry = editor_.Zoom(planScale);
     ShowEditor();
-    if (geometry) ScrollBox11->verticalScrollBar()->setValue(geometry->vertPosition);
+    if (geometry) planScroll->verticalScrollBar()->setValue(geometry->vertPosition);
 }
 
 void PlanWindow::ToolClick(PlanTool tool) {
@@ -427,9 +427,9 @@ void PlanWindow::ToolClick(PlanTool tool) {
 
 void PlanWindow::WheelTurned(int delta) {
     const WheelScroll scroll = editor_.Wheel(delta);
-    QScrollBar* bar = scroll.horizontal ? ScrollBox11->horizontalScrollBar() : ScrollBox11->verticalScrollBar();
+    QScrollBar* bar = scroll.horizontal ? planScroll->horizontalScrollBar() : planScroll->verticalScrollBar();
     bar->setValue(bar->value() + scroll.change);
-    PaintBox11->update();
+    planCanvas->update();
 }
 
 void PlanWindow::wheelEvent(QWheelEvent* event) {
@@ -438,23 +438,23 @@ void PlanWindow::wheelEvent(QWheelEvent* event) {
 }
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool onPlan = watched == ScrollBox11->viewport() || watched == ScrollBox11->horizontalScrollBar() ||
-                        watched == ScrollBox11->verticalScrollBar();
+    const bool onPlan = watched == planScroll->viewport() || watched == planScroll->horizontalScrollBar() ||
+                        watched == planScroll->verticalScrollBar();
     if (onPlan && event->type() == QEvent::Wheel) {
         // The wheel scrolls only by the editor's steps, not the scroll box's too.
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }
-    if (watched == ListBox13->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
-    if (watched == ListBox13 && event->type() == QEvent::KeyPress && ListBox13->selectedItems().isEmpty() &&
-        ListBox13->count() > 0) {
+    if (watched == sheetList->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
+    if (watched == sheetList && event->type() == QEvent::KeyPress && sheetList->selectedItems().isEmpty() &&
+        sheetList->count() > 0) {
         // With nothing picked, the first arrow key picks the first sheet.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
             // The focus may have made the first item current already, in
             // which case selecting it tells nobody.
             pressChangedSheet_ = false;
-            ListBox13->setCurrentRow(0);
+            sheetList->setCurrentRow(0);
             if (!pressChangedSheet_) GuardCommand([this] { ChooseSheet(); });
             return true;
         }
@@ -465,9 +465,9 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
         // releasing the column tool repaints the plan.
         if (event->type() == QEvent::MouseButtonPress) {
             editor_.ToolPress();
-            PaintBox1->update();
+            legendBox->update();
         } else if (event->type() == QEvent::MouseButtonRelease && tool == ToolButton(PlanTool::Column)) {
-            PaintBox11->update();
+            planCanvas->update();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -484,13 +484,13 @@ void PlanWindow::PlanMouseUp(Qt::MouseButton button, int x, int y) {
 }
 
 void PlanWindow::Repaint(PlanRepaint repaint) {
-    if (repaint != PlanRepaint::None) PaintBox11->update();
+    if (repaint != PlanRepaint::None) planCanvas->update();
 }
 
 const QImage& PlanWindow::SheetImage() {
     const PlanEditorState& s = editor_.state;
     const SheetImageKey key{project_.PlanRevision, s.CurrentSheet, s.PlanScale, project_.StoreyCount,
-                            ScrollBox11->horizontalScrollBar()->value(), ScrollBox11->verticalScrollBar()->value()};
+                            planScroll->horizontalScrollBar()->value(), planScroll->verticalScrollBar()->value()};
     if (key == imageKey_ && !image_.isNull()) return image_;
     imageKey_ = key;
     const auto geometry = PlanGeometryOf(s.PlanScale);
@@ -520,7 +520,7 @@ void PlanWindow::PaintPlan(QPainter& painter, const QRect& area) {
 }
 
 void PlanWindow::PaintLegend(QPainter& painter) {
-    painter.fillRect(PaintBox1->rect(), clSilver);
+    painter.fillRect(legendBox->rect(), clSilver);
     if (!editor_.legend) return;
     Canvas canvas(painter);
     DrawLegend(canvas, LegendOf(*editor_.legend));

@@ -32,24 +32,24 @@ public:
     void Activated();
     void Opened();
 
-    // Components by their names.
-    QToolButton* SpeedButton11;
-    QToolButton* SpeedButton12;
-    QWidget* Panel1;
-    QListWidget* ListBox13;
-    QLabel* Label3;
-    PageControl* PageControl1;
-    QScrollArea* ScrollBox11;
-    QWidget* PaintBox11;
-    QWidget* PaintBox1;
-    QGroupBox* RadioGroup1;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QLabel* Label1;
-    QLabel* Label2;
-    // The tool button SpeedButton<n> of a tool, the tool list box ListBox<n>.
+    // Controls (public for the main window and tests).
+    QToolButton* zoom100Button;
+    QToolButton* zoom200Button;
+    QWidget* sidePanel;
+    QListWidget* sheetList;
+    QLabel* tabHint;
+    PageControl* toolPages;
+    QScrollArea* planScroll;
+    QWidget* planCanvas;
+    QWidget* legendBox;
+    QGroupBox* directionSurveyGroup;
+    QRadioButton* directionSurveyed;
+    QRadioButton* directionUnsurveyed;
+    QLabel* gableWallNote;
+    QLabel* loadNote;
+    // The button of a tool; a tool's item list by its number (kToolListBoxNumbers).
     QToolButton* ToolButton(PlanTool tool) const;
-    QListWidget* ListBox(int number) const;
+    QListWidget* ToolList(int number) const;
 
     // Plan canvas handlers, called by the canvas widget.
     void PaintPlan(QPainter& painter, const QRect& area);

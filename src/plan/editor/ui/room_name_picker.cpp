@@ -20,41 +20,41 @@ RoomNamePicker::RoomNamePicker(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
 
     // Each label as large as its text at its font.
-    Label1 = new QLabel("室名入力BOX", this);
-    Label1->move(48, 48);
-    Label1->setFont(DesignFont(15));
-    Label1->adjustSize();
-    Label2 = new QLabel("（下の▼を押すと室名のリストが現れます）", this);
-    Label2->move(48, 72);
-    Label2->setFont(DesignFont(13));
-    Label2->adjustSize();
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setGeometry(48, 88, 233, 27);
-    ComboBox1->setFont(DesignFont(19));
-    for (const char* name : kRoomNames) ComboBox1->addItem(QString::fromUtf8(name));
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText({});
-    connect(ComboBox1, &QComboBox::activated, this, [this] {
+    titleLabel = new QLabel("室名入力BOX", this);
+    titleLabel->move(48, 48);
+    titleLabel->setFont(DesignFont(15));
+    titleLabel->adjustSize();
+    hintLabel = new QLabel("（下の▼を押すと室名のリストが現れます）", this);
+    hintLabel->move(48, 72);
+    hintLabel->setFont(DesignFont(13));
+    hintLabel->adjustSize();
+    nameBox = new QComboBox(this);
+    nameBox->setEditable(true);
+    nameBox->setInsertPolicy(QComboBox::NoInsert);
+    nameBox->setGeometry(48, 88, 233, 27);
+    nameBox->setFont(DesignFont(19));
+    for (const char* name : kRoomNames) nameBox->addItem(QString::fromUtf8(name));
+    nameBox->setCurrentIndex(-1);
+    nameBox->setEditText({});
+    connect(nameBox, &QComboBox::activated, this, [this] {
         if (onChoose) onChoose();
     });
-    Button1 = new QPushButton("OK", this);
-    Button1->setGeometry(48, 144, 113, 25);
-    Button1->setFont(DesignFont(15));
-    Button1->setDefault(true);
-    Button1->setAutoDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button2 = new QPushButton("キャンセル", this);
-    Button2->setGeometry(168, 144, 113, 25);
-    Button2->setFont(DesignFont(13));
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, ComboBox1);
+    okButton = new QPushButton("OK", this);
+    okButton->setGeometry(48, 144, 113, 25);
+    okButton->setFont(DesignFont(15));
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    cancelButton = new QPushButton("キャンセル", this);
+    cancelButton->setGeometry(168, 144, 113, 25);
+    cancelButton->setFont(DesignFont(13));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, nameBox);
 }
 
 std::optional<std::string> RoomNamePicker::Pick() {
-    ComboBox1->setFocus();
+    nameBox->setFocus();
     if (exec() != QDialog::Accepted) return std::nullopt;
-    return ComboBox1->currentText().toStdString();
+    return nameBox->currentText().toStdString();
 }

@@ -21,9 +21,9 @@ public:
     // Run when an item is chosen from the list, so the plan behind repaints.
     std::function<void()> onChoose;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QComboBox* ComboBox1;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QLabel* titleLabel;
+    QLabel* hintLabel;
+    QComboBox* nameBox;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 };

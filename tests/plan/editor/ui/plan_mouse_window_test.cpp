@@ -40,16 +40,16 @@ struct PlanMouseWindowTest : ::testing::Test {
     }
 
     void ClickSheet(int sheet) {
-        QListWidget* list = form->ListBox13;
+        QListWidget* list = form->sheetList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(sheet - 1)).center());
     }
     void ClickTool(PlanTool tool) { QTest::mouseClick(form->ToolButton(tool), Qt::LeftButton); }
     void ClickItem(int listBox, int item) {
-        QListWidget* list = form->ListBox(listBox);
+        QListWidget* list = form->ToolList(listBox);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
     }
     void Drag(QPoint from, QPoint to) {
-        QWidget* canvas = form->PaintBox11;
+        QWidget* canvas = form->planCanvas;
         QTest::mousePress(canvas, Qt::LeftButton, {}, from);
         QTest::mouseMove(canvas, (from + to) / 2);
         QTest::mouseMove(canvas, to);
@@ -69,17 +69,17 @@ TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
     EXPECT_EQ(form->Editor().state.DragState, 0);
 
     // Two clicks enter a wall; between them the band follows the mouse.
-    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {90, 630});
+    QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {90, 630});
     EXPECT_EQ(form->Editor().state.DragState, 1);
-    QMouseEvent move(QEvent::MouseMove, QPointF(300, 640), form->PaintBox11->mapToGlobal(QPointF(300, 640)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 640), form->planCanvas->mapToGlobal(QPointF(300, 640)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->PaintBox11, &move);
+    QApplication::sendEvent(form->planCanvas, &move);
     EXPECT_EQ(form->Editor().state.RubberBand, (std::array<std::int32_t, 4>{90, 630, 300, 640}));
-    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {396, 630});
+    QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {396, 630});
     EXPECT_EQ(walls.Count, 2);
     EXPECT_EQ(walls[2], (SegmentRecord{90, 630, 396, 630, 2, 3, 0}));
 
-    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+    QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     ClickTool(PlanTool::Wall);
     Drag({180, 1944}, {792, 1944});  // plan y (1944 - 72) / 2 + 36 = 972
     EXPECT_EQ(walls.Count, 3);
@@ -90,10 +90,10 @@ TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
 TEST_F(PlanMouseWindowTest, ABraceTakesTheSurveyedDirectionFromTheRadioButton) {
     ClickSheet(3);
     ClickTool(PlanTool::Brace);
-    QTest::mouseClick(form->RadioButton1, Qt::LeftButton, {}, {5, 5});
-    ASSERT_TRUE(form->RadioButton1->isChecked());
+    QTest::mouseClick(form->directionSurveyed, Qt::LeftButton, {}, {5, 5});
+    ASSERT_TRUE(form->directionSurveyed->isChecked());
     Drag({396, 342}, {90, 342});
-    QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(form->directionUnsurveyed, Qt::LeftButton, {}, {5, 5});
     Drag({396, 450}, {90, 450});
     const SegmentList50& braces = project->BraceLists[SD_1F_X];
     ASSERT_EQ(braces.Count, 2);
@@ -105,10 +105,10 @@ TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
     ClickSheet(11);
     ClickTool(PlanTool::Column);
     ClickItem(1, 2);
-    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {200, 300});
+    QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {200, 300});
     ASSERT_EQ(project->ColumnLists[ST_2F].Count, 1);
     EXPECT_EQ(project->ColumnLists[ST_2F][1], (ColumnRecord{198, 306, 3}));
-    QTest::mouseClick(form->PaintBox11, Qt::RightButton, {}, {195, 310});
+    QTest::mouseClick(form->planCanvas, Qt::RightButton, {}, {195, 310});
     EXPECT_EQ(project->ColumnLists[ST_2F].Count, 0);
 
     ClickSheet(16);
@@ -122,20 +122,20 @@ TEST(RoomNamePicker, ComponentsAndTexts) {
     RoomNamePicker picker;
     EXPECT_EQ(picker.windowTitle(), "室名入力");
     EXPECT_FALSE(picker.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(picker.Label1->text(), "室名入力BOX");
-    EXPECT_EQ(picker.Label2->text(), "（下の▼を押すと室名のリストが現れます）");
-    EXPECT_EQ(picker.ComboBox1->geometry(), QRect(48, 88, 233, 27));
-    EXPECT_TRUE(picker.ComboBox1->isEditable());
-    EXPECT_EQ(picker.ComboBox1->currentText(), "");
+    EXPECT_EQ(picker.titleLabel->text(), "室名入力BOX");
+    EXPECT_EQ(picker.hintLabel->text(), "（下の▼を押すと室名のリストが現れます）");
+    EXPECT_EQ(picker.nameBox->geometry(), QRect(48, 88, 233, 27));
+    EXPECT_TRUE(picker.nameBox->isEditable());
+    EXPECT_EQ(picker.nameBox->currentText(), "");
     const char* names[] = {"居間", "台所", "ダイニング", "ＬＤＫ", "ＤＫ", "玄関", "和６", "和８", "和４５", "洗面",
                            "浴室", "便所", "洋６", "洋４５", "納戸", "階段", "ホール", "押入", "物入"};
-    ASSERT_EQ(picker.ComboBox1->count(), 19);
-    for (int i = 0; i < 19; ++i) EXPECT_EQ(picker.ComboBox1->itemText(i), QString::fromUtf8(names[i]));
-    EXPECT_EQ(picker.Button1->text(), "OK");
-    EXPECT_TRUE(picker.Button1->isDefault());
-    EXPECT_EQ(picker.Button1->geometry(), QRect(48, 144, 113, 25));
-    EXPECT_EQ(picker.Button2->text(), "キャンセル");
-    EXPECT_EQ(picker.Button2->geometry(), QRect(168, 144, 113, 25));
+    ASSERT_EQ(picker.nameBox->count(), 19);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(picker.nameBox->itemText(i), QString::fromUtf8(names[i]));
+    EXPECT_EQ(picker.okButton->text(), "OK");
+    EXPECT_TRUE(picker.okButton->isDefault());
+    EXPECT_EQ(picker.okButton->geometry(), QRect(48, 144, 113, 25));
+    EXPECT_EQ(picker.cancelButton->text(), "キャンセル");
+    EXPECT_EQ(picker.cancelButton->geometry(), QRect(168, 144, 113, 25));
 }
 
 // Runs `act` on the picker once it is shown modally.
@@ -154,27 +154,27 @@ TEST_F(PlanMouseWindowTest, RoomNamesThroughThePicker) {
     ClickTool(PlanTool::RoomName);
 
     WhenShown(picker, [&] {
-        picker.ComboBox1->setCurrentIndex(3);
-        emit picker.ComboBox1->activated(3);
-        QTest::keyClick(picker.ComboBox1, Qt::Key_Return);
+        picker.nameBox->setCurrentIndex(3);
+        emit picker.nameBox->activated(3);
+        QTest::keyClick(picker.nameBox, Qt::Key_Return);
     });
-    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {200, 300});
+    QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {200, 300});
     ASSERT_EQ(project->RoomNameLists[ST_1F].Count, 1);
     EXPECT_EQ(project->RoomNameLists[ST_1F][1], (RoomNameRecord{"198", "306", "ＬＤＫ"}));
     EXPECT_EQ(repaints, 1);
 
     // Escape stores nothing and keeps the text typed.
     WhenShown(picker, [&] {
-        picker.ComboBox1->setEditText("書斎");
-        QTest::keyClick(picker.ComboBox1, Qt::Key_Escape);
+        picker.nameBox->setEditText("書斎");
+        QTest::keyClick(picker.nameBox, Qt::Key_Escape);
     });
-    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {400, 300});
+    QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {400, 300});
     EXPECT_EQ(project->RoomNameLists[ST_1F].Count, 1);
-    EXPECT_EQ(picker.ComboBox1->currentText(), "書斎");
+    EXPECT_EQ(picker.nameBox->currentText(), "書斎");
 
     // The typed text comes again and OK stores it.
-    WhenShown(picker, [&] { QTest::mouseClick(picker.Button1, Qt::LeftButton); });
-    QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, {400, 300});
+    WhenShown(picker, [&] { QTest::mouseClick(picker.okButton, Qt::LeftButton); });
+    QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {400, 300});
     ASSERT_EQ(project->RoomNameLists[ST_1F].Count, 2);
     EXPECT_EQ(project->RoomNameLists[ST_1F][2].name, "書斎");
     EXPECT_TRUE(messages.shown.empty());
@@ -212,11 +212,11 @@ TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
         SCOPED_TRACE(step.sheet);
         const int scale = step.sheet >= 11 ? 2 : 1;
         if (scale != form->Editor().state.PlanScale / 100)
-            QTest::mouseClick(scale == 1 ? form->SpeedButton11 : form->SpeedButton12, Qt::LeftButton);
+            QTest::mouseClick(scale == 1 ? form->zoom100Button : form->zoom200Button, Qt::LeftButton);
         if (form->Editor().state.CurrentSheet != step.sheet) ClickSheet(step.sheet);
         if (step.tool != PlanTool::None && !form->ToolButton(step.tool)->isChecked()) ClickTool(step.tool);
         const QPoint from(step.x1 * scale, step.y1 * scale), to(step.x2 * scale, step.y2 * scale);
-        if (from == to) QTest::mouseClick(form->PaintBox11, Qt::LeftButton, {}, from);
+        if (from == to) QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, from);
         else Drag(from, to);
         EXPECT_EQ(form->Editor().state.DragState, 0);
     }
@@ -238,14 +238,14 @@ TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
 
     if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR")) {
         // The drawn corner of every sheet at 100 %, side by side.
-        QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+        QTest::mouseClick(form->zoom100Button, Qt::LeftButton);
         QImage sheets(5 * 300, 4 * 300, QImage::Format_RGB32);
         sheets.fill(Qt::white);
         QPainter painter(&sheets);
         for (int sheet = 1; sheet <= 19; ++sheet) {
             ClickSheet(sheet);
             QApplication::processEvents();
-            const QImage corner = form->PaintBox11->grab().toImage().copy(30, 1000, 300, 300);
+            const QImage corner = form->planCanvas->grab().toImage().copy(30, 1000, 300, 300);
             painter.drawImage(((sheet - 1) % 5) * 300, ((sheet - 1) / 5) * 300, corner);
         }
         sheets.save(QString("%1/drawn_sheets.png").arg(dir));

@@ -44,7 +44,7 @@ PlanToolState Shown(const PlanWindow& form) {
         s.down[i] = b->isChecked();
     }
     for (int i = 0; i < kListBoxCount; ++i) {
-        const QListWidget* list = form.ListBox(kToolListBoxNumbers[i]);
+        const QListWidget* list = form.ToolList(kToolListBoxNumbers[i]);
         s.listEnabled[i] = list->isEnabled();
         const QColor base = list->palette().color(QPalette::Base);
         s.listColour[i] = base == clBtnFace ? ListColour::BtnFace : ListColour::White;
@@ -81,8 +81,8 @@ struct PlanWindowTest : ::testing::Test {
         area.setActiveSubWindow(frame);
     }
 
-    QScrollBar* Horz() { return form->ScrollBox11->horizontalScrollBar(); }
-    QScrollBar* Vert() { return form->ScrollBox11->verticalScrollBar(); }
+    QScrollBar* Horz() { return form->planScroll->horizontalScrollBar(); }
+    QScrollBar* Vert() { return form->planScroll->verticalScrollBar(); }
 
     void Activate() {
         area.setActiveSubWindow(otherFrame);
@@ -90,7 +90,7 @@ struct PlanWindowTest : ::testing::Test {
     }
 
     void ClickSheet(int sheet) {
-        QListWidget* list = form->ListBox13;
+        QListWidget* list = form->sheetList;
         const QRect r = list->visualItemRect(list->item(sheet - 1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -101,12 +101,12 @@ struct PlanWindowTest : ::testing::Test {
 
     QImage Canvas() {
         QApplication::processEvents();
-        return form->PaintBox11->grab().toImage();
+        return form->planCanvas->grab().toImage();
     }
-    QImage LegendBox() { return form->PaintBox1->grab().toImage(); }
+    QImage LegendBox() { return form->legendBox->grab().toImage(); }
 
     void Wheel(int delta) {
-        QWidget* viewport = form->ScrollBox11->viewport();
+        QWidget* viewport = form->planScroll->viewport();
         const QPointF at(100, 100);
         QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -116,60 +116,60 @@ struct PlanWindowTest : ::testing::Test {
 
 TEST_F(PlanWindowTest, ComponentsStandWhereDesigned) {
     EXPECT_EQ(form->windowTitle(), "プラン入力");
-    EXPECT_EQ(form->SpeedButton11->geometry(), QRect(16, 11, 128, 25));
-    EXPECT_EQ(form->SpeedButton12->geometry(), QRect(144, 11, 128, 25));
-    EXPECT_EQ(form->SpeedButton11->text(), "表示100%");
-    EXPECT_EQ(form->SpeedButton12->text(), "表示200%");
-    EXPECT_EQ(form->Panel1->geometry(), QRect(8, 41, 265, 760));
-    EXPECT_EQ(form->ListBox13->geometry(), QRect(4, 5, 255, 308));
-    EXPECT_EQ(form->Label3->pos(), QPoint(16, 342));
-    EXPECT_EQ(form->Label3->text(), "注）Tabの選択は伏図より行います。");
-    EXPECT_EQ(form->PageControl1->geometry(), QRect(6, 357, 253, 361));
-    EXPECT_EQ(form->ScrollBox11->geometry(), QRect(278, 8, 979, 787));
-    EXPECT_EQ(form->PaintBox1->geometry(), QRect(1275, 37, 157, 444));
-    EXPECT_TRUE(form->PaintBox11->hasMouseTracking());
+    EXPECT_EQ(form->zoom100Button->geometry(), QRect(16, 11, 128, 25));
+    EXPECT_EQ(form->zoom200Button->geometry(), QRect(144, 11, 128, 25));
+    EXPECT_EQ(form->zoom100Button->text(), "表示100%");
+    EXPECT_EQ(form->zoom200Button->text(), "表示200%");
+    EXPECT_EQ(form->sidePanel->geometry(), QRect(8, 41, 265, 760));
+    EXPECT_EQ(form->sheetList->geometry(), QRect(4, 5, 255, 308));
+    EXPECT_EQ(form->tabHint->pos(), QPoint(16, 342));
+    EXPECT_EQ(form->tabHint->text(), "注）Tabの選択は伏図より行います。");
+    EXPECT_EQ(form->toolPages->geometry(), QRect(6, 357, 253, 361));
+    EXPECT_EQ(form->planScroll->geometry(), QRect(278, 8, 979, 787));
+    EXPECT_EQ(form->legendBox->geometry(), QRect(1275, 37, 157, 444));
+    EXPECT_TRUE(form->planCanvas->hasMouseTracking());
     const char* tabs[] = {"柱・壁", "壁仕様", "軸組", "制震", "基礎", "必耐面", "重心", "床倍率", "積載", "妻壁"};
-    for (int i = 0; i < kTabCount; ++i) EXPECT_EQ(form->PageControl1->Tab(i)->text(), tabs[i]);
-    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::Dampers));
+    for (int i = 0; i < kTabCount; ++i) EXPECT_EQ(form->toolPages->Tab(i)->text(), tabs[i]);
+    EXPECT_EQ(form->toolPages->ActivePage(), int(PlanTab::Dampers));
     // Every tab lies within the control, in more than one row.
-    EXPECT_GT(form->PageControl1->Tab(kTabCount - 1)->y(), 0);
+    EXPECT_GT(form->toolPages->Tab(kTabCount - 1)->y(), 0);
     for (int i = 0; i < kTabCount; ++i)
-        EXPECT_TRUE(QRect(0, 0, 253, 361).contains(form->PageControl1->Tab(i)->geometry())) << i;
+        EXPECT_TRUE(QRect(0, 0, 253, 361).contains(form->toolPages->Tab(i)->geometry())) << i;
 
     EXPECT_EQ(form->ToolButton(PlanTool::ClayWall)->text(), "土　壁");
     EXPECT_EQ(form->ToolButton(PlanTool::Foundation)->text(), "基　礎");
     EXPECT_EQ(form->ToolButton(PlanTool::RequiredArea1F)->text(), "1階用（2F床レベル)");
-    EXPECT_EQ(form->ListBox(1)->item(0)->text(), "釘打(表示なし）");
-    EXPECT_EQ(form->ListBox(3)->item(0)->text(), " -健全(表示なし)");
-    ASSERT_EQ(form->ListBox(5)->count(), 4);
-    EXPECT_EQ(form->ListBox(5)->item(3)->text(), " ");
-    EXPECT_EQ(form->ListBox(6)->item(0)->text(), "M1 -モルタル");
-    EXPECT_EQ(form->ListBox(6)->item(5)->text(), "  -耐力なし");
-    EXPECT_EQ(form->ListBox(6)->item(17)->text(), "U12-ユーザー定義耐力要素");
-    for (int n : {7, 8, 9}) EXPECT_EQ(form->ListBox(n)->count(), 22) << n;
-    EXPECT_EQ(form->ListBox(12)->item(2)->text(), "Ⅱ-ひび割れ鉄筋ｺﾝ基礎、");
-    EXPECT_EQ(form->ListBox(58)->item(9)->text(), "10)  一般書庫、倉庫");
-    EXPECT_EQ(form->ListBox(54)->count(), 10);
-    EXPECT_EQ(form->ListBox(56)->item(3)->text(), "15-火打梁なし");
-    EXPECT_EQ(form->Label1->text(), "（自重計算用）");
-    EXPECT_EQ(form->Label2->text(), "（自重計算用）");
-    EXPECT_EQ(form->RadioButton1->text(), "方向調査-済");
-    EXPECT_EQ(form->RadioButton2->text(), "方向調査-未");
-    EXPECT_FALSE(form->RadioButton1->isChecked());
-    EXPECT_FALSE(form->RadioButton2->isChecked());
+    EXPECT_EQ(form->ToolList(1)->item(0)->text(), "釘打(表示なし）");
+    EXPECT_EQ(form->ToolList(3)->item(0)->text(), " -健全(表示なし)");
+    ASSERT_EQ(form->ToolList(5)->count(), 4);
+    EXPECT_EQ(form->ToolList(5)->item(3)->text(), " ");
+    EXPECT_EQ(form->ToolList(6)->item(0)->text(), "M1 -モルタル");
+    EXPECT_EQ(form->ToolList(6)->item(5)->text(), "  -耐力なし");
+    EXPECT_EQ(form->ToolList(6)->item(17)->text(), "U12-ユーザー定義耐力要素");
+    for (int n : {7, 8, 9}) EXPECT_EQ(form->ToolList(n)->count(), 22) << n;
+    EXPECT_EQ(form->ToolList(12)->item(2)->text(), "Ⅱ-ひび割れ鉄筋ｺﾝ基礎、");
+    EXPECT_EQ(form->ToolList(58)->item(9)->text(), "10)  一般書庫、倉庫");
+    EXPECT_EQ(form->ToolList(54)->count(), 10);
+    EXPECT_EQ(form->ToolList(56)->item(3)->text(), "15-火打梁なし");
+    EXPECT_EQ(form->gableWallNote->text(), "（自重計算用）");
+    EXPECT_EQ(form->loadNote->text(), "（自重計算用）");
+    EXPECT_EQ(form->directionSurveyed->text(), "方向調査-済");
+    EXPECT_EQ(form->directionUnsurveyed->text(), "方向調査-未");
+    EXPECT_FALSE(form->directionSurveyed->isChecked());
+    EXPECT_FALSE(form->directionUnsurveyed->isChecked());
     Screenshot(form->grab().toImage(), "fusezu_window");
 }
 
 TEST_F(PlanWindowTest, StartsAtTheHundredWithTheCreationTools) {
-    EXPECT_TRUE(form->SpeedButton11->isChecked());
-    EXPECT_FALSE(form->SpeedButton12->isChecked());
+    EXPECT_TRUE(form->zoom100Button->isChecked());
+    EXPECT_FALSE(form->zoom200Button->isChecked());
     EXPECT_EQ(Shown(*form), ToolsAtCreation());
-    EXPECT_EQ(form->ListBox13->count(), 19);
+    EXPECT_EQ(form->sheetList->count(), 19);
     // All nineteen sheets in view.
-    const QListWidget* list = form->ListBox13;
+    const QListWidget* list = form->sheetList;
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(18))));
-    EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
-    EXPECT_EQ(form->PaintBox11->size(), QSize(900, 1440));
+    EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
+    EXPECT_EQ(form->planCanvas->size(), QSize(900, 1440));
     EXPECT_EQ(Vert()->value(), Vert()->maximum());  // 780 lies beyond what the range allows
 }
 
@@ -177,51 +177,51 @@ TEST_F(PlanWindowTest, PickingEachSheetByMouseShowsItsTools) {
     for (int storeys : {1, 2}) {
         project->StoreyCount = storeys;
         Activate();
-        ASSERT_EQ(form->ListBox13->count(), storeys == 1 ? 10 : 19);
-        for (int sheet = 1; sheet <= form->ListBox13->count(); ++sheet) {
+        ASSERT_EQ(form->sheetList->count(), storeys == 1 ? 10 : 19);
+        for (int sheet = 1; sheet <= form->sheetList->count(); ++sheet) {
             SCOPED_TRACE(std::to_string(storeys) + " storeys, sheet " + std::to_string(sheet));
             ClickSheet(sheet);
             EXPECT_EQ(form->Editor().state.CurrentSheet, sheet);
-            EXPECT_EQ(form->PageControl1->ActivePage(), int(SheetTab(sheet)));
+            EXPECT_EQ(form->toolPages->ActivePage(), int(SheetTab(sheet)));
             EXPECT_EQ(Shown(*form), SheetToolState(sheet, storeys));
-            EXPECT_EQ(form->PaintBox11->size(), QSize(900, 1440));
+            EXPECT_EQ(form->planCanvas->size(), QSize(900, 1440));
         }
     }
     // Sheet 3 sets "方向調査-未"; a one-storey sheet 4 clears it.
     project->StoreyCount = 1;
     Activate();
     ClickSheet(3);
-    EXPECT_TRUE(form->RadioButton2->isChecked());
-    EXPECT_FALSE(form->RadioButton1->isChecked());
+    EXPECT_TRUE(form->directionUnsurveyed->isChecked());
+    EXPECT_FALSE(form->directionSurveyed->isChecked());
     ClickSheet(4);
-    EXPECT_FALSE(form->RadioButton2->isChecked());
-    EXPECT_FALSE(form->RadioButton1->isChecked());
+    EXPECT_FALSE(form->directionUnsurveyed->isChecked());
+    EXPECT_FALSE(form->directionSurveyed->isChecked());
 }
 
 TEST_F(PlanWindowTest, TheFirstArrowKeyPicksTheFirstSheet) {
     for (bool focusFirst : {false, true}) {
         form->ProjectReplaced();
         Activate();
-        if (focusFirst) form->ListBox13->setFocus();
+        if (focusFirst) form->sheetList->setFocus();
         ASSERT_EQ(form->Editor().state.CurrentSheet, 0);
-        QTest::keyClick(form->ListBox13, Qt::Key_Down);
+        QTest::keyClick(form->sheetList, Qt::Key_Down);
         EXPECT_EQ(form->Editor().state.CurrentSheet, 1) << focusFirst;
-        EXPECT_EQ(form->ListBox13->currentRow(), 0);
+        EXPECT_EQ(form->sheetList->currentRow(), 0);
         EXPECT_EQ(Shown(*form), SheetToolState(1, 2));
     }
 }
 
 TEST_F(PlanWindowTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
     ClickSheet(6);
-    form->ListBox13->setFocus();
-    QTest::keyClick(form->ListBox13, Qt::Key_Down);
+    form->sheetList->setFocus();
+    QTest::keyClick(form->sheetList, Qt::Key_Down);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 7);
     EXPECT_EQ(Shown(*form), SheetToolState(7, 2));
     // A click on the selected item picks it again: the tools return to the sheet's.
     ClickTool(PlanTool::Gravity);
-    form->ListBox(52)->setCurrentRow(4);
+    form->ToolList(52)->setCurrentRow(4);
     ClickSheet(7);
-    EXPECT_EQ(form->ListBox(52)->currentRow(), 0);
+    EXPECT_EQ(form->ToolList(52)->currentRow(), 0);
 }
 
 TEST_F(PlanWindowTest, ActivationReselectsTheSheetWithoutActing) {
@@ -230,7 +230,7 @@ TEST_F(PlanWindowTest, ActivationReselectsTheSheetWithoutActing) {
     form->Editor().state.DragState = 1;
     const PlanToolState tools = Shown(*form);
     Activate();
-    EXPECT_EQ(form->ListBox13->currentRow(), 12);
+    EXPECT_EQ(form->sheetList->currentRow(), 12);
     EXPECT_EQ(Shown(*form), tools);
     EXPECT_FALSE(LegendBox().isNull());
     EXPECT_EQ(form->Editor().legend, PlanTool::ClayWall);
@@ -238,7 +238,7 @@ TEST_F(PlanWindowTest, ActivationReselectsTheSheetWithoutActing) {
     // One storey does not list the second-storey sheet: nothing is selected.
     project->StoreyCount = 1;
     Activate();
-    EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
+    EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
     EXPECT_EQ(form->Editor().state.CurrentSheet, 13);
 }
 
@@ -286,20 +286,20 @@ TEST_F(PlanWindowTest, ToolClicksArmAndShowTheirLegends) {
 
 TEST_F(PlanWindowTest, AGableToolShowsItsSheetOnItsTab) {
     ClickSheet(19);
-    form->PageControl1->SetActivePage(0);
+    form->toolPages->SetActivePage(0);
     ClickTool(PlanTool::GableWall2F);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 19);
-    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::GableWalls));
-    EXPECT_EQ(form->ListBox13->currentRow(), 18);
+    EXPECT_EQ(form->toolPages->ActivePage(), int(PlanTab::GableWalls));
+    EXPECT_EQ(form->sheetList->currentRow(), 18);
 }
 
 TEST_F(PlanWindowTest, ZoomSetsSizeRangesAndPosition) {
     ClickSheet(1);
-    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+    QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     EXPECT_EQ(form->Editor().state.PlanScale, 200);
-    EXPECT_TRUE(form->SpeedButton12->isChecked());
-    EXPECT_FALSE(form->SpeedButton11->isChecked());
-    EXPECT_EQ(form->PaintBox11->size(), QSize(1800, 2880));
+    EXPECT_TRUE(form->zoom200Button->isChecked());
+    EXPECT_FALSE(form->zoom100Button->isChecked());
+    EXPECT_EQ(form->planCanvas->size(), QSize(1800, 2880));
     QApplication::processEvents();
     // The range of a scroll bar spans the canvas: its last position plus the visible part.
     EXPECT_EQ(Horz()->maximum() + Horz()->pageStep(), 1800);
@@ -310,13 +310,13 @@ TEST_F(PlanWindowTest, ZoomSetsSizeRangesAndPosition) {
     EXPECT_EQ(Vert()->value(), top2100);
     Vert()->setValue(500);
     // The button that is down runs again: back to 2100.
-    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
-    EXPECT_TRUE(form->SpeedButton12->isChecked());
+    QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
+    EXPECT_TRUE(form->zoom200Button->isChecked());
     EXPECT_EQ(Vert()->value(), top2100);
 
-    QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(form->zoom100Button, Qt::LeftButton);
     EXPECT_EQ(form->Editor().state.PlanScale, 100);
-    EXPECT_EQ(form->PaintBox11->size(), QSize(900, 1440));
+    EXPECT_EQ(form->planCanvas->size(), QSize(900, 1440));
     QApplication::processEvents();
     // The plan is narrower than the scroll box here: nothing to scroll sideways.
     EXPECT_EQ(Horz()->maximum(), std::max(0, 900 - Horz()->pageStep()));
@@ -334,16 +334,16 @@ TEST_F(PlanWindowTest, TheWheelScrollsByTheEditorsStepsOnly) {
     Wheel(120);
     EXPECT_EQ(Vert()->value(), 100);
 
-    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+    QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     Vert()->setValue(1000);
     Horz()->setValue(300);
     Wheel(-120);
     EXPECT_EQ(Vert()->value(), 1060);
-    QTest::mouseClick(form->PaintBox11, Qt::MiddleButton, {}, QPoint(300, 300));
+    QTest::mouseClick(form->planCanvas, Qt::MiddleButton, {}, QPoint(300, 300));
     Wheel(120);
     EXPECT_EQ(Horz()->value(), 240);
     EXPECT_EQ(Vert()->value(), 1060);
-    QTest::mouseClick(form->PaintBox11, Qt::MiddleButton, {}, QPoint(300, 300));
+    QTest::mouseClick(form->planCanvas, Qt::MiddleButton, {}, QPoint(300, 300));
     Wheel(120);
     EXPECT_EQ(Vert()->value(), 1000);
 }
@@ -352,16 +352,16 @@ TEST_F(PlanWindowTest, ATabClickReleasesEveryToolAndShowsTheTop) {
     ClickSheet(5);
     Vert()->setValue(300);
     // The tab shown already: no change.
-    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::Foundations)), Qt::LeftButton);
+    QTest::mouseClick(form->toolPages->Tab(int(PlanTab::Foundations)), Qt::LeftButton);
     EXPECT_EQ(Shown(*form), SheetToolState(5, 2));
     EXPECT_EQ(Vert()->value(), 300);
-    EXPECT_TRUE(form->PageControl1->Tab(int(PlanTab::Foundations))->isChecked());
-    QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::GravityRects)), Qt::LeftButton);
-    EXPECT_EQ(form->PageControl1->ActivePage(), int(PlanTab::GravityRects));
+    EXPECT_TRUE(form->toolPages->Tab(int(PlanTab::Foundations))->isChecked());
+    QTest::mouseClick(form->toolPages->Tab(int(PlanTab::GravityRects)), Qt::LeftButton);
+    EXPECT_EQ(form->toolPages->ActivePage(), int(PlanTab::GravityRects));
     EXPECT_EQ(Shown(*form), ToolsReleased());
     EXPECT_EQ(Vert()->value(), 0);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 5);
-    EXPECT_EQ(form->ListBox13->currentRow(), 4);
+    EXPECT_EQ(form->sheetList->currentRow(), 4);
 }
 
 // A drag left open by a two-click entry ends with a change of sheet, tab or
@@ -369,9 +369,9 @@ TEST_F(PlanWindowTest, ATabClickReleasesEveryToolAndShowsTheTop) {
 TEST_F(PlanWindowTest, AChangeOfViewEndsAnOpenDrag) {
     const std::function<void()> changes[] = {
         [&] { ClickSheet(2); },
-        [&] { QTest::mouseClick(form->PageControl1->Tab(int(PlanTab::WallSpecs)), Qt::LeftButton); },
-        [&] { QTest::mouseClick(form->SpeedButton12, Qt::LeftButton); },
-        [&] { QTest::mouseClick(form->SpeedButton11, Qt::LeftButton); },
+        [&] { QTest::mouseClick(form->toolPages->Tab(int(PlanTab::WallSpecs)), Qt::LeftButton); },
+        [&] { QTest::mouseClick(form->zoom200Button, Qt::LeftButton); },
+        [&] { QTest::mouseClick(form->zoom100Button, Qt::LeftButton); },
     };
     for (const auto& change : changes) {
         ClickSheet(1);
@@ -391,17 +391,17 @@ TEST_F(PlanWindowTest, AChangeOfViewEndsAnOpenDrag) {
 
 TEST_F(PlanWindowTest, NewOrOpenShowsTheHundred) {
     ClickSheet(3);
-    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+    QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     NewProject(*project);
     form->ProjectReplaced();
-    EXPECT_TRUE(form->SpeedButton11->isChecked());
-    EXPECT_FALSE(form->SpeedButton12->isChecked());
+    EXPECT_TRUE(form->zoom100Button->isChecked());
+    EXPECT_FALSE(form->zoom200Button->isChecked());
     EXPECT_EQ(form->Editor().state.PlanScale, 100);
     EXPECT_EQ(form->Editor().state.CurrentSheet, 0);
-    EXPECT_EQ(form->PaintBox11->size(), QSize(900, 1440));
-    EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
+    EXPECT_EQ(form->planCanvas->size(), QSize(900, 1440));
+    EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
     Activate();
-    EXPECT_TRUE(form->ListBox13->selectedItems().isEmpty());
+    EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
     // No sheet: nothing is painted.
     const QImage blank = Canvas();
     EXPECT_EQ(form->Editor().state.CurrentSheet, 0);
@@ -419,7 +419,7 @@ TEST_F(PlanWindowTest, TheGridAtBothScales) {
     EXPECT_EQ(plan.pixelColor(90, 500), clBtnFace);         // no half-module lines at 100 %
     EXPECT_EQ(plan.pixelColor(837, 36), clBlue);            // a tick right of the axes
 
-    QTest::mouseClick(form->SpeedButton12, Qt::LeftButton);
+    QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     Vert()->setValue(0);
     plan = Canvas();
     EXPECT_EQ(plan.size(), QSize(1800, 2880));
@@ -491,7 +491,7 @@ TEST_F(PlanWindowTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
     s.DragState = 0;
     EXPECT_EQ(Canvas().pixelColor(onWall), wall);
     // A mouse moving with no button pressed reaches the editor and changes nothing.
-    QTest::mouseMove(form->PaintBox11, QPoint(400, 400));
+    QTest::mouseMove(form->planCanvas, QPoint(400, 400));
     EXPECT_EQ(s.DragState, 0);
 }
 
@@ -525,7 +525,7 @@ TEST_F(PlanWindowTest, PicturesOfEverySheet) {
     form->ProjectReplaced();
     Activate();
     for (int scale : {100, 200}) {
-        QTest::mouseClick(scale == 100 ? form->SpeedButton11 : form->SpeedButton12, Qt::LeftButton);
+        QTest::mouseClick(scale == 100 ? form->zoom100Button : form->zoom200Button, Qt::LeftButton);
         for (int sheet = 1; sheet <= 19; ++sheet) {
             ClickSheet(sheet);
             Horz()->setValue(0);
