@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "platform/gui/window_design.h"
@@ -173,7 +174,7 @@ void PrintWindow::Opened() {
     ResetPrintMenu();
     CheckListBox2->clear();
     items2_.clear();
-    PackProjectData_V18(project_);
+    PackGeneralItems(project_);
     const auto captions = PrintMenuTabCaptions(project_.Snow);
     PageControl1->setTabText(0, QString::fromStdString(captions.first));
     PageControl1->setTabText(1, QString::fromStdString(captions.second));
