@@ -28,8 +28,8 @@ using Point = std::array<std::int32_t, 2>;
 enum class GradeRule {
     List,         // item + 1 of the grade list box
     Opening,      // the first three items of the opening's deterioration list give 1..3
-    Orientation,  // braces: the direction drawn when surveyed, else 3
-    TipSide,      // gable walls: 1 when the press point is the first end
+    Orientation,  // braces: the end drawn from when surveyed, else DirectionNotSurveyed
+    TipSide,      // gable walls: the end the drag started at
     Keep,         // not written: the slot keeps its grade
 };
 
@@ -355,7 +355,7 @@ void PlanEditor::ReleaseSegment(Project& project, int x, int y) {
                               : kindItem <= 4                   ? 2
                               : kindItem == 5                   ? 3
                                                                 : 1;
-    const std::int32_t direction = pressIsFirstEnd ? 1 : 2;
+    const std::int32_t direction = pressIsFirstEnd ? DrawnFromFirstEnd : DrawnFromSecondEnd;
     WithSegmentLists(project, b.kind, storey, [&](auto& xList, auto& yList) {
         auto& list = plan->direction == DIR_X ? xList : yList;
         SegmentRecord r = n;
@@ -370,7 +370,7 @@ void PlanEditor::ReleaseSegment(Project& project, int x, int y) {
             case GradeRule::Orientation: {
                 // Only the single braces R1, R3 and R5 carry a surveyed direction.
                 const bool single = kind == 1 || kind == 3 || kind == 5;
-                r.grade = radio1 && single ? direction : 3;
+                r.grade = radio1 && single ? direction : DirectionNotSurveyed;
                 break;
             }
             case GradeRule::TipSide: r.grade = direction; break;
