@@ -28,12 +28,12 @@ public:
     void Check(CheckKind check) { Add(Kind::RunCheck).check = check; }
     void StopOnFault() { Add(Kind::StopOnFault); }
     void Damping(DampingMode mode) { Add(Kind::SetDampingMode).damping = mode; }
-    void SnowGrid(bool enabled) { Add(Kind::SetSnowGridEnabled).value = enabled ? 1 : 0; }
+    void SnowGrid(bool enabled) { Add(Kind::SetSnowGridEnabled).on = enabled; }
     void NValueReady() { Add(Kind::SetNValueReady); }
     void Tab(int tab, bool visible) {
         DriverAction& a = Add(Kind::SetTabVisible);
         a.value = tab;
-        a.visible = visible;
+        a.on = visible;
     }
     void Show(ResultForm form) { Add(Kind::ShowForm).form = form; }
     void CenterDetail() { Add(Kind::CenterDetailForm); }
@@ -132,24 +132,27 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 
     const bool snow = *c.snow == SnowCase::Snow;
     const bool score = c.kind == ResultKind::Score;
-    if (score && storeyCount == kOneStoreyHouse && c.damping == DampingChoice::With) plan.branch = 1;
-    else if (score && storeyCount == kOneStoreyHouse && c.damping == DampingChoice::Without) plan.branch = 2;
-    else if (score && storeyCount == kTwoStoreyHouse && c.damping == DampingChoice::With) plan.branch = 3;
-    else if (score && storeyCount == kTwoStoreyHouse && c.damping == DampingChoice::Without) plan.branch = 4;
-    else if (c.kind == ResultKind::Detail) plan.branch = 5;
-    else if (c.kind == ResultKind::NValue) plan.branch = 6;
-    if (plan.branch == 0) return plan;
+    using B = CalculationBranch;
+    const bool one = storeyCount == kOneStoreyHouse, two = storeyCount == kTwoStoreyHouse;
+    if (score && one && c.damping == DampingChoice::With) plan.branch = B::ScoreOneStoreyDamped;
+    else if (score && one && c.damping == DampingChoice::Without) plan.branch = B::ScoreOneStorey;
+    else if (score && two && c.damping == DampingChoice::With) plan.branch = B::ScoreTwoStoreyDamped;
+    else if (score && two && c.damping == DampingChoice::Without) plan.branch = B::ScoreTwoStorey;
+    else if (c.kind == ResultKind::Detail) plan.branch = B::Detail;
+    else if (c.kind == ResultKind::NValue) plan.branch = B::NValue;
+    if (plan.branch == B::None) return plan;
 
     PlanBuilder b(plan.actions);
     const std::string caption = ResultCaption(c.kind, c.damping, *c.snow);
     using S = PlanBuilder::SnowStep;
     switch (plan.branch) {
-        case 1:
-        case 2:
-        case 3:
-        case 4: {
-            const int storeys = plan.branch <= 2 ? kOneStoreyHouse : kTwoStoreyHouse;
-            const bool damped = plan.branch == 1 || plan.branch == 3;
+        case B::None: break;
+        case B::ScoreOneStoreyDamped:
+        case B::ScoreOneStorey:
+        case B::ScoreTwoStoreyDamped:
+        case B::ScoreTwoStorey: {
+            const int storeys = storeyCount;
+            const bool damped = plan.branch == B::ScoreOneStoreyDamped || plan.branch == B::ScoreTwoStoreyDamped;
             // A damped one-storey run turns the damping mode to With right
             // after the snow step; the other score runs set it at their end.
             const bool dampEarly = damped && storeys == kOneStoreyHouse;
@@ -179,7 +182,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             if (!dampEarly) b.Damping(damped ? DampingMode::With : DampingMode::Without);
             break;
         }
-        case 5:
+        case B::Detail:
             b.BuildAndCheck(kTwoStoreyHouse, false);
             b.ScoreChain(kTwoStoreyHouse, S::Run, snow, false);
             b.Step({K::CalcFrameSkeletonCurves, ST_1F});
@@ -189,7 +192,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             b.Caption(ResultForm::WallTally, caption);
             b.Damping(DampingMode::Without);
             break;
-        case 6:
+        case B::NValue:
             // Rebuilt like the other branches, so the N values never use rows
             // built under another snow choice or an older plan.
             b.BuildAndCheck(kTwoStoreyHouse, false);
@@ -213,13 +216,13 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRunner& steps, CalculationHost& host) {
-    const DriverPlan plan = PlanCalculation(project.StoreyCount, project.InputErrorFlag == 1, choices);
+    const DriverPlan plan = PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices);
     if (plan.hideOnly) {
         host.HideInputCheckWindow();
         return;
     }
     for (const auto& line : plan.memoLines) host.AppendMemo(line);
-    if (plan.branch == 0) return;
+    if (plan.branch == CalculationBranch::None) return;
 
     bool faultFound = false;
     project.Limit.UndefinedCases.clear();
@@ -234,23 +237,23 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                     for (const auto& line : lines) host.AppendMemo(line);
                     // The device check may start by clearing the flag; a fault
                     // of either check counts.
-                    faultFound = faultFound || project.InputErrorFlag == 1;
+                    faultFound = faultFound || project.InputErrorFlag;
                     break;
                 }
                 case Kind::StopOnFault:
                     if (faultFound) {
-                        project.InputErrorFlag = 1;
+                        project.InputErrorFlag = true;
                         host.ShowFaultVerdict();
                         return;
                     }
                     break;
                 case Kind::SetSnowGridEnabled:
-                    project.Score.SnowLoadGrid.SetEnabled(a.value == 1);
-                    host.Results().SetSnowGridEnabled(a.value == 1);
+                    project.Score.SnowLoadGrid.SetEnabled(a.on);
+                    host.Results().SetSnowGridEnabled(a.on);
                     break;
                 case Kind::SetDampingMode: project.Damping = a.damping; break;
-                case Kind::SetNValueReady: project.NValueReady = 1; break;
-                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.visible); break;
+                case Kind::SetNValueReady: project.NValueReady = true; break;
+                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.on); break;
                 case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
                 case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
                 case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
@@ -262,9 +265,10 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
         throw;
     }
     // The score runs write every result the calculation sheets print.
-    if (plan.branch <= 4) project.Score.ComputedFrom = NValueInputsOf(project);
+    if (plan.branch != CalculationBranch::Detail && plan.branch != CalculationBranch::NValue)
+        project.Score.ComputedFrom = NValueInputsOf(project);
     ShowUndefinedCases(project);
     host.HideInputCheckWindow();
-    project.InputErrorFlag = 0;
-    project.InputCheckRequested = 0;
+    project.InputErrorFlag = false;
+    project.InputCheckRequested = false;
 }

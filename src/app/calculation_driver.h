@@ -17,6 +17,17 @@ enum class ResultKind { None, Score, Detail, NValue };      // "評点計算" / 
 enum class DampingChoice { None, Without, With };           // "制震なし" / "制震効果"
 enum class ResultForm { Score, WallTally, NValue };
 
+// The calculation a click runs, from the choices and the storey count.
+enum class CalculationBranch {
+    None,                  // a choice is missing: nothing runs
+    ScoreOneStoreyDamped,  // "評点計算" with "制震効果", one storey
+    ScoreOneStorey,        // "評点計算" with "制震なし", one storey
+    ScoreTwoStoreyDamped,  // "評点計算" with "制震効果", two storeys
+    ScoreTwoStorey,        // "評点計算" with "制震なし", two storeys
+    Detail,                // "耐力剛性詳細"
+    NValue,                // "診断用N値"
+};
+
 struct DriverChoices {
     std::optional<SnowCase> snow;   // none until a snow case is chosen
     ResultKind kind = ResultKind::None;
@@ -28,10 +39,10 @@ struct DriverAction {
         RunStep,          // step
         RunCheck,         // check
         StopOnFault,      // end the branch here when a check above found a fault
-        SetSnowGridEnabled,  // value 0/1: Score.SnowLoadGrid
+        SetSnowGridEnabled,  // on: Score.SnowLoadGrid enabled
         SetDampingMode,   // damping
         SetNValueReady,
-        SetTabVisible,    // value: tab number of nValueWindow; visible: flag
+        SetTabVisible,    // value: tab number of nValueWindow; on: visible
         ShowForm,         // form
         CenterDetailForm,
         SetCaption,       // form, caption
@@ -42,14 +53,14 @@ struct DriverAction {
     std::string caption;
     int value = 0;
     DampingMode damping = DampingMode::Pending;
-    bool visible = false;
+    bool on = false;
     ResultForm form = ResultForm::Score;
 };
 
 struct DriverPlan {
     bool hideOnly = false;               // a fault was found: just close the window
     std::vector<std::string> memoLines;  // missing-choice lines
-    int branch = 0;                      // 1..6, 0 when no branch runs
+    CalculationBranch branch = CalculationBranch::None;
     std::vector<DriverAction> actions;   // the branch; the branch end follows them
 };
 
@@ -87,7 +98,7 @@ public:
     virtual ResultWindows& Results() = 0;
 };
 
-// Button1Click: plans and runs the calculation for the current choices. A
+// " 計算開始" clicked: plans and runs the calculation for the current choices. A
 // step that fails ends the run: every result struct is fresh again and the
 // error goes on to the caller.
 void RunCalculationDriver(Project& project, const DriverChoices& choices,

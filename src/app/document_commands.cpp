@@ -93,7 +93,7 @@ void RebuildWallRows(Project& project) {
 
 void RenewCheck(Project& project, DampingMode cycle) {
     project.Damping = cycle;
-    project.InputCheckRequested = 1;
+    project.InputCheckRequested = true;
     RebuildWallRows(project);
 }
 

@@ -24,14 +24,14 @@ void InputCheckController::Open() {
     } else {
         // The device check may clear the flag first; the completeness
         // verdict stands.
-        const bool fault = project_.InputErrorFlag == 1;
+        const bool fault = project_.InputErrorFlag;
         RunCheck(CheckKind::DamperInput);
-        if (fault) project_.InputErrorFlag = 1;
+        if (fault) project_.InputErrorFlag = true;
         choiceEnabled_ = {true, false, true, false, false, false, true};
     }
     if (project_.Items.snowLoadAddition >= 0.26L) choiceEnabled_[1] = true;
 
-    if (project_.InputErrorFlag == 1) {
+    if (project_.InputErrorFlag) {
         ShowFaultVerdict();
     } else {
         AppendMemo(kCleanVerdict);
@@ -49,8 +49,8 @@ void InputCheckController::OpenAgain() {
 
 void InputCheckController::Close() {
     memo_.clear();
-    project_.InputErrorFlag = 0;
-    project_.InputCheckRequested = 0;
+    project_.InputErrorFlag = false;
+    project_.InputCheckRequested = false;
     choices_ = {};
 }
 

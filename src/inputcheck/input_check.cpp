@@ -27,7 +27,7 @@ public:
     FaultMemo(Project& project, std::vector<std::string>& memo) : project_(project), memo_(memo) {}
     void Add(const std::string& line) {
         if (std::find(memo_.begin(), memo_.end(), line) == memo_.end()) memo_.push_back(line);
-        project_.InputErrorFlag = 1;
+        project_.InputErrorFlag = true;
     }
 
 private:
@@ -189,7 +189,7 @@ void CheckHeights(const Project& p, FaultMemo& faults) {
 std::vector<bool> HeightStatesInUse(const Project& p) {
     std::vector<bool> reinforced;
     if (const auto& count = p.Items.planningCount; count && *count >= 0) reinforced.push_back(*count > 0);
-    const bool flag = p.ReinforcementPlan == 1;
+    const bool flag = p.ReinforcementPlan;
     if (reinforced.empty() || reinforced[0] != flag) reinforced.push_back(flag);
     return reinforced;
 }
@@ -419,8 +419,8 @@ void CheckFloorSpecCodes(const RectList& rects, int storey, FaultMemo& faults) {
 }  // namespace
 
 void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
-    if (project.InputCheckRequested != 1) return;
-    project.InputErrorFlag = 0;
+    if (!project.InputCheckRequested) return;
+    project.InputErrorFlag = false;
     FaultMemo faults(project, memo);
     CheckGeneralItems(project, faults);
     CheckPartWeights(project, faults);
@@ -452,7 +452,7 @@ void CheckOneDeviceType(const SegmentList50& dampers, Direction dir, FaultMemo& 
 }  // namespace
 
 void CheckDamperInput(Project& project, std::vector<std::string>& memo) {
-    if (project.InputCheckRequested != 1) return;
+    if (!project.InputCheckRequested) return;
     FaultMemo faults(project, memo);
     const auto& lists = project.DamperLists;
     auto none = [&](StoreyDir sd) { return lists[sd].Count < 1; };

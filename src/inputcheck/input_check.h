@@ -1,7 +1,7 @@
 #pragma once
 // The input checks of the input-check window. Each appends one line per fault
 // to `memo` (the window's memo) and sets InputErrorFlag with every line; they
-// repair nothing. Both do nothing unless InputCheckRequested is 1.
+// repair nothing. Both do nothing unless InputCheckRequested is set.
 #include <string>
 #include <vector>
 

@@ -94,10 +94,15 @@ void BuildDirection(Project& p, StoreyNo storey, Direction dir) {
     FinishWallRows(set);
 }
 
+// The sort of the first storey's X openings admits x1 from one module left of
+// axis X0 (the left edge of the rectangle area); every other sort starts at
+// the axes.
+constexpr int kFirstStoreyXOpeningSortMinX = 36;
+
 void BuildFirstStorey(Project& p) {
     SortListByLine(p.WallLists[SD_1F_X], DIR_X, kPlanMinX, kPlanMaxX);
     SortListByLine(p.WallLists[SD_1F_Y], DIR_Y, kPlanMinY, kPlanMaxY);
-    SortListByLine(p.OpeningLists[SD_1F_X], DIR_X, kPlanMinY, kPlanMaxX);
+    SortListByLine(p.OpeningLists[SD_1F_X], DIR_X, kFirstStoreyXOpeningSortMinX, kPlanMaxX);
     SortOpeningsAlongLine_X(p.OpeningLists[SD_1F_X]);
     SortListByLine(p.OpeningLists[SD_1F_Y], DIR_Y, kPlanMinY, kPlanMaxY);
     BuildDirection(p, ST_1F, DIR_X);
@@ -185,7 +190,7 @@ void BuildWallRows_1F(Project& project) {
         throw;
     }
     const bool built = BuildUnlessKept(project, ST_1F, [&] {
-        if (project.InputCheckRequested == 1) BuildFirstStorey(project);
+        if (project.InputCheckRequested) BuildFirstStorey(project);
     });
     // A build of the first storey leaves the second storey empty, and so does
     // every call for a house of one storey, whose second storey nothing builds
@@ -196,6 +201,6 @@ void BuildWallRows_1F(Project& project) {
 
 void BuildWallRows_2F(Project& project) {
     BuildUnlessKept(project, ST_2F, [&] {
-        if (project.StoreyCount != kOneStoreyHouse && project.InputCheckRequested == 1) BuildSecondStorey(project);
+        if (project.StoreyCount != kOneStoreyHouse && project.InputCheckRequested) BuildSecondStorey(project);
     });
 }

@@ -145,9 +145,9 @@ void MakeRows(RowSet set, const SegmentList100& walls, const SegmentList100& ope
         WallRow& row = set.rows[r];
         const SegmentRecord& wall = walls[r];
         CopyEndPoints(row, wall);
-        WriteKindAndState(row, wall.kind == 1   ? kExteriorWall
-                               : wall.kind == 2 ? kPartitionWall
-                                                : std::string_view{},
+        WriteKindAndState(row, wall.kind == WK_Exterior    ? kExteriorWall
+                               : wall.kind == WK_Partition ? kPartitionWall
+                                                           : std::string_view{},
                           wall.grade);
     }
     for (int i : UsedNumbers(openings)) {
@@ -548,7 +548,7 @@ void ApplyJointFactors(RowSet set, const JointTable& underUpperFloor, const Join
 
 void MarkUnderUpperFloor(RowSet set, const RectList& gravityRects) {
     for (const RectRecord& rect : Used(gravityRects)) {
-        if (rect.kind != 1 && rect.kind != 3) continue;
+        if (rect.kind != GK_UpperFloor && rect.kind != GK_Void) continue;
         const auto inside = [&](int x, int y) {
             return rect.x1 <= x && x <= rect.x2 && rect.y2 <= y && y <= rect.y1;
         };

@@ -58,13 +58,13 @@ void ShowUndefinedCases(const Project& p) {
 }
 
 long double StoreyHeight(const Project& p, StoreyNo storey) {
-    const bool plan = p.ReinforcementPlan == 1;
+    const bool plan = p.ReinforcementPlan;
     if (storey == ST_1F) return plan ? p.Items.reinforcedHeights.storey1F : p.Items.presentHeights.storey1F;
     return plan ? p.Items.reinforcedHeights.storey2F : p.Items.presentHeights.storey2F;
 }
 
 long double BuildingHeight(const Project& p) {
-    if (p.ReinforcementPlan == 1) return (p.Items.reinforcedHeights.max + p.Items.reinforcedHeights.eave) / 2;
+    if (p.ReinforcementPlan) return (p.Items.reinforcedHeights.max + p.Items.reinforcedHeights.eave) / 2;
     return (p.Items.presentHeights.max + p.Items.presentHeights.eave) / 2;
 }
 

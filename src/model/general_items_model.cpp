@@ -409,7 +409,7 @@ void ResetGeneralItemsForm(Project& p) {
     p.Items.soilClass = 3;
     p.Items.snowLoadAddition = 0;
     p.Items.zoneFactorZ = 1.0L;
-    p.ReinforcementPlan = 0;
+    p.ReinforcementPlan = false;
 
     // The text edits run their change handlers; the display edits come later.
     for (const EditDefault& d : kEditDefaults)
@@ -453,10 +453,10 @@ void PlanningCountChanged(Project& p) {
         return;
     }
     if (n == 0) {
-        p.ReinforcementPlan = 0;
+        p.ReinforcementPlan = false;
         p.ItemControls.Planning = PlanningState::Diagnosis;
     } else if (n > 0) {
-        p.ReinforcementPlan = 1;
+        p.ReinforcementPlan = true;
         p.ItemControls.Planning = PlanningState::Reinforcement;
     }
 }

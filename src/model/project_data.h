@@ -42,8 +42,15 @@ struct SegmentRecord {
     bool operator==(const SegmentRecord&) const = default;
 };
 
-// jointType: 1 "釘打", 2 "VP", 3 "告示". The three further integers are not
-// set by the plan editor; they travel through the project file as they are.
+// The kind of a wall by the code the project file holds: exterior or partition.
+enum WallKind : std::int32_t { WK_Exterior = 1, WK_Partition = 2 };
+
+// The joint type of a column by the code the project file holds: "釘打",
+// "VP", "告示".
+enum ColumnJointType : std::int32_t { JT_Nailed = 1, JT_VPlate = 2, JT_Notified = 3 };
+
+// jointType: a ColumnJointType code. The three further integers are not set
+// by the plan editor; they travel through the project file as they are.
 struct ColumnRecord {
     std::int32_t x = 0, y = 0, jointType = 0;
     std::int32_t extra1 = 0, extra2 = 0, extra3 = 0;
@@ -54,6 +61,13 @@ struct ColumnRecord {
 struct RoomNameRecord {
     std::string x, y, name;
     bool operator==(const RoomNameRecord&) const = default;
+};
+
+// The kind of a gravity rectangle by the code the project file holds: the
+// plan editor's items "1-2階床", "2-跳出しﾊﾞﾙｺﾆｰ", "3-吹抜", "4-軽い屋根",
+// "5-重い屋根", "6-非常に重い屋根", "7-小屋裏収納".
+enum GravityRectKind : std::int32_t {
+    GK_UpperFloor = 1, GK_Balcony, GK_Void, GK_LightRoof, GK_HeavyRoof, GK_VeryHeavyRoof, GK_LoftStorage
 };
 
 // y1 is the bottom edge (the larger y), y2 the top edge.
@@ -159,10 +173,10 @@ struct Project {
     std::int32_t StoreyCount = 0;   // kOneStoreyHouse or kTwoStoreyHouse
     SnowCase Snow = SnowCase::NoSnow;
     DampingMode Damping = DampingMode::Pending;
-    std::uint8_t InputCheckRequested = 0;
-    std::uint8_t InputErrorFlag = 0;
-    std::uint8_t NValueReady = 0;
-    std::uint8_t ReinforcementPlan = 0;
+    std::uint8_t InputCheckRequested = false;
+    std::uint8_t InputErrorFlag = false;
+    std::uint8_t NValueReady = false;
+    std::uint8_t ReinforcementPlan = false;
 
     // State of the general-items window.
     GeneralItemsModel ItemControls;

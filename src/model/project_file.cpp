@@ -219,8 +219,6 @@ std::string RefusedMessage(const std::string& path, const Refusal& refusal) {
 
 }  // namespace
 
-void PackProjectData_V18(Project& project) { PackGeneralItems(project); }
-
 void PackProjectData(Project& project) {
     PackGeneralItems(project);
     const auto block = CountBlock(project);

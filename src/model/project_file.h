@@ -20,8 +20,6 @@ constexpr int kFirstRoomNameLine = 29157;
 
 // General items, counts and tables -> text image.
 void PackProjectData(Project& project);
-// Only the general-item texts (for the print menu).
-void PackProjectData_V18(Project& project);
 // Text image -> general items, counts and tables. Raises EConvertError on an
 // integer text that does not read; OpenProjectFile checks the image first.
 void UnpackProjectData(Project& project);

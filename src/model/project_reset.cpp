@@ -117,8 +117,8 @@ void ResetProjectData(Project& p) {
     p.StoreyCount = kTwoStoreyHouse;
     p.Snow = SnowCase::NoSnow;
     p.Damping = DampingMode::Pending;
-    p.InputErrorFlag = 0;
-    p.InputCheckRequested = 0;
+    p.InputErrorFlag = false;
+    p.InputCheckRequested = false;
     p.Items.buildingWeightClass = 0;
     p.Items.snowDepth = 0;
     p.ProjectFileName.clear();
@@ -140,7 +140,7 @@ void ClearThirdStoreyLists(Project& p) {
 
 void ClearCalculationResults(Project& p) {
     ClearWallRowTables(p);
-    p.NValueReady = 0;
+    p.NValueReady = false;
     AssignFresh(p.Score);
     AssignFresh(p.WallTally);
     AssignFresh(p.Limit);

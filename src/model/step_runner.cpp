@@ -3,7 +3,7 @@
 #include "model/project_data.h"
 
 void StepRunner::RunCheck(CheckKind check, Project& project, std::vector<std::string>& memo) const {
-    if (check == CheckKind::InputCompleteness && project.InputCheckRequested == 1) {
+    if (check == CheckKind::InputCompleteness && project.InputCheckRequested) {
         Run({StepKind::CalcPartUnitWeights}, project);
         Run({StepKind::CalcPartAreas}, project);
     }

@@ -12,7 +12,7 @@ class StepRunner {
 public:
     virtual ~StepRunner() = default;
     virtual void Run(const StepId& step, Project& project) const = 0;
-    // The completeness check (while InputCheckRequested is 1) first brings
+    // The completeness check (while InputCheckRequested is set) first brings
     // the part unit weights and part areas up to date, whoever runs it.
     void RunCheck(CheckKind check, Project& project, std::vector<std::string>& memo) const;
 

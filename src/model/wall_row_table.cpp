@@ -116,7 +116,7 @@ WallRowInputs WallRowInputsOf(const Project& project, StoreyNo storey) {
     in.elementValues = ElementValuesOf(project);
     in.storeyCount = project.StoreyCount;
     in.gridModule = project.Items.gridModule;
-    in.checkRequested = project.InputCheckRequested == 1;
+    in.checkRequested = project.InputCheckRequested;
     in.snow = project.Snow == SnowCase::Snow;
     in.damped = project.Damping == DampingMode::With;
     return in;

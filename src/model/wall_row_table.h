@@ -127,7 +127,7 @@ struct WallRowInputs {
     std::uint64_t elementValues = 0;
     std::int32_t storeyCount = 0;
     std::int32_t gridModule = 0;
-    bool checkRequested = false;  // InputCheckRequested 1: rows are built at all
+    bool checkRequested = false;  // InputCheckRequested: rows are built at all
     bool snow = false;            // SnowCase::Snow
     bool damped = false;          // DampingMode::With: the damping devices count
     bool operator==(const WallRowInputs&) const = default;

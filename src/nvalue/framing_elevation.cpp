@@ -47,31 +47,31 @@ void DrawAxes(Canvas& c, Direction dir) {
 }
 
 void DrawRecord(Canvas& c, Direction dir, const NValueColumnRecord& r, const Band& band, int k) {
-    const int x1 = ElevationX(dir, r[ncf::Position]);
-    const int x2 = ElevationX(dir, r[ncf::WallEnd]);
-    const bool wall = r[ncf::WallEnd] > 0;
+    const int x1 = ElevationX(dir, r[column_field::Position]);
+    const int x2 = ElevationX(dir, r[column_field::WallEnd]);
+    const bool wall = r[column_field::WallEnd] > 0;
     c.Pen = {clBlack, 2, PenStyle::Solid, PenMode::Copy};
     c.MoveTo(x1, band.head);
     c.LineTo(x1, band.foot);
     if (wall) {
         c.MoveTo(x1, band.head);
         c.LineTo(x2, band.head);
-        if (r[ncf::Opening] == kNoOpening) {
+        if (r[column_field::Opening] == kNoOpening) {
             c.Pen.Style = PenStyle::InsideFrame;
             c.Brush.SetColor(clWhite);
             c.Rectangle(x1, band.foot, x2, band.head);
         }
-        if (r[ncf::BraceKind] == kBraceRising) {
+        if (r[column_field::BraceKind] == kBraceRising) {
             c.MoveTo(x1, band.foot);
             c.LineTo(x2, band.head);
-        } else if (r[ncf::BraceKind] == kBraceFalling) {
+        } else if (r[column_field::BraceKind] == kBraceFalling) {
             c.MoveTo(x1, band.head);
             c.LineTo(x2, band.foot);
         }
     }
     c.Font.Color = clBlack;
     c.Brush.SetColor(clSilver);
-    c.TextOut(x1 - 8, band.foot - (k % 2 == 1 ? kPwHigh : kPwLow), FloatToStr(r[ncf::Pw]));
+    c.TextOut(x1 - 8, band.foot - (k % 2 == 1 ? kPwHigh : kPwLow), FloatToStr(r[column_field::Pw]));
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void DrawFramingElevation(Canvas& c, const NValueResults& n, Direction dir, cons
     for (const Band& band : kBands) {
         int k = 0;
         for (const NValueColumnRecord& r : n.NValueColumns[StoreyDirOf(band.storey, dir)].items) {
-            if (GridName(LineAxis(dir), r[ncf::Line]) + "通" != lineName) continue;
+            if (GridName(LineAxis(dir), r[column_field::Line]) + "通" != lineName) continue;
             DrawRecord(c, dir, r, band, ++k);
         }
     }

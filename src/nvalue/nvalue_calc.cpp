@@ -35,7 +35,7 @@ const NValueColumnRecord& RecordAt(const NValueColumnTable& columns, int n) {
     return n >= NValueColumnTable::kFirst && n <= NValueColumnTable::kLast ? columns[n] : empty;
 }
 
-bool IsUsed(const NValueColumnRecord& r) { return r[ncf::Line] > 0; }
+bool IsUsed(const NValueColumnRecord& r) { return r[column_field::Line] > 0; }
 
 // ---- Wall input --------------------------------------------------------------
 
@@ -93,7 +93,7 @@ struct Brace {
     long double size;
 };
 Brace BraceOf(const NValueColumnRecord& r) {
-    return {int(r[ncf::BraceKind]), r[ncf::BraceSize]};
+    return {int(r[column_field::BraceKind]), r[column_field::BraceSize]};
 }
 
 // The column between the wall P that ends at it and the wall T that starts at it.
@@ -117,8 +117,8 @@ std::optional<int> BetweenWallsValue(Brace p, Brace t) {
 
 void WriteCorrection(NValueColumnRecord& record, NValueResultRow& row, std::optional<int> cents) {
     if (!cents) return;
-    record[ncf::Correction] = *cents / 100.0L;
-    row[nrs::Correction] = *cents == 0 ? "0.0" : FloatToStr(*cents / 100.0L);
+    record[column_field::Correction] = *cents / 100.0L;
+    row[result_text::Correction] = *cents == 0 ? "0.0" : FloatToStr(*cents / 100.0L);
 }
 
 // ---- Tensile force -------------------------------------------------------------
@@ -148,28 +148,34 @@ LoadCase LoadCaseOf(const Project& p, bool corner, bool carriesUpper) {
     return c;
 }
 
+}  // namespace
+
+bool GetsHardwareClass(const NValueResultRow& row) { return row[result_text::Joint] == IntToStr(JT_Notified); }
+
+namespace {
+
 void WriteHardwareClass(const StoreyDirNValue& sd, int n, PlanPoint at) {
     NValueResultRow& row = sd.rows[n];
-    if (row[nrs::Joint] != "3") return;
-    const int cls = HardwareClassOf(StrToFloat(row[nrs::To]));
-    row[nrs::ClassName] = HardwareClassName(cls);
+    if (!GetsHardwareClass(row)) return;
+    const int cls = HardwareClassOf(StrToFloat(row[result_text::To]));
+    row[result_text::ClassName] = HardwareClassName(cls);
     sd.hardware[n] = {at.x, at.y, cls};
 }
 
 // The joint type of the last column of the first-storey list at the point.
 void LookUpJointType(const Project& p, PlanPoint at, NValueResultRow& row) {
     for (const ColumnRecord& column : Used(p.ColumnLists[ST_1F]))
-        if (column.x == at.x && column.y == at.y) row[nrs::Joint] = IntToStr(column.jointType);
+        if (column.x == at.x && column.y == at.y) row[result_text::Joint] = IntToStr(column.jointType);
 }
 
 void WriteRowHead(NValueResultRow& row, StoreyNo storey, Direction dir, long double line,
                   long double position, long double corner, long double pw) {
-    row[nrs::Line] = GridName(LineAxis(dir), line);
-    row[nrs::Blank] = "";
-    row[nrs::Storey] = storey == ST_2F ? "2階" : "1階";
-    row[nrs::Position] = GridName(PositionAxis(dir), position);
-    row[nrs::Corner] = FloatToStr(corner);
-    row[nrs::Pw1] = FloatToStr(pw);
+    row[result_text::Line] = GridName(LineAxis(dir), line);
+    row[result_text::Blank] = "";
+    row[result_text::Storey] = storey == ST_2F ? "2階" : "1階";
+    row[result_text::Position] = GridName(PositionAxis(dir), position);
+    row[result_text::Corner] = FloatToStr(corner);
+    row[result_text::Pw1] = FloatToStr(pw);
 }
 
 // A lower-storey column as the link table holds it.
@@ -177,8 +183,9 @@ struct LinkedColumn {
     long double line, position, pw, corner, correction;
 };
 LinkedColumn LinkRowAt(const NValueLinkTableType& link, int n) {
-    return {link[n][nlf::Line], link[n][nlf::Position], link[n][nlf::Pw], link[n][nlf::Corner],
-            link[n][nlf::Correction]};
+    const NValueLinkRecord& row = link[n];
+    return {row[link_field::Line], row[link_field::Position], row[link_field::Pw], row[link_field::Corner],
+            row[link_field::Correction]};
 }
 
 void CountRows(const StoreyDirNValue& sd) {
@@ -248,18 +255,18 @@ void ConvertWallRows(Project& project, StoreyNo storey, Direction dir) {
         const WallRow& row = rows[r];
         if (!(StrToFloat(row[WallRow::X1]) > 0)) continue;
         auto& out = in[r];
-        out[ncf::Line] = StrToFloat(row[cells.line]);
-        out[ncf::Storey] = StoreyValue(storey);
-        out[ncf::Position] = StrToFloat(row[cells.start]);
-        out[ncf::WallEnd] = StrToFloat(row[cells.end]);
-        out[ncf::OpeningInput] = OpeningCode(row[WallRow::ElementKind]);
-        out[ncf::Strength] = StrToFloat(row[WallRow::ReducedMinStrength]);
-        out[ncf::StartJoint] = StrToFloat(row[WallRow::StartColumnJoint]);
-        out[ncf::EndJoint] = StrToFloat(row[WallRow::EndColumnJoint]);
+        out[column_field::Line] = StrToFloat(row[cells.line]);
+        out[column_field::Storey] = StoreyValue(storey);
+        out[column_field::Position] = StrToFloat(row[cells.start]);
+        out[column_field::WallEnd] = StrToFloat(row[cells.end]);
+        out[column_field::OpeningInput] = OpeningCode(row[WallRow::ElementKind]);
+        out[column_field::Strength] = StrToFloat(row[WallRow::ReducedMinStrength]);
+        out[column_field::StartJoint] = StrToFloat(row[WallRow::StartColumnJoint]);
+        out[column_field::EndJoint] = StrToFloat(row[WallRow::EndColumnJoint]);
         const auto brace = BraceTypeOf(int(StrToFloat(row[WallRow::BraceKind])));
-        out[ncf::BraceSize] = brace ? brace->size : 0;
+        out[column_field::BraceSize] = brace ? brace->size : 0;
         // Crossed braces have no direction, whatever grade the plan stored.
-        out[ncf::BraceKind] = brace && brace->crossed ? 3 : StrToFloat(row[WallRow::BraceGrade]);
+        out[column_field::BraceKind] = brace && brace->crossed ? 3 : StrToFloat(row[WallRow::BraceGrade]);
     }
 }
 
@@ -270,37 +277,38 @@ void BuildColumnRecords(Project& project, StoreyNo storey, Direction dir) {
     NValueColumnTable& c = sd.columns;
     for (int r = 1; r <= kNValueWallRows; ++r) {
         const auto& in = sd.wallInput[r];
-        if (in[ncf::Storey] != b) continue;
-        for (int f : {ncf::Line, ncf::Storey, ncf::Position, ncf::WallEnd, ncf::Strength,
-                      ncf::StartJoint, ncf::EndJoint, ncf::BraceSize, ncf::BraceKind})
+        if (in[column_field::Storey] != b) continue;
+        for (int f : {column_field::Line, column_field::Storey, column_field::Position, column_field::WallEnd,
+                      column_field::Strength, column_field::StartJoint, column_field::EndJoint,
+                      column_field::BraceSize, column_field::BraceKind})
             c[r][f] = in[f];
-        c[r][ncf::Opening] = in[ncf::OpeningInput];
-        c[r][ncf::Pw] = 0;
+        c[r][column_field::Opening] = in[column_field::OpeningInput];
+        c[r][column_field::Pw] = 0;
     }
     // A wall that the next used row of its line does not continue ends at a
     // column of its own; that record carries the wall's strength and brace.
     for (int r = 1; r <= kNValueWallRows; ++r) {
         const NValueColumnRecord& wall = c[r];
-        if (!IsUsed(wall) || wall[ncf::Storey] != b || !(wall[ncf::WallEnd] > 0)) continue;
+        if (!IsUsed(wall) || wall[column_field::Storey] != b || !(wall[column_field::WallEnd] > 0)) continue;
         int next = r + 1;
         while (next <= kNValueWallRows && !IsUsed(c[next])) ++next;
-        const bool continued = next <= kNValueWallRows && c[next][ncf::Line] == wall[ncf::Line] &&
-                               c[next][ncf::Position] == wall[ncf::WallEnd];
+        const bool continued = next <= kNValueWallRows && c[next][column_field::Line] == wall[column_field::Line] &&
+                               c[next][column_field::Position] == wall[column_field::WallEnd];
         if (continued) continue;
         NValueColumnRecord& end = c[r + kNValueWallRows];
         end = wall;
-        end[ncf::Position] = wall[ncf::WallEnd];
-        end[ncf::WallEnd] = 0;
-        end[ncf::Pw] = 0;
+        end[column_field::Position] = wall[column_field::WallEnd];
+        end[column_field::WallEnd] = 0;
+        end[column_field::Pw] = 0;
     }
     // Packed to the front, then by line and along each line; records with
     // equal keys keep their order (a wall before the wall end at its place).
     std::vector<NValueColumnRecord> used;
     for (const auto& record : c.items)
-        if (IsUsed(record) && record[ncf::Storey] == b) used.push_back(record);
+        if (IsUsed(record) && record[column_field::Storey] == b) used.push_back(record);
     std::stable_sort(used.begin(), used.end(), [dir](const auto& l, const auto& r) {
-        if (l[ncf::Line] != r[ncf::Line]) return l[ncf::Line] < r[ncf::Line];
-        return ComesBefore(dir, l[ncf::Position], r[ncf::Position]);
+        if (l[column_field::Line] != r[column_field::Line]) return l[column_field::Line] < r[column_field::Line];
+        return ComesBefore(dir, l[column_field::Position], r[column_field::Position]);
     });
     for (auto& record : c.items) record.Fill(0);
     for (std::size_t i = 0; i < used.size(); ++i) c[int(i) + 1] = used[i];
@@ -310,15 +318,15 @@ void ComputePullOutDifferences(Project& project, StoreyNo storey, Direction dir)
     NValueResults& t = project.NValue;
     NValueColumnTable& c = NValueTablesOf(t, storey, dir).columns;
     const long double b = StoreyValue(storey);
-    auto L = [&](int n) { return RecordAt(c, n)[ncf::Line]; };
-    auto A = [&](int n) { return RecordAt(c, n)[ncf::Position]; };
-    auto E = [&](int n) { return RecordAt(c, n)[ncf::WallEnd]; };
-    auto S = [&](int n) { return RecordAt(c, n)[ncf::Strength]; };
-    auto St = [&](int n) { return RecordAt(c, n)[ncf::Storey]; };
+    auto L = [&](int n) { return RecordAt(c, n)[column_field::Line]; };
+    auto A = [&](int n) { return RecordAt(c, n)[column_field::Position]; };
+    auto E = [&](int n) { return RecordAt(c, n)[column_field::WallEnd]; };
+    auto S = [&](int n) { return RecordAt(c, n)[column_field::Strength]; };
+    auto St = [&](int n) { return RecordAt(c, n)[column_field::Storey]; };
     const int last = NValueColumnTable::kLast;
     // Every rule that holds overwrites Pw; the last one wins.
     for (int n = 1; n <= last; ++n) {
-        long double& pw = c[n][ncf::Pw];
+        long double& pw = c[n][column_field::Pw];
         if (n == 1) pw = std::fabs(S(n));
         if (n < 2 || St(n) != b) continue;
         if (L(n) > 0 && E(n + 1) == 0 && E(n) == A(n + 1)) pw = std::fabs(S(n));
@@ -331,7 +339,7 @@ void ComputePullOutDifferences(Project& project, StoreyNo storey, Direction dir)
     }
     for (int n = 2; n <= last; ++n) {
         if (St(n) != b) continue;
-        long double& pw = c[n][ncf::Pw];
+        long double& pw = c[n][column_field::Pw];
         if (L(n - 1) != L(n) && L(n - 1) > 0 && L(n) > 0) pw = std::fabs(S(n));
         if (E(n) == A(n + 1) && L(n) != L(n + 1) && L(n) > 0 && L(n + 1) > 0) pw = std::fabs(S(n));
     }
@@ -345,8 +353,9 @@ void FindOutlineCorners(Project& project, StoreyNo storey) {
     };
     std::vector<Kept> kept;
     for (const RectRecord& r : Used(RectsOf(project, RL_Gravity, storey))) {
-        // Balconies (2) and attic storage (7) are no part of the outline.
-        if (r.kind == 1 || (r.kind >= 3 && r.kind <= 6)) kept.push_back({r.x1, r.y1, r.x2, r.y2});
+        // Balconies and attic storage are no part of the outline.
+        if (r.kind == GK_UpperFloor || (r.kind >= GK_Void && r.kind <= GK_VeryHeavyRoof))
+            kept.push_back({r.x1, r.y1, r.x2, r.y2});
     }
     t.OutlineRectCount[storey] = std::int32_t(kept.size());
     auto within = [](std::int32_t v, std::int32_t lo, std::int32_t hi) { return lo <= v && v <= hi; };
@@ -378,9 +387,9 @@ void MarkCornerColumns(Project& project, StoreyNo storey, Direction dir) {
     const OutlineCornerTable& corners = t.OutlineCorners[storey];
     for (auto& record : NValueTablesOf(t, storey, dir).columns.items) {
         if (!IsUsed(record)) continue;
-        const PlanPoint at = PlanPointOf(dir, record[ncf::Line], record[ncf::Position]);
+        const PlanPoint at = PlanPointOf(dir, record[column_field::Line], record[column_field::Position]);
         for (const OutlineCorner& corner : corners.items)
-            if (corner.flag == 1 && corner.x == at.x && corner.y == at.y) record[ncf::Corner] = 1.0L;
+            if (corner.flag == 1 && corner.x == at.x && corner.y == at.y) record[column_field::Corner] = 1.0L;
     }
 }
 
@@ -391,9 +400,11 @@ void WriteUpperRowHeads(Project& project, Direction dir) {
         const NValueColumnRecord& r = sd.columns[n];
         if (!IsUsed(r)) continue;
         NValueResultRow& row = sd.rows[n];
-        WriteRowHead(row, ST_2F, dir, r[ncf::Line], r[ncf::Position], r[ncf::Corner], r[ncf::Pw]);
+        WriteRowHead(row, ST_2F, dir, r[column_field::Line], r[column_field::Position], r[column_field::Corner],
+                     r[column_field::Pw]);
         // A wall-end record stands at the column where its wall ends.
-        row[nrs::Joint] = FloatToStr(r[ncf::WallEnd] == 0 ? r[ncf::EndJoint] : r[ncf::StartJoint]);
+        row[result_text::Joint] =
+            FloatToStr(r[column_field::WallEnd] == 0 ? r[column_field::EndJoint] : r[column_field::StartJoint]);
     }
 }
 
@@ -406,18 +417,18 @@ void CalcBraceCorrection(Project& project, StoreyNo storey, Direction dir) {
         const NValueColumnRecord& prev = c[n - 1];
         NValueColumnRecord& r = c[n];
         const Brace own = BraceOf(r);
-        const bool sameLine = r[ncf::Line] == prev[ncf::Line];
-        const bool afterGap = r[ncf::Position] != prev[ncf::WallEnd];
+        const bool sameLine = r[column_field::Line] == prev[column_field::Line];
+        const bool afterGap = r[column_field::Position] != prev[column_field::WallEnd];
         std::optional<int> value;
-        if (r[ncf::WallEnd] == 0) {
+        if (r[column_field::WallEnd] == 0) {
             value = BraceEndValue(own.kind, own.size, false);  // the wall that ends here
-        } else if (!sameLine && r[ncf::Line] > 0 && afterGap) {
+        } else if (!sameLine && r[column_field::Line] > 0 && afterGap) {
             // The first column of a line: a window's column takes nothing,
             // a door or full opening leaves the correction unwritten.
-            const int opening = int(r[ncf::Opening]);
+            const int opening = int(r[column_field::Opening]);
             if (opening == 1) value = 0;
             else if (opening == 0) value = BraceEndValue(own.kind, own.size, true);
-        } else if (sameLine && r[ncf::Line] > 0 && afterGap) {
+        } else if (sameLine && r[column_field::Line] > 0 && afterGap) {
             value = BraceEndValue(own.kind, own.size, true);
         } else if (sameLine && !afterGap) {
             value = BetweenWallsValue(BraceOf(prev), own);
@@ -434,12 +445,14 @@ void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
         const NValueColumnRecord& r = sd.columns[n];
         if (!IsUsed(r)) continue;
         NValueResultRow& row = sd.rows[n];
-        LinkedColumn col{r[ncf::Line], r[ncf::Position], r[ncf::Pw], r[ncf::Corner], r[ncf::Correction]};
+        LinkedColumn col{r[column_field::Line], r[column_field::Position], r[column_field::Pw], r[column_field::Corner],
+                         r[column_field::Correction]};
         // The upper storey decides by the corner text of its row head; the
         // only storey of a house reads its column from the link table.
         std::optional<bool> corner;
         if (storey == ST_2F) {
-            if (row[nrs::Corner] == "1" || row[nrs::Corner] == "0") corner = row[nrs::Corner] == "1";
+            const std::string& text = row[result_text::Corner];
+            if (text == "1" || text == "0") corner = text == "1";
         } else {
             col = LinkRowAt(link, n);
             WriteRowHead(row, ST_1F, dir, col.line, col.position, col.corner, col.pw);
@@ -447,14 +460,14 @@ void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
         }
         const auto load = corner ? std::optional(LoadCaseOf(project, *corner, false)) : std::nullopt;
         if (load) {
-            row[nrs::B1] = load->b1Text;
-            row[nrs::LoadTerm] = load->lText;
+            row[result_text::B1] = load->b1Text;
+            row[result_text::LoadTerm] = load->lText;
             const long double to = ((col.pw + col.correction) * load->b1 - 1.96L * load->l) * 2.7L;
-            row[nrs::To] = FormatFloat("0.00", to);
+            row[result_text::To] = FormatFloat("0.00", to);
         }
         const PlanPoint at = PlanPointOf(dir, col.line, col.position);
         if (storey == ST_1F) {
-            if (dir == DIR_X) row[nrs::Correction] = FormatFloat("0.00", col.correction);
+            if (dir == DIR_X) row[result_text::Correction] = FormatFloat("0.00", col.correction);
             LookUpJointType(project, at, row);
         }
         WriteHardwareClass(sd, n, at);
@@ -469,13 +482,13 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
         for (int n = 1; n <= kNValueRecords; ++n) {
             const NValueColumnRecord& r = from[n];
             if (!IsUsed(r)) continue;
-            to[n][nlf::Line] = r[ncf::Line];
-            to[n][nlf::Position] = r[ncf::Position];
-            to[n][nlf::WallEnd] = r[ncf::WallEnd];
-            to[n][nlf::Pw] = r[ncf::Pw];
-            to[n][nlf::Corner] = r[ncf::Corner];
-            to[n][nlf::Storey] = storey;
-            to[n][nlf::Correction] = r[ncf::Correction];
+            to[n][link_field::Line] = r[column_field::Line];
+            to[n][link_field::Position] = r[column_field::Position];
+            to[n][link_field::WallEnd] = r[column_field::WallEnd];
+            to[n][link_field::Pw] = r[column_field::Pw];
+            to[n][link_field::Corner] = r[column_field::Corner];
+            to[n][link_field::Storey] = storey;
+            to[n][link_field::Correction] = r[column_field::Correction];
         }
     };
     copy(link, t.NValueColumns[StoreyDirOf(ST_1F, dir)], 1.0L);
@@ -487,16 +500,16 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
     };
     UpperColumnLinks links(kNValueRecords);
     for (int u = 1; u <= kNValueRecords; ++u) {
-        const long double line = upper[u][nlf::Line], p = upper[u][nlf::Position];
+        const long double line = upper[u][link_field::Line], p = upper[u][link_field::Position];
         if (!(line > 0)) continue;
-        UpperColumnLink piece{UpperColumnLink::At, upper[u][nlf::Pw], upper[u][nlf::Corner],
-                              upper[u][nlf::Correction], p};
+        UpperColumnLink piece{UpperColumnLink::At, upper[u][link_field::Pw], upper[u][link_field::Corner],
+                              upper[u][link_field::Correction], p};
         // The lower columns of the line: one at the point, or the nearest
         // before and after it.
         int at = 0, before = 0, after = 0;
         for (int n = 1; n <= kNValueRecords; ++n) {
-            if (link[n][nlf::Line] != line) continue;
-            const long double q = link[n][nlf::Position];
+            if (link[n][link_field::Line] != line) continue;
+            const long double q = link[n][link_field::Position];
             if (q == p && at == 0) at = n;
             if (ComesBefore(dir, q, p)) before = n;
             if (ComesBefore(dir, p, q) && after == 0) after = n;
@@ -505,8 +518,8 @@ UpperColumnLinks LinkUpperColumns(Project& project, Direction dir) {
             links[at - 1].push_back(piece);
         } else if (before != 0 && after != 0) {
             piece.whole = false;
-            piece.a = metres(p, link[before][nlf::Position]);
-            piece.b = metres(p, link[after][nlf::Position]);
+            piece.a = metres(p, link[before][link_field::Position]);
+            piece.b = metres(p, link[after][link_field::Position]);
             piece.group = UpperColumnLink::After;
             links[before - 1].push_back(piece);
             piece.group = UpperColumnLink::Before;
@@ -528,7 +541,7 @@ void BuildFrameLines(Project& project, Direction dir) {
     std::vector<std::int32_t> lines;
     for (StoreyNo storey : {ST_2F, ST_1F})
         for (const auto& record : t.NValueColumns[StoreyDirOf(storey, dir)].items)
-            if (IsUsed(record)) lines.push_back(std::int32_t(record[ncf::Line]));
+            if (IsUsed(record)) lines.push_back(std::int32_t(record[column_field::Line]));
     // Names in ascending module number: lines of constant y from the largest
     // y, lines of constant x from the smallest x.
     std::sort(lines.begin(), lines.end());
@@ -580,7 +593,7 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
             }
             groups[link.group].push_back(piece);
         }
-        for (int s = nrs::Pw2; s <= nrs::W; ++s) {
+        for (int s = result_text::Pw2; s <= result_text::W; ++s) {
             std::string joined;
             bool firstPiece = true;
             for (int g = 0; g < 3; ++g) {
@@ -588,18 +601,18 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
                 for (std::size_t k = 0; k < slots; ++k) {
                     if (!firstPiece) joined += " ,";
                     firstPiece = false;
-                    if (k < groups[g].size()) joined += groups[g][k].text[std::size_t(s - nrs::Pw2)];
+                    if (k < groups[g].size()) joined += groups[g][k].text[std::size_t(s - result_text::Pw2)];
                 }
             }
             row[s] = joined;
         }
-        row[nrs::B1] = load.b1Text;
-        row[nrs::LoadTerm] = load.lText;
-        long double sum = (StrToFloat(row[nrs::Pw1]) + col.correction) * load.b1;
+        row[result_text::B1] = load.b1Text;
+        row[result_text::LoadTerm] = load.lText;
+        long double sum = (StrToFloat(row[result_text::Pw1]) + col.correction) * load.b1;
         for (const auto& group : groups)
             for (const Piece& piece : group) sum += piece.term;
         const long double to = (sum - 1.96L * load.l) * 2.7L;
-        row[nrs::To] = FormatFloat("0.00", to);
+        row[result_text::To] = FormatFloat("0.00", to);
         if (!(col.line > 0)) continue;
         const PlanPoint at = PlanPointOf(dir, col.line, col.position);
         LookUpJointType(project, at, row);

@@ -48,5 +48,7 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
 // Hardware class 1..15 of a force read back from its "0.00" text.
 int HardwareClassOf(long double to);
 const std::string& HardwareClassName(int hardwareClass);
+// Only a column with a "告示" joint gets a hardware class.
+bool GetsHardwareClass(const NValueResultRow& row);
 // "Y1.00" for a line of constant y, "X2.00" for one of constant x.
 std::string GridName(char axis, long double coordinate);

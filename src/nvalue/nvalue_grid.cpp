@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/run_modes.h"
+#include "nvalue/nvalue_calc.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ constexpr std::array<std::string_view, kGridCols> kTitles{
     "     a", "     b", "    W", "1.96xL)x2.7", "To", "告示金物"};
 // The result-row string of each grid column; columns 6 to 10 show the upper
 // columns a lower column carries.
-constexpr std::array<int, kGridCols> kStrings{nrs::Line, nrs::Storey, nrs::Position, nrs::Pw1,
-                                              nrs::Correction, nrs::B1, nrs::Pw2, nrs::B2,
-                                              nrs::A, nrs::B, nrs::W, nrs::LoadTerm,
-                                              nrs::To, nrs::ClassName};
+constexpr std::array<int, kGridCols> kStrings{
+    result_text::Line, result_text::Storey,   result_text::Position, result_text::Pw1,       result_text::Correction,
+    result_text::B1,   result_text::Pw2,      result_text::B2,       result_text::A,         result_text::B,
+    result_text::W,    result_text::LoadTerm, result_text::To,       result_text::ClassName};
 constexpr int kFirstCarriedCol = 6, kLastCarriedCol = 10, kClassCol = 13;
 
 struct Block {
@@ -50,12 +51,12 @@ void FillNValueGrid(NValueResults& t, int storeyCount) {
         const StoreyDirNValue sd = NValueTablesOf(t, b.storey, b.dir);
         const int count = std::min<int>(sd.rowCount, kNValueRecords);
         for (int r = 1; r <= count; ++r) {
-            if (!(sd.columns[r][ncf::Line] > 0)) continue;
+            if (!(sd.columns[r][column_field::Line] > 0)) continue;
             const NValueResultRow& row = sd.rows[r];
             const int gridRow = firstRow + r - 1;
             for (int col = 0; col < kGridCols; ++col) {
                 if (!b.carried && col >= kFirstCarriedCol && col <= kLastCarriedCol) continue;
-                if (col == kClassCol && row[nrs::Joint] != "3") continue;
+                if (col == kClassCol && !GetsHardwareClass(row)) continue;
                 grid.Cells(col, gridRow) = row[kStrings[std::size_t(col)]];
             }
         }

@@ -43,10 +43,10 @@ void PrintNValueGrid(const StepId&, const Project& p, ResultSink& sink) {
     for (StoreyDir sd : kBlockOrder) {
         const NValueColumnTable& columns = n.NValueColumns[sd];
         sink.Table(TableName("NValueColumns", sd), 6, n.NValueRowCount[sd], [&columns](int col, int row) {
-            static constexpr int kFields[] = {ncf::Line, ncf::Position, ncf::WallEnd, ncf::Pw,
-                                              ncf::Opening, ncf::BraceKind};
+            static constexpr int kFields[] = {column_field::Line, column_field::Position, column_field::WallEnd,
+                                              column_field::Pw,   column_field::Opening,  column_field::BraceKind};
             const long double value = columns[row + 1][kFields[col]];
-            return kFields[col] == ncf::Pw ? FloatToStr(value) : IntToStr((long long)value);
+            return kFields[col] == column_field::Pw ? FloatToStr(value) : IntToStr((long long)value);
         });
     }
     for (StoreyDir sd : kBlockOrder) sink.Value(TableName("NValueRowCount", sd), IntToStr(n.NValueRowCount[sd]));

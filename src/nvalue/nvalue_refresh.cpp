@@ -26,7 +26,7 @@ public:
 
 private:
     Project& p_;
-    std::uint8_t requested_, fault_;
+    bool requested_, fault_;
     DampingMode damping_;
     decltype(ScoreResults::PartUnitWeights) unitWeights_;
     decltype(ScoreResults::PartAreas) areas_;
@@ -44,17 +44,17 @@ void EmptyResults(Project& p) {
 // N-value run never builds with the damping devices.
 bool BuildAndCheck(Project& p, const StepRunner& steps, std::vector<std::string>& faults) {
     KeptCalculationState kept(p);
-    p.InputCheckRequested = 1;
+    p.InputCheckRequested = true;
     p.Damping = DampingMode::Without;
     for (StoreyNo storey : {ST_1F, ST_2F}) steps.Run({StepKind::BuildWallRows, storey}, p);
     steps.RunCheck(CheckKind::InputCompleteness, p, faults);
-    return p.InputErrorFlag != 1;
+    return !p.InputErrorFlag;
 }
 
 }  // namespace
 
 bool NValuesOutOfDate(const Project& project) {
-    return project.NValueReady == 1 && project.NValue.ComputedFrom != NValueInputsOf(project);
+    return project.NValueReady && project.NValue.ComputedFrom != NValueInputsOf(project);
 }
 
 NValueRefresh RefreshNValues(Project& project, const StepRunner& steps) {

@@ -68,24 +68,24 @@ void DrawColumns(Canvas& c, const PagePos& pos, const Project& project, const El
     const int yb = pos.T(kBandBottom[storey]), yt = pos.T(kBandTop[storey]);
     int n = 0;
     for (const NValueColumnRecord& r : project.NValue.NValueColumns[StoreyDirOf(storey, l.dir)].items) {
-        if (r[ncf::Line] == 0 || GridName(l.letter, r[ncf::Line]) != lineName) continue;
-        const int x1 = PageX(pos, l, r[ncf::Position]);
+        if (r[column_field::Line] == 0 || GridName(l.letter, r[column_field::Line]) != lineName) continue;
+        const int x1 = PageX(pos, l, r[column_field::Position]);
         SetPen(c, clBlack, 4);
         Line(c, {x1, yb}, {x1, yt});
-        if (r[ncf::WallEnd] > 0) {
-            const int x2 = PageX(pos, l, r[ncf::WallEnd]);
+        if (r[column_field::WallEnd] > 0) {
+            const int x2 = PageX(pos, l, r[column_field::WallEnd]);
             Line(c, {x1, yt}, {x2, yt});
-            if (r[ncf::Opening] == 0) {
+            if (r[column_field::Opening] == 0) {
                 SetPen(c, clBlack, 4, PenStyle::InsideFrame);
                 SetSolidBrush(c, clGray);
                 c.Rectangle(x1, yb, x2, yt);
             }
-            if (r[ncf::BraceKind] == 1) Line(c, {x1, yb}, {x2, yt});
-            if (r[ncf::BraceKind] == 2) Line(c, {x1, yt}, {x2, yb});
+            if (r[column_field::BraceKind] == 1) Line(c, {x1, yb}, {x2, yt});
+            if (r[column_field::BraceKind] == 2) Line(c, {x1, yt}, {x2, yb});
         }
         ++n;
         // The values stand on white, so a wall or brace never runs through them.
-        SheetText(c, x1 - pos.T(35), pos.T(l.pwY[storey][n % 2 == 1 ? 0 : 1]), FloatToStr(r[ncf::Pw]), 8,
+        SheetText(c, x1 - pos.T(35), pos.T(l.pwY[storey][n % 2 == 1 ? 0 : 1]), FloatToStr(r[column_field::Pw]), 8,
                   TextBack::White);
     }
 }

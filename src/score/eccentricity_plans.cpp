@@ -328,7 +328,7 @@ void DrawGravityRects(Canvas& c, const Project& p, StoreyNo st) {
         SetPen(c, clBlue, 4, PenStyle::InsideFrame);
         c.Brush.SetColor(clBtnFace);
         c.Rectangle(x1, y1, x2, y2);
-        if (r.kind == 6) {
+        if (r.kind == GK_VeryHeavyRoof) {
             Line(c, x1 + 4, y1 - 4, x2 - 4, y2 + 4);
             Line(c, x1 + 4, y2 + 4, x2 - 4, y1 - 4);
         }

@@ -62,8 +62,8 @@ struct RecordingHost : CalculationHost, ResultWindows {
         // What the window's hide handler does to the flags.
         windowOpen = false;
         memo.clear();
-        project.InputErrorFlag = 0;
-        project.InputCheckRequested = 0;
+        project.InputErrorFlag = false;
+        project.InputCheckRequested = false;
         log.push_back("hide InputCheckWindow");
     }
 };
@@ -76,16 +76,16 @@ struct DriverFixture : ::testing::Test {
     std::vector<std::string> damperFaults;
 
     void SetUp() override {
-        project->InputCheckRequested = 1;
+        project->InputCheckRequested = true;
         for (const StepId& step : AllSteps())
             steps.Override(step, [this, name = StepName(step)](Project&) { host.log.push_back(name); });
         auto fakeCheck = [this](const char* name, std::vector<std::string>* faults) {
             return [this, name, faults](Project& p, std::vector<std::string>& memo) {
                 host.log.push_back(name);
-                p.InputErrorFlag = 0;  // as the real checks begin
+                p.InputErrorFlag = false;  // as the real checks begin
                 for (const auto& f : *faults) {
                     memo.push_back(f);
-                    p.InputErrorFlag = 1;
+                    p.InputErrorFlag = true;
                 }
             };
         };
@@ -162,7 +162,7 @@ struct BranchCase {
     ResultKind kind;
     Steps log;
     DampingMode dampingAfter;
-    int nValueReady;
+    bool nValueReady;
 };
 
 std::vector<BranchCase> BranchCases() {
@@ -239,8 +239,8 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     EXPECT_EQ(project->NValueReady, c.nValueReady);
     // The snow grid takes part in the snow case only; the N-value branch leaves it.
     EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowCase::Snow || c.kind == ResultKind::NValue);
-    EXPECT_EQ(project->InputErrorFlag, 0);
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputErrorFlag);
+    EXPECT_FALSE(project->InputCheckRequested);
     EXPECT_FALSE(host.windowOpen);
     EXPECT_TRUE(host.memo.empty());
 }
@@ -272,7 +272,7 @@ TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
 }
 
 TEST_F(DriverFixture, AFaultFoundStopsTheWindowAtOnce) {
-    project->InputErrorFlag = 1;
+    project->InputErrorFlag = true;
     Run(2, SnowCase::NoSnow, DampingChoice::Without, ResultKind::Score);
     EXPECT_EQ(host.log, Steps{"hide InputCheckWindow"});
     EXPECT_TRUE(host.memo.empty());
@@ -302,7 +302,7 @@ TEST_F(DriverFixture, MissingChoicesAreListedAndNothingRuns) {
         EXPECT_EQ(host.memo, expected);
         EXPECT_TRUE(host.log.empty());
         EXPECT_TRUE(host.windowOpen);
-        EXPECT_EQ(project->InputCheckRequested, 1);
+        EXPECT_TRUE(project->InputCheckRequested);
     }
 }
 
@@ -314,8 +314,8 @@ TEST_F(DriverFixture, AFaultOnTheRebuiltRowsStopsTheBranchBeforeAnyCalculation) 
     EXPECT_EQ(host.log, Concat({kBuildBoth, kCheckBoth, {"verdict"}}));
     EXPECT_EQ(host.memo, (Steps{"制震補強効果を計算します！", checkFaults[0], damperFaults[0]}));
     EXPECT_TRUE(host.windowOpen);
-    EXPECT_EQ(project->InputErrorFlag, 1);
-    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(project->InputErrorFlag);
+    EXPECT_TRUE(project->InputCheckRequested);
     EXPECT_EQ(project->Damping, DampingMode::With);
 }
 
@@ -323,18 +323,18 @@ TEST_F(DriverFixture, AFaultOfTheFirstCheckCountsEvenWhenTheSecondFindsNone) {
     checkFaults = {"計画名の入力がありません"};
     Run(1, SnowCase::NoSnow, DampingChoice::With, ResultKind::Score);
     EXPECT_EQ(host.log, Concat({kBuild1F, kCheckBoth, {"verdict"}}));
-    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_TRUE(project->InputErrorFlag);
 }
 
 TEST_F(DriverFixture, NValueBranchChecksItsRebuiltRowsToo) {
     checkFaults = {"計画名の入力がありません"};
     Run(2, SnowCase::NoSnow, DampingChoice::None, ResultKind::NValue);
     EXPECT_EQ(host.log, Concat({kBuildBoth, kCheck, {"verdict"}}));
-    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_FALSE(project->NValueReady);
 }
 
 TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
-    project->NValueReady = 1;
+    project->NValueReady = true;
     project->WallRowCount_1F_X = 3;
     project->WallRows_1F_X.Cells(WallRow::X1, 1) = "72";
     steps.Override({StepKind::CalcPeriodRt}, [](Project&) { throw std::runtime_error("bad text"); });
@@ -343,7 +343,7 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     // The failing step replaced its recorder: the run stopped right after the
     // step before it.
     EXPECT_EQ(host.log.back(), "CalcSelfWeights_Art88");
-    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_FALSE(project->NValueReady);
     EXPECT_EQ(project->WallRowCount_1F_X, 0);
     EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "0");
     EXPECT_TRUE(host.windowOpen);
@@ -438,7 +438,7 @@ TEST(StepRunnerTest, TheCompletenessCheckFirstRunsThePartWeightsAndAreas) {
             log.push_back(CheckName(check));
         });
     std::vector<std::string> memo;
-    for (std::uint8_t requested : {1, 0}) {
+    for (bool requested : {true, false}) {
         project->InputCheckRequested = requested;
         for (CheckKind check : {CheckKind::InputCompleteness, CheckKind::DamperInput})
             steps.RunCheck(check, *project, memo);

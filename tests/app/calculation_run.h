@@ -49,7 +49,7 @@ struct CalculationRun {
         for (Choice c : choices)
             if (!check->Choose(c)) return false;
         check->Calculate();
-        return project->InputCheckRequested == 0;
+        return !project->InputCheckRequested;
     }
     // The same plan taken for a one-storey house.
     void TakeAsOneStorey() {

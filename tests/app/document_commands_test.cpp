@@ -167,7 +167,7 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
     const std::string path = PathOf("p.zm2");
     ASSERT_EQ(SaveProjectFile(*project, path), "");
     for (bool viaOpen : {false, true}) {
-        project->NValueReady = 1;
+        project->NValueReady = true;
         project->WallRowCount_1F_X = 2;
         project->WallRows_2F_Y.Cells(WallRow::X1, 1) = "108";
         project->ColumnLists[ST_3F].Count = 1;
@@ -190,7 +190,7 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
             EXPECT_EQ(project->ColumnLists[ST_3F].Count, 0);
             EXPECT_EQ(project->ProjectFileName, "");
         }
-        EXPECT_EQ(project->NValueReady, 0) << viaOpen;
+        EXPECT_FALSE(project->NValueReady) << viaOpen;
         EXPECT_EQ(project->WallRowCount_1F_X, 0) << viaOpen;
         EXPECT_EQ(project->WallRows_2F_Y.Cells(WallRow::X1, 1), "0") << viaOpen;
         EXPECT_TRUE(project->Score == ScoreResults{}) << viaOpen;
@@ -204,21 +204,21 @@ TEST_F(DocumentCommandsTest, NewAndOpenForgetThePreviousResults) {
 TEST_F(DocumentCommandsTest, ARefusedOpenLeavesTheProjectAndItsResults) {
     const std::string path = PathOf("short.zm2");
     WriteProjectTextLines(path, {"0", "x"});
-    project->NValueReady = 1;
+    project->NValueReady = true;
     project->Score.ScoreText = "1.20";
     project->ProjectFileName = "/somewhere/else.zm2";
     EXPECT_NE(OpenProject(*project, path, ResetGeneralItemsForm), "");
-    EXPECT_EQ(project->NValueReady, 1);
+    EXPECT_TRUE(project->NValueReady);
     EXPECT_EQ(project->Score.ScoreText, "1.20");
     EXPECT_EQ(project->ProjectFileName, "/somewhere/else.zm2");
 }
 
 TEST_F(DocumentCommandsTest, TheInputCheckAlwaysStartsAFreshCycle) {
     project->Damping = DampingMode::With;
-    project->InputCheckRequested = 1;
+    project->InputCheckRequested = true;
     StartInputCheck(*project);
     EXPECT_EQ(project->Damping, DampingMode::Pending);
-    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(project->InputCheckRequested);
 }
 
 TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
@@ -239,7 +239,7 @@ TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
         project->WallRowCount_1F_X = 3;
         project->WallRows_1F_X.Cells(WallRow::X1, 1) = "360";
         project->WallRowCount_2F_Y = 2;
-        project->InputCheckRequested = 1;
+        project->InputCheckRequested = true;
         project->Damping = c.damping;
         EXPECT_TRUE(c.start(*project)) << c.command;
         EXPECT_EQ(project->WallRowCount_1F_X, 1) << c.command;
@@ -250,14 +250,14 @@ TEST_F(DocumentCommandsTest, AStartedCheckAlwaysSeesRowsOfThePlanAsItIsNow) {
 
 TEST_F(DocumentCommandsTest, TheDampingCommandBeforeAnyCalculationChangesNothing) {
     project->Damping = DampingMode::Pending;
-    project->InputCheckRequested = 0;
+    project->InputCheckRequested = false;
     EXPECT_FALSE(StartDampingCheck(*project));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputCheckRequested);
 
     project->Damping = DampingMode::Without;
     EXPECT_TRUE(StartDampingCheck(*project));
-    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(project->InputCheckRequested);
     EXPECT_EQ(project->Damping, DampingMode::Without);
 }
 

@@ -28,13 +28,13 @@ struct InputCheckControllerTest : ::testing::Test {
     void SetUp() override {
         ResetProjectData(*project);
         steps.OverrideCheck(CheckKind::InputCompleteness, [this](Project& p, Lines& memo) {
-            p.InputErrorFlag = 0;
+            p.InputErrorFlag = false;
             for (const auto& f : faults) {
                 memo.push_back(f);
-                p.InputErrorFlag = 1;
+                p.InputErrorFlag = true;
             }
         });
-        project->InputCheckRequested = 1;
+        project->InputCheckRequested = true;
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(InputCheckControllerTest, ACleanCheckOffersItsChoicesAndEachChoiceSaysWha
     check.Calculate();
     EXPECT_EQ(hides, 1);
     EXPECT_TRUE(check.Memo().empty());
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputCheckRequested);
 }
 
 TEST_F(InputCheckControllerTest, AFaultListsItsLinesAndOffersNoChoice) {
@@ -67,7 +67,7 @@ TEST_F(InputCheckControllerTest, AFaultListsItsLinesAndOffersNoChoice) {
     EXPECT_FALSE(check.CalculateEnabled());
     EXPECT_TRUE(check.BackEnabled());
     EXPECT_FALSE(check.Choose(Choice::NoSnow));
-    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_TRUE(project->InputErrorFlag);
 
     // Corrected, the next check of the open window starts afresh.
     faults.clear();
@@ -100,7 +100,7 @@ TEST_F(InputCheckControllerTest, AnEditAfterTheCheckIsTakenAndCheckedAgainInstea
         EXPECT_EQ(takes, 1);
         EXPECT_EQ(hides, 0);
         EXPECT_EQ(project->Damping, cycle);
-        EXPECT_EQ(project->InputCheckRequested, 1);
+        EXPECT_TRUE(project->InputCheckRequested);
         EXPECT_EQ(check.Memo(), Lines{kCleanVerdict});
         EXPECT_EQ(check.ChoiceEnabled(), offered);
         EXPECT_EQ(check.Choices().kind, ResultKind::None);

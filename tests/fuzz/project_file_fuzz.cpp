@@ -22,6 +22,7 @@
 
 #include "app/document_commands.h"
 #include "model/general_items_model.h"
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
@@ -99,12 +100,12 @@ void CalculateAndPrint(Project& p, bool snow, std::size_t pick) {
     StartInputCheck(p);
     std::vector<std::string> memo;
     steps.RunCheck(CheckKind::InputCompleteness, p, memo);
-    if (p.InputErrorFlag == 1) return;
+    if (p.InputErrorFlag) return;
     const DriverChoices choices{snow ? SnowCase::Snow : SnowCase::NoSnow, ResultKind::Score,
                                 DampingChoice::Without};
     RunCalculationDriver(p, choices, steps, host);
     if (!StoreGeneralItems(p)) return;
-    PackProjectData_V18(p);
+    PackGeneralItems(p);
     const PrintMenuLists lists = PrintMenuListsOf(p);
     std::vector<PrintMenuItem> items = lists.tab1;
     items.insert(items.end(), lists.tab2.begin(), lists.tab2.end());

@@ -306,11 +306,11 @@ TEST_P(Completeness, GivesTheFaultLinesInOrder) {
     auto p = CompleteProject(c.storeys);
     c.change(*p);
     TakeTypedItems(*p);  // as the store before every check
-    p->InputErrorFlag = 1;  // from an earlier run
+    p->InputErrorFlag = true;  // from an earlier run
     Lines memo = {kEarlierLine};
     CheckInputCompleteness(*p, memo);
     EXPECT_EQ(memo, AfterEarlierLine(c.expected));
-    EXPECT_EQ(p->InputErrorFlag, c.expected.empty() ? 0 : 1);
+    EXPECT_EQ(p->InputErrorFlag, !c.expected.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Completeness, ::testing::ValuesIn(kCases),
@@ -318,15 +318,15 @@ INSTANTIATE_TEST_SUITE_P(Table, Completeness, ::testing::ValuesIn(kCases),
 
 TEST(Completeness, DoesNothingUnlessRequested) {
     auto p = CompleteProject(2);
-    p->InputCheckRequested = 0;
+    p->InputCheckRequested = false;
     p->StoreyCount = 0;
-    p->InputErrorFlag = 1;
+    p->InputErrorFlag = true;
     Box(*p, 57).SelectItem(3);
     const auto texts = p->GeneralItemTexts;
     Lines memo;
     CheckInputCompleteness(*p, memo);
     EXPECT_TRUE(memo.empty());
-    EXPECT_EQ(p->InputErrorFlag, 1);
+    EXPECT_TRUE(p->InputErrorFlag);
     EXPECT_EQ(p->GeneralItemTexts, texts);
 }
 

@@ -48,10 +48,10 @@ TEST_P(Dampers, GiveTheirLinesAfterTheCompletenessCheck) {
         for (int type : types) list[++list.Count].kind = type;
     }
     Lines memo = {kEarlierLine};
-    p->InputErrorFlag = 0;
+    p->InputErrorFlag = false;
     CheckDamperInput(*p, memo);
     EXPECT_EQ(memo, AfterEarlierLine(c.expected));
-    EXPECT_EQ(p->InputErrorFlag, c.expected.empty() ? 0 : 1);
+    EXPECT_EQ(p->InputErrorFlag, !c.expected.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Dampers, ::testing::ValuesIn(kCases),
@@ -65,16 +65,16 @@ TEST(Dampers, KeepTheCompletenessVerdict) {
     CheckInputCompleteness(*p, memo);
     CheckDamperInput(*p, memo);
     EXPECT_EQ(memo, Lines{"1階　Y0.0通 X0.0を始点とするX方向外周壁・窓の仕様入力忘れ！"});
-    EXPECT_EQ(p->InputErrorFlag, 1);
+    EXPECT_TRUE(p->InputErrorFlag);
 }
 
 TEST(Dampers, DoNothingUnlessRequested) {
     auto p = CompleteProject(2);
-    p->InputCheckRequested = 0;
+    p->InputCheckRequested = false;
     Lines memo;
     CheckDamperInput(*p, memo);
     EXPECT_TRUE(memo.empty());
-    EXPECT_EQ(p->InputErrorFlag, 0);
+    EXPECT_FALSE(p->InputErrorFlag);
 }
 
 TEST(Dampers, CountBeyondTheListIsHarmless) {

@@ -21,7 +21,7 @@ namespace {
 // As the input-check command runs it: the general items are stored first.
 std::vector<std::string> CheckedMemo(Project& p) {
     EXPECT_TRUE(StoreGeneralItems(p));
-    p.InputCheckRequested = 1;
+    p.InputCheckRequested = true;
     BuildWallRows_1F(p);
     std::vector<std::string> memo;
     CheckInputCompleteness(p, memo);
@@ -33,7 +33,7 @@ TEST(InputCheckFile, CompleteProjectAndAMissingColumn) {
     ResetProjectData(*p);
     ASSERT_EQ(OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/check_complete.zm2", ResetGeneralItemsForm), "");
     EXPECT_EQ(CheckedMemo(*p), std::vector<std::string>{});
-    EXPECT_EQ(p->InputErrorFlag, 0);
+    EXPECT_FALSE(p->InputErrorFlag);
 
     // Without the column at (216, 1260) the X wall that ends there and the Y
     // wall that starts there stand on one column.
@@ -46,7 +46,7 @@ TEST(InputCheckFile, CompleteProjectAndAMissingColumn) {
                                    "1階　Y0.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
                                    "1階　X4.0通 Y0.0を始点とするY方向壁・窓と柱が不一致です！",
                                }));
-    EXPECT_EQ(p->InputErrorFlag, 1);
+    EXPECT_TRUE(p->InputErrorFlag);
 }
 
 // Walls stacked on one place give the same faults again and again; the memo
@@ -63,7 +63,7 @@ TEST(InputCheckFile, StackedWallsGiveEachFaultOnce) {
     ASSERT_FALSE(memo.empty());
     EXPECT_EQ(memo[0], "1階　Y0.0通 X0.0を始点とするX方向壁が同じ通りの壁と重なっています");
     for (const std::string& line : memo) EXPECT_EQ(std::count(memo.begin(), memo.end(), line), 1) << line;
-    EXPECT_EQ(p->InputErrorFlag, 1);
+    EXPECT_TRUE(p->InputErrorFlag);
 }
 
 }  // namespace

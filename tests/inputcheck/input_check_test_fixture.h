@@ -14,7 +14,7 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     auto p = NewGeneralItemsProject();
     GeneralItemsModel& m = p->ItemControls;
     p->StoreyCount = storeys;
-    p->InputCheckRequested = 1;
+    p->InputCheckRequested = true;
     p->GeneralItemTexts[0] = "1";
     p->GeneralItemTexts[1] = "計画A";
     m.SetCheckBoxState(37, true);

@@ -24,7 +24,7 @@ void PutStaleRows(Project& p) {
 struct GateCase {
     const char* name;
     int storeys;
-    int inputCheck;
+    bool inputCheck;
 };
 
 class Gate2FTest : public ::testing::TestWithParam<GateCase> {};

@@ -17,7 +17,7 @@ TEST(BuildWallRows1F, WithoutTheInputCheckLeavesEverythingEmpty) {
     Add(p->WallLists[SD_1F_X], XSeg(180, 72, 144));
     p->WallRows_2F_Y[5][WallRow::X1] = "288";
     p->WallRowCount_2F_Y = 5;
-    p->InputCheckRequested = 0;
+    p->InputCheckRequested = false;
 
     BuildWallRows_1F(*p);
 

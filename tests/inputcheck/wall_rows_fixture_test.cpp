@@ -79,7 +79,7 @@ std::unique_ptr<Project> BuildFromFile(const std::string& name, SnowCase snow, D
     EXPECT_EQ(message, "");
     p->Snow = snow;
     p->Damping = damping;
-    p->InputCheckRequested = 1;
+    p->InputCheckRequested = true;
     BuildWallRows_1F(*p);
     BuildWallRows_2F(*p);
     return p;

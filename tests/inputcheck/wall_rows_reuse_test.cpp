@@ -22,7 +22,7 @@ std::unique_ptr<Project> OpenTwoStoreyFixture() {
                               ResetGeneralItemsForm),
               "");
     p->Damping = DampingMode::Without;
-    p->InputCheckRequested = 1;
+    p->InputCheckRequested = true;
     return p;
 }
 
@@ -88,7 +88,7 @@ const Change kChanges[] = {
     {"input check pending is also without devices", [](Project& p) { p.Damping = DampingMode::Pending; }, false, false},
     {"grid module", [](Project& p) { p.Items.gridModule = 1000; }, true, true},
     {"storey count", [](Project& p) { p.StoreyCount = 1; }, true, true},
-    {"input check no longer requested", [](Project& p) { p.InputCheckRequested = 0; }, true, true},
+    {"input check no longer requested", [](Project& p) { p.InputCheckRequested = false; }, true, true},
     {"strength of a damping device", [](Project& p) { p.Items.userElements.Cells(2, 10) = "7.5"; }, true, true},
     {"a general item the builders do not read", [](Project& p) { p.Items.snowDepth = 80; }, false, false},
 };

@@ -17,7 +17,7 @@ inline std::unique_ptr<Project> NewProject(int storeys = 1, int gridModule = 910
     ResetGeneralItemsForm(*p);
     p->StoreyCount = storeys;
     p->Items.gridModule = gridModule;
-    p->InputCheckRequested = 1;
+    p->InputCheckRequested = true;
     ClearWallRowTables(*p);
     return p;
 }

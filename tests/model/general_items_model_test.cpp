@@ -89,7 +89,7 @@ TEST(GeneralItemsEnter, Chains) {
 struct PlanningCase {
     const char* text;
     PlanningState state;
-    int plan;
+    bool plan;
     bool message;
 };
 

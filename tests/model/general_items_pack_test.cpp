@@ -97,7 +97,7 @@ TEST(PackGeneralItems, SaveOpenSaveGivesTheSameTexts) {
     EXPECT_EQ(reopened->Items.gridModule, 1000);
     EXPECT_EQ(reopened->ItemControls.ComboBox(57).Text(), "1.0");
     EXPECT_EQ(reopened->ItemControls.Planning, PlanningState::Reinforcement);
-    EXPECT_EQ(reopened->ReinforcementPlan, 1);
+    EXPECT_TRUE(reopened->ReinforcementPlan);
     EXPECT_EQ(reopened->ItemControls.PolicyMemo, p->ItemControls.PolicyMemo);
     for (int n = 1; n <= 108; ++n) EXPECT_EQ(reopened->ItemControls.CheckBox(n), p->ItemControls.CheckBox(n)) << n;
 }

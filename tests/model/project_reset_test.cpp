@@ -47,7 +47,7 @@ std::unique_ptr<Project> UsedProject() {
     q.StoreyCount = 1;
     q.Snow = SnowCase::Snow;
     q.Damping = DampingMode::With;
-    q.InputErrorFlag = q.InputCheckRequested = q.NValueReady = q.ReinforcementPlan = 1;
+    q.InputErrorFlag = q.InputCheckRequested = q.NValueReady = q.ReinforcementPlan = true;
     q.Items.buildingWeightClass = 3;
     q.Items.snowDepth = 150;
     q.ProjectFileName = "/plans/a.zm2";
@@ -114,8 +114,8 @@ TEST(ResetProjectData, ResetsTheFirstAndSecondStoreyAndTheListedResults) {
     EXPECT_EQ(q.StoreyCount, 2);
     EXPECT_EQ(q.Snow, SnowCase::NoSnow);
     EXPECT_EQ(q.Damping, DampingMode::Pending);
-    EXPECT_EQ(q.InputErrorFlag, 0);
-    EXPECT_EQ(q.InputCheckRequested, 0);
+    EXPECT_FALSE(q.InputErrorFlag);
+    EXPECT_FALSE(q.InputCheckRequested);
     EXPECT_EQ(q.Items.buildingWeightClass, 0);
     EXPECT_EQ(q.Items.snowDepth, 0);
     EXPECT_EQ(q.ProjectFileName, "");
@@ -191,8 +191,8 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
     EXPECT_EQ(q.Items.reinforcedHeights.eaveOverhang1F, 0.6L);
     EXPECT_EQ(q.Items.userElementStrength[14], 7.5L);
     EXPECT_EQ(q.Items.userElementStiffness[14], 900);
-    EXPECT_EQ(q.ReinforcementPlan, 1);
-    EXPECT_EQ(q.NValueReady, 1);
+    EXPECT_TRUE(q.ReinforcementPlan);
+    EXPECT_TRUE(q.NValueReady);
 
     for (int sd : {SD_3F_X, SD_3F_Y}) {
         EXPECT_EQ(q.WallLists[sd].Count, 80);

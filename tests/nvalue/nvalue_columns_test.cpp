@@ -14,11 +14,11 @@ void ExpectRecords(const NValueColumnTable& columns, const std::vector<ExpectedR
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& r = columns[int(i) + 1];
         SCOPED_TRACE("record " + std::to_string(i + 1));
-        EXPECT_EQ(r[ncf::Position], expected[i].position);
-        EXPECT_EQ(r[ncf::WallEnd], expected[i].wallEnd);
-        EXPECT_DOUBLE_EQ(double(r[ncf::Pw]), double(expected[i].pw));
+        EXPECT_EQ(r[column_field::Position], expected[i].position);
+        EXPECT_EQ(r[column_field::WallEnd], expected[i].wallEnd);
+        EXPECT_DOUBLE_EQ(double(r[column_field::Pw]), double(expected[i].pw));
     }
-    EXPECT_EQ(columns[int(expected.size()) + 1][ncf::Line], 0) << "no further record";
+    EXPECT_EQ(columns[int(expected.size()) + 1][column_field::Line], 0) << "no further record";
 }
 
 // ---- Wall input ----------------------------------------------------------------
@@ -41,8 +41,8 @@ TEST_F(NValueTest, BraceTypesAreR1ToR6AndCrossedOnesCountAsKindThree) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("brace kind " + std::to_string(cases[i].braceKind));
         const auto& in = Of(ST_1F, DIR_X).wallInput[int(i) + 1];
-        EXPECT_EQ(in[ncf::BraceSize], cases[i].size);
-        EXPECT_EQ(in[ncf::BraceKind], cases[i].kind);
+        EXPECT_EQ(in[column_field::BraceSize], cases[i].size);
+        EXPECT_EQ(in[column_field::BraceKind], cases[i].kind);
     }
 }
 
@@ -52,18 +52,18 @@ TEST_F(NValueTest, WallInputTakesEveryUsedRowUpToTheCount) {
     for (int r = 3; r <= 150; ++r) AddRow(ST_1F, {r * 4, 1000, r * 4, 900, "外戸", "0.50"});
     ConvertWallRows(*project, ST_1F, DIR_Y);
     const auto& in = Of(ST_1F, DIR_Y).wallInput;
-    EXPECT_EQ(in[1][ncf::Line], 288);
-    EXPECT_EQ(in[1][ncf::Storey], 1.0L);
-    EXPECT_EQ(in[1][ncf::Position], 1260);
-    EXPECT_EQ(in[1][ncf::WallEnd], 1152);
-    EXPECT_EQ(in[1][ncf::OpeningInput], 1);
-    EXPECT_EQ(in[1][ncf::Strength], 0.66L);
-    EXPECT_EQ(in[1][ncf::StartJoint], 3);
-    EXPECT_EQ(in[1][ncf::EndJoint], 1);
-    EXPECT_EQ(in[2][ncf::Line], 0);
-    EXPECT_EQ(in[3][ncf::Line], 12);
-    EXPECT_EQ(in[150][ncf::Line], 600);
-    EXPECT_EQ(in[150][ncf::OpeningInput], 2);
+    EXPECT_EQ(in[1][column_field::Line], 288);
+    EXPECT_EQ(in[1][column_field::Storey], 1.0L);
+    EXPECT_EQ(in[1][column_field::Position], 1260);
+    EXPECT_EQ(in[1][column_field::WallEnd], 1152);
+    EXPECT_EQ(in[1][column_field::OpeningInput], 1);
+    EXPECT_EQ(in[1][column_field::Strength], 0.66L);
+    EXPECT_EQ(in[1][column_field::StartJoint], 3);
+    EXPECT_EQ(in[1][column_field::EndJoint], 1);
+    EXPECT_EQ(in[2][column_field::Line], 0);
+    EXPECT_EQ(in[3][column_field::Line], 12);
+    EXPECT_EQ(in[150][column_field::Line], 600);
+    EXPECT_EQ(in[150][column_field::OpeningInput], 2);
 }
 
 // ---- Column records and Pw ---------------------------------------------------------
@@ -127,9 +127,9 @@ TEST_F(NValueTest, TwoHundredSeparateWallsGiveFourHundredRecordsEachWithItsPw) {
     const auto& columns = Of(ST_1F, DIR_X).columns;
     for (int n = 1; n <= kNValueRecords; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(columns[n][ncf::Line], 1260 - 6 * (kNValueWallRows - 1) + 6 * ((n - 1) / 2));
-        EXPECT_EQ(columns[n][ncf::Position], n % 2 == 1 ? 72 : 144);
-        EXPECT_EQ(columns[n][ncf::Pw], 1.5L);
+        EXPECT_EQ(columns[n][column_field::Line], 1260 - 6 * (kNValueWallRows - 1) + 6 * ((n - 1) / 2));
+        EXPECT_EQ(columns[n][column_field::Position], n % 2 == 1 ? 72 : 144);
+        EXPECT_EQ(columns[n][column_field::Pw], 1.5L);
     }
 }
 
@@ -202,10 +202,10 @@ TEST_F(NValueTest, ColumnsOnACornerAreMarkedInBothDirections) {
     FindOutlineCorners(*project, ST_1F);
     MarkCornerColumns(*project, ST_1F, DIR_X);
     MarkCornerColumns(*project, ST_1F, DIR_Y);
-    EXPECT_EQ(Of(ST_1F, DIR_X).columns[1][ncf::Corner], 1);  // (72, 360)
-    EXPECT_EQ(Of(ST_1F, DIR_X).columns[2][ncf::Corner], 0);  // (144, 360)
-    EXPECT_EQ(Of(ST_1F, DIR_Y).columns[1][ncf::Corner], 1);  // (72, 360)
-    EXPECT_EQ(Of(ST_1F, DIR_Y).columns[2][ncf::Corner], 0);  // (72, 288)
+    EXPECT_EQ(Of(ST_1F, DIR_X).columns[1][column_field::Corner], 1);  // (72, 360)
+    EXPECT_EQ(Of(ST_1F, DIR_X).columns[2][column_field::Corner], 0);  // (144, 360)
+    EXPECT_EQ(Of(ST_1F, DIR_Y).columns[1][column_field::Corner], 1);  // (72, 360)
+    EXPECT_EQ(Of(ST_1F, DIR_Y).columns[2][column_field::Corner], 0);  // (72, 288)
 }
 
 // ---- Frame lines ---------------------------------------------------------------------
@@ -233,8 +233,8 @@ TEST_F(NValueTest, FrameLinesAreNamedInAscendingModuleNumber) {
     EXPECT_EQ(names[0], "X21.00通");
     EXPECT_EQ(names[1], "");
     // The rows go by ascending y.
-    EXPECT_EQ(Row(ST_1F, DIR_X, 1)[nrs::Line], "Y34.00");
-    EXPECT_EQ(Row(ST_1F, DIR_X, 3)[nrs::Line], "Y0.50");
+    EXPECT_EQ(Row(ST_1F, DIR_X, 1)[result_text::Line], "Y34.00");
+    EXPECT_EQ(Row(ST_1F, DIR_X, 3)[result_text::Line], "Y0.50");
 }
 
 TEST_F(NValueTest, UpperRowHeadsNameLineAndPositionAndTheOwnColumnsJoint) {
@@ -245,16 +245,16 @@ TEST_F(NValueTest, UpperRowHeadsNameLineAndPositionAndTheOwnColumnsJoint) {
     ComputePullOutDifferences(*project, ST_2F, DIR_X);
     WriteUpperRowHeads(*project, DIR_X);
     const auto& start = Row(ST_2F, DIR_X, 1);
-    EXPECT_EQ(start[nrs::Line], "Y3.00");
-    EXPECT_EQ(start[nrs::Blank], "");
-    EXPECT_EQ(start[nrs::Storey], "2階");
-    EXPECT_EQ(start[nrs::Position], "X2.00");
-    EXPECT_EQ(start[nrs::Corner], "0");
-    EXPECT_EQ(start[nrs::Pw1], "1.58");
-    EXPECT_EQ(start[nrs::Joint], "3");
-    EXPECT_EQ(Row(ST_2F, DIR_X, 2)[nrs::Position], "X4.00");
-    EXPECT_EQ(Row(ST_2F, DIR_X, 2)[nrs::Joint], "1");
-    EXPECT_EQ(Row(ST_2F, DIR_X, 3)[nrs::Line], "0");
+    EXPECT_EQ(start[result_text::Line], "Y3.00");
+    EXPECT_EQ(start[result_text::Blank], "");
+    EXPECT_EQ(start[result_text::Storey], "2階");
+    EXPECT_EQ(start[result_text::Position], "X2.00");
+    EXPECT_EQ(start[result_text::Corner], "0");
+    EXPECT_EQ(start[result_text::Pw1], "1.58");
+    EXPECT_EQ(start[result_text::Joint], "3");
+    EXPECT_EQ(Row(ST_2F, DIR_X, 2)[result_text::Position], "X4.00");
+    EXPECT_EQ(Row(ST_2F, DIR_X, 2)[result_text::Joint], "1");
+    EXPECT_EQ(Row(ST_2F, DIR_X, 3)[result_text::Line], "0");
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ struct RecordSpec {
 
 void Put(NValueResults& n, StoreyNo storey, Direction dir, const RecordSpec& s) {
     NValueColumnRecord& r = n.NValueColumns[StoreyDirOf(storey, dir)][s.index];
-    r[ncf::Line] = s.line;
-    r[ncf::Position] = s.position;
-    r[ncf::WallEnd] = s.wallEnd;
-    r[ncf::Pw] = s.pw;
-    r[ncf::Opening] = s.opening;
-    r[ncf::BraceKind] = s.brace;
+    r[column_field::Line] = s.line;
+    r[column_field::Position] = s.position;
+    r[column_field::WallEnd] = s.wallEnd;
+    r[column_field::Pw] = s.pw;
+    r[column_field::Opening] = s.opening;
+    r[column_field::BraceKind] = s.brace;
 }
 
 template <typename Draw>

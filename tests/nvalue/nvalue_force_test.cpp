@@ -30,19 +30,19 @@ TEST_P(BraceCorrectionCases, ValueAndText) {
     const auto& records = GetParam().records;
     for (std::size_t i = 0; i < records.size(); ++i) {
         auto& r = sd.columns[int(i) + 1];
-        r[ncf::Line] = records[i].line;
-        r[ncf::Storey] = 1;
-        r[ncf::Position] = records[i].position;
-        r[ncf::WallEnd] = records[i].wallEnd;
-        r[ncf::Opening] = records[i].opening;
-        r[ncf::BraceSize] = records[i].braceSize;
-        r[ncf::BraceKind] = records[i].braceKind;
+        r[column_field::Line] = records[i].line;
+        r[column_field::Storey] = 1;
+        r[column_field::Position] = records[i].position;
+        r[column_field::WallEnd] = records[i].wallEnd;
+        r[column_field::Opening] = records[i].opening;
+        r[column_field::BraceSize] = records[i].braceSize;
+        r[column_field::BraceKind] = records[i].braceKind;
     }
     for (int pass = 0; pass < 2; ++pass) {  // a second run changes nothing
         CalcBraceCorrection(*project, ST_1F, DIR_X);
         const int n = GetParam().checked;
-        EXPECT_DOUBLE_EQ(double(sd.columns[n][ncf::Correction]), double(GetParam().value.value_or(0)));
-        EXPECT_EQ(sd.rows[n][nrs::Correction], GetParam().value ? GetParam().text : "0");
+        EXPECT_DOUBLE_EQ(double(sd.columns[n][column_field::Correction]), double(GetParam().value.value_or(0)));
+        EXPECT_EQ(sd.rows[n][result_text::Correction], GetParam().value ? GetParam().text : "0");
     }
 }
 
@@ -119,19 +119,19 @@ TEST_P(TopStoreyCases, ForceAndClass) {
     project->Items.snowDepth = c.snowDepth;
     StoreyDirNValue sd = Of(ST_2F, DIR_Y);
     auto& r = sd.columns[1];
-    r[ncf::Line] = 144;
-    r[ncf::Storey] = 2;
-    r[ncf::Position] = 1116;
-    r[ncf::WallEnd] = 1080;
-    r[ncf::Pw] = c.pw;
-    r[ncf::Correction] = c.correction;
-    sd.rows[1][nrs::Corner] = c.corner ? "1" : "0";
-    sd.rows[1][nrs::Joint] = "3";
+    r[column_field::Line] = 144;
+    r[column_field::Storey] = 2;
+    r[column_field::Position] = 1116;
+    r[column_field::WallEnd] = 1080;
+    r[column_field::Pw] = c.pw;
+    r[column_field::Correction] = c.correction;
+    sd.rows[1][result_text::Corner] = c.corner ? "1" : "0";
+    sd.rows[1][result_text::Joint] = "3";
     CalcTopStoreyForce(*project, ST_2F, DIR_Y);
-    EXPECT_EQ(sd.rows[1][nrs::B1], c.b1);
-    EXPECT_EQ(sd.rows[1][nrs::LoadTerm], c.loadTerm);
-    EXPECT_EQ(sd.rows[1][nrs::To], c.to);
-    EXPECT_EQ(sd.rows[1][nrs::ClassName], c.className);
+    EXPECT_EQ(sd.rows[1][result_text::B1], c.b1);
+    EXPECT_EQ(sd.rows[1][result_text::LoadTerm], c.loadTerm);
+    EXPECT_EQ(sd.rows[1][result_text::To], c.to);
+    EXPECT_EQ(sd.rows[1][result_text::ClassName], c.className);
     EXPECT_EQ(sd.hardware[1], (HardwareClassEntry{144, 1116, c.hardwareClass}));
 }
 
@@ -154,25 +154,25 @@ TEST_F(NValueTest, OneStoreyRowsTakeJointFromTheColumnListAndXCorrectionInTwoDec
     CalcNValue(*project, DIR_X);
     CalcNValue(*project, DIR_Y);
     const auto& x1 = Row(ST_1F, DIR_X, 1);
-    EXPECT_EQ(x1[nrs::Line], "Y0.00");
-    EXPECT_EQ(x1[nrs::Storey], "1階");
-    EXPECT_EQ(x1[nrs::Position], "X0.00");
-    EXPECT_EQ(x1[nrs::Pw1], "1.96");
-    EXPECT_EQ(x1[nrs::Correction], "0.98");
+    EXPECT_EQ(x1[result_text::Line], "Y0.00");
+    EXPECT_EQ(x1[result_text::Storey], "1階");
+    EXPECT_EQ(x1[result_text::Position], "X0.00");
+    EXPECT_EQ(x1[result_text::Pw1], "1.96");
+    EXPECT_EQ(x1[result_text::Correction], "0.98");
     // ((1.96 + 0.98) x 0.5 - 1.96 x 0.6) x 2.7 = 0.7938
-    EXPECT_EQ(x1[nrs::To], "0.79");
-    EXPECT_EQ(x1[nrs::Joint], "3");
-    EXPECT_EQ(x1[nrs::ClassName], "CPL");
+    EXPECT_EQ(x1[result_text::To], "0.79");
+    EXPECT_EQ(x1[result_text::Joint], "3");
+    EXPECT_EQ(x1[result_text::ClassName], "CPL");
     EXPECT_EQ(Of(ST_1F, DIR_X).hardware[1], (HardwareClassEntry{72, 1260, 2}));
     const auto& x2 = Row(ST_1F, DIR_X, 2);
-    EXPECT_EQ(x2[nrs::Correction], "-0.98");
-    EXPECT_EQ(x2[nrs::Joint], "2");
-    EXPECT_EQ(x2[nrs::ClassName], "0");
+    EXPECT_EQ(x2[result_text::Correction], "-0.98");
+    EXPECT_EQ(x2[result_text::Joint], "2");
+    EXPECT_EQ(x2[result_text::ClassName], "0");
     EXPECT_EQ(Of(ST_1F, DIR_X).hardware[2], HardwareClassEntry{});
     // The Y rows keep the correction text of the brace rule.
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::Correction], "-0.98");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::Correction], "0.98");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::Joint], "0");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[result_text::Correction], "-0.98");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[result_text::Correction], "0.98");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[result_text::Joint], "0");
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ void FakeRows(NValueResults& n, StoreyNo storey, Direction dir, int count,
     StoreyDirNValue sd = NValueTablesOf(n, storey, dir);
     sd.rowCount = count;
     for (int r = 1; r <= count; ++r) {
-        sd.columns[r][ncf::Line] = 360;
+        sd.columns[r][column_field::Line] = 360;
         for (int s = 1; s <= 19; ++s) sd.rows[r][s] = "v";
-        sd.rows[r][nrs::Line] = tag + std::to_string(r);
-        sd.rows[r][nrs::Joint] = "3";
+        sd.rows[r][result_text::Line] = tag + std::to_string(r);
+        sd.rows[r][result_text::Joint] = "3";
     }
 }
 
@@ -24,7 +24,7 @@ TEST_F(NValueTest, OneStoreyGridHasTwoBlocksWithoutTheUpperColumns) {
     NValueResults& n = project->NValue;
     FakeRows(n, ST_1F, DIR_X, 3, "x");
     FakeRows(n, ST_1F, DIR_Y, 2, "y");
-    n.NValueRows[SD_1F_X][2][nrs::Joint] = "1";
+    n.NValueRows[SD_1F_X][2][result_text::Joint] = "1";
     FillNValueGrid(n, 1);
     const TextGrid& g = n.ResultGrid;
     ASSERT_EQ(g.RowCount(), 7);
@@ -48,7 +48,7 @@ TEST_F(NValueTest, TwoStoreyGridShowsTheUpperColumnsOfLowerRowsOnly) {
     FakeRows(n, ST_1F, DIR_X, 3, "b");
     FakeRows(n, ST_2F, DIR_Y, 1, "c");
     FakeRows(n, ST_1F, DIR_Y, 2, "d");
-    n.NValueColumns[SD_1F_X][2][ncf::Line] = 0;  // an empty record keeps its row empty
+    n.NValueColumns[SD_1F_X][2][column_field::Line] = 0;  // an empty record keeps its row empty
     FillNValueGrid(n, 2);
     const TextGrid& g = n.ResultGrid;
     ASSERT_EQ(g.RowCount(), 12);
@@ -142,15 +142,15 @@ TEST_F(NValueRuns, MoreThanAHundredWallRowsGiveAResultForEveryColumn) {
     for (int r = 1; r <= 225; ++r) {
         SCOPED_TRACE(r);
         const auto& row = n.NValueRows[SD_1F_Y][r];
-        EXPECT_EQ(row[nrs::Line], GridName('X', 72 + 6 * ((r - 1) / 3)));
-        EXPECT_EQ(row[nrs::Storey], "1階");
-        EXPECT_NE(row[nrs::To], "0");
+        EXPECT_EQ(row[result_text::Line], GridName('X', 72 + 6 * ((r - 1) / 3)));
+        EXPECT_EQ(row[result_text::Storey], "1階");
+        EXPECT_NE(row[result_text::To], "0");
     }
     // The first line: (0.5 x 2 - 1.176) x 2.7 = -0.4752; (1.5 x 0.5 - 1.176) x 2.7 = -1.1502;
     // (0.5 x 0.5 - 1.176) x 2.7 = -2.5002.
-    EXPECT_EQ(n.NValueRows[SD_1F_Y][1][nrs::To], "-0.48");
-    EXPECT_EQ(n.NValueRows[SD_1F_Y][2][nrs::To], "-1.15");
-    EXPECT_EQ(n.NValueRows[SD_1F_Y][3][nrs::To], "-2.50");
+    EXPECT_EQ(n.NValueRows[SD_1F_Y][1][result_text::To], "-0.48");
+    EXPECT_EQ(n.NValueRows[SD_1F_Y][2][result_text::To], "-1.15");
+    EXPECT_EQ(n.NValueRows[SD_1F_Y][3][result_text::To], "-2.50");
     EXPECT_EQ(n.HardwareClass[SD_1F_Y][199], (HardwareClassEntry{72 + 6 * 66, 1260, 1}));
     EXPECT_EQ(n.HardwareClass[SD_1F_Y][201], HardwareClassEntry{});  // no column in the list
     EXPECT_EQ(n.ResultGrid.RowCount(), 225 + 2);

@@ -39,12 +39,12 @@ TEST_P(LowerStoreyCases, SharesOfTheUpperColumns) {
     for (int x = 72; x <= 216; x += 18) AddColumn(ST_1F, x, 720, 3);
     CalcNValue(*project, DIR_X);
     const NValueResultRow& row = Row(ST_1F, DIR_X, c.row);
-    EXPECT_EQ(row[nrs::Pw2], c.pw2);
-    EXPECT_EQ(row[nrs::A], c.a);
-    EXPECT_EQ(row[nrs::W], c.w);
-    EXPECT_EQ(row[nrs::LoadTerm], c.loadTerm);
-    EXPECT_EQ(row[nrs::To], c.to);
-    EXPECT_EQ(row[nrs::ClassName], c.className);
+    EXPECT_EQ(row[result_text::Pw2], c.pw2);
+    EXPECT_EQ(row[result_text::A], c.a);
+    EXPECT_EQ(row[result_text::W], c.w);
+    EXPECT_EQ(row[result_text::LoadTerm], c.loadTerm);
+    EXPECT_EQ(row[result_text::To], c.to);
+    EXPECT_EQ(row[result_text::ClassName], c.className);
 }
 
 const std::vector<WallRowSpec> kLowerWall{{72, 720, 144, 720, "外無", "2.00"}};
@@ -108,13 +108,13 @@ TEST_F(NValueTest, SharesAlongAYLine) {
     AddRow(ST_2F, {500, 1260, 500, 1224, "外無", "1.00"});
     AddRow(ST_2F, {500, 1224, 500, 1188, "外無", "3.00"});
     CalcNValue(*project, DIR_Y);
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::Position], "Y0.00");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::Pw2], " , ,1.00 ,2.00 ,");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::B], " , , ,0.91 ,");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[nrs::To], "-3.07");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::Position], "Y2.00");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::Pw2], "2.00 , ,3.00 , ,");
-    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[nrs::To], "-0.37");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[result_text::Position], "Y0.00");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[result_text::Pw2], " , ,1.00 ,2.00 ,");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[result_text::B], " , , ,0.91 ,");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 1)[result_text::To], "-3.07");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[result_text::Position], "Y2.00");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[result_text::Pw2], "2.00 , ,3.00 , ,");
+    EXPECT_EQ(Row(ST_1F, DIR_Y, 2)[result_text::To], "-0.37");
 }
 
 // A lower column in the middle of its storey's edge under an upper corner.
@@ -129,12 +129,12 @@ TEST_F(NValueTest, LowerColumnBesideTheOutlineUnderAnUpperCorner) {
     AddColumn(ST_1F, 144, 720, 1);  // the later column at a point decides
     CalcNValue(*project, DIR_X);
     const NValueResultRow& row = Row(ST_1F, DIR_X, 2);
-    EXPECT_EQ(row[nrs::Corner], "0");
-    EXPECT_EQ(row[nrs::B1], "0.5");
-    EXPECT_EQ(row[nrs::B2], " , ,0.8 , ,");
-    EXPECT_EQ(row[nrs::To], "7.94");
-    EXPECT_EQ(row[nrs::Joint], "1");
-    EXPECT_EQ(row[nrs::ClassName], "0");
+    EXPECT_EQ(row[result_text::Corner], "0");
+    EXPECT_EQ(row[result_text::B1], "0.5");
+    EXPECT_EQ(row[result_text::B2], " , ,0.8 , ,");
+    EXPECT_EQ(row[result_text::To], "7.94");
+    EXPECT_EQ(row[result_text::Joint], "1");
+    EXPECT_EQ(row[result_text::ClassName], "0");
     EXPECT_EQ(Of(ST_1F, DIR_X).hardware[2], HardwareClassEntry{});
 }
 
@@ -188,7 +188,8 @@ TEST_F(LeverRule, MovingThePlanByAModuleChangesNoForce) {
     CalcNValue(*project, DIR_X);
     ASSERT_EQ(Of(ST_1F, DIR_X).rowCount, count);
     for (int n = 1; n <= count; ++n)
-        for (int s : {nrs::Pw1, nrs::B1, nrs::Pw2, nrs::B2, nrs::A, nrs::B, nrs::W, nrs::LoadTerm, nrs::To})
+        for (int s : {result_text::Pw1, result_text::B1, result_text::Pw2, result_text::B2, result_text::A,
+                      result_text::B, result_text::W, result_text::LoadTerm, result_text::To})
             EXPECT_EQ(Row(ST_1F, DIR_X, n)[s], before[n][s]) << "row " << n << " string " << s;
 }
 

@@ -70,7 +70,7 @@ TEST_F(NValueRefreshTest, NothingChangedRunsNothingAndChangesNothing) {
     }
     // Before the first run (or after New, Open or a failed run) nothing is
     // computed, whatever changed.
-    P().NValueReady = 0;
+    P().NValueReady = false;
     ++P().PlanRevision;
     EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
     EXPECT_EQ(builds, 0);
@@ -110,7 +110,7 @@ TEST_F(NValueRefreshTest, TheSnowChoiceComputesTheSnowCase) {
     P().Snow = SnowCase::Snow;
     EXPECT_EQ(Refresh().outcome, Outcome::Recalculated);
     // The second storey's corner column at X0-Y4: 1.96 x (0.4 + 0.0056 d).
-    EXPECT_EQ(P().NValue.NValueRows[SD_2F_X][1][nrs::LoadTerm], "1.96x(0.4+0.0056d)");
+    EXPECT_EQ(P().NValue.NValueRows[SD_2F_X][1][result_text::LoadTerm], "1.96x(0.4+0.0056d)");
     EXPECT_EQ(P().NValue.ResultGrid.Cells(11, 1), "1.96x(0.4+0.0056d)");
 }
 
@@ -134,7 +134,7 @@ TEST_F(NValueRefreshTest, RowsAreBuiltWithoutDevicesAsTheRunBuildsThem) {
         // What the values would be on rows with the devices.
         auto withDevices = std::make_unique<Project>(P());
         withDevices->Damping = DampingMode::With;
-        withDevices->InputCheckRequested = 1;
+        withDevices->InputCheckRequested = true;
         BuildWallRows_1F(*withDevices);
         for (Direction dir : {DIR_X, DIR_Y}) CalcNValue(*withDevices, dir);
         ASSERT_FALSE(withDevices->NValue.NValueRows == first->NValueRows);
@@ -158,8 +158,8 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
     // As the damped score run and the closed input-check window leave them,
     // with part weights the check would compute anew.
     p.Damping = DampingMode::With;
-    p.InputCheckRequested = 0;
-    p.InputErrorFlag = 0;
+    p.InputCheckRequested = false;
+    p.InputErrorFlag = false;
     p.Score.PartUnitWeights[1] = 123;
     p.Score.PartAreas[1] = 456;
 
@@ -168,10 +168,10 @@ TEST_F(NValueRefreshTest, APlanTheCheckRefusesEmptiesTheResultsAndKeepsTheState)
     EXPECT_EQ(refresh.faults, (std::vector<std::string>{"1階　Y4.0通 X0.0を始点とするX方向壁・窓と柱が不一致です！",
                                                          "1階　Y4.0通 X2.0を始点とするX方向壁・窓と柱が不一致です！"}));
     EXPECT_TRUE(SameValues(p.NValue, *std::make_unique<NValueResults>()));
-    EXPECT_EQ(p.NValueReady, 1);
+    EXPECT_TRUE(p.NValueReady);
     EXPECT_EQ(p.Damping, DampingMode::With);
-    EXPECT_EQ(p.InputCheckRequested, 0);
-    EXPECT_EQ(p.InputErrorFlag, 0);
+    EXPECT_FALSE(p.InputCheckRequested);
+    EXPECT_FALSE(p.InputErrorFlag);
     EXPECT_EQ(p.Score.PartUnitWeights[1], 123);
     EXPECT_EQ(p.Score.PartAreas[1], 456);
     // Refused once: nothing is computed or said again until the plan changes.
@@ -203,11 +203,11 @@ TEST_F(NValueRefreshTest, AFailingStepLeavesTheResultsEmpty) {
     Calculate("nvalue_two_storey.zm2");
     run->steps.Override({StepKind::CalcNValue, ST_1F, DIR_Y}, [](Project&) { throw std::runtime_error("no"); });
     ++P().PlanRevision;
-    P().InputCheckRequested = 0;
+    P().InputCheckRequested = false;
     EXPECT_THROW(Refresh(), std::runtime_error);
     EXPECT_TRUE(SameValues(P().NValue, *std::make_unique<NValueResults>()));
-    EXPECT_EQ(P().InputCheckRequested, 0);
-    EXPECT_EQ(P().InputErrorFlag, 0);
+    EXPECT_FALSE(P().InputCheckRequested);
+    EXPECT_FALSE(P().InputErrorFlag);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(OpeningMergeFixture, BuiltRowsCountEveryOpeningOnce) {
     auto p = std::make_unique<Project>();
     ResetProjectData(*p);
     ASSERT_EQ(OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/merge_runs.zm2", ResetGeneralItemsForm), "");
-    p->InputCheckRequested = 1;
+    p->InputCheckRequested = true;
     BuildWallRows_1F(*p);
 
     const CountedRow expected[] = {

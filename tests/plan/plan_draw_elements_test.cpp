@@ -6,6 +6,7 @@
 #include <cctype>
 #include <functional>
 
+#include "plan/editor/plan_tools.h"
 #include "plan/elements/plan_draw.h"
 #include "plan_draw_support.h"
 
@@ -83,7 +84,7 @@ Draw Outline(StoreyNo st, int scale) {
             Put(p.OpeningLists[StoreyDirOf(st, DIR_Y)], With(kY, 4, 1));
             Put(p.ColumnLists[st], ColumnRecord{72, 36, 1});
         },
-        [st, scale](Canvas& c, const Project& p) { DrawReferenceOutline(c, p, scale, st, 12); });
+        [st, scale](Canvas& c, const Project& p) { DrawReferenceOutline(c, p, scale, st, PlanSheet::WallSpecs2F); });
 }
 
 const RectRecord kArea{72, 396, 216, 252, 0, 0, 2};
@@ -257,10 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReferenceOutline, SecondStoreyOutlineOnlyBeneathSecondStoreySheets) {
     auto p = EveryElementPlan();
-    for (int sheet : {0, 2, 10, 11, 19, 20}) {
-        const bool drawn = sheet >= 11 && sheet <= 19;
+    using S = PlanSheet;
+    for (PlanSheet sheet : {S::None, S::WallSpecs1F, S::GableWalls1F, S::ColumnsAndWalls2F, S::GableWalls2F,
+                            kPastTheLastSheet}) {
+        const bool drawn = sheet >= S::ColumnsAndWalls2F && sheet <= S::GableWalls2F;
         const auto calls = Record([&](Canvas& c) { DrawReferenceOutline(c, *p, 100, ST_2F, sheet); });
-        EXPECT_EQ(!calls.empty(), drawn) << sheet;
+        EXPECT_EQ(!calls.empty(), drawn) << int(sheet);
         // The first storey's outline does not look at the sheet.
         EXPECT_FALSE(Record([&](Canvas& c) { DrawReferenceOutline(c, *p, 100, ST_1F, sheet); }).empty());
     }
@@ -408,9 +411,9 @@ TEST(PlanDrawLists, CountReadOnceEntriesOneToCount) {
 TEST(PlanDrawLists, ScaleOtherThan100Or200DrawsNothing) {
     auto p = EveryElementPlan();
     for (int scale : {0, 50, 150, 201})
-        for (int sheet = 1; sheet <= 19; ++sheet)
+        for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse))
             EXPECT_TRUE(Record([&](Canvas& c) { DrawPlanSheet(c, *p, sheet, scale); }).empty())
-                << sheet << " at " << scale;
+                << int(sheet) << " at " << scale;
 }
 
 // Which fixture list a recorded call drew: the cell its first point lies in,
@@ -425,7 +428,7 @@ std::string ListOf(const CanvasCall& call, int scale) {
     return std::string(outlined ? "Outline:" : "") + kCellNames[cell];
 }
 
-std::vector<std::string> ListsDrawn(const Project& p, int sheet, int scale) {
+std::vector<std::string> ListsDrawn(const Project& p, PlanSheet sheet, int scale) {
     std::vector<std::string> order;
     for (const CanvasCall& call : RecordCalls([&](Canvas& c) { DrawPlanSheet(c, p, sheet, scale); }).Calls) {
         const std::string list = ListOf(call, scale);
@@ -443,34 +446,34 @@ TEST(PlanSheets, DrawTheirListsInOrder) {
         return lists;
     };
     const V walls = {"WallsX", "WallsY", "OpeningsX", "OpeningsY", "RoomNames", "Columns"};
-    const V expected[20] = {
-        {},
-        walls,
-        after({"ExteriorSpecsX", "ExteriorSpecsY", "PartitionSpecsX", "PartitionSpecsY"}),
-        after({"BracesX", "BracesY", "ClayWallsX", "ClayWallsY"}),
-        after({"DampersX", "DampersY"}),
-        after({"FoundationsX", "FoundationsY", "FootingStones"}),
-        after({"RequiredAreaRects"}),
-        after({"GravityRects"}),
-        after({"FloorSpecRects"}),
-        after({"LoadRects"}),
-        after({"GablesX", "GablesY"}),
-        after(walls),
-        after({"ExteriorSpecsX", "ExteriorSpecsY", "PartitionSpecsX", "PartitionSpecsY"}),
-        after({"BracesX", "BracesY", "ClayWallsX", "ClayWallsY"}),
-        after({"DampersX", "DampersY"}),
-        after({"RequiredAreaRects"}),
-        after({"GravityRects"}),
-        after({"FloorSpecRects"}),
-        after({"LoadRects"}),
-        after({"GablesX", "GablesY"}),
+    using S = PlanSheet;
+    const std::vector<std::pair<PlanSheet, V>> expected = {
+        {S::ColumnsAndWalls1F, walls},
+        {S::WallSpecs1F, after({"ExteriorSpecsX", "ExteriorSpecsY", "PartitionSpecsX", "PartitionSpecsY"})},
+        {S::Framing1F, after({"BracesX", "BracesY", "ClayWallsX", "ClayWallsY"})},
+        {S::Dampers1F, after({"DampersX", "DampersY"})},
+        {S::Foundations, after({"FoundationsX", "FoundationsY", "FootingStones"})},
+        {S::RequiredAreas1F, after({"RequiredAreaRects"})},
+        {S::GravityRects1F, after({"GravityRects"})},
+        {S::FloorSpecs1F, after({"FloorSpecRects"})},
+        {S::Loads1F, after({"LoadRects"})},
+        {S::GableWalls1F, after({"GablesX", "GablesY"})},
+        {S::ColumnsAndWalls2F, after(walls)},
+        {S::WallSpecs2F, after({"ExteriorSpecsX", "ExteriorSpecsY", "PartitionSpecsX", "PartitionSpecsY"})},
+        {S::Framing2F, after({"BracesX", "BracesY", "ClayWallsX", "ClayWallsY"})},
+        {S::Dampers2F, after({"DampersX", "DampersY"})},
+        {S::RequiredAreas2F, after({"RequiredAreaRects"})},
+        {S::GravityRects2F, after({"GravityRects"})},
+        {S::FloorSpecs2F, after({"FloorSpecRects"})},
+        {S::Loads2F, after({"LoadRects"})},
+        {S::GableWalls2F, after({"GablesX", "GablesY"})},
     };
     auto p = EveryElementPlan();
     for (int scale : {100, 200})
-        for (int sheet = 1; sheet <= 19; ++sheet)
-            EXPECT_EQ(ListsDrawn(*p, sheet, scale), expected[sheet]) << "sheet " << sheet << " at " << scale;
-    EXPECT_TRUE(ListsDrawn(*p, 0, 100).empty());
-    EXPECT_TRUE(ListsDrawn(*p, 20, 100).empty());
+        for (const auto& [sheet, lists] : expected)
+            EXPECT_EQ(ListsDrawn(*p, sheet, scale), lists) << "sheet " << int(sheet) << " at " << scale;
+    EXPECT_TRUE(ListsDrawn(*p, S::None, 100).empty());
+    EXPECT_TRUE(ListsDrawn(*p, kPastTheLastSheet, 100).empty());
 }
 
 TEST(PlanSheets, EachStoreyDrawsItsOwnLists) {
@@ -492,10 +495,11 @@ TEST(PlanSheets, EachStoreyDrawsItsOwnLists) {
     p->RoomNameLists[ST_2F] = empty->RoomNameLists[ST_2F];
     for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
         RectsOf(*p, layer, ST_2F) = RectList{};
-    for (int sheet = 11; sheet <= 19; ++sheet) EXPECT_TRUE(ListsDrawn(*p, sheet, 100).empty()) << sheet;
+    for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse))
+        if (StoreyOfSheet(sheet) == ST_2F) EXPECT_TRUE(ListsDrawn(*p, sheet, 100).empty()) << int(sheet);
     // There are no second-storey foundations to draw.
     EXPECT_TRUE(Record([&](Canvas& c) { DrawSegments(c, *p, 100, SegmentKind::Foundation, ST_2F, DIR_X); }).empty());
-    for (int sheet = 1; sheet <= 10; ++sheet) EXPECT_FALSE(ListsDrawn(*p, sheet, 100).empty()) << sheet;
+    for (PlanSheet sheet : SheetsOf(kOneStoreyHouse)) EXPECT_FALSE(ListsDrawn(*p, sheet, 100).empty()) << int(sheet);
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "model/project_data.h"
+#include "plan/elements/element_lists.h"
 #include "platform/canvas.h"
 
 namespace plan_test {
+
+// A sheet past the last one, which no sheet list offers.
+inline constexpr PlanSheet kPastTheLastSheet = PlanSheet(int(PlanSheet::GableWalls2F) + 1);
 
 inline std::string ColourName(const QColor& c) {
     const struct {

@@ -34,12 +34,12 @@ protected:
     }
     void Add(StoreyNo storey, Direction dir, const ColumnSpec& s) {
         NValueColumnRecord& r = project->NValue.NValueColumns[StoreyDirOf(storey, dir)][s.index];
-        r[ncf::Line] = s.line;
-        r[ncf::Position] = s.position;
-        r[ncf::WallEnd] = s.wallEnd;
-        r[ncf::Pw] = s.pw;
-        r[ncf::Opening] = s.opening;
-        r[ncf::BraceKind] = s.brace;
+        r[column_field::Line] = s.line;
+        r[column_field::Position] = s.position;
+        r[column_field::WallEnd] = s.wallEnd;
+        r[column_field::Pw] = s.pw;
+        r[column_field::Opening] = s.opening;
+        r[column_field::BraceKind] = s.brace;
     }
     CanvasRecording Draw(const std::string& item) {
         CanvasRecording recording;

@@ -46,7 +46,7 @@ int CalculateAsAUser(Project& p, const StepRunner& steps, const std::string& kin
     auto runCycle = [&](Choice dampingChoice) {
         windowOpen = true;
         check.Open();
-        if (p.InputErrorFlag == 1) return false;
+        if (p.InputErrorFlag) return false;
         for (Choice c : {snow ? Choice::Snow : Choice::NoSnow, kinds.at(kindWord), dampingChoice}) {
             if (kindWord != "score" && c == Choice::Undamped) continue;
             if (!check.Choose(c))

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/general_items_model.h"
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "app/run_steps.h"
@@ -83,7 +84,7 @@ int ProbePrint(const std::vector<std::string>& args) {
     // The print command takes the general items, showing what they say; a
     // transfer that stops keeps the menu closed. Then the menu's show.
     if (!TakeGeneralItemsShowingMessages(p)) return 1;
-    PackProjectData_V18(p);
+    PackGeneralItems(p);
     const PrintMenuLists lists = PrintMenuListsOf(p);
 
     QDir().mkpath(QString::fromStdString(outDir));

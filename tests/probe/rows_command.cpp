@@ -32,7 +32,7 @@ int ProbeRows(const std::vector<std::string>& args) {
     if (!OpenAsTheProgramDoes(*project, in)) return 1;
     project->Snow = snow ? SnowCase::Snow : SnowCase::NoSnow;
     project->Damping = damping ? DampingMode::With : DampingMode::Pending;
-    project->InputCheckRequested = 1;
+    project->InputCheckRequested = true;
     BuildWallRows_1F(*project);
     if (project->StoreyCount == kTwoStoreyHouse) BuildWallRows_2F(*project);
     std::fputs(WallRowTablesText(*project).c_str(), stdout);

@@ -41,7 +41,7 @@ struct ScoreRun : ::testing::Test {
         check->Open();
         if (!check->Choose(snow) || !check->Choose(Choice::Score) || !check->Choose(Choice::Undamped)) return false;
         check->Calculate();
-        return project->InputCheckRequested == 0;
+        return !project->InputCheckRequested;
     }
     bool SnowOffered() {
         StartInputCheck(*project);

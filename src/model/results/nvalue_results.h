@@ -40,19 +40,19 @@ constexpr int kFrameLineNameHalf = 300;
 
 // Fields of NValueColumnRecord (a wall-input row uses the same numbering,
 // with the opening code in OpeningInput).
-namespace ncf {
+namespace column_field {
 constexpr int Line = 1, Storey = 3, Position = 4, WallEnd = 5, Pw = 6, OpeningInput = 6,
               Strength = 7, Corner = 8, Opening = 9, StartJoint = 10, EndJoint = 11,
               BraceSize = 12, BraceKind = 13, Correction = 14;
 }
 // Strings of NValueResultRow.
-namespace nrs {
+namespace result_text {
 constexpr int Line = 1, Blank = 2, Storey = 3, Position = 4, Corner = 5, Pw1 = 6, B1 = 7,
               Pw2 = 8, B2 = 9, A = 10, B = 11, W = 12, LoadTerm = 13, To = 14, ClassName = 15,
               Joint = 16, Correction = 18;
 }
 // Fields of a row of the link and upper tables.
-namespace nlf {
+namespace link_field {
 constexpr int Line = 1, Position = 2, WallEnd = 3, Pw = 4, Corner = 5, Storey = 6, Correction = 22;
 }
 

@@ -2,21 +2,22 @@
 
 void PlanEditor::Created() {
     tools = ToolsAtCreation();
-    state.DragState = 0;
+    state.Dragging = false;
 }
 
 void PlanEditor::Activated(int storeyCount) {
     if (!IsStoreyCount(storeyCount)) return;
     sheetItems = SheetListItems(storeyCount);
     const int listed = int(sheetItems.size());
-    sheetIndex = state.CurrentSheet >= 1 && state.CurrentSheet <= listed ? state.CurrentSheet - 1 : -1;
+    const int position = SheetListPosition(state.CurrentSheet);
+    sheetIndex = position >= 0 && position < listed ? position : -1;
 }
 
 void PlanEditor::ChooseSheet(int storeyCount, int item) {
     if (!IsStoreyCount(storeyCount)) return;
     sheetIndex = item;
     if (item >= 0 && item < int(SheetListItems(storeyCount).size())) {
-        const int sheet = item + 1;
+        const PlanSheet sheet = SheetAtListPosition(item);
         state.CurrentSheet = sheet;
         page = SheetTab(sheet);
         switch (SheetRadio(sheet, storeyCount)) {
@@ -39,8 +40,8 @@ void PlanEditor::ToolPageChanged(PlanTab shown) {
 void PlanEditor::ToolPress() { legend.reset(); }
 
 void PlanEditor::ToolClick(PlanTool tool) {
-    if (tool == PlanTool::Column) state.DragState = 0;
-    if (const int sheet = ToolSheet(tool)) {
+    if (tool == PlanTool::Column) state.Dragging = false;
+    if (const PlanSheet sheet = ToolSheet(tool); sheet != PlanSheet::None) {
         state.CurrentSheet = sheet;
         page = PlanTab::GableWalls;
     }
@@ -63,9 +64,8 @@ WheelScroll PlanEditor::Wheel(int delta) const {
 void PlanEditor::ProjectReplaced() { state.ResetForProject(); }
 
 bool PlanEditor::SheetShown(int storeyCount) const {
-    const int last = storeyCount == kOneStoreyHouse ? 10 : storeyCount == kTwoStoreyHouse ? 19 : 0;
     const bool scaled = state.PlanScale == 100 || state.PlanScale == 200;
-    return scaled && state.CurrentSheet >= 1 && state.CurrentSheet <= last;
+    return scaled && state.CurrentSheet != PlanSheet::None && state.CurrentSheet <= LastSheetFor(storeyCount);
 }
 
-void PlanEditor::EndDrag() { state.DragState = 0; }
+void PlanEditor::EndDrag() { state.Dragging = false; }

@@ -2,9 +2,9 @@
 
 void PlanEditorState::ResetForProject() {
     PlanScale = 100;
-    CurrentSheet = 0;
-    DragState = 0;
+    CurrentSheet = PlanSheet::None;
+    Dragging = false;
     MiddleClickCount = 0;
-    AcceptNewElement = 1;
+    AcceptNewElement = true;
     CurrentSegment.fill(0);
 }

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <string>
 
+#include "plan/elements/element_lists.h"
+
 struct PlanEditorState {
-    std::int32_t CurrentSheet = 0;  // 0 none; 1..10 first storey, 11..19 second
+    PlanSheet CurrentSheet = PlanSheet::None;
     std::int32_t PlanScale = 100;   // 100 or 200 (%)
-    std::int32_t DragState = 0;     // 0 idle, 1 after the first point of a drag
-    std::uint8_t AcceptNewElement = 1;  // 0: the element under way is refused once
+    bool Dragging = false;          // after the first point of a drag
+    bool AcceptNewElement = true;   // false: the element under way is refused once
     std::int32_t MiddleClickCount = 0;  // odd: the wheel scrolls sideways at 200 %
     std::array<std::int32_t, 4> CurrentSegment{};  // x1, y1, x2, y2
     std::array<std::int32_t, 4> RubberBand{};      // anchor x, y, last end x, y (screen px)

@@ -21,20 +21,21 @@
 namespace {
 
 using T = PlanTool;
+using S = PlanSheet;
 using Point = std::array<std::int32_t, 2>;
 
 // How a segment tool's grade is chosen.
 enum class GradeRule {
     List,         // item + 1 of the grade list box
     Opening,      // the first three items of the opening's deterioration list give 1..3
-    Orientation,  // braces: the direction drawn when surveyed, else 3
-    TipSide,      // gable walls: 1 when the press point is the first end
+    Orientation,  // braces: the end drawn from when surveyed, else DirectionNotSurveyed
+    TipSide,      // gable walls: the end the drag started at
     Keep,         // not written: the slot keeps its grade
 };
 
 // One release block of a segment tool on its sheet.
 struct SegmentBlock {
-    int sheet;
+    PlanSheet sheet;
     PlanTool tool;
     SegmentKind kind;
     int kindList;   // list box giving the kind
@@ -46,28 +47,28 @@ struct SegmentBlock {
 };
 
 constexpr SegmentBlock kSegmentBlocks[] = {
-    {1, T::Wall, SegmentKind::Wall, 2, GradeRule::List, 3, true, true, 15, 15},
-    {1, T::Opening, SegmentKind::Opening, 4, GradeRule::Opening, 5, false, true, 15, 15},
-    {2, T::ExteriorWallSpec, SegmentKind::ExteriorWallSpec, 6, GradeRule::List, 7, false, true, 15, 15},
-    {2, T::PartitionWallSpec, SegmentKind::PartitionWallSpec, 8, GradeRule::List, 9, false, false, 15, 15},
-    {3, T::Brace, SegmentKind::Brace, 10, GradeRule::Orientation, 0, false, false, 15, 15},
-    {3, T::ClayWall, SegmentKind::ClayWall, 11, GradeRule::Keep, 0, false, false, 15, 15},
-    {4, T::Damper, SegmentKind::Damper, 14, GradeRule::Keep, 0, false, false, 15, 15},
-    {5, T::Foundation, SegmentKind::Foundation, 12, GradeRule::Keep, 0, false, false, 15, 15},
-    {10, T::GableWall1F, SegmentKind::GableWall, 59, GradeRule::TipSide, 0, false, false, 15, 15},
-    {11, T::Wall, SegmentKind::Wall, 2, GradeRule::List, 3, true, false, 15, 15},
-    {11, T::Opening, SegmentKind::Opening, 4, GradeRule::Opening, 5, false, false, 15, 15},
-    {12, T::ExteriorWallSpec, SegmentKind::ExteriorWallSpec, 6, GradeRule::List, 7, false, false, 15, 15},
-    {12, T::PartitionWallSpec, SegmentKind::PartitionWallSpec, 8, GradeRule::List, 9, false, false, 15, 5},
-    {13, T::Brace, SegmentKind::Brace, 10, GradeRule::Orientation, 0, false, false, 5, 15},
-    {13, T::ClayWall, SegmentKind::ClayWall, 11, GradeRule::Keep, 0, false, false, 15, 15},
-    {14, T::Damper, SegmentKind::Damper, 14, GradeRule::Keep, 0, false, false, 15, 15},
-    {19, T::GableWall2F, SegmentKind::GableWall, 59, GradeRule::TipSide, 0, false, false, 15, 15},
+    {S::ColumnsAndWalls1F, T::Wall, SegmentKind::Wall, 2, GradeRule::List, 3, true, true, 15, 15},
+    {S::ColumnsAndWalls1F, T::Opening, SegmentKind::Opening, 4, GradeRule::Opening, 5, false, true, 15, 15},
+    {S::WallSpecs1F, T::ExteriorWallSpec, SegmentKind::ExteriorWallSpec, 6, GradeRule::List, 7, false, true, 15, 15},
+    {S::WallSpecs1F, T::PartitionWallSpec, SegmentKind::PartitionWallSpec, 8, GradeRule::List, 9, false, false, 15, 15},
+    {S::Framing1F, T::Brace, SegmentKind::Brace, 10, GradeRule::Orientation, 0, false, false, 15, 15},
+    {S::Framing1F, T::ClayWall, SegmentKind::ClayWall, 11, GradeRule::Keep, 0, false, false, 15, 15},
+    {S::Dampers1F, T::Damper, SegmentKind::Damper, 14, GradeRule::Keep, 0, false, false, 15, 15},
+    {S::Foundations, T::Foundation, SegmentKind::Foundation, 12, GradeRule::Keep, 0, false, false, 15, 15},
+    {S::GableWalls1F, T::GableWall1F, SegmentKind::GableWall, 59, GradeRule::TipSide, 0, false, false, 15, 15},
+    {S::ColumnsAndWalls2F, T::Wall, SegmentKind::Wall, 2, GradeRule::List, 3, true, false, 15, 15},
+    {S::ColumnsAndWalls2F, T::Opening, SegmentKind::Opening, 4, GradeRule::Opening, 5, false, false, 15, 15},
+    {S::WallSpecs2F, T::ExteriorWallSpec, SegmentKind::ExteriorWallSpec, 6, GradeRule::List, 7, false, false, 15, 15},
+    {S::WallSpecs2F, T::PartitionWallSpec, SegmentKind::PartitionWallSpec, 8, GradeRule::List, 9, false, false, 15, 5},
+    {S::Framing2F, T::Brace, SegmentKind::Brace, 10, GradeRule::Orientation, 0, false, false, 5, 15},
+    {S::Framing2F, T::ClayWall, SegmentKind::ClayWall, 11, GradeRule::Keep, 0, false, false, 15, 15},
+    {S::Dampers2F, T::Damper, SegmentKind::Damper, 14, GradeRule::Keep, 0, false, false, 15, 15},
+    {S::GableWalls2F, T::GableWall2F, SegmentKind::GableWall, 59, GradeRule::TipSide, 0, false, false, 15, 15},
 };
 
 // One release block of a rectangle tool on its sheet.
 struct RectBlock {
-    int sheet;
+    PlanSheet sheet;
     PlanTool tool;
     RectLayer layer;
     int maxLeft;  // the left edge lies in 36..maxLeft (plan px)
@@ -78,35 +79,36 @@ struct RectBlock {
 
 constexpr const char* kRectLast = "不要な矩形を削除してください！";
 constexpr RectBlock kRectBlocks[] = {
-    {6, T::RequiredArea1F, RL_RequiredArea, 828, "1階必耐面矩形", "１階必耐面矩形", "不要な必耐面矩形を削除してください！"},
-    {7, T::Gravity, RL_Gravity, 756, "1階重心矩形", "１階重心矩形", kRectLast},
-    {8, T::FloorSpec, RL_FloorSpec, 828, "1階床仕様矩形", "1階床仕様矩形", kRectLast},
-    {8, T::RoofSpec, RL_FloorSpec, 828, "1階床仕様矩形", "1階床仕様矩形", kRectLast},
-    {9, T::Load1F, RL_Load, 828, "1階積載矩形", "1階積載矩形", kRectLast},
-    {15, T::RequiredArea2F, RL_RequiredArea, 828, "2階必耐面矩形", "2階必耐面矩形", kRectLast},
-    {16, T::Gravity, RL_Gravity, 828, "2階重心矩形", "2階重心矩形", kRectLast},
-    {17, T::FloorSpec, RL_FloorSpec, 828, "2階屋根仕様矩形", "2階屋根仕様矩形", kRectLast},
-    {17, T::RoofSpec, RL_FloorSpec, 828, "2階屋根仕様矩形", "2階屋根仕様矩形", kRectLast},
-    {18, T::Load2F, RL_Load, 828, "2階積載矩形", "2階積載矩形", kRectLast},
+    {S::RequiredAreas1F, T::RequiredArea1F, RL_RequiredArea, 828, "1階必耐面矩形", "１階必耐面矩形", "不要な必耐面矩形を削除してください！"},
+    {S::GravityRects1F, T::Gravity, RL_Gravity, 756, "1階重心矩形", "１階重心矩形", kRectLast},
+    {S::FloorSpecs1F, T::FloorSpec, RL_FloorSpec, 828, "1階床仕様矩形", "1階床仕様矩形", kRectLast},
+    {S::FloorSpecs1F, T::RoofSpec, RL_FloorSpec, 828, "1階床仕様矩形", "1階床仕様矩形", kRectLast},
+    {S::Loads1F, T::Load1F, RL_Load, 828, "1階積載矩形", "1階積載矩形", kRectLast},
+    {S::RequiredAreas2F, T::RequiredArea2F, RL_RequiredArea, 828, "2階必耐面矩形", "2階必耐面矩形", kRectLast},
+    {S::GravityRects2F, T::Gravity, RL_Gravity, 828, "2階重心矩形", "2階重心矩形", kRectLast},
+    {S::FloorSpecs2F, T::FloorSpec, RL_FloorSpec, 828, "2階屋根仕様矩形", "2階屋根仕様矩形", kRectLast},
+    {S::FloorSpecs2F, T::RoofSpec, RL_FloorSpec, 828, "2階屋根仕様矩形", "2階屋根仕様矩形", kRectLast},
+    {S::Loads2F, T::Load2F, RL_Load, 828, "2階積載矩形", "2階積載矩形", kRectLast},
 };
 
 template <typename Block, std::size_t N>
-const Block* BlockOf(const Block (&blocks)[N], int sheet, PlanTool tool) {
+const Block* BlockOf(const Block (&blocks)[N], PlanSheet sheet, PlanTool tool) {
     for (const Block& b : blocks)
         if (b.sheet == sheet && b.tool == tool) return &b;
     return nullptr;
 }
 
-StoreyNo StoreyOfSheet(int sheet) { return sheet <= 10 ? ST_1F : ST_2F; }
-
-// Sheets 1..10 serve a house of one or two storeys, 11..19 one of two.
-bool SheetActs(int storeyCount, int sheet) {
-    if (sheet >= 1 && sheet <= 10) return IsStoreyCount(storeyCount);
-    return sheet >= 11 && sheet <= 19 && storeyCount == kTwoStoreyHouse;
+// The first storey's sheets serve a house of one or two storeys, the second
+// storey's one of two.
+bool SheetActs(int storeyCount, PlanSheet sheet) {
+    return sheet != S::None && sheet <= LastSheetFor(storeyCount);
 }
 
 // The rectangle layers and the gable walls snap to the rectangle lattice.
-bool RectSnapSheet(int sheet) { return (sheet >= 6 && sheet <= 10) || sheet >= 15; }
+bool RectSnapSheet(PlanSheet sheet) { return FirstStoreyCounterpart(sheet) >= S::RequiredAreas1F; }
+
+// Columns and room names are clicked on their storey's column and wall sheet.
+bool ClickSheet(PlanSheet sheet) { return sheet == ColumnsAndWallsSheetOf(StoreyOfSheet(sheet)); }
 
 Point SnapPoint(int x, int y, int planScale, bool rect) {
     if (planScale == 200)
@@ -197,27 +199,27 @@ int PlanEditor::ChosenItem(int listBoxNumber) const {
     return std::max(0, tools.itemIndex[ListBoxIndex(listBoxNumber)]);
 }
 
-EditorGuard PlanEditor::Guard() const { return {state.CurrentSheet, state.DragState, DownTool()}; }
+EditorGuard PlanEditor::Guard() const { return {state.CurrentSheet, state.Dragging, DownTool()}; }
 
 PlanRepaint PlanEditor::MouseDown(Project& project, PlanMouseButton button, int x, int y) {
     if (button == PlanMouseButton::Middle) ++state.MiddleClickCount;
-    const int sheet = state.CurrentSheet;
+    const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
     if (tool == T::FootingStone && IsStoreyCount(project.StoreyCount)) {
         if (button == PlanMouseButton::Left) ClickFootingStone(project, x, y);
         if (button == PlanMouseButton::Right) DeleteAt(project, x, y);
     } else if (SheetActs(project.StoreyCount, sheet)) {
-        const bool clickSheet = sheet == 1 || sheet == 11;
+        const bool clickSheet = ClickSheet(sheet);
         if (button == PlanMouseButton::Left) {
-            if (state.DragState == 0 && BlockOf(kSegmentBlocks, sheet, tool))
+            if (!state.Dragging && BlockOf(kSegmentBlocks, sheet, tool))
                 StartDrag(project, x, y, RectSnapSheet(sheet));
-            else if (state.DragState == 0 && BlockOf(kRectBlocks, sheet, tool))
+            else if (!state.Dragging && BlockOf(kRectBlocks, sheet, tool))
                 StartDrag(project, x, y, true);
             else if (clickSheet && tool == T::Column)
                 ClickColumn(project, StoreyOfSheet(sheet), x, y);
             else if (clickSheet && tool == T::RoomName)
                 ClickRoomName(project, StoreyOfSheet(sheet), x, y);
-        } else if (button == PlanMouseButton::Right && state.DragState == 0) {
+        } else if (button == PlanMouseButton::Right && !state.Dragging) {
             DeleteAt(project, x, y);
         }
     }
@@ -228,9 +230,9 @@ void PlanEditor::StartDrag(const Project& project, int x, int y, bool rectSnap) 
     const Point snapped = SnapPoint(x, y, state.PlanScale, rectSnap);
     state.DragStart = snapped;
     // Walls and openings of the first storey start on a column close by.
-    if (state.CurrentSheet == 1 && state.PlanScale == 100) PullToColumn(project.ColumnLists[ST_1F], state.DragStart);
+    if (state.CurrentSheet == S::ColumnsAndWalls1F && state.PlanScale == 100) PullToColumn(project.ColumnLists[ST_1F], state.DragStart);
     state.RubberBand = {snapped[0], snapped[1], x, y};
-    state.DragState = 1;
+    state.Dragging = true;
 }
 
 void PlanEditor::ClickColumn(Project& project, StoreyNo storey, int x, int y) {
@@ -238,7 +240,7 @@ void PlanEditor::ClickColumn(Project& project, StoreyNo storey, int x, int y) {
     state.CurrentSegment[0] = p[0], state.CurrentSegment[1] = p[1];
     const std::int32_t jointType = ChosenItem(1) + 1;
     if (!CheckColumnOverwrite(project, storey, Guard(), p[0], p[1], jointType)) {
-        state.AcceptNewElement = 1;
+        state.AcceptNewElement = true;
         return;
     }
     ColumnList& list = project.ColumnLists[storey];
@@ -274,14 +276,14 @@ void PlanEditor::ClickRoomName(Project& project, StoreyNo storey, int x, int y) 
 }
 
 void PlanEditor::DeleteAt(Project& project, int x, int y) {
-    const int sheet = state.CurrentSheet;
+    const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
     const Point p = PlanPoint(SnapPoint(x, y, state.PlanScale, RectSnapSheet(sheet)), state.PlanScale);
     const StoreyNo storey = StoreyOfSheet(sheet);
     const EditorGuard guard = Guard();
     if (tool == T::FootingStone) DeleteFootingStonesAt(project, guard, p[0], p[1]);
-    else if (tool == T::Column && (sheet == 1 || sheet == 11)) DeleteColumnsAt(project, storey, guard, p[0], p[1]);
-    else if (tool == T::RoomName && (sheet == 1 || sheet == 11))
+    else if (tool == T::Column && ClickSheet(sheet)) DeleteColumnsAt(project, storey, guard, p[0], p[1]);
+    else if (tool == T::RoomName && ClickSheet(sheet))
         DeleteRoomNamesAt(project, storey, guard, p[0], p[1]);
     else if (const SegmentBlock* s = BlockOf(kSegmentBlocks, sheet, tool))
         DeleteSegmentsAt(project, s->kind, storey, guard, p[0], p[1]);
@@ -290,9 +292,9 @@ void PlanEditor::DeleteAt(Project& project, int x, int y) {
 }
 
 PlanRepaint PlanEditor::MouseMove(int x, int y) {
-    const int sheet = state.CurrentSheet;
+    const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
-    if (state.DragState != 1 || (!BlockOf(kSegmentBlocks, sheet, tool) && !BlockOf(kRectBlocks, sheet, tool)))
+    if (!state.Dragging || (!BlockOf(kSegmentBlocks, sheet, tool) && !BlockOf(kRectBlocks, sheet, tool)))
         return PlanRepaint::None;
     state.RubberBand[2] = x, state.RubberBand[3] = y;
     return PlanRepaint::Band;
@@ -300,9 +302,9 @@ PlanRepaint PlanEditor::MouseMove(int x, int y) {
 
 PlanRepaint PlanEditor::MouseUp(Project& project, PlanMouseButton button, int x, int y) {
     PlanRepaint repaint = PlanRepaint::None;
-    const int sheet = state.CurrentSheet;
+    const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
-    if (button == PlanMouseButton::Left && state.DragState == 1 && SheetActs(project.StoreyCount, sheet)) {
+    if (button == PlanMouseButton::Left && state.Dragging && SheetActs(project.StoreyCount, sheet)) {
         if (BlockOf(kSegmentBlocks, sheet, tool)) ReleaseSegment(project, x, y), repaint = PlanRepaint::Plan;
         else if (BlockOf(kRectBlocks, sheet, tool)) ReleaseRect(project, x, y), repaint = PlanRepaint::Plan;
     }
@@ -353,7 +355,7 @@ void PlanEditor::ReleaseSegment(Project& project, int x, int y) {
                               : kindItem <= 4                   ? 2
                               : kindItem == 5                   ? 3
                                                                 : 1;
-    const std::int32_t direction = pressIsFirstEnd ? 1 : 2;
+    const std::int32_t direction = pressIsFirstEnd ? DrawnFromFirstEnd : DrawnFromSecondEnd;
     WithSegmentLists(project, b.kind, storey, [&](auto& xList, auto& yList) {
         auto& list = plan->direction == DIR_X ? xList : yList;
         SegmentRecord r = n;
@@ -368,7 +370,7 @@ void PlanEditor::ReleaseSegment(Project& project, int x, int y) {
             case GradeRule::Orientation: {
                 // Only the single braces R1, R3 and R5 carry a surveyed direction.
                 const bool single = kind == 1 || kind == 3 || kind == 5;
-                r.grade = radio1 && single ? direction : 3;
+                r.grade = radio1 && single ? direction : DirectionNotSurveyed;
                 break;
             }
             case GradeRule::TipSide: r.grade = direction; break;

@@ -16,8 +16,8 @@ struct SheetRow {
     RadioSetting radio;
 };
 
-// Sheets 1..19. The first storey's damper and floor sheets differ in a
-// one-storey house (see SheetToolState and SheetRadio).
+// The sheets in list order. The first storey's damper and floor sheets differ
+// in a one-storey house (see SheetToolState and SheetRadio).
 const std::vector<SheetRow>& SheetRows() {
     static const std::vector<SheetRow> rows = {
         {"1階柱･壁伏図", PlanTab::ColumnsAndWalls, {T::Column, T::Wall, T::Opening, T::RoomName}, T::None, {}, RadioSetting::Keep},
@@ -43,9 +43,10 @@ const std::vector<SheetRow>& SheetRows() {
     return rows;
 }
 
-const SheetRow& RowOf(int sheet) {
-    if (sheet < 1 || sheet > 19) throw std::invalid_argument("no such plan sheet");
-    return SheetRows()[sheet - 1];
+const SheetRow& RowOf(PlanSheet sheet) {
+    const int position = SheetListPosition(sheet);
+    if (position < 0 || position >= int(SheetRows().size())) throw std::invalid_argument("no such plan sheet");
+    return SheetRows()[position];
 }
 
 constexpr const char* kFoundationSheetOneStorey = "　　基礎伏図";
@@ -54,33 +55,34 @@ struct ToolRow {
     std::vector<PlanTool> group;  // the buttons its click enables
     std::vector<int> lists;       // list box numbers it opens
     ListColour colour;
-    int sheet;                    // the sheet it shows itself, or 0
+    PlanSheet sheet;              // the sheet it shows itself, or None
 };
 
 const ToolRow& ToolRowOf(PlanTool tool) {
     const auto W = ListColour::Window, Wh = ListColour::White;
+    const auto none = PlanSheet::None;
     const std::vector<PlanTool> columnsAndWalls{T::Column, T::Wall, T::Opening, T::RoomName};
     static const std::vector<ToolRow> rows = {
-        {columnsAndWalls, {1}, W, 0},
-        {columnsAndWalls, {2, 3}, W, 0},
-        {columnsAndWalls, {4, 5}, W, 0},
-        {columnsAndWalls, {}, W, 0},
-        {{T::ExteriorWallSpec, T::PartitionWallSpec}, {6, 7}, W, 0},
-        {{T::ExteriorWallSpec, T::PartitionWallSpec}, {8, 9}, W, 0},
-        {{T::Brace, T::ClayWall}, {10}, W, 0},
-        {{T::Brace, T::ClayWall}, {11}, W, 0},
-        {{T::Foundation, T::FootingStone}, {12}, W, 0},
-        {{T::Foundation, T::FootingStone}, {}, W, 0},
-        {{T::Damper}, {14}, Wh, 0},
-        {{T::RequiredArea1F}, {51}, Wh, 0},
-        {{T::Gravity}, {52}, Wh, 0},
-        {{T::FloorSpec, T::RoofSpec}, {53, 54}, Wh, 0},
-        {{T::FloorSpec, T::RoofSpec}, {55, 56}, Wh, 0},
-        {{T::RequiredArea2F}, {57}, Wh, 0},
-        {{T::Load1F}, {58}, Wh, 0},
-        {{T::Load2F}, {58}, Wh, 0},
-        {{T::GableWall1F}, {59}, Wh, 10},
-        {{T::GableWall2F}, {59}, Wh, 19},
+        {columnsAndWalls, {1}, W, none},
+        {columnsAndWalls, {2, 3}, W, none},
+        {columnsAndWalls, {4, 5}, W, none},
+        {columnsAndWalls, {}, W, none},
+        {{T::ExteriorWallSpec, T::PartitionWallSpec}, {6, 7}, W, none},
+        {{T::ExteriorWallSpec, T::PartitionWallSpec}, {8, 9}, W, none},
+        {{T::Brace, T::ClayWall}, {10}, W, none},
+        {{T::Brace, T::ClayWall}, {11}, W, none},
+        {{T::Foundation, T::FootingStone}, {12}, W, none},
+        {{T::Foundation, T::FootingStone}, {}, W, none},
+        {{T::Damper}, {14}, Wh, none},
+        {{T::RequiredArea1F}, {51}, Wh, none},
+        {{T::Gravity}, {52}, Wh, none},
+        {{T::FloorSpec, T::RoofSpec}, {53, 54}, Wh, none},
+        {{T::FloorSpec, T::RoofSpec}, {55, 56}, Wh, none},
+        {{T::RequiredArea2F}, {57}, Wh, none},
+        {{T::Load1F}, {58}, Wh, none},
+        {{T::Load2F}, {58}, Wh, none},
+        {{T::GableWall1F}, {59}, Wh, PlanSheet::GableWalls1F},
+        {{T::GableWall2F}, {59}, Wh, PlanSheet::GableWalls2F},
     };
     if (tool == T::None) throw std::invalid_argument("no tool");
     return rows[ToolIndex(tool)];
@@ -121,25 +123,33 @@ PlanToolState ToolsAtCreation() {
                  T::None, {}, ListColour::BtnFace);
 }
 
+std::vector<PlanSheet> SheetsOf(int storeyCount) {
+    std::vector<PlanSheet> sheets;
+    for (int position = 0; position <= SheetListPosition(LastSheetFor(storeyCount)); ++position)
+        sheets.push_back(SheetAtListPosition(position));
+    return sheets;
+}
+
 std::vector<std::string> SheetListItems(int storeyCount) {
-    if (!IsStoreyCount(storeyCount)) return {};
     std::vector<std::string> items;
-    for (int sheet = 1; sheet <= (storeyCount == kOneStoreyHouse ? 10 : 19); ++sheet)
-        items.push_back(sheet == 5 && storeyCount == kOneStoreyHouse ? kFoundationSheetOneStorey : RowOf(sheet).text);
+    for (PlanSheet sheet : SheetsOf(storeyCount))
+        items.push_back(sheet == PlanSheet::Foundations && storeyCount == kOneStoreyHouse ? kFoundationSheetOneStorey
+                                                                                         : RowOf(sheet).text);
     return items;
 }
 
-PlanTab SheetTab(int sheet) { return RowOf(sheet).tab; }
+PlanTab SheetTab(PlanSheet sheet) { return RowOf(sheet).tab; }
 
-PlanToolState SheetToolState(int sheet, int storeyCount) {
+PlanToolState SheetToolState(PlanSheet sheet, int storeyCount) {
     const SheetRow& row = RowOf(sheet);
     // A one-storey house's floor sheet offers both floor tools but arms none.
-    if (sheet == 8 && storeyCount == kOneStoreyHouse) return Armed(row.tools, T::None, {}, ListColour::White);
+    if (sheet == PlanSheet::FloorSpecs1F && storeyCount == kOneStoreyHouse)
+        return Armed(row.tools, T::None, {}, ListColour::White);
     return Armed(row.tools, row.pressed, row.lists, ListColour::White);
 }
 
-RadioSetting SheetRadio(int sheet, int storeyCount) {
-    if (sheet == 4 && storeyCount == kOneStoreyHouse) return RadioSetting::Clear;
+RadioSetting SheetRadio(PlanSheet sheet, int storeyCount) {
+    if (sheet == PlanSheet::Dampers1F && storeyCount == kOneStoreyHouse) return RadioSetting::Clear;
     return RowOf(sheet).radio;
 }
 
@@ -148,4 +158,4 @@ PlanToolState ToolClickState(PlanTool tool) {
     return Armed(row.group, tool, row.lists, row.colour);
 }
 
-int ToolSheet(PlanTool tool) { return ToolRowOf(tool).sheet; }
+PlanSheet ToolSheet(PlanTool tool) { return ToolRowOf(tool).sheet; }

@@ -51,19 +51,22 @@ PlanToolState ToolsReleased();
 // rectangle tools of the first storey enabled, none down.
 PlanToolState ToolsAtCreation();
 
-// The items of the sheet list: sheets 1..10 for one storey, 1..19 for two
-// (the foundation sheet's text differs); another storey count gives none.
+// The sheets of the sheet list: the first storey's for one storey, both
+// storeys' for two; another storey count gives none.
+std::vector<PlanSheet> SheetsOf(int storeyCount);
+// The items of the sheet list (the foundation sheet's text differs between
+// one and two storeys).
 std::vector<std::string> SheetListItems(int storeyCount);
-// Sheet 1..19 as picked in a house of storeyCount storeys: its tab, its
+// A sheet as picked in a house of storeyCount storeys: its tab, its
 // tools with the one it presses, its list boxes opened white at their first
 // item, and what it does to the radio buttons.
-PlanTab SheetTab(int sheet);
-PlanToolState SheetToolState(int sheet, int storeyCount);
-RadioSetting SheetRadio(int sheet, int storeyCount);
+PlanTab SheetTab(PlanSheet sheet);
+PlanToolState SheetToolState(PlanSheet sheet, int storeyCount);
+RadioSetting SheetRadio(PlanSheet sheet, int storeyCount);
 
 // A click on a tool button: its group enabled, itself down, its list boxes
 // opened at their first item in its colour, all others closed.
 PlanToolState ToolClickState(PlanTool tool);
-// The gable-wall tools also show their own sheet (10 or 19) on their tab;
-// other tools give 0.
-int ToolSheet(PlanTool tool);
+// The gable-wall tools also show their own storey's gable-wall sheet on
+// their tab; other tools give None.
+PlanSheet ToolSheet(PlanTool tool);

@@ -29,9 +29,6 @@ void Copy(T& to, const T& from) {
     to = from;
 }
 
-// Columns and room names are deleted on the storey's first sheet.
-std::int32_t FirstSheetOf(StoreyNo storey) { return storey == ST_1F ? 1 : 11; }
-
 bool InWindow(const RoomNameRecord& r, std::int32_t px, std::int32_t py) {
     std::int32_t x = 0, y = 0;
     if (!TryStrToInt(r.x, x) || !TryStrToInt(r.y, y)) return false;
@@ -55,7 +52,7 @@ bool DeleteSegmentsAt(Project& project, SegmentKind kind, StoreyNo storey, const
 
 bool DeleteColumnsAt(Project& project, StoreyNo storey, const EditorGuard& guard, std::int32_t px,
                      std::int32_t py) {
-    if (guard.sheet != FirstSheetOf(storey) || guard.tool != PlanTool::Column) return false;
+    if (guard.sheet != ColumnsAndWallsSheetOf(storey) || guard.tool != PlanTool::Column) return false;
     DeleteHits(project, project.ColumnLists[storey], [&](const ColumnRecord& c) { return c.x == px && c.y == py; },
                [](ColumnRecord& to, const ColumnRecord& from) {
                    to.x = from.x, to.y = from.y, to.jointType = from.jointType;
@@ -65,7 +62,7 @@ bool DeleteColumnsAt(Project& project, StoreyNo storey, const EditorGuard& guard
 }
 
 bool DeleteFootingStonesAt(Project& project, const EditorGuard& guard, std::int32_t px, std::int32_t py) {
-    if (guard.sheet != 5 || guard.tool != PlanTool::FootingStone) return false;
+    if (guard.sheet != PlanSheet::Foundations || guard.tool != PlanTool::FootingStone) return false;
     DeleteHits(project, project.FootingStoneList, [&](const SegmentRecord& s) { return s.x1 == px && s.y1 == py; },
                [](SegmentRecord& to, const SegmentRecord& from) { to.x1 = from.x1, to.y1 = from.y1; },
                [](SegmentRecord& s) { s.x1 = s.y1 = 0; });
@@ -74,7 +71,7 @@ bool DeleteFootingStonesAt(Project& project, const EditorGuard& guard, std::int3
 
 bool DeleteRoomNamesAt(Project& project, StoreyNo storey, const EditorGuard& guard, std::int32_t px,
                        std::int32_t py) {
-    if (guard.sheet != FirstSheetOf(storey) || guard.tool != PlanTool::RoomName) return false;
+    if (guard.sheet != ColumnsAndWallsSheetOf(storey) || guard.tool != PlanTool::RoomName) return false;
     DeleteHits(project, project.RoomNameLists[storey], [&](const RoomNameRecord& r) { return InWindow(r, px, py); },
                Copy<RoomNameRecord>, [](RoomNameRecord& r) { r = {"0", "0", ""}; });
     return true;
@@ -82,7 +79,7 @@ bool DeleteRoomNamesAt(Project& project, StoreyNo storey, const EditorGuard& gua
 
 bool DeleteRectsAt(Project& project, RectLayer layer, StoreyNo storey, const EditorGuard& guard,
                    std::int32_t px, std::int32_t py) {
-    if (guard.dragState != 0 || !RectLayerActs(layer, storey, guard)) return true;
+    if (guard.dragging || !RectLayerActs(layer, storey, guard)) return true;
     // The required-area and gravity layers use no specification fields.
     const bool kindOnly = layer == RL_RequiredArea || layer == RL_Gravity;
     const auto move = [kindOnly](RectRecord& to, const RectRecord& from) {

@@ -15,14 +15,16 @@
 bool DeleteSegmentsAt(Project& project, SegmentKind kind, StoreyNo storey, const EditorGuard& guard,
                       std::int32_t px, std::int32_t py);
 // Columns exactly at the point (x, y and joint type; the three further
-// integers stay with their slot). Sheet 1 or 11 with the column tool.
+// integers stay with their slot). The storey's column and wall sheet with the
+// column tool.
 bool DeleteColumnsAt(Project& project, StoreyNo storey, const EditorGuard& guard, std::int32_t px,
                      std::int32_t py);
-// First-storey footing stones exactly at the point (x1 and y1 only). Sheet 5
-// with the footing-stone tool.
+// First-storey footing stones exactly at the point (x1 and y1 only). The
+// foundation sheet with the footing-stone tool.
 bool DeleteFootingStonesAt(Project& project, const EditorGuard& guard, std::int32_t px, std::int32_t py);
 // Room names within 8 plan pixels of the point either way; a name whose x or
-// y text is not an integer is never hit. Sheet 1 or 11 with the room-name tool.
+// y text is not an integer is never hit. The storey's column and wall sheet
+// with the room-name tool.
 bool DeleteRoomNamesAt(Project& project, StoreyNo storey, const EditorGuard& guard, std::int32_t px,
                        std::int32_t py);
 // Rectangles of the layer containing the point, edges included: acts only

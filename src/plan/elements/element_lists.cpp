@@ -7,21 +7,22 @@ namespace {
 // The tools that enter a segment kind and the sheets that show it per storey.
 struct SegmentKindRules {
     PlanTool tool, otherTool;
-    std::int32_t sheet1F, sheet2F;
+    PlanSheet sheet1F, sheet2F;
     bool deleteOnEitherSheet;  // the gable-wall deletes act on either storey's sheet
 };
 
 const SegmentKindRules& RulesOf(SegmentKind kind) {
+    using S = PlanSheet;
     static const SegmentKindRules rules[] = {
-        {PlanTool::Wall, PlanTool::Wall, 1, 11, false},
-        {PlanTool::Opening, PlanTool::Opening, 1, 11, false},
-        {PlanTool::ExteriorWallSpec, PlanTool::ExteriorWallSpec, 2, 12, false},
-        {PlanTool::PartitionWallSpec, PlanTool::PartitionWallSpec, 2, 12, false},
-        {PlanTool::Brace, PlanTool::Brace, 3, 13, false},
-        {PlanTool::ClayWall, PlanTool::ClayWall, 3, 13, false},
-        {PlanTool::Damper, PlanTool::Damper, 4, 14, false},
-        {PlanTool::Foundation, PlanTool::Foundation, 5, 0, false},
-        {PlanTool::GableWall1F, PlanTool::GableWall2F, 10, 19, true},
+        {PlanTool::Wall, PlanTool::Wall, S::ColumnsAndWalls1F, S::ColumnsAndWalls2F, false},
+        {PlanTool::Opening, PlanTool::Opening, S::ColumnsAndWalls1F, S::ColumnsAndWalls2F, false},
+        {PlanTool::ExteriorWallSpec, PlanTool::ExteriorWallSpec, S::WallSpecs1F, S::WallSpecs2F, false},
+        {PlanTool::PartitionWallSpec, PlanTool::PartitionWallSpec, S::WallSpecs1F, S::WallSpecs2F, false},
+        {PlanTool::Brace, PlanTool::Brace, S::Framing1F, S::Framing2F, false},
+        {PlanTool::ClayWall, PlanTool::ClayWall, S::Framing1F, S::Framing2F, false},
+        {PlanTool::Damper, PlanTool::Damper, S::Dampers1F, S::Dampers2F, false},
+        {PlanTool::Foundation, PlanTool::Foundation, S::Foundations, S::None, false},
+        {PlanTool::GableWall1F, PlanTool::GableWall2F, S::GableWalls1F, S::GableWalls2F, true},
     };
     return rules[int(kind)];
 }
@@ -29,15 +30,16 @@ const SegmentKindRules& RulesOf(SegmentKind kind) {
 // Tools and sheets of the rectangle layers, first and second storey.
 struct RectLayerRules {
     PlanTool tool1F, tool2F, otherTool;
-    std::int32_t sheet1F, sheet2F;
+    PlanSheet sheet1F, sheet2F;
 };
 
 const RectLayerRules& RulesOf(RectLayer layer) {
+    using S = PlanSheet;
     static const RectLayerRules rules[] = {
-        {PlanTool::RequiredArea1F, PlanTool::RequiredArea2F, PlanTool::None, 6, 15},
-        {PlanTool::Gravity, PlanTool::Gravity, PlanTool::None, 7, 16},
-        {PlanTool::FloorSpec, PlanTool::FloorSpec, PlanTool::RoofSpec, 8, 17},
-        {PlanTool::Load1F, PlanTool::Load2F, PlanTool::None, 9, 18},
+        {PlanTool::RequiredArea1F, PlanTool::RequiredArea2F, PlanTool::None, S::RequiredAreas1F, S::RequiredAreas2F},
+        {PlanTool::Gravity, PlanTool::Gravity, PlanTool::None, S::GravityRects1F, S::GravityRects2F},
+        {PlanTool::FloorSpec, PlanTool::FloorSpec, PlanTool::RoofSpec, S::FloorSpecs1F, S::FloorSpecs2F},
+        {PlanTool::Load1F, PlanTool::Load2F, PlanTool::None, S::Loads1F, S::Loads2F},
     };
     return rules[int(layer)];
 }

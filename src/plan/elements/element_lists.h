@@ -34,11 +34,67 @@ enum class PlanTool {
     GableWall2F,        // "2階屋根・妻壁"
 };
 
+// The sheets of the plan editor in the order of its sheet list: ten of the
+// first storey, then nine of the second, which has no foundation sheet.
+enum class PlanSheet : std::int32_t {
+    None,
+    ColumnsAndWalls1F,  // "1階柱･壁伏図"
+    WallSpecs1F,        // "1階壁仕様伏図"
+    Framing1F,          // "1階軸組仕様伏図"
+    Dampers1F,          // "1階制震装置配置伏図"
+    Foundations,        // "基礎伏図"
+    RequiredAreas1F,    // "1階必要耐力面積伏図"
+    GravityRects1F,     // "1階重心矩形伏図"
+    FloorSpecs1F,       // "1階平均床倍率伏図"
+    Loads1F,            // "1階積載荷重伏図"
+    GableWalls1F,       // "1階妻壁伏図"
+    ColumnsAndWalls2F,  // "2階柱･壁伏図"
+    WallSpecs2F,        // "2階壁仕様伏図"
+    Framing2F,          // "2階軸組仕様伏図"
+    Dampers2F,          // "2階制震装置配置伏図"
+    RequiredAreas2F,    // "2階必要耐力面積伏図"
+    GravityRects2F,     // "2階重心矩形伏図"
+    FloorSpecs2F,       // "2階平均床倍率伏図"
+    Loads2F,            // "2階積載荷重伏図"
+    GableWalls2F,       // "2階妻壁伏図"
+};
+
+// The sheet at a position of the sheet list and back (None: -1).
+constexpr PlanSheet SheetAtListPosition(int position) { return PlanSheet(position + 1); }
+constexpr int SheetListPosition(PlanSheet sheet) { return int(sheet) - 1; }
+// The last sheet a house of storeyCount storeys lists (None for another count).
+constexpr PlanSheet LastSheetFor(int storeyCount) {
+    return storeyCount == kOneStoreyHouse   ? PlanSheet::GableWalls1F
+           : storeyCount == kTwoStoreyHouse ? PlanSheet::GableWalls2F
+                                            : PlanSheet::None;
+}
+constexpr StoreyNo StoreyOfSheet(PlanSheet sheet) {
+    return sheet >= PlanSheet::ColumnsAndWalls2F ? ST_2F : ST_1F;
+}
+// The storey's sheet of columns, walls, openings and room names.
+constexpr PlanSheet ColumnsAndWallsSheetOf(StoreyNo storey) {
+    return storey == ST_1F ? PlanSheet::ColumnsAndWalls1F : PlanSheet::ColumnsAndWalls2F;
+}
+// The first storey's sheet that shows the same kinds of element as `sheet`.
+constexpr PlanSheet FirstStoreyCounterpart(PlanSheet sheet) {
+    if (sheet < PlanSheet::ColumnsAndWalls2F) return sheet;
+    const int skipped = sheet < PlanSheet::RequiredAreas2F ? 0 : 1;  // the foundation sheet
+    return PlanSheet(int(sheet) - int(PlanSheet::ColumnsAndWalls2F) + int(PlanSheet::ColumnsAndWalls1F) + skipped);
+}
+// The four sheets of rectangle layers of a storey, in RectLayer order.
+constexpr bool IsRectLayerSheet(PlanSheet sheet) {
+    const PlanSheet first = FirstStoreyCounterpart(sheet);
+    return first >= PlanSheet::RequiredAreas1F && first <= PlanSheet::Loads1F;
+}
+constexpr RectLayer RectLayerOfSheet(PlanSheet sheet) {
+    return RectLayer(int(FirstStoreyCounterpart(sheet)) - int(PlanSheet::RequiredAreas1F));
+}
+
 // The editor state a rule looks at before it acts. The editor passes it in,
 // so the rules do not depend on where it keeps that state.
 struct EditorGuard {
-    std::int32_t sheet = 0;      // CurrentSheet: 1..10 first storey, 11..19 second
-    std::int32_t dragState = 0;  // DragState: 1 while a drag is under way
+    PlanSheet sheet = PlanSheet::None;
+    bool dragging = false;  // a drag is under way
     PlanTool tool = PlanTool::None;
 };
 

@@ -8,6 +8,7 @@
 // Every drawer sets the pen (mode copy), brush and font it uses before each
 // stroke, so none depends on what was drawn before it.
 #include "model/project_data.h"
+#include "plan/elements/element_lists.h"
 #include "plan/elements/segment_kind.h"
 
 class Canvas;
@@ -44,9 +45,9 @@ void DrawRects(Canvas& c, const Project& p, int scale, RectLayer layer, StoreyNo
 
 // The storey's walls, openings and columns as a grey and silver outline
 // beneath a sheet's own elements. The second-storey outline is drawn only
-// while a second-storey sheet (11 to 19) is shown.
-void DrawReferenceOutline(Canvas& c, const Project& p, int scale, StoreyNo storey, int sheet);
+// while a second-storey sheet is shown.
+void DrawReferenceOutline(Canvas& c, const Project& p, int scale, StoreyNo storey, PlanSheet sheet);
 
-// Everything of plan sheet 1 to 19 that is drawn after the grid, in the
-// sheet's order; another sheet number draws nothing.
-void DrawPlanSheet(Canvas& c, const Project& p, int sheet, int scale);
+// Everything of a plan sheet that is drawn after the grid, in the sheet's
+// order; None draws nothing.
+void DrawPlanSheet(Canvas& c, const Project& p, PlanSheet sheet, int scale);

@@ -5,9 +5,8 @@
 #include "model/project_data.h"
 #include "platform/canvas.h"
 
-BandShape BandShapeOfSheet(int sheet) {
-    const bool rectangleSheet = (sheet >= 6 && sheet <= 9) || (sheet >= 15 && sheet <= 18);
-    return rectangleSheet ? BandShape::Rectangle : BandShape::Line;
+BandShape BandShapeOfSheet(PlanSheet sheet) {
+    return IsRectLayerSheet(sheet) ? BandShape::Rectangle : BandShape::Line;
 }
 
 void DrawRubberBand(Canvas& c, const PlanBand& band) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "plan/elements/element_lists.h"
+
 class Canvas;
 
 // A segment drag shows a line, a rectangle drag a rectangle.
@@ -17,9 +19,9 @@ struct PlanBand {
     QPoint anchor, end;
 };
 
-// The band a drag on a sheet shows: a rectangle on the rectangle sheets (6 to
-// 9 and 15 to 18), a line on the others.
-BandShape BandShapeOfSheet(int sheet);
+// The band a drag on a sheet shows: a rectangle on the sheets of rectangle
+// layers, a line on the others.
+BandShape BandShapeOfSheet(PlanSheet sheet);
 
 // Aqua, XOR with what lies beneath: a line of width 2, or an inside frame of
 // width 3 with a clear brush. The same at both scales.

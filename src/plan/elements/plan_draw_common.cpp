@@ -84,8 +84,8 @@ std::string DeteriorationLabel(int grade) {
 
 std::string JointTypeLabel(int jointType) {
     switch (jointType) {
-        case 2: return "V";
-        case 3: return "告";
+        case JT_VPlate: return "V";
+        case JT_Notified: return "告";
         default: return {};
     }
 }

@@ -26,7 +26,7 @@ QColor FrameColour(RectLayer layer, const RectRecord& r) {
     return clMaroon;
 }
 
-bool IsLoftStorage(RectLayer layer, const RectRecord& r) { return layer == RL_Gravity && r.kind == 7; }
+bool IsLoftStorage(RectLayer layer, const RectRecord& r) { return layer == RL_Gravity && r.kind == GK_LoftStorage; }
 
 std::string Label(RectLayer layer, const RectRecord& r) {
     switch (layer) {

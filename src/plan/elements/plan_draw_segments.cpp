@@ -141,8 +141,9 @@ void DrawBraceSegment(Canvas& c, int scale, StoreyNo, Direction dir, const Segme
         SetSolidBrush(c, clYellow);
         DrawMidTriangle(c, s, t);
     };
-    if (known && !crossed && r.grade >= 1 && r.grade <= 3) mark(kSingle[dir][r.grade - 1]);
-    if (known && crossed && r.grade == 3)
+    if (known && !crossed && r.grade >= DrawnFromFirstEnd && r.grade <= DirectionNotSurveyed)
+        mark(kSingle[dir][r.grade - DrawnFromFirstEnd]);
+    if (known && crossed && r.grade == DirectionNotSurveyed)
         for (const Triangle& t : kCrossed[dir]) mark(t);
     DrawLabel(c, s.FromMid(kLabel[dir]), label);
 }
@@ -212,13 +213,13 @@ void DrawGableWallSegment(Canvas& c, int scale, StoreyNo, Direction dir, const S
     if (!InElementArea(r.x1, r.y1) || !KnownScale(scale)) return;
     if (r.kind < 1 || r.kind > 4) return;
     const bool half = r.kind % 2 == 0;
-    if (half && r.grade != 1 && r.grade != 2) return;
+    if (half && r.grade != DrawnFromFirstEnd && r.grade != DrawnFromSecondEnd) return;
     const DrawnSegment s(scale, dir, r);
     const int f = s.Forward();
     const int height = GableHeight(f * (s.End() - s.Start()));
     const QPoint a = s.At(s.Start() + f * 4, s.Across);
     const QPoint b = s.At(s.End() - f * 4, s.Across);
-    const int apexAlong = !half ? s.M : r.grade == 1 ? s.End() - f * 4 : s.Start() + f * 4;
+    const int apexAlong = !half ? s.M : r.grade == DrawnFromFirstEnd ? s.End() - f * 4 : s.Start() + f * 4;
     const QPoint apex = s.At(apexAlong, s.Across - height);
     const bool exterior = r.kind <= 2;
     SetPen(c, exterior ? clPurple : clGray, 4);

@@ -42,40 +42,39 @@ void DrawSegments(Canvas& c, const Project& p, int scale, SegmentKind kind, Stor
     });
 }
 
-// Sheets 1 to 10 show the first storey; the second storey's sheets 11 to 19
-// draw in the same order, without the foundation sheet. Every sheet but the
-// first storey's column and wall sheet draws its storey's outline first;
-// sheet 11 has it beneath its own walls, openings and columns.
-void DrawPlanSheet(Canvas& c, const Project& p, int sheet, int scale) {
-    if (sheet < 1 || sheet > 19) return;
-    const StoreyNo storey = sheet >= 11 ? ST_2F : ST_1F;
-    const int page = sheet <= 10 ? sheet : sheet <= 14 ? sheet - 10 : sheet - 9;
+// The second storey's sheets draw as the first storey's do, without the
+// foundation sheet. Every sheet but the first storey's column and wall sheet
+// draws its storey's outline first; the second storey's column and wall sheet
+// has it beneath its own walls, openings and columns.
+void DrawPlanSheet(Canvas& c, const Project& p, PlanSheet sheet, int scale) {
+    if (sheet == PlanSheet::None || sheet > PlanSheet::GableWalls2F) return;
+    const StoreyNo storey = StoreyOfSheet(sheet);
     const auto both = [&](SegmentKind kind) {
         DrawSegments(c, p, scale, kind, storey, DIR_X);
         DrawSegments(c, p, scale, kind, storey, DIR_Y);
     };
-    if (sheet != 1) DrawReferenceOutline(c, p, scale, storey, sheet);
-    switch (page) {
-        case 1:
+    if (sheet != PlanSheet::ColumnsAndWalls1F) DrawReferenceOutline(c, p, scale, storey, sheet);
+    switch (FirstStoreyCounterpart(sheet)) {
+        case PlanSheet::ColumnsAndWalls1F:
             both(SegmentKind::Wall);
             both(SegmentKind::Opening);
             DrawRoomNames(c, p, scale, storey);
             DrawColumns(c, p, scale, storey);
             break;
-        case 2:
+        case PlanSheet::WallSpecs1F:
             both(SegmentKind::ExteriorWallSpec);
             both(SegmentKind::PartitionWallSpec);
             break;
-        case 3:
+        case PlanSheet::Framing1F:
             both(SegmentKind::Brace);
             both(SegmentKind::ClayWall);
             break;
-        case 4: both(SegmentKind::Damper); break;
-        case 5:
+        case PlanSheet::Dampers1F: both(SegmentKind::Damper); break;
+        case PlanSheet::Foundations:
             both(SegmentKind::Foundation);
             DrawFootingStones(c, p, scale);
             break;
-        case 10: both(SegmentKind::GableWall); break;
-        default: DrawRects(c, p, scale, RectLayer(page - 6), storey); break;  // 6 to 9
+        case PlanSheet::GableWalls1F: both(SegmentKind::GableWall); break;
+        default: DrawRects(c, p, scale, RectLayerOfSheet(sheet), storey); break;
     }
 }

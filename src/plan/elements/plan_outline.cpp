@@ -37,9 +37,9 @@ void OutlineSegments(Canvas& c, int scale, const List& list, const QColor* (*col
 
 }  // namespace
 
-void DrawReferenceOutline(Canvas& c, const Project& p, int scale, StoreyNo storey, int sheet) {
+void DrawReferenceOutline(Canvas& c, const Project& p, int scale, StoreyNo storey, PlanSheet sheet) {
     if (!KnownScale(scale)) return;
-    if (storey == ST_2F && (sheet < 11 || sheet > 19)) return;
+    if (storey == ST_2F && (sheet < PlanSheet::ColumnsAndWalls2F || sheet > PlanSheet::GableWalls2F)) return;
     const int k = ScaleIndex(scale);
     static constexpr int kWallWidth[2] = {3, 6};
     // [storey][scale index]: the second storey's openings are thinner.

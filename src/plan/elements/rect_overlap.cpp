@@ -25,7 +25,7 @@ namespace {
 bool KindIsTested(RectLayer layer, StoreyNo storey, std::int32_t kind) {
     switch (layer) {
         case RL_RequiredArea: return storey == ST_1F ? (kind == 1 || kind == 2) : kind == 3;
-        case RL_Gravity: return kind != 7;
+        case RL_Gravity: return kind != GK_LoftStorage;
         default: return true;
     }
 }

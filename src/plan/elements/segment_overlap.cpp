@@ -94,7 +94,7 @@ std::optional<SegmentOverlapPlan> PlanSegmentOverlap(const Project& project, Seg
                                                      const EditorGuard& guard,
                                                      const std::array<std::int32_t, 4>& currentSegment,
                                                      std::int32_t planScale) {
-    if (guard.dragState != 1 || !ToolEnters(kind, guard.tool)) return std::nullopt;
+    if (!guard.dragging || !ToolEnters(kind, guard.tool)) return std::nullopt;
     SegmentOverlapPlan plan;
     plan.kind = kind;
     plan.storey = storey;

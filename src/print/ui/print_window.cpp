@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "platform/gui/window_design.h"
@@ -174,7 +175,7 @@ void PrintWindow::Opened() {
     ResetPrintMenu();
     nvalueSheets->clear();
     nvalueItems_.clear();
-    PackProjectData_V18(project_);
+    PackGeneralItems(project_);
     const auto captions = PrintMenuTabCaptions(project_.Snow);
     sheetTabs->setTabText(DiagnosisSheetsTab, QString::fromStdString(captions.first));
     sheetTabs->setTabText(NValueSheetsTab, QString::fromStdString(captions.second));

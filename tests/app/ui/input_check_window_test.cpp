@@ -41,11 +41,11 @@ struct InputCheckWindowTest : ::testing::Test {
         ResetProjectData(*project);
         auto fake = [](Lines* faults) {
             return [faults](Project& p, Lines& memo) {
-                if (p.InputCheckRequested != 1) return;
-                p.InputErrorFlag = 0;
+                if (!p.InputCheckRequested) return;
+                p.InputErrorFlag = false;
                 for (const auto& f : *faults) {
                     memo.push_back(f);
-                    p.InputErrorFlag = 1;
+                    p.InputErrorFlag = true;
                 }
             };
         };
@@ -59,7 +59,7 @@ struct InputCheckWindowTest : ::testing::Test {
     void Open(DampingMode damping, long double snowLoadAddition = 0) {
         project->Damping = damping;
         project->Items.snowLoadAddition = snowLoadAddition;
-        project->InputCheckRequested = 1;
+        project->InputCheckRequested = true;
         window->show();
     }
     // 積雪時, 評点計算, 制震なし and " 計算開始" on a two-storey house.
@@ -150,7 +150,7 @@ TEST_F(InputCheckWindowTest, AFaultListsItsLinesAndClosesTheChoices) {
     EXPECT_FALSE(window->dampingGroup->isEnabled());
     EXPECT_FALSE(window->startButton->isEnabled());
     EXPECT_TRUE(window->backButton->isEnabled());
-    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_TRUE(project->InputErrorFlag);
     EXPECT_EQ(window->checkMemo->font().family().toStdString(), "MS Pゴシック");
     EXPECT_EQ(window->checkMemo->font().pointSize(), 12);
 }
@@ -172,7 +172,7 @@ TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalcula
         expected.push_back("評点算定を中止します！");
         EXPECT_EQ(window->MemoLines(), expected);
         EXPECT_FALSE(window->startButton->isEnabled());
-        EXPECT_EQ(project->InputErrorFlag, 1);
+        EXPECT_TRUE(project->InputErrorFlag);
         window->hide();
     }
 }
@@ -202,12 +202,12 @@ TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
     Open(DampingMode::Pending, 0.26L);
     window->snowLoaded->click();
     window->dampingNone->click();
-    project->InputErrorFlag = 1;
+    project->InputErrorFlag = true;
     window->backButton->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->MemoLines().empty());
-    EXPECT_EQ(project->InputErrorFlag, 0);
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputErrorFlag);
+    EXPECT_FALSE(project->InputCheckRequested);
     EXPECT_EQ(project->Snow, SnowCase::Snow);
     EXPECT_EQ(project->Damping, DampingMode::Without);
     for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
@@ -228,9 +228,9 @@ TEST_F(InputCheckWindowTest, CalculateRunsTheChosenBranchAndClosesTheWindow) {
     EXPECT_EQ(nchi.windowTitle().toStdString(), "診断用Ｎ値（雪なし・制震なし）");
     EXPECT_TRUE(nchi.pages->isTabVisible(1));
     EXPECT_FALSE(nchi.pages->isTabVisible(2));
-    EXPECT_EQ(project->NValueReady, 1);
+    EXPECT_TRUE(project->NValueReady);
     EXPECT_EQ(project->Damping, DampingMode::Without);
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputCheckRequested);
 
     RunTwoStoreySnowScore();
     EXPECT_FALSE(window->isVisible());
@@ -268,7 +268,7 @@ TEST_F(InputCheckWindowTest, AFaultOnTheRebuiltRowsKeepsTheWindowOpenAndClosed) 
               (Lines{"耐力剛性詳細を表示します！", "計画名の入力がありません", "評点算定を中止します！"}));
     EXPECT_FALSE(window->startButton->isEnabled());
     EXPECT_FALSE(window->calculationGroup->isEnabled());
-    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(project->InputCheckRequested);
 }
 
 }  // namespace
@@ -278,13 +278,13 @@ namespace {
 TEST_F(InputCheckWindowTest, AFailingStepIsReportedOnceAndLeavesNoResult) {
     ScopedRecordingMessages messages;
     steps.Override({StepKind::CalcPeriodRt}, [](Project&) { throw EConvertError("'abc' is not a valid floating point value"); });
-    project->NValueReady = 1;
+    project->NValueReady = true;
     Open(DampingMode::Pending);
     window->snowNone->click();
     window->detailChoice->click();
     window->startButton->click();
     EXPECT_EQ(messages.Texts(), Lines{"'abc' is not a valid floating point value"});
-    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_FALSE(project->NValueReady);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(hyouji.isVisible());
 }

@@ -85,10 +85,10 @@ struct MainWindowTest : ::testing::Test {
         project->StoreyCount = 7;  // the main window's creation resets it
         steps.OverrideCheck(CheckKind::InputCompleteness, [this](Project& p, std::vector<std::string>& memo) {
             ++completenessChecks;
-            p.InputErrorFlag = 0;
+            p.InputErrorFlag = false;
             for (const auto& f : faults) {
                 memo.push_back(f);
-                p.InputErrorFlag = 1;
+                p.InputErrorFlag = true;
             }
         });
         main = std::make_unique<MainWindow>(*project, steps);
@@ -174,13 +174,13 @@ TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
         saved->ItemControls.Edit(2) = "旧邸";
         ASSERT_EQ(SaveProjectFile(*saved, path), "");
     }
-    project->NValueReady = 1;
+    project->NValueReady = true;
     dialogs.answers = {path};
     main->openAction->trigger();
     EXPECT_EQ(Caption(), " Zumorin -" + path);
     EXPECT_EQ(project->ItemControls.Edit(2), "旧邸");
     EXPECT_EQ(main->generalItemsWindow->Edit(2)->text().toStdString(), "旧邸");
-    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_FALSE(project->NValueReady);
     EXPECT_TRUE(main->scoreWindow->parentWidget()->isMinimized());
     EXPECT_TRUE(main->planWindow->parentWidget()->isMinimized());
     EXPECT_TRUE(main->generalItemsWindow->parentWidget()->isMaximized());
@@ -249,8 +249,8 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
     const auto inUse = [&] {
         main->planInputAction->trigger();
         plan.zoom200Button->click();
-        editor.CurrentSheet = 3;
-        editor.DragState = 1;
+        editor.CurrentSheet = PlanSheet::Framing1F;
+        editor.Dragging = true;
         editor.MiddleClickCount = 3;
     };
     for (bool viaOpen : {false, true}) {
@@ -260,15 +260,15 @@ TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
             main->openAction->trigger();
             EXPECT_EQ(editor.PlanScale, 200);
             EXPECT_TRUE(plan.zoom200Button->isChecked());
-            EXPECT_EQ(editor.DragState, 1);
+            EXPECT_TRUE(editor.Dragging);
             dialogs.answers = {path};
             main->openAction->trigger();
         } else {
             main->newAction->trigger();
         }
-        EXPECT_EQ(editor.DragState, 0) << viaOpen;
+        EXPECT_FALSE(editor.Dragging) << viaOpen;
         EXPECT_EQ(editor.MiddleClickCount, 0) << viaOpen;
-        EXPECT_EQ(editor.CurrentSheet, 0) << viaOpen;
+        EXPECT_EQ(editor.CurrentSheet, PlanSheet::None) << viaOpen;
         EXPECT_EQ(editor.PlanScale, 100) << viaOpen;
         EXPECT_TRUE(plan.zoom100Button->isChecked()) << viaOpen;
         EXPECT_FALSE(plan.zoom200Button->isChecked()) << viaOpen;
@@ -297,14 +297,14 @@ TEST_F(MainWindowTest, ARefusedOpenShowsItsMessageAndKeepsTheProject) {
 
 TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
     project->ProjectFileName = "/x/y.zm2";
-    project->NValueReady = 1;
+    project->NValueReady = true;
     project->ItemControls.Edit(2) = "邸";
     main->SetCaption("other");
     Check().show();
     main->newAction->trigger();
     EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
     EXPECT_EQ(project->ProjectFileName, "");
-    EXPECT_EQ(project->NValueReady, 0);
+    EXPECT_FALSE(project->NValueReady);
     EXPECT_EQ(project->ItemControls.Edit(2), "");
     EXPECT_EQ(main->generalItemsWindow->Edit(2)->text().toStdString(), "");
     EXPECT_FALSE(Check().isVisible());
@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
 TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
     main->inputCheckAction->trigger();
     ASSERT_TRUE(Check().isVisible());
-    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(project->InputCheckRequested);
     EXPECT_EQ(project->Damping, DampingMode::Pending);
     EXPECT_EQ(Lines(Check().checkMemo), std::vector<std::string>{"入力漏れはありません。計算項目を選択！"});
     EXPECT_TRUE(main->scoreWindow->parentWidget()->isMaximized());
@@ -328,12 +328,12 @@ TEST_F(MainWindowTest, InputCheckOpensTheWindowAndHidingItEndsTheCycle) {
               (std::vector<std::string>{"計画名の入力がありません", "評点算定を中止します！"}));
     EXPECT_FALSE(Check().snowNone->isChecked());
     EXPECT_FALSE(Check().startButton->isEnabled());
-    EXPECT_EQ(project->InputErrorFlag, 1);
+    EXPECT_TRUE(project->InputErrorFlag);
 
     main->FileMenuOpening();
     EXPECT_FALSE(Check().isVisible());
-    EXPECT_EQ(project->InputCheckRequested, 0);
-    EXPECT_EQ(project->InputErrorFlag, 0);
+    EXPECT_FALSE(project->InputCheckRequested);
+    EXPECT_FALSE(project->InputErrorFlag);
     EXPECT_TRUE(Lines(Check().checkMemo) == std::vector<std::string>{""});
 }
 
@@ -354,7 +354,7 @@ TEST_F(MainWindowTest, DampingCommandBeforeAnyCheckOnlyShowsItsMessage) {
     main->dampingAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{" 入力チェックしてから制震補強計算を行います！"});
     EXPECT_FALSE(Check().isVisible());
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputCheckRequested);
 }
 
 TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, DampingCommandAfterACalculationOffersTheDampedScore) {
     dampers[1] = {72, 1260, 108, 1260, 1, 0, 0};
     main->dampingAction->trigger();
     ASSERT_TRUE(Check().isVisible());
-    EXPECT_EQ(project->InputCheckRequested, 1);
+    EXPECT_TRUE(project->InputCheckRequested);
     EXPECT_TRUE(Check().dampingEffect->isEnabled());
     EXPECT_FALSE(Check().dampingNone->isEnabled());
     EXPECT_FALSE(Check().detailChoice->isEnabled());
@@ -541,7 +541,7 @@ TEST_F(MainWindowTest, AnItemThatDoesNotReadStopsTheInputCheckAtTheItem) {
     main->inputCheckAction->trigger();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"最高の高さ（現況）の「abc」は数値ではありません"});
     EXPECT_FALSE(Check().isVisible());
-    EXPECT_EQ(project->InputCheckRequested, 0);
+    EXPECT_FALSE(project->InputCheckRequested);
     EXPECT_EQ(project->StoreyCount, 1);
     EXPECT_EQ(main->mdiArea->currentSubWindow()->widget(), &ippan);
     EXPECT_EQ(ippan.Pages()->currentIndex(), GeneralItemsWindow::HeightPage);

@@ -108,7 +108,7 @@ TEST(GeneralItemsWindowTest, PlanningCountOpensTheColumns) {
     EXPECT_TRUE(w.form.CheckBox(2)->isEnabled());
     EXPECT_EQ(w.form.CheckBox(2)->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(w.form.CheckBox(1)->palette().color(QPalette::Window), QColor(128, 128, 128));
-    EXPECT_EQ(w.project->ReinforcementPlan, 1);
+    EXPECT_TRUE(w.project->ReinforcementPlan);
 }
 
 // A tick that takes input is a white box with a dark frame on the row's

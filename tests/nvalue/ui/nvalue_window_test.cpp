@@ -62,7 +62,7 @@ std::unique_ptr<Project> CalculatedFixture(const std::string& name) {
     EXPECT_TRUE(check.Choose(Choice::NoSnow));
     EXPECT_TRUE(check.Choose(Choice::NValue));
     check.Calculate();
-    EXPECT_EQ(p->NValueReady, 1);
+    EXPECT_TRUE(p->NValueReady);
     return p;
 }
 
@@ -358,7 +358,7 @@ struct NValueWindowAfterAPlanChange : ::testing::Test {
     void SetUp() override {
         RunNValueFromTheMenu(main, dialogs);
         ASSERT_TRUE(main.nValueWindow->isVisible());
-        ASSERT_EQ(project->NValueReady, 1);
+        ASSERT_TRUE(project->NValueReady);
         first = std::make_unique<NValueResults>(project->NValue);
         messages.shown.clear();
     }

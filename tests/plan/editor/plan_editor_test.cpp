@@ -33,7 +33,8 @@ PlanToolState Expected(const std::vector<int>& enabled, int down, const std::vec
 }
 
 struct SheetCase {
-    int storeys, sheet;
+    int storeys;
+    PlanSheet sheet;
     PlanTab tab;
     std::vector<int> enabled;
     int down;
@@ -42,36 +43,37 @@ struct SheetCase {
 };
 
 using P = PlanTab;
+using S = PlanSheet;
 const std::vector<SheetCase> kSheetCases = {
-    {1, 1, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
-    {1, 2, P::WallSpecs, {5, 6}, 0, {}, "keep"},
-    {1, 3, P::Framing, {7, 8}, 0, {}, "set"},
-    {1, 4, P::Dampers, {14}, 14, {14}, "clear"},
-    {1, 5, P::Foundations, {9, 10}, 9, {12}, "keep"},
-    {1, 6, P::RequiredAreas, {51}, 51, {51}, "keep"},
-    {1, 7, P::GravityRects, {52}, 52, {52}, "keep"},
-    {1, 8, P::FloorSpecs, {53, 54}, 0, {}, "keep"},
-    {1, 9, P::Loads, {56}, 56, {58}, "keep"},
-    {1, 10, P::GableWalls, {58}, 58, {59}, "keep"},
-    {2, 1, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
-    {2, 2, P::WallSpecs, {5, 6}, 0, {}, "keep"},
-    {2, 3, P::Framing, {7, 8}, 0, {}, "set"},
-    {2, 4, P::Dampers, {14}, 14, {14}, "set"},
-    {2, 5, P::Foundations, {9, 10}, 9, {12}, "keep"},
-    {2, 6, P::RequiredAreas, {51}, 51, {51}, "keep"},
-    {2, 7, P::GravityRects, {52}, 52, {52}, "keep"},
-    {2, 8, P::FloorSpecs, {53, 54}, 53, {53, 54}, "keep"},
-    {2, 9, P::Loads, {56}, 56, {58}, "keep"},
-    {2, 10, P::GableWalls, {58}, 58, {59}, "keep"},
-    {2, 11, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
-    {2, 12, P::WallSpecs, {5, 6}, 0, {}, "keep"},
-    {2, 13, P::Framing, {7, 8}, 0, {}, "set"},
-    {2, 14, P::Dampers, {14}, 14, {14}, "keep"},
-    {2, 15, P::RequiredAreas, {55}, 55, {57}, "keep"},
-    {2, 16, P::GravityRects, {52}, 52, {52}, "keep"},
-    {2, 17, P::FloorSpecs, {53, 54}, 54, {55, 56}, "keep"},
-    {2, 18, P::Loads, {57}, 57, {58}, "keep"},
-    {2, 19, P::GableWalls, {59}, 59, {59}, "keep"},
+    {1, S::ColumnsAndWalls1F, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
+    {1, S::WallSpecs1F, P::WallSpecs, {5, 6}, 0, {}, "keep"},
+    {1, S::Framing1F, P::Framing, {7, 8}, 0, {}, "set"},
+    {1, S::Dampers1F, P::Dampers, {14}, 14, {14}, "clear"},
+    {1, S::Foundations, P::Foundations, {9, 10}, 9, {12}, "keep"},
+    {1, S::RequiredAreas1F, P::RequiredAreas, {51}, 51, {51}, "keep"},
+    {1, S::GravityRects1F, P::GravityRects, {52}, 52, {52}, "keep"},
+    {1, S::FloorSpecs1F, P::FloorSpecs, {53, 54}, 0, {}, "keep"},
+    {1, S::Loads1F, P::Loads, {56}, 56, {58}, "keep"},
+    {1, S::GableWalls1F, P::GableWalls, {58}, 58, {59}, "keep"},
+    {2, S::ColumnsAndWalls1F, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
+    {2, S::WallSpecs1F, P::WallSpecs, {5, 6}, 0, {}, "keep"},
+    {2, S::Framing1F, P::Framing, {7, 8}, 0, {}, "set"},
+    {2, S::Dampers1F, P::Dampers, {14}, 14, {14}, "set"},
+    {2, S::Foundations, P::Foundations, {9, 10}, 9, {12}, "keep"},
+    {2, S::RequiredAreas1F, P::RequiredAreas, {51}, 51, {51}, "keep"},
+    {2, S::GravityRects1F, P::GravityRects, {52}, 52, {52}, "keep"},
+    {2, S::FloorSpecs1F, P::FloorSpecs, {53, 54}, 53, {53, 54}, "keep"},
+    {2, S::Loads1F, P::Loads, {56}, 56, {58}, "keep"},
+    {2, S::GableWalls1F, P::GableWalls, {58}, 58, {59}, "keep"},
+    {2, S::ColumnsAndWalls2F, P::ColumnsAndWalls, {1, 2, 3, 4}, 0, {}, "keep"},
+    {2, S::WallSpecs2F, P::WallSpecs, {5, 6}, 0, {}, "keep"},
+    {2, S::Framing2F, P::Framing, {7, 8}, 0, {}, "set"},
+    {2, S::Dampers2F, P::Dampers, {14}, 14, {14}, "keep"},
+    {2, S::RequiredAreas2F, P::RequiredAreas, {55}, 55, {57}, "keep"},
+    {2, S::GravityRects2F, P::GravityRects, {52}, 52, {52}, "keep"},
+    {2, S::FloorSpecs2F, P::FloorSpecs, {53, 54}, 54, {55, 56}, "keep"},
+    {2, S::Loads2F, P::Loads, {57}, 57, {58}, "keep"},
+    {2, S::GableWalls2F, P::GableWalls, {59}, 59, {59}, "keep"},
 };
 
 // An editor after creation and activation, with a legend shown, both radio
@@ -82,17 +84,17 @@ PlanEditor Prepared(int storeys) {
     e.Activated(storeys);
     e.legend = PlanTool::Wall;
     e.radio1 = e.radio2 = true;
-    e.state.DragState = 1;
+    e.state.Dragging = true;
     return e;
 }
 
 TEST(PlanEditorSheets, EachPickGivesTheWholeToolStateOfItsSheet) {
     for (const SheetCase& c : kSheetCases) {
-        SCOPED_TRACE("storeys " + std::to_string(c.storeys) + " sheet " + std::to_string(c.sheet));
+        SCOPED_TRACE("storeys " + std::to_string(c.storeys) + " sheet " + std::to_string(int(c.sheet)));
         PlanEditor e = Prepared(c.storeys);
-        e.ChooseSheet(c.storeys, c.sheet - 1);
+        e.ChooseSheet(c.storeys, SheetListPosition(c.sheet));
         EXPECT_EQ(e.state.CurrentSheet, c.sheet);
-        EXPECT_EQ(e.sheetIndex, c.sheet - 1);
+        EXPECT_EQ(e.sheetIndex, SheetListPosition(c.sheet));
         EXPECT_EQ(e.page, c.tab);
         EXPECT_EQ(e.tools, Expected(c.enabled, c.down, c.lists, ListColour::White));
         const std::string radio = c.radio;
@@ -101,7 +103,7 @@ TEST(PlanEditorSheets, EachPickGivesTheWholeToolStateOfItsSheet) {
         // Two storeys clear the legend; one storey keeps what was drawn.
         EXPECT_EQ(e.legend.has_value(), c.storeys == 1);
         // A drag begun on the old sheet ends.
-        EXPECT_EQ(e.state.DragState, 0);
+        EXPECT_FALSE(e.state.Dragging);
     }
 }
 
@@ -125,21 +127,25 @@ TEST(PlanEditorSheets, TheListHoldsTenOrNineteenSheets) {
 
 // Activation lists the sheets and reselects the current one; nothing else.
 TEST(PlanEditorSheets, ActivationReselectsTheCurrentSheetOnly) {
+    using S = PlanSheet;
     struct Case {
-        int storeys, sheet, index;
-    } cases[] = {{1, 0, -1}, {1, 10, 9}, {1, 11, -1}, {2, 19, 18}, {2, 0, -1}, {2, 4, 3}};
+        int storeys;
+        PlanSheet sheet;
+        int index;
+    } cases[] = {{1, S::None, -1},         {1, S::GableWalls1F, 9}, {1, S::ColumnsAndWalls2F, -1},
+                 {2, S::GableWalls2F, 18}, {2, S::None, -1},        {2, S::Dampers1F, 3}};
     for (const Case& c : cases) {
         PlanEditor e;
         e.Created();
         e.state.CurrentSheet = c.sheet;
-        e.state.DragState = 1;
+        e.state.Dragging = true;
         const PlanToolState tools = e.tools;
         e.Activated(c.storeys);
-        EXPECT_EQ(e.sheetIndex, c.index) << c.storeys << " " << c.sheet;
+        EXPECT_EQ(e.sheetIndex, c.index) << c.storeys << " " << int(c.sheet);
         EXPECT_EQ(e.state.CurrentSheet, c.sheet);
         EXPECT_EQ(e.tools, tools);
         EXPECT_EQ(e.page, PlanTab::Dampers);
-        EXPECT_EQ(e.state.DragState, 1);
+        EXPECT_TRUE(e.state.Dragging);
     }
     PlanEditor odd;
     odd.Activated(3);
@@ -150,17 +156,17 @@ TEST(PlanEditorSheets, CreationAndATabClick) {
     PlanEditor e;
     e.Created();
     EXPECT_EQ(e.tools, Expected({1, 2, 3, 4, 51, 52, 53, 54}, 0, {}, ListColour::BtnFace));
-    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_FALSE(e.state.Dragging);
     EXPECT_EQ(e.state.PlanScale, 100);
 
-    e.ChooseSheet(2, 4);  // sheet 5
-    e.state.DragState = 1;
+    e.ChooseSheet(2, 4);  // the foundation sheet
+    e.state.Dragging = true;
     e.ToolPageChanged(PlanTab::FloorSpecs);
     EXPECT_EQ(e.tools, Expected({}, 0, {}, ListColour::BtnFace));
     EXPECT_EQ(e.page, PlanTab::FloorSpecs);
-    EXPECT_EQ(e.state.CurrentSheet, 5);
+    EXPECT_EQ(e.state.CurrentSheet, PlanSheet::Foundations);
     EXPECT_EQ(e.sheetIndex, 4);
-    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_FALSE(e.state.Dragging);
 }
 
 TEST(PlanEditorSheets, APickWithoutAnItemOnlyClearsTheLegend) {
@@ -170,7 +176,7 @@ TEST(PlanEditorSheets, APickWithoutAnItemOnlyClearsTheLegend) {
     const PlanToolState tools = e.tools;
     e.ChooseSheet(2, -1);
     EXPECT_EQ(e.tools, tools);
-    EXPECT_EQ(e.state.CurrentSheet, 3);
+    EXPECT_EQ(e.state.CurrentSheet, PlanSheet::Framing1F);
     EXPECT_FALSE(e.legend);
 }
 
@@ -205,8 +211,8 @@ TEST(PlanEditorTools, EachClickArmsItsToolAndShowsItsLegend) {
         SCOPED_TRACE("SpeedButton" + std::to_string(c.button));
         const PlanTool tool = ToolOfButton(c.button);
         PlanEditor e = Prepared(2);
-        e.ChooseSheet(2, 2);  // sheet 3: the radio buttons of a tool click stay
-        e.state.DragState = 1;
+        e.ChooseSheet(2, 2);  // the framing sheet: the radio buttons of a tool click stay
+        e.state.Dragging = true;
         e.ToolPress();
         EXPECT_FALSE(e.legend);
         e.ToolClick(tool);
@@ -215,10 +221,12 @@ TEST(PlanEditorTools, EachClickArmsItsToolAndShowsItsLegend) {
         EXPECT_FALSE(e.radio1);
         EXPECT_TRUE(e.radio2);
         // Only the column tool ends a drag; the gable tools show their sheet on their tab.
-        EXPECT_EQ(e.state.DragState, c.button == 1 ? 0 : 1);
-        const int sheet = c.button == 58 ? 10 : c.button == 59 ? 19 : 3;
+        EXPECT_EQ(e.state.Dragging, c.button != 1);
+        const PlanSheet sheet = c.button == 58   ? PlanSheet::GableWalls1F
+                                : c.button == 59 ? PlanSheet::GableWalls2F
+                                                 : PlanSheet::Framing1F;
         EXPECT_EQ(e.state.CurrentSheet, sheet);
-        EXPECT_EQ(e.page, sheet == 3 ? PlanTab::Framing : PlanTab::GableWalls);
+        EXPECT_EQ(e.page, sheet == PlanSheet::Framing1F ? PlanTab::Framing : PlanTab::GableWalls);
         EXPECT_EQ(e.sheetIndex, 2);
     }
 }
@@ -235,14 +243,14 @@ TEST(PlanEditorTools, ASecondClickResetsTheChoice) {
 
 TEST(PlanEditorView, ZoomSetsTheScaleAndEndsADrag) {
     PlanEditor e;
-    e.state.DragState = 1;
+    e.state.Dragging = true;
     EXPECT_EQ(e.Zoom(200), (PlanViewGeometry{1800, 2880, 2100}));
     EXPECT_EQ(e.state.PlanScale, 200);
-    EXPECT_EQ(e.state.DragState, 0);
-    e.state.DragState = 1;
+    EXPECT_FALSE(e.state.Dragging);
+    e.state.Dragging = true;
     EXPECT_EQ(e.Zoom(100), (PlanViewGeometry{900, 1440, 780}));
     EXPECT_EQ(e.state.PlanScale, 100);
-    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_FALSE(e.state.Dragging);
     EXPECT_FALSE(e.Zoom(150));
     EXPECT_EQ(e.state.PlanScale, 100);
 }
@@ -281,12 +289,12 @@ TEST(PlanEditorView, MiddlePressesSwitchTheWheel) {
 TEST(PlanEditorState, ANewProjectStartsTheEditorAfresh) {
     PlanEditor e;
     PlanEditorState& s = e.state;
-    s = {11, 200, 1, 0, 3, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}, {11, 12}, "msg", "和室"};
+    s = {PlanSheet::ColumnsAndWalls2F, 200, true, false, 3, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}, {11, 12}, "msg", "和室"};
     e.ProjectReplaced();
-    EXPECT_EQ(s.CurrentSheet, 0);
+    EXPECT_EQ(s.CurrentSheet, PlanSheet::None);
     EXPECT_EQ(s.PlanScale, 100);
-    EXPECT_EQ(s.DragState, 0);
-    EXPECT_EQ(s.AcceptNewElement, 1);
+    EXPECT_FALSE(s.Dragging);
+    EXPECT_TRUE(s.AcceptNewElement);
     EXPECT_EQ(s.MiddleClickCount, 0);
     EXPECT_EQ(s.CurrentSegment, (std::array<std::int32_t, 4>{}));
     EXPECT_EQ(s.RubberBand, (std::array<std::int32_t, 4>{5, 6, 7, 8}));
@@ -296,17 +304,23 @@ TEST(PlanEditorState, ANewProjectStartsTheEditorAfresh) {
 }
 
 TEST(PlanEditorState, WhichSheetsArePainted) {
+    using S = PlanSheet;
+    const PlanSheet pastTheLast = PlanSheet(int(S::GableWalls2F) + 1);
     struct Case {
-        int storeys, sheet, scale;
+        int storeys;
+        PlanSheet sheet;
+        int scale;
         bool shown;
-    } cases[] = {{1, 0, 100, false}, {1, 1, 100, true}, {1, 10, 200, true}, {1, 11, 100, false},
-                 {2, 11, 100, true}, {2, 19, 200, true}, {2, 20, 100, false}, {2, 5, 150, false},
-                 {3, 5, 100, false}};
+    } cases[] = {{1, S::None, 100, false},        {1, S::ColumnsAndWalls1F, 100, true},
+                 {1, S::GableWalls1F, 200, true},  {1, S::ColumnsAndWalls2F, 100, false},
+                 {2, S::ColumnsAndWalls2F, 100, true}, {2, S::GableWalls2F, 200, true},
+                 {2, pastTheLast, 100, false},     {2, S::Foundations, 150, false},
+                 {3, S::Foundations, 100, false}};
     for (const Case& c : cases) {
         PlanEditor e;
         e.state.CurrentSheet = c.sheet;
         e.state.PlanScale = c.scale;
-        EXPECT_EQ(e.SheetShown(c.storeys), c.shown) << c.storeys << " " << c.sheet << " " << c.scale;
+        EXPECT_EQ(e.SheetShown(c.storeys), c.shown) << c.storeys << " " << int(c.sheet) << " " << c.scale;
     }
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using T = PlanTool;
+using S = PlanSheet;
 
 std::unique_ptr<Project> Opened(const std::string& path) {
     auto p = std::make_unique<Project>();
@@ -39,34 +40,37 @@ public:
 
     void DrawAll() {
         for (StoreyNo storey : {ST_1F, ST_2F}) {
-            const int base = storey == ST_1F ? 0 : 10;
-            Columns(storey, base + 1);
-            Segments(SegmentKind::Wall, storey, base + 1, T::Wall, 2, 3);
-            Segments(SegmentKind::Opening, storey, base + 1, T::Opening, 4, 5);
-            Segments(SegmentKind::ExteriorWallSpec, storey, base + 2, T::ExteriorWallSpec, 6, 7);
-            Segments(SegmentKind::PartitionWallSpec, storey, base + 2, T::PartitionWallSpec, 8, 9);
-            Segments(SegmentKind::Brace, storey, base + 3, T::Brace, 10, 0);
-            Segments(SegmentKind::ClayWall, storey, base + 3, T::ClayWall, 11, 0);
-            Segments(SegmentKind::Damper, storey, base + 4, T::Damper, 14, 0);
-            Segments(SegmentKind::GableWall, storey, storey == ST_1F ? 10 : 19,
-                     storey == ST_1F ? T::GableWall1F : T::GableWall2F, 59, 0);
-            RoomNames(storey, base + 1);
+            const bool first = storey == ST_1F;
+            const PlanSheet walls = first ? S::ColumnsAndWalls1F : S::ColumnsAndWalls2F;
+            const PlanSheet specs = first ? S::WallSpecs1F : S::WallSpecs2F;
+            const PlanSheet framing = first ? S::Framing1F : S::Framing2F;
+            Columns(storey, walls);
+            Segments(SegmentKind::Wall, storey, walls, T::Wall, 2, 3);
+            Segments(SegmentKind::Opening, storey, walls, T::Opening, 4, 5);
+            Segments(SegmentKind::ExteriorWallSpec, storey, specs, T::ExteriorWallSpec, 6, 7);
+            Segments(SegmentKind::PartitionWallSpec, storey, specs, T::PartitionWallSpec, 8, 9);
+            Segments(SegmentKind::Brace, storey, framing, T::Brace, 10, 0);
+            Segments(SegmentKind::ClayWall, storey, framing, T::ClayWall, 11, 0);
+            Segments(SegmentKind::Damper, storey, first ? S::Dampers1F : S::Dampers2F, T::Damper, 14, 0);
+            Segments(SegmentKind::GableWall, storey, first ? S::GableWalls1F : S::GableWalls2F,
+                     first ? T::GableWall1F : T::GableWall2F, 59, 0);
+            RoomNames(storey, walls);
         }
-        Segments(SegmentKind::Foundation, ST_1F, 5, T::Foundation, 12, 0);
-        Arm(5, T::FootingStone, ST_1F);
+        Segments(SegmentKind::Foundation, ST_1F, S::Foundations, T::Foundation, 12, 0);
+        Arm(S::Foundations, T::FootingStone, ST_1F);
         const FootingStoneListType& stones = from_.FootingStoneList;
         for (int i = 1; i <= stones.Count; ++i) Click(PlanMouseButton::Left, stones[i].x1, stones[i].y1);
-        Rects(RL_RequiredArea, ST_1F, 6), Rects(RL_Gravity, ST_1F, 7), Rects(RL_FloorSpec, ST_1F, 8),
-            Rects(RL_Load, ST_1F, 9);
-        Rects(RL_RequiredArea, ST_2F, 15), Rects(RL_Gravity, ST_2F, 16), Rects(RL_FloorSpec, ST_2F, 17),
-            Rects(RL_Load, ST_2F, 18);
+        Rects(RL_RequiredArea, ST_1F, S::RequiredAreas1F), Rects(RL_Gravity, ST_1F, S::GravityRects1F),
+            Rects(RL_FloorSpec, ST_1F, S::FloorSpecs1F), Rects(RL_Load, ST_1F, S::Loads1F);
+        Rects(RL_RequiredArea, ST_2F, S::RequiredAreas2F), Rects(RL_Gravity, ST_2F, S::GravityRects2F),
+            Rects(RL_FloorSpec, ST_2F, S::FloorSpecs2F), Rects(RL_Load, ST_2F, S::Loads2F);
     }
 
 private:
-    void Arm(int sheet, PlanTool tool, StoreyNo storey) {
+    void Arm(PlanSheet sheet, PlanTool tool, StoreyNo storey) {
         editor_.state.CurrentSheet = sheet;
         editor_.state.PlanScale = storey == ST_1F ? 100 : 200;
-        editor_.state.DragState = 0;
+        editor_.state.Dragging = false;
         editor_.tools = ToolClickState(tool);
     }
     void Choose(int listBox, int item) { editor_.tools.itemIndex[ListBoxIndex(listBox)] = item; }
@@ -79,7 +83,7 @@ private:
         editor_.MouseUp(to_, PlanMouseButton::Left, S(x2), S(y2));
     }
 
-    void Columns(StoreyNo storey, int sheet) {
+    void Columns(StoreyNo storey, PlanSheet sheet) {
         Arm(sheet, T::Column, storey);
         const ColumnList& list = from_.ColumnLists[storey];
         for (int i = 1; i <= list.Count; ++i) {
@@ -88,7 +92,7 @@ private:
         }
     }
 
-    void RoomNames(StoreyNo storey, int sheet) {
+    void RoomNames(StoreyNo storey, PlanSheet sheet) {
         Arm(sheet, T::RoomName, storey);
         const RoomNameList& list = from_.RoomNameLists[storey];
         for (int i = 1; i <= list.Count; ++i) {
@@ -97,7 +101,7 @@ private:
         }
     }
 
-    void Segments(SegmentKind kind, StoreyNo storey, int sheet, PlanTool tool, int kindList, int gradeList) {
+    void Segments(SegmentKind kind, StoreyNo storey, PlanSheet sheet, PlanTool tool, int kindList, int gradeList) {
         WithSegmentLists(from_, kind, storey, [&](const auto& xList, const auto& yList) {
             for (const auto* list : {&xList, &yList}) {
                 for (int i = 1; i <= list->Count; ++i) {
@@ -116,7 +120,7 @@ private:
         });
     }
 
-    void Rects(RectLayer layer, StoreyNo storey, int sheet) {
+    void Rects(RectLayer layer, StoreyNo storey, PlanSheet sheet) {
         const RectList& list = RectsOf(from_, layer, storey);
         for (int i = 1; i <= list.Count; ++i) {
             const RectRecord& r = list[i];

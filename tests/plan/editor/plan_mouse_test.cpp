@@ -13,9 +13,10 @@
 namespace {
 
 using T = PlanTool;
+using S = PlanSheet;
 using Items = std::map<int, int>;  // list box number -> item chosen
 
-PlanEditor EditorOn(int sheet, PlanTool tool, int scale = 100, const Items& items = {}) {
+PlanEditor EditorOn(PlanSheet sheet, PlanTool tool, int scale = 100, const Items& items = {}) {
     PlanEditor e;
     e.state.CurrentSheet = sheet;
     e.state.PlanScale = scale;
@@ -53,7 +54,8 @@ void ExpectSound(const List& list) {
 
 struct SegmentCase {
     const char* what;
-    int storeys, sheet;
+    int storeys;
+    PlanSheet sheet;
     PlanTool tool;
     int scale;
     Items items;
@@ -64,81 +66,81 @@ struct SegmentCase {
     StoreyNo storey;
     Direction dir;
     std::vector<SegmentRecord> expected;  // the list of that kind, storey and direction
-    int dragStateAfter;
+    bool draggingAfter;
 };
 
 TEST(PlanMouseRelease, StoresSegmentsByTool) {
     const auto W = SegmentKind::Wall;
     const std::vector<SegmentCase> cases = {
-        {"wall, release's y unused", 1, 1, T::Wall, 100, {}, false, {}, 90, 342, 396, 360, W, ST_1F, DIR_X,
-         {XSeg(90, 396, 342, 1, 1)}, 0},
-        {"wall drawn right to left", 1, 1, T::Wall, 100, {{2, 1}, {3, 2}}, false, {}, 396, 342, 90, 342, W, ST_1F,
-         DIR_X, {XSeg(90, 396, 342, 2, 3)}, 0},
-        {"a tie runs in X", 2, 1, T::Wall, 100, {}, false, {}, 90, 90, 198, 198, W, ST_1F, DIR_X,
-         {XSeg(90, 198, 90)}, 0},
-        {"Y wall drawn downwards", 2, 1, T::Wall, 100, {}, false, {}, 90, 90, 90, 306, W, ST_1F, DIR_Y,
-         {YSeg(90, 306, 90)}, 0},
-        {"release pulled to a column", 1, 1, T::Wall, 100, {}, false, {{84, 342, 1}}, 396, 342, 90, 342, W, ST_1F,
-         DIR_X, {XSeg(84, 396, 342)}, 0},
-        {"press pulled to a column", 1, 1, T::Wall, 100, {}, false, {{84, 342, 1}}, 90, 342, 396, 342, W, ST_1F,
-         DIR_X, {XSeg(84, 396, 342)}, 0},
-        {"no pull at 200 %", 1, 1, T::Wall, 200, {}, false, {{84, 342, 1}}, 792, 684, 180, 684, W, ST_1F, DIR_X,
-         {XSeg(90, 396, 342)}, 0},
-        {"opening release not pulled", 1, 1, T::Opening, 100, {}, false, {{84, 342, 1}}, 396, 342, 90, 342,
-         SegmentKind::Opening, ST_1F, DIR_X, {XSeg(90, 396, 342)}, 0},
-        {"opening on the blank grade item", 1, 1, T::Opening, 100, {{4, 5}, {5, 3}}, false, {}, 90, 342, 396, 342,
-         SegmentKind::Opening, ST_1F, DIR_X, {XSeg(90, 396, 342, 6, 1)}, 0},
-        {"opening graded 劣化", 1, 1, T::Opening, 100, {{5, 2}}, false, {}, 90, 342, 396, 342,
-         SegmentKind::Opening, ST_1F, DIR_X, {XSeg(90, 396, 342, 1, 3)}, 0},
-        {"200 %: two steps stored", 1, 3, T::ClayWall, 200, {{11, 3}}, false, {}, 264, 312, 288, 312,
-         SegmentKind::ClayWall, ST_1F, DIR_X, {XSeg(132, 144, 156, 4, 0)}, 0},
-        {"200 %: one step too short, drag ended", 1, 3, T::ClayWall, 200, {}, false, {}, 264, 312, 276, 312,
-         SegmentKind::ClayWall, ST_1F, DIR_X, {}, 0},
-        {"second-storey brace in X: one step", 2, 13, T::Brace, 200, {{10, 1}}, false, {}, 264, 312, 276, 312,
-         SegmentKind::Brace, ST_2F, DIR_X, {XSeg(132, 138, 156, 2, 3)}, 0},
-        {"second-storey brace in Y: one step too short", 2, 13, T::Brace, 200, {}, false, {}, 264, 312, 264, 300,
-         SegmentKind::Brace, ST_2F, DIR_Y, {}, 0},
-        {"second-storey partition spec in Y: one step", 2, 12, T::PartitionWallSpec, 200, {{8, 4}, {9, 21}},
+        {"wall, release's y unused", 1, S::ColumnsAndWalls1F, T::Wall, 100, {}, false, {}, 90, 342, 396, 360, W, ST_1F, DIR_X,
+         {XSeg(90, 396, 342, 1, 1)}, false},
+        {"wall drawn right to left", 1, S::ColumnsAndWalls1F, T::Wall, 100, {{2, 1}, {3, 2}}, false, {}, 396, 342, 90, 342, W, ST_1F,
+         DIR_X, {XSeg(90, 396, 342, 2, 3)}, false},
+        {"a tie runs in X", 2, S::ColumnsAndWalls1F, T::Wall, 100, {}, false, {}, 90, 90, 198, 198, W, ST_1F, DIR_X,
+         {XSeg(90, 198, 90)}, false},
+        {"Y wall drawn downwards", 2, S::ColumnsAndWalls1F, T::Wall, 100, {}, false, {}, 90, 90, 90, 306, W, ST_1F, DIR_Y,
+         {YSeg(90, 306, 90)}, false},
+        {"release pulled to a column", 1, S::ColumnsAndWalls1F, T::Wall, 100, {}, false, {{84, 342, 1}}, 396, 342, 90, 342, W, ST_1F,
+         DIR_X, {XSeg(84, 396, 342)}, false},
+        {"press pulled to a column", 1, S::ColumnsAndWalls1F, T::Wall, 100, {}, false, {{84, 342, 1}}, 90, 342, 396, 342, W, ST_1F,
+         DIR_X, {XSeg(84, 396, 342)}, false},
+        {"no pull at 200 %", 1, S::ColumnsAndWalls1F, T::Wall, 200, {}, false, {{84, 342, 1}}, 792, 684, 180, 684, W, ST_1F, DIR_X,
+         {XSeg(90, 396, 342)}, false},
+        {"opening release not pulled", 1, S::ColumnsAndWalls1F, T::Opening, 100, {}, false, {{84, 342, 1}}, 396, 342, 90, 342,
+         SegmentKind::Opening, ST_1F, DIR_X, {XSeg(90, 396, 342)}, false},
+        {"opening on the blank grade item", 1, S::ColumnsAndWalls1F, T::Opening, 100, {{4, 5}, {5, 3}}, false, {}, 90, 342, 396, 342,
+         SegmentKind::Opening, ST_1F, DIR_X, {XSeg(90, 396, 342, 6, 1)}, false},
+        {"opening graded 劣化", 1, S::ColumnsAndWalls1F, T::Opening, 100, {{5, 2}}, false, {}, 90, 342, 396, 342,
+         SegmentKind::Opening, ST_1F, DIR_X, {XSeg(90, 396, 342, 1, 3)}, false},
+        {"200 %: two steps stored", 1, S::Framing1F, T::ClayWall, 200, {{11, 3}}, false, {}, 264, 312, 288, 312,
+         SegmentKind::ClayWall, ST_1F, DIR_X, {XSeg(132, 144, 156, 4, 0)}, false},
+        {"200 %: one step too short, drag ended", 1, S::Framing1F, T::ClayWall, 200, {}, false, {}, 264, 312, 276, 312,
+         SegmentKind::ClayWall, ST_1F, DIR_X, {}, false},
+        {"second-storey brace in X: one step", 2, S::Framing2F, T::Brace, 200, {{10, 1}}, false, {}, 264, 312, 276, 312,
+         SegmentKind::Brace, ST_2F, DIR_X, {XSeg(132, 138, 156, 2, 3)}, false},
+        {"second-storey brace in Y: one step too short", 2, S::Framing2F, T::Brace, 200, {}, false, {}, 264, 312, 264, 300,
+         SegmentKind::Brace, ST_2F, DIR_Y, {}, false},
+        {"second-storey partition spec in Y: one step", 2, S::WallSpecs2F, T::PartitionWallSpec, 200, {{8, 4}, {9, 21}},
          false, {}, 264, 312, 264, 300, SegmentKind::PartitionWallSpec, ST_2F, DIR_Y, {YSeg(132, 156, 150, 5, 22)},
-         0},
-        {"exterior spec: click keeps the drag", 1, 2, T::ExteriorWallSpec, 100, {}, false, {}, 90, 342, 90, 342,
-         SegmentKind::ExteriorWallSpec, ST_1F, DIR_X, {}, 1},
-        {"second-storey wall: click ends the drag", 2, 11, T::Wall, 100, {}, false, {}, 90, 342, 90, 342, W, ST_2F,
-         DIR_X, {}, 0},
-        {"second-storey wall: no pull", 2, 11, T::Wall, 100, {}, false, {}, 90, 342, 396, 342, W, ST_2F, DIR_X,
-         {XSeg(90, 396, 342)}, 0},
-        {"one storey: sheet 11 does nothing", 1, 11, T::Wall, 100, {}, false, {}, 90, 342, 396, 342, W, ST_2F,
-         DIR_X, {}, 0},
-        {"foundation Ⅱ", 1, 5, T::Foundation, 100, {{12, 1}}, false, {}, 90, 342, 396, 342,
-         SegmentKind::Foundation, ST_1F, DIR_X, {XSeg(90, 396, 342, 2, 0)}, 0},
-        {"foundation Ⅲ", 1, 5, T::Foundation, 100, {{12, 5}}, false, {}, 90, 342, 396, 342,
-         SegmentKind::Foundation, ST_1F, DIR_X, {XSeg(90, 396, 342, 3, 0)}, 0},
-        {"damper", 2, 14, T::Damper, 100, {{14, 5}}, false, {}, 90, 342, 90, 90, SegmentKind::Damper, ST_2F, DIR_Y,
-         {YSeg(90, 342, 90, 6, 0)}, 0},
-        {"gable right to left", 1, 10, T::GableWall1F, 100, {{59, 1}}, false, {}, 396, 342, 90, 342,
-         SegmentKind::GableWall, ST_1F, DIR_X, {XSeg(90, 396, 342, 2, 2)}, 0},
-        {"gable left to right", 2, 19, T::GableWall2F, 100, {}, false, {}, 90, 342, 396, 342,
-         SegmentKind::GableWall, ST_2F, DIR_X, {XSeg(90, 396, 342, 1, 1)}, 0},
-        {"gable upwards in Y", 1, 10, T::GableWall1F, 100, {}, false, {}, 90, 342, 90, 90,
-         SegmentKind::GableWall, ST_1F, DIR_Y, {YSeg(90, 342, 90, 1, 1)}, 0},
-        {"gable pressed at y 1296", 1, 10, T::GableWall1F, 100, {}, false, {}, 90, 1296, 396, 1296,
-         SegmentKind::GableWall, ST_1F, DIR_X, {}, 0},
-        {"gable pressed at x 36", 1, 10, T::GableWall1F, 100, {}, false, {}, 36, 342, 396, 342,
-         SegmentKind::GableWall, ST_1F, DIR_X, {}, 0},
-        {"R1 surveyed right to left", 1, 3, T::Brace, 100, {{10, 0}}, true, {}, 396, 342, 90, 342,
-         SegmentKind::Brace, ST_1F, DIR_X, {XSeg(90, 396, 342, 1, 2)}, 0},
-        {"R1 not surveyed", 1, 3, T::Brace, 100, {{10, 0}}, false, {}, 396, 342, 90, 342, SegmentKind::Brace,
-         ST_1F, DIR_X, {XSeg(90, 396, 342, 1, 3)}, 0},
-        {"R3 surveyed downwards", 1, 3, T::Brace, 100, {{10, 2}}, true, {}, 90, 90, 90, 342, SegmentKind::Brace,
-         ST_1F, DIR_Y, {YSeg(90, 342, 90, 3, 2)}, 0},
-        {"R5 surveyed left to right", 2, 13, T::Brace, 100, {{10, 4}}, true, {}, 90, 342, 396, 342,
-         SegmentKind::Brace, ST_2F, DIR_X, {XSeg(90, 396, 342, 5, 1)}, 0},
-        {"R5 surveyed right to left", 2, 13, T::Brace, 100, {{10, 4}}, true, {}, 396, 342, 90, 342,
-         SegmentKind::Brace, ST_2F, DIR_X, {XSeg(90, 396, 342, 5, 2)}, 0},
-        {"R4 surveyed", 1, 3, T::Brace, 100, {{10, 3}}, true, {}, 90, 342, 396, 342, SegmentKind::Brace, ST_1F,
-         DIR_X, {XSeg(90, 396, 342, 4, 3)}, 0},
-        {"R2 surveyed", 1, 3, T::Brace, 100, {{10, 1}}, true, {}, 90, 342, 396, 342, SegmentKind::Brace, ST_1F,
-         DIR_X, {XSeg(90, 396, 342, 2, 3)}, 0},
+         false},
+        {"exterior spec: click keeps the drag", 1, S::WallSpecs1F, T::ExteriorWallSpec, 100, {}, false, {}, 90, 342, 90, 342,
+         SegmentKind::ExteriorWallSpec, ST_1F, DIR_X, {}, true},
+        {"second-storey wall: click ends the drag", 2, S::ColumnsAndWalls2F, T::Wall, 100, {}, false, {}, 90, 342, 90, 342, W, ST_2F,
+         DIR_X, {}, false},
+        {"second-storey wall: no pull", 2, S::ColumnsAndWalls2F, T::Wall, 100, {}, false, {}, 90, 342, 396, 342, W, ST_2F, DIR_X,
+         {XSeg(90, 396, 342)}, false},
+        {"one storey: the second storey's wall sheet does nothing", 1, S::ColumnsAndWalls2F, T::Wall, 100, {}, false, {}, 90, 342, 396, 342, W, ST_2F,
+         DIR_X, {}, false},
+        {"foundation Ⅱ", 1, S::Foundations, T::Foundation, 100, {{12, 1}}, false, {}, 90, 342, 396, 342,
+         SegmentKind::Foundation, ST_1F, DIR_X, {XSeg(90, 396, 342, 2, 0)}, false},
+        {"foundation Ⅲ", 1, S::Foundations, T::Foundation, 100, {{12, 5}}, false, {}, 90, 342, 396, 342,
+         SegmentKind::Foundation, ST_1F, DIR_X, {XSeg(90, 396, 342, 3, 0)}, false},
+        {"damper", 2, S::Dampers2F, T::Damper, 100, {{14, 5}}, false, {}, 90, 342, 90, 90, SegmentKind::Damper, ST_2F, DIR_Y,
+         {YSeg(90, 342, 90, 6, 0)}, false},
+        {"gable right to left", 1, S::GableWalls1F, T::GableWall1F, 100, {{59, 1}}, false, {}, 396, 342, 90, 342,
+         SegmentKind::GableWall, ST_1F, DIR_X, {XSeg(90, 396, 342, 2, 2)}, false},
+        {"gable left to right", 2, S::GableWalls2F, T::GableWall2F, 100, {}, false, {}, 90, 342, 396, 342,
+         SegmentKind::GableWall, ST_2F, DIR_X, {XSeg(90, 396, 342, 1, 1)}, false},
+        {"gable upwards in Y", 1, S::GableWalls1F, T::GableWall1F, 100, {}, false, {}, 90, 342, 90, 90,
+         SegmentKind::GableWall, ST_1F, DIR_Y, {YSeg(90, 342, 90, 1, 1)}, false},
+        {"gable pressed at y 1296", 1, S::GableWalls1F, T::GableWall1F, 100, {}, false, {}, 90, 1296, 396, 1296,
+         SegmentKind::GableWall, ST_1F, DIR_X, {}, false},
+        {"gable pressed at x 36", 1, S::GableWalls1F, T::GableWall1F, 100, {}, false, {}, 36, 342, 396, 342,
+         SegmentKind::GableWall, ST_1F, DIR_X, {}, false},
+        {"R1 surveyed right to left", 1, S::Framing1F, T::Brace, 100, {{10, 0}}, true, {}, 396, 342, 90, 342,
+         SegmentKind::Brace, ST_1F, DIR_X, {XSeg(90, 396, 342, 1, 2)}, false},
+        {"R1 not surveyed", 1, S::Framing1F, T::Brace, 100, {{10, 0}}, false, {}, 396, 342, 90, 342, SegmentKind::Brace,
+         ST_1F, DIR_X, {XSeg(90, 396, 342, 1, 3)}, false},
+        {"R3 surveyed downwards", 1, S::Framing1F, T::Brace, 100, {{10, 2}}, true, {}, 90, 90, 90, 342, SegmentKind::Brace,
+         ST_1F, DIR_Y, {YSeg(90, 342, 90, 3, 2)}, false},
+        {"R5 surveyed left to right", 2, S::Framing2F, T::Brace, 100, {{10, 4}}, true, {}, 90, 342, 396, 342,
+         SegmentKind::Brace, ST_2F, DIR_X, {XSeg(90, 396, 342, 5, 1)}, false},
+        {"R5 surveyed right to left", 2, S::Framing2F, T::Brace, 100, {{10, 4}}, true, {}, 396, 342, 90, 342,
+         SegmentKind::Brace, ST_2F, DIR_X, {XSeg(90, 396, 342, 5, 2)}, false},
+        {"R4 surveyed", 1, S::Framing1F, T::Brace, 100, {{10, 3}}, true, {}, 90, 342, 396, 342, SegmentKind::Brace, ST_1F,
+         DIR_X, {XSeg(90, 396, 342, 4, 3)}, false},
+        {"R2 surveyed", 1, S::Framing1F, T::Brace, 100, {{10, 1}}, true, {}, 90, 342, 396, 342, SegmentKind::Brace, ST_1F,
+         DIR_X, {XSeg(90, 396, 342, 2, 3)}, false},
     };
     for (const SegmentCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,7 +157,7 @@ TEST(PlanMouseRelease, StoresSegmentsByTool) {
             EXPECT_EQ(other.Count, 0);
             ExpectSound(list);
         });
-        EXPECT_EQ(e.state.DragState, c.dragStateAfter);
+        EXPECT_EQ(e.state.Dragging, c.draggingAfter);
         EXPECT_TRUE(messages.shown.empty());
     }
 }
@@ -163,7 +165,7 @@ TEST(PlanMouseRelease, StoresSegmentsByTool) {
 TEST(PlanMousePress, DragStartKeepsTheBandAnchorUnpulled) {
     auto p = ProjectOf(1);
     Fill(p->ColumnLists[ST_1F], std::vector<ColumnRecord>{{84, 342, 1}});
-    PlanEditor e = EditorOn(1, T::Wall);
+    PlanEditor e = EditorOn(S::ColumnsAndWalls1F, T::Wall);
     EXPECT_EQ(e.MouseDown(*p, PlanMouseButton::Left, 92, 345), PlanRepaint::Plan);
     EXPECT_EQ(e.state.DragStart, (std::array<std::int32_t, 2>{84, 342}));
     EXPECT_EQ(e.state.RubberBand, (std::array<std::int32_t, 4>{90, 342, 92, 345}));
@@ -177,17 +179,17 @@ TEST(PlanMousePress, DragStartKeepsTheBandAnchorUnpulled) {
 
 TEST(PlanMouseRelease, TwoClicksEnterAWallAndAClayWallClickEndsItsDrag) {
     auto p = ProjectOf(1);
-    PlanEditor e = EditorOn(1, T::Wall);
+    PlanEditor e = EditorOn(S::ColumnsAndWalls1F, T::Wall);
     Drag(e, *p, 90, 342, 90, 342);
-    EXPECT_EQ(e.state.DragState, 1);
+    EXPECT_TRUE(e.state.Dragging);
     EXPECT_EQ(p->WallLists[SD_1F_X].Count, 0);
     Drag(e, *p, 396, 342, 396, 342);
     EXPECT_EQ(Held(p->WallLists[SD_1F_X]), std::vector<SegmentRecord>{XSeg(90, 396, 342)});
-    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_FALSE(e.state.Dragging);
 
-    PlanEditor clay = EditorOn(3, T::ClayWall);
+    PlanEditor clay = EditorOn(S::Framing1F, T::ClayWall);
     Drag(clay, *p, 90, 342, 90, 342);
-    EXPECT_EQ(clay.state.DragState, 0);
+    EXPECT_FALSE(clay.state.Dragging);
 }
 
 const std::string kWallRefusal = "壁の入力制限100個を越えています。\r不要な壁を削除してください！";
@@ -205,7 +207,7 @@ TEST(PlanMouseLimits, TheHundredthWallComesWithTheNoticeTheNextIsRefused) {
     ScopedRecordingMessages messages;
     auto p = ProjectOf(2);
     Fill(p->WallLists[SD_1F_X], ShortWalls(99));
-    PlanEditor e = EditorOn(1, T::Wall);
+    PlanEditor e = EditorOn(S::ColumnsAndWalls1F, T::Wall);
     Drag(e, *p, 90, 1260, 396, 1260);
     EXPECT_EQ(p->WallLists[SD_1F_X].Count, 100);
     EXPECT_EQ(p->WallLists[SD_1F_X][100], XSeg(90, 396, 1260));
@@ -215,7 +217,7 @@ TEST(PlanMouseLimits, TheHundredthWallComesWithTheNoticeTheNextIsRefused) {
     Drag(e, *p, 450, 1260, 828, 1260);
     EXPECT_EQ(p->WallLists[SD_1F_X].Count, 100);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kWallNotice, kWallRefusal}));
-    EXPECT_EQ(e.state.DragState, 0);
+    EXPECT_FALSE(e.state.Dragging);
     ExpectSound(p->WallLists[SD_1F_X]);
     // The Y list has its own count.
     Drag(e, *p, 450, 1260, 450, 900);
@@ -238,14 +240,14 @@ TEST(PlanMouseLimits, ARectangleIsStoredBeforeItsNoticeARoomNameAfterThePicker) 
     SetMessages(&messages);
     Fill(p->RoomNameLists[ST_2F], std::vector<RoomNameRecord>(49, RoomNameRecord{"90", "90", "洗面"}));
     messages.count = &p->RoomNameLists[ST_2F].Count;
-    PlanEditor rooms = EditorOn(11, T::RoomName);
+    PlanEditor rooms = EditorOn(S::ColumnsAndWalls2F, T::RoomName);
     rooms.pickRoomName = [] { return std::optional<std::string>("玄関"); };
     rooms.MouseDown(*p, PlanMouseButton::Left, 200, 300);
     EXPECT_EQ(p->RoomNameLists[ST_2F].Count, 50);
 
     Fill(RectsOf(*p, RL_Gravity, ST_2F), std::vector<RectRecord>(19, RectRecord{36, 90, 54, 54, 0, 0, 1}));
     messages.count = &RectsOf(*p, RL_Gravity, ST_2F).Count;
-    PlanEditor rects = EditorOn(16, T::Gravity);
+    PlanEditor rects = EditorOn(S::GravityRects2F, T::Gravity);
     std::vector<std::int32_t> countsRepainted;
     rects.planStored = [&] { countsRepainted.push_back(*messages.count); };
     Drag(rects, *p, 90, 198, 396, 396);
@@ -263,7 +265,7 @@ TEST(PlanMouseLimits, ANewWallThatWouldSplitOneOfAFullListIsRefusedAndCutsNothin
     std::vector<SegmentRecord> walls = ShortWalls(99);
     walls.push_back(XSeg(72, 828, 1260));
     Fill(p->WallLists[SD_1F_X], walls);
-    PlanEditor e = EditorOn(1, T::Wall);
+    PlanEditor e = EditorOn(S::ColumnsAndWalls1F, T::Wall);
     Drag(e, *p, 198, 1260, 396, 1260);
     EXPECT_EQ(Held(p->WallLists[SD_1F_X]), walls);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kWallRefusal});
@@ -284,7 +286,7 @@ TEST(PlanMouseLimits, SegmentTextsNameTheirKindAndCapacity) {
     std::vector<SegmentRecord> braces;
     for (int i = 0; i < 50; ++i) braces.push_back(XSeg(72, 108, 36 + 12 * i));
     Fill(p->BraceLists[SD_2F_X], braces);
-    PlanEditor e = EditorOn(13, T::Brace);
+    PlanEditor e = EditorOn(S::Framing2F, T::Brace);
     Drag(e, *p, 396, 1260, 600, 1260);
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"筋カイの入力制限50個を越えています。\r不要な筋カイを削除してください！"});
@@ -301,7 +303,7 @@ TEST(PlanMouseClicks, ColumnsUpToTwoHundredWithTheirMessages) {
     ScopedRecordingMessages messages;
     auto p = ProjectOf(2);
     Fill(p->ColumnLists[ST_2F], Columns(199));
-    PlanEditor e = EditorOn(11, T::Column, 100, {{1, 1}});
+    PlanEditor e = EditorOn(S::ColumnsAndWalls2F, T::Column, 100, {{1, 1}});
     EXPECT_EQ(e.MouseDown(*p, PlanMouseButton::Left, 700, 1200), PlanRepaint::Plan);
     EXPECT_EQ(p->ColumnLists[ST_2F].Count, 200);
     EXPECT_EQ(p->ColumnLists[ST_2F][200], (ColumnRecord{702, 1206, 2}));
@@ -318,17 +320,17 @@ TEST(PlanMouseClicks, AColumnOnAColumnTakesTheJointTypeOnly) {
     ScopedRecordingMessages messages;
     auto p = ProjectOf(1);
     Fill(p->ColumnLists[ST_1F], std::vector<ColumnRecord>{{90, 342, 1}});
-    PlanEditor e = EditorOn(1, T::Column, 200, {{1, 2}});
+    PlanEditor e = EditorOn(S::ColumnsAndWalls1F, T::Column, 200, {{1, 2}});
     e.MouseDown(*p, PlanMouseButton::Left, 180, 684);
     EXPECT_EQ(Held(p->ColumnLists[ST_1F]), (std::vector<ColumnRecord>{{90, 342, 3}}));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"入力が重複しています。\r上書きします！"});
-    EXPECT_EQ(e.state.AcceptNewElement, 1);
+    EXPECT_TRUE(e.state.AcceptNewElement);
 }
 
 TEST(PlanMouseClicks, FootingStonesOnePerPointUpToTwoHundred) {
     ScopedRecordingMessages messages;
     auto p = ProjectOf(1);
-    PlanEditor e = EditorOn(5, T::FootingStone);
+    PlanEditor e = EditorOn(S::Foundations, T::FootingStone);
     e.MouseDown(*p, PlanMouseButton::Left, 100, 100);
     e.MouseDown(*p, PlanMouseButton::Left, 110, 104);
     EXPECT_EQ(p->FootingStoneList.Count, 1);
@@ -346,7 +348,7 @@ TEST(PlanMouseClicks, FootingStonesOnePerPointUpToTwoHundred) {
 TEST(PlanMouseClicks, RoomNamesGoThroughThePicker) {
     ScopedRecordingMessages messages;
     auto p = ProjectOf(2);
-    PlanEditor e = EditorOn(11, T::RoomName);
+    PlanEditor e = EditorOn(S::ColumnsAndWalls2F, T::RoomName);
     std::vector<std::optional<std::string>> answers{"ＬＤＫ", std::nullopt, "和６〜"};
     int asked = 0;
     e.pickRoomName = [&] { return answers[asked++]; };
@@ -360,7 +362,7 @@ TEST(PlanMouseClicks, RoomNamesGoThroughThePicker) {
     // With 49 names the click shows the notice first; a cancel leaves 49.
     std::vector<RoomNameRecord> names(49, RoomNameRecord{"90", "90", "洗面"});
     Fill(p->RoomNameLists[ST_1F], names);
-    PlanEditor first = EditorOn(1, T::RoomName);
+    PlanEditor first = EditorOn(S::ColumnsAndWalls1F, T::RoomName);
     first.pickRoomName = [&] {
         EXPECT_EQ(messages.shown.size(), 1u);
         return std::nullopt;
@@ -374,24 +376,25 @@ TEST(PlanMouseClicks, RoomNamesGoThroughThePicker) {
 TEST(PlanMousePress, RightPressesDeleteAtTheSnappedPlanPoint) {
     auto p = ProjectOf(2);
     Fill(p->ColumnLists[ST_1F], std::vector<ColumnRecord>{{150, 300, 1}, {90, 90, 1}});
-    PlanEditor e = EditorOn(1, T::Column, 200);
+    PlanEditor e = EditorOn(S::ColumnsAndWalls1F, T::Column, 200);
     EXPECT_EQ(e.MouseDown(*p, PlanMouseButton::Right, 302, 597), PlanRepaint::Plan);
     EXPECT_EQ(Held(p->ColumnLists[ST_1F]), (std::vector<ColumnRecord>{{90, 90, 1}}));
 
     Fill(p->WallLists[SD_2F_Y], std::vector<SegmentRecord>{YSeg(90, 342, 90)});
-    PlanEditor walls = EditorOn(11, T::Wall);
+    PlanEditor walls = EditorOn(S::ColumnsAndWalls2F, T::Wall);
     walls.MouseDown(*p, PlanMouseButton::Right, 92, 200);
     EXPECT_EQ(p->WallLists[SD_2F_Y].Count, 0);
 
     Fill(RectsOf(*p, RL_Gravity, ST_2F), std::vector<RectRecord>{{36, 342, 396, 90, 0, 0, 1}});
-    PlanEditor rects = EditorOn(16, T::Gravity);
+    PlanEditor rects = EditorOn(S::GravityRects2F, T::Gravity);
     rects.MouseDown(*p, PlanMouseButton::Right, 40, 340);
     EXPECT_EQ(RectsOf(*p, RL_Gravity, ST_2F).Count, 0);
 }
 
 struct RectCase {
     const char* what;
-    int storeys, sheet;
+    int storeys;
+    PlanSheet sheet;
     PlanTool tool;
     int scale;
     Items items;
@@ -403,25 +406,25 @@ struct RectCase {
 
 TEST(PlanMouseRelease, StoresRectanglesByLayer) {
     const std::vector<RectCase> cases = {
-        {"1F required area, kind 2", 1, 6, T::RequiredArea1F, 100, {{51, 1}}, 396, 90, 36, 342, RL_RequiredArea,
+        {"1F required area, kind 2", 1, S::RequiredAreas1F, T::RequiredArea1F, 100, {{51, 1}}, 396, 90, 36, 342, RL_RequiredArea,
          ST_1F, {{36, 342, 396, 90, 0, 0, 2}}},
-        {"one step at 100 %", 1, 6, T::RequiredArea1F, 100, {}, 90, 90, 108, 108, RL_RequiredArea, ST_1F,
+        {"one step at 100 %", 1, S::RequiredAreas1F, T::RequiredArea1F, 100, {}, 90, 90, 108, 108, RL_RequiredArea, ST_1F,
          {{90, 108, 108, 90, 0, 0, 1}}},
-        {"one step at 200 % too small", 1, 7, T::Gravity, 200, {}, 180, 180, 192, 192, RL_Gravity, ST_1F, {}},
-        {"two steps at 200 %", 1, 7, T::Gravity, 200, {{52, 6}}, 180, 180, 204, 204, RL_Gravity, ST_1F,
+        {"one step at 200 % too small", 1, S::GravityRects1F, T::Gravity, 200, {}, 180, 180, 192, 192, RL_Gravity, ST_1F, {}},
+        {"two steps at 200 %", 1, S::GravityRects1F, T::Gravity, 200, {{52, 6}}, 180, 180, 204, 204, RL_Gravity, ST_1F,
          {{90, 102, 102, 90, 0, 0, 7}}},
-        {"1F gravity right of 756", 2, 7, T::Gravity, 100, {}, 774, 90, 828, 342, RL_Gravity, ST_1F, {}},
-        {"2F gravity right of 756", 2, 16, T::Gravity, 100, {}, 774, 90, 828, 342, RL_Gravity, ST_2F,
+        {"1F gravity right of 756", 2, S::GravityRects1F, T::Gravity, 100, {}, 774, 90, 828, 342, RL_Gravity, ST_1F, {}},
+        {"2F gravity right of 756", 2, S::GravityRects2F, T::Gravity, 100, {}, 774, 90, 828, 342, RL_Gravity, ST_2F,
          {{774, 342, 828, 90, 0, 0, 1}}},
-        {"2F roof spec, second items", 2, 17, T::RoofSpec, 100, {{55, 1}, {56, 1}}, 90, 90, 396, 342,
+        {"2F roof spec, second items", 2, S::FloorSpecs2F, T::RoofSpec, 100, {{55, 1}, {56, 1}}, 90, 90, 396, 342,
          RL_FloorSpec, ST_2F, {{90, 342, 396, 90, 9, 13, 0}}},
-        {"1F floor spec", 1, 8, T::FloorSpec, 100, {{53, 6}, {54, 9}}, 90, 90, 396, 342, RL_FloorSpec, ST_1F,
+        {"1F floor spec", 1, S::FloorSpecs1F, T::FloorSpec, 100, {{53, 6}, {54, 9}}, 90, 90, 396, 342, RL_FloorSpec, ST_1F,
          {{90, 342, 396, 90, 7, 21, 0}}},
-        {"1F load", 1, 9, T::Load1F, 100, {{58, 9}}, 90, 90, 396, 342, RL_Load, ST_1F,
+        {"1F load", 1, S::Loads1F, T::Load1F, 100, {{58, 9}}, 90, 90, 396, 342, RL_Load, ST_1F,
          {{90, 342, 396, 90, 10, 0, 0}}},
-        {"2F required area", 2, 15, T::RequiredArea2F, 100, {}, 90, 90, 396, 342, RL_RequiredArea, ST_2F,
+        {"2F required area", 2, S::RequiredAreas2F, T::RequiredArea2F, 100, {}, 90, 90, 396, 342, RL_RequiredArea, ST_2F,
          {{90, 342, 396, 90, 0, 0, 3}}},
-        {"one storey: sheet 18 does nothing", 1, 18, T::Load2F, 100, {}, 90, 90, 396, 342, RL_Load, ST_2F, {}},
+        {"one storey: the second storey's load sheet does nothing", 1, S::Loads2F, T::Load2F, 100, {}, 90, 90, 396, 342, RL_Load, ST_2F, {}},
     };
     for (const RectCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -430,7 +433,7 @@ TEST(PlanMouseRelease, StoresRectanglesByLayer) {
         PlanEditor e = EditorOn(c.sheet, c.tool, c.scale, c.items);
         Drag(e, *p, c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(Held(RectsOf(*p, c.layer, c.storey)), c.expected);
-        EXPECT_EQ(e.state.DragState, 0);
+        EXPECT_FALSE(e.state.Dragging);
         EXPECT_TRUE(messages.shown.empty());
     }
 }
@@ -440,7 +443,7 @@ TEST(PlanMouseRelease, AGravityRectangleOverAStoredOneIsRefusedUnlessLoftStorage
     auto p = ProjectOf(1);
     const RectRecord stored{90, 342, 396, 90, 0, 0, 1};
     Fill(RectsOf(*p, RL_Gravity, ST_1F), std::vector<RectRecord>{stored});
-    PlanEditor e = EditorOn(7, T::Gravity);
+    PlanEditor e = EditorOn(S::GravityRects1F, T::Gravity);
     Drag(e, *p, 198, 198, 504, 504);
     EXPECT_EQ(Held(RectsOf(*p, RL_Gravity, ST_1F)), std::vector<RectRecord>{stored});
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"入力が重複しています！"});
@@ -451,7 +454,7 @@ TEST(PlanMouseRelease, AGravityRectangleOverAStoredOneIsRefusedUnlessLoftStorage
 
 TEST(PlanMouseLimits, RectangleTextsByLayer) {
     struct Case {
-        int sheet;
+        PlanSheet sheet;
         PlanTool tool;
         RectLayer layer;
         StoreyNo storey;
@@ -459,17 +462,17 @@ TEST(PlanMouseLimits, RectangleTextsByLayer) {
     };
     const std::string more = "これ以上入力するのであれば、\r不要な矩形を削除してください！";
     const std::vector<Case> cases = {
-        {6, T::RequiredArea1F, RL_RequiredArea, ST_1F, "１階必耐面矩形の入力数は20個までです。\r" + more,
+        {S::RequiredAreas1F, T::RequiredArea1F, RL_RequiredArea, ST_1F, "１階必耐面矩形の入力数は20個までです。\r" + more,
          "1階必耐面矩形の入力数は20個を越えました。\r不要な必耐面矩形を削除してください！"},
-        {7, T::Gravity, RL_Gravity, ST_1F, "１階重心矩形の入力数は20個までです。\r" + more,
+        {S::GravityRects1F, T::Gravity, RL_Gravity, ST_1F, "１階重心矩形の入力数は20個までです。\r" + more,
          "1階重心矩形の入力数は20個を越えました。\r不要な矩形を削除してください！"},
-        {17, T::FloorSpec, RL_FloorSpec, ST_2F, "2階屋根仕様矩形の入力数は20個までです。\r" + more,
+        {S::FloorSpecs2F, T::FloorSpec, RL_FloorSpec, ST_2F, "2階屋根仕様矩形の入力数は20個までです。\r" + more,
          "2階屋根仕様矩形の入力数は20個を越えました。\r不要な矩形を削除してください！"},
-        {18, T::Load2F, RL_Load, ST_2F, "2階積載矩形の入力数は20個までです。\r" + more,
+        {S::Loads2F, T::Load2F, RL_Load, ST_2F, "2階積載矩形の入力数は20個までです。\r" + more,
          "2階積載矩形の入力数は20個を越えました。\r不要な矩形を削除してください！"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sheet);
+        SCOPED_TRACE(int(c.sheet));
         ScopedRecordingMessages messages;
         auto p = ProjectOf(2);
         std::vector<RectRecord> rects;

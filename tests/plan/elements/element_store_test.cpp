@@ -10,6 +10,8 @@
 
 namespace {
 
+using S = PlanSheet;
+
 TEST(StoreElement, AppendsAndAdvancesTheRevision) {
     auto p = EmptyPlanProject();
     SegmentList100& walls = p->WallLists[SD_1F_X];
@@ -77,7 +79,7 @@ TEST(ColumnOverwrite, EveryColumnAtThePointTakesTheJointType) {
     auto p = EmptyPlanProject();
     ColumnList& cols = p->ColumnLists[ST_2F];
     Fill(cols, std::vector<ColumnRecord>{{288, 432, 1, 4, 5, 6}, {324, 432, 1}, {288, 432, 2}});
-    const EditorGuard columns{11, 0, PlanTool::Column};
+    const EditorGuard columns{S::ColumnsAndWalls2F, false, PlanTool::Column};
     ScopedRecordingMessages boxes;
     const std::uint64_t start = p->PlanRevision;
 
@@ -92,7 +94,7 @@ TEST(ColumnOverwrite, EveryColumnAtThePointTakesTheJointType) {
     EXPECT_TRUE(p->ColumnLists[ST_1F] == ColumnList{});
 
     // Another tool: nothing is looked at.
-    EXPECT_TRUE(CheckColumnOverwrite(*p, ST_2F, {11, 0, PlanTool::Wall}, 288, 432, 1));
+    EXPECT_TRUE(CheckColumnOverwrite(*p, ST_2F, {S::ColumnsAndWalls2F, false, PlanTool::Wall}, 288, 432, 1));
     EXPECT_EQ(cols[1].jointType, 3);
 }
 

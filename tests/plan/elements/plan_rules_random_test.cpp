@@ -16,6 +16,8 @@
 
 namespace {
 
+using S = PlanSheet;
+
 struct Editor {
     Project& p;
     std::mt19937 rng;
@@ -36,7 +38,7 @@ struct Editor {
             const int a = Y(), x = X();
             s = {x, a + length, x, a};
         }
-        const auto plan = PlanSegmentOverlap(p, kind, storey, {0, 1, tool}, s, 100);
+        const auto plan = PlanSegmentOverlap(p, kind, storey, {S::None, true, tool}, s, 100);
         ASSERT_TRUE(plan);
         if (!ElementCanBeStored(*plan)) return;
         ASSERT_TRUE(ApplySegmentOverlap(p, *plan));
@@ -49,7 +51,7 @@ struct Editor {
 
     void EnterColumn() {
         const int x = X(), y = Y();
-        if (CheckColumnOverwrite(p, ST_1F, {1, 0, PlanTool::Column}, x, y, Pick(1, 3)))
+        if (CheckColumnOverwrite(p, ST_1F, {S::ColumnsAndWalls1F, false, PlanTool::Column}, x, y, Pick(1, 3)))
             StoreElement(p, p.ColumnLists[ST_1F], ColumnRecord{x, y, 1});
     }
 
@@ -57,7 +59,7 @@ struct Editor {
         const int a = X(), b = X(), c = Y(), d = Y();
         if (a == b || c == d) return;
         const std::array<std::int32_t, 4> s{std::min(a, b), std::max(c, d), std::max(a, b), std::min(c, d)};
-        if (CheckRectOverlap(p, RL_FloorSpec, ST_1F, {8, 1, PlanTool::FloorSpec}, s, 100, 0))
+        if (CheckRectOverlap(p, RL_FloorSpec, ST_1F, {S::FloorSpecs1F, true, PlanTool::FloorSpec}, s, 100, 0))
             StoreElement(p, RectsOf(p, RL_FloorSpec, ST_1F), RectRecord{s[0], s[1], s[2], s[3], Pick(1, 7), 12, 0});
     }
 
@@ -69,13 +71,13 @@ struct Editor {
             case 0: case 1: EnterSegment(SegmentKind::Wall, ST_1F, PlanTool::Wall); break;
             case 2: EnterSegment(SegmentKind::Brace, ST_2F, PlanTool::Brace); break;
             case 3:
-                DeleteSegmentsAt(p, SegmentKind::Wall, ST_1F, {1, 0, PlanTool::Wall}, X(), Y());
-                DeleteSegmentsAt(p, SegmentKind::Brace, ST_2F, {13, 0, PlanTool::Brace}, X(), Y());
+                DeleteSegmentsAt(p, SegmentKind::Wall, ST_1F, {S::ColumnsAndWalls1F, false, PlanTool::Wall}, X(), Y());
+                DeleteSegmentsAt(p, SegmentKind::Brace, ST_2F, {S::Framing2F, false, PlanTool::Brace}, X(), Y());
                 break;
             case 4: EnterColumn(); break;
-            case 5: DeleteColumnsAt(p, ST_1F, {1, 0, PlanTool::Column}, X(), Y()); break;
+            case 5: DeleteColumnsAt(p, ST_1F, {S::ColumnsAndWalls1F, false, PlanTool::Column}, X(), Y()); break;
             case 6: EnterRect(); break;
-            case 7: DeleteRectsAt(p, RL_FloorSpec, ST_1F, {8, 0, PlanTool::FloorSpec}, X(), Y()); break;
+            case 7: DeleteRectsAt(p, RL_FloorSpec, ST_1F, {S::FloorSpecs1F, false, PlanTool::FloorSpec}, X(), Y()); break;
         }
     }
 };

@@ -10,6 +10,8 @@
 
 namespace {
 
+using S = PlanSheet;
+
 unsigned Cases(std::initializer_list<int> numbers) {
     unsigned bits = 0;
     for (int k : numbers) bits |= 1u << (k - 1);
@@ -83,8 +85,8 @@ TEST_P(RectCheckTest, RefusesWithOneBoxPerCase) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.boxes, kRectOverlapMessage));
 }
 
-const EditorGuard kLoad1F{9, 1, PlanTool::Load1F};
-const EditorGuard kGravity2F{16, 1, PlanTool::Gravity};
+const EditorGuard kLoad1F{S::Loads1F, true, PlanTool::Load1F};
+const EditorGuard kGravity2F{S::GravityRects2F, true, PlanTool::Gravity};
 const RectRecord kGravity1{144, 432, 360, 216, 0, 0, 1}, kGravity7{144, 432, 360, 216, 0, 0, 7};
 
 INSTANTIATE_TEST_SUITE_P(Layers, RectCheckTest, ::testing::Values(
@@ -93,21 +95,21 @@ INSTANTIATE_TEST_SUITE_P(Layers, RectCheckTest, ::testing::Values(
     CheckCase{"TwoStoredEachCounts", RL_Load, ST_1F, kLoad1F, {kStored, {432, 432, 576, 216}},
               {108, 468, 612, 180}, 100, 0, 2},
     // Screen (144, 792)-(432, 504) at 200 % is plan (72, 396)-(216, 252).
-    CheckCase{"At200", RL_FloorSpec, ST_1F, {8, 1, PlanTool::FloorSpec}, {{72, 396, 216, 252, 1, 12, 0}},
+    CheckCase{"At200", RL_FloorSpec, ST_1F, {S::FloorSpecs1F, true, PlanTool::FloorSpec}, {{72, 396, 216, 252, 1, 12, 0}},
               {144, 792, 432, 504}, 200, 0, 4},
-    CheckCase{"RoofToolServesTheFloorLayer", RL_FloorSpec, ST_2F, {17, 1, PlanTool::RoofSpec}, {kStored},
+    CheckCase{"RoofToolServesTheFloorLayer", RL_FloorSpec, ST_2F, {S::FloorSpecs2F, true, PlanTool::RoofSpec}, {kStored},
               {144, 432, 360, 216}, 100, 0, 4},
-    CheckCase{"WrongSheet", RL_Load, ST_1F, {18, 1, PlanTool::Load1F}, {kStored}, {144, 432, 360, 216}, 100, 0, 0},
-    CheckCase{"WrongTool", RL_Load, ST_2F, {18, 1, PlanTool::Load1F}, {kStored}, {144, 432, 360, 216}, 100, 0, 0},
+    CheckCase{"WrongSheet", RL_Load, ST_1F, {S::Loads2F, true, PlanTool::Load1F}, {kStored}, {144, 432, 360, 216}, 100, 0, 0},
+    CheckCase{"WrongTool", RL_Load, ST_2F, {S::Loads2F, true, PlanTool::Load1F}, {kStored}, {144, 432, 360, 216}, 100, 0, 0},
     CheckCase{"LoftOverARoofIsStored", RL_Gravity, ST_2F, kGravity2F, {kGravity1}, {144, 432, 360, 216}, 100, 7, 0},
     CheckCase{"FloorOverALoftIsRefused", RL_Gravity, ST_2F, kGravity2F, {kGravity7}, {144, 432, 360, 216}, 100, 1, 4},
-    CheckCase{"FirstStoreyAreaKind2", RL_RequiredArea, ST_1F, {6, 1, PlanTool::RequiredArea1F}, {kStored},
+    CheckCase{"FirstStoreyAreaKind2", RL_RequiredArea, ST_1F, {S::RequiredAreas1F, true, PlanTool::RequiredArea1F}, {kStored},
               {144, 432, 360, 216}, 100, 2, 4},
-    CheckCase{"FirstStoreyAreaKind3Untested", RL_RequiredArea, ST_1F, {6, 1, PlanTool::RequiredArea1F},
+    CheckCase{"FirstStoreyAreaKind3Untested", RL_RequiredArea, ST_1F, {S::RequiredAreas1F, true, PlanTool::RequiredArea1F},
               {kStored}, {144, 432, 360, 216}, 100, 3, 0},
-    CheckCase{"SecondStoreyAreaKind3", RL_RequiredArea, ST_2F, {15, 1, PlanTool::RequiredArea2F}, {kStored},
+    CheckCase{"SecondStoreyAreaKind3", RL_RequiredArea, ST_2F, {S::RequiredAreas2F, true, PlanTool::RequiredArea2F}, {kStored},
               {144, 432, 360, 216}, 100, 3, 4},
-    CheckCase{"SecondStoreyAreaKind1Untested", RL_RequiredArea, ST_2F, {15, 1, PlanTool::RequiredArea2F},
+    CheckCase{"SecondStoreyAreaKind1Untested", RL_RequiredArea, ST_2F, {S::RequiredAreas2F, true, PlanTool::RequiredArea2F},
               {kStored}, {144, 432, 360, 216}, 100, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -9,9 +9,11 @@
 
 namespace {
 
+using S = PlanSheet;
+
 const std::string M1 = kOverlapCutMessage;
 const std::string M2 = kOverlapRemoveMessage;
-const EditorGuard kWallDrag{1, 1, PlanTool::Wall};
+const EditorGuard kWallDrag{S::ColumnsAndWalls1F, true, PlanTool::Wall};
 
 struct CutCase {
     const char* name;
@@ -96,11 +98,11 @@ TEST(SegmentOverlap, GuardNeedsADragWithTheKindsTool) {
     auto p = EmptyPlanProject();
     Fill(p->WallLists[SD_1F_X], std::vector{XSeg(144, 288, 360)});
     const std::array<std::int32_t, 4> n{144, 360, 288, 360};
-    EXPECT_FALSE(PlanSegmentOverlap(*p, SegmentKind::Wall, ST_1F, {1, 0, PlanTool::Wall}, n, 100));
-    EXPECT_FALSE(PlanSegmentOverlap(*p, SegmentKind::Wall, ST_1F, {1, 1, PlanTool::Opening}, n, 100));
+    EXPECT_FALSE(PlanSegmentOverlap(*p, SegmentKind::Wall, ST_1F, {S::ColumnsAndWalls1F, false, PlanTool::Wall}, n, 100));
+    EXPECT_FALSE(PlanSegmentOverlap(*p, SegmentKind::Wall, ST_1F, {S::ColumnsAndWalls1F, true, PlanTool::Opening}, n, 100));
     // Either gable-wall button serves the gable walls of either storey; the sheet is not looked at.
-    EXPECT_TRUE(PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, {19, 1, PlanTool::GableWall2F}, n, 100));
-    EXPECT_TRUE(PlanSegmentOverlap(*p, SegmentKind::Foundation, ST_1F, {0, 1, PlanTool::Foundation}, n, 100));
+    EXPECT_TRUE(PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, {S::GableWalls2F, true, PlanTool::GableWall2F}, n, 100));
+    EXPECT_TRUE(PlanSegmentOverlap(*p, SegmentKind::Foundation, ST_1F, {S::None, true, PlanTool::Foundation}, n, 100));
 }
 
 TEST(SegmentOverlap, EachKindAndStoreyCutsOnlyItsOwnLists) {
@@ -112,7 +114,7 @@ TEST(SegmentOverlap, EachKindAndStoreyCutsOnlyItsOwnLists) {
     }
     ScopedRecordingMessages boxes;
     const auto plan =
-        PlanSegmentOverlap(*p, SegmentKind::Brace, ST_2F, {13, 1, PlanTool::Brace}, {144, 360, 288, 360}, 100);
+        PlanSegmentOverlap(*p, SegmentKind::Brace, ST_2F, {S::Framing2F, true, PlanTool::Brace}, {144, 360, 288, 360}, 100);
     ASSERT_TRUE(plan && ApplySegmentOverlap(*p, *plan));
     EXPECT_EQ(boxes.Texts(), std::vector{M2});
     EXPECT_EQ(p->BraceLists[SD_2F_X].Count, 0);
@@ -141,7 +143,7 @@ TEST(SegmentOverlap, ACountedRecordOffTheAreaKeepsItsPlace) {
     SegmentList50& ys = p->GableWallLists[SD_1F_Y];
     Fill(ys, std::vector{YSeg(216, 0, 1188), YSeg(288, 720, 576)});
     ScopedRecordingMessages boxes;
-    const auto plan = PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, {10, 1, PlanTool::GableWall1F},
+    const auto plan = PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, {S::GableWalls1F, true, PlanTool::GableWall1F},
                                          {432, 720, 432, 576}, 100);
     ASSERT_TRUE(plan && ApplySegmentOverlap(*p, *plan));
     EXPECT_EQ(Held(ys), (std::vector{YSeg(216, 0, 1188), YSeg(288, 720, 576)}));
@@ -164,7 +166,7 @@ TEST(SegmentOverlap, ASplitCountsAgainstTheCapacity) {
     std::vector<SegmentRecord> full;
     for (int i = 0; i < 50; ++i) full.push_back(XSeg(72, 828, 36 + 24 * i));
     const std::array<std::int32_t, 4> inside{144, 36, 216, 36};
-    const EditorGuard brace{3, 1, PlanTool::Brace};
+    const EditorGuard brace{S::Framing1F, true, PlanTool::Brace};
 
     Fill(xs, std::vector(full.begin(), full.begin() + 48));
     auto plan = PlanSegmentOverlap(*p, SegmentKind::Brace, ST_1F, brace, inside, 100);
@@ -186,7 +188,7 @@ TEST(SegmentOverlap, ASplitCountsAgainstTheCapacity) {
 TEST(SegmentOverlap, AnElementOffTheAreaOrSlantingCannotBeStored) {
     auto p = EmptyPlanProject();
     Fill(p->GableWallLists[SD_1F_X], std::vector{XSeg(144, 288, 360)});
-    const EditorGuard gable{10, 1, PlanTool::GableWall1F};
+    const EditorGuard gable{S::GableWalls1F, true, PlanTool::GableWall1F};
     // A gable wall begun on the margin row below the lowest grid line.
     auto plan = PlanSegmentOverlap(*p, SegmentKind::GableWall, ST_1F, gable, {216, 1296, 216, 1188}, 100);
     ASSERT_TRUE(plan);

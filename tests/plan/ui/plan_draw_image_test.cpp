@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QPainter>
 
+#include "plan/editor/plan_tools.h"
 #include "plan/elements/plan_draw.h"
 #include "plan/elements/plan_draw_band.h"
 #include "../plan_draw_support.h"
@@ -14,7 +15,7 @@ using namespace plan_test;
 
 namespace {
 
-QImage PaintSheet(const Project& p, int sheet, int scale, const std::optional<PlanBand>& band) {
+QImage PaintSheet(const Project& p, PlanSheet sheet, int scale, const std::optional<PlanBand>& band) {
     return PaintPlanImage(PlanImageSize(scale), [&](Canvas& c) { DrawPlanSheet(c, p, sheet, scale); }, band);
 }
 
@@ -40,7 +41,7 @@ bool AllOpaque(const QImage& image) {
 TEST(PlanRubberBand, OnlyTheBandToTheLastPositionLiesOverTheSheet) {
     auto p = EveryElementPlan();
     const QPoint anchor(108, 144);
-    for (int sheet : {1, 7}) {
+    for (PlanSheet sheet : {PlanSheet::ColumnsAndWalls1F, PlanSheet::GravityRects1F}) {
         const BandShape shape = BandShapeOfSheet(sheet);
         const QImage plain = PaintSheet(*p, sheet, 100, std::nullopt);
         PaintSheet(*p, sheet, 100, PlanBand{shape, anchor, {300, 300}});
@@ -57,20 +58,22 @@ TEST(PlanRubberBand, OnlyTheBandToTheLastPositionLiesOverTheSheet) {
                 } else {
                     ASSERT_EQ(mask.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
                 }
-        EXPECT_GT(covered, 200) << sheet;
-        EXPECT_EQ(banded, expected) << sheet;
-        EXPECT_TRUE(AllOpaque(banded)) << sheet;
+        EXPECT_GT(covered, 200) << int(sheet);
+        EXPECT_EQ(banded, expected) << int(sheet);
+        EXPECT_TRUE(AllOpaque(banded)) << int(sheet);
         if (const QString dir = qEnvironmentVariable("ZM_RENDER_DIR"); !dir.isEmpty())
-            banded.save(QString("%1/band_sheet%2.png").arg(dir).arg(sheet));
+            banded.save(QString("%1/band_sheet%2.png").arg(dir).arg(int(sheet)));
         // A repaint after the release shows the sheet alone.
-        EXPECT_EQ(PaintSheet(*p, sheet, 100, std::nullopt), plain) << sheet;
+        EXPECT_EQ(PaintSheet(*p, sheet, 100, std::nullopt), plain) << int(sheet);
     }
 }
 
 TEST(PlanRubberBand, LineOnSegmentSheetsInsideFrameOnRectangleSheets) {
-    for (int sheet = 1; sheet <= 19; ++sheet) {
-        const bool rectangle = (sheet >= 6 && sheet <= 9) || (sheet >= 15 && sheet <= 18);
-        EXPECT_EQ(BandShapeOfSheet(sheet), rectangle ? BandShape::Rectangle : BandShape::Line) << sheet;
+    using S = PlanSheet;
+    for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse)) {
+        const bool rectangle = (sheet >= S::RequiredAreas1F && sheet <= S::Loads1F) ||
+                               (sheet >= S::RequiredAreas2F && sheet <= S::Loads2F);
+        EXPECT_EQ(BandShapeOfSheet(sheet), rectangle ? BandShape::Rectangle : BandShape::Line) << int(sheet);
     }
     // The rectangle's frame is 3 pixels wide inside the corners, the inside clear.
     const QImage frame = BandMask({100, 100}, {BandShape::Rectangle, {10, 60}, {70, 20}});
@@ -92,19 +95,19 @@ TEST(PlanRenders, EverySheetAtBothScales) {
     if (!dir.isEmpty()) QDir().mkpath(dir);
     for (int scale : {100, 200}) {
         const int f = scale / 100;
-        for (int sheet = 1; sheet <= 19; ++sheet) {
+        for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse)) {
             const QImage image = PaintSheet(*p, sheet, scale, std::nullopt);
             EXPECT_EQ(image.size(), QSize(900 * f, 1440 * f));
-            // The outline's column square, grey, beneath every sheet but the first.
+            // The outline's column square, grey, beneath every sheet but the column and wall sheets.
             const QPoint column(f * (CellLeft(Columns) + 72), f * (CellTop(Columns) + 72));
-            if (sheet != 1 && sheet != 11)
-                EXPECT_EQ(image.pixel(column), clGray.rgb()) << sheet << " at " << scale;
+            if (sheet != PlanSheet::ColumnsAndWalls1F && sheet != PlanSheet::ColumnsAndWalls2F)
+                EXPECT_EQ(image.pixel(column), clGray.rgb()) << int(sheet) << " at " << scale;
             if (!dir.isEmpty())
-                image.save(QString("%1/sheet%2_%3.png").arg(dir).arg(sheet, 2, 10, QChar('0')).arg(scale));
+                image.save(QString("%1/sheet%2_%3.png").arg(dir).arg(int(sheet), 2, 10, QChar('0')).arg(scale));
         }
         // The column and wall sheet: the teal band of the exterior wall and
         // the hollow fuchsia column square.
-        const QImage first = PaintSheet(*p, 1, scale, std::nullopt);
+        const QImage first = PaintSheet(*p, PlanSheet::ColumnsAndWalls1F, scale, std::nullopt);
         const QPoint wall(f * (CellLeft(WallsX) + 72), f * (CellTop(WallsX) + 72));
         EXPECT_EQ(first.pixel(wall), clTeal.rgb()) << scale;
         const QPoint column(f * (CellLeft(Columns) + 72), f * (CellTop(Columns) + 72));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../app/calculation_run.h"
+#include "model/general_items_pack.h"
 #include "model/project_file.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -62,8 +63,8 @@ TEST_P(DampedResponseSheets, AreThoseOfTheRunWithDevicesAlone) {
     ASSERT_TRUE(alone.RunNValue());
     ASSERT_TRUE(alone.RunDamped());
 
-    PackProjectData_V18(*earlier.project);
-    PackProjectData_V18(*alone.project);
+    PackGeneralItems(*earlier.project);
+    PackGeneralItems(*alone.project);
     const std::vector<SheetId> sheets = DampedMenuSheets(*earlier.project);
     ASSERT_FALSE(sheets.empty());
     for (const SheetId& sheet : sheets)

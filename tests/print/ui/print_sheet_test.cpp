@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../app/calculation_run.h"
+#include "model/general_items_pack.h"
 #include "model/project_file.h"
 #include "platform/messages.h"
 #include "print/print_menu.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Prints every item of both tabs; gives the kinds printed.
 std::set<int> PrintEveryItem(Project& p) {
-    PackProjectData_V18(p);
+    PackGeneralItems(p);
     const PrintMenuLists lists = PrintMenuListsOf(p);
     ImageTarget target(50);
     PrintContext context{target, p};

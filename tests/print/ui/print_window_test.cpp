@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "nvalue/nvalue_inputs.h"
@@ -74,7 +75,7 @@ protected:
         project->Damping = damping;
         for (StoreyDir sd : {SD_1F_X, SD_2F_Y}) project->Score.PossessedStrength[sd] = 10;
         // Results of the inputs at hand, as a score run leaves them.
-        PackProjectData_V18(*project);
+        PackGeneralItems(*project);
         project->Score.ComputedFrom = NValueInputsOf(*project);
     }
     // Shows the menu as the main menu does (without waiting for the user).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../app/calculation_run.h"
+#include "model/general_items_pack.h"
 #include "model/project_file.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -140,7 +141,7 @@ std::vector<Fault> LayoutFaults(const std::vector<RecordedPage>& pages, bool pla
 }
 
 void CheckEverySheet(Project& p, const std::string& what) {
-    PackProjectData_V18(p);
+    PackGeneralItems(p);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // The program's printer: 600 dots per inch, the printable margin of PDF output.

@@ -512,7 +512,7 @@ void PlanWindow::PaintPlan(QPainter& painter, const QRect& area) {
     painter.drawImage(area.topLeft(), SheetImage(), area);
     // The band of a drag under way, over the kept sheet.
     const PlanEditorState& s = editor_.state;
-    if (s.DragState == 1) {
+    if (s.Dragging) {
         Canvas canvas(painter);
         const auto& b = s.RubberBand;
         DrawRubberBand(canvas, {BandShapeOfSheet(s.CurrentSheet), {b[0], b[1]}, {b[2], b[3]}});

@@ -86,7 +86,8 @@ private:
 
     struct SheetImageKey {
         std::uint64_t revision = 0;
-        int sheet = -1, scale = 0, storeys = 0, horz = 0, vert = 0;
+        PlanSheet sheet = PlanSheet::None;
+        int scale = 0, storeys = 0, horz = 0, vert = 0;
         bool operator==(const SheetImageKey&) const = default;
     };
     SheetImageKey imageKey_;

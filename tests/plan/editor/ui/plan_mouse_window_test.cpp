@@ -39,9 +39,10 @@ struct PlanMouseWindowTest : ::testing::Test {
         form->Activated();
     }
 
-    void ClickSheet(int sheet) {
+    void ClickSheet(PlanSheet sheet) {
         QListWidget* list = form->sheetList;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(sheet - 1)).center());
+        const QRect item = list->visualItemRect(list->item(SheetListPosition(sheet)));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     }
     void ClickTool(PlanTool tool) { QTest::mouseClick(form->ToolButton(tool), Qt::LeftButton); }
     void ClickItem(int listBox, int item) {
@@ -58,7 +59,7 @@ struct PlanMouseWindowTest : ::testing::Test {
 };
 
 TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     ClickTool(PlanTool::Wall);
     ClickItem(2, 1);
     ClickItem(3, 2);
@@ -66,11 +67,11 @@ TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
     const SegmentList100& walls = project->WallLists[SD_1F_X];
     ASSERT_EQ(walls.Count, 1);
     EXPECT_EQ(walls[1], (SegmentRecord{90, 342, 396, 342, 2, 3, 0}));
-    EXPECT_EQ(form->Editor().state.DragState, 0);
+    EXPECT_FALSE(form->Editor().state.Dragging);
 
     // Two clicks enter a wall; between them the band follows the mouse.
     QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {90, 630});
-    EXPECT_EQ(form->Editor().state.DragState, 1);
+    EXPECT_TRUE(form->Editor().state.Dragging);
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 640), form->planCanvas->mapToGlobal(QPointF(300, 640)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->planCanvas, &move);
@@ -88,7 +89,7 @@ TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
 }
 
 TEST_F(PlanMouseWindowTest, ABraceTakesTheSurveyedDirectionFromTheRadioButton) {
-    ClickSheet(3);
+    ClickSheet(PlanSheet::Framing1F);
     ClickTool(PlanTool::Brace);
     QTest::mouseClick(form->directionSurveyed, Qt::LeftButton, {}, {5, 5});
     ASSERT_TRUE(form->directionSurveyed->isChecked());
@@ -102,7 +103,7 @@ TEST_F(PlanMouseWindowTest, ABraceTakesTheSurveyedDirectionFromTheRadioButton) {
 }
 
 TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
-    ClickSheet(11);
+    ClickSheet(PlanSheet::ColumnsAndWalls2F);
     ClickTool(PlanTool::Column);
     ClickItem(1, 2);
     QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, {200, 300});
@@ -111,7 +112,7 @@ TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
     QTest::mouseClick(form->planCanvas, Qt::RightButton, {}, {195, 310});
     EXPECT_EQ(project->ColumnLists[ST_2F].Count, 0);
 
-    ClickSheet(16);
+    ClickSheet(PlanSheet::GravityRects2F);
     ClickItem(52, 3);
     Drag({36, 342}, {396, 90});
     ASSERT_EQ(RectsOf(*project, RL_Gravity, ST_2F).Count, 1);
@@ -150,7 +151,7 @@ TEST_F(PlanMouseWindowTest, RoomNamesThroughThePicker) {
     int repaints = 0;
     picker.onChoose = [&] { ++repaints; };
     form->Editor().pickRoomName = [&] { return picker.Pick(); };
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     ClickTool(PlanTool::RoomName);
 
     WhenShown(picker, [&] {
@@ -185,32 +186,33 @@ TEST_F(PlanMouseWindowTest, RoomNamesThroughThePicker) {
 // ZM_SCREENSHOT_DIR asks for them.
 TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
     form->Editor().pickRoomName = [] { return std::optional<std::string>("居間"); };
+    using S = PlanSheet;
     struct Step {
-        int sheet;
+        PlanSheet sheet;
         PlanTool tool;  // None: the tool the sheet arms
         int x1, y1, x2, y2;  // plan pixels; a click when both ends agree
     };
     const std::vector<Step> steps = {
-        {1, PlanTool::Column, 72, 1260, 72, 1260},   {1, PlanTool::Column, 288, 1260, 288, 1260},
-        {1, PlanTool::Wall, 72, 1260, 288, 1260},    {1, PlanTool::Wall, 72, 1260, 72, 1044},
-        {1, PlanTool::Opening, 72, 1044, 288, 1044}, {1, PlanTool::RoomName, 144, 1152, 144, 1152},
-        {2, PlanTool::ExteriorWallSpec, 72, 1260, 288, 1260}, {2, PlanTool::PartitionWallSpec, 72, 1152, 288, 1152},
-        {3, PlanTool::Brace, 72, 1260, 72, 1044},    {3, PlanTool::ClayWall, 72, 1152, 288, 1152},
-        {4, PlanTool::None, 288, 1260, 288, 1044},   {5, PlanTool::None, 72, 1260, 288, 1260},
-        {5, PlanTool::FootingStone, 180, 1152, 180, 1152},
-        {6, PlanTool::None, 72, 1260, 288, 1044},    {7, PlanTool::None, 72, 1260, 288, 1044},
-        {8, PlanTool::None, 72, 1260, 288, 1044},    {9, PlanTool::None, 72, 1260, 288, 1044},
-        {10, PlanTool::None, 72, 1260, 288, 1260},
-        {11, PlanTool::Column, 72, 1260, 72, 1260},  {11, PlanTool::Wall, 72, 1260, 288, 1260},
-        {11, PlanTool::RoomName, 144, 1152, 144, 1152}, {12, PlanTool::ExteriorWallSpec, 72, 1260, 72, 1044},
-        {13, PlanTool::Brace, 72, 1260, 288, 1260},  {14, PlanTool::None, 288, 1260, 288, 1044},
-        {15, PlanTool::None, 72, 1260, 288, 1044},   {16, PlanTool::None, 72, 1260, 288, 1044},
-        {17, PlanTool::None, 72, 1260, 288, 1044},   {18, PlanTool::None, 72, 1260, 288, 1044},
-        {19, PlanTool::None, 72, 1260, 288, 1260},
+        {S::ColumnsAndWalls1F, PlanTool::Column, 72, 1260, 72, 1260},   {S::ColumnsAndWalls1F, PlanTool::Column, 288, 1260, 288, 1260},
+        {S::ColumnsAndWalls1F, PlanTool::Wall, 72, 1260, 288, 1260},    {S::ColumnsAndWalls1F, PlanTool::Wall, 72, 1260, 72, 1044},
+        {S::ColumnsAndWalls1F, PlanTool::Opening, 72, 1044, 288, 1044}, {S::ColumnsAndWalls1F, PlanTool::RoomName, 144, 1152, 144, 1152},
+        {S::WallSpecs1F, PlanTool::ExteriorWallSpec, 72, 1260, 288, 1260}, {S::WallSpecs1F, PlanTool::PartitionWallSpec, 72, 1152, 288, 1152},
+        {S::Framing1F, PlanTool::Brace, 72, 1260, 72, 1044},    {S::Framing1F, PlanTool::ClayWall, 72, 1152, 288, 1152},
+        {S::Dampers1F, PlanTool::None, 288, 1260, 288, 1044},   {S::Foundations, PlanTool::None, 72, 1260, 288, 1260},
+        {S::Foundations, PlanTool::FootingStone, 180, 1152, 180, 1152},
+        {S::RequiredAreas1F, PlanTool::None, 72, 1260, 288, 1044},    {S::GravityRects1F, PlanTool::None, 72, 1260, 288, 1044},
+        {S::FloorSpecs1F, PlanTool::None, 72, 1260, 288, 1044},    {S::Loads1F, PlanTool::None, 72, 1260, 288, 1044},
+        {S::GableWalls1F, PlanTool::None, 72, 1260, 288, 1260},
+        {S::ColumnsAndWalls2F, PlanTool::Column, 72, 1260, 72, 1260},  {S::ColumnsAndWalls2F, PlanTool::Wall, 72, 1260, 288, 1260},
+        {S::ColumnsAndWalls2F, PlanTool::RoomName, 144, 1152, 144, 1152}, {S::WallSpecs2F, PlanTool::ExteriorWallSpec, 72, 1260, 72, 1044},
+        {S::Framing2F, PlanTool::Brace, 72, 1260, 288, 1260},  {S::Dampers2F, PlanTool::None, 288, 1260, 288, 1044},
+        {S::RequiredAreas2F, PlanTool::None, 72, 1260, 288, 1044},   {S::GravityRects2F, PlanTool::None, 72, 1260, 288, 1044},
+        {S::FloorSpecs2F, PlanTool::None, 72, 1260, 288, 1044},   {S::Loads2F, PlanTool::None, 72, 1260, 288, 1044},
+        {S::GableWalls2F, PlanTool::None, 72, 1260, 288, 1260},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.sheet);
-        const int scale = step.sheet >= 11 ? 2 : 1;
+        SCOPED_TRACE(int(step.sheet));
+        const int scale = StoreyOfSheet(step.sheet) == ST_2F ? 2 : 1;
         if (scale != form->Editor().state.PlanScale / 100)
             QTest::mouseClick(scale == 1 ? form->zoom100Button : form->zoom200Button, Qt::LeftButton);
         if (form->Editor().state.CurrentSheet != step.sheet) ClickSheet(step.sheet);
@@ -218,7 +220,7 @@ TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
         const QPoint from(step.x1 * scale, step.y1 * scale), to(step.x2 * scale, step.y2 * scale);
         if (from == to) QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, from);
         else Drag(from, to);
-        EXPECT_EQ(form->Editor().state.DragState, 0);
+        EXPECT_FALSE(form->Editor().state.Dragging);
     }
     const Project& p = *project;
     EXPECT_EQ(p.ColumnLists[ST_1F].Count + p.ColumnLists[ST_2F].Count, 3);
@@ -242,11 +244,12 @@ TEST_F(PlanMouseWindowTest, EverySheetDrawnByMouse) {
         QImage sheets(5 * 300, 4 * 300, QImage::Format_RGB32);
         sheets.fill(Qt::white);
         QPainter painter(&sheets);
-        for (int sheet = 1; sheet <= 19; ++sheet) {
+        for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse)) {
             ClickSheet(sheet);
             QApplication::processEvents();
             const QImage corner = form->planCanvas->grab().toImage().copy(30, 1000, 300, 300);
-            painter.drawImage(((sheet - 1) % 5) * 300, ((sheet - 1) / 5) * 300, corner);
+            const int i = SheetListPosition(sheet);
+            painter.drawImage((i % 5) * 300, (i / 5) * 300, corner);
         }
         sheets.save(QString("%1/drawn_sheets.png").arg(dir));
     }

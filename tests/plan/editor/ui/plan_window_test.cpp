@@ -89,9 +89,9 @@ struct PlanWindowTest : ::testing::Test {
         area.setActiveSubWindow(frame);
     }
 
-    void ClickSheet(int sheet) {
+    void ClickSheet(PlanSheet sheet) {
         QListWidget* list = form->sheetList;
-        const QRect r = list->visualItemRect(list->item(sheet - 1));
+        const QRect r = list->visualItemRect(list->item(SheetListPosition(sheet)));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     }
 
@@ -178,8 +178,8 @@ TEST_F(PlanWindowTest, PickingEachSheetByMouseShowsItsTools) {
         project->StoreyCount = storeys;
         Activate();
         ASSERT_EQ(form->sheetList->count(), storeys == 1 ? 10 : 19);
-        for (int sheet = 1; sheet <= form->sheetList->count(); ++sheet) {
-            SCOPED_TRACE(std::to_string(storeys) + " storeys, sheet " + std::to_string(sheet));
+        for (PlanSheet sheet : SheetsOf(storeys)) {
+            SCOPED_TRACE(std::to_string(storeys) + " storeys, sheet " + std::to_string(int(sheet)));
             ClickSheet(sheet);
             EXPECT_EQ(form->Editor().state.CurrentSheet, sheet);
             EXPECT_EQ(form->toolPages->ActivePage(), int(SheetTab(sheet)));
@@ -187,13 +187,13 @@ TEST_F(PlanWindowTest, PickingEachSheetByMouseShowsItsTools) {
             EXPECT_EQ(form->planCanvas->size(), QSize(900, 1440));
         }
     }
-    // Sheet 3 sets "方向調査-未"; a one-storey sheet 4 clears it.
+    // The framing sheet sets "方向調査-未"; a one-storey damper sheet clears it.
     project->StoreyCount = 1;
     Activate();
-    ClickSheet(3);
+    ClickSheet(PlanSheet::Framing1F);
     EXPECT_TRUE(form->directionUnsurveyed->isChecked());
     EXPECT_FALSE(form->directionSurveyed->isChecked());
-    ClickSheet(4);
+    ClickSheet(PlanSheet::Dampers1F);
     EXPECT_FALSE(form->directionUnsurveyed->isChecked());
     EXPECT_FALSE(form->directionSurveyed->isChecked());
 }
@@ -203,54 +203,55 @@ TEST_F(PlanWindowTest, TheFirstArrowKeyPicksTheFirstSheet) {
         form->ProjectReplaced();
         Activate();
         if (focusFirst) form->sheetList->setFocus();
-        ASSERT_EQ(form->Editor().state.CurrentSheet, 0);
+        ASSERT_EQ(form->Editor().state.CurrentSheet, PlanSheet::None);
         QTest::keyClick(form->sheetList, Qt::Key_Down);
-        EXPECT_EQ(form->Editor().state.CurrentSheet, 1) << focusFirst;
+        EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::ColumnsAndWalls1F) << focusFirst;
         EXPECT_EQ(form->sheetList->currentRow(), 0);
-        EXPECT_EQ(Shown(*form), SheetToolState(1, 2));
+        EXPECT_EQ(Shown(*form), SheetToolState(PlanSheet::ColumnsAndWalls1F, 2));
     }
 }
 
 TEST_F(PlanWindowTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
-    ClickSheet(6);
+    ClickSheet(PlanSheet::RequiredAreas1F);
     form->sheetList->setFocus();
     QTest::keyClick(form->sheetList, Qt::Key_Down);
-    EXPECT_EQ(form->Editor().state.CurrentSheet, 7);
-    EXPECT_EQ(Shown(*form), SheetToolState(7, 2));
+    EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::GravityRects1F);
+    EXPECT_EQ(Shown(*form), SheetToolState(PlanSheet::GravityRects1F, 2));
     // A click on the selected item picks it again: the tools return to the sheet's.
     ClickTool(PlanTool::Gravity);
     form->ToolList(52)->setCurrentRow(4);
-    ClickSheet(7);
+    ClickSheet(PlanSheet::GravityRects1F);
     EXPECT_EQ(form->ToolList(52)->currentRow(), 0);
 }
 
 TEST_F(PlanWindowTest, ActivationReselectsTheSheetWithoutActing) {
-    ClickSheet(13);
+    ClickSheet(PlanSheet::Framing2F);
     ClickTool(PlanTool::ClayWall);
-    form->Editor().state.DragState = 1;
+    form->Editor().state.Dragging = true;
     const PlanToolState tools = Shown(*form);
     Activate();
     EXPECT_EQ(form->sheetList->currentRow(), 12);
     EXPECT_EQ(Shown(*form), tools);
     EXPECT_FALSE(LegendBox().isNull());
     EXPECT_EQ(form->Editor().legend, PlanTool::ClayWall);
-    EXPECT_EQ(form->Editor().state.DragState, 1);
+    EXPECT_TRUE(form->Editor().state.Dragging);
     // One storey does not list the second-storey sheet: nothing is selected.
     project->StoreyCount = 1;
     Activate();
     EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
-    EXPECT_EQ(form->Editor().state.CurrentSheet, 13);
+    EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::Framing2F);
 }
 
 TEST_F(PlanWindowTest, ToolClicksArmAndShowTheirLegends) {
-    const std::pair<int, PlanTool> cases[] = {
-        {1, PlanTool::Column},   {1, PlanTool::Wall},        {1, PlanTool::Opening},
-        {1, PlanTool::RoomName}, {2, PlanTool::ExteriorWallSpec}, {2, PlanTool::PartitionWallSpec},
-        {3, PlanTool::Brace},    {3, PlanTool::ClayWall},    {4, PlanTool::Damper},
-        {5, PlanTool::Foundation}, {5, PlanTool::FootingStone}, {6, PlanTool::RequiredArea1F},
-        {15, PlanTool::RequiredArea2F}, {7, PlanTool::Gravity}, {8, PlanTool::FloorSpec},
-        {8, PlanTool::RoofSpec}, {9, PlanTool::Load1F},      {18, PlanTool::Load2F},
-        {10, PlanTool::GableWall1F}, {19, PlanTool::GableWall2F},
+    using S = PlanSheet;
+    const std::pair<PlanSheet, PlanTool> cases[] = {
+        {S::ColumnsAndWalls1F, PlanTool::Column},   {S::ColumnsAndWalls1F, PlanTool::Wall},        {S::ColumnsAndWalls1F, PlanTool::Opening},
+        {S::ColumnsAndWalls1F, PlanTool::RoomName}, {S::WallSpecs1F, PlanTool::ExteriorWallSpec}, {S::WallSpecs1F, PlanTool::PartitionWallSpec},
+        {S::Framing1F, PlanTool::Brace},    {S::Framing1F, PlanTool::ClayWall},    {S::Dampers1F, PlanTool::Damper},
+        {S::Foundations, PlanTool::Foundation}, {S::Foundations, PlanTool::FootingStone}, {S::RequiredAreas1F, PlanTool::RequiredArea1F},
+        {S::RequiredAreas2F, PlanTool::RequiredArea2F}, {S::GravityRects1F, PlanTool::Gravity}, {S::FloorSpecs1F, PlanTool::FloorSpec},
+        {S::FloorSpecs1F, PlanTool::RoofSpec}, {S::Loads1F, PlanTool::Load1F},      {S::Loads2F, PlanTool::Load2F},
+        {S::GableWalls1F, PlanTool::GableWall1F}, {S::GableWalls2F, PlanTool::GableWall2F},
     };
     for (const auto& [sheet, tool] : cases) {
         SCOPED_TRACE(int(tool));
@@ -269,13 +270,13 @@ TEST_F(PlanWindowTest, ToolClicksArmAndShowTheirLegends) {
         EXPECT_TRUE(text);
     }
     // A disabled tool takes no press.
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     ClickTool(PlanTool::Wall);
     ASSERT_FALSE(form->ToolButton(PlanTool::Damper)->isEnabled());
     ClickTool(PlanTool::Damper);
     EXPECT_EQ(form->Editor().legend, PlanTool::Wall);
     // A press with the right button clears the legend and arms nothing.
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     ClickTool(PlanTool::Wall);
     ClickTool(PlanTool::Opening, Qt::RightButton);
     EXPECT_FALSE(form->Editor().legend);
@@ -285,16 +286,16 @@ TEST_F(PlanWindowTest, ToolClicksArmAndShowTheirLegends) {
 }
 
 TEST_F(PlanWindowTest, AGableToolShowsItsSheetOnItsTab) {
-    ClickSheet(19);
+    ClickSheet(PlanSheet::GableWalls2F);
     form->toolPages->SetActivePage(0);
     ClickTool(PlanTool::GableWall2F);
-    EXPECT_EQ(form->Editor().state.CurrentSheet, 19);
+    EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::GableWalls2F);
     EXPECT_EQ(form->toolPages->ActivePage(), int(PlanTab::GableWalls));
     EXPECT_EQ(form->sheetList->currentRow(), 18);
 }
 
 TEST_F(PlanWindowTest, ZoomSetsSizeRangesAndPosition) {
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     EXPECT_EQ(form->Editor().state.PlanScale, 200);
     EXPECT_TRUE(form->zoom200Button->isChecked());
@@ -325,7 +326,7 @@ TEST_F(PlanWindowTest, ZoomSetsSizeRangesAndPosition) {
 }
 
 TEST_F(PlanWindowTest, TheWheelScrollsByTheEditorsStepsOnly) {
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     Vert()->setValue(100);
     Wheel(-120);
     EXPECT_EQ(Vert()->value(), 120);
@@ -349,18 +350,18 @@ TEST_F(PlanWindowTest, TheWheelScrollsByTheEditorsStepsOnly) {
 }
 
 TEST_F(PlanWindowTest, ATabClickReleasesEveryToolAndShowsTheTop) {
-    ClickSheet(5);
+    ClickSheet(PlanSheet::Foundations);
     Vert()->setValue(300);
     // The tab shown already: no change.
     QTest::mouseClick(form->toolPages->Tab(int(PlanTab::Foundations)), Qt::LeftButton);
-    EXPECT_EQ(Shown(*form), SheetToolState(5, 2));
+    EXPECT_EQ(Shown(*form), SheetToolState(PlanSheet::Foundations, 2));
     EXPECT_EQ(Vert()->value(), 300);
     EXPECT_TRUE(form->toolPages->Tab(int(PlanTab::Foundations))->isChecked());
     QTest::mouseClick(form->toolPages->Tab(int(PlanTab::GravityRects)), Qt::LeftButton);
     EXPECT_EQ(form->toolPages->ActivePage(), int(PlanTab::GravityRects));
     EXPECT_EQ(Shown(*form), ToolsReleased());
     EXPECT_EQ(Vert()->value(), 0);
-    EXPECT_EQ(form->Editor().state.CurrentSheet, 5);
+    EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::Foundations);
     EXPECT_EQ(form->sheetList->currentRow(), 4);
 }
 
@@ -368,48 +369,48 @@ TEST_F(PlanWindowTest, ATabClickReleasesEveryToolAndShowsTheTop) {
 // scale, and its band goes with it.
 TEST_F(PlanWindowTest, AChangeOfViewEndsAnOpenDrag) {
     const std::function<void()> changes[] = {
-        [&] { ClickSheet(2); },
+        [&] { ClickSheet(PlanSheet::WallSpecs1F); },
         [&] { QTest::mouseClick(form->toolPages->Tab(int(PlanTab::WallSpecs)), Qt::LeftButton); },
         [&] { QTest::mouseClick(form->zoom200Button, Qt::LeftButton); },
         [&] { QTest::mouseClick(form->zoom100Button, Qt::LeftButton); },
     };
     for (const auto& change : changes) {
-        ClickSheet(1);
+        ClickSheet(PlanSheet::ColumnsAndWalls1F);
         PlanEditorState& s = form->Editor().state;
-        s.DragState = 1;
+        s.Dragging = true;
         s.RubberBand = {144, 153, 400, 153};
         Vert()->setValue(0);
         // Aqua XOR the button face (240, 240, 240).
         EXPECT_EQ(Canvas().pixelColor(300, 153), QColor(240, 15, 15));
         change();
-        EXPECT_EQ(s.DragState, 0);
+        EXPECT_FALSE(s.Dragging);
     }
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     Vert()->setValue(0);
     EXPECT_EQ(Canvas().pixelColor(300, 153), clBtnFace);
 }
 
 TEST_F(PlanWindowTest, NewOrOpenShowsTheHundred) {
-    ClickSheet(3);
+    ClickSheet(PlanSheet::Framing1F);
     QTest::mouseClick(form->zoom200Button, Qt::LeftButton);
     NewProject(*project);
     form->ProjectReplaced();
     EXPECT_TRUE(form->zoom100Button->isChecked());
     EXPECT_FALSE(form->zoom200Button->isChecked());
     EXPECT_EQ(form->Editor().state.PlanScale, 100);
-    EXPECT_EQ(form->Editor().state.CurrentSheet, 0);
+    EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::None);
     EXPECT_EQ(form->planCanvas->size(), QSize(900, 1440));
     EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
     Activate();
     EXPECT_TRUE(form->sheetList->selectedItems().isEmpty());
     // No sheet: nothing is painted.
     const QImage blank = Canvas();
-    EXPECT_EQ(form->Editor().state.CurrentSheet, 0);
+    EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::None);
     for (const QPoint p : {QPoint(72, 500), QPoint(54, 54), QPoint(400, 36)}) EXPECT_EQ(blank.pixelColor(p), clBtnFace);
 }
 
 TEST_F(PlanWindowTest, TheGridAtBothScales) {
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     Vert()->setValue(0);
     QImage plan = Canvas();
     EXPECT_EQ(plan.pixelColor(72 + 36 * 3, 500), clBlue);   // axis X3
@@ -470,7 +471,7 @@ TEST(PlanGrid, FloatingLabelsFollowTheScroll) {
 // The drawn sheet is kept until the plan revision, the sheet, the scale or a
 // scroll position changes; the band of a drag is drawn over it.
 TEST_F(PlanWindowTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
-    ClickSheet(1);
+    ClickSheet(PlanSheet::ColumnsAndWalls1F);
     Horz()->setValue(0);
     Vert()->setValue(0);
     const QPoint onWall(300, 153);  // not on a grid line or dot
@@ -485,14 +486,14 @@ TEST_F(PlanWindowTest, TheSheetIsRedrawnWhenThePlanRevisionChanges) {
     EXPECT_NE(wall, clBtnFace);
     // The band is drawn over the kept sheet and goes when the drag ends.
     PlanEditorState& s = form->Editor().state;
-    s.DragState = 1;
+    s.Dragging = true;
     s.RubberBand = {300, 100, 300, 200};
     EXPECT_EQ(Canvas().pixelColor(onWall), QColor(wall.rgb() ^ clAqua.rgb()));
-    s.DragState = 0;
+    s.Dragging = false;
     EXPECT_EQ(Canvas().pixelColor(onWall), wall);
     // A mouse moving with no button pressed reaches the editor and changes nothing.
     QTest::mouseMove(form->planCanvas, QPoint(400, 400));
-    EXPECT_EQ(s.DragState, 0);
+    EXPECT_FALSE(s.Dragging);
 }
 
 // The two-storey fixture's walls, openings, columns and wall specifications,
@@ -526,13 +527,13 @@ TEST_F(PlanWindowTest, PicturesOfEverySheet) {
     Activate();
     for (int scale : {100, 200}) {
         QTest::mouseClick(scale == 100 ? form->zoom100Button : form->zoom200Button, Qt::LeftButton);
-        for (int sheet = 1; sheet <= 19; ++sheet) {
+        for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse)) {
             ClickSheet(sheet);
             Horz()->setValue(0);
             Vert()->setValue(0);
             const QImage plan = Canvas();
             EXPECT_EQ(plan.size(), scale == 100 ? QSize(900, 1440) : QSize(1800, 2880));
-            Screenshot(plan, QString("plan_%1_sheet%2").arg(scale).arg(sheet));
+            Screenshot(plan, QString("plan_%1_sheet%2").arg(scale).arg(int(sheet)));
         }
     }
 }
