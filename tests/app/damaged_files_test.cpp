@@ -146,10 +146,18 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
-class DamagedFileTable : public DamagedFiles, public ::testing::WithParamInterface<DamagedCase> {};
+class DamagedFileCheck : public DamagedFiles {
+protected:
+    // The file with the case's damage is refused at its line, or gives the
+    // reference results and saves and opens again.
+    void Check(const DamagedCase& c);
+};
 
-TEST_P(DamagedFileTable, IsRefusedAtItsLineOrGivesTheReferenceResults) {
-    const DamagedCase& c = GetParam();
+class DamagedFileTable : public DamagedFileCheck, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTable, IsRefusedAtItsLineOrGivesTheReferenceResults) { Check(GetParam()); }
+
+void DamagedFileCheck::Check(const DamagedCase& c) {
     const fs::path damaged = Make("damaged.zm2", c.base, c.damage);
     const fs::path saved = Path("saved.zm2");
 
@@ -208,8 +216,6 @@ Edits Join(std::initializer_list<Edits> parts) {
     for (const Edits& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
-
-const std::string kFiveMillionDigits(5'000'000, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFileTable,
@@ -272,8 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "'17895698' は大きすぎて基準剛性にできません", {}},
         DamagedCase{"DamperTooStrong", kOne, {{245, "-100000.5"}}, 245,
                     "'-100000.5' は大きすぎて基準剛性にできません", {}},
-        DamagedCase{"FiveMillionDigitCount", kOne, {{354, kFiveMillionDigits}}, 354,
-                    "整数ではありません（「" + kFiveMillionDigits.substr(0, 40) + "…」）", {}},
         DamagedCase{"ControlCharactersAndNulShownVisibly", kOne, {{354, std::string("4\x01\t\x7f\0 5", 7)}}, 354,
                     "制御文字が含まれています（「4\\x01\\t\\x7F\\0 5」）", {}},
         // A value of the general items would be cut at the NUL wherever it is shown.
@@ -284,6 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CarriageReturnInsideALine", kOne, {{2, "plan\rname"}}, 2,
                     "行の途中に改行文字（CR）があります", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Outside the table: every test program copies the table's cases as it starts.
+TEST_F(DamagedFileCheck, AFiveMillionDigitCountIsRefusedQuotingItsFirstForty) {
+    const std::string digits(5'000'000, '7');
+    Check({"FiveMillionDigitCount", kOne, {{354, digits}}, 354, "整数ではありません（「" + digits.substr(0, 40) + "…」）", {}});
+}
 
 // ---- Values no house can have ------------------------------------------------
 // Each file is a fixture with a few lines changed. The input check names the
