@@ -30,9 +30,9 @@ public:
     void Damping(DampingMode mode) { Add(Kind::SetDampingMode).damping = mode; }
     void SnowGrid(bool enabled) { Add(Kind::SetSnowGridEnabled).on = enabled; }
     void NValueReady() { Add(Kind::SetNValueReady); }
-    void Tab(int tab, bool visible) {
+    void Tab(NValuePage page, bool visible) {
         DriverAction& a = Add(Kind::SetTabVisible);
-        a.value = tab;
+        a.page = page;
         a.on = visible;
     }
     void Show(ResultForm form) { Add(Kind::ShowForm).form = form; }
@@ -201,10 +201,10 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             b.Steps({K::FillNValueGrid});
             b.NValueReady();
             if (storeyCount == kOneStoreyHouse) {
-                b.Tab(2, false);
+                b.Tab(NValuePage::HardwarePlan2F, false);
             } else {
-                b.Tab(1, true);
-                b.Tab(2, true);
+                b.Tab(NValuePage::HardwarePlan1F, true);
+                b.Tab(NValuePage::HardwarePlan2F, true);
             }
             b.Show(ResultForm::NValue);
             b.Caption(ResultForm::NValue, caption);
@@ -253,7 +253,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                     break;
                 case Kind::SetDampingMode: project.Damping = a.damping; break;
                 case Kind::SetNValueReady: project.NValueReady = true; break;
-                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.value, a.on); break;
+                case Kind::SetTabVisible: host.Results().SetNValueTabVisible(a.page, a.on); break;
                 case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
                 case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
                 case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;

@@ -34,6 +34,9 @@ struct DriverChoices {
     DampingChoice damping = DampingChoice::None;
 };
 
+// The N-value window's hardware plans, by the window's page index.
+enum class NValuePage { HardwarePlan1F = 1, HardwarePlan2F = 2 };
+
 struct DriverAction {
     enum class Kind {
         RunStep,          // step
@@ -42,7 +45,7 @@ struct DriverAction {
         SetSnowGridEnabled,  // on: Score.SnowLoadGrid enabled
         SetDampingMode,   // damping
         SetNValueReady,
-        SetTabVisible,    // value: tab number of nValueWindow; on: visible
+        SetTabVisible,    // page; on: visible
         ShowForm,         // form
         CenterDetailForm,
         SetCaption,       // form, caption
@@ -51,7 +54,7 @@ struct DriverAction {
     StepId step{};
     CheckKind check = CheckKind::InputCompleteness;
     std::string caption;
-    int value = 0;
+    NValuePage page = NValuePage::HardwarePlan1F;
     DampingMode damping = DampingMode::Pending;
     bool on = false;
     ResultForm form = ResultForm::Score;
@@ -80,7 +83,7 @@ public:
     virtual void HideDetailForm() {}
     // The score window's snow grid was enabled or disabled.
     virtual void SetSnowGridEnabled(bool) {}
-    virtual void SetNValueTabVisible(int, bool) {}
+    virtual void SetNValueTabVisible(NValuePage, bool) {}
     virtual void ShowResultForm(ResultForm) {}
     virtual void CenterDetailForm() {}
     virtual void SetResultCaption(ResultForm, const std::string&) {}

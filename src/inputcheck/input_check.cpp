@@ -82,7 +82,7 @@ void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
 }
 
 void CheckGeneralItems(const Project& p, FaultMemo& faults) {
-    if (p.StoreyCount == 0) faults.Add("階数の入力がありません");
+    if (p.StoreyCount == kStoreyCountNotGiven) faults.Add("階数の入力がありません");
     const GeneralItems& items = p.Items;
     if (items.planningCountText == "-1")
         faults.Add("計画回数の入力がありません");

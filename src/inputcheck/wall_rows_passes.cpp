@@ -89,8 +89,6 @@ bool Follows(const WallRow& a, const WallRow& b, const RowCells& cells) {
     return a[cells.end] == b[cells.start];
 }
 
-constexpr std::string_view kBounded = "3";
-
 Span SpanOfPoints(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Direction dir) {
     return dir == DIR_X ? Span{y1, x1, x2} : Span{x1, -y1, -y2};
 }
@@ -440,8 +438,8 @@ void MarkBoundedOpenings(RowSet set, bool wallAfterMayTouchEitherEnd) {
     const int n = set.count;
     WallRowTable& t = set.rows;
     const auto kind = [&](int r) -> const std::string& { return t[r][WallRow::ElementKind]; };
-    const auto marked = [&](int r) { return t[r][WallRow::BoundedOpeningMark] == kBounded; };
-    const auto mark = [&](int r) { t[r][WallRow::BoundedOpeningMark] = std::string(kBounded); };
+    const auto marked = [&](int r) { return t[r][WallRow::BoundedOpeningMark] == kBoundedOpening; };
+    const auto mark = [&](int r) { t[r][WallRow::BoundedOpeningMark] = std::string(kBoundedOpening); };
 
     for (int r = 1; r <= n - 1; ++r)
         if (IsSolidWall(kind(r)) && IsWindowOrDoor(kind(r + 1)) && OnOneLine(t[r], t[r + 1], cells) &&
@@ -480,13 +478,13 @@ void ApplyLengthsAndOpeningFactors(RowSet set, std::int32_t gridModule) {
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         const std::string& kind = row[WallRow::ElementKind];
-        if (row[WallRow::BoundedOpeningMark] != kBounded && (IsWindowOrDoor(kind) || IsFullOpening(kind)))
+        if (row[WallRow::BoundedOpeningMark] != kBoundedOpening && (IsWindowOrDoor(kind) || IsFullOpening(kind)))
             row[WallRow::EffectiveLength] = "0.00";
     }
     for (int r = 1; r <= set.count; ++r) {
         WallRow& row = set.rows[r];
         long double length = lengthOf(row);
-        if (length >= kOpeningWidthCap && row[WallRow::BoundedOpeningMark] == kBounded) {
+        if (length >= kOpeningWidthCap && row[WallRow::BoundedOpeningMark] == kBoundedOpening) {
             length = kOpeningWidthCap;
             row[WallRow::WallLength] = FormatFloat("0.00", kOpeningWidthCap);
             row[WallRow::EffectiveLength] = row[WallRow::WallLength];

@@ -125,7 +125,7 @@ void ApplyFoundations(RowSet set, const SegmentList50& foundations);
 // Second storey: it stands on the first, so every row takes class I and the
 // mark "1.0".
 void ApplyUpperStoreyFoundation(RowSet set);
-// BoundedOpeningMark "3" on the window and door openings of a run that a
+// BoundedOpeningMark kBoundedOpening on the window and door openings of a run that a
 // solid wall on the line touches. The first storey lets an opening before a
 // wall touch it at either end; the second storey asks for the wall to follow.
 void MarkBoundedOpenings(RowSet set, bool wallAfterMayTouchEitherEnd);

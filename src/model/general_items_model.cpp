@@ -288,8 +288,11 @@ constexpr EditDefault kEditDefaults[] = {
 };
 constexpr int kWeightDefaults[7] = {1, 2, 1, 1, 1, 2, 1};  // the part-weight boxes
 
+// The storey-count box starts on "2階建".
+constexpr int kStoreyCountBox = 1, kTwoStoreyItem = 1;
+
 int DefaultItem(int combo) {
-    if (combo == 1) return 1;  // 2階建
+    if (combo == kStoreyCountBox) return kTwoStoreyItem;
     if (combo >= 57) return kWeightDefaults[combo - 57];
     return 0;
 }
@@ -402,7 +405,7 @@ void ResetPartWeightGrid(GeneralItemsModel& model) {
 
 void ResetGeneralItemsForm(Project& p) {
     GeneralItemsModel& m = p.ItemControls;
-    p.StoreyCount = 2;
+    p.StoreyCount = kTwoStoreyHouse;
     p.Items.buildingWeightClass = 0;
     p.Items.gridModule = 910;
     p.Items.groundFactorCg = 1.0L;

@@ -26,11 +26,15 @@ struct PartWeightCheck {
 };
 // The 1階屋根 weight is a one-storey item only; the 2階 weights two-storey only.
 constexpr PartWeightCheck kPartWeightChecks[] = {
-    {1, 61, "1階の屋根部位自重の入力がありません"}, {1, 62, "1階の外壁部位自重の入力がありません"},
-    {1, 63, "1階の内壁部位自重の入力がありません"}, {2, 57, "2階の屋根部位自重の入力がありません"},
-    {2, 58, "2階の外壁部位自重の入力がありません"}, {2, 59, "2階の内壁部位自重の入力がありません"},
-    {2, 60, "2階床の部位自重の入力がありません"},   {2, 62, "1階の外壁部位自重の入力がありません"},
-    {2, 63, "1階の内壁部位自重の入力がありません"},
+    {kOneStoreyHouse, 61, "1階の屋根部位自重の入力がありません"},
+    {kOneStoreyHouse, 62, "1階の外壁部位自重の入力がありません"},
+    {kOneStoreyHouse, 63, "1階の内壁部位自重の入力がありません"},
+    {kTwoStoreyHouse, 57, "2階の屋根部位自重の入力がありません"},
+    {kTwoStoreyHouse, 58, "2階の外壁部位自重の入力がありません"},
+    {kTwoStoreyHouse, 59, "2階の内壁部位自重の入力がありません"},
+    {kTwoStoreyHouse, 60, "2階床の部位自重の入力がありません"},
+    {kTwoStoreyHouse, 62, "1階の外壁部位自重の入力がありません"},
+    {kTwoStoreyHouse, 63, "1階の内壁部位自重の入力がありません"},
 };
 
 constexpr std::pair<const char*, long double> kZones[] = {

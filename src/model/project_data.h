@@ -45,6 +45,31 @@ struct SegmentRecord {
 // The kind of a wall by the code the project file holds: exterior or partition.
 enum WallKind : std::int32_t { WK_Exterior = 1, WK_Partition = 2 };
 
+// The kind of an opening by the code the project file holds: the plan
+// editor's items "外周壁マド型", "外周壁掃出", "間仕切壁マド型", "間仕切壁掃出",
+// "間仕切全開口", "外周壁全開口".
+enum OpeningElementKind : std::int32_t {
+    OP_ExteriorWindow = 1, OP_ExteriorDoor, OP_PartitionWindow, OP_PartitionDoor, OP_PartitionFull, OP_ExteriorFull
+};
+
+// The kind of a brace by the code the project file holds: the plan editor's
+// items "R1".."R6", single braces and crossed pairs in turn.
+enum BraceElementKind : std::int32_t {
+    BK_SingleR1 = 1, BK_CrossedR2, BK_SingleR3, BK_CrossedR4, BK_SingleR5, BK_CrossedR6
+};
+constexpr bool IsSingleBrace(std::int32_t kind) {
+    return kind == BK_SingleR1 || kind == BK_SingleR3 || kind == BK_SingleR5;
+}
+constexpr bool IsCrossedBrace(std::int32_t kind) {
+    return kind == BK_CrossedR2 || kind == BK_CrossedR4 || kind == BK_CrossedR6;
+}
+
+// The kind of a gable wall by the code the project file holds: the plan
+// editor's items "外壁・２等辺妻壁(対称形)", "外壁・半妻壁(直角3角形)",
+// "内壁・２等辺妻壁(対称形)", "内壁・半妻壁(直角3角形)".
+enum GableKind : std::int32_t { GW_ExteriorIsosceles = 1, GW_ExteriorHalf, GW_InteriorIsosceles, GW_InteriorHalf };
+constexpr bool IsHalfGable(std::int32_t kind) { return kind == GW_ExteriorHalf || kind == GW_InteriorHalf; }
+
 // The joint type of a column by the code the project file holds: "釘打",
 // "VP", "告示".
 enum ColumnJointType : std::int32_t { JT_Nailed = 1, JT_VPlate = 2, JT_Notified = 3 };
@@ -69,6 +94,11 @@ struct RoomNameRecord {
 enum GravityRectKind : std::int32_t {
     GK_UpperFloor = 1, GK_Balcony, GK_Void, GK_LightRoof, GK_HeavyRoof, GK_VeryHeavyRoof, GK_LoftStorage
 };
+
+// The kind of a required-area rectangle by the code the project file holds:
+// the plan editor's items "1-2階床・下屋", "2-跳出しﾊﾞﾙｺﾆｰ" (first storey) and
+// "3-2階屋根" (second storey).
+enum RequiredAreaKind : std::int32_t { RK_UpperFloor = 1, RK_Balcony, RK_UpperRoof };
 
 // y1 is the bottom edge (the larger y), y2 the top edge.
 struct RectRecord {

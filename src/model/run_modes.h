@@ -9,6 +9,6 @@ enum class SnowCase { NoSnow, Snow };
 // run (the input check resets it), then Without or With the devices.
 enum class DampingMode { Pending, Without, With };
 
-// Project::StoreyCount as the general items give it (0 when not given).
-inline constexpr std::int32_t kOneStoreyHouse = 1, kTwoStoreyHouse = 2;
+// Project::StoreyCount as the general items give it.
+inline constexpr std::int32_t kStoreyCountNotGiven = 0, kOneStoreyHouse = 1, kTwoStoreyHouse = 2;
 constexpr bool IsStoreyCount(std::int32_t n) { return n == kOneStoreyHouse || n == kTwoStoreyHouse; }

@@ -97,6 +97,9 @@ constexpr RowCells CellsOf(Direction dir) {
                         : RowCells{WallRow::X1, WallRow::Y1, WallRow::Y2};
 }
 
+// BoundedOpeningMark of a window or door opening that a solid wall bounds.
+inline constexpr std::string_view kBoundedOpening = "3";
+
 // ElementKind texts and the kinds' families.
 inline constexpr std::string_view kExteriorWall = "外無";
 inline constexpr std::string_view kPartitionWall = "間無";

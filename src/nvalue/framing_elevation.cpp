@@ -19,9 +19,8 @@ struct Band {
 };
 constexpr Band kBands[] = {{ST_2F, 50, 140}, {ST_1F, 140, 230}};
 
-// Opening codes and brace kinds of a column record.
+// The opening code of a column record whose wall has no opening.
 constexpr long double kNoOpening = 0;
-constexpr long double kBraceRising = 1, kBraceFalling = 2;
 
 int LastAxis(Direction dir) { return dir == DIR_X ? 21 : 34; }
 char PositionAxis(Direction dir) { return dir == DIR_X ? 'X' : 'Y'; }
@@ -61,10 +60,10 @@ void DrawRecord(Canvas& c, Direction dir, const NValueColumnRecord& r, const Ban
             c.Brush.SetColor(clWhite);
             c.Rectangle(x1, band.foot, x2, band.head);
         }
-        if (r[column_field::BraceKind] == kBraceRising) {
+        if (r[column_field::BraceKind] == column_brace::Rising) {
             c.MoveTo(x1, band.foot);
             c.LineTo(x2, band.head);
-        } else if (r[column_field::BraceKind] == kBraceFalling) {
+        } else if (r[column_field::BraceKind] == column_brace::Falling) {
             c.MoveTo(x1, band.head);
             c.LineTo(x2, band.foot);
         }

@@ -76,20 +76,21 @@ bool IsCrossedSize(long double size) {
     return size == 1515 || size == 3030 || size == 4545 || size == 9090;
 }
 
-// Kind 1 runs from the foot of the start column to the head of the end column,
-// kind 2 from the head of the start column to the foot of the end column; a
-// brace raises the column at its head and lowers the one at its foot.
-// Crossed braces (kind 3) add nothing.
+bool IsBraced(int kind) { return kind >= column_brace::Rising && kind <= column_brace::Undirected; }
+bool IsDirected(int kind) { return kind == column_brace::Rising || kind == column_brace::Falling; }
+
+// A brace raises the column at its head and lowers the one at its foot;
+// braces without a direction add nothing where they are crossed.
 std::optional<int> BraceEndValue(int kind, long double size, bool atStart) {
-    if (kind == 3) return IsCrossedSize(size) ? std::optional<int>(0) : std::nullopt;
+    if (kind == column_brace::Undirected) return IsCrossedSize(size) ? std::optional<int>(0) : std::nullopt;
     const auto a = SingleMagnitude(size);
-    if (!a || (kind != 1 && kind != 2)) return std::nullopt;
-    const bool head = (kind == 1) != atStart;
+    if (!a || !IsDirected(kind)) return std::nullopt;
+    const bool head = (kind == column_brace::Rising) != atStart;
     return head ? *a : -*a;
 }
 
 struct Brace {
-    int kind;
+    int kind;  // a column_brace value
     long double size;
 };
 Brace BraceOf(const NValueColumnRecord& r) {
@@ -98,20 +99,22 @@ Brace BraceOf(const NValueColumnRecord& r) {
 
 // The column between the wall P that ends at it and the wall T that starts at it.
 std::optional<int> BetweenWallsValue(Brace p, Brace t) {
-    const bool pBraced = p.kind >= 1 && p.kind <= 3, tBraced = t.kind >= 1 && t.kind <= 3;
-    if (pBraced && t.kind == 0) return BraceEndValue(p.kind, p.size, false);
-    if (p.kind == 0 && tBraced) return BraceEndValue(t.kind, t.size, true);
+    if (IsBraced(p.kind) && t.kind == column_brace::None) return BraceEndValue(p.kind, p.size, false);
+    if (p.kind == column_brace::None && IsBraced(t.kind)) return BraceEndValue(t.kind, t.size, true);
     const auto aP = SingleMagnitude(p.size), aT = SingleMagnitude(t.size);
-    if (p.kind == 1 && aP && (t.kind == 1 || t.kind == 2) && aT)
-        return t.kind == 2 ? *aP + *aT : *aP - *aT;  // two heads, or head and foot
-    if (p.kind == 1 && aP && t.kind == 3 && IsCrossedSize(t.size)) return *aP;
-    if (p.kind == 2 && t.kind == 2) {
+    if (p.kind == column_brace::Rising && aP && IsDirected(t.kind) && aT)
+        return t.kind == column_brace::Falling ? *aP + *aT : *aP - *aT;  // two heads, or head and foot
+    if (p.kind == column_brace::Rising && aP && t.kind == column_brace::Undirected && IsCrossedSize(t.size))
+        return *aP;
+    if (p.kind == column_brace::Falling && t.kind == column_brace::Falling) {
         if (aP && aT && p.size != t.size) return *aT - *aP;  // foot and head
         return std::nullopt;
     }
-    if (p.kind == 3 && IsCrossedSize(p.size) && t.kind == 2 && aT) return *aT;
-    if ((p.kind == 2 && (t.kind == 1 || t.kind == 3)) || (p.kind == 3 && (t.kind == 1 || t.kind == 3)))
-        return 0;
+    if (p.kind == column_brace::Undirected && IsCrossedSize(p.size) && t.kind == column_brace::Falling && aT)
+        return *aT;
+    const bool noForce = (p.kind == column_brace::Falling || p.kind == column_brace::Undirected) &&
+                         (t.kind == column_brace::Rising || t.kind == column_brace::Undirected);
+    if (noForce) return 0;
     return std::nullopt;
 }
 
@@ -167,6 +170,9 @@ void LookUpJointType(const Project& p, PlanPoint at, NValueResultRow& row) {
     for (const ColumnRecord& column : Used(p.ColumnLists[ST_1F]))
         if (column.x == at.x && column.y == at.y) row[result_text::Joint] = IntToStr(column.jointType);
 }
+
+// The corner cell of a result row: the corner field as the row head writes it.
+const std::string kAtCornerText = "1", kNotAtCornerText = "0";
 
 void WriteRowHead(NValueResultRow& row, StoreyNo storey, Direction dir, long double line,
                   long double position, long double corner, long double pw) {
@@ -266,7 +272,8 @@ void ConvertWallRows(Project& project, StoreyNo storey, Direction dir) {
         const auto brace = BraceTypeOf(int(StrToFloat(row[WallRow::BraceKind])));
         out[column_field::BraceSize] = brace ? brace->size : 0;
         // Crossed braces have no direction, whatever grade the plan stored.
-        out[column_field::BraceKind] = brace && brace->crossed ? 3 : StrToFloat(row[WallRow::BraceGrade]);
+        out[column_field::BraceKind] =
+            brace && brace->crossed ? column_brace::Undirected : StrToFloat(row[WallRow::BraceGrade]);
     }
 }
 
@@ -378,7 +385,7 @@ void FindOutlineCorners(Project& project, StoreyNo storey) {
     for (const Kept& k : kept) {
         const std::array<PlanPoint, 4> points{{{k.x1, k.y1}, {k.x2, k.y1}, {k.x2, k.y2}, {k.x1, k.y2}}};
         for (int c = 0; c < 4; ++c)
-            if (k.keep[c]) corners[++n] = {points[c].x, points[c].y, 1};
+            if (k.keep[c]) corners[++n] = {points[c].x, points[c].y, true};
     }
 }
 
@@ -389,7 +396,7 @@ void MarkCornerColumns(Project& project, StoreyNo storey, Direction dir) {
         if (!IsUsed(record)) continue;
         const PlanPoint at = PlanPointOf(dir, record[column_field::Line], record[column_field::Position]);
         for (const OutlineCorner& corner : corners.items)
-            if (corner.flag == 1 && corner.x == at.x && corner.y == at.y) record[column_field::Corner] = 1.0L;
+            if (corner.held && corner.x == at.x && corner.y == at.y) record[column_field::Corner] = kAtOuterCorner;
     }
 }
 
@@ -452,11 +459,11 @@ void CalcTopStoreyForce(Project& project, StoreyNo storey, Direction dir) {
         std::optional<bool> corner;
         if (storey == ST_2F) {
             const std::string& text = row[result_text::Corner];
-            if (text == "1" || text == "0") corner = text == "1";
+            if (text == kAtCornerText || text == kNotAtCornerText) corner = text == kAtCornerText;
         } else {
             col = LinkRowAt(link, n);
             WriteRowHead(row, ST_1F, dir, col.line, col.position, col.corner, col.pw);
-            corner = col.corner == 1;
+            corner = col.corner == kAtOuterCorner;
         }
         const auto load = corner ? std::optional(LoadCaseOf(project, *corner, false)) : std::nullopt;
         if (load) {
@@ -566,7 +573,7 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
         if (col.line > 0) WriteRowHead(row, ST_1F, dir, col.line, col.position, col.corner, col.pw);
         const std::vector<UpperColumnLink>& carried = links[std::size_t(n - 1)];
         const LoadCase load =
-            col.position != 0 ? LoadCaseOf(project, col.corner == 1, !carried.empty()) : LoadCase{0, "", 0, ""};
+            col.position != 0 ? LoadCaseOf(project, col.corner == kAtOuterCorner, !carried.empty()) : LoadCase{0, "", 0, ""};
         // Pieces of strings 8 to 12 and force terms by group: slots 1-2,
         // slot 3, slots 4-5; a group with more columns takes more pieces.
         struct Piece {
@@ -576,7 +583,7 @@ void CalcLowerStoreyForce(Project& project, Direction dir, const UpperColumnLink
         std::array<std::vector<Piece>, 3> groups;
         for (const UpperColumnLink& link : carried) {
             const long double pw2 = readBack(link.pw) + readBack(link.correction);
-            const bool cornerAbove = link.corner == 1;
+            const bool cornerAbove = link.corner == kAtOuterCorner;
             const long double b2 = cornerAbove ? 0.8L : 0.5L;
             Piece piece{{FormatFloat("0.00", pw2), cornerAbove ? "0.8" : "0.5", "", "", ""}, pw2 * b2};
             if (!link.whole) {

@@ -32,7 +32,7 @@ struct Opening {
 bool ReadOpening(const WallRow& row, int rowNo, const RowCells& at, long double moduleFactor,
                  Opening& out) {
     const OpeningClass cls = ClassOf(row[WallRow::ElementKind]);
-    if (cls == OpeningClass::None || row[WallRow::BoundedOpeningMark] != "3") return false;
+    if (cls == OpeningClass::None || row[WallRow::BoundedOpeningMark] != kBoundedOpening) return false;
     std::int32_t start = 0, end = 0;
     if (!TryStrToInt(row[at.start], start) || !TryStrToInt(row[at.end], end)) return false;
     const long double modules = static_cast<long double>(std::llabs(std::int64_t(end) - start)) / kPlanGrid;

@@ -84,17 +84,17 @@ const Triangle kUnsurveyedX{{{0, 0}, {-11, -22}, {11, -22}}};
 const Triangle kUnsurveyedY{{{0, 0}, {-22, -11}, {-22, 11}}};
 
 const BraceMark kBraceMarks[] = {
-    {false, 1, {{{{0, -18}, {0, 18}, {-18, 18}}}}, {{{{-18, 0}, {18, 0}, {18, 18}}}}},
-    {false, 2, {{{{0, -18}, {0, 18}, {18, 18}}}}, {{{{-18, 0}, {18, 0}, {18, -18}}}}},
-    {false, 3, {kUnsurveyedX}, {kUnsurveyedY}},
-    {true, 3, {kUnsurveyedX, {{{0, 0}, {-11, 22}, {11, 22}}}},
+    {false, DrawnFromFirstEnd, {{{{0, -18}, {0, 18}, {-18, 18}}}}, {{{{-18, 0}, {18, 0}, {18, 18}}}}},
+    {false, DrawnFromSecondEnd, {{{{0, -18}, {0, 18}, {18, 18}}}}, {{{{-18, 0}, {18, 0}, {18, -18}}}}},
+    {false, DirectionNotSurveyed, {kUnsurveyedX}, {kUnsurveyedY}},
+    {true, DirectionNotSurveyed, {kUnsurveyedX, {{{0, 0}, {-11, 22}, {11, 22}}}},
      {kUnsurveyedY, {{{0, 0}, {22, -11}, {22, 11}}}}},
 };
 
 const BraceMark* MarkOf(int kind, int grade) {
-    if (kind < 1 || kind > 6) return nullptr;
+    if (kind < BK_SingleR1 || kind > BK_CrossedR6) return nullptr;
     for (const BraceMark& m : kBraceMarks)
-        if (m.crossed == (kind % 2 == 0) && m.grade == grade) return &m;
+        if (m.crossed == IsCrossedBrace(kind) && m.grade == grade) return &m;
     return nullptr;
 }
 

@@ -48,23 +48,23 @@ CalcPlan CalcPlanGrid(Canvas& c, const PagePos& pos, const Project& p, StoreyNo 
 // The storey's walls (outlined in the grid's pen style) and openings.
 void CalcPlanWalls(Canvas& c, const CalcPlan& g, const Project& p, StoreyNo storey, int partitionOpeningWidth) {
     ForEachSegment(p.WallLists, storey, [&](Direction dir, const SegmentRecord& r) {
-        if (r.kind != 1 && r.kind != 2) return;
+        if (r.kind != WK_Exterior && r.kind != WK_Partition) return;
         c.Pen.Mode = PenMode::Copy;
         c.Pen.Color = clBlack;
         c.Pen.Width = 2;
-        SetSolidBrush(c, r.kind == 1 ? clBlack : clWhite);
+        SetSolidBrush(c, r.kind == WK_Exterior ? clBlack : clWhite);
         const int x1 = g.X(r.x1), y1 = g.Y(r.y1), x2 = g.X(r.x2), y2 = g.Y(r.y2);
         if (dir == DIR_X) c.Rectangle(x1 + g.T(13), y1 + g.T(8), x2 - g.T(13), y2 - g.T(8));
         else c.Rectangle(x1 + g.T(8), y1 - g.T(13), x2 - g.T(8), y2 + g.T(13));
     });
     ForEachSegment(p.OpeningLists, storey, [&](Direction dir, const SegmentRecord& r) {
-        if (r.kind < 1 || r.kind > 4) return;
+        if (r.kind < OP_ExteriorWindow || r.kind > OP_PartitionDoor) return;
         c.Pen.Mode = PenMode::Copy;
         c.Pen.Color = clBlack;
         c.Pen.Style = PenStyle::Solid;
-        c.Pen.Width = r.kind <= 2 ? 6 : partitionOpeningWidth;
+        c.Pen.Width = r.kind <= OP_ExteriorDoor ? 6 : partitionOpeningWidth;
         const int x1 = g.X(r.x1), y1 = g.Y(r.y1), x2 = g.X(r.x2), y2 = g.Y(r.y2);
-        const bool twoTicks = r.kind == 2 || r.kind == 4;
+        const bool twoTicks = r.kind == OP_ExteriorDoor || r.kind == OP_PartitionDoor;
         const auto line = [&](int ax, int ay, int bx, int by) {
             c.MoveTo(ax, ay);
             c.LineTo(bx, by);

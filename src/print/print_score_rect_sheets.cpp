@@ -210,7 +210,7 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
     RectSheetPlan(
         c, pg, p, KindOf(RL_Gravity), storey, GravityLegend(storey), labels,
         [&](const RectRecord& r, const RectCorners& k) {
-            if (r.kind != 7) return;
+            if (r.kind != GK_LoftStorage) return;
             Line(c, {k.X1 + 4, k.Y1 - 4}, {k.X2 - 4, k.Y2 + 4});
             Line(c, {k.X1 + 4, k.Y2 + 4}, {k.X2 - 4, k.Y1 - 4});
         },

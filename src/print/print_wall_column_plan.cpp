@@ -91,7 +91,7 @@ void PrintColumns(Canvas& c, const WallColumnPage& pg, const Project& p, StoreyN
 }
 
 void PrintWall(Canvas& c, const WallColumnPage& pg, Direction dir, const SegmentRecord& r) {
-    const QColor* fill = r.kind == 1 ? &clBlack : r.kind == 2 ? &clWhite : nullptr;
+    const QColor* fill = r.kind == WK_Exterior ? &clBlack : r.kind == WK_Partition ? &clWhite : nullptr;
     if (!fill) return;
     const int X1 = pg.X(r.x1), Y1 = pg.Y(r.y1), X2 = pg.X(r.x2), Y2 = pg.Y(r.y2);
     SetPen(c, clBlack, 2);

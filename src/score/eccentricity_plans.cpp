@@ -145,8 +145,10 @@ void DrawWallsOpenings(Canvas& c, const Project& p, StoreyNo st) {
                 if (e.x1 < kGridLeft || e.x2 > kGridRight) continue;
                 // Exterior elements teal, partition elements purple; full openings not at all.
                 const int kind = e.kind;
-                const bool exterior = walls ? kind == 1 : (kind == 1 || kind == 2);
-                const bool partition = walls ? kind == 2 : (kind == 3 || kind == 4);
+                const bool exterior =
+                    walls ? kind == WK_Exterior : (kind == OP_ExteriorWindow || kind == OP_ExteriorDoor);
+                const bool partition =
+                    walls ? kind == WK_Partition : (kind == OP_PartitionWindow || kind == OP_PartitionDoor);
                 if (!exterior && !partition) continue;
                 const QColor colour = exterior ? clTeal : clPurple;
                 if (walls) {
@@ -159,7 +161,7 @@ void DrawWallsOpenings(Canvas& c, const Project& p, StoreyNo st) {
                     continue;
                 }
                 SetPen(c, colour, 2);
-                const bool window = kind == 1 || kind == 3;
+                const bool window = kind == OP_ExteriorWindow || kind == OP_PartitionWindow;
                 if (dir == DIR_X) {
                     const int y = e.y1 + s;
                     Line(c, e.x1 + 3, y, e.x2 - 3, y);

@@ -92,7 +92,7 @@ long double SegmentLength(const SegmentRecord& s, bool xDirection) {
     return static_cast<long double>(xDirection ? s.x2 - s.x1 : s.y1 - s.y2);
 }
 
-// Gable walls of the given kinds: symmetric (1, 3) or half (2, 4) triangles.
+// Gable walls of the given kinds: a symmetric and a half triangle.
 long double GableArea(const Project& p, StoreyNo storey, int symmetricKind, int halfKind, long double slope,
                       long double module) {
     long double sum = 0;
@@ -167,16 +167,16 @@ void CalcPartAreas(Project& p) {
     const bool two = p.StoreyCount == kTwoStoreyHouse;
     Table<long double, 1, 25> a{};
     a[1] = RoofArea(RectsOf(p, RL_FloorSpec, ST_2F), false, h.overhang2F, h.selected, module, square);
-    a[2] = GableArea(p, ST_2F, 1, 2, h.slope2F, module);
-    a[3] = GableArea(p, ST_2F, 3, 4, h.slope2F, module);
-    a[4] = a[8] = WallArea(p, ST_2F, 1, 1, 2, h.storey2F, module);
-    a[5] = a[9] = WallArea(p, ST_2F, 2, 3, 4, h.storey2F, module);
+    a[2] = GableArea(p, ST_2F, GW_ExteriorIsosceles, GW_ExteriorHalf, h.slope2F, module);
+    a[3] = GableArea(p, ST_2F, GW_InteriorIsosceles, GW_InteriorHalf, h.slope2F, module);
+    a[4] = a[8] = WallArea(p, ST_2F, WK_Exterior, OP_ExteriorWindow, OP_ExteriorDoor, h.storey2F, module);
+    a[5] = a[9] = WallArea(p, ST_2F, WK_Partition, OP_PartitionWindow, OP_PartitionDoor, h.storey2F, module);
     a[6] = LoadArea(RectsOf(p, RL_Load, ST_2F), 4, square);
     a[7] = a[1];
-    a[10] = WallArea(p, ST_1F, 1, 1, 2, h.storey1F, module);
-    a[11] = WallArea(p, ST_1F, 2, 3, 4, h.storey1F, module);
-    a[12] = GableArea(p, ST_1F, 1, 2, h.slope1F, module);
-    a[13] = GableArea(p, ST_1F, 3, 4, h.slope1F, module);
+    a[10] = WallArea(p, ST_1F, WK_Exterior, OP_ExteriorWindow, OP_ExteriorDoor, h.storey1F, module);
+    a[11] = WallArea(p, ST_1F, WK_Partition, OP_PartitionWindow, OP_PartitionDoor, h.storey1F, module);
+    a[12] = GableArea(p, ST_1F, GW_ExteriorIsosceles, GW_ExteriorHalf, h.slope1F, module);
+    a[13] = GableArea(p, ST_1F, GW_InteriorIsosceles, GW_InteriorHalf, h.slope1F, module);
     a[14] = RoofArea(RectsOf(p, RL_FloorSpec, ST_1F), true, h.overhang1F, h.selected, module, square);
     a[15] = two ? RectArea(RectsOf(p, RL_FloorSpec, ST_1F), 1, 7, square) : 0;
     a[16] = a[14];

@@ -46,8 +46,8 @@ struct RecordingHost : CalculationHost, ResultWindows {
     void HideDetailForm() override { log.push_back("hide WallTallyWindow"); }
     void ShowFaultVerdict() override { log.push_back("verdict"); }
     void SetSnowGridEnabled(bool on) override { log.push_back(on ? "snow grid on" : "snow grid off"); }
-    void SetNValueTabVisible(int tab, bool visible) override {
-        log.push_back("tab " + std::to_string(tab) + (visible ? " shown" : " hidden"));
+    void SetNValueTabVisible(NValuePage page, bool visible) override {
+        log.push_back("tab " + std::to_string(int(page)) + (visible ? " shown" : " hidden"));
     }
     void ShowResultForm(ResultForm f) override {
         // The result windows' own handlers read the damping mode as it is now.

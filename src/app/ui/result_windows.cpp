@@ -19,8 +19,11 @@ void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
 
 void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->snowLoadGrid->Refresh(); }
 
-void ResultWindowsOnForms::SetNValueTabVisible(int tab, bool visible) {
-    nchi_->pages->setTabVisible(tab, visible);
+static_assert(int(NValuePage::HardwarePlan1F) == NValueWindow::HardwarePlan1FPage &&
+              int(NValuePage::HardwarePlan2F) == NValueWindow::HardwarePlan2FPage);
+
+void ResultWindowsOnForms::SetNValueTabVisible(NValuePage page, bool visible) {
+    nchi_->pages->setTabVisible(int(page), visible);
 }
 
 QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {

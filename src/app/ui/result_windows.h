@@ -15,7 +15,7 @@ public:
 
     void HideDetailForm() override;
     void SetSnowGridEnabled(bool enabled) override;
-    void SetNValueTabVisible(int tab, bool visible) override;
+    void SetNValueTabVisible(NValuePage page, bool visible) override;
     void ShowResultForm(ResultForm form) override;
     void CenterDetailForm() override;
     void SetResultCaption(ResultForm form, const std::string& caption) override;

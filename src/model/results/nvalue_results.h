@@ -19,8 +19,10 @@
 #include "model/wall_row_table.h"
 #include "platform/text_grid.h"
 
+// An outer corner of a storey's outline; held is false in an empty slot.
 struct OutlineCorner {
-    std::int32_t x = 0, y = 0, flag = 0;
+    std::int32_t x = 0, y = 0;
+    bool held = false;
     bool operator==(const OutlineCorner&) const = default;
 };
 struct HardwareClassEntry {
@@ -44,6 +46,16 @@ namespace column_field {
 constexpr int Line = 1, Storey = 3, Position = 4, WallEnd = 5, Pw = 6, OpeningInput = 6,
               Strength = 7, Corner = 8, Opening = 9, StartJoint = 10, EndJoint = 11,
               BraceSize = 12, BraceKind = 13, Correction = 14;
+}
+// The corner field of a column record and a link row: 1 where the column
+// stands at an outer corner of its storey's outline, 0 elsewhere.
+constexpr long double kAtOuterCorner = 1;
+// The brace of a column record's wall (column_field::BraceKind): none; a
+// single brace rising from the foot of the start column to the head of the
+// end column, or one falling from the head of the start column to the foot of
+// the end column; or a brace without a direction (crossed, or not surveyed).
+namespace column_brace {
+constexpr int None = 0, Rising = 1, Falling = 2, Undirected = 3;
 }
 // Strings of NValueResultRow.
 namespace result_text {

@@ -368,9 +368,8 @@ void PlanEditor::ReleaseSegment(Project& project, int x, int y) {
                 break;
             }
             case GradeRule::Orientation: {
-                // Only the single braces R1, R3 and R5 carry a surveyed direction.
-                const bool single = kind == 1 || kind == 3 || kind == 5;
-                r.grade = radio1 && single ? direction : DirectionNotSurveyed;
+                // Only single braces carry a surveyed direction.
+                r.grade = radio1 && IsSingleBrace(kind) ? direction : DirectionNotSurveyed;
                 break;
             }
             case GradeRule::TipSide: r.grade = direction; break;

@@ -10,8 +10,8 @@ namespace {
 
 bool LayerDraws(RectLayer layer, StoreyNo storey, const RectRecord& r) {
     if (layer != RL_RequiredArea) return true;
-    // The second storey has only kind 3 ("3-2階屋根").
-    return storey == ST_1F ? r.kind >= 1 && r.kind <= 3 : r.kind == 3;
+    // The second storey has only its roof.
+    return storey == ST_1F ? r.kind >= RK_UpperFloor && r.kind <= RK_UpperRoof : r.kind == RK_UpperRoof;
 }
 
 // Floor specifications (up to 7) are framed green, roof specifications

@@ -135,7 +135,7 @@ void DrawBraceSegment(Canvas& c, int scale, StoreyNo, Direction dir, const Segme
     const int inset = scale == 200 ? 5 : 3;
     SetPen(c, clGreen, 6);
     DrawInsetLine(c, s, inset, inset);
-    const bool crossed = r.kind % 2 == 0;  // R2, R4, R6
+    const bool crossed = IsCrossedBrace(r.kind);
     const auto mark = [&](const Triangle& t) {
         SetPen(c, clBlack, 1);
         SetSolidBrush(c, clYellow);
@@ -206,13 +206,13 @@ int GableHeight(int length) {
 }  // namespace
 
 // One filled triangle standing on the element, above an X element and left
-// of a Y element: an isosceles gable (kinds 1, 3) has its apex over the
-// midpoint; a half gable (kinds 2, 4) has its right angle at the end
-// opposite its tip, the tip at the first end (grade 1) or the second (grade 2).
+// of a Y element: an isosceles gable has its apex over the midpoint; a half
+// gable has its right angle at the end opposite its tip, the tip at the end
+// its drag started at.
 void DrawGableWallSegment(Canvas& c, int scale, StoreyNo, Direction dir, const SegmentRecord& r) {
     if (!InElementArea(r.x1, r.y1) || !KnownScale(scale)) return;
-    if (r.kind < 1 || r.kind > 4) return;
-    const bool half = r.kind % 2 == 0;
+    if (r.kind < GW_ExteriorIsosceles || r.kind > GW_InteriorHalf) return;
+    const bool half = IsHalfGable(r.kind);
     if (half && r.grade != DrawnFromFirstEnd && r.grade != DrawnFromSecondEnd) return;
     const DrawnSegment s(scale, dir, r);
     const int f = s.Forward();

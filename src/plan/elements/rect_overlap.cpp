@@ -24,7 +24,8 @@ namespace {
 
 bool KindIsTested(RectLayer layer, StoreyNo storey, std::int32_t kind) {
     switch (layer) {
-        case RL_RequiredArea: return storey == ST_1F ? (kind == 1 || kind == 2) : kind == 3;
+        case RL_RequiredArea:
+            return storey == ST_1F ? (kind == RK_UpperFloor || kind == RK_Balcony) : kind == RK_UpperRoof;
         case RL_Gravity: return kind != GK_LoftStorage;
         default: return true;
     }
