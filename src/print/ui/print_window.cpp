@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -201,6 +202,9 @@ void PrintWindow::InvertChecks(QListWidget* list) {
 void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items) {
     std::vector<bool> ticked;
     for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
+    // Nothing ticked is no run: nothing printed and nothing said, not even
+    // where the last run's files went.
+    if (std::find(ticked.begin(), ticked.end(), true) == ticked.end()) return;
     // Results of older inputs print only when the designer wants them.
     if (PrintsOutOfDateResults(project_, items, ticked) &&
         MessageDlg(kOutOfDateResults, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)

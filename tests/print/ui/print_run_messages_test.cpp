@@ -127,7 +127,8 @@ TEST_F(ResultsOfARun, OldAfterAChangedGeneralItem) {
 }
 
 // With no printer installed the current printer writes PDF files; the run
-// ends with one message naming the folder, the first and the last file.
+// ends with one message naming the folder, the first and the last file. A
+// click with nothing ticked is no run: it says nothing.
 TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     ScopedRecordingMessages messages;
     FakePrintServer noPrinters;
@@ -156,6 +157,14 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "PDFファイルに印刷しました！\nフォルダ： " + folder + "\nファイル： plan.pdf");
+
+    // Nothing ticked on either tab: no file written, no word of the last run.
+    messages.shown.clear();
+    menu.diagnosisUncheckAllButton->click();
+    menu.diagnosisPrintButton->click();
+    menu.nvaluePrintButton->click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 
     CurrentPrinter().setOutputFileName(chosen);
 }
