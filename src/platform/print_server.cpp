@@ -12,6 +12,7 @@ constexpr int kQueryLimitMs = 5000;
 constexpr int kSubmitLimitMs = 20000;
 
 struct ClientRun {
+    bool started = false;   // the client is installed and could run
     bool answered = false;  // started and finished within the limit
     int exitCode = -1;
     QString out, err;
@@ -22,7 +23,11 @@ ClientRun RunClient(const QString& program, const QStringList& args, int limitMs
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, args);
     ClientRun run;
-    if (!process.waitForStarted(limitMs)) return run;
+    if (!process.waitForStarted(limitMs)) {
+        run.started = process.error() != QProcess::FailedToStart;
+        return run;
+    }
+    run.started = true;
     if (!process.waitForFinished(limitMs)) {
         process.kill();
         process.waitForFinished(1000);
@@ -48,12 +53,27 @@ std::optional<std::vector<std::string>> CupsPrintServer::Queues() {
     return queues;
 }
 
-std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile,
-                                    const std::string& jobName) {
-    const ClientRun run = RunClient(
-        "lp", {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName), "--",
-               QString::fromStdString(pdfFile)},
-        kSubmitLimitMs);
+namespace {
+const char* SidesValue(PrintJobOptions::Sides sides) {
+    switch (sides) {
+    case PrintJobOptions::Sides::OneSided: return "one-sided";
+    case PrintJobOptions::Sides::TwoSidedLongEdge: return "two-sided-long-edge";
+    case PrintJobOptions::Sides::TwoSidedShortEdge: return "two-sided-short-edge";
+    case PrintJobOptions::Sides::QueueDefault: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
+                                    const PrintJobOptions& options) {
+    QStringList args = {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName),
+                        "-n", QString::number(options.copies),
+                        "-o", options.collate ? "collate=true" : "collate=false"};
+    if (const char* sides = SidesValue(options.sides)) args << "-o" << QString("sides=") + sides;
+    args << "--" << QString::fromStdString(pdfFile);
+    const ClientRun run = RunClient("lp", args, kSubmitLimitMs);
+    if (!run.started) return "印刷コマンド lp が見つかりません";
     if (!run.answered) return "印刷サーバーが応答しません";
     if (run.exitCode != 0) return run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString();
     return {};

@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
-// What the user reads when the printer is not there to print on.
-inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
+// What the printer set-up chose for a job that the queue carries out: the
+// copies (the file holds one), whether they come collated, and the sides.
+struct PrintJobOptions {
+    enum class Sides { QueueDefault, OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
+    int copies = 1;
+    bool collate = true;
+    Sides sides = Sides::QueueDefault;
+};
 
 class PrintServer {
 public:
@@ -16,8 +22,8 @@ public:
     virtual std::optional<std::vector<std::string>> Queues() = 0;
     // Sends the PDF file to the queue as one job named `jobName`. Empty when
     // the server took the job, otherwise why it did not.
-    virtual std::string Submit(const std::string& queue, const std::string& pdfFile,
-                               const std::string& jobName) = 0;
+    virtual std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
+                               const PrintJobOptions& options) = 0;
 };
 
 // CUPS through its command-line clients (lpstat, lp), which follow the
@@ -25,7 +31,8 @@ public:
 class CupsPrintServer : public PrintServer {
 public:
     std::optional<std::vector<std::string>> Queues() override;
-    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName) override;
+    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
+                       const PrintJobOptions& options) override;
 };
 
 // The server in use; CUPS unless a test installed its own.

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/print_server.h"
-
 class QPdfWriter;
+
+inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
 
 // No printer to print on, or a job that cannot begin. The print run ends and
 // the user sees the message.

@@ -12,6 +12,7 @@ struct FakePrintServer : PrintServer {
     struct Job {
         std::string queue, name;
         bool fileExisted = false;
+        PrintJobOptions options;
     };
     std::vector<std::string> queues;
     bool answers = true;
@@ -27,8 +28,9 @@ struct FakePrintServer : PrintServer {
         if (!answers) return std::nullopt;
         return queues;
     }
-    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name) override {
-        jobs.push_back({queue, name, std::ifstream(pdfFile).good()});
+    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
+                       const PrintJobOptions& options) override {
+        jobs.push_back({queue, name, std::ifstream(pdfFile).good(), options});
         return refusal;
     }
 };

@@ -6,7 +6,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/messages.h"
 #include "platform/print_server.h"
 
 namespace {
@@ -22,7 +21,7 @@ void DeletePrinter() {
 }
 
 // What printing uses of the current printer: PDF output to its file, or the
-// CUPS queue of its name.
+// CUPS queue of its name with the copies, collation and sides of its jobs.
 void TakeChoice(const QPrinter& from, QPrinter& to) {
     if (from.outputFormat() == QPrinter::PdfFormat) {
         to.setOutputFormat(QPrinter::PdfFormat);
@@ -33,6 +32,8 @@ void TakeChoice(const QPrinter& from, QPrinter& to) {
         to.setPrinterName(from.printerName());
     }
     to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setDuplex(from.duplex());
 }
 }  // namespace
 
@@ -71,24 +72,11 @@ std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
                                                QString::fromStdString(filter)));
 }
 
-namespace {
-// Whether the set-up can show the current printer: PDF output, or a queue the
-// print server offers now.
-bool CurrentPrinterListed() {
-    const QPrinter& current = CurrentPrinter();
-    return current.outputFormat() == QPrinter::PdfFormat || InstalledPrinters().contains(current.printerName());
-}
-}  // namespace
-
 // The dialog works on a copy of the current printer: it opens on the printer
-// printing uses, and only OK changes that printer. It lists only the queues
-// the server offers now: while the chosen one is not among them it would show
-// a printer that printing does not use, so it says the printer is not ready.
+// printing uses, and only OK changes that printer. It offers the queues the
+// server lists now and PDF output, so a printer that has gone can be left for
+// another; whether a printer is ready is printing's question.
 bool QtDialogs::PrinterSetup() {
-    if (!CurrentPrinterListed()) {
-        ShowMessage(kPrinterNotReady);
-        return false;
-    }
     QPrinter choice(QPrinter::HighResolution);
     TakeChoice(CurrentPrinter(), choice);
     QPrintDialog dialog(&choice, QApplication::activeWindow());

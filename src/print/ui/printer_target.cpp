@@ -10,6 +10,23 @@
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
+namespace {
+// The copies, collation and sides chosen in the printer set-up; the job's
+// file holds one copy and the queue makes the rest.
+PrintJobOptions JobOptions(const QPrinter& printer) {
+    PrintJobOptions options;
+    options.copies = printer.copyCount();
+    options.collate = printer.collateCopies();
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.sides = PrintJobOptions::Sides::OneSided; break;
+    case QPrinter::DuplexLongSide: options.sides = PrintJobOptions::Sides::TwoSidedLongEdge; break;
+    case QPrinter::DuplexShortSide: options.sides = PrintJobOptions::Sides::TwoSidedShortEdge; break;
+    case QPrinter::DuplexAuto: options.sides = PrintJobOptions::Sides::QueueDefault; break;
+    }
+    return options;
+}
+}  // namespace
+
 PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer), pdf_({}, printer.resolution()) {}
 
 PrinterTarget::~PrinterTarget() = default;
@@ -58,7 +75,7 @@ void PrinterTarget::EndJob() {
     if (ToPdf()) return;
     const std::string& file = pdf_.JobFile();
     const std::string refused =
-        CurrentPrintServer().Submit(printer_.printerName().toStdString(), file, jobName_);
+        CurrentPrintServer().Submit(printer_.printerName().toStdString(), file, jobName_, JobOptions(printer_));
     QFile::remove(QString::fromStdString(file));
     if (!refused.empty()) throw EPrintJobRefused(refused);
 }

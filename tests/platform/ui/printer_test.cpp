@@ -3,17 +3,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "../fake_print_server.h"
+#include "platform/messages.h"
 
 TEST(CurrentPrinter, IsOneA4PrinterAt600Dpi) {
     QPrinter& printer = CurrentPrinter();
@@ -31,8 +34,10 @@ TEST(QtDialogs, CancelledPrinterSetupReportsFalse) {
 }
 
 // With the print server down the program prints to a PDF file: the set-up
-// opens on that printer, and cancelling it keeps the printer and its file.
+// opens on that printer without a word, and cancelling it keeps the printer
+// and its file.
 TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
+    ScopedRecordingMessages messages;
     FakePrintServer server;
     server.answers = false;
     SetUpCurrentPrinter();
@@ -53,6 +58,41 @@ TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), "/tmp/chosen-sheets.pdf");
     EXPECT_EQ(server.queries, 1);  // the program's start-up asked; the set-up did not
+    EXPECT_TRUE(messages.shown.empty());
+    printer.setOutputFileName(file);
+}
+
+// OK takes the copies and their collation chosen in the set-up into the
+// current printer, from which every job takes them.
+TEST(QtDialogs, AcceptedPrinterSetupKeepsTheCopiesAndTheirCollation) {
+    FakePrintServer noPrinters;
+    SetUpCurrentPrinter();
+    QPrinter& printer = CurrentPrinter();
+    const QString file = printer.outputFileName();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    printer.setOutputFileName(dir.filePath("sheets.pdf"));
+    ASSERT_EQ(printer.copyCount(), 1);
+    ASSERT_TRUE(printer.collateCopies());
+
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            auto* copies = dialog->findChild<QSpinBox*>("copies");
+            auto* collate = dialog->findChild<QCheckBox*>("collate");
+            if (copies && collate) {
+                copies->setValue(3);
+                collate->setChecked(false);
+            }
+            dialog->accept();
+        }
+    });
+    EXPECT_TRUE(QtDialogs().PrinterSetup());
+    EXPECT_EQ(printer.copyCount(), 3);
+    EXPECT_FALSE(printer.collateCopies());
+    EXPECT_EQ(printer.outputFileName(), dir.filePath("sheets.pdf"));
+
+    printer.setCopyCount(1);
+    printer.setCollateCopies(true);
     printer.setOutputFileName(file);
 }
 

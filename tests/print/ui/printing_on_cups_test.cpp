@@ -1,21 +1,27 @@
 // Printing to CUPS queues of a print server the test starts and stops itself
 // (its own configuration and spool in a temporary folder, on a loopback port):
-// jobs carry their sheet's name, one print command asks the server for its
-// printers once, a queue that rejects jobs gives a message, and cancelling the
-// printer set-up keeps the printer; once the server has stopped the set-up says
-// the printer is not ready and keeps it. The
+// jobs carry their sheet's name and the copies, collation and sides chosen in
+// the printer set-up, one print command asks the server for its printers once,
+// a queue that rejects jobs and a missing lp give their messages, and the
+// printer set-up opens also once the queue has gone or the server has stopped,
+// where cancelling it keeps the printer and printing says it is not ready. The
 // printing runs in a child process that knows the server from its start, as a
-// user's program knows CUPS; without CUPS installed the test is skipped.
+// user's program knows CUPS; without CUPS (and the description of a printer
+// that prints on both sides) installed the test is skipped.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,8 +31,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
@@ -38,6 +46,7 @@
 #include "platform/print_server.h"
 #include "print/print_menu.h"
 #include "print/ui/print_window.h"
+#include "../../platform/stand_in_cups_clients.h"
 #include "print/ui/printer_target.h"
 #include "print_test_support.h"
 
@@ -46,6 +55,8 @@ namespace {
 constexpr const char* kChildFlag = "ZM_CUPS_CHILD";
 constexpr const char* kSpoolVariable = "ZM_CUPS_SPOOL";
 constexpr const char* kDaemonVariable = "ZM_CUPS_DAEMON";  // the process id of the test's server
+// A description of a printer that prints on both sides.
+constexpr const char* kDuplexPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 QString Tool(const char* name) {
     return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
@@ -135,46 +146,65 @@ private:
 };
 
 // CUPS as the program uses it, counting the questions and keeping the names
-// of the jobs it sends.
+// and options of the jobs it sends.
 struct CountingCups : PrintServer {
     CupsPrintServer cups;
     int queries = 0;
     std::vector<std::string> names;
+    std::vector<PrintJobOptions> jobOptions;
     CountingCups() { SetPrintServer(this); }
     ~CountingCups() override { SetPrintServer(nullptr); }
     std::optional<std::vector<std::string>> Queues() override {
         ++queries;
         return cups.Queues();
     }
-    std::string Submit(const std::string& queue, const std::string& file, const std::string& name) override {
+    std::string Submit(const std::string& queue, const std::string& file, const std::string& name,
+                       const PrintJobOptions& options) override {
         names.push_back(name);
-        return cups.Submit(queue, file, name);
+        jobOptions.push_back(options);
+        return cups.Submit(queue, file, name, options);
     }
 };
 
-// The job records of the server's spool that hold `name`.
-int SpooledJobsNamed(const std::string& name) {
-    int found = 0;
+// The job records of the server's spool that hold `name` (c00007), each with
+// what it holds.
+std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name) {
+    std::vector<std::pair<QString, QByteArray>> found;
     const QDir spool(qEnvironmentVariable(kSpoolVariable));
     for (const QString& entry : spool.entryList({"c*"}, QDir::Files)) {
         QFile f(spool.filePath(entry));
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray::fromStdString(name))) ++found;
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray record = f.readAll();
+        if (record.contains(QByteArray::fromStdString(name))) found.emplace_back(spool.filePath(entry), record);
     }
     return found;
 }
 
-// Opens the printer set-up and cancels it: the printer the dialog showed.
-QString PrinterShownInACancelledSetUp() {
-    QString shown;
+// The document the server keeps of a job: d00007-001 beside c00007.
+QString SpooledDocument(const QString& jobRecord) {
+    const QFileInfo record(jobRecord);
+    return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
+}
+
+// Opens the printer set-up and, once it shows, lets `answer` work the dialog
+// and close it: what the set-up gave.
+bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
     QTimer::singleShot(500, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
-                if (auto* printers = dialog->findChild<QComboBox*>("printers")) shown = printers->currentText();
-                dialog->reject();
-            }
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w)) answer(*dialog);
     });
     QtDialogs dialogs;
-    EXPECT_FALSE(dialogs.PrinterSetup());
+    return dialogs.PrinterSetup();
+}
+
+// Opens the printer set-up and cancels it: the printer the dialog showed,
+// "(no dialog)" when none opened.
+QString PrinterShownInACancelledSetUp() {
+    QString shown = "(no dialog)";
+    EXPECT_FALSE(PrinterSetUp([&](QPrintDialog& dialog) {
+        if (auto* printers = dialog.findChild<QComboBox*>("printers")) shown = printers->currentText();
+        dialog.reject();
+    }));
     return shown;
 }
 
@@ -191,17 +221,23 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
     for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat"})
         if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    if (!QFile::exists(kDuplexPpd)) GTEST_SKIP() << kDuplexPpd << " (cups-filters) is not installed";
     TestCupsDaemon daemon;
     QString why;
     if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
 
     // A PDF queue (cups-pdf's description where it is installed) whose
-    // output goes nowhere, and a queue that rejects jobs.
+    // output goes nowhere, a queue that prints on both sides, and a queue that
+    // rejects jobs.
     QStringList pdfQueue = {"-p", "zm_pdf", "-E", "-v", "file:///dev/null"};
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (QFile::exists(ppd)) pdfQueue << "-P" << ppd;
     QString out;
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", pdfQueue, &out), 0) << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_duplex", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
+                     &out),
+              0)
+        << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"}, &out), 0)
         << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
@@ -249,12 +285,59 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_EQ(server.queries, 1);
     const std::vector<std::string> names = {"一般事項・補強方針（試験邸）", "1階柱・壁伏図（試験邸）", "基礎伏図（試験邸）"};
     EXPECT_EQ(server.names, names);
-    for (const std::string& name : names) EXPECT_EQ(SpooledJobsNamed(name), 1) << name;
+    for (const std::string& name : names) EXPECT_EQ(SpooledJobsNamed(name).size(), 1u) << name;
+    for (const PrintJobOptions& options : server.jobOptions) EXPECT_EQ(options.copies, 1);
+
+    // Three copies, not collated, on both sides along the long edge: chosen in
+    // the set-up, they go with the job, whose document holds one copy.
+    printer.setPrinterName("zm_duplex");
+    ASSERT_EQ(printer.printerName(), "zm_duplex");
+    EXPECT_TRUE(PrinterSetUp([](QPrintDialog& dialog) {
+        auto* copies = dialog.findChild<QSpinBox*>("copies");
+        auto* collate = dialog.findChild<QCheckBox*>("collate");
+        auto* longEdge = dialog.findChild<QRadioButton*>("duplexLong");
+        if (copies && collate && longEdge && longEdge->isEnabled()) {
+            copies->setValue(3);
+            collate->setChecked(false);
+            longEdge->setChecked(true);
+            dialog.accept();
+        } else {
+            dialog.reject();
+        }
+    }));
+    EXPECT_EQ(printer.printerName(), "zm_duplex");
+    server.jobOptions.clear();
+    TickOnly(menu.diagnosisSheets, {"基礎伏図"});
+    menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    ASSERT_EQ(server.jobOptions.size(), 1u);
+    EXPECT_EQ(server.jobOptions[0].copies, 3);
+    EXPECT_FALSE(server.jobOptions[0].collate);
+    EXPECT_EQ(server.jobOptions[0].sides, PrintJobOptions::Sides::TwoSidedLongEdge);
+    const auto jobs = SpooledJobsNamed("基礎伏図（試験邸）");
+    ASSERT_EQ(jobs.size(), 2u);
+    const QByteArray& record = jobs.back().second;
+    EXPECT_TRUE(record.contains(QByteArray("copies\0\4\0\0\0\3", 12)));  // an integer of four bytes: 3
+    EXPECT_TRUE(record.contains("two-sided-long-edge"));
+    EXPECT_EQ(PdfPages(SpooledDocument(jobs.back().first)), 1);
+    printer.setCopyCount(1);
+    printer.setCollateCopies(true);
+    printer.setDuplex(QPrinter::DuplexNone);
+
+    // The server lists the queue, but there is no lp to send the job with.
+    {
+        StandInCupsClients clients({"zm_pdf", "zm_duplex", "zm_rejecting"}, StandInCupsClients::Lp::Missing);
+        menu.diagnosisPrintButton->click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "プリンターが印刷ジョブを受け付けませんでした\n印刷コマンド lp が見つかりません");
+        messages.shown.clear();
+    }
 
     // A queue that rejects jobs: said, and the run ends.
     printer.setPrinterName("zm_rejecting");
     ASSERT_EQ(printer.printerName(), "zm_rejecting");
     server.names.clear();
+    menu.diagnosisCheckAllButton->click();
     menu.diagnosisPrintButton->click();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text.rfind("プリンターが印刷ジョブを受け付けませんでした\n", 0), 0u)
@@ -266,19 +349,28 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     EXPECT_EQ(printer.printerName(), "zm_rejecting");
 
-    // The server stops: the set-up, which could not show the queue, says the
-    // printer is not ready and keeps it; so does printing.
+    // The queue is taken away, then the server stops: each time the set-up
+    // still opens, offering what there is now (another queue, then PDF
+    // output), cancelling it keeps the printer, and printing says the printer
+    // is not ready.
+    const auto setUpOpensAndPrintingIsNotReady = [&] {
+        messages.shown.clear();
+        const QString shown = PrinterShownInACancelledSetUp();
+        EXPECT_NE(shown, "(no dialog)");
+        EXPECT_NE(shown, "zm_rejecting");
+        EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+        EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        EXPECT_EQ(printer.printerName(), "zm_rejecting");
+        menu.diagnosisPrintButton->click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
+    };
+    QString out;
+    ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_rejecting"}, &out), 0)
+        << out.toStdString();
+    setUpOpensAndPrintingIsNotReady();
     ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
     for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
         QThread::msleep(200);
-    messages.shown.clear();
-    EXPECT_EQ(PrinterShownInACancelledSetUp(), "");
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
-    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-    EXPECT_EQ(printer.printerName(), "zm_rejecting");
-    messages.shown.clear();
-    menu.diagnosisPrintButton->click();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
+    setUpOpensAndPrintingIsNotReady();
 }

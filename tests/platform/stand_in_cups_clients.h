@@ -1,0 +1,50 @@
+#pragma once
+// Stand-ins for the CUPS clients, put first on the program's search path for
+// their lifetime: `lpstat -e` lists the given queues; `lp`, unless left out,
+// records its arguments one a line and keeps a copy of the file it was given
+// (its last argument). Left out, no `lp` is found on the path at all.
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+class StandInCupsClients {
+public:
+    enum class Lp { Present, Missing };
+    explicit StandInCupsClients(const QStringList& queues, Lp lp = Lp::Present) : path_(qgetenv("PATH")) {
+        Write("lpstat", "printf '%s\\n' " + ("'" + queues.join("' '") + "'").toUtf8() + "\n");
+        if (lp == Lp::Present)
+            Write("lp", "for a in \"$@\"; do printf '%s\\n' \"$a\"; last=\"$a\"; done > '" +
+                            dir_.filePath("lp-arguments").toUtf8() + "'\n/bin/cp \"$last\" '" +
+                            JobFile().toUtf8() + "'\n");
+        // Without lp the folder is the whole path, so that the system's lp is not found either.
+        qputenv("PATH", lp == Lp::Present ? dir_.path().toUtf8() + ":" + path_ : dir_.path().toUtf8());
+    }
+    ~StandInCupsClients() { qputenv("PATH", path_); }
+
+    // The arguments of the last lp run; none before the first.
+    std::vector<std::string> LpArguments() const {
+        QFile f(dir_.filePath("lp-arguments"));
+        std::vector<std::string> arguments;
+        if (!f.open(QIODevice::ReadOnly)) return arguments;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (!line.isEmpty()) arguments.push_back(line.toStdString());
+        return arguments;
+    }
+    // The copy of the file the last lp run was given.
+    QString JobFile() const { return dir_.filePath("job.pdf"); }
+
+private:
+    void Write(const char* name, const QByteArray& body) {
+        QFile f(dir_.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n" + body);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QTemporaryDir dir_;
+    QByteArray path_;
+};
