@@ -21,6 +21,7 @@
 #include "app/ui/version_window.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/gui/window_design.h"
+#include "platform/gui/window_scroll.h"
 #include "app/ui/input_check_window.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
@@ -128,10 +129,9 @@ void MainWindow::BuildMenu() {
 }
 
 QWidget* MainWindow::AddChild(QWidget* form) {
-    QMdiSubWindow* frame = mdiArea->addSubWindow(form);
+    QMdiSubWindow* frame = AddChildWindow(mdiArea, form);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &MainWindow::ShowTitle);
-    KeepWithinReachWhenMinimised(frame);
     return form;
 }
 
@@ -142,6 +142,10 @@ void MainWindow::CreateForms() {
     overviewWindow = new OverviewWindow(this);
     inputCheckWindow = new InputCheckWindow(project_, steps_, resultWindows_, this);
     wallTallyWindow = new WallTallyWindow(project_, this);
+    // The windows of their own scroll as the child windows do.
+    for (QWidget* form : std::initializer_list<QWidget*>{printWindow, versionWindow, roomNamePicker, overviewWindow,
+                                                         inputCheckWindow, wallTallyWindow})
+        ScrollWhenSmaller(form);
     AddChild(scoreWindow = new ScoreWindow(project_))->show();
     AddChild(planWindow = new PlanWindow(project_));
     planWindow->Editor().pickRoomName = [this] { return roomNamePicker->Pick(); };

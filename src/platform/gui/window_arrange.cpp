@@ -4,6 +4,15 @@
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
 
+#include "platform/gui/window_scroll.h"
+
+namespace {
+
+// Whether a minimised child was maximised before it was minimised.
+constexpr char kMaximisedBeforeMinimised[] = "maximisedBeforeMinimised";
+
+}  // namespace
+
 QMdiSubWindow* ChildFrameOf(QWidget* form) {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
 }
@@ -60,11 +69,29 @@ void MinimiseForm(QWidget* form) {
     form->showMinimized();
 }
 
+QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* form) {
+    const bool designed = form->testAttribute(Qt::WA_Resized);
+    const QRect place = form->geometry();
+    ScrollWhenSmaller(form);
+    QMdiSubWindow* frame = area->addSubWindow(form);
+    // The frame takes its size from the window's size hint, which a window of
+    // controls at fixed places does not give: without its designed size it
+    // would come back from minimised or maximised as a bare title bar.
+    if (designed) frame->setGeometry({place.topLeft(), place.size().grownBy(frame->contentsMargins())});
+    KeepWithinReachWhenMinimised(frame);
+    return frame;
+}
+
 void KeepWithinReachWhenMinimised(QMdiSubWindow* frame) {
     auto raiseIfMinimised = [frame] {
         if (frame->isMinimized()) frame->raise();
     };
     QObject::connect(frame, &QMdiSubWindow::windowStateChanged, frame, raiseIfMinimised);
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, frame,
+                     [frame](Qt::WindowStates before, Qt::WindowStates now) {
+                         if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized))
+                             frame->setProperty(kMaximisedBeforeMinimised, before.testFlag(Qt::WindowMaximized));
+                     });
     // The area raises the child it activates once it has said so.
     if (QMdiArea* area = frame->mdiArea())
         QObject::connect(area, &QMdiArea::subWindowActivated, frame, raiseIfMinimised, Qt::QueuedConnection);
@@ -79,7 +106,7 @@ void ActivateNeighbourChild(QMdiArea* area, bool next) {
         area->activatePreviousSubWindow();
     QMdiSubWindow* now = area->currentSubWindow();
     if (!now || now == before || !now->isMinimized()) return;
-    if (maximised)
+    if (maximised || now->property(kMaximisedBeforeMinimised).toBool())
         now->showMaximized();
     else
         now->showNormal();

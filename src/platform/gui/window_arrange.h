@@ -12,9 +12,14 @@ QMdiSubWindow* ChildFrameOf(QWidget* form);
 void ShowForm(QWidget* form);
 void MaximiseForm(QWidget* form);
 void MinimiseForm(QWidget* form);
+// Makes the window a child of the area. A window whose size was set (the
+// designed ones) keeps its place and size when shown at its own size; its
+// controls scroll when it is smaller than they need.
+QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* form);
 // A minimised child stays within reach: its title bar lies in front of the
 // other children, also of a maximised one, where a click activates it.
 void KeepWithinReachWhenMinimised(QMdiSubWindow* frame);
-// Activates the next (or previous) child; a minimised one comes back as the
-// child it follows was shown: maximised or at its own size.
+// Activates the next (or previous) child; a minimised one comes back
+// maximised when it was maximised before or the child it follows is shown
+// so, else at its own size.
 void ActivateNeighbourChild(QMdiArea* area, bool next);

@@ -65,6 +65,14 @@ QPushButton* Heading(QWidget* parent, const char* text, const QRect& place, int 
     return button;
 }
 
+// A heading over the five drift-angle columns of a curve grid from `first`
+// on, which keep the grid's default width.
+void DriftHeading(QWidget* page, const char* text, const TextGridView* grid, int first, int top) {
+    constexpr int kDriftColumns = 5;
+    const int column = grid->horizontalHeader()->defaultSectionSize();
+    Heading(page, text, {grid->x() + grid->frameWidth() + first * column, top, kDriftColumns * column, 21});
+}
+
 QWidget* AddPage(QTabWidget* pages, const char* caption) {
     auto* page = new QWidget;
     pages->addTab(page, QString::fromUtf8(caption));
@@ -232,23 +240,23 @@ void ScoreWindow::BuildLimitPages() {
 
     QWidget* frameSkeletons = AddPage(limitPages, "構面の骨格曲線");
     Label(frameSkeletons, "１階", 16, 23);
-    Grid(L.SkeletonCurves[ST_1F], frameSkeletons, {16, 39, 1131, 217}, {});
+    TextGridView* skeletons1F = Grid(L.SkeletonCurves[ST_1F], frameSkeletons, {16, 39, 1131, 217}, {});
     Label(frameSkeletons, "2階", 16, 279);
-    Grid(L.SkeletonCurves[ST_2F], frameSkeletons, {16, 295, 1131, 217}, {});
-    Heading(frameSkeletons, "要素の骨格曲線", {472, 20, 326, 21});
-    Heading(frameSkeletons, "構面の骨格曲線", {798, 20, 326, 21});
-    Heading(frameSkeletons, "要素の骨格曲線", {472, 275, 326, 21});
-    Heading(frameSkeletons, "構面の骨格曲線", {798, 275, 326, 21});
+    TextGridView* skeletons2F = Grid(L.SkeletonCurves[ST_2F], frameSkeletons, {16, 295, 1131, 217}, {});
+    DriftHeading(frameSkeletons, "要素の骨格曲線", skeletons1F, 7, 20);
+    DriftHeading(frameSkeletons, "構面の骨格曲線", skeletons1F, 12, 20);
+    DriftHeading(frameSkeletons, "要素の骨格曲線", skeletons2F, 7, 275);
+    DriftHeading(frameSkeletons, "構面の骨格曲線", skeletons2F, 12, 275);
 
     QWidget* loadDeformation = AddPage(limitPages, "層の荷重変形曲線");
     Label(loadDeformation, "１階", 24, 31);
-    Grid(L.LoadDeformationCurves[ST_1F], loadDeformation, {24, 47, 1131, 217}, {});
+    TextGridView* curves1F = Grid(L.LoadDeformationCurves[ST_1F], loadDeformation, {24, 47, 1131, 217}, {});
     Label(loadDeformation, "2階", 24, 279);
-    Grid(L.LoadDeformationCurves[ST_2F], loadDeformation, {24, 295, 1131, 217}, {});
-    Heading(loadDeformation, "ねじれ補正", {220, 28, 326, 21});
-    Heading(loadDeformation, "1階の荷重変形曲線", {546, 28, 326, 21});
-    Heading(loadDeformation, "ねじれ補正", {220, 276, 326, 21});
-    Heading(loadDeformation, "2階の荷重変形曲線", {546, 276, 326, 21});
+    TextGridView* curves2F = Grid(L.LoadDeformationCurves[ST_2F], loadDeformation, {24, 295, 1131, 217}, {});
+    DriftHeading(loadDeformation, "ねじれ補正", curves1F, 3, 28);
+    DriftHeading(loadDeformation, "1階の荷重変形曲線", curves1F, 8, 28);
+    DriftHeading(loadDeformation, "ねじれ補正", curves2F, 3, 276);
+    DriftHeading(loadDeformation, "2階の荷重変形曲線", curves2F, 8, 276);
 
     QWidget* oneStorey = AddPage(limitPages, "制震なし応答（平屋・建物）");
     Label(oneStorey, "X方向", 77, 15);

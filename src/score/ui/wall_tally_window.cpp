@@ -40,15 +40,23 @@ void WallTallyWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     move(100, 478);
+    // The area the pages lie in is the window's, or its scrolling content.
+    storeyPages->parentWidget()->installEventFilter(this);
+    FollowArea();
     const auto captions = WallTallyPageCaptions(project_.Snow, project_.Damping);
     storeyPages->setTabText(0, QString::fromStdString(captions[0]));
     storeyPages->setTabText(1, QString::fromStdString(captions[1]));
 }
 
-// The pages and grids follow the window's edges.
-void WallTallyWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int dw = width() - 976, dh = height() - 167;
+bool WallTallyWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == storeyPages->parentWidget() && event->type() == QEvent::Resize) FollowArea();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The pages and grids follow the edges of the area they lie in.
+void WallTallyWindow::FollowArea() {
+    const QSize area = storeyPages->parentWidget()->size();
+    const int dw = area.width() - 976, dh = area.height() - 167;
     storeyPages->resize(969 + dw, 161 + dh);
     tallyGrid1F->resize(945 + dw, 105 + dh);
     tallyGrid2F->resize(950 + dw, 105 + dh);

@@ -18,8 +18,10 @@ protected:
     // Places the window and names its pages for the run; the tallies stay as
     // the run wrote them.
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FollowArea();
+
     Project& project_;
 };

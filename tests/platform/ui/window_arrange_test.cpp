@@ -72,4 +72,39 @@ TEST_F(MinimisedChildren, ComeBackWhenCtrlF6ActivatesThem) {
     }
 }
 
+// A designed child brought back by Ctrl+F6 from minimised comes back as it
+// was before: maximised, or at its designed place and size with its contents
+// showing, not as a bare title bar.
+TEST(DesignedChildren, ComeBackFromMinimisedAsTheyWere) {
+    for (bool wasMaximised : {true, false}) {
+        SCOPED_TRACE(wasMaximised ? "maximised before" : "at its own size before");
+        QMdiArea area;
+        area.setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        area.resize(1000, 700);
+        area.show();
+        QMdiSubWindow* front = area.addSubWindow(new QLabel("front"));
+        front->show();
+        auto* form = new QWidget;
+        form->setGeometry(50, 40, 400, 300);
+        QMdiSubWindow* frame = AddChildWindow(&area, form);
+        if (wasMaximised)
+            frame->showMaximized();
+        else
+            frame->show();
+        frame->showMinimized();
+        front->showNormal();
+        area.setActiveSubWindow(front);
+        for (int step = 0; step < 2 && area.currentSubWindow() != frame; ++step) ActivateNeighbourChild(&area, true);
+        ASSERT_EQ(area.currentSubWindow(), frame);
+        QApplication::processEvents();
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_EQ(frame->isMaximized(), wasMaximised);
+        EXPECT_TRUE(form->isVisible());
+        if (!wasMaximised) {
+            EXPECT_EQ(frame->pos(), QPoint(50, 40));
+            EXPECT_EQ(form->size(), QSize(400, 300));
+        }
+    }
+}
+
 }  // namespace

@@ -200,6 +200,55 @@ TEST(ScoreWindowTest, TheWheelScrollsTheShownPlanOfBothStoreys) {
     EXPECT_EQ(second->value(), 400);
 }
 
+// The headings over the drift-angle columns of the curve pages span exactly
+// the five columns each names.
+TEST(ScoreWindowTest, TheCurveHeadingsSpanTheirColumns) {
+    auto p = Calculated("score_two_storey.zm2");
+    ScoreWindow form(*p);
+    form.resize(1604, 821);
+    form.show();
+    form.ShowResults();
+    struct Case {
+        ScoreWindow::LimitPage page;
+        const TextGrid* grid;
+        const char* heading;
+        int first;
+    };
+    const LimitResults& L = p->Limit;
+    for (const Case& c : {Case{ScoreWindow::FrameSkeletonPage, &L.SkeletonCurves[ST_1F], "要素の骨格曲線", 7},
+                          Case{ScoreWindow::FrameSkeletonPage, &L.SkeletonCurves[ST_1F], "構面の骨格曲線", 12},
+                          Case{ScoreWindow::FrameSkeletonPage, &L.SkeletonCurves[ST_2F], "要素の骨格曲線", 7},
+                          Case{ScoreWindow::FrameSkeletonPage, &L.SkeletonCurves[ST_2F], "構面の骨格曲線", 12},
+                          Case{ScoreWindow::StoreyLoadDeformationPage, &L.LoadDeformationCurves[ST_1F], "ねじれ補正", 3},
+                          Case{ScoreWindow::StoreyLoadDeformationPage, &L.LoadDeformationCurves[ST_1F], "1階の荷重変形曲線", 8},
+                          Case{ScoreWindow::StoreyLoadDeformationPage, &L.LoadDeformationCurves[ST_2F], "ねじれ補正", 3},
+                          Case{ScoreWindow::StoreyLoadDeformationPage, &L.LoadDeformationCurves[ST_2F], "2階の荷重変形曲線", 8}}) {
+        SCOPED_TRACE(c.heading);
+        form.topPages->setCurrentIndex(ScoreWindow::LimitScorePage);
+        form.limitPages->setCurrentIndex(c.page);
+        QWidget* page = form.limitPages->widget(c.page);
+        QApplication::processEvents();
+        const TextGridView* grid = nullptr;
+        for (const TextGridView* view : page->findChildren<TextGridView*>())
+            if (&view->Data() == c.grid) grid = view;
+        ASSERT_TRUE(grid);
+        ASSERT_GE(grid->model()->columnCount(), c.first + 5);
+        // The heading just above the grid.
+        const QPushButton* heading = nullptr;
+        for (const QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8(c.heading) && button->y() < grid->y() &&
+                button->y() > grid->y() - 30)
+                heading = button;
+        ASSERT_TRUE(heading);
+        const int left = grid->viewport()->mapTo(page, QPoint(grid->columnViewportPosition(c.first), 0)).x();
+        const int last = c.first + 4;
+        const int right =
+            grid->viewport()->mapTo(page, QPoint(grid->columnViewportPosition(last) + grid->columnWidth(last), 0)).x();
+        EXPECT_EQ(heading->x(), left);
+        EXPECT_EQ(heading->x() + heading->width(), right);
+    }
+}
+
 // Showing the detail window names its pages for the run and shows the tallies
 // the run wrote, not tallies of the wall rows as they stand now.
 TEST(WallTallyWindowTest, ShowNamesThePagesAndKeepsTheTallies) {

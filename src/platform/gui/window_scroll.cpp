@@ -1,0 +1,73 @@
+#include "platform/gui/window_scroll.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr char kAreaName[] = "windowScrollingArea";
+
+class WindowScrollingArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    // The window's own wheel handling (scrolling its plans, say) comes before
+    // the scrolling of the whole window.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::Wheel) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            QWidget* window = parentWidget();
+            QWheelEvent offered(window->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                                wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                                wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+            if (QCoreApplication::sendEvent(window, &offered) && offered.isAccepted()) {
+                event->accept();
+                return true;
+            }
+        }
+        return QScrollArea::viewportEvent(event);
+    }
+};
+
+}  // namespace
+
+void ScrollWhenSmaller(QWidget* window) {
+    // A designed window shows no scroll bar at its designed size, also where
+    // a control reaches a pixel or two beyond it.
+    const QSize designed = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
+    auto* content = new QWidget;
+    content->setAutoFillBackground(true);
+    // The layout takes its controls along; the other controls move one by
+    // one, in their stacking order, to the same places.
+    if (QLayout* layout = window->layout()) content->setLayout(layout);
+    QRect extent(0, 0, 1, 1);
+    for (QObject* child : window->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || control->parentWidget() != window) continue;
+        const QRect place = control->geometry();
+        control->setParent(content);
+        control->setGeometry(place);
+        extent |= place;
+    }
+    QSize needed(extent.right() + 1, extent.bottom() + 1);
+    if (designed.isValid()) needed = needed.boundedTo(designed);
+    if (!content->layout()) content->setMinimumSize(needed);
+
+    auto* area = new WindowScrollingArea(window);
+    area->setObjectName(kAreaName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto* fill = new QVBoxLayout(window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(area);
+}
+
+QScrollArea* ScrollingAreaOf(QWidget* window) {
+    return window->findChild<QScrollArea*>(kAreaName, Qt::FindDirectChildrenOnly);
+}

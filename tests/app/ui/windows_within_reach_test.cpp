@@ -1,0 +1,274 @@
+// Every window keeps its controls, page tabs and grid cells within reach by
+// scrolling: the child windows maximised, as the program shows them, in a
+// main window of a laptop screen (1366 x 768) and of 700 x 450, the windows
+// of their own no larger than such a screen; on a 1920 x 1080 screen none of
+// them shows a scroll bar of its own. A minimised child that Ctrl+F6 brings
+// forward comes back as it was.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "app/ui/main_window.h"
+#include "nvalue/ui/nvalue_window.h"
+#include "plan/editor/ui/plan_window.h"
+#include "platform/gui/page_control.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/gui/window_scroll.h"
+#include "platform/gui/text_grid_view.h"
+#include "print/ui/print_window.h"
+#include "score/ui/score_window.h"
+#include "score/ui/wall_tally_window.h"
+
+namespace {
+
+using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
+
+std::vector<QRadioButton*> Score(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingNone}; }
+std::vector<QRadioButton*> Tallies(InputCheckWindow& c) { return {c.snowNone, c.detailChoice, c.dampingNone}; }
+std::vector<QRadioButton*> NValues(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
+
+struct WindowCase {
+    const char* name;
+    QWidget* (*form)(MainWindow&);
+    bool child;          // a child window of the main window, else one of its own
+    const char* fixture;
+    Choices run;         // the calculation that fills its grids, if any
+};
+
+const WindowCase kWindows[] = {
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true, "score_two_storey.zm2", Score},
+    {"wall tallies", [](MainWindow& m) -> QWidget* { return m.wallTallyWindow; }, false, "score_two_storey.zm2", Tallies},
+    {"N-values", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, true, "nvalue_two_storey.zm2", NValues},
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, true, "score_two_storey.zm2", nullptr},
+    {"general items", [](MainWindow& m) -> QWidget* { return m.generalItemsWindow; }, true, "score_two_storey.zm2", nullptr},
+    {"print", [](MainWindow& m) -> QWidget* { return m.printWindow; }, false, "score_two_storey.zm2", Score},
+};
+
+const QSize kLaptop(1366, 768), kSmall(700, 450), kLarge(1920, 1080);
+
+// Brings the pages that hold the widget to the front; false when one of them
+// is hidden.
+bool ShowPagesOf(QWidget* widget) {
+    for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack) continue;
+        if (auto* pages = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            const int index = pages->indexOf(w);
+            if (!pages->isTabVisible(index)) return false;
+            pages->setCurrentIndex(index);
+        } else if (auto* tools = dynamic_cast<PageControl*>(stack->parentWidget())) {
+            tools->SetActivePage(stack->indexOf(w));
+        }
+    }
+    QApplication::processEvents();
+    return widget->isVisible();
+}
+
+// Scrolls every scrolling area around the rectangle (in w's coordinates),
+// innermost first, so that as much of it shows as can.
+void ScrollTo(QWidget* w, const QRect& r, QWidget* window) {
+    for (QWidget* a = w->parentWidget(); a && a != window; a = a->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(a);
+        if (!area || !area->widget() || !(area->widget() == w || area->widget()->isAncestorOf(w))) continue;
+        const QRect in(w->mapTo(area->widget(), r.topLeft()), r.size());
+        area->ensureVisible(in.center().x(), in.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+    }
+}
+
+// The part of the rectangle that shows in the window, clipped by every
+// widget it lies in, and the most of it any scrolling view around it can show.
+QRect Shown(QWidget* w, const QRect& r, QWidget* window) {
+    QRect shown(w->mapTo(window, r.topLeft()), r.size());
+    for (QWidget* a = w; a != window; a = a->parentWidget()) shown &= QRect(a->mapTo(window, QPoint()), a->size());
+    return shown & window->rect();
+}
+
+QSize MostThatShows(QWidget* w, const QRect& r, QWidget* window) {
+    QSize most = r.size();
+    for (QWidget* a = w; a != window; a = a->parentWidget())
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(a)) most = most.boundedTo(view->viewport()->size());
+    return most;
+}
+
+// Widgets that belong to a compound control (a combo's edit, a grid's corner
+// button, a tab bar's scroll buttons) are reached with it.
+bool PartOfAControl(QWidget* w, QWidget* window) {
+    for (QWidget* a = w->parentWidget(); a && a != window; a = a->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(a) || qobject_cast<QComboBox*>(a) || qobject_cast<QAbstractSpinBox*>(a) ||
+            qobject_cast<QTabBar*>(a))
+            return true;
+    return false;
+}
+
+std::string Describe(QWidget* w) {
+    std::string text;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text().toStdString();
+    const QRect g = w->geometry();
+    return std::string(w->metaObject()->className()) + " '" + text + "' at (" + std::to_string(g.x()) + ", " +
+           std::to_string(g.y()) + ") in " + w->parentWidget()->metaObject()->className();
+}
+
+// `room`: the most of the rectangle its own widget can show.
+void ExpectReachable(QWidget* w, const QRect& r, QWidget* window, const std::string& what,
+                     QSize room = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+    ScrollTo(w, r, window);
+    const QRect shown = Shown(w, r, window);
+    EXPECT_EQ(shown.size(), MostThatShows(w, r, window).boundedTo(room)) << what;
+}
+
+// A grid's body scrolls beside and below its fixed rows and columns.
+QSize RoomForCell(QAbstractItemView* view, const QModelIndex& cell) {
+    QSize room = view->viewport()->size();
+    auto* grid = dynamic_cast<TextGridView*>(view);
+    if (!grid) return room;
+    for (int col = 0; col < grid->Data().FixedCols() && cell.column() >= grid->Data().FixedCols(); ++col)
+        room.rwidth() -= grid->columnWidth(col);
+    for (int row = 0; row < grid->Data().FixedRows() && cell.row() >= grid->Data().FixedRows(); ++row)
+        room.rheight() -= grid->rowHeight(row);
+    return room;
+}
+
+void ExpectEverythingWithinReach(QWidget* window) {
+    QScrollArea* area = ScrollingAreaOf(window);
+    ASSERT_TRUE(area);
+    int controls = 0, grids = 0, tabs = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window->window()) continue;  // a drop-down list, a dialog
+        EXPECT_TRUE(w == area || area->isAncestorOf(w)) << "outside the scrolling content: " << Describe(w);
+        if (w->parentWidget() == area->widget())
+            EXPECT_TRUE(area->widget()->rect().contains(w->pos())) << "placed outside the content: " << Describe(w);
+        if (PartOfAControl(w, window)) continue;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                             qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QAbstractSpinBox*>(w);
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        auto* bar = qobject_cast<QTabBar*>(w);
+        if (!control && !view && !bar) continue;
+        if (!ShowPagesOf(w)) continue;
+        if (control) {
+            // A label's text, which a layout may give more room than it needs.
+            const QRect r = qobject_cast<QLabel*>(w) ? QRect(QPoint(), w->size().boundedTo(w->sizeHint())) : w->rect();
+            ExpectReachable(w, r, window, Describe(w));
+            ++controls;
+        } else if (view) {
+            // The first and the last cell, each scrolled to in the grid and then in the window.
+            const int rows = view->model()->rowCount(), cols = view->model()->columnCount();
+            if (rows == 0 || cols == 0) continue;
+            for (QModelIndex cell : {view->model()->index(0, 0), view->model()->index(rows - 1, cols - 1)}) {
+                view->scrollTo(cell);
+                QApplication::processEvents();
+                ExpectReachable(view->viewport(), view->visualRect(cell), window,
+                                Describe(w) + " cell (" + std::to_string(cell.column()) + ", " +
+                                    std::to_string(cell.row()) + ")",
+                                RoomForCell(view, cell));
+            }
+            ++grids;
+        } else {
+            for (int tab = 0; tab < bar->count(); ++tab)
+                if (bar->isTabVisible(tab)) {
+                    ExpectReachable(bar, bar->tabRect(tab), window, "page tab '" + bar->tabText(tab).toStdString() + "'");
+                    ++tabs;
+                }
+        }
+    }
+    EXPECT_GT(controls + grids + tabs, 0);
+}
+
+bool ShowsBars(QScrollArea* area) {
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+struct WindowsWithinReach : MainWindowFixture {
+    // The main window takes the whole screen; a window of its own is no larger.
+    void ShowOnScreen(QWidget* form, const WindowCase& c, QSize screen, QSize designed) {
+        main->showNormal();
+        main->setGeometry(QRect(QPoint(), screen));
+        if (c.child) {
+            MaximiseForm(form);
+        } else {
+            form->show();
+            form->resize(designed.boundedTo(screen));
+        }
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(WindowsWithinReach, EveryWindowScrollsToEveryControlTabAndCell) {
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        Open(c.fixture);
+        if (c.run) Calculate(main->inputCheckAction, c.run);
+        QWidget* form = c.form(*main);
+        const QSize designed = c.child ? QSize() : form->size();
+        for (QSize screen : {kLaptop, kSmall, kLarge}) {
+            SCOPED_TRACE(testing::Message() << "screen " << screen.width() << " x " << screen.height());
+            ShowOnScreen(form, c, screen, designed);
+            ASSERT_TRUE(form->isVisible());
+            ExpectEverythingWithinReach(form);
+            if (screen == kLarge) EXPECT_FALSE(ShowsBars(ScrollingAreaOf(form)));
+            if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
+                form->grab().save(QString("%1/reach-%2-%3.png").arg(dir, c.name).arg(screen.width()));
+        }
+        if (!c.child) form->hide();
+    }
+}
+
+// Open a project (the plan window goes minimised), run the score, minimise the
+// score window with its own button, then Ctrl+F6 round the children: each
+// comes back with its contents showing, the score window maximised as it was.
+TEST_F(WindowsWithinReach, ControlF6BringsMinimisedChildrenBackAsTheyWere) {
+    main->showNormal();
+    main->setGeometry(0, 0, 1366, 768);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    Open("score_two_storey.zm2");
+    Calculate(main->inputCheckAction, Score);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QMdiSubWindow* score = ChildFrameOf(main->scoreWindow);
+    ASSERT_TRUE(score->isMaximized());
+    ASSERT_TRUE(ChildFrameOf(main->planWindow)->isMinimized());
+    score->showMinimized();
+    bool reached = false;
+    QMdiSubWindow* before = score;
+    for (int press = 0; press < 6 && !reached; ++press) {
+        QTest::keyClick(main.get(), Qt::Key_F6, Qt::ControlModifier);
+        QApplication::processEvents();
+        QMdiSubWindow* now = main->mdiArea->currentSubWindow();
+        ASSERT_TRUE(now);
+        if (now == std::exchange(before, now)) continue;
+        SCOPED_TRACE(now->widget()->windowTitle().toStdString());
+        EXPECT_FALSE(now->isMinimized());
+        EXPECT_TRUE(now->widget()->isVisible());
+        // A window, not a bare title bar.
+        EXPECT_TRUE(now->isMaximized() || (now->widget()->width() >= 300 && now->widget()->height() >= 200))
+            << now->widget()->width() << " x " << now->widget()->height();
+        if (now == score) {
+            EXPECT_TRUE(score->isMaximized());
+            reached = true;
+        }
+    }
+    EXPECT_TRUE(reached);
+}
+
+}  // namespace

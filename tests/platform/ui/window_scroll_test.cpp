@@ -1,0 +1,135 @@
+// A window whose controls sit at designed places scrolls when it is smaller
+// than they need, in a main window's area or on its own, and not at its
+// designed size; its own wheel handling comes first.
+#include "platform/gui/window_scroll.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/gui/window_arrange.h"
+
+namespace {
+
+// A window designed at 400 x 300 with a button at its far corner, which
+// takes the wheel when told to.
+class DesignedWindow : public QWidget {
+public:
+    explicit DesignedWindow(bool takesWheel) : takesWheel_(takesWheel) {
+        setGeometry(30, 20, 400, 300);
+        corner = new QPushButton("corner", this);
+        corner->setGeometry(340, 270, 60, 30);
+        new QLabel("label", this);
+    }
+    QPushButton* corner;
+    int turns = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (!takesWheel_) return QWidget::wheelEvent(event);
+        ++turns;
+        event->accept();
+    }
+
+private:
+    bool takesWheel_;
+};
+
+bool ShowsBars(QScrollArea* area) {
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+void TurnWheelOver(QScrollArea* area) {
+    QWidget* viewport = area->viewport();
+    QWheelEvent notch(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &notch);
+}
+
+TEST(WindowScroll, AChildScrollsWhenSmallerThanItsDesignMaximisedOrNot) {
+    QMdiArea mdi;
+    mdi.resize(1000, 700);
+    mdi.show();
+    auto* form = new DesignedWindow(false);
+    QMdiSubWindow* frame = AddChildWindow(&mdi, form);
+    frame->show();
+    QApplication::processEvents();
+    QScrollArea* area = ScrollingAreaOf(form);
+    ASSERT_TRUE(area);
+    // At its designed place and size: nothing to scroll, the controls where designed.
+    EXPECT_EQ(frame->pos(), QPoint(30, 20));
+    EXPECT_EQ(form->size(), QSize(400, 300));
+    EXPECT_FALSE(ShowsBars(area));
+    EXPECT_EQ(form->corner->mapTo(form, QPoint()), QPoint(340, 270));
+    EXPECT_TRUE(area->widget()->isAncestorOf(form->corner));
+
+    struct Case {
+        const char* name;
+        QSize area;
+        bool maximised;
+        bool bars;
+    };
+    for (const Case& c : {Case{"smaller", {300, 200}, false, true}, Case{"maximised in a small area", {350, 250}, true, true},
+                          Case{"maximised in a large area", {1000, 700}, true, false}}) {
+        SCOPED_TRACE(c.name);
+        mdi.resize(c.area);
+        if (c.maximised) {
+            frame->showMaximized();
+        } else {
+            frame->showNormal();
+            frame->resize(c.area);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(ShowsBars(area), c.bars);
+        // The far corner scrolls into view whole.
+        area->ensureWidgetVisible(form->corner, 0, 0);
+        const QRect shown = QRect(form->corner->mapTo(area->viewport(), QPoint()), form->corner->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown));
+    }
+}
+
+TEST(WindowScroll, AWindowOfItsOwnScrollsAndAnyLayoutMovesAlong) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tall = new QPushButton("tall");
+    tall->setMinimumSize(200, 500);
+    layout->addWidget(tall);
+    ScrollWhenSmaller(&window);
+    window.resize(300, 200);
+    window.show();
+    QApplication::processEvents();
+    QScrollArea* area = ScrollingAreaOf(&window);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->widget()->layout(), layout);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_GE(area->verticalScrollBar()->maximum(), 500 - 200);
+    window.resize(400, 700);
+    QApplication::processEvents();
+    EXPECT_FALSE(ShowsBars(area));
+}
+
+TEST(WindowScroll, TheWindowsOwnWheelHandlingComesFirst) {
+    for (bool takesWheel : {true, false}) {
+        SCOPED_TRACE(takesWheel ? "a window that takes the wheel" : "a window that does not");
+        DesignedWindow window(takesWheel);
+        ScrollWhenSmaller(&window);
+        window.resize(200, 150);
+        window.show();
+        QApplication::processEvents();
+        QScrollArea* area = ScrollingAreaOf(&window);
+        TurnWheelOver(area);
+        EXPECT_EQ(window.turns, takesWheel ? 1 : 0);
+        EXPECT_EQ(area->verticalScrollBar()->value() > 0, !takesWheel);
+    }
+}
+
+}  // namespace
