@@ -7,7 +7,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 
-struct Project;
+// The texts of the general items, slot k as line k + 1 of the project file.
 using GeneralItemTextArray = std::array<std::string, kGeneralItemCount>;
 
 // The 350 general-item texts of the project file <-> the general-items model.
