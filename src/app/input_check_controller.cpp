@@ -38,7 +38,7 @@ void InputCheckController::Open() {
         calculateEnabled_ = true;
         backEnabled_ = true;
     }
-    checkedItems_ = project_.ItemControls;
+    checkedItems_ = ItemsAsStored(project_.ItemControls);
 }
 
 void InputCheckController::OpenAgain() {
@@ -94,11 +94,8 @@ bool InputCheckController::Choose(Choice choice) {
     return true;
 }
 
-// The element shown on the skeleton page is no general item.
 bool InputCheckController::ShowsItemsNotChecked() const {
-    GeneralItemsModel shown = project_.ItemControls;
-    shown.SkeletonListIndex = checkedItems_.SkeletonListIndex;
-    return shown != checkedItems_;
+    return ItemsAsStored(project_.ItemControls) != checkedItems_;
 }
 
 bool InputCheckController::Calculate() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/calculation_driver.h"
-#include "model/general_items_model.h"
+#include "model/general_items_pack.h"
 
 struct Project;
 
@@ -46,10 +46,10 @@ public:
     // and gives false.
     bool Choose(Choice choice);
     // " 計算開始": runs the calculation driver on the recorded choices and
-    // gives true. When the general items shown differ from those the checks
-    // saw, it calculates nothing and gives false: it takes the items shown
-    // and runs the checks again, as a new check of this cycle (the memo and
-    // the choices start afresh). Items that do not read end the cycle: the
+    // gives true. When storing the general items shown would write other
+    // items than the checks saw, it calculates nothing and gives false: it
+    // takes the items shown and runs the checks again, as a new check of this
+    // cycle (the memo and the choices start afresh). Items that do not read end the cycle: the
     // window is hidden, as the menu's check stops on them.
     bool Calculate();
     // How the items shown are taken (they must all read); by default the
@@ -86,7 +86,7 @@ private:
     DriverChoices choices_;
     std::function<bool()> takeItems_;
     // What the checks of this cycle saw: the damping mode the cycle started
-    // in and the general items as the window showed them.
+    // in and the general items as storing those the window showed wrote them.
     DampingMode cycleDamping_ = DampingMode::Pending;
-    GeneralItemsModel checkedItems_;
+    StoredItems checkedItems_;
 };

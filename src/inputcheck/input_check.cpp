@@ -57,17 +57,20 @@ const char* const kPlanningCountNotACountLine = "計画回数は0以上の整数
 
 // Items the store takes only as one of their box's items: a typed text that is
 // none of them would leave the value of an earlier store in the calculation.
+// Of the two candidate rows of 建物仕様 the store reads those ticked; the
+// text of an item of one row is asked for whatever its ticks.
 struct ListedText {
     const char* name;
     int combo;
     const std::string& text;
+    bool read = true;
 };
 
 void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
     const auto& weightClass = items.building[BuildingItem::WeightClass];
     const ListedText texts[] = {
-        {"建物仕様", 19, weightClass[0].text},
-        {"建物仕様", 20, weightClass[1].text},
+        {"建物仕様", 19, weightClass[0].text, weightClass[0].Ticked()},
+        {"建物仕様", 20, weightClass[1].text, weightClass[1].Ticked()},
         {"地盤", 23, items.site[SiteItem::Ground][0].text},
         {"積雪深", 35, items.site[SiteItem::SnowDepth][0].text},
         {"地震地域係数", 36, items.site[SiteItem::Zone][0].text},
@@ -76,7 +79,7 @@ void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
     };
     for (const ListedText& t : texts) {
         const std::vector<std::string>& listed = ComboItems(t.combo);
-        if (Blank(t.text) || std::find(listed.begin(), listed.end(), t.text) != listed.end()) continue;
+        if (!t.read || Blank(t.text) || std::find(listed.begin(), listed.end(), t.text) != listed.end()) continue;
         faults.Add(std::string(t.name) + "の「" + Excerpt(t.text) + "」は選択肢にありません");
     }
 }
@@ -225,13 +228,14 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
 }
 
 // A reinforcement plan is computed with the 補強後 heights: each item the
-// house needs takes its value from a row ticked 補強後.
+// house needs and a calculation reads takes its value from a row ticked 補強後.
 void CheckReinforcedHeights(const Project& p, FaultMemo& faults) {
     const std::vector<bool> states = HeightStatesInUse(p);
     if (std::find(states.begin(), states.end(), true) == states.end()) return;
     for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
         const HeightCheck& check = kHeightChecks[item];
         if (check.storeys != 0 && check.storeys != p.StoreyCount) continue;
+        if (!CalculationsRead(HeightItem(item))) continue;
         if (HeightReported(p, item) || HeightTicked(p, item, true)) continue;
         faults.Add(HeightName(item, true) + "の入力がありません");
     }

@@ -45,6 +45,9 @@ enum class BuildingItem { Storeys, Use, Basement, FloorBase2F, LowerRoofBase, Ro
 enum class SiteItem { Ground, Soil, Terrain, SnowDepth, Zone };
 // 高さ情報 (HeightItems()); PlausibleRange and HeightValue number them alike.
 enum class HeightItem { Max, Eave, Storey2F, Storey1F, Sill, GableSlope2F, EaveOverhang2F, GableSlope1F, EaveOverhang1F };
+// The calculations read every height but the sill height (土台天), which only
+// the general-items sheet prints.
+constexpr bool CalculationsRead(HeightItem item) { return item != HeightItem::Sill; }
 // 補強方針 (PolicyItems()).
 enum class PolicyItem { GroundFailure, FoundationDamage, DiaphragmDamage, BeamJoints, TileFixing };
 // Part unit weights, in the order of PartWeightBoxes().

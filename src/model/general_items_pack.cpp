@@ -1,5 +1,6 @@
 #include "model/general_items_pack.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -89,13 +90,9 @@ void TakeChoices(const GeneralItemsModel& m, const std::vector<TwoRowItem>& layo
     }
 }
 
-}  // namespace
-
-void TakeTypedItems(Project& p) {
-    const GeneralItemsModel& m = p.ItemControls;
-    const auto& t = p.GeneralItemTexts;
-    GeneralItems& items = p.Items;
-
+// The typed items from the controls and the texts written from them; the
+// values derived from them stay as they are.
+void TakeTypedItems(const GeneralItemsModel& m, const GeneralItemTextArray& t, GeneralItems& items) {
     items.planningCountText = t[0];
     std::int32_t count = 0;
     items.planningCount = TryStrToInt(t[0], count) ? std::optional<std::int32_t>(count) : std::nullopt;
@@ -122,6 +119,18 @@ void TakeTypedItems(Project& p) {
     items.reductionArea = t[23];
     items.policyMemo = m.PolicyMemo;
     items.userElements = m.UserElementGrid;
+    items.userElements.Select(-1, -1);  // the texts, not the cell the window stands on
+}
+
+}  // namespace
+
+void TakeTypedItems(Project& p) { TakeTypedItems(p.ItemControls, p.GeneralItemTexts, p.Items); }
+
+StoredItems ItemsAsStored(const GeneralItemsModel& controls) {
+    StoredItems stored;
+    WriteFormSlots(controls, stored.texts, SlotRules::Transfer, 0);
+    TakeTypedItems(controls, stored.texts, stored.items);
+    return stored;
 }
 
 int UserGridSlot(int col, int row) { return kUserGridFirstSlot - 1 + 15 * (col - 1) + row; }
@@ -130,9 +139,7 @@ void FillSlots(Project& p, int first, int last, const std::string& text) {
     for (int s = first; s <= last; ++s) p.GeneralItemTexts.at(s) = std::string(text);
 }
 
-void WriteFormSlots(Project& p, SlotRules rules, std::int32_t storeys) {
-    const GeneralItemsModel& m = p.ItemControls;
-    auto& t = p.GeneralItemTexts;
+void WriteFormSlots(const GeneralItemsModel& m, GeneralItemTextArray& t, SlotRules rules, std::int32_t storeys) {
     const bool file = rules == SlotRules::File;
 
     t[0] = m.Edit(1).empty() ? (file ? "0" : "-1") : m.Edit(1);
@@ -158,8 +165,8 @@ void WriteFormSlots(Project& p, SlotRules rules, std::int32_t storeys) {
     t[kGridSlot] = IntToStr(m.ComboBox(37).ItemIndex());
     for (int n = 73; n <= 108; ++n) t[kHeightTicksFirstSlot + n] = Tick(m.CheckBox(n));
     if (file) {
-        FillSlots(p, 133, 136, "0");
-        FillSlots(p, 157, 176, "0");
+        std::fill(t.begin() + 133, t.begin() + 137, "0");
+        std::fill(t.begin() + 157, t.begin() + 177, "0");
     }
 }
 
@@ -181,7 +188,7 @@ void WriteUserGridSlots(Project& p) {
 
 void PackGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
-    WriteFormSlots(p, SlotRules::File, p.StoreyCount);
+    WriteFormSlots(m, p.GeneralItemTexts, SlotRules::File, p.StoreyCount);
     p.Items.soilClass = m.ComboBox(56).ItemIndex() + 1;
     for (const PartWeightBox& box : PartWeightBoxes())
         p.GeneralItemTexts[box.slot] = PartWeightText(m.ComboBox(box.combo), box.numberedItems);

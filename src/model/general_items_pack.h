@@ -1,8 +1,14 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
-struct Project;
+#include "model/general_items.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+
+// The texts of the general items, slot k as line k + 1 of the project file.
+using GeneralItemTextArray = std::array<std::string, kGeneralItemCount>;
 
 // The 350 general-item texts of the project file <-> the general-items model.
 // Called by PackProjectData / UnpackProjectData.
@@ -17,11 +23,23 @@ void UnpackGeneralItems(Project& project);
 // and sheets read what the window shows.
 void TakeTypedItems(Project& project);
 
+// The general items as storing the items shown would write them: their texts
+// and typed items, from the controls alone. What the window shows besides
+// (the element chosen on the skeleton page and its values, a grid's current
+// cell) is no item, so states that differ only there store the same.
+struct StoredItems {
+    GeneralItemTextArray texts;
+    GeneralItems items;
+    bool operator==(const StoredItems&) const = default;
+};
+StoredItems ItemsAsStored(const GeneralItemsModel& controls);
+
 // Slots 0..212 from the form. The transfer into the model writes them with a
 // few rules of its own (empty planning count "-1", memo lines as they are,
 // the reserved slots left alone); `storeys` goes to slot 132.
 enum class SlotRules { File, Transfer };
-void WriteFormSlots(Project& project, SlotRules rules, std::int32_t storeys);
+void WriteFormSlots(const GeneralItemsModel& controls, GeneralItemTextArray& texts, SlotRules rules,
+                    std::int32_t storeys);
 // Slots first..last := text.
 void FillSlots(Project& project, int first, int last, const std::string& text);
 // Items.gridModule from the item chosen in the grid box (no item: unchanged).

@@ -137,7 +137,7 @@ TransferResult StoreGeneralItems(Project& p) {
             }
 
     // Everything reads: take it over.
-    WriteFormSlots(p, SlotRules::Transfer, storeys);
+    WriteFormSlots(m, p.GeneralItemTexts, SlotRules::Transfer, storeys);
     TakeGridModule(p);
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;

@@ -305,6 +305,23 @@ TEST_F(DamagedFileCheck, AFiveMillionDigitCountIsRefusedQuotingItsFirstForty) {
 int HeightBoxLine(int box) { return 139 + (box - 38); }
 int PartWeightLine(int box) { return 214 + (box - 57); }
 int UserGridLine(int col, int row) { return 220 + 15 * (col - 1) + row; }
+
+// The 現況 and 補強後 ticks of row 1 of a height box, and a planning count
+// of 1 with every height of row 1 ticked 補強後 but the sill height (土台天).
+int PresentTickLine(int box) { return 105 + 2 * box - 3; }
+int ReinforcedTickLine(int box) { return PresentTickLine(box) + 1; }
+Edits PlanWithoutReinforcedSill() {
+    Edits edits = {{1, "1"}};
+    for (int box : {38, 40, 42, 44, 48, 50, 52, 54}) edits.push_back({ReinforcedTickLine(box), "1"});
+    return edits;
+}
+constexpr int kWeightClassRow2Line = 44, kWeightClassRow1Line = 43;
+constexpr int kWeightClassRow2PresentTickLine = 97;
+Edits With(Edits edits, std::initializer_list<std::pair<int, std::string>> more) {
+    edits.insert(edits.end(), more);
+    return edits;
+}
+
 constexpr int kGravity2F = kGravity1F + 140, kRequiredArea2F = kGravity1F - 280;
 constexpr int kRectX2 = 2, kRectY2 = 3;
 const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
@@ -381,6 +398,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed in place of an item: the store would keep the zone of an earlier store.
         ImplausibleCase{"ZoneTypedAsNoItem", kScoreOne, {{132, "Z=0.6"}},
                         "地震地域係数の「Z=0.6」は選択肢にありません"},
+        // The rows of 建物仕様 ticked are read, the second as the first.
+        ImplausibleCase{"BuildingTypedAsNoItem", kScoreOne, {{kWeightClassRow1Line, "light"}},
+                        "建物仕様の「light」は選択肢にありません"},
+        ImplausibleCase{"TickedSecondBuildingRowTypedAsNoItem", kScoreOne,
+                        {{kWeightClassRow2Line, "light"}, {kWeightClassRow2PresentTickLine, "1"}},
+                        "建物仕様の「light」は選択肢にありません"},
+        // A plan asks the 補強後 value of each height the calculations read.
+        ImplausibleCase{"ReinforcementPlanWithoutItsReinforcedEave", kScoreTwo,
+                        With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(40), "0"}}),
+                        "軒高（補強後）の入力がありません"},
         // ---- Geometry the editor never makes ----------------------------------
         ImplausibleCase{"UpperGravityRectangleOfZeroWidth", kScoreTwo, {{kGravity2F + kRectX2, "72"}},
                         "2階重心矩形 X0,Y0-X0,Y5の幅または高さがありません"},
@@ -405,6 +432,53 @@ INSTANTIATE_TEST_SUITE_P(
                         "1階　Y0.0通 X4.0-X6.0でX方向の壁と開口が重なっています"},
         ImplausibleCase{"WindowHalfOverAWall", kScoreOne, Field(kOpenings1FX, 1, kRectX2, "252"),
                         "1階　Y0.0通 X4.0-X5.0でX方向の壁と開口が重なっています"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Items no calculation reads ------------------------------------------------
+// What the calculations do not read is not judged: the file passes the check
+// and calculates the results of the reference, where the item is as the
+// fixture has it.
+
+const char* const kCleanVerdictLine = "入力漏れはありません。計算項目を選択！\n";
+
+struct UnreadItemCase {
+    const char* name;
+    const char* base;
+    Edits edits;
+    Edits reference;  // the base with these edits gives the same results
+};
+
+void PrintTo(const UnreadItemCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadItemTable : public DamagedFiles, public ::testing::WithParamInterface<UnreadItemCase> {};
+
+TEST_P(UnreadItemTable, PassesTheCheckAndGivesTheResultsOfTheReference) {
+    const UnreadItemCase& c = GetParam();
+    const fs::path file = Make("unread.zm2", c.base, c.edits);
+    const fs::path reference = Make("reference.zm2", c.base, c.reference);
+    const ProbeRun check = Probe({"check", file.string()});
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out, kCleanVerdictLine);
+    for (const char* kind : {"score", "nvalue"}) {
+        const ProbeRun got = Probe({"calc", file.string(), kind}), want = Probe({"calc", reference.string(), kind});
+        EXPECT_EQ(got.status, 0) << kind << got.err;
+        EXPECT_EQ(want.status, 0) << kind << want.err;
+        EXPECT_EQ(got.out, want.out) << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadItemTable,
+    ::testing::Values(
+        UnreadItemCase{"ReinforcementPlanWhoseSillIsTickedPresentOnly", kScoreTwo, PlanWithoutReinforcedSill(),
+                       With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(46), "1"}})},
+        UnreadItemCase{"CompletePlanWhoseSillIsTickedPresentOnly", "check_complete.zm2",
+                       {{ReinforcedTickLine(46), "0"}}, {}},
+        UnreadItemCase{"OneStoreyPlanWhoseSillIsTickedPresentOnly", kScoreOne, PlanWithoutReinforcedSill(),
+                       With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(46), "1"}})},
+        UnreadItemCase{"TypedTextInTheUntickedSecondBuildingRow", kScoreOne, {{kWeightClassRow2Line, "light"}}, {}},
+        UnreadItemCase{"TypedTextInTheUntickedSecondBuildingRowOfTwoStoreys", kScoreTwo,
+                       {{kWeightClassRow2Line, "heavy"}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Walls that only touch end to end on one line do not overlap.

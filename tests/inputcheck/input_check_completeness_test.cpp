@@ -101,22 +101,24 @@ const CheckCase kCases[] = {
      },
      {}},
     // A reinforcement plan whose heights are ticked 現況 only: each item the
-    // house has is named with its state, once the rows are there at all.
+    // house has and a calculation reads is named with its state, once the
+    // rows are there at all; no calculation reads the sill height (土台天).
     {"ReinforcementPlanWithPresentHeightsOnly", 2,
      [](Project& p) {
          for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) p.ItemControls.SetCheckBoxState(2 * box - 2, false);
          Box(p, 44).SetText("");  // 1F階高: its own line
      },
      {"1階階高の入力がありません", "最高の高さ（補強後）の入力がありません", "軒高（補強後）の入力がありません",
-      "2F階高（補強後）の入力がありません", "土台天（補強後）の入力がありません",
-      "2階妻壁勾配（補強後）の入力がありません", "2階屋根軒の出（補強後）の入力がありません"}},
+      "2F階高（補強後）の入力がありません", "2階妻壁勾配（補強後）の入力がありません",
+      "2階屋根軒の出（補強後）の入力がありません"}},
     {"OneStoreyReinforcementPlanWithPresentHeightsOnly", 1,
      [](Project& p) {
          for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) p.ItemControls.SetCheckBoxState(2 * box - 2, false);
      },
      {"最高の高さ（補強後）の入力がありません", "軒高（補強後）の入力がありません", "1F階高（補強後）の入力がありません",
-      "土台天（補強後）の入力がありません", "１階妻壁勾配（補強後）の入力がありません",
-      "１階屋根軒の出（補強後）の入力がありません"}},
+      "１階妻壁勾配（補強後）の入力がありません", "１階屋根軒の出（補強後）の入力がありません"}},
+    {"ReinforcementPlanWithASillTickedPresentOnly", 2, [](Project& p) { p.ItemControls.SetCheckBoxState(90, false); },
+     {}},
     // The second row's 補強後 tick gives the value as well.
     {"ReinforcedHeightFromTheSecondRow", 2,
      [](Project& p) {
@@ -154,6 +156,14 @@ const CheckCase kCases[] = {
      {"建物仕様の「軽い建物」は選択肢にありません", "地盤の「普通」は選択肢にありません",
       "積雪深の「1.0」は選択肢にありません", "地震地域係数の「Z=0.6」は選択肢にありません",
       "グリッドの「@900」は選択肢にありません", "Rt用地盤の「1種\\0」は選択肢にありません"}},
+    // The second row of 建物仕様 is read only while it is ticked.
+    {"TypedTextInTheUntickedSecondBuildingRow", 2, [](Project& p) { Box(p, 20).SetText("軽い建物"); }, {}},
+    {"TypedTextInTheTickedSecondBuildingRow", 2,
+     [](Project& p) {
+         Box(p, 20).SetText("軽い建物");
+         p.ItemControls.SetCheckBoxState(40, true);
+     },
+     {"建物仕様の「軽い建物」は選択肢にありません"}},
     // The zone's blank item gives no zone factor.
     {"BlankZone", 2, [](Project& p) { Box(p, 36).SelectItem(4); }, {"地震地域係数の入力がありません"}},
     {"CountsTwoStoreys", 2,

@@ -15,6 +15,7 @@
 #include "model/project_reset.h"
 #include "inputcheck/input_check.h"
 #include "inputcheck/wall_rows.h"
+#include "plan/editor/plan_editor.h"
 
 namespace {
 
@@ -63,6 +64,30 @@ TEST(InputCheckFile, StackedWallsGiveEachFaultOnce) {
     ASSERT_FALSE(memo.empty());
     EXPECT_EQ(memo[0], "1階　Y0.0通 X0.0を始点とするX方向壁が同じ通りの壁と重なっています");
     for (const std::string& line : memo) EXPECT_EQ(std::count(memo.begin(), memo.end(), line), 1) << line;
+    EXPECT_TRUE(p->InputErrorFlag);
+}
+
+// The editor keeps a wall whole when an opening is drawn over part of it
+// (walls and openings are lists of their own). The wall rows would count the
+// wall behind the opening as well, so the check names the piece they share.
+TEST(InputCheckFile, AnOpeningDrawnOverPartOfAWallIsNamed) {
+    auto p = std::make_unique<Project>();
+    ResetProjectData(*p);
+    ASSERT_EQ(OpenProjectFile(*p, std::string(ZM_TEST_DATA_DIR) + "/check_complete.zm2", ResetGeneralItemsForm), "");
+    const SegmentList100 walls = p->WallLists[SD_1F_X];
+    PlanEditor editor;
+    editor.state.CurrentSheet = PlanSheet::ColumnsAndWalls1F;
+    editor.state.PlanScale = 100;
+    editor.tools = ToolClickState(PlanTool::Opening);
+    editor.MouseDown(*p, PlanMouseButton::Left, 108, 1260);
+    editor.MouseMove(180, 1260);
+    editor.MouseUp(*p, PlanMouseButton::Left, 180, 1260);
+    ASSERT_EQ(p->OpeningLists[SD_1F_X].Count, 1);
+    ASSERT_EQ(p->WallLists[SD_1F_X], walls);
+
+    const std::vector<std::string> memo = CheckedMemo(*p);
+    EXPECT_NE(std::find(memo.begin(), memo.end(), "1階　Y0.0通 X1.0-X3.0でX方向の壁と開口が重なっています"), memo.end())
+        << ::testing::PrintToString(memo);
     EXPECT_TRUE(p->InputErrorFlag);
 }
 

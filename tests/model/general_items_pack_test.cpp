@@ -198,3 +198,50 @@ TEST(UnpackGeneralItems, IntegerSlotThatDoesNotReadChangesNoControl) {
 }
 
 }  // namespace
+
+namespace {
+
+struct StateChange {
+    const char* name;
+    void (*change)(GeneralItemsModel&);
+    bool storesOtherItems;
+};
+
+void PrintTo(const StateChange& c, std::ostream* os) { *os << c.name; }
+
+const StateChange kStateChanges[] = {
+    // What the window shows besides its items.
+    {"SkeletonElementAndItsValues",
+     [](GeneralItemsModel& m) {
+         m.SkeletonListIndex = 5;
+         for (int n = kFirstSkeletonEdit; n < kFirstSkeletonEdit + 7; ++n) m.Edit(n) = "1.23";
+     },
+     false},
+    {"UserElementCurrentCell", [](GeneralItemsModel& m) { m.UserElementGrid.Select(2, 3); }, false},
+    {"PartWeightCurrentCell", [](GeneralItemsModel& m) { m.PartWeightGrid.Select(1, 4); }, false},
+    // Items: also those the file keeps only by their item number, or as "0".
+    {"UserElementCell", [](GeneralItemsModel& m) { m.UserElementGrid.Cells(2, 3) = "1.5"; }, true},
+    {"TypedGround", [](GeneralItemsModel& m) { m.ComboBox(23).SetText("xyz"); }, true},
+    {"TypedGrid", [](GeneralItemsModel& m) { m.ComboBox(37).SetText("@900"); }, true},
+    {"PlanNameZero", [](GeneralItemsModel& m) { m.Edit(kPlanNameEdit) = "0"; }, true},
+    {"TypedRoofWeight", [](GeneralItemsModel& m) { m.ComboBox(57).SetText("0.71"); }, true},
+    {"Tick", [](GeneralItemsModel& m) { m.SetCheckBoxState(90, true); }, true},
+};
+
+class ItemsAsStoredAfter : public ::testing::TestWithParam<StateChange> {};
+
+// The items storing would write change with an item and only with an item.
+TEST_P(ItemsAsStoredAfter, ChangeWithTheItemsOnly) {
+    auto p = NewGeneralItemsProject();
+    GeneralItemsModel& m = p->ItemControls;
+    m.ComboBox(23).SetText("abc");
+    m.ComboBox(37).SetText("@800");
+    const StoredItems before = ItemsAsStored(m);
+    GetParam().change(m);
+    EXPECT_EQ(ItemsAsStored(m) != before, GetParam().storesOtherItems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ItemsAsStoredAfter, ::testing::ValuesIn(kStateChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -63,11 +63,12 @@ done
 
 # A reinforcement plan whose heights are only ticked for the present state
 # (check_complete.zm2 without the 補強後 ticks of its height rows): the input
-# check names each height the plan lacks, and nothing is calculated.
+# check names each height the plan lacks and a calculation reads (the sill
+# height, 土台天, none reads), and nothing is calculated.
 sed -e '179s/^1/0/;183s/^1/0/;187s/^1/0/;191s/^1/0/;195s/^1/0/;199s/^1/0/;203s/^1/0/;207s/^1/0/;211s/^1/0/' \
     "$data/check_complete.zm2" >"$tmp/no_height.zm2"
 printf '%s\n' '最高の高さ（補強後）の入力がありません' '軒高（補強後）の入力がありません' \
-    '1F階高（補強後）の入力がありません' '土台天（補強後）の入力がありません' \
+    '1F階高（補強後）の入力がありません' \
     '１階妻壁勾配（補強後）の入力がありません' '１階屋根軒の出（補強後）の入力がありません' \
     '評点算定を中止します！' >"$tmp/no_height.want"
 run no_height 1 calc "$tmp/no_height.zm2" score

@@ -7,12 +7,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@
 #include "model/project_data.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "platform/gui/qt_dialogs.h"
+#include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 #include "print/ui/print_window.h"
 
@@ -42,6 +45,13 @@ namespace {
 // activates it at once (a key, or AT-SPI actions that activate nothing), or
 // the main window first loses the activation (a click into another window).
 enum class Switch { AtOnce, AfterDeactivation };
+
+// "<row>_AtOnce": the name of a test of a table row and a way to switch.
+template <class Param>
+std::string RowAndSwitch(const ::testing::TestParamInfo<Param>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == Switch::AtOnce ? "_AtOnce" : "_AfterDeactivation");
+}
 
 struct Edit {
     const char* name;
@@ -77,6 +87,12 @@ const Edit kEdits[] = {
     {"EaveHeight", [](GeneralItemsWindow& w) { Pick(w.ComboBox(40), "6.3"); }, false, ""},
     {"HighestPointTicks", [](GeneralItemsWindow& w) { UntickHeight(w, 0); }, false, "最高の高さの"},
     {"ImplausibleEaveHeight", [](GeneralItemsWindow& w) { Type(w.ComboBox(40), "99"); }, false, "軒高"},
+    {"NegativeUserElementStrength",
+     [](GeneralItemsWindow& w) {
+         TextGridView* grid = w.UserElementGrid();
+         grid->model()->setData(grid->model()->index(1, 1), QStringLiteral("-1"), Qt::EditRole);
+     },
+     false, "U-1（1/200）"},
 };
 
 struct Result {
@@ -196,10 +212,7 @@ TEST_P(CalculateAfterAnEdit, GivesTheResultOfTheEditedItemsOrTheRenewedCheckRefu
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculateAfterAnEdit,
     ::testing::Combine(::testing::ValuesIn(kEdits), ::testing::Values(Switch::AtOnce, Switch::AfterDeactivation)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Switch::AtOnce ? "_AtOnce" : "_AfterDeactivation");
-    });
+    RowAndSwitch<CalculateAfterAnEdit::ParamType>);
 
 // Without an edit 計算開始 calculates at once, whatever window was in front.
 TEST_F(GeneralItemsAsShownTest, WithoutAnEditTheCalculationRunsAtOnce) {
@@ -212,6 +225,83 @@ TEST_F(GeneralItemsAsShownTest, WithoutAnEditTheCalculationRunsAtOnce) {
     EXPECT_FALSE(Check().isVisible());
     EXPECT_NE(ScoreResult(), before);
 }
+
+// What the designer may do in 一般事項 without changing an item: look at
+// another element's curve, click into a grid, turn the pages.
+struct Look {
+    const char* name;
+    std::function<void(GeneralItemsWindow&)> look;
+};
+
+void PrintTo(const Look& look, std::ostream* os) { *os << look.name; }
+
+void ShowPage(GeneralItemsWindow& w, GeneralItemsWindow::Page page) {
+    w.Pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+void ClickCell(TextGridView* grid, int col, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid->Data().Col(), col);
+    EXPECT_EQ(grid->Data().Row(), row);
+}
+
+const Look kLooks[] = {
+    {"AnotherSkeletonElement",
+     [](GeneralItemsWindow& w) {
+         ShowPage(w, GeneralItemsWindow::SkeletonPage);
+         for (int row : {3, 7}) {
+             QListWidget* list = w.SkeletonList();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+             EXPECT_EQ(list->currentRow(), row);
+         }
+     }},
+    {"UserElementCell",
+     [](GeneralItemsWindow& w) {
+         ShowPage(w, GeneralItemsWindow::UserElementPage);
+         ClickCell(w.UserElementGrid(), 2, 3);
+     }},
+    {"PartWeightCell",
+     [](GeneralItemsWindow& w) {
+         ShowPage(w, GeneralItemsWindow::HeightPage);
+         ClickCell(w.PartWeightGrid(), 1, 4);
+     }},
+    {"EveryPage",
+     [](GeneralItemsWindow& w) {
+         for (auto page : {GeneralItemsWindow::GeneralPage, GeneralItemsWindow::HeightPage,
+                           GeneralItemsWindow::PolicyPage, GeneralItemsWindow::UserElementPage,
+                           GeneralItemsWindow::SkeletonPage, GeneralItemsWindow::GeneralPage})
+             ShowPage(w, page);
+     }},
+};
+
+class CalculateAfterALook : public GeneralItemsAsShownTest,
+                            public ::testing::WithParamInterface<std::tuple<Look, Switch>> {};
+
+// A look is no edit: 計算開始 calculates at once, the result of the items
+// the check saw.
+TEST_P(CalculateAfterALook, CalculatesAtOnce) {
+    const Result unchanged = RunWithItemsInPlace(nullptr);
+
+    Restart();
+    main->inputCheckAction->trigger();
+    Choose(ScoreChoices(false));
+    BringGeneralItems();
+    std::get<0>(GetParam()).look(*main->generalItemsWindow);
+    SwitchAway(std::get<1>(GetParam()));
+    const Result before = ScoreResult();
+    ASSERT_NE(before, unchanged);
+    Check().startButton->click();
+    EXPECT_FALSE(Check().isVisible()) << ::testing::PrintToString(Check().MemoLines());
+    EXPECT_EQ(ScoreResult(), unchanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculateAfterALook,
+    ::testing::Combine(::testing::ValuesIn(kLooks), ::testing::Values(Switch::AtOnce, Switch::AfterDeactivation)),
+    RowAndSwitch<CalculateAfterALook::ParamType>);
 
 // An edit made while another child is in front (an assistive tool can make
 // one): the menu's check takes it, so the calculation gives its result.
