@@ -451,6 +451,8 @@ TEST_F(DamagedFiles, AGeneralItemThatDoesNotReadIsNamed) {
     const std::pair<Edits, std::string> cases[] = {
         {{{UserGridLine(1, 11), "abc"}}, "D2（1/200）の「abc」は数値ではありません"},
         {{{1, "0.5"}}, "計画回数の「0.5」は0以上の整数ではありません"},
+        // A tab is text, and inside a number no number.
+        {{{PartWeightLine(62), "1.\t00"}}, "1階外壁の「1.\\t00」は数値ではありません"},
     };
     for (const auto& [edits, message] : cases) {
         const fs::path file = Make("unreadable.zm2", kScoreOne, edits);
