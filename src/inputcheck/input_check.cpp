@@ -273,7 +273,7 @@ void CheckElementStrengthRanges(const Project& p, FaultMemo& faults) {
             long double value = 0;
             // A text that does not read is refused when the general items are taken.
             if (!TryStrToFloat(grid.Cells(c, r), value) || Within(range, value)) continue;
-            faults.Add(OutOfRangeLine(grid.Cells(0, r) + "（" + grid.Cells(c, 0) + "）", grid.Cells(c, r), range));
+            faults.Add(OutOfRangeLine(UserGridCellName(grid, c, r), grid.Cells(c, r), range));
         }
 }
 

@@ -190,6 +190,11 @@ int EnterTarget(int edit) {
     return 0;
 }
 
+const char* TextEditCaption(int edit) {
+    static const char* const kCaptions[] = {"計画回数", "計画名", "設計者住所", "氏名", "増　築", "減　築"};
+    return edit >= 1 && edit <= 6 ? kCaptions[edit - 1] : "";
+}
+
 const std::array<AreaRow, 5>& AreaRows() {
     static const std::array<AreaRow, 5> rows = {{
         {"1F", 11, 21, "床面積の入力が正しくありません！"},
@@ -388,6 +393,11 @@ std::string UserGridLabel(int row) {
     if (row == 10) return "D1 ルクダン(K型Br)";
     if (row >= 11 && row <= 15) return std::string("D") + std::to_string(row - 9);
     return {};
+}
+
+std::string UserGridCellName(const TextGrid& grid, int col, int row) {
+    const std::string& heading = grid.Cells(col, 0);
+    return grid.Cells(0, row) + "（" + (heading.empty() ? std::string("右端の列") : heading) + "）";
 }
 
 void ResetPartWeightGrid(GeneralItemsModel& model) {

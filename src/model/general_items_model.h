@@ -81,6 +81,9 @@ const std::vector<std::string>& ComboItems(int n);
 bool IsFormEdit(int n);
 int EnterTarget(int edit);
 
+// The caption beside text edit 1..6 (計画回数, 計画名, ... 減　築); "" for others.
+const char* TextEditCaption(int edit);
+
 // Text edits the handlers and other windows single out.
 inline constexpr int kPlanningCountEdit = 1;  // 計画回数
 inline constexpr int kPlanNameEdit = 2;
@@ -143,6 +146,9 @@ void ResetPartWeightGrid(GeneralItemsModel& model);
 void ResetDamperD1Row(GeneralItemsModel& model);
 // Column 0 of the user-element grid, rows 1..15 ("U-1" .. "D6").
 std::string UserGridLabel(int row);
+// A cell of the user-element grid as messages name it: row label and column
+// heading, "U-4（1/120）" (the unlabelled last column "右端の列").
+std::string UserGridCellName(const TextGrid& grid, int col, int row);
 
 // A change of an edit's text, as typed or set from code: runs the edit's
 // change handler (planning count, floor areas).

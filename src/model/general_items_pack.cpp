@@ -90,6 +90,19 @@ void TakeChoices(const GeneralItemsModel& m, const std::vector<TwoRowItem>& layo
     }
 }
 
+// The caption of a box as the window labels it; a box of a two-row item also
+// names its row.
+std::string ComboName(int box) {
+    for (const auto* items : {&GeneralPageItems(), &GeneralPageSingleItems(), &HeightItems(), &PolicyItems()})
+        for (const TwoRowItem& item : *items)
+            for (std::size_t r = 0; r < item.rows.size(); ++r)
+                if (item.rows[r].combo == box)
+                    return item.caption + std::string(item.rows.size() == 1 ? "" : r == 0 ? "（上段）" : "（下段）");
+    for (const PartWeightBox& weight : PartWeightBoxes())
+        if (weight.combo == box) return weight.caption;
+    return "グリッド";  // the one box outside the tables
+}
+
 // The typed items from the controls and the texts written from them; the
 // values derived from them stay as they are.
 void TakeTypedItems(const GeneralItemsModel& m, const GeneralItemTextArray& t, GeneralItems& items) {
@@ -125,6 +138,29 @@ void TakeTypedItems(const GeneralItemsModel& m, const GeneralItemTextArray& t, G
 }  // namespace
 
 void TakeTypedItems(Project& p) { TakeTypedItems(p.ItemControls, p.GeneralItemTexts, p.Items); }
+
+std::string GeneralItemName(const GeneralItemsModel& m, int slot) {
+    if (slot >= 0 && slot <= 3) return TextEditCaption(slot + 1);
+    if (slot >= kMemoFirstSlot && slot < kMemoFirstSlot + GeneralItemsModel::kMemoLines)
+        return "補強方針の" + std::to_string(slot - kMemoFirstSlot + 1) + "行目";
+    for (const AreaRow& row : AreaRows()) {
+        if (slot == AreaSlot(row.presentEdit)) return std::string("床面積 ") + row.caption + "（現況）";
+        if (slot == AreaSlot(row.reinforcedEdit)) return std::string("床面積 ") + row.caption + "（補強後）";
+    }
+    if (slot == 22) return TextEditCaption(5);
+    if (slot == 23) return TextEditCaption(6);
+    for (const ComboRun& run : kTextRuns)
+        if (slot >= run.slot && slot <= run.slot + run.last - run.first) return ComboName(run.first + slot - run.slot);
+    if (slot == kGroundSlot) return ComboName(23);
+    if (slot == kGridSlot) return ComboName(37);
+    for (const PartWeightBox& box : PartWeightBoxes())
+        if (slot == box.slot) return box.caption;
+    if (slot >= kUserGridFirstSlot && slot <= kUserGridLastSlot) {
+        const int cell = slot - kUserGridFirstSlot;
+        return UserGridCellName(m.UserElementGrid, cell / 15 + 1, cell % 15 + 1);
+    }
+    return {};
+}
 
 StoredItems ItemsAsStored(const GeneralItemsModel& controls) {
     StoredItems stored;

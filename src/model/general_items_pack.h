@@ -49,3 +49,7 @@ void WriteUserGridSlots(Project& project);
 // The general-item slot of a cell of the user-element grid (columns 1..6,
 // rows 1..15).
 int UserGridSlot(int col, int row);
+// The item of general-item slot `slot` as the window names it ("計画名",
+// "補強方針の3行目", "用途（下段）", "U-1（1/200）"); empty for the slots the
+// program fills itself (ticks, storey count, reserved slots).
+std::string GeneralItemName(const GeneralItemsModel& model, int slot);

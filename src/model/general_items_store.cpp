@@ -105,7 +105,7 @@ TransferResult CheckUserGrid(const TextGrid& grid) {
         for (int r = 1; r <= 15 && r < grid.RowCount(); ++r) {
             long double value = 0;
             if (TryStrToFloat(grid.Cells(c, r), value)) continue;
-            ReportNotANumber(grid.Cells(0, r) + "（" + grid.Cells(c, 0) + "）", grid.Cells(c, r));
+            ReportNotANumber(UserGridCellName(grid, c, r), grid.Cells(c, r));
             return {false, 0, c, r};
         }
     return {};

@@ -211,6 +211,20 @@ void TakeLines(Project& image, const std::vector<std::string>& lines) {
         }
 }
 
+// What the designer entered on a line of the file, as the windows name it: a
+// general item or a room name; empty for the counts and the tables, which
+// hold only numbers the program writes.
+std::string LineItemName(const Project& p, int line) {
+    if (line >= 1 && line <= kGeneralItemCount) return GeneralItemName(p.ItemControls, line - 1);
+    if (line < kFirstRoomNameLine || line >= kFirstRoomNameLine + 3 * kRoomNameLinesPerStorey) return {};
+    const int index = line - kFirstRoomNameLine;
+    const int storey = index / kRoomNameLinesPerStorey + 1;
+    const int record = index % kRoomNameLinesPerStorey / 3 + 1;
+    constexpr int kNameField = 2;
+    return std::to_string(storey) + "階の室名（" + std::to_string(record) + "番目）" +
+           (index % 3 == kNameField ? "" : "の位置");
+}
+
 // A refusal of the whole file (line 0) gives no line.
 std::string RefusedMessage(const std::string& path, const Refusal& refusal) {
     const std::string where = refusal.line ? std::to_string(refusal.line) + "行目：" : "";
@@ -257,7 +271,15 @@ std::string SaveProjectFile(Project& project, const std::string& path) {
     try {
         WriteProjectTextLines(path, ProjectFileLines(project));
     } catch (const TextFileError& e) {
-        return "ファイル " + path + " に保存できません。\n" + e.what();
+        // A text the file cannot take is named by its item, where the
+        // designer can mend it.
+        std::string where;
+        if (e.line()) {
+            const std::string line = std::to_string(e.line()) + "行目";
+            const std::string item = LineItemName(project, e.line());
+            where = (item.empty() ? line : item + "（ファイルの" + line + "）") + "：";
+        }
+        return "ファイル " + path + " に保存できません。\n" + where + e.what();
     }
     return {};
 }

@@ -28,8 +28,10 @@ void UnpackProjectData(Project& project);
 std::vector<std::string> ProjectFileLines(const Project& project);
 
 // Packs the project and writes the file (a temporary file renamed over the
-// target, so a failed save leaves the previous file as it was). Returns the
-// message to show, empty on success.
+// target, so a failed save leaves the previous file as it was). A text the
+// file cannot take (a line break, a control character other than the tab, a
+// character outside CP932) writes nothing and is named by its item. Returns
+// the message to show, empty on success.
 std::string SaveProjectFile(Project& project, const std::string& path);
 
 // Reads and checks the file into a separate image and replaces the project

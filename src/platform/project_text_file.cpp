@@ -89,7 +89,7 @@ std::string Encode(std::string_view utf8) {
     std::string encoded, decoded;
     if (!Convert("CP932", "UTF-8", utf8, encoded) || !Convert("UTF-8", "CP932", encoded, decoded) ||
         decoded != utf8)
-        throw TextFileError("保存できない文字が含まれています：" + Excerpt(utf8));
+        throw TextFileError("保存できない文字が含まれています（「" + Excerpt(utf8) + "」）");
     return encoded;
 }
 
@@ -149,8 +149,11 @@ void RequireRegularFile(const struct stat& st) {
     if (!S_ISREG(st.st_mode)) throw TextFileError("通常のファイルではありません");
 }
 
-// A byte below the space or DEL; CP932 uses neither inside a double-byte character.
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+// A byte below the space or DEL other than the tab; CP932 uses none of them
+// inside a double-byte character. A tab is text: the policy memo takes it.
+bool IsStrayControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }
+
+bool HasStrayControl(std::string_view text) { return std::any_of(text.begin(), text.end(), IsStrayControl); }
 
 const std::string kTooLarge = "プロジェクトファイルとしては大きすぎます（16 MB を超えています）";
 
@@ -201,9 +204,9 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path) {
         } catch (const TextFileError&) {
             throw TextFileError("文字コードが正しくありません", lineNo);
         }
-        // No stored value holds a control character; a NUL would cut every
-        // message and sheet that shows the value.
-        if (std::any_of(line.begin(), line.end(), [](char c) { return IsControl(c); }))
+        // The save stores no control character but the tab; a NUL would cut
+        // every message and sheet that shows the value.
+        if (HasStrayControl(line))
             throw TextFileError("制御文字が含まれています（「" + Excerpt(lines.back()) + "」）", lineNo);
         start = end + 1;
     }
@@ -291,9 +294,18 @@ void SyncFolder(const fs::path& dir) {
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string content;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_of("\r\n") != std::string::npos)
-            throw TextFileError("改行を含む項目は保存できません（" + std::to_string(i + 1) + "行目）");
-        content += cp932::Encode(lines[i]);
+        const int lineNo = int(i) + 1;
+        const std::string& line = lines[i];
+        // What the reader would refuse is not written.
+        if (line.find_first_of("\r\n") != std::string::npos)
+            throw TextFileError("改行を含む項目は保存できません（「" + Excerpt(line) + "」）", lineNo);
+        if (HasStrayControl(line))
+            throw TextFileError("制御文字を含む項目は保存できません（「" + Excerpt(line) + "」）", lineNo);
+        try {
+            content += cp932::Encode(line);
+        } catch (const TextFileError& e) {
+            throw TextFileError(e.what(), lineNo);
+        }
         content += "\r\n";
     }
 

@@ -36,13 +36,15 @@ std::string Decode(std::string_view bytes);
 // Reads every line (CR LF or LF ends), decoded to UTF-8. Throws TextFileError
 // when the path is no regular file (a folder, a FIFO, a device: refused
 // without reading or waiting), is larger than kMaxProjectFileBytes, cannot be
-// read, holds bytes that are not CP932 or a carriage return inside a line.
+// read, holds bytes that are not CP932, a carriage return or a control
+// character other than the tab inside a line (the line is named).
 std::vector<std::string> ReadProjectTextLines(const std::string& path);
 
-// Encodes every line first (a line that CP932 cannot hold, or that holds a line
-// break, is reported before anything is written), writes a temporary file
-// beside the target and renames it over the target, so a failed save leaves
-// the previous file as it was. A symbolic link is followed: the file it leads
+// Encodes every line first (a line that holds a line break, a control
+// character other than the tab or a character CP932 cannot hold is reported
+// with its line before anything is written), so every file written reads
+// again. Then writes a temporary file beside the target and renames it over
+// the target, so a failed save leaves the previous file as it was. A symbolic link is followed: the file it leads
 // to is replaced and the link stays. A target without any write permission
 // bit, or that the user may not write, is refused (also for an administrator,
 // who could otherwise replace it). Throws TextFileError with the cause taken

@@ -272,6 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Join({Field(kWalls1FX, 1, kKind, "0"), Field(kWalls1FX, 1, kGrade, "0")})},
         DamagedCase{"FoundationClassOutsideItsTable", kOne, Field(kFoundations1FX, 1, kKind, kMin), 0, "",
                     Field(kFoundations1FX, 1, kKind, "0")},
+        // ---- A tab inside a line is text (the policy memo takes the Tab key) -----
+        DamagedCase{"TabInsideThePolicyMemo", kOne, {{5, "policy\tone\t"}}, 0, "", {}},
+        // The results of a plan named without tabs.
+        DamagedCase{"TabInsideThePlanName", kTwo, {{2, "\tplan\tname"}}, 0, "", {{2, "plan"}}},
         // ---- Refusals -----------------------------------------------------------
         // U-1 and D1 at 1/120 rad; their stiffness would pass 2^31.
         DamagedCase{"UserElementTooStrong", kOne, {{236, "17895698"}}, 236,
@@ -288,6 +292,31 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CarriageReturnInsideALine", kOne, {{2, "plan\rname"}}, 2,
                     "行の途中に改行文字（CR）があります", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fixture that passes the input check, with a tab in the plan name and in
+// the policy memo, opens, passes and calculates as the fixture does, and
+// saves as it was.
+TEST_F(DamagedFiles, TabsInThePlanNameAndTheMemoChangeNoResult) {
+    for (const char* base : {"check_complete.zm2", "score_one_storey.zm2", "score_two_storey.zm2",
+                             "damping_two_storey.zm2", "nvalue_one_storey.zm2"}) {
+        const fs::path original = fs::path(ZM_TEST_DATA_DIR) / base;
+        const fs::path tabbed = Make("tabbed.zm2", base, {{2, Lines(original).at(1) + "\t2"}, {5, "a\tb"}});
+        const ProbeRun roundtrip = Probe({"roundtrip", tabbed.string(), Path("saved.zm2").string()});
+        ASSERT_EQ(roundtrip.status, 0) << base << roundtrip.err;
+        EXPECT_TRUE(Bytes(Path("saved.zm2")) == Bytes(tabbed)) << base;
+
+        for (std::vector<std::string> args : {std::vector<std::string>{"check", tabbed.string()},
+                                              std::vector<std::string>{"calc", tabbed.string(), "score"}}) {
+            const ProbeRun got = Probe(args);
+            args[1] = original.string();
+            const ProbeRun want = Probe(args);
+            EXPECT_EQ(got.status, 0) << base << " " << args[0] << got.err;
+            EXPECT_EQ(got.out, want.out) << base << " " << args[0];
+            if (args[0] == "check")
+                EXPECT_TRUE(got.out.ends_with("入力漏れはありません。計算項目を選択！\n")) << base << got.out;
+        }
+    }
+}
 
 // Outside the table: every test program copies the table's cases as it starts.
 TEST_F(DamagedFileCheck, AFiveMillionDigitCountIsRefusedQuotingItsFirstForty) {
@@ -496,6 +525,8 @@ TEST_F(DamagedFiles, AGeneralItemThatDoesNotReadIsNamed) {
     const std::pair<Edits, std::string> cases[] = {
         {{{UserGridLine(1, 11), "abc"}}, "D2（1/200）の「abc」は数値ではありません"},
         {{{1, "0.5"}}, "計画回数の「0.5」は0以上の整数ではありません"},
+        // A tab is text, and inside a number no number.
+        {{{PartWeightLine(62), "1.\t00"}}, "1階外壁の「1.\\t00」は数値ではありません"},
     };
     for (const auto& [edits, message] : cases) {
         const fs::path file = Make("unreadable.zm2", kScoreOne, edits);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "model/project_reset.h"
 #include "platform/project_text_file.h"
@@ -430,6 +431,82 @@ TEST_F(ProjectFileTest, TextThatTheFileCannotHoldIsReportedAndTheOldFileStays) {
         EXPECT_NE(message.find(Path("plan.zm2")), std::string::npos) << message;
         EXPECT_EQ(Bytes(Path("plan.zm2")), before);
     }
+}
+
+// A text the file cannot take is named by the item the designer entered it
+// in (and its line); nothing is written.
+TEST_F(ProjectFileTest, ASaveRefusalNamesTheItem) {
+    using Set = std::function<void(Project&)>;
+    const struct {
+        Set set;
+        std::string where;   // item and line
+        std::string reason;
+    } cases[] = {
+        {[](Project& p) { p.ItemControls.Edit(2) = "邸\x01"; }, "計画名（ファイルの2行目）",
+         "制御文字を含む項目は保存できません（「邸\\x01」）"},
+        {[](Project& p) { p.ItemControls.PolicyMemo = {"一", "", "a\x7f"}; }, "補強方針の3行目（ファイルの7行目）",
+         "制御文字を含む項目は保存できません（「a\\x7F」）"},
+        {[](Project& p) { p.ItemControls.Edit(22) = "1\n2"; }, "床面積 2F（補強後）（ファイルの19行目）",
+         "改行を含む項目は保存できません（「1\\n2」）"},
+        {[](Project& p) { p.ItemControls.Edit(5) = std::string("1\0", 2); }, "増　築（ファイルの23行目）",
+         "制御文字を含む項目は保存できません（「1\\0」）"},
+        {[](Project& p) { p.ItemControls.ComboBox(4).SetText("店舗\x1b"); }, "用途（下段）（ファイルの28行目）",
+         "制御文字を含む項目は保存できません（「店舗\\x1B」）"},
+        {[](Project& p) { p.ItemControls.ComboBox(36).SetText("Z=1.0\r"); }, "地震地域係数（ファイルの132行目）",
+         "改行を含む項目は保存できません（「Z=1.0\\r」）"},
+        {[](Project& p) { p.ItemControls.ComboBox(47).SetText("0.5\x7f"); }, "土台天（下段）（ファイルの148行目）",
+         "制御文字を含む項目は保存できません（「0.5\\x7F」）"},
+        {[](Project& p) { p.ItemControls.ComboBox(59).SetText("0.5\x01"); }, "2階内壁（ファイルの216行目）",
+         "制御文字を含む項目は保存できません（「0.5\\x01」）"},
+        // U-1 in the unlabelled column: slot 219 + 15 x 5 + 1; D2 at 1/120: 219 + 15 + 11.
+        {[](Project& p) { p.ItemControls.UserElementGrid.Cells(6, 1) = "a〜"; }, "U-1（右端の列）（ファイルの296行目）",
+         "保存できない文字が含まれています（「a〜」）"},
+        {[](Project& p) { p.ItemControls.UserElementGrid.Cells(2, 11) = "1\x7f"; }, "D2（1/120）（ファイルの246行目）",
+         "制御文字を含む項目は保存できません（「1\\x7F」）"},
+        // Record 3 of the second storey: 29157 + 150 + 2 x 3 + 2.
+        {[](Project& p) { p.RoomNameLists[ST_2F][3].name = "和\x01室"; }, "2階の室名（3番目）（ファイルの29315行目）",
+         "制御文字を含む項目は保存できません（「和\\x01室」）"},
+        {[](Project& p) { p.RoomNameLists[ST_3F][1].name = "\xF0\xA0\xAE\xB7"; }, "3階の室名（1番目）（ファイルの29459行目）",
+         "保存できない文字が含まれています（「\xF0\xA0\xAE\xB7」）"},
+    };
+    for (const auto& c : cases) {
+        auto p = StartUp();
+        ASSERT_EQ(SaveProjectFile(*p, Path("plan.zm2")), "");
+        const std::string before = Bytes(Path("plan.zm2"));
+        c.set(*p);
+        EXPECT_EQ(SaveProjectFile(*p, Path("plan.zm2")),
+                  "ファイル " + Path("plan.zm2") + " に保存できません。\n" + c.where + "：" + c.reason);
+        EXPECT_TRUE(Bytes(Path("plan.zm2")) == before) << c.where;  // no diff of 29,606 lines
+    }
+}
+
+// A tab is text in every item that takes text: saved, opened and saved again
+// it stays where it was.
+TEST_F(ProjectFileTest, TabsInEveryTextItemComeBackFromTheFile) {
+    auto p = StartUp();
+    GeneralItemsModel& m = p->ItemControls;
+    for (int edit : {2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25}) m.Edit(edit) = "\t" + m.Edit(edit) + "\t";
+    m.PolicyMemo = {"\t", "補強\t計画", "\t\t"};
+    for (int box : {1, 3, 22, 24, 34, 35, 36, 38, 56}) m.ComboBox(box).SetText(m.ComboBox(box).Text() + "\t");
+    m.ComboBox(57).SetText("0.8\t");
+    m.UserElementGrid.Cells(6, 15) = "\t";
+    p->RoomNameLists[ST_1F].Count = 1;
+    p->RoomNameLists[ST_1F][1] = {"300", "600", "和\t室"};
+    p->RoomNameLists[ST_3F][50].name = "\t";
+    ASSERT_EQ(SaveProjectFile(*p, Path("tab.zm2")), "");
+    const auto written = RawLines(Path("tab.zm2"));
+    EXPECT_EQ(written[1], "\t\t");  // the plan name
+    EXPECT_EQ(written[5], "\x95\xe2\x8b\xad\t\x8c\x76\x89\xe6");  // 補強\t計画
+
+    auto q = StartUp();
+    ASSERT_EQ(OpenProjectFile(*q, Path("tab.zm2")), "");
+    EXPECT_EQ(q->ItemControls.PolicyMemo, m.PolicyMemo);
+    EXPECT_EQ(q->ItemControls.Edit(12), "\t000.00\t");
+    EXPECT_EQ(q->ItemControls.ComboBox(3).Text(), m.ComboBox(3).Text());
+    EXPECT_EQ(q->ItemControls.ComboBox(57).Text(), "0.8\t");
+    EXPECT_EQ(q->RoomNameLists[ST_1F][1].name, "和\t室");
+    ASSERT_EQ(SaveProjectFile(*q, Path("again.zm2")), "");
+    EXPECT_EQ(Bytes(Path("again.zm2")), Bytes(Path("tab.zm2")));
 }
 
 TEST_F(ProjectFileTest, AFolderThatDoesNotExistGivesOneMessageNamingTheFile) {

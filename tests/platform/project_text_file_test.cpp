@@ -64,14 +64,42 @@ TEST(Cp932, TwinsAreNormalisedAndForeignCharactersReported) {
     EXPECT_THROW(cp932::Encode("家\U0001F600"), TextFileError);
 }
 
+// What the reader would refuse is not written: the line is named, the text
+// quoted visibly, and the previous file stays.
 TEST_F(TextFileTest, UnstorableTextLeavesThePreviousFile) {
     const auto path = (dir / "keep.zm2").string();
     WriteProjectTextLines(path, {"old"});
     const std::string before = ReadBytes(path);
-    EXPECT_THROW(WriteProjectTextLines(path, {"new", "\U0001F600"}), TextFileError);
-    EXPECT_THROW(WriteProjectTextLines(path, {"a\nb"}), TextFileError);
+    const std::pair<std::string, std::string> cases[] = {
+        {"家\U0001F600", "保存できない文字が含まれています（「家\U0001F600」）"},
+        {"a\nb", "改行を含む項目は保存できません（「a\\nb」）"},
+        {"a\rb", "改行を含む項目は保存できません（「a\\rb」）"},
+        {"a\x01" "b", "制御文字を含む項目は保存できません（「a\\x01b」）"},
+        {"a\x7f", "制御文字を含む項目は保存できません（「a\\x7F」）"},
+        {std::string("a\0b", 3), "制御文字を含む項目は保存できません（「a\\0b」）"},
+        {"\t\x1b", "制御文字を含む項目は保存できません（「\\t\\x1B」）"},
+    };
+    for (const auto& [line, reason] : cases) {
+        try {
+            WriteProjectTextLines(path, {"new", "0", line});
+            ADD_FAILURE() << reason;
+        } catch (const TextFileError& e) {
+            EXPECT_EQ(e.line(), 3) << reason;
+            EXPECT_EQ(std::string(e.what()), reason);
+        }
+    }
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A tab inside a line is text (the policy memo takes the Tab key): written
+// as it stands and read back, at either end of a line and alone.
+TEST_F(TextFileTest, TabsInsideALineAreWrittenAndReadBack) {
+    const std::vector<std::string> lines = {"a\tb", "\t", "\t補強\t", "1.5\t"};
+    const auto path = (dir / "tab.zm2").string();
+    WriteProjectTextLines(path, lines);
+    EXPECT_EQ(ReadBytes(path), "a\tb\r\n\t\r\n\t\x95\xe2\x8b\xad\t\r\n1.5\t\r\n");
+    EXPECT_EQ(ReadProjectTextLines(path), lines);
 }
 
 TEST_F(TextFileTest, WriteIntoMissingFolderFailsCleanly) {
@@ -84,12 +112,12 @@ TEST_F(TextFileTest, ReadErrors) {
     EXPECT_THROW(ReadProjectTextLines((dir / "bad.zm2").string()), TextFileError);
 }
 
-// A control character inside a line: the line is named and quoted visibly;
-// a tab is no exception.
+// A control character other than the tab inside a line: the line is named
+// and quoted visibly (a tab beside it as well).
 TEST_F(TextFileTest, ControlCharactersInsideALineAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string("1.2\0abc", 7), "制御文字が含まれています（「1.2\\0abc」）"},
-        {"a\tb", "制御文字が含まれています（「a\\tb」）"},
+        {"a\tb\x01", "制御文字が含まれています（「a\\tb\\x01」）"},
         {"\x7f", "制御文字が含まれています（「\\x7F」）"},
         {"\x82\xa0\x1b", "制御文字が含まれています（「あ\\x1B」）"},
     };

@@ -228,18 +228,13 @@ QWidget* GeneralItemsWindow::BuildGeneralPage() {
     auto* left = new QGridLayout;
     int row = 0;
     struct TextInput {
-        const char* caption;
         int edit;
         bool required;
         const char* unit;
     };
-    const TextInput inputs[] = {{"計画名", 2, true, ""},
-                                {"設計者住所", 3, false, ""},
-                                {"氏名", 4, false, ""},
-                                {"増　築", 5, false, "m2"},
-                                {"減　築", 6, false, "m2"}};
+    const TextInput inputs[] = {{2, true, ""}, {3, false, ""}, {4, false, ""}, {5, false, "m2"}, {6, false, "m2"}};
     for (const TextInput& in : inputs) {
-        left->addWidget(Label(in.caption), row, 0);
+        left->addWidget(Label(TextEditCaption(in.edit)), row, 0);
         if (in.required) left->addWidget(Label("（必）"), row, 1);
         left->addWidget(MakeEdit(in.edit), row, 2, 1, 2);
         if (*in.unit) left->addWidget(Label(in.unit), row, 4);
@@ -309,7 +304,7 @@ QWidget* GeneralItemsWindow::BuildPolicyPage() {
     auto* body = new QWidget;
     auto* page = new QVBoxLayout(body);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(Label("計画回数"));
+    countRow->addWidget(Label(TextEditCaption(kPlanningCountEdit)));
     countRow->addWidget(Label("（必）"));
     QLineEdit* count = MakeEdit(1);
     count->setFixedWidth(80);
@@ -354,7 +349,7 @@ QWidget* GeneralItemsWindow::BuildUserElementPage() {
     userElementGrid_->setColumnWidth(0, kUserGridNameWidth);
     userElementGrid_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
     userElementGrid_->Model()->SetWriter([this](int col, int row, const std::string& text) {
-        Handle([&] { SetUserGridCell(project_.ItemControls, col, row, text); });
+        Handle([&] { SetUserGridCell(project_.ItemControls, col, row, cp932::NormalizeTwins(text)); });
     });
     page->addWidget(userElementGrid_);
     page->addStretch();
