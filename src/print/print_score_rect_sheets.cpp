@@ -342,7 +342,9 @@ void PrintRowSheet(PrintContext& context, const RowSheet& sheet, StoreyNo storey
     const TextGrid& grid = p.Score.*sheet.grid;
     const int pitch = storey == ST_2F ? sheet.pitch2F : sheet.pitch1F;
     const auto tableRow = [&](int row, int y) {
-        if (row > 0) GroundText(c, 360, y, grid.Cells(0, row), 8, ground);
+        // The storey label stands left of column 1 on every printer, so it is
+        // placed on the page as every other text.
+        if (row > 0) GroundText(c, pos.T(360), y, grid.Cells(0, row), 8, ground);
         for (int col = 1; col <= std::min(sheet.lastCol, grid.ColCount() - 1); ++col)
             GroundText(c, pos.T(260 + pitch * col), y, grid.Cells(col, row), 8, ground);
     };
