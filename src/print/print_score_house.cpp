@@ -47,14 +47,16 @@ std::vector<TableStep> StiffnessEccentricityLayout(int stiffnessRows, bool secon
         T{460, {1820, -120}, "偏心率"},
         T{460, 1820, "1階"},
         G{Gravity(ST_1F), 0, 0, 9, -1, {{}, 460, 0}, {{}, eccTop, 120}},
-        G{Gravity(ST_1F), 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}},
+        // The values share a size that fits between their place and the rule
+        // after them (at 1750 and 3040).
+        G{Gravity(ST_1F), 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}, 10, 0, 1750 - 1400},
         T{1870, 1820, "2階"},
     };
     // A one-storey calculation leaves the second storey's table alone, so
     // what it holds belongs to an earlier house.
     if (secondStorey) {
         steps.push_back(G{Gravity(ST_2F), 0, 0, 9, -1, {{}, 1870, 0}, {{}, eccTop, 120}});
-        steps.push_back(G{Gravity(ST_2F), 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}});
+        steps.push_back(G{Gravity(ST_2F), 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}, 10, 0, 3040 - 2810});
     }
     return steps;
 }
