@@ -131,15 +131,18 @@ const std::vector<TableStep>& Art88Layout() {
     const auto frame = [](int x1, int y1, int x2, int y2) {
         return R{2, {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}}};
     };
+    // Each table's label stands 120 or 140 layout units above its first row,
+    // scaled as the rest of the sheet, so that it keeps between the table and
+    // the one above on every printer.
     static const std::vector<TableStep> steps = {
-        T{{660, -420}, {480, 0, -120}, "自重"},
+        T{{660, -420}, {480, -120}, "自重"},
         G{&ScoreResults::SelfWeightGrid, 0, 0, 0, -1, {{}, 660, 0}, {{}, 480, 60}, 10, -420},
         G{&ScoreResults::SelfWeightGrid, 1, 4, 0, -1, {{}, 980, 320}, {{}, 480, 60}},
         frame(200, 470, 2240, 2030),
-        T{{660, -420}, {2220, 0, -140}, "Rt（振動特性係数）"},
+        T{{660, -420}, {2220, -140}, "Rt（振動特性係数）"},
         G{&ScoreResults::PeriodRtGrid, 0, 3, 0, 1, {{}, 660, 320}, {{2220, 2280}}},
         frame(200, 2200, 2240, 2340),
-        T{240, {2520, 0, -140}, "必要耐力"},
+        T{240, {2520, -140}, "必要耐力"},
         // The headings share a size that fits their columns; the values keep theirs.
         G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 0, 0, {{}, 240, 200}, {{2520}}, 10, 0, 200},
         G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 1, 2, {{}, 240, 200}, {{}, 2580, 60}},

@@ -132,6 +132,30 @@ TEST(ScoreSheetPrint, StoreyLabelOfARowStandsLeftOfItsFirstColumnAtAnyResolution
     }
 }
 
+// The labels of the Art. 88 tables stand 120 or 140 layout units above
+// their first rows (480, 2220, 2520) on every printer, each term truncated
+// on its own. The sheet takes its scale from the page height, 1754 pixels at
+// 150 dpi and 7017 at 600 dpi (A4, 842 points): PageScale 1754 / 3360 gives
+// 250 - 62 = 188, 1158 - 73 = 1085 and 1315 - 73 = 1242; 7017 / 3360 gives
+// 1002 - 250 = 752, 4636 - 292 = 4344 and 5262 - 292 = 4970.
+TEST(ScoreSheetPrint, Art88TableLabelsStandAboveTheirTablesAtAnyResolution) {
+    const struct {
+        int dpi;
+        const char* label;
+        int y;
+    } cases[] = {
+        {150, "自重", 188}, {150, "Rt（振動特性係数）", 1085}, {150, "必要耐力", 1242},
+        {600, "自重", 752}, {600, "Rt（振動特性係数）", 4344}, {600, "必要耐力", 4970},
+    };
+    for (const auto& c : cases) {
+        const auto pages = PrintPages(*Named(), {SheetKind::RequiredStrengthArt88}, c.dpi);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(std::any_of(pages[0].begin(), pages[0].end(),
+                                [&](const Text& t) { return t.text == c.label && t.y == c.y; }))
+            << c.dpi << " dpi, " << c.label;
+    }
+}
+
 TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
     // A kind-4 rectangle is left off the plan, but its row prints.
     auto p = Named();

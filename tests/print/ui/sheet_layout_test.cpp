@@ -1,10 +1,10 @@
 // Every sheet of the calculated fixtures, recorded through the canvas as the
-// program prints it (PDF output at a coarse and a fine resolution, so that a
-// place given in device pixels shows): no text's ink crosses a rule of its
-// table or another text's ink, and no two texts' cells (the box a solid brush
-// fills, which a PDF reader takes for the characters' place) overlap, on any
-// page; a text on a solid ground covers no other text's ink. On the plan
-// drawings texts may lie on the plan's lines, but no two of them overlap.
+// program prints it (PDF output at 150, 600 and 1200 dpi, so that a place
+// given in device pixels shows): no text's ink crosses a rule of its table
+// or another text's ink, no two texts' characters overlap where a PDF reader
+// places them, and a text on a solid ground covers no other text's ink, on
+// any page. On the plan drawings texts may lie on the plan's lines, but no
+// two of them overlap.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -254,7 +254,7 @@ TEST_P(SheetLayout, NoTextCrossesARuleOrAnotherText) {
 
 std::vector<LayoutCase> LayoutCases() {
     std::vector<LayoutCase> cases;
-    for (int dpi : {150, 600}) {
+    for (int dpi : {150, 600, 1200}) {
         for (const char* fixture :
              {"score_one_storey.zm2", "score_two_storey.zm2", "damping_one_storey.zm2", "damping_two_storey.zm2"})
             cases.push_back({fixture, false, dpi});
