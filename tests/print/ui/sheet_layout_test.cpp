@@ -178,11 +178,12 @@ void CheckEverySheet(Project& p, const std::string& what, int dpi) {
         }
 }
 
-// The damped two-storey fixture with every rectangle list of both storeys
-// full: 20 floor-specification, 20 required-area and 20 gravity rectangles a
-// storey, so that each rectangle sheet prints a full first page of rows and a
-// full second page, and the gravity sheet a distance line and label for each
-// rectangle. The rectangles are 3 by 2 modules, four to a row and five rows
+// The damped two-storey fixture with every rectangle list a sheet prints
+// full on both storeys: 20 floor-specification, 20 required-area and 20
+// gravity rectangles a storey, so that each rectangle sheet prints a full
+// first page of rows and a full second page, and the gravity sheet a
+// distance line and label for each rectangle (the other tables of the sheets
+// have rows in the fixtures as they are). The rectangles are 3 by 2 modules, four to a row and five rows
 // high from the plan's lower left corner, each touching its neighbours as
 // floor-specification rectangles must; they take every floor or roof
 // specification of the storey, every brace code and every rectangle kind in
