@@ -285,6 +285,11 @@ QRect Canvas::TextInk(int x, int y, const std::string& text) {
     return metrics.tightBoundingRect(QString::fromStdString(text)).translated(x, y + metrics.ascent());
 }
 
+int Canvas::TextEm() {
+    ApplyFont();
+    return painter_.font().pixelSize();
+}
+
 // The cell height of the font, the same for every text.
 int Canvas::TextHeight(const std::string&) {
     ApplyFont();

@@ -113,6 +113,10 @@ public:
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
+    // The font's em square in pixels: the height a document reader gives the
+    // characters of a line, from the top of the cell (its ascent above the
+    // baseline); at most the cell's height.
+    int TextEm();
     // The pixels the glyphs of the text cover when TextOut places it at
     // (x, y): its ink, tighter than its cell.
     QRect TextInk(int x, int y, const std::string& text);

@@ -51,20 +51,15 @@ TickItem Item(const char* label, int firstRow) {
     return {label, firstRow, &RowsOf<item>, std::is_same_v<decltype(item), SiteItem> ? 1 : 2};
 }
 
-// The 補強後 heading stands 60 device pixels right of X[19], or 60 layout
-// units (scaled) in the specifications block.
-enum class AfterHeadingAt { DevicePixels60, Layout60 };
-
 struct TickBlock {
     int headingRow;  // 0: none
     const char* heading;
     bool columnHeadings;  // "現況" and "補強後" in the heading row, with its rule
-    AfterHeadingAt afterHeadingAt;
     std::vector<TickItem> items;
     int closingRow;
 };
 
-const TickBlock kBuildingBlock{20, "該当項目にレ印記入", true, AfterHeadingAt::DevicePixels60,
+const TickBlock kBuildingBlock{20, "該当項目にレ印記入", true,
                                {
                                    Item<BuildingItem::Storeys>("階　数", 21),
                                    Item<BuildingItem::Use>("用　途", 23),
@@ -72,7 +67,7 @@ const TickBlock kBuildingBlock{20, "該当項目にレ印記入", true, AfterHea
                                },
                                28};
 
-const TickBlock kSpecificationsBlock{40, "仕様記入、該当項目にレ印記入", true, AfterHeadingAt::Layout60,
+const TickBlock kSpecificationsBlock{40, "仕様記入、該当項目にレ印記入", true,
                                      {
                                          Item<BuildingItem::FloorBase2F>("2階床下地仕様", 41),
                                          Item<BuildingItem::LowerRoofBase>("下屋下地仕様", 43),
@@ -82,7 +77,7 @@ const TickBlock kSpecificationsBlock{40, "仕様記入、該当項目にレ印�
                                      },
                                      51};
 
-const TickBlock kStructureBlock{0, "", false, AfterHeadingAt::DevicePixels60,
+const TickBlock kStructureBlock{0, "", false,
                                 {
                                     Item<BuildingItem::Joints1F>("1階柱頭柱脚", 4),
                                     Item<BuildingItem::WeightClass>("建物仕様", 6),
@@ -94,7 +89,7 @@ const TickBlock kStructureBlock{0, "", false, AfterHeadingAt::DevicePixels60,
                                 },
                                 18};
 
-const TickBlock kHeightsBlock{19, "高さ関係 (単位長さm、勾配寸)", false, AfterHeadingAt::DevicePixels60,
+const TickBlock kHeightsBlock{19, "高さ関係 (単位長さm、勾配寸)", false,
                               {
                                   Item<HeightItem::Max>("最高の高さ", 20),
                                   Item<HeightItem::Eave>("軒高", 22),
@@ -109,7 +104,6 @@ const TickBlock kHeightsBlock{19, "高さ関係 (単位長さm、勾配寸)", fa
                               38};
 
 const TickBlock kProblemsBlock{22, "評点に反映しない問題点の改修  (該当項目にレ印記入)", true,
-                               AfterHeadingAt::DevicePixels60,
                                {
                                    Item<PolicyItem::GroundFailure>("地盤の破壊", 23),
                                    Item<PolicyItem::FoundationDamage>("基礎の破損", 25),
@@ -145,10 +139,11 @@ void VRule(Canvas& c, int x, int y1, int y2) { Line(c, {x, y1}, {x, y2}); }
 // stays between it and "m".
 void SquareMetres(Canvas& c, const GeneralItemsLattice& g, int col, int row, const std::string& value) {
     const int unitX = g.X[col + 1];
-    Text(c, std::min(g.X[col] - g.T(30), unitX - SheetTextWidth(c, value + " ", 10)), g.Y[row], value);
+    Text(c, std::min(g.X[col] - g.T(30), unitX - SheetTextReach(c, value, 10) - SheetTextWidth(c, " ", 10)), g.Y[row],
+         value);
     Text(c, unitX, g.Y[row], "m");
-    const int y = SuperscriptY(c, g.Y[row] - g.T(3), "2", 6, g.Y[row], "m", 10);
-    SheetText(c, unitX + g.T(30), y, "2", 6, TextBack::Clear);
+    const QPoint at = SuperscriptAt(c, {unitX + g.T(30), g.Y[row] - g.T(3)}, "2", 6, {unitX, g.Y[row]}, "m", 10);
+    SheetText(c, at.x(), at.y(), "2", 6, TextBack::Clear);
 }
 
 // A block of candidate rows with their ticks: all texts first, then the rules.
@@ -160,9 +155,10 @@ void DrawTickBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p, co
         Text(c, X[3], Y[h], b.heading);
         if (b.columnHeadings) {
             Text(c, X[18], Y[h], "現況");
-            const int after = b.afterHeadingAt == AfterHeadingAt::Layout60 ? X[19] + g.T(60) : X[19] + 60;
-            // Never nearer to the rule in front of it than half a space.
-            Text(c, std::max(after, g.F() + SheetTextWidth(c, " ", 10) / 2), Y[h], "補強後");
+            // 60 layout units right of X[19] in every block, so that it keeps to
+            // its column on every printer; never nearer to the rule in front of
+            // it than half a space.
+            Text(c, std::max(X[19] + g.T(60), g.F() + SheetTextWidth(c, " ", 10) / 2), Y[h], "補強後");
         }
     }
     for (const TickItem& item : b.items) {

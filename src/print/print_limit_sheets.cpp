@@ -167,8 +167,10 @@ std::vector<TableStep> ResponseTableSteps(const TableGrid& grid, Direction dir, 
                            VerticalRules(std::vector<int>{360, 1280, 1750, 2220, 2690, 3160}, 470, verticalEnd))},
         TableText{{kRespX0}, {kRespY0, -100}, dir == DIR_X ? "X方向" : "Y方向"},
         TableCells{grid, 0, 0, 0, -1, {{}, kRespX0, kRespColStep}, y},
+        // The values share a size that fits the narrowest of their columns,
+        // the first, between its place and the rule at 1750.
         TableCells{grid, 2, 5, 0, lastValueRow, {{}, kRespX0 + 2 * kRespColStep, kRespColStep}, y, 10,
-                   kValueOffset},
+                   kValueOffset, 1750 - (kRespX0 + 2 * kRespColStep + kValueOffset)},
     };
 }
 

@@ -57,9 +57,14 @@ int LineBelow(Canvas& c, int above, int below) {
     return aboveBottom + 1 - c.TextInk(0, 0, tallest).top();
 }
 
-int FittedLineSize(Canvas& c, int pitch, int size) {
-    for (; size > 5; --size)
-        if (LineBelow(c, size, size) <= pitch) break;
+int FittedLineSize(Canvas& c, int pitch, int size, bool filled) {
+    if (!qGuiApp) return size;  // text is measured only where an application object exists
+    for (; size > 5; --size) {
+        c.Font.Name = "MS Pゴシック";
+        c.Font.SetSize(size);
+        const int line = filled ? c.TextHeight("") : c.TextEm();
+        if (LineBelow(c, size, size) <= pitch && line <= pitch) break;
+    }
     return size;
 }
 
@@ -70,20 +75,27 @@ int SheetTextWidth(Canvas& c, const std::string& text, int size) {
     return c.TextWidth(text);
 }
 
+int SheetTextReach(Canvas& c, const std::string& text, int size) {
+    if (!qGuiApp || text.empty()) return 0;  // text is measured only where an application object exists
+    c.Font.Name = "MS Pゴシック";
+    c.Font.SetSize(size);
+    return std::max(c.TextWidth(text), c.TextInk(0, 0, text).right() + 1);
+}
+
 int AfterLastText(Canvas& c, int x) {
     if (!qGuiApp) return x;  // text is measured only where an application object exists
     return std::max(x, c.PenPos().x() + c.TextWidth(" "));
 }
 
-int SuperscriptY(Canvas& c, int y, const std::string& text, int size, int baseY, const std::string& base,
-                 int baseSize) {
-    if (!qGuiApp) return y;  // text is measured only where an application object exists
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(baseSize);
-    const int baseTop = c.TextInk(0, baseY, base).top();
+QPoint SuperscriptAt(Canvas& c, QPoint at, const std::string& text, int size, QPoint baseAt, const std::string& base,
+                     int baseSize) {
+    if (!qGuiApp) return at;  // text is measured only where an application object exists
+    // A pixel apart, so that the two never meet however a reader rounds widths.
+    const int baseEnd = baseAt.x() + SheetTextReach(c, base, baseSize) + 1;
+    const int baseTop = c.TextInk(baseAt.x(), baseAt.y(), base).top();
     c.Font.SetSize(size);
-    const int bottom = c.TextInk(0, y, text).bottom();
-    return bottom < baseTop ? y : y - (bottom + 1 - baseTop);
+    const int bottom = c.TextInk(at.x(), at.y(), text).bottom();
+    return {std::max(at.x(), baseEnd), bottom < baseTop ? at.y() : at.y() - (bottom + 1 - baseTop)};
 }
 
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back) {

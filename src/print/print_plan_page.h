@@ -59,20 +59,27 @@ int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, 
 // reach furthest).
 int LineBelow(Canvas& c, int above, int below);
 // The largest size up to `size` points at which lines of sheet text `pitch`
-// pixels apart keep their ink apart (at least 5 points).
-int FittedLineSize(Canvas& c, int pitch, int size);
+// pixels apart keep their ink and their characters apart (at least 5
+// points): each line's em square lies within the pitch, with `filled` its
+// whole cell (a text on a solid ground fills it).
+int FittedLineSize(Canvas& c, int pitch, int size, bool filled = false);
 // The width of the text in the sheet font at `size` points; 0 where text
 // cannot be measured.
 int SheetTextWidth(Canvas& c, const std::string& text, int size);
+// How far right of its place a text in the sheet font at `size` points
+// reaches: its advance, or its ink where that reaches further; 0 where text
+// cannot be measured.
+int SheetTextReach(Canvas& c, const std::string& text, int size);
 // Where a text on the line of the text drawn last may start: a space of the
 // last text's font after its end, or x where that lies further right (x
 // itself where text cannot be measured).
 int AfterLastText(Canvas& c, int x);
-// The y of a superscript `text` of `size` meant at y, raised where needed
-// so that its ink stays above the ink of `base`, a text of `baseSize` at
-// baseY.
-int SuperscriptY(Canvas& c, int y, const std::string& text, int size, int baseY, const std::string& base,
-                 int baseSize);
+// The place of a superscript `text` of `size` meant at `at`, beside `base`,
+// a text of `baseSize` at `baseAt`: raised where needed so that its ink
+// stays above the ink of the base, and moved right where needed so that it
+// starts after the base's characters and ink.
+QPoint SuperscriptAt(Canvas& c, QPoint at, const std::string& text, int size, QPoint baseAt, const std::string& base,
+                     int baseSize);
 
 // The plan caption below the grid at (1686, 4110), size 9.
 void PlanCaption(Canvas& c, const PlanPage& page, const std::string& caption, TextBack back);

@@ -47,14 +47,16 @@ std::vector<TableStep> StiffnessEccentricityLayout(int stiffnessRows, bool secon
         T{460, {1820, -120}, "偏心率"},
         T{460, 1820, "1階"},
         G{Gravity(ST_1F), 0, 0, 9, -1, {{}, 460, 0}, {{}, eccTop, 120}},
-        G{Gravity(ST_1F), 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}},
+        // The values share a size that fits between their place and the rule
+        // after them (at 1750 and 3040).
+        G{Gravity(ST_1F), 1, 1, 9, -1, {{}, 1400, 0}, {{}, eccTop, 120}, 10, 0, 1750 - 1400},
         T{1870, 1820, "2階"},
     };
     // A one-storey calculation leaves the second storey's table alone, so
     // what it holds belongs to an earlier house.
     if (secondStorey) {
         steps.push_back(G{Gravity(ST_2F), 0, 0, 9, -1, {{}, 1870, 0}, {{}, eccTop, 120}});
-        steps.push_back(G{Gravity(ST_2F), 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}});
+        steps.push_back(G{Gravity(ST_2F), 1, 1, 9, -1, {{}, 2810, 0}, {{}, eccTop, 120}, 10, 0, 3040 - 2810});
     }
     return steps;
 }
@@ -129,15 +131,18 @@ const std::vector<TableStep>& Art88Layout() {
     const auto frame = [](int x1, int y1, int x2, int y2) {
         return R{2, {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}}};
     };
+    // Each table's label stands 120 or 140 layout units above its first row,
+    // scaled as the rest of the sheet, so that it keeps between the table and
+    // the one above on every printer.
     static const std::vector<TableStep> steps = {
-        T{{660, -420}, {480, 0, -120}, "自重"},
+        T{{660, -420}, {480, -120}, "自重"},
         G{&ScoreResults::SelfWeightGrid, 0, 0, 0, -1, {{}, 660, 0}, {{}, 480, 60}, 10, -420},
         G{&ScoreResults::SelfWeightGrid, 1, 4, 0, -1, {{}, 980, 320}, {{}, 480, 60}},
         frame(200, 470, 2240, 2030),
-        T{{660, -420}, {2220, 0, -140}, "Rt（振動特性係数）"},
+        T{{660, -420}, {2220, -140}, "Rt（振動特性係数）"},
         G{&ScoreResults::PeriodRtGrid, 0, 3, 0, 1, {{}, 660, 320}, {{2220, 2280}}},
         frame(200, 2200, 2240, 2340),
-        T{240, {2520, 0, -140}, "必要耐力"},
+        T{240, {2520, -140}, "必要耐力"},
         // The headings share a size that fits their columns; the values keep theirs.
         G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 0, 0, {{}, 240, 200}, {{2520}}, 10, 0, 200},
         G{&ScoreResults::RequiredStrengthByArt88Grid, 0, 9, 1, 2, {{}, 240, 200}, {{}, 2580, 60}},

@@ -188,7 +188,7 @@ LineTableSheet XTableSheet(bool torsion, bool second) {
     };
     if (torsion) {
         frame.push_back(TableRules{2, {{2870, 987, 2900, 987}, {3120, 984, 3150, 984}}});
-        frame.push_back(TableText{3140, 964, "2", 7, true, true});
+        frame.push_back(TableText{3140, 964, "2", 7, true, true, 3294});
     }
     return {frame, torsion, second, 2710};
 }
@@ -205,7 +205,7 @@ LineTableSheet YTableSheet(bool torsion, bool second) {
     };
     if (torsion) {
         frame.push_back(TableRules{2, {{210, 670, 240, 670}, {240, 380, 290, 380}}});
-        frame.push_back(TableText{290, 360, "2", 7, false, true});
+        frame.push_back(TableText{290, 360, "2", 7, false, true, headingX});
     }
     return {frame, false, second, torsion && second ? 2594 : 2492};
 }

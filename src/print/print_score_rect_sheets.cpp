@@ -40,31 +40,45 @@ void GroundText(Canvas& c, int x, int y, const std::string& text, int size, cons
 
 // The labels of one plan drawing. A label that would touch one drawn before
 // it (rectangles sharing a corner, equal distances at one height) moves down
-// until it stands clear, a space apart on its line as in the tables.
+// until it stands clear, a space apart on its line as in the tables and with
+// its whole cell clear (a label on a solid ground fills its cell); one that
+// would then reach the table below the plan moves up from its place instead.
 class PlanLabels {
 public:
+    explicit PlanLabels(int tableTop) : tableTop_(tableTop) {}
+
     // The y at which the label, meant at (x, y), touches none drawn before;
     // the label then counts as drawn there.
     int Place(Canvas& c, int x, int y, const std::string& text, int size) {
         if (!qGuiApp || text.empty()) return y;  // text is measured only where an application object exists
         c.Font.Name = "MS Pゴシック";
         c.Font.SetSize(size);
-        const QRect ink = c.TextInk(x, y, text);
         const int halfSpace = c.TextWidth(" ") / 2;
-        QRect box = (ink | QRect(x, ink.top(), c.TextWidth(text), ink.height())).adjusted(-halfSpace, 0, halfSpace, 0);
+        const QRect meant = (c.TextInk(x, y, text) | QRect(x, y, c.TextWidth(text), c.TextHeight(text)))
+                                .adjusted(-halfSpace, 0, halfSpace, 0);
+        QRect box = Clear(meant, [](QRect& b, const QRect& placed) { b.moveTop(placed.bottom() + 1); });
+        if (box.bottom() >= tableTop_)
+            box = Clear(meant, [](QRect& b, const QRect& placed) { b.moveBottom(placed.top() - 1); });
+        placed_.push_back(box);
+        return y + box.top() - meant.top();
+    }
+
+private:
+    // The box moved by `step` past each placed box it meets, until it meets none.
+    template <typename Step>
+    QRect Clear(QRect box, Step&& step) const {
         for (bool moved = true; moved;) {
             moved = false;
             for (const QRect& placed : placed_)
                 if (box.intersects(placed)) {
-                    box.moveTop(placed.bottom() + 1);
+                    step(box, placed);
                     moved = true;
                 }
         }
-        placed_.push_back(box);
-        return y + box.top() - ink.top();
+        return box;
     }
 
-private:
+    int tableTop_;
     std::vector<QRect> placed_;
 };
 
@@ -206,7 +220,7 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
     const int R = int(Trunc(s * ((maxX - 72) * 102.46L / 36 + 260)));
     const int T = int(Trunc(s * ((minY - 36) * 102.46L / 36 + 550)));
     const GravityRectTablesType& texts = p.Score.GravityRectTables[storey];
-    PlanLabels labels;
+    PlanLabels labels(pos.T(4100));
     RectSheetPlan(
         c, pg, p, KindOf(RL_Gravity), storey, GravityLegend(storey), labels,
         [&](const RectRecord& r, const RectCorners& k) {
@@ -246,11 +260,14 @@ void PrintGravityCentreSheet(PrintContext& context, StoreyNo storey) {
     const TextGrid& grid = p.Score.GravityCentreGrids[storey];
     const int pitch = second ? 60 : 50;
     const int n = grid.ColCount() - 1;
-    GravityTableColumn(c, pos, grid, 0, pos.T(4100), 8);
-    for (int j = 1; j <= std::min(n, 10); ++j) GravityTableColumn(c, pos, grid, j, pos.T(4100 + pitch * j), 8);
+    // Each page's rows share the largest size up to the page's own that keeps
+    // them apart.
+    const int size1 = FittedLineSize(c, pos.T(pitch), 8);
+    GravityTableColumn(c, pos, grid, 0, pos.T(4100), size1);
+    for (int j = 1; j <= std::min(n, 10); ++j) GravityTableColumn(c, pos, grid, j, pos.T(4100 + pitch * j), size1);
     if (n >= 11) {
         job.NewFramedPage(GravityFrame(storey, 2));
-        const int size = second ? 8 : 9;
+        const int size = FittedLineSize(c, pos.T(pitch), second ? 8 : 9);
         GravityTableColumn(c, pos, grid, 0, pos.T(350), size);
         for (int j = 11; j <= std::min(n, 20); ++j)
             GravityTableColumn(c, pos, grid, j, pos.T(350 + pitch * (j - 10)), size);
@@ -335,16 +352,21 @@ void PrintRowSheet(PrintContext& context, const RowSheet& sheet, StoreyNo storey
     const PagePos& pos = pg.pos;
     const RectSheetKind& kind = KindOf(sheet.layer);
     const auto none = [](auto&&...) {};
-    PlanLabels labels;
+    PlanLabels labels(pos.T(4100));
     const Ground ground = RectSheetPlan(c, pg, p, kind, storey,
                                         sheet.layer == RL_FloorSpec ? FloorMagLegend() : kRequiredAreaLegend, labels,
                                         none, none);
     const TextGrid& grid = p.Score.*sheet.grid;
     const int pitch = storey == ST_2F ? sheet.pitch2F : sheet.pitch1F;
+    // The rows share the largest size up to 8 that keeps them apart, their
+    // whole cells where they stand on a solid ground.
+    const int size = FittedLineSize(c, pos.T(50), 8, ground.solid);
     const auto tableRow = [&](int row, int y) {
-        if (row > 0) GroundText(c, 360, y, grid.Cells(0, row), 8, ground);
+        // The storey label stands left of column 1 on every printer, so it is
+        // placed on the page as every other text.
+        if (row > 0) GroundText(c, pos.T(360), y, grid.Cells(0, row), size, ground);
         for (int col = 1; col <= std::min(sheet.lastCol, grid.ColCount() - 1); ++col)
-            GroundText(c, pos.T(260 + pitch * col), y, grid.Cells(col, row), 8, ground);
+            GroundText(c, pos.T(260 + pitch * col), y, grid.Cells(col, row), size, ground);
     };
     const std::vector<int> rows = StoreyRows(grid, storey);
     if (grid.RowCount() > 0) tableRow(0, pos.T(4100));

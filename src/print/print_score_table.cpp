@@ -50,11 +50,18 @@ struct StepDrawer {
         }
     }
     void operator()(const TableText& t) {
-        int y = t.y.On(pos);
-        if (t.superscript && lastText) y = SuperscriptY(c, y, t.text, t.size, lastTextY, lastText->text, lastText->size);
-        SheetText(c, t.x.On(pos), y, t.text, t.size, t.onWhite ? TextBack::White : TextBack::Clear);
+        const QPoint meant(t.x.On(pos), t.y.On(pos));
+        const auto placed = [&](int size) {
+            return t.superscript && lastText
+                       ? SuperscriptAt(c, meant, t.text, size, lastTextAt, lastText->text, lastText->size)
+                       : meant;
+        };
+        int size = t.size;
+        if (t.ruleAfter > 0) size = FittedTextSize(c, {t.text}, pos.T(t.ruleAfter) - placed(size).x(), size);
+        const QPoint at = placed(size);
+        SheetText(c, at.x(), at.y(), t.text, size, t.onWhite ? TextBack::White : TextBack::Clear);
         lastText = &t;
-        lastTextY = y;
+        lastTextAt = at;
     }
     void operator()(const TableCells& b) const {
         const TextGrid& grid = GridOf(results, b.grid);
@@ -74,7 +81,7 @@ struct StepDrawer {
     }
 
     const TableText* lastText = nullptr;
-    int lastTextY = 0;
+    QPoint lastTextAt{};
 };
 
 }  // namespace

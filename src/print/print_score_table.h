@@ -32,8 +32,13 @@ struct TableText {
     std::string text;
     int size = 10;
     bool onWhite = false;  // else transparent
-    // Raised where needed to keep its ink above the text drawn before it.
+    // Raised where needed to keep its ink above the text drawn before it, and
+    // moved right where needed to start after that text.
     bool superscript = false;
+    // The layout x of the rule after the text (0: none): a text that with a
+    // space after it would reach the rule takes the largest size that keeps
+    // clear of it.
+    int ruleAfter = 0;
 };
 
 // The place of the k-th column or row of a block: a list, or base + pitch * k

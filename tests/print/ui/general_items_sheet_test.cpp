@@ -221,16 +221,16 @@ TEST(GeneralItemsSheet, RulesOfTheBlocks) {
     EXPECT_EQ(dotted, 7);
 }
 
-// The 補強後 headings of the building and problems blocks stand 60 device
-// pixels right of X[19] at any scale; that of the specifications block
-// 60 layout units, scaled.
+// Every 補強後 heading stands 60 layout units right of X[19], scaled as the
+// rest of the sheet (Trunc(1.4 x 60) = 84), so that it keeps to its column
+// on a coarse printer too.
 TEST(GeneralItemsSheet, ReinforcedHeadingsAtOtherScales) {
     auto p = std::make_unique<Project>();
     const GeneralItemsLattice big = GeneralItemsLatticeFor(1.4L, 3307, 4677);
     const auto page1 = PageTexts(*p, 1, big);
-    EXPECT_TRUE(Has(page1, "補強後", 2858 + 60, 20 * 84));
+    EXPECT_TRUE(Has(page1, "補強後", 2858 + 84, 20 * 84));
     EXPECT_TRUE(Has(page1, "補強後", 2858 + 84, 40 * 84));
-    EXPECT_TRUE(Has(PageTexts(*p, 3, big), "補強後", 2858 + 60, 22 * 84));
+    EXPECT_TRUE(Has(PageTexts(*p, 3, big), "補強後", 2858 + 84, 22 * 84));
     EXPECT_TRUE(Has(PageTexts(*p, 1), "補強後", 2042 + 60, 1200));
     EXPECT_TRUE(Has(PageTexts(*p, 1), "補強後", 2042 + 60, 2400));
 }
@@ -298,10 +298,13 @@ TEST(GeneralItemsSheet, ThreePagesOfEveryItem) {
     EXPECT_TRUE(Has(p1, "111.5", 1689, 1800));  // X[16] - 30, row 30
     EXPECT_TRUE(Has(p1, "125.5", 2012, 2040));  // X[19] - 30, row 34
     EXPECT_TRUE(Has(p1, "m", 2149, 2040));
-    // The small "2" 30 right of "m", 3 above its row or higher, as far as
-    // the ink of "m" reaches up.
+    // The small "2" 3 above the row of "m" or higher, as far as the ink of
+    // "m" reaches up; 30 right of it or further, after its end, but within
+    // an em of it (55 pixels at 10 points and 400 dpi).
     EXPECT_EQ(std::count_if(p1.begin(), p1.end(),
-                            [](const auto& t) { return t.text == "2" && t.x == 2179 && t.y <= 2037 && t.y > 2000; }),
+                            [](const auto& t) {
+                                return t.text == "2" && t.x > 2179 && t.x <= 2149 + 55 && t.y <= 2037 && t.y > 2000;
+                            }),
               1);
     EXPECT_TRUE(Has(p1, "12.00", 2012, 2220));
     EXPECT_TRUE(Has(p1, "3.50", 2012, 2280));

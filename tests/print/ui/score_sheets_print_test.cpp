@@ -19,8 +19,8 @@ namespace {
 using Text = TextRecordingTarget::Text;
 
 // The pages of one sheet as the menu prints it, as lists of texts.
-std::vector<std::vector<Text>> PrintPages(const Project& p, const SheetId& sheet) {
-    TextRecordingTarget target(400);
+std::vector<std::vector<Text>> PrintPages(const Project& p, const SheetId& sheet, int dpi = 400) {
+    TextRecordingTarget target(dpi);
     PrintContext context{target, p, TestClock};
     PrintSheet(sheet, context, "");
     EXPECT_EQ(target.jobs.size(), 1u);
@@ -103,6 +103,57 @@ TEST(ScoreSheetPrint, FloorMagnificationRowElevenStandsOnPageTwoUnderTheRepeated
     EXPECT_TRUE(Has(pages[1], "矩形No", 510, 350));
     EXPECT_TRUE(Has(pages[1], "1F", 360, 400));
     EXPECT_TRUE(Has(pages[1], "(11)", 510, 400));
+}
+
+// On a coarse printer the storey label of a row keeps left of its first
+// column, scaled as every other text: at 150 dpi the A4 page is 1240 pixels
+// wide, PageScale 1240 / 3360, the label at Trunc(360 x 1240 / 3360) = 132
+// and the row at Trunc(4150 x 1240 / 3360) = 1531; column 1 at 510 (floor
+// sheet, 188) or 610 (required-area sheet, 225).
+TEST(ScoreSheetPrint, StoreyLabelOfARowStandsLeftOfItsFirstColumnAtAnyResolution) {
+    const struct {
+        SheetKind kind;
+        TextGrid ScoreResults::*grid;
+        int column1X;
+    } cases[] = {
+        {SheetKind::FloorMagnification, &ScoreResults::AverageFloorMagnificationGrid, 188},
+        {SheetKind::RequiredArea, &ScoreResults::RequiredAreaRectGrid, 225},
+    };
+    for (const auto& c : cases) {
+        auto p = Named();
+        p->StoreyCount = 1;
+        TextGrid& g = p->Score.*c.grid;
+        g = TextGrid(10, 2);
+        g.Cells(0, 1) = "1F", g.Cells(1, 1) = "(1)";
+        const auto pages = PrintPages(*p, {c.kind, ST_1F}, 150);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(Has(pages[0], "1F", 132, 1531)) << int(c.kind);
+        EXPECT_TRUE(Has(pages[0], "(1)", c.column1X, 1531)) << int(c.kind);
+    }
+}
+
+// The labels of the Art. 88 tables stand 120 or 140 layout units above
+// their first rows (480, 2220, 2520) on every printer, each term truncated
+// on its own. The sheet takes its scale from the page height, 1754 pixels at
+// 150 dpi and 7017 at 600 dpi (A4, 842 points): PageScale 1754 / 3360 gives
+// 250 - 62 = 188, 1158 - 73 = 1085 and 1315 - 73 = 1242; 7017 / 3360 gives
+// 1002 - 250 = 752, 4636 - 292 = 4344 and 5262 - 292 = 4970.
+TEST(ScoreSheetPrint, Art88TableLabelsStandAboveTheirTablesAtAnyResolution) {
+    const struct {
+        int dpi;
+        const char* label;
+        int y;
+    } cases[] = {
+        {150, "自重", 188}, {150, "Rt（振動特性係数）", 1085}, {150, "必要耐力", 1242},
+        {600, "自重", 752}, {600, "Rt（振動特性係数）", 4344}, {600, "必要耐力", 4970},
+    };
+    for (const auto& c : cases) {
+        const auto pages = PrintPages(*Named(), {SheetKind::RequiredStrengthArt88}, c.dpi);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_TRUE(std::any_of(pages[0].begin(), pages[0].end(),
+                                [&](const Text& t) { return t.text == c.label && t.y == c.y; }))
+            << c.dpi << " dpi, " << c.label;
+    }
 }
 
 TEST(ScoreSheetPrint, RequiredAreaSheetsListTheirStoreysRows) {
