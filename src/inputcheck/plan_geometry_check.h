@@ -1,7 +1,8 @@
 #pragma once
-// Plan geometry the editor never makes, a wall and an opening on one piece of
-// a line (which it does make: an opening drawn over a wall leaves the wall
-// whole), and the grid positions the input check's memo names elements by.
+// Plan geometry no calculation can take: what the editor never makes, and a
+// wall and an opening on one piece of a line, which it does make (an opening
+// drawn over a wall leaves the wall whole, and the wall rows would count
+// both); and the grid positions the input check's memo names elements by.
 #include <string>
 #include <vector>
 
