@@ -12,26 +12,11 @@
 #include "nvalue/framing_elevation.h"
 #include "nvalue/hardware_plan.h"
 #include "../plan/plan_draw_support.h"
+#include "column_record_support.h"
 
 using plan_test::Describe;
 
 namespace {
-
-struct RecordSpec {
-    int index;
-    long double line, position, wallEnd, pw;
-    int opening = 0, brace = 0;
-};
-
-void Put(NValueResults& n, StoreyNo storey, Direction dir, const RecordSpec& s) {
-    NValueColumnRecord& r = n.NValueColumns[StoreyDirOf(storey, dir)][s.index];
-    r[column_field::Line] = s.line;
-    r[column_field::Position] = s.position;
-    r[column_field::WallEnd] = s.wallEnd;
-    r[column_field::Pw] = s.pw;
-    r[column_field::Opening] = s.opening;
-    r[column_field::BraceKind] = s.brace;
-}
 
 template <typename Draw>
 std::vector<std::string> Record(const Draw& draw) {
@@ -77,12 +62,12 @@ const std::string kPwFont = " font=MS Pゴシック/10/black brush=silver";
 struct ElevationFixture {
     std::unique_ptr<NValueResults> n = std::make_unique<NValueResults>();
     ElevationFixture() {
-        Put(*n, ST_2F, DIR_X, {1, 1116, 72, 144, 3.25L});
-        Put(*n, ST_1F, DIR_X, {1, 1116, 72, 144, 1.5L, 0, 1});
-        Put(*n, ST_1F, DIR_X, {2, 1116, 144, 216, 2, 1, 2});
-        Put(*n, ST_1F, DIR_X, {3, 1116, 216, 288, 0.75L, 0, 3});
-        Put(*n, ST_1F, DIR_X, {150, 1116, 288, 0, 4});
-        Put(*n, ST_1F, DIR_X, {4, 1224, 72, 144, 9});
+        PutColumnRecord(*n, ST_2F, DIR_X, {1, 1116, 72, 144, 3.25L});
+        PutColumnRecord(*n, ST_1F, DIR_X, {1, 1116, 72, 144, 1.5L, 0, 1});
+        PutColumnRecord(*n, ST_1F, DIR_X, {2, 1116, 144, 216, 2, 1, 2});
+        PutColumnRecord(*n, ST_1F, DIR_X, {3, 1116, 216, 288, 0.75L, 0, 3});
+        PutColumnRecord(*n, ST_1F, DIR_X, {150, 1116, 288, 0, 4});
+        PutColumnRecord(*n, ST_1F, DIR_X, {4, 1224, 72, 144, 9});
     }
 };
 
@@ -151,8 +136,8 @@ TEST(FramingElevation, AxesAndStoreyLinesFollowTheDirection) {
 TEST(FramingElevation, YFrameIsMirroredSoThatY0IsAtTheLeft) {
     auto n = std::make_unique<NValueResults>();
     // Line X2.00 (plan x 144): a wall from plan y 1260 to 1224, a column at y 36.
-    Put(*n, ST_1F, DIR_Y, {1, 144, 1260, 1224, 1, 0, 1});
-    Put(*n, ST_1F, DIR_Y, {2, 144, 36, 0, 2});
+    PutColumnRecord(*n, ST_1F, DIR_Y, {1, 144, 1260, 1224, 1, 0, 1});
+    PutColumnRecord(*n, ST_1F, DIR_Y, {2, 144, 36, 0, 2});
     const auto calls = Record([&](Canvas& c) { DrawFramingElevation(c, *n, DIR_Y, "X2.00通"); });
     const auto lines = Segments(calls);
     EXPECT_TRUE(Has(lines, "28,140-28,230" + kBlack2));

@@ -15,16 +15,11 @@
 #include "platform/canvas.h"
 #include "platform/text_grid.h"
 #include "print/page_coords.h"
+#include "../nvalue/column_record_support.h"
 
 namespace {
 
 const PagePos kScale1{1.0L};
-
-struct ColumnSpec {
-    int index;
-    long double line, position, wallEnd, pw;
-    int opening = 0, brace = 0;
-};
 
 class NValueElevationTest : public ::testing::Test {
 protected:
@@ -32,14 +27,8 @@ protected:
         ResetProjectData(*project);
         project->StoreyCount = 2;
     }
-    void Add(StoreyNo storey, Direction dir, const ColumnSpec& s) {
-        NValueColumnRecord& r = project->NValue.NValueColumns[StoreyDirOf(storey, dir)][s.index];
-        r[column_field::Line] = s.line;
-        r[column_field::Position] = s.position;
-        r[column_field::WallEnd] = s.wallEnd;
-        r[column_field::Pw] = s.pw;
-        r[column_field::Opening] = s.opening;
-        r[column_field::BraceKind] = s.brace;
+    void Add(StoreyNo storey, Direction dir, const ColumnRecordSpec& s) {
+        PutColumnRecord(project->NValue, storey, dir, s);
     }
     CanvasRecording Draw(const std::string& item) {
         CanvasRecording recording;
