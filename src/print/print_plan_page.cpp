@@ -24,10 +24,14 @@ SheetFrameParams PlanSheetFrame(const SheetHeader& header, const std::string& ti
     return f;
 }
 
-void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back) {
-    if (text.empty()) return;
+void UseSheetFont(Canvas& c, int size) {
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(size);
+}
+
+void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back) {
+    if (text.empty()) return;
+    UseSheetFont(c, size);
     c.Font.Color = clBlack;
     if (back == TextBack::White) SetSolidBrush(c, clWhite);
     else SetClearBrush(c);
@@ -36,9 +40,8 @@ void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextB
 
 int FittedTextSize(Canvas& c, const std::vector<std::string>& texts, int width, int size) {
     if (!qGuiApp) return size;  // text is measured only where an application object exists
-    c.Font.Name = "MS Pゴシック";
     for (; size > 5; --size) {
-        c.Font.SetSize(size);
+        UseSheetFont(c, size);
         int widest = 0;
         for (const std::string& text : texts) widest = std::max(widest, c.TextWidth(text + " "));
         if (widest <= width) break;
@@ -50,8 +53,7 @@ int LineBelow(Canvas& c, int above, int below) {
     if (!qGuiApp) return 0;  // text is measured only where an application object exists
     // The tallest glyphs a sheet prints: brackets, a bar and ideographs.
     const char* const tallest = "(|)/評点保耐必";
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(above);
+    UseSheetFont(c, above);
     const int aboveBottom = c.TextInk(0, 0, tallest).bottom();
     c.Font.SetSize(below);
     return aboveBottom + 1 - c.TextInk(0, 0, tallest).top();
@@ -60,8 +62,7 @@ int LineBelow(Canvas& c, int above, int below) {
 int FittedLineSize(Canvas& c, int pitch, int size, bool filled) {
     if (!qGuiApp) return size;  // text is measured only where an application object exists
     for (; size > 5; --size) {
-        c.Font.Name = "MS Pゴシック";
-        c.Font.SetSize(size);
+        UseSheetFont(c, size);
         const int line = filled ? c.TextHeight("") : c.TextEm();
         if (LineBelow(c, size, size) <= pitch && line <= pitch) break;
     }
@@ -70,15 +71,13 @@ int FittedLineSize(Canvas& c, int pitch, int size, bool filled) {
 
 int SheetTextWidth(Canvas& c, const std::string& text, int size) {
     if (!qGuiApp) return 0;  // text is measured only where an application object exists
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(size);
+    UseSheetFont(c, size);
     return c.TextWidth(text);
 }
 
 int SheetTextReach(Canvas& c, const std::string& text, int size) {
     if (!qGuiApp || text.empty()) return 0;  // text is measured only where an application object exists
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(size);
+    UseSheetFont(c, size);
     return std::max(c.TextWidth(text), c.TextInk(0, 0, text).right() + 1);
 }
 
@@ -92,8 +91,9 @@ QPoint SuperscriptAt(Canvas& c, QPoint at, const std::string& text, int size, QP
     if (!qGuiApp) return at;  // text is measured only where an application object exists
     // A pixel apart, so that the two never meet however a reader rounds widths.
     const int baseEnd = baseAt.x() + SheetTextReach(c, base, baseSize) + 1;
+    UseSheetFont(c, baseSize);
     const int baseTop = c.TextInk(baseAt.x(), baseAt.y(), base).top();
-    c.Font.SetSize(size);
+    UseSheetFont(c, size);
     const int bottom = c.TextInk(at.x(), at.y(), text).bottom();
     return {std::max(at.x(), baseEnd), bottom < baseTop ? at.y() : at.y() - (bottom + 1 - baseTop)};
 }

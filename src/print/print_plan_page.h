@@ -47,6 +47,9 @@ void ForEachSegment(const Lists& lists, StoreyNo storey, Print&& print) {
 
 enum class TextBack { Clear, White };
 
+// The sheet font, "MS Pゴシック" at `size` points, on the canvas.
+void UseSheetFont(Canvas& c, int size);
+
 // A black text in "MS Pゴシック" at `size` points with its top-left corner at
 // (x, y), on a white box or transparent. An empty text draws nothing.
 void SheetText(Canvas& c, int x, int y, const std::string& text, int size, TextBack back);

@@ -93,8 +93,7 @@ const G kSnowLoadCells{&ScoreResults::SnowLoadGrid, 0, -1, 0, 1, {{}, 280, 165},
 
 // The note's lines start a space after "注）", as the font measures it.
 std::vector<TableStep> FloorLoadNotes(Canvas& c) {
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(9);
+    UseSheetFont(c, 9);
     const int indent = qGuiApp ? std::max(100, c.TextWidth("注） ")) : 100;
     return {
         T{360, 2340, "注）", 9},

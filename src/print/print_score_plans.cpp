@@ -302,8 +302,7 @@ void DrawArmsAndMarks(Canvas& c, const CalcPlan& g, const Project& p, StoreyNo s
         Line(c, {R(x), R(y - 25 * s)}, {R(x), R(y + 25 * s)});
     };
     const auto mark = [&](long double x, long double y, const char* text) {
-        c.Font.Name = "MS Pゴシック";
-        c.Font.SetSize(8);
+        UseSheetFont(c, 8);
         c.Font.Color = clBlack;
         c.TextOut(R(x), R(y), text);
     };

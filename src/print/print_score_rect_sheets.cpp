@@ -30,8 +30,7 @@ struct Ground {
 
 void GroundText(Canvas& c, int x, int y, const std::string& text, int size, const Ground& ground) {
     if (text.empty()) return;
-    c.Font.Name = "MS Pゴシック";
-    c.Font.SetSize(size);
+    UseSheetFont(c, size);
     c.Font.Color = clBlack;
     if (ground.solid) SetSolidBrush(c, ground.colour);
     else SetClearBrush(c);
@@ -51,8 +50,7 @@ public:
     // the label then counts as drawn there.
     int Place(Canvas& c, int x, int y, const std::string& text, int size) {
         if (!qGuiApp || text.empty()) return y;  // text is measured only where an application object exists
-        c.Font.Name = "MS Pゴシック";
-        c.Font.SetSize(size);
+        UseSheetFont(c, size);
         const int halfSpace = c.TextWidth(" ") / 2;
         const QRect meant = (c.TextInk(x, y, text) | QRect(x, y, c.TextWidth(text), c.TextHeight(text)))
                                 .adjusted(-halfSpace, 0, halfSpace, 0);

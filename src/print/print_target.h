@@ -13,6 +13,7 @@
 
 class QPdfWriter;
 
+// What the user reads when the printer is not there to print on.
 inline constexpr const char* kPrinterNotReady = "プリンターの準備ができていません";
 
 // No printer to print on, or a job that cannot begin. The print run ends and
