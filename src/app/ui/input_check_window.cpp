@@ -10,6 +10,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/gui/command_guard.h"
 #include "platform/gui/window_design.h"
@@ -67,11 +68,11 @@ InputCheckWindow::InputCheckWindow(Project& project, const StepRunner& steps, Re
     backButton = new QPushButton("戻る", this);
     backButton->setGeometry(688, 139, 119, 27);
 
-    setTabOrder(startButton, checkMemo);
-    setTabOrder(checkMemo, backButton);
-    setTabOrder(backButton, snowGroup);
-    setTabOrder(snowGroup, calculationGroup);
-    setTabOrder(calculationGroup, dampingGroup);
+    // The choices follow group by group: snow, calculation, damping. A group
+    // box takes no focus, so the order goes by its buttons.
+    QWidget* const tabOrder[] = {startButton, checkMemo,    backButton,   snowNone,    snowLoaded,
+                                 scoreChoice, detailChoice, nValueChoice, dampingNone, dampingEffect};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     QRadioButton* radios[] = {snowNone, snowLoaded, scoreChoice, detailChoice,
                               nValueChoice, dampingNone, dampingEffect};

@@ -39,13 +39,17 @@ void ScrollWhenSmaller(QWidget* window) {
     // A designed window shows no scroll bar at its designed size, also where
     // a control reaches a pixel or two beyond it.
     const QSize designed = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
-    auto* content = new QWidget;
+    // A copy: the list changes as the controls leave it.
+    const QObjectList children = window->children();
+    // The content is one of the window's widgets from the start, so the
+    // controls that move into it keep their places in the window's Tab order.
+    auto* content = new QWidget(window);
     content->setAutoFillBackground(true);
     // The layout takes its controls along; the other controls move one by
     // one, in their stacking order, to the same places.
     if (QLayout* layout = window->layout()) content->setLayout(layout);
     QRect extent(0, 0, 1, 1);
-    for (QObject* child : window->children()) {
+    for (QObject* child : children) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isWindow() || control->parentWidget() != window) continue;
         const QRect place = control->geometry();

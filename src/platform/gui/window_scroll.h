@@ -3,7 +3,7 @@
 // scrolls: made smaller than what it holds (by a small screen, a small main
 // window or the designer's own resizing) it shows scroll bars, so every
 // control, page tab and grid cell stays within reach; at its designed size or
-// larger it shows none.
+// larger it shows none. The controls keep their Tab order.
 class QScrollArea;
 class QWidget;
 

@@ -2,8 +2,9 @@
 // scrolling: the child windows maximised, as the program shows them, in a
 // main window of a laptop screen (1366 x 768) and of 700 x 450, the windows
 // of their own no larger than such a screen; on a 1920 x 1080 screen none of
-// them shows a scroll bar of its own. A minimised child that Ctrl+F6 brings
-// forward comes back as it was.
+// them shows a scroll bar of its own. Every window keeps the Tab order it was
+// made with. A minimised child that Ctrl+F6 brings forward comes back as it
+// was.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -22,14 +24,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "main_window_fixture.h"
 #include "app/ui/main_window.h"
+#include "app/ui/overview_window.h"
+#include "app/ui/result_windows.h"
+#include "app/ui/version_window.h"
+#include "generalitems/ui/general_items_window.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
+#include "plan/editor/ui/room_name_picker.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/gui/window_scroll.h"
@@ -231,6 +240,77 @@ TEST_F(WindowsWithinReach, EveryWindowScrollsToEveryControlTabAndCell) {
         }
         if (!c.child) form->hide();
     }
+}
+
+// Each window, built as the program builds it, keeps the Tab order of the
+// same window made on its own, with nothing scrolling.
+TEST_F(WindowsWithinReach, EveryWindowKeepsItsTabOrder) {
+    ResultWindowsOnForms results;
+    struct TabCase {
+        const char* name;
+        QWidget* (*form)(MainWindow&);
+        std::function<QWidget*()> made;
+    };
+    const TabCase windows[] = {
+        {"print", [](MainWindow& m) -> QWidget* { return m.printWindow; }, [&] { return new PrintWindow(*project); }},
+        {"version", [](MainWindow& m) -> QWidget* { return m.versionWindow; }, [] { return new VersionWindow; }},
+        {"room names", [](MainWindow& m) -> QWidget* { return m.roomNamePicker; }, [] { return new RoomNamePicker; }},
+        {"overview", [](MainWindow& m) -> QWidget* { return m.overviewWindow; }, [] { return new OverviewWindow; }},
+        {"input check", [](MainWindow& m) -> QWidget* { return m.inputCheckWindow; },
+         [&] { return new InputCheckWindow(*project, steps, results); }},
+        {"wall tallies", [](MainWindow& m) -> QWidget* { return m.wallTallyWindow; },
+         [&] { return new WallTallyWindow(*project); }},
+        {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, [&] { return new ScoreWindow(*project); }},
+        {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, [&] { return new PlanWindow(*project); }},
+        {"N-values", [](MainWindow& m) -> QWidget* { return m.nValueWindow; },
+         [&] { return new NValueWindow(*project, steps); }},
+        {"general items", [](MainWindow& m) -> QWidget* { return m.generalItemsWindow; },
+         [&] { return new GeneralItemsWindow(*project); }},
+    };
+    // The widgets Tab reaches, in turn from the window on, each named by its
+    // kind, its text and its path among the window's controls (each step a
+    // kind and how many of that kind come before it in its parent, a page its
+    // index).
+    auto tabOrder = [](QWidget* window) {
+        QScrollArea* area = ScrollingAreaOf(window);
+        QWidget* controls = area ? area->widget() : window;
+        std::string order;
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+            if (!(w->focusPolicy() & Qt::TabFocus) || !window->isAncestorOf(w)) continue;
+            std::string path;
+            for (QWidget* step = w; step != controls; step = step->parentWidget()) {
+                // A page goes by its index: showing a page raises it among its siblings.
+                auto* stack = qobject_cast<QStackedWidget*>(step->parentWidget());
+                int before = stack ? stack->indexOf(step) : 0;
+                for (QObject* sibling : step->parentWidget()->children()) {
+                    if (stack || sibling == step) break;
+                    if (sibling->metaObject() == step->metaObject()) ++before;
+                }
+                path = "/" + std::string(step->metaObject()->className()) + "#" + std::to_string(before) + path;
+            }
+            const std::string described = Describe(w);
+            order += path + described.substr(described.find(" '"), described.find(" at (") - described.find(" '")) + "\n";
+        }
+        return order;
+    };
+    for (const TabCase& c : windows) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QWidget> made(c.made());
+        QWidget* built = c.form(*main);
+        ASSERT_TRUE(ScrollingAreaOf(built));
+        EXPECT_EQ(tabOrder(built), tabOrder(made.get()));
+    }
+    // The input check's own order: the buttons and the memo, then the choices
+    // group by group (snow, calculation, damping).
+    InputCheckWindow& check = *main->inputCheckWindow;
+    const std::vector<QWidget*> declared = {check.startButton, check.checkMemo,    check.backButton,
+                                            check.snowNone,    check.snowLoaded,   check.scoreChoice,
+                                            check.detailChoice, check.nValueChoice, check.dampingNone,
+                                            check.dampingEffect};
+    std::vector<QWidget*> order = {check.startButton};
+    for (QWidget* w = check.startButton->nextInFocusChain(); w != check.startButton; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+    EXPECT_EQ(order, declared);
 }
 
 // Open a project (the plan window goes minimised), run the score, minimise the

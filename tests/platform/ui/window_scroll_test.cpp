@@ -1,6 +1,7 @@
 // A window whose controls sit at designed places scrolls when it is smaller
 // than they need, in a main window's area or on its own, and not at its
-// designed size; its own wheel handling comes first.
+// designed size; its own wheel handling comes first; every control moves, in
+// its Tab order.
 #include "platform/gui/window_scroll.h"
 
 #include <QApplication>
@@ -10,11 +11,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/gui/window_arrange.h"
 
@@ -130,6 +133,40 @@ TEST(WindowScroll, TheWindowsOwnWheelHandlingComesFirst) {
         EXPECT_EQ(window.turns, takesWheel ? 1 : 0);
         EXPECT_EQ(area->verticalScrollBar()->value() > 0, !takesWheel);
     }
+}
+
+// Controls made after something that is not a control (a timer) move too.
+TEST(WindowScroll, EveryControlMovesWhateverComesFirst) {
+    QWidget window;
+    window.setGeometry(0, 0, 400, 300);
+    new QTimer(&window);
+    std::vector<QPushButton*> buttons;
+    for (int b = 0; b < 4; ++b) {
+        buttons.push_back(new QPushButton(QString::number(b), &window));
+        buttons.back()->setGeometry(10, 10 + 70 * b, 80, 30);
+    }
+    ScrollWhenSmaller(&window);
+    QWidget* content = ScrollingAreaOf(&window)->widget();
+    for (QPushButton* button : buttons) {
+        EXPECT_EQ(button->parentWidget(), content) << button->text().toStdString();
+        EXPECT_EQ(button->pos(), QPoint(10, 10 + 70 * (button->text().toInt())));
+    }
+}
+
+// The Tab order the window set, not the order its controls were made in.
+TEST(WindowScroll, TheControlsKeepTheirTabOrder) {
+    QWidget window;
+    window.setGeometry(0, 0, 400, 300);
+    auto* first = new QPushButton("first", &window);
+    auto* second = new QPushButton("second", &window);
+    auto* third = new QPushButton("third", &window);
+    QWidget::setTabOrder(first, third);
+    QWidget::setTabOrder(third, second);
+    ScrollWhenSmaller(&window);
+    std::vector<QWidget*> order;
+    for (QWidget* w = first->nextInFocusChain(); w != first && order.size() < 50; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+    EXPECT_EQ(order, (std::vector<QWidget*>{third, second}));
 }
 
 }  // namespace
