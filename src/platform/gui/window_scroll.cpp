@@ -15,21 +15,21 @@ public:
     using QScrollArea::QScrollArea;
 
 protected:
-    // The window's own wheel handling (scrolling its plans, say) comes before
-    // the scrolling of the whole window.
+    // The window's own wheel handling (scrolling its drawings, say) comes
+    // first; a turn it leaves unhandled scrolls the window. Either way the
+    // turn ends here: the window has heard it.
     bool viewportEvent(QEvent* event) override {
-        if (event->type() == QEvent::Wheel) {
-            const auto* wheel = static_cast<QWheelEvent*>(event);
-            QWidget* window = parentWidget();
-            QWheelEvent offered(window->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
-                                wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
-                                wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
-            if (QCoreApplication::sendEvent(window, &offered) && offered.isAccepted()) {
-                event->accept();
-                return true;
-            }
-        }
-        return QScrollArea::viewportEvent(event);
+        if (event->type() != QEvent::Wheel) return QScrollArea::viewportEvent(event);
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QWidget* window = parentWidget();
+        QWheelEvent offered(window->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                            wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                            wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+        offered.ignore();
+        if (!(QCoreApplication::sendEvent(window, &offered) && offered.isAccepted()))
+            QScrollArea::viewportEvent(event);
+        event->accept();
+        return true;
     }
 };
 

@@ -9,8 +9,8 @@ class QWidget;
 
 // Moves everything the window holds (its layout, or its controls at their
 // places) into a scrolling area that fills the window. The area's content is
-// never smaller than the controls' extent. The wheel goes to the window's own
-// handling first; a window that takes no wheel turn scrolls with it. Call
+// never smaller than the controls' extent. A wheel turn goes to the window's
+// own handling first; one the window leaves unhandled scrolls the area. Call
 // once, after the window has made its controls and before it is shown.
 void ScrollWhenSmaller(QWidget* window);
 

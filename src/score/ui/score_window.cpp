@@ -224,7 +224,6 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
 
     // Design-time texts of the edits are replaced at creation.
     for (int e = 0; e < 10; ++e) responseEdits[e]->setText(e < 8 ? "" : "0.0");
-    installEventFilter(this);
     ApplyState();
 }
 
@@ -429,10 +428,18 @@ void ScoreWindow::showEvent(QShowEvent* event) {
     });
 }
 
-// The wheel scrolls the plans wherever the pointer is in the window.
+// The wheel scrolls the plans wherever the pointer is in the window and
+// leaves the turn unhandled, so that it also scrolls a window smaller than
+// its controls; over a plan, it scrolls the plans alone.
+void ScoreWindow::wheelEvent(QWheelEvent* event) {
+    WheelTurned(event->angleDelta().y());
+    event->ignore();
+}
+
 bool ScoreWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
         WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        event->accept();
         return true;
     }
     return QWidget::eventFilter(watched, event);

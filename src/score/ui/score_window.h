@@ -82,6 +82,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Watches the plans' viewports.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,9 +2,10 @@
 // scrolling: the child windows maximised, as the program shows them, in a
 // main window of a laptop screen (1366 x 768) and of 700 x 450, the windows
 // of their own no larger than such a screen; on a 1920 x 1080 screen none of
-// them shows a scroll bar of its own. Every window keeps the Tab order it was
-// made with. A minimised child that Ctrl+F6 brings forward comes back as it
-// was.
+// them shows a scroll bar of its own. The wheel scrolls a window smaller than
+// its controls, over a drawing the drawing alone. Every window keeps the Tab
+// order it was made with. A minimised child that Ctrl+F6 brings forward comes
+// back as it was.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -26,11 +27,13 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "../../platform/ui/user_wheel.h"
 #include "app/ui/main_window.h"
 #include "app/ui/overview_window.h"
 #include "app/ui/result_windows.h"
@@ -207,6 +210,15 @@ bool ShowsBars(QScrollArea* area) {
     return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
 }
 
+void ScrollToTopLeft(QScrollArea* area) {
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+}
+
+// Where a widget lies in the part of its window that shows.
+QRect InView(QWidget* w, QScrollArea* area) { return {w->mapTo(area->viewport(), QPoint()), w->size()}; }
+
 struct WindowsWithinReach : MainWindowFixture {
     // The main window takes the whole screen; a window of its own is no larger.
     void ShowOnScreen(QWidget* form, const WindowCase& c, QSize screen, QSize designed) {
@@ -239,6 +251,107 @@ TEST_F(WindowsWithinReach, EveryWindowScrollsToEveryControlTabAndCell) {
                 form->grab().save(QString("%1/reach-%2-%3.png").arg(dir, c.name).arg(screen.width()));
         }
         if (!c.child) form->hide();
+    }
+}
+
+// A point of the widget's own background that shows in the window, in the
+// window's coordinates.
+std::optional<QPoint> BackgroundPoint(QWidget* widget, QWidget* window) {
+    QScrollArea* area = ScrollingAreaOf(window);
+    for (int y = 2; y < widget->height(); y += 8)
+        for (int x = 2; x < widget->width(); x += 8)
+            if (!widget->childAt(x, y) && area->viewport()->rect().contains(widget->mapTo(area->viewport(), QPoint(x, y))))
+                return widget->mapTo(window, QPoint(x, y));
+    return std::nullopt;
+}
+
+// The middle of what shows of a drawing, in the window's coordinates.
+QPoint DrawingPoint(QScrollArea* drawing, QWidget* window) {
+    QScrollArea* area = ScrollingAreaOf(window);
+    const QRect shown = InView(drawing->viewport(), area) & area->viewport()->rect();
+    return area->viewport()->mapTo(window, shown.center());
+}
+
+struct WheelCase {
+    const char* name;
+    QWidget* (*form)(MainWindow&);
+    bool smallerOnALaptop;  // than its controls
+    // The page on whose background the pointer rests, shown.
+    QWidget* (*page)(MainWindow&);
+    // The drawing the pointer may rest on, shown, and the scroll bars of the
+    // drawings a turn moves, with how far one notch moves them.
+    QScrollArea* (*drawing)(MainWindow&);
+    std::vector<QScrollBar*> (*moved)(MainWindow&);
+    int notch;
+};
+
+std::vector<QScrollBar*> ShownScorePlans(MainWindow& m) {
+    ScoreWindow& fes = *m.scoreWindow;
+    return {fes.planScrolls[0][std::size_t(fes.eccentricityPages1F->currentIndex())]->verticalScrollBar(),
+            fes.planScrolls[1][std::size_t(fes.eccentricityPages2F->currentIndex())]->verticalScrollBar()};
+}
+
+const WheelCase kWheels[] = {
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true,
+     [](MainWindow& m) -> QWidget* {
+         // The response page of the run.
+         ScoreWindow& fes = *m.scoreWindow;
+         for (int page = ScoreWindow::OneStoreyResponsePage; page <= ScoreWindow::DampedTwoStoreyResponsePage; ++page)
+             if (fes.limitPages->isTabVisible(page) && ShowPagesOf(fes.limitPages->widget(page)))
+                 return fes.limitPages->widget(page);
+         return nullptr;
+     },
+     [](MainWindow& m) {
+         ScoreWindow& fes = *m.scoreWindow;
+         QScrollArea* plan = fes.planScrolls[0][std::size_t(fes.eccentricityPages1F->currentIndex())];
+         return ShowPagesOf(plan) ? plan : nullptr;
+     },
+     ShownScorePlans, 30},
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, true,
+     [](MainWindow& m) { return ScrollingAreaOf(m.planWindow)->widget(); },
+     [](MainWindow& m) { return m.planWindow->planScroll; },
+     [](MainWindow& m) { return std::vector<QScrollBar*>{m.planWindow->planScroll->verticalScrollBar()}; }, 20},
+};
+
+// A notch down with the pointer on a page's background scrolls the drawings
+// and, where the window is smaller than its controls, the window; with the
+// pointer on a drawing it scrolls the drawings alone. Each turn moves the
+// drawings one notch, never two.
+TEST_F(WindowsWithinReach, TheWheelScrollsTheWindowOverItsPagesAndTheDrawingsOverThem) {
+    Open("score_two_storey.zm2");
+    Calculate(main->inputCheckAction, Score);
+    for (const WheelCase& c : kWheels) {
+        SCOPED_TRACE(c.name);
+        QWidget* form = c.form(*main);
+        for (QSize screen : {kLaptop, kSmall, kLarge}) {
+            SCOPED_TRACE(testing::Message() << "screen " << screen.width() << " x " << screen.height());
+            ShowOnScreen(form, {c.name, c.form, true, nullptr, nullptr}, screen, {});
+            QScrollBar* window = ScrollingAreaOf(form)->verticalScrollBar();
+            auto turn = [&](QPoint at) {
+                ScrollToTopLeft(ScrollingAreaOf(form));
+                std::vector<int> before;
+                for (QScrollBar* bar : c.moved(*main)) {
+                    bar->setValue(bar->maximum() / 2);
+                    before.push_back(bar->value());
+                }
+                TurnWheel(form, at, -120);
+                QApplication::processEvents();
+                const std::vector<QScrollBar*> moved = c.moved(*main);
+                for (std::size_t b = 0; b < moved.size(); ++b) EXPECT_EQ(moved[b]->value(), before[b] + c.notch) << b;
+            };
+            QWidget* page = c.page(*main);
+            ASSERT_TRUE(page);
+            const std::optional<QPoint> background = BackgroundPoint(page, form);
+            ASSERT_TRUE(background);
+            turn(*background);
+            EXPECT_EQ(window->value() > 0, window->maximum() > 0) << "the window's scroll bar at " << window->value()
+                                                                   << " of " << window->maximum();
+            EXPECT_EQ(window->maximum() > 0, screen == kSmall || (screen == kLaptop && c.smallerOnALaptop));
+            QScrollArea* drawing = c.drawing(*main);
+            ASSERT_TRUE(drawing);
+            turn(DrawingPoint(drawing, form));
+            EXPECT_EQ(window->value(), 0);
+        }
     }
 }
 

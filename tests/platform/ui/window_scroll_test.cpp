@@ -20,27 +20,29 @@
 #include <vector>
 
 #include "platform/gui/window_arrange.h"
+#include "user_wheel.h"
 
 namespace {
 
 // A window designed at 400 x 300 with a button at its far corner, which
-// takes the wheel when told to.
+// hears the wheel and takes it when told to.
 class DesignedWindow : public QWidget {
 public:
     explicit DesignedWindow(bool takesWheel) : takesWheel_(takesWheel) {
         setGeometry(30, 20, 400, 300);
         corner = new QPushButton("corner", this);
         corner->setGeometry(340, 270, 60, 30);
-        new QLabel("label", this);
+        label = new QLabel("label", this);
     }
     QPushButton* corner;
+    QLabel* label;
     int turns = 0;
 
 protected:
     void wheelEvent(QWheelEvent* event) override {
-        if (!takesWheel_) return QWidget::wheelEvent(event);
         ++turns;
-        event->accept();
+        if (takesWheel_) event->accept();
+        else event->ignore();
     }
 
 private:
@@ -130,8 +132,26 @@ TEST(WindowScroll, TheWindowsOwnWheelHandlingComesFirst) {
         QApplication::processEvents();
         QScrollArea* area = ScrollingAreaOf(&window);
         TurnWheelOver(area);
-        EXPECT_EQ(window.turns, takesWheel ? 1 : 0);
+        EXPECT_EQ(window.turns, 1);
         EXPECT_EQ(area->verticalScrollBar()->value() > 0, !takesWheel);
+    }
+}
+
+// A turn over the window's controls, passed on from them to the window,
+// reaches the window once, also where the area cannot scroll any further.
+TEST(WindowScroll, TheWindowHearsEachTurnOnce) {
+    DesignedWindow window(false);
+    ScrollWhenSmaller(&window);
+    window.resize(200, 150);
+    window.show();
+    QApplication::processEvents();
+    QScrollBar* bar = ScrollingAreaOf(&window)->verticalScrollBar();
+    for (int end : {bar->minimum(), bar->maximum()}) {
+        SCOPED_TRACE(end);
+        bar->setValue(end);
+        window.turns = 0;
+        TurnWheel(&window, QPoint(5, 5), end == bar->minimum() ? 120 : -120);
+        EXPECT_EQ(window.turns, 1);
     }
 }
 

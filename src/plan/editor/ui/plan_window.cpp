@@ -432,9 +432,12 @@ void PlanWindow::WheelTurned(int delta) {
     planCanvas->update();
 }
 
+// The wheel scrolls the plan wherever the pointer is in the window and
+// leaves the turn unhandled, so that it also scrolls a window smaller than
+// its controls; over the plan, it scrolls the plan alone.
 void PlanWindow::wheelEvent(QWheelEvent* event) {
     GuardCommand([&] { WheelTurned(event->angleDelta().y()); });
-    event->accept();
+    event->ignore();
 }
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -443,6 +446,7 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
     if (onPlan && event->type() == QEvent::Wheel) {
         // The wheel scrolls only by the editor's steps, not the scroll box's too.
         wheelEvent(static_cast<QWheelEvent*>(event));
+        event->accept();
         return true;
     }
     if (watched == sheetList->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
