@@ -3,7 +3,14 @@
 // scrolls: made smaller than what it holds (by a small screen, a small main
 // window or the designer's own resizing) it shows scroll bars, so every
 // control, page tab and grid cell stays within reach; at its designed size or
-// larger it shows none. The controls keep their Tab order.
+// larger it shows none. The controls keep their Tab order. A control with
+// scroll bars of its own (a drawing's scroll box) may shrink with the window
+// rather than scroll inside its area.
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+
 class QScrollArea;
 class QWidget;
 
@@ -16,3 +23,17 @@ void ScrollWhenSmaller(QWidget* window);
 
 // The scrolling area of a window set up by ScrollWhenSmaller, or nullptr.
 QScrollArea* ScrollingAreaOf(QWidget* window);
+
+// Lets the window fit its controls to the part of it that shows, the window
+// scrolled to its top left: once it scrolls, `fit` hears the size of that
+// part whenever it changes, and the window's scroll bars then cover what its
+// controls need after the fit. A fit to the designed size or more leaves the
+// controls as designed.
+void FitToShownPart(QWidget* window, std::function<void(QSize shown)> fit);
+
+// How far a rectangle among the window's controls reaches beyond the part
+// that shows, to the right and below (never negative).
+QSize Beyond(const QRect& place, QSize shown);
+
+// The least a control with scroll bars of its own shrinks to: a useful view.
+inline constexpr QSize kLeastScrollBox(320, 240);

@@ -17,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/gui/window_design.h"
+#include "platform/gui/window_scroll.h"
 #include "score/score_cell_colour.h"
 
 PaintBox::PaintBox(std::function<void(Canvas&)> draw, QWidget* parent) : QWidget(parent), draw_(std::move(draw)) {}
@@ -87,6 +88,9 @@ QTabWidget* Pages(QWidget* parent, const QRect& place) {
 
 constexpr std::array<EccPlan, 3> kPlans = {EccPlan::Rigidity, EccPlan::Torsion, EccPlan::Gravity};
 
+// The designed size of a plan's scroll box.
+QSize PlanScrollSize(EccPlan plan) { return {plan == EccPlan::Gravity ? 925 : 1243, 552}; }
+
 // The lowest a grid may reach on the pages of the required strength, of the
 // scores and of the limit-strength method.
 constexpr int kRequiredStrengthPageBottom = 540, kScorePageBottom = 530, kLimitPageBottom = 715;
@@ -110,7 +114,7 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
     auto* page = new QWidget;
     const int s = st == ST_1F ? 0 : 1, index = int(plan);
     auto* scroll = new QScrollArea(page);
-    scroll->setGeometry(0, 0, plan == EccPlan::Gravity ? 925 : 1243, 552);
+    scroll->setGeometry({QPoint(), PlanScrollSize(plan)});
     auto* box = new PaintBox([this, st, plan](Canvas& c) { DrawEccPlan(c, project_, st, plan); }, scroll);
     scroll->setWidget(box);
     scroll->viewport()->installEventFilter(this);
@@ -143,7 +147,10 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
         QTabWidget* pages = st == ST_1F ? eccentricityPages1F : eccentricityPages2F;
         for (EccPlan plan : kPlans)
             pages->addTab(EccentricityPage(st, plan), QString::fromUtf8(planCaptions[st == ST_1F ? 0 : 1][int(plan)]));
-        connect(pages, &QTabWidget::currentChanged, this, [this, st] { SizePaintBoxes(st == ST_1F ? 0 : 1); });
+        connect(pages, &QTabWidget::currentChanged, this, [this, st] {
+            FitPlansToShownPart();
+            SizePaintBoxes(st == ST_1F ? 0 : 1);
+        });
     }
     eccentricityPages1F->setCurrentIndex(int(EccPlan::Gravity));
     eccentricityPages2F->setCurrentIndex(int(EccPlan::Rigidity));
@@ -224,6 +231,13 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
 
     // Design-time texts of the edits are replaced at creation.
     for (int e = 0; e < 10; ++e) responseEdits[e]->setText(e < 8 ? "" : "0.0");
+    // A plan's scroll box shrinks with the window so that its own scroll bars
+    // show, rather than scroll inside the window's area.
+    FitToShownPart(this, [this](QSize shown) {
+        shownPart_ = shown;
+        FitPlansToShownPart();
+    });
+    connect(topPages, &QTabWidget::currentChanged, this, &ScoreWindow::FitPlansToShownPart);
     ApplyState();
 }
 
@@ -339,6 +353,20 @@ void ScoreWindow::SizePaintBoxes(int s) {
     }
 }
 
+// Only a plan on a page that shows has its place among the window's controls.
+void ScoreWindow::FitPlansToShownPart() {
+    if (!shownPart_.isValid()) return;
+    QWidget* controls = topPages->parentWidget();
+    for (int s : {0, 1})
+        for (EccPlan plan : kPlans) {
+            QScrollArea* scroll = planScrolls[s][int(plan)];
+            if (!scroll->isVisible()) continue;
+            const QSize designed = PlanScrollSize(plan);
+            const QSize beyond = Beyond({scroll->mapTo(controls, QPoint()), designed}, shownPart_);
+            scroll->resize(designed - beyond.boundedTo(designed - kLeastScrollBox));
+        }
+}
+
 void ScoreWindow::ApplyState() {
     topPages->setTabVisible(Eccentricity2FPage, state_.SecondStoreyPages);
     for (int r = 0; r < 4; ++r) limitPages->setTabVisible(OneStoreyResponsePage + r, state_.ResponsePages[r]);
@@ -417,6 +445,8 @@ void ScoreWindow::ShowRun() {
 
 void ScoreWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The pages have their places now.
+    FitPlansToShownPart();
     if (!event->spontaneous()) Opened();
     auto* frame = ChildFrameOf(this);
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;

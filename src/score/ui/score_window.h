@@ -92,9 +92,12 @@ private:
     QWidget* EccentricityPage(StoreyNo storey, EccPlan plan);
     void BuildLimitPages();
     void SizePaintBoxes(int storeyIndex);
+    void FitPlansToShownPart();
     void ApplyState();
 
     Project& project_;
     ScoreWindowState state_;
     bool watchingMdiArea_ = false, activeChild_ = false;
+    // The part of the window that shows, once it scrolls.
+    QSize shownPart_;
 };

@@ -2,10 +2,12 @@
 // scrolling: the child windows maximised, as the program shows them, in a
 // main window of a laptop screen (1366 x 768) and of 700 x 450, the windows
 // of their own no larger than such a screen; on a 1920 x 1080 screen none of
-// them shows a scroll bar of its own. The wheel scrolls a window smaller than
-// its controls, over a drawing the drawing alone. Every window keeps the Tab
-// order it was made with. A minimised child that Ctrl+F6 brings forward comes
-// back as it was.
+// them shows a scroll bar of its own. A drawing's own scroll box shrinks with
+// its window, so that its bars show without scrolling the window; the plan
+// input shows whole on a laptop screen. The wheel scrolls a window smaller
+// than its controls, over a drawing the drawing alone. Every window keeps the
+// Tab order it was made with. A minimised child that Ctrl+F6 brings forward
+// comes back as it was.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -58,19 +60,30 @@ std::vector<QRadioButton*> Score(InputCheckWindow& c) { return {c.snowNone, c.sc
 std::vector<QRadioButton*> Tallies(InputCheckWindow& c) { return {c.snowNone, c.detailChoice, c.dampingNone}; }
 std::vector<QRadioButton*> NValues(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
 
+using ScrollBoxes = std::vector<QScrollArea*> (*)(MainWindow&);
+
+std::vector<QScrollArea*> ScorePlans(MainWindow& m) {
+    std::vector<QScrollArea*> boxes;
+    for (const auto& storey : m.scoreWindow->planScrolls) boxes.insert(boxes.end(), storey.begin(), storey.end());
+    return boxes;
+}
+
 struct WindowCase {
     const char* name;
     QWidget* (*form)(MainWindow&);
     bool child;          // a child window of the main window, else one of its own
     const char* fixture;
     Choices run;         // the calculation that fills its grids, if any
+    ScrollBoxes drawings = nullptr;  // the scroll boxes of its drawings
+    bool wholeOnALaptop = false;     // shows whole, without scroll bars of its own, on a laptop screen
 };
 
 const WindowCase kWindows[] = {
-    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true, "score_two_storey.zm2", Score},
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true, "score_two_storey.zm2", Score, ScorePlans},
     {"wall tallies", [](MainWindow& m) -> QWidget* { return m.wallTallyWindow; }, false, "score_two_storey.zm2", Tallies},
     {"N-values", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, true, "nvalue_two_storey.zm2", NValues},
-    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, true, "score_two_storey.zm2", nullptr},
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, true, "score_two_storey.zm2", nullptr,
+     [](MainWindow& m) { return std::vector<QScrollArea*>{m.planWindow->planScroll}; }, true},
     {"general items", [](MainWindow& m) -> QWidget* { return m.generalItemsWindow; }, true, "score_two_storey.zm2", nullptr},
     {"print", [](MainWindow& m) -> QWidget* { return m.printWindow; }, false, "score_two_storey.zm2", Score},
 };
@@ -219,6 +232,21 @@ void ScrollToTopLeft(QScrollArea* area) {
 // Where a widget lies in the part of its window that shows.
 QRect InView(QWidget* w, QScrollArea* area) { return {w->mapTo(area->viewport(), QPoint()), w->size()}; }
 
+// Each drawing's scroll box, on its page, lies whole in the part of the
+// window that shows, the window scrolled to its top left: its own scroll
+// bars show.
+void ExpectDrawingsInView(QWidget* window, const std::vector<QScrollArea*>& drawings) {
+    QScrollArea* area = ScrollingAreaOf(window);
+    for (QScrollArea* box : drawings) {
+        if (!ShowPagesOf(box)) continue;
+        ScrollToTopLeft(area);
+        EXPECT_TRUE(area->viewport()->rect().contains(InView(box, area)))
+            << "a drawing's scroll box at " << InView(box, area).x() << ", " << InView(box, area).y() << ", "
+            << box->width() << " x " << box->height() << " in a visible part of " << area->viewport()->width()
+            << " x " << area->viewport()->height();
+    }
+}
+
 struct WindowsWithinReach : MainWindowFixture {
     // The main window takes the whole screen; a window of its own is no larger.
     void ShowOnScreen(QWidget* form, const WindowCase& c, QSize screen, QSize designed) {
@@ -246,7 +274,10 @@ TEST_F(WindowsWithinReach, EveryWindowScrollsToEveryControlTabAndCell) {
             ShowOnScreen(form, c, screen, designed);
             ASSERT_TRUE(form->isVisible());
             ExpectEverythingWithinReach(form);
-            if (screen == kLarge) EXPECT_FALSE(ShowsBars(ScrollingAreaOf(form)));
+            if (c.drawings) ExpectDrawingsInView(form, c.drawings(*main));
+            if (screen == kLarge || (screen == kLaptop && c.wholeOnALaptop)) {
+                EXPECT_FALSE(ShowsBars(ScrollingAreaOf(form)));
+            }
             if (const char* dir = std::getenv("ZM_SCREENSHOT_DIR"))
                 form->grab().save(QString("%1/reach-%2-%3.png").arg(dir, c.name).arg(screen.width()));
         }
@@ -307,7 +338,7 @@ const WheelCase kWheels[] = {
          return ShowPagesOf(plan) ? plan : nullptr;
      },
      ShownScorePlans, 30},
-    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, true,
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, false,
      [](MainWindow& m) { return ScrollingAreaOf(m.planWindow)->widget(); },
      [](MainWindow& m) { return m.planWindow->planScroll; },
      [](MainWindow& m) { return std::vector<QScrollBar*>{m.planWindow->planScroll->verticalScrollBar()}; }, 20},

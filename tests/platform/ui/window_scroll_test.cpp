@@ -1,7 +1,7 @@
 // A window whose controls sit at designed places scrolls when it is smaller
 // than they need, in a main window's area or on its own, and not at its
 // designed size; its own wheel handling comes first; every control moves, in
-// its Tab order.
+// its Tab order; a control may shrink to the part of the window that shows.
 #include "platform/gui/window_scroll.h"
 
 #include <QApplication>
@@ -187,6 +187,42 @@ TEST(WindowScroll, TheControlsKeepTheirTabOrder) {
     for (QWidget* w = first->nextInFocusChain(); w != first && order.size() < 50; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
     EXPECT_EQ(order, (std::vector<QWidget*>{third, second}));
+}
+
+// A window that fits its controls to the part of it that shows hears that
+// part's size, less the scroll bars its controls still need; at its
+// designed size it hears the whole.
+TEST(WindowScroll, AWindowFitsItsControlsToThePartThatShows) {
+    QWidget window;
+    window.setGeometry(0, 0, 400, 300);
+    auto* box = new QScrollArea(&window);
+    box->setGeometry(10, 10, 380, 200);
+    auto* below = new QPushButton("below", &window);
+    below->setGeometry(10, 220, 80, 70);
+    std::vector<QSize> heard;
+    FitToShownPart(&window, [&](QSize shown) {
+        heard.push_back(shown);
+        box->resize(QSize(380, 200) - Beyond({10, 10, 380, 200}, shown).boundedTo(QSize(380, 200) - QSize(100, 100)));
+    });
+    ScrollWhenSmaller(&window);
+    window.show();
+    QApplication::processEvents();
+    QScrollArea* area = ScrollingAreaOf(&window);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), QSize(400, 300));
+    EXPECT_EQ(box->size(), QSize(380, 200));
+    EXPECT_FALSE(ShowsBars(area));
+    // Narrower: the box gives up width and no bar shows across; lower than
+    // the button below it: a bar shows down, and the box ends within the
+    // part beside it.
+    window.resize(250, 250);
+    QApplication::processEvents();
+    const int bar = area->verticalScrollBar()->width();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(heard.back(), QSize(250 - bar, 250));
+    EXPECT_EQ(area->viewport()->size(), heard.back());
+    EXPECT_EQ(box->size(), QSize(250 - bar - 10, 200));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/gui/command_guard.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/window_design.h"
+#include "platform/gui/window_scroll.h"
 
 namespace {
 
@@ -180,6 +181,16 @@ void MakeSpeedButton(QToolButton* b) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Designed places of the controls that give way in a window that shows less
+// than its design.
+constexpr QRect kPanelPlace(8, 41, 265, 760), kSheetListPlace(4, 5, 255, 308), kToolPagesPlace(6, 357, 253, 361),
+    kPlanPlace(278, 8, 979, 787), kLegendPlace(1275, 37, 157, 444);
+constexpr QPoint kTabHintPlace(16, 342);
+// The side panel's empty foot, but for a narrow margin under the tool pages.
+constexpr int kPanelFoot = kPanelPlace.height() - kToolPagesPlace.bottom() - 1 - 4;
+// The sheet list shows at least six sheets.
+constexpr int kLeastSheetList = 6 * 15 + 2;
+
 PlanMouseButton ButtonOf(Qt::MouseButton b) {
     switch (b) {
         case Qt::LeftButton: return PlanMouseButton::Left;
@@ -207,12 +218,12 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(8, 41, 265, 760);
+    panel->setGeometry(kPanelPlace);
     SetBackground(panel, clSilver);
     sidePanel = panel;
 
     sheetList = new QListWidget(sidePanel);
-    sheetList->setGeometry(4, 5, 255, 308);
+    sheetList->setGeometry(kSheetListPlace);
     sheetList->setFont(DesignFont(15));
     // A pick by mouse or keyboard runs the click handler once; a selection
     // made from code runs none, nor does the list's taking the focus, which
@@ -231,19 +242,19 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
 
     tabHint = new QLabel("注）Tabの選択は伏図より行います。", sidePanel);
     tabHint->setFont(DesignFont(15));
-    tabHint->move(16, 342);
+    tabHint->move(kTabHintPlace);
     tabHint->adjustSize();
 
     toolPages = new PageControl(sidePanel);
     toolPages->setFont(DesignFont(13));
-    toolPages->setGeometry(6, 357, 253, 361);
+    toolPages->setGeometry(kToolPagesPlace);
     for (const char* caption : kTabCaptions) toolPages->AddPage(caption);
     toolPages->ArrangeTabs();
     toolPages->OnChange = [this](int) { GuardCommand([this] { ToolPageChanged(); }); };
     BuildToolPages();
 
     planScroll = new QScrollArea(this);
-    planScroll->setGeometry(278, 8, 979, 787);
+    planScroll->setGeometry(kPlanPlace);
     planScroll->setWidgetResizable(false);
     // Bars that never come and go keep the visible part the same size, so a
     // position set right after a zoom lies within the new range.
@@ -271,14 +282,31 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
         connect(bar, &QScrollBar::valueChanged, planCanvas, qOverload<>(&QWidget::update));
 
     auto* legend = new PaintBox(this);
-    legend->setGeometry(1275, 37, 157, 444);
+    legend->setGeometry(kLegendPlace);
     legend->onPaint = [this](QPainter& p, const QRect&) { PaintLegend(p); };
     legendBox = legend;
+
+    FitToShownPart(this, [this](QSize shown) { FitControlsTo(shown); });
 
     // Created.
     editor_.Created();
     editor_.planStored = [this] { planCanvas->update(); };
     ShowEditor();
+}
+
+// The plan's scroll box shrinks with the window, so that its own scroll bars
+// and the legend beside it show without a scroll bar of the window around
+// them; the side panel gives up its empty foot, then rows of the sheet list.
+void PlanWindow::FitControlsTo(QSize shown) {
+    const QSize beyond = Beyond(kPlanPlace.united(kLegendPlace), shown).boundedTo(kPlanPlace.size() - kLeastScrollBox);
+    planScroll->setGeometry(kPlanPlace.adjusted(0, 0, -beyond.width(), -beyond.height()));
+    legendBox->move(kLegendPlace.topLeft() - QPoint(beyond.width(), 0));
+    const int lower = Beyond(kPanelPlace, shown).height();
+    const int fewerRows = std::clamp(lower - kPanelFoot, 0, kSheetListPlace.height() - kLeastSheetList);
+    sheetList->setGeometry(kSheetListPlace.adjusted(0, 0, 0, -fewerRows));
+    tabHint->move(kTabHintPlace - QPoint(0, fewerRows));
+    toolPages->move(kToolPagesPlace.topLeft() - QPoint(0, fewerRows));
+    sidePanel->setGeometry(kPanelPlace.adjusted(0, 0, 0, -std::min(lower, kPanelFoot + fewerRows)));
 }
 
 void PlanWindow::BuildToolPages() {

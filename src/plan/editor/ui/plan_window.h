@@ -65,6 +65,7 @@ protected:
 
 private:
     void BuildToolPages();
+    void FitControlsTo(QSize shown);
     void ChooseSheet();
     void ToolPageChanged();
     void ZoomClick(int planScale);
