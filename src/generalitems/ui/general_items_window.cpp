@@ -92,9 +92,16 @@ private:
     const Project& project_;
 };
 
-// A scrollable page body.
+// A scrollable page body. The page asks for the room its whole body needs
+// (the area has no frame), so that the window at its own size shows every
+// page whole where the screen allows.
+class PageScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
 QWidget* Scrolled(QWidget* body) {
-    auto* area = new QScrollArea;
+    auto* area = new PageScrollArea;
     area->setWidget(body);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);

@@ -418,7 +418,7 @@ void ScoreWindow::ShowRun() {
 
 void ScoreWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) Opened();
+    if (!event->spontaneous() && !FrameChangingState(this)) Opened();
     auto* frame = ChildFrameOf(this);
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
