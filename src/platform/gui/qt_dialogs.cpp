@@ -66,9 +66,9 @@ std::optional<std::string> QtDialogs::OpenFileName(const std::string& filter) {
 
 // No extension is added to a name typed without one.
 std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
-                                                   const std::string& proposedName) {
+                                                   const std::string& proposedPath) {
     return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                               QString::fromStdString(proposedName),
+                                               QString::fromStdString(proposedPath),
                                                QString::fromStdString(filter)));
 }
 
