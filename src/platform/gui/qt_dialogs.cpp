@@ -39,8 +39,12 @@ void TakeChoice(const QPrinter& from, QPrinter& to) {
 
 QStringList InstalledPrinters() {
     QStringList names;
-    for (const std::string& queue : CurrentPrintServer().Queues().value_or(std::vector<std::string>{}))
-        names.push_back(QString::fromStdString(queue));
+    try {
+        for (const std::string& queue : CurrentPrintServer().Queues().value_or(std::vector<std::string>{}))
+            names.push_back(QString::fromStdString(queue));
+    } catch (const EPrintCommandMissing&) {
+        // No command to ask with: printing says so when it needs the server.
+    }
     return names;
 }
 

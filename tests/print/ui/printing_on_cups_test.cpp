@@ -1,10 +1,11 @@
 // Printing to CUPS queues of a print server the test starts and stops itself
 // (its own configuration and spool in a temporary folder, on a loopback port):
 // jobs carry their sheet's name and the copies, collation and sides chosen in
-// the printer set-up, one print command asks the server for its printers once,
-// a queue that rejects jobs and a missing lp give their messages, and the
-// printer set-up opens also once the queue has gone or the server has stopped,
-// where cancelling it keeps the printer and printing says it is not ready. The
+// the printer set-up (sides only where chosen, else the queue's own), one
+// print command asks the server for its printers once, a queue that rejects
+// jobs and a missing lpstat or lp give their messages, and the printer set-up
+// opens also once the queue has gone or the server has stopped, where
+// cancelling it keeps the printer and printing says it is not ready. The
 // printing runs in a child process that knows the server from its start, as a
 // user's program knows CUPS; without CUPS (and the description of a printer
 // that prints on both sides) installed the test is skipped.
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -166,12 +168,15 @@ struct CountingCups : PrintServer {
     }
 };
 
-// The job records of the server's spool that hold `name` (c00007), each with
+// The job records of the server's spool that hold `name` (c00007, not the
+// c00007.N the server writes before it takes the place of c00007), each with
 // what it holds.
 std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name) {
     std::vector<std::pair<QString, QByteArray>> found;
     const QDir spool(qEnvironmentVariable(kSpoolVariable));
+    static const QRegularExpression jobRecord("^c[0-9]+$");
     for (const QString& entry : spool.entryList({"c*"}, QDir::Files)) {
+        if (!jobRecord.match(entry).hasMatch()) continue;
         QFile f(spool.filePath(entry));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray record = f.readAll();
@@ -197,6 +202,15 @@ bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
     return dialogs.PrinterSetup();
 }
 
+// The sides the job record of the server's spool holds for the job named so.
+std::string SpooledSides(const std::string& name) {
+    const auto jobs = SpooledJobsNamed(name);
+    if (jobs.size() != 1) return "(" + std::to_string(jobs.size()) + " jobs)";
+    for (const char* sides : {"one-sided", "two-sided-long-edge", "two-sided-short-edge"})
+        if (jobs[0].second.contains(sides)) return sides;
+    return "(no sides)";
+}
+
 // Opens the printer set-up and cancels it: the printer the dialog showed,
 // "(no dialog)" when none opened.
 QString PrinterShownInACancelledSetUp() {
@@ -215,6 +229,24 @@ void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
     }
 }
 
+// What a child prints with: the messages shown, the server counting its
+// questions and jobs, the current printer on a queue, and the print menu,
+// shown, of a project of the plan name.
+struct ChildPrinting {
+    ScopedRecordingMessages messages;
+    CountingCups server;
+    QPrinter& printer = CurrentPrinter();
+    std::unique_ptr<Project> project = NewGeneralItemsProject();
+    PrintWindow menu{*project};
+    ChildPrinting(const char* queue, const std::string& planName) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(queue);
+        project->ItemControls.Edit(2) = planName;
+        EXPECT_TRUE(StoreGeneralItems(*project));
+        menu.show();
+    }
+};
+
 }  // namespace
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
@@ -227,8 +259,9 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
 
     // A PDF queue (cups-pdf's description where it is installed) whose
-    // output goes nowhere, a queue that prints on both sides, and a queue that
-    // rejects jobs.
+    // output goes nowhere, a queue that can print on both sides, one that does
+    // by its description, one without a description whose own default is both
+    // sides, and a queue that rejects jobs.
     QStringList pdfQueue = {"-p", "zm_pdf", "-E", "-v", "file:///dev/null"};
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (QFile::exists(ppd)) pdfQueue << "-P" << ppd;
@@ -236,6 +269,15 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", pdfQueue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_duplex", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
                      &out),
+              0)
+        << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
+                     {"-p", "zm_twosided", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "Duplex=DuplexNoTumble"},
+                     &out),
+              0)
+        << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
+                     {"-p", "zm_raw", "-E", "-v", "file:///dev/null", "-o", "sides-default=two-sided-long-edge"}, &out),
               0)
         << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"}, &out), 0)
@@ -258,24 +300,76 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
     ASSERT_TRUE(finished) << log;
     EXPECT_EQ(child.exitCode(), 0) << log;
-    EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 2 tests"), std::string::npos) << log;
+}
+
+// A job carries sides only where the set-up chose others than the queue's
+// default as the toolkit reports it. For a queue without a description the
+// toolkit reports one-sided, but the queue's own default is both sides: its
+// jobs keep that, also after a look at the set-up. On a queue two-sided by
+// its description, the short edge and one side, chosen, reach the queue, and
+// the set-up opens on the sides chosen.
+TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_raw", "両面邸");
+    ASSERT_EQ(child.printer.printerName(), "zm_raw");
+
+    using Sides = PrintJobOptions::Sides;
+    struct Case {
+        const char* queue;  // chosen in the set-up; none: no set-up
+        const char* sides;  // the sides clicked there; none: an OK after a look
+        const char* shown;  // the sides the set-up opens on, where looked at
+        const char* sheet;
+        Sides sent;
+        const char* spooled;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "基礎伏図", Sides::QueueDefault, "two-sided-long-edge"},
+        {"zm_raw", nullptr, "noDuplex", "1階柱・壁伏図", Sides::QueueDefault, "two-sided-long-edge"},
+        {"zm_twosided", "duplexShort", nullptr, "1階壁仕様伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
+        {"zm_twosided", nullptr, "duplexShort", "1階軸組要素伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
+        {"zm_twosided", "noDuplex", nullptr, "一般事項・補強方針", Sides::OneSided, "one-sided"},
+    };
+    for (const Case& c : cases) {
+        const std::string job = PrintJobName(c.sheet, "両面邸");
+        if (c.queue) {
+            std::string shown;
+            EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+                for (auto* button : dialog.findChildren<QRadioButton*>())
+                    if (button->isChecked() && button->parentWidget()->objectName() == "duplex")
+                        shown = button->objectName().toStdString();
+                if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+                    printers->setCurrentIndex(printers->findText(c.queue));
+                if (c.sides)
+                    if (auto* button = dialog.findChild<QRadioButton*>(c.sides)) button->click();
+                dialog.accept();
+            }));
+            if (c.shown) {
+                EXPECT_EQ(shown, c.shown) << job;
+            }
+        }
+        ASSERT_EQ(child.printer.printerName(), c.queue ? c.queue : "zm_raw");
+        child.server.jobOptions.clear();
+        TickOnly(child.menu.diagnosisSheets, {c.sheet});
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        ASSERT_EQ(child.server.jobOptions.size(), 1u) << job;
+        EXPECT_EQ(child.server.jobOptions[0].sides, c.sent) << job;
+        EXPECT_EQ(SpooledSides(job), c.spooled) << job;
+    }
+    child.printer.setPrinterName("zm_pdf");
+    child.printer.setDuplex(QPrinter::DuplexNone);
 }
 
 TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
-    ScopedRecordingMessages messages;
-    CountingCups server;
-    QPrinter& printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName("zm_pdf");
+    ChildPrinting child("zm_pdf", "試験邸");
+    ScopedRecordingMessages& messages = child.messages;
+    CountingCups& server = child.server;
+    QPrinter& printer = child.printer;
+    PrintWindow& menu = child.menu;
     ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     ASSERT_EQ(printer.printerName(), "zm_pdf");
-
-    auto project = NewGeneralItemsProject();
-    project->ItemControls.Edit(2) = "試験邸";
-    ASSERT_TRUE(StoreGeneralItems(*project));
-    PrintWindow menu(*project);
-    menu.show();
 
     // Three sheets: one question to the server, three jobs by their names.
     server.queries = 0;
@@ -324,13 +418,20 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     printer.setCollateCopies(true);
     printer.setDuplex(QPrinter::DuplexNone);
 
-    // The server lists the queue, but there is no lp to send the job with.
-    {
-        StandInCupsClients clients({"zm_pdf", "zm_duplex", "zm_rejecting"}, StandInCupsClients::Lp::Missing);
+    // The server lists the queue, but there is no lp to send the job with;
+    // then there is neither lpstat nor lp. The missing command is named, and
+    // no job reached the server.
+    const std::pair<StandInCupsClients::Lpstat, std::string> missing[] = {
+        {StandInCupsClients::Lpstat::Present, "印刷コマンド lp が見つかりません"},
+        {StandInCupsClients::Lpstat::Missing, "印刷コマンド lpstat が見つかりません"},
+    };
+    for (const auto& [lpstat, said] : missing) {
+        StandInCupsClients clients({"zm_pdf", "zm_duplex", "zm_rejecting"}, StandInCupsClients::Lp::Missing, lpstat);
         menu.diagnosisPrintButton->click();
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, "プリンターが印刷ジョブを受け付けませんでした\n印刷コマンド lp が見つかりません");
+        EXPECT_EQ(messages.shown[0].text, said);
         messages.shown.clear();
+        EXPECT_EQ(SpooledJobsNamed("基礎伏図（試験邸）").size(), 2u);
     }
 
     // A queue that rejects jobs: said, and the run ends.
