@@ -3,12 +3,13 @@
 // jobs carry their sheet's name and the copies, collation and sides chosen in
 // the printer set-up (sides only where chosen, else the queue's own), one
 // print command asks the server for its printers once, a queue that rejects
-// jobs and a missing lpstat or lp give their messages, and the printer set-up
-// opens also once the queue has gone or the server has stopped, where
-// cancelling it keeps the printer and printing says it is not ready. The
-// printing runs in a child process that knows the server from its start, as a
-// user's program knows CUPS; without CUPS (and the description of a printer
-// that prints on both sides) installed the test is skipped.
+// jobs and a missing lpstat or lp give their messages, the printer set-up
+// opens on PDF output when printing uses it, and it opens also once the queue
+// has gone or the server has stopped, where cancelling it keeps the printer
+// and printing says it is not ready. The printing runs in a child process
+// that knows the server from its start, as a user's program knows CUPS;
+// without CUPS (and the description of a printer that prints on both sides)
+// installed the test is skipped.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,6 +42,8 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "app/run_steps.h"
+#include "app/ui/main_window.h"
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "platform/dialogs.h"
@@ -191,15 +195,36 @@ QString SpooledDocument(const QString& jobRecord) {
     return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
 }
 
-// Opens the printer set-up and, once it shows, lets `answer` work the dialog
-// and close it: what the set-up gave.
-bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
-    QTimer::singleShot(500, [&] {
+// Once the printer set-up shows, `answer` works the dialog and closes it.
+void WhenTheSetUpShows(std::function<void(QPrintDialog&)> answer) {
+    QTimer::singleShot(500, [answer = std::move(answer)] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QPrintDialog*>(w)) answer(*dialog);
     });
+}
+
+// Opens the printer set-up and, once it shows, lets `answer` work the dialog
+// and close it: what the set-up gave.
+bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
+    WhenTheSetUpShows(answer);
     QtDialogs dialogs;
     return dialogs.PrinterSetup();
+}
+
+// What the set-up shows of the printer: the printer chosen, and the output
+// file with whether it can be edited.
+struct SetUpShown {
+    std::string printer, file;
+    bool fileEditable = false;
+};
+SetUpShown Shown(const QPrintDialog& dialog) {
+    SetUpShown shown;
+    if (auto* printers = dialog.findChild<QComboBox*>("printers")) shown.printer = printers->currentText().toStdString();
+    if (auto* file = dialog.findChild<QLineEdit*>("filename")) {
+        shown.file = file->text().toStdString();
+        shown.fileEditable = file->isEnabled();
+    }
+    return shown;
 }
 
 // The sides the job record of the server's spool holds for the job named so.
@@ -300,7 +325,61 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
     ASSERT_TRUE(finished) << log;
     EXPECT_EQ(child.exitCode(), 0) << log;
-    EXPECT_NE(log.find("[  PASSED  ] 2 tests"), std::string::npos) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 3 tests"), std::string::npos) << log;
+}
+
+// The set-up opens on what printing uses now: PDF output with its file, also
+// where the server offers queues, so an OK without a change keeps it. So it
+// does in a program that started without the CUPS clients, which prints to a
+// PDF file from the start.
+TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ScopedRecordingMessages messages;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("sheets.pdf"));
+    SetUpShown shown;
+    EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+        shown = Shown(dialog);
+        dialog.accept();
+    }));
+    EXPECT_EQ(shown.printer, "PDF ファイルに出力");
+    EXPECT_EQ(shown.file, dir.filePath("sheets.pdf").toStdString());
+    EXPECT_TRUE(shown.fileEditable);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
+
+    // Without lpstat the program starts on PDF output, though the toolkit
+    // lists the server's queues in the set-up.
+    {
+        StandInCupsClients none({}, StandInCupsClients::Lp::Missing, StandInCupsClients::Lpstat::Missing);
+        printer.setOutputFileName({});
+        printer.setPrinterName("zm_pdf");
+        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        auto project = NewGeneralItemsProject();
+        ProgramSteps steps;
+        MainWindow main(*project, steps);
+        main.CreateForms();
+        ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        QtDialogs dialogs;
+        SetDialogs(&dialogs);
+        shown = {};
+        WhenTheSetUpShows([&](QPrintDialog& dialog) {
+            shown = Shown(dialog);
+            dialog.accept();
+        });
+        main.printerSetupAction->trigger();
+        SetDialogs(nullptr);
+        EXPECT_EQ(shown.printer, "PDF ファイルに出力");
+        EXPECT_TRUE(shown.fileEditable);
+        EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
+        EXPECT_TRUE(QString::fromStdString(shown.file).endsWith(".pdf")) << shown.file;
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    printer.setOutputFileName({});
 }
 
 // A job carries sides only where the set-up chose others than the queue's
