@@ -5,7 +5,7 @@
 #   build-sanitized/  clang with the address and undefined-behaviour
 #                     sanitizers: the same and the project-file fuzz target;
 #                     runs the tests that need no window and each fuzz seed
-#                     once, where any report fails the test
+#                     once, where any report (a leak too) fails the test
 # Each writes its output to build-logs/; a failure shows its log.
 set -euo pipefail
 cd "$(dirname "$0")"

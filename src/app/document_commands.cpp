@@ -24,6 +24,11 @@ std::string PlanFileStem(const std::string& planName) {
     }
     return name;
 }
+
+// The folder of the project file; the working folder for a project not yet saved.
+std::filesystem::path ProjectFolder(const std::string& projectFile) {
+    return projectFile.empty() ? std::filesystem::current_path() : std::filesystem::path(projectFile).parent_path();
+}
 }  // namespace
 
 std::string ProposedFileName(const std::string& planName) {
@@ -34,9 +39,7 @@ std::string ProposedFileName(const std::string& planName) {
 std::string DefaultPdfFileName(const std::string& projectFile, const std::string& planName) {
     std::string stem = PlanFileStem(planName);
     if (stem.empty()) stem = "Zumorin";
-    const std::filesystem::path folder =
-        projectFile.empty() ? std::filesystem::current_path() : std::filesystem::path(projectFile).parent_path();
-    return (folder / (stem + ".pdf")).string();
+    return (ProjectFolder(projectFile) / (stem + ".pdf")).string();
 }
 
 void NewProject(Project& project) {
@@ -78,7 +81,9 @@ std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
         Write(project, project.ProjectFileName);
         return std::nullopt;
     }
-    const auto chosen = CurrentDialogs().SaveFileName(kProjectFileFilter, ProposedFileName(planName));
+    // The dialog starts beside the project's file, so a copy lands with it.
+    const std::string proposed = (ProjectFolder(project.ProjectFileName) / ProposedFileName(planName)).string();
+    const auto chosen = CurrentDialogs().SaveFileName(kProjectFileFilter, proposed);
     if (!chosen || chosen->empty() || !Write(project, *chosen)) return std::nullopt;
     project.ProjectFileName = *chosen;
     return SavedCaption(*chosen);

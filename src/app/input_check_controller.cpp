@@ -38,7 +38,7 @@ void InputCheckController::Open() {
         calculateEnabled_ = true;
         backEnabled_ = true;
     }
-    checkedItems_ = ItemsAsStored(project_.ItemControls);
+    checkedItems_ = ItemsNow();
 }
 
 void InputCheckController::OpenAgain() {
@@ -94,12 +94,18 @@ bool InputCheckController::Choose(Choice choice) {
     return true;
 }
 
-bool InputCheckController::ShowsItemsNotChecked() const {
-    return ItemsAsStored(project_.ItemControls) != checkedItems_;
+InputCheckController::ItemsSeen InputCheckController::ItemsNow() const {
+    ItemsSeen now{ItemsAsStored(project_.ItemControls), {project_.GeneralItemTexts, project_.Items},
+                  project_.StoreyCount};
+    // The element strengths follow the user-element texts: the skeleton table
+    // and the wall-row builders derive them (a calculation that failed too).
+    now.stored.items.userElementStrength = {};
+    now.stored.items.userElementStiffness = {};
+    return now;
 }
 
 bool InputCheckController::Calculate() {
-    if (ShowsItemsNotChecked()) {
+    if (ItemsNow() != checkedItems_) {
         if (!takeItems_()) {
             HideInputCheckWindow();
             return false;

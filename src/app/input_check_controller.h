@@ -4,6 +4,7 @@
 // says, and the calculation the choices start. The window maps its controls
 // onto this object and shows its state; the test driver runs it directly.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,11 +47,12 @@ public:
     // and gives false.
     bool Choose(Choice choice);
     // " 計算開始": runs the calculation driver on the recorded choices and
-    // gives true. When storing the general items shown would write other
-    // items than the checks saw, it calculates nothing and gives false: it
-    // takes the items shown and runs the checks again, as a new check of this
-    // cycle (the memo and the choices start afresh). Items that do not read end the cycle: the
-    // window is hidden, as the menu's check stops on them.
+    // gives true. When the general items shown (as storing them would write
+    // them) or those stored, which the calculation reads, differ from those
+    // the checks saw, it calculates nothing and gives false: it takes the
+    // items shown and runs the checks again, as a new check of this cycle
+    // (the memo and the choices start afresh). Items that do not read end the
+    // cycle: the window is hidden, as the menu's check stops on them.
     bool Calculate();
     // How the items shown are taken (they must all read); by default the
     // store of the general items.
@@ -65,8 +67,16 @@ public:
     const DriverChoices& Choices() const { return choices_; }
 
 private:
+    // The general items shown, as storing them would write them, and those
+    // stored, with the storey count.
+    struct ItemsSeen {
+        StoredItems shown, stored;
+        std::int32_t storeys = 0;
+        bool operator==(const ItemsSeen&) const = default;
+    };
+
     void RunCheck(CheckKind check);
-    bool ShowsItemsNotChecked() const;
+    ItemsSeen ItemsNow() const;
 
     // CalculationHost
     void AppendMemo(const std::string& line) override;
@@ -86,7 +96,7 @@ private:
     DriverChoices choices_;
     std::function<bool()> takeItems_;
     // What the checks of this cycle saw: the damping mode the cycle started
-    // in and the general items as storing those the window showed wrote them.
+    // in and the general items.
     DampingMode cycleDamping_ = DampingMode::Pending;
-    StoredItems checkedItems_;
+    ItemsSeen checkedItems_;
 };

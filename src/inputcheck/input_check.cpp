@@ -85,7 +85,12 @@ void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
 }
 
 void CheckGeneralItems(const Project& p, FaultMemo& faults) {
-    if (p.StoreyCount == kStoreyCountNotGiven) faults.Add("階数の入力がありません");
+    // The window gives 平屋 or 2階建; any other count comes from a file, and
+    // no storey-dependent check or calculation can take it.
+    if (p.StoreyCount == kStoreyCountNotGiven)
+        faults.Add("階数の入力がありません");
+    else if (!IsStoreyCount(p.StoreyCount))
+        faults.Add("階数の「" + IntToStr(p.StoreyCount) + "」は平屋でも2階建でもありません");
     const GeneralItems& items = p.Items;
     if (items.planningCountText == "-1")
         faults.Add("計画回数の入力がありません");

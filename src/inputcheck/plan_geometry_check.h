@@ -19,7 +19,8 @@ std::string RectPositions(const RectRecord& r);
 // One line per rectangle without width or height in any layer, per segment
 // element without length, per two elements of one list that overlap on their
 // line and per wall and opening of one storey and direction that overlap,
-// over the storeys of the house. Ends merely touching are no
+// over the storeys of the house (none for a storey count other than 1 or 2,
+// which the completeness check names). Ends merely touching are no
 // overlap; rectangles of a layer may overlap. A record with a coordinate 0
 // lies off the plan (the editor's mark for an end beyond the grid, as on a
 // gable wall begun below the lowest grid line) and is not judged.

@@ -9,8 +9,9 @@ public:
     virtual ~Dialogs() = default;
     // filter as Qt writes it, e.g. "Zumorin (*.zm2)"; nullopt when cancelled.
     virtual std::optional<std::string> OpenFileName(const std::string& filter) = 0;
+    // The save dialog starts in the folder of proposedPath with its file name.
     virtual std::optional<std::string> SaveFileName(const std::string& filter,
-                                                    const std::string& proposedName) = 0;
+                                                    const std::string& proposedPath) = 0;
     // True when the user confirmed the printer set-up.
     virtual bool PrinterSetup() = 0;
 };

@@ -44,8 +44,12 @@ PrintServer* installed = nullptr;
 
 }  // namespace
 
+EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
+    : std::runtime_error("印刷コマンド " + command + " が見つかりません") {}
+
 std::optional<std::vector<std::string>> CupsPrintServer::Queues() {
     const ClientRun run = RunClient("lpstat", {"-e"}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("lpstat");
     if (!run.answered || run.exitCode != 0) return std::nullopt;
     std::vector<std::string> queues;
     for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
@@ -73,7 +77,7 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
     if (const char* sides = SidesValue(options.sides)) args << "-o" << QString("sides=") + sides;
     args << "--" << QString::fromStdString(pdfFile);
     const ClientRun run = RunClient("lp", args, kSubmitLimitMs);
-    if (!run.started) return "印刷コマンド lp が見つかりません";
+    if (!run.started) throw EPrintCommandMissing("lp");
     if (!run.answered) return "印刷サーバーが応答しません";
     if (run.exitCode != 0) return run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString();
     return {};

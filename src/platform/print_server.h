@@ -3,6 +3,7 @@
 // the sending of one PDF file as one named job, each with a time limit, so a
 // server that stalls never holds the program. Tests put their own in place.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,22 @@ struct PrintJobOptions {
     Sides sides = Sides::QueueDefault;
 };
 
+// A print command the program needs is not installed, so nothing reached
+// the server; the message names the command.
+class EPrintCommandMissing : public std::runtime_error {
+public:
+    explicit EPrintCommandMissing(const std::string& command);
+};
+
 class PrintServer {
 public:
     virtual ~PrintServer() = default;
     // The queues the server offers; none when it does not answer in time.
+    // Raises EPrintCommandMissing when the command that asks is missing.
     virtual std::optional<std::vector<std::string>> Queues() = 0;
     // Sends the PDF file to the queue as one job named `jobName`. Empty when
-    // the server took the job, otherwise why it did not.
+    // the server took the job, otherwise why it did not; raises
+    // EPrintCommandMissing when the command that sends is missing.
     virtual std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                const PrintJobOptions& options) = 0;
 };

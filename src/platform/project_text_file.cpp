@@ -17,26 +17,40 @@
 
 namespace {
 
-// Converts with iconv; returns false on any byte or character the target
-// cannot take (no transliteration).
-bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
-    // One converter per direction for the whole run: a file converts every
-    // line on its own, and opening a converter costs more than converting.
+// The converters of one thread, one per direction, opened on first use and
+// closed when the thread ends: a file converts every line on its own, and
+// opening a converter costs more than converting.
+class Converters {
+public:
+    Converters() = default;
+    Converters(const Converters&) = delete;
+    Converters& operator=(const Converters&) = delete;
+    ~Converters() {
+        for (const Converter& c : open_) iconv_close(c.cd);
+    }
+
+    iconv_t For(const char* to, const char* from) {
+        for (const Converter& c : open_)
+            if (std::strcmp(c.to, to) == 0 && std::strcmp(c.from, from) == 0) return c.cd;
+        const iconv_t opened = iconv_open(to, from);
+        if (opened == reinterpret_cast<iconv_t>(-1)) throw TextFileError("文字コード変換を開始できません");
+        open_.push_back({to, from, opened});
+        return opened;
+    }
+
+private:
     struct Converter {
         const char *to, *from;
         iconv_t cd;
     };
-    thread_local std::vector<Converter> converters;
-    auto it = std::find_if(converters.begin(), converters.end(), [&](const Converter& c) {
-        return std::strcmp(c.to, to) == 0 && std::strcmp(c.from, from) == 0;
-    });
-    if (it == converters.end()) {
-        const iconv_t opened = iconv_open(to, from);
-        if (opened == reinterpret_cast<iconv_t>(-1)) throw TextFileError("文字コード変換を開始できません");
-        converters.push_back({to, from, opened});
-        it = converters.end() - 1;
-    }
-    const iconv_t cd = it->cd;
+    std::vector<Converter> open_;
+};
+
+// Converts with iconv; returns false on any byte or character the target
+// cannot take (no transliteration).
+bool Convert(const char* to, const char* from, std::string_view in, std::string& out) {
+    thread_local Converters converters;
+    const iconv_t cd = converters.For(to, from);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     out.clear();
     std::string buffer(in.size() * 4 + 16, '\0');

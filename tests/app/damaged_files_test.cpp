@@ -583,4 +583,44 @@ TEST_F(DamagedFiles, SomethingThatIsNoProjectFileIsRefusedByName) {
     EXPECT_FALSE(fs::exists(Path("saved.zm2")));
 }
 
+// ---- A storey count the window never writes --------------------------------------
+// The window gives the storey count (line 133) as 平屋 or 2階建 only. A file
+// with any other count is named by the check before anything else, and every
+// calculation shows that memo and no result.
+
+constexpr int kStoreyCountLine = 133;
+
+struct StoreyCountCase {
+    const char* name;
+    std::string count;
+    std::string line;  // the check's line naming it
+};
+
+void PrintTo(const StoreyCountCase& c, std::ostream* os) { *os << c.name; }
+
+class StoreyCountTable : public DamagedFiles, public ::testing::WithParamInterface<StoreyCountCase> {};
+
+TEST_P(StoreyCountTable, IsNamedByTheCheckAndNothingIsCalculated) {
+    const StoreyCountCase& c = GetParam();
+    const fs::path file = Make("storeys.zm2", kScoreTwo, {{kStoreyCountLine, c.count}});
+    const ProbeRun check = Probe({"check", file.string()});
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out, c.line + "\n" + kVerdictLine);
+    for (const char* kind : {"score", "detail", "nvalue"}) {
+        const ProbeRun calc = Probe({"calc", file.string(), kind});
+        EXPECT_EQ(calc.status, 1) << kind;
+        EXPECT_EQ(calc.out, check.out) << kind;
+        EXPECT_EQ(calc.err, "") << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreyCountTable,
+    ::testing::Values(StoreyCountCase{"Three", "3", "階数の「3」は平屋でも2階建でもありません"},
+                      StoreyCountCase{"MinusOne", "-1", "階数の「-1」は平屋でも2階建でもありません"},
+                      StoreyCountCase{"IntegerMaximum", kMax, "階数の「2147483647」は平屋でも2階建でもありません"},
+                      StoreyCountCase{"IntegerMinimum", kMin, "階数の「-2147483648」は平屋でも2階建でもありません"},
+                      StoreyCountCase{"Zero", "0", "階数の入力がありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(DocumentCommandsTest, OverwriteSaveOfANewProjectAsksOnceThenWritesTheSame
     const std::string path = PathOf("chosen.zm2");
     dialogs.answers = {path};
     EXPECT_EQ(SaveProjectCommand(*project, SaveKind::Overwrite, "山田邸"), " Zumorinv2.0 -" + path);
-    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"山田邸.zm2"});
+    // Never saved: the dialog starts in the working folder.
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{(fs::current_path() / "山田邸.zm2").string()});
     EXPECT_EQ(dialogs.filters, std::vector<std::string>{"Zumorin(*.zm2)"});
     EXPECT_EQ(project->ProjectFileName, path);
     EXPECT_EQ(PlanNameIn(path), "山田邸");
@@ -149,7 +150,8 @@ TEST_F(DocumentCommandsTest, SaveAsAlwaysAsksAndTakesTheNewPath) {
     const std::string path = PathOf("second.zm2");
     dialogs.answers = {path};
     EXPECT_EQ(SaveProjectCommand(*project, SaveKind::SaveAs, "a/b"), " Zumorinv2.0 -" + path);
-    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"a_b.zm2"});
+    // The dialog starts beside the project's file, on the plan name.
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{PathOf("a_b.zm2")});
     EXPECT_EQ(project->ProjectFileName, path);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_FALSE(fs::exists(PathOf("first.zm2")));

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/project_data.h"
@@ -110,6 +112,34 @@ TEST_F(InputCheckControllerTest, AnEditAfterTheCheckIsTakenAndCheckedAgainInstea
         EXPECT_TRUE(check.Calculate());
         EXPECT_EQ(takes, 1);
         EXPECT_EQ(hides, 1);
+    }
+}
+
+// The items stored since the check (leaving 一般事項 stores them) differ from
+// those it saw, though the window shows those again: " 計算開始" takes the
+// items shown and checks again. Element strengths built from the same texts
+// (a calculation that failed builds them) are no other items.
+TEST_F(InputCheckControllerTest, ItemsStoredSinceTheCheckAreTakenAndCheckedAgain) {
+    const std::pair<const char*, std::function<void(Project&)>> stores[] = {
+        {"ZoneText", [](Project& p) { p.GeneralItemTexts[131] = "Z=0.7"; }},
+        {"Zone", [](Project& p) { p.Items.zoneFactorZ = 0.7L; }},
+        {"StoreyCount", [](Project& p) { p.StoreyCount = 1; }},
+        {"DeviceStrength", [](Project& p) { p.Items.userElementStrength[9] = 9.8L; }},
+    };
+    for (const auto& [name, store] : stores) {
+        SCOPED_TRACE(name);
+        const bool other = std::string(name) != "DeviceStrength";
+        hides = 0;
+        int takes = 0;
+        check.TakeItemsWith([&] { return ++takes, true; });
+        check.OpenAgain();
+        for (Choice c : {Choice::NoSnow, Choice::Score, Choice::Undamped}) ASSERT_TRUE(check.Choose(c));
+        store(*project);
+        EXPECT_EQ(check.Calculate(), !other);
+        EXPECT_EQ(takes, other ? 1 : 0);
+        EXPECT_EQ(hides, other ? 0 : 1);
+        if (other) EXPECT_EQ(check.Memo(), Lines{kCleanVerdict});
+        project->InputCheckRequested = true;
     }
 }
 

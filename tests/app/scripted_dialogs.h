@@ -1,6 +1,7 @@
 #pragma once
 // A dialogs seam for tests: answers the file dialogs from a queue (cancel
-// when it is empty) and records the filters and proposed names it was given.
+// when it is empty) and records the filters and the save dialog's proposed
+// paths (start folder and file name) it was given.
 #include <optional>
 #include <string>
 #include <vector>

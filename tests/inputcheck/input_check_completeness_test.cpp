@@ -299,14 +299,14 @@ const CheckCase kCases[] = {
      [](Project& p) { SetRects(RectsOf(p, RL_FloorSpec, ST_2F), {{72, 1260, 144, 1188}, {504, 504, 576, 432}}); },
      {"2階床倍率矩形 X0,Y0-X2,Y2が他の矩形と隣接していません",
       "2階床倍率矩形 X12,Y21-X14,Y23が他の矩形と隣接していません"}},
-    {"OtherStoreyCountEndsAfterCounts", 2,
+    {"OtherStoreyCountIsNamedAndEndsAfterCounts", 2,
      [](Project& p) {
          p.StoreyCount = 3;
          AddRow(p, SD_1F_X, 72, 1260)[WallRow::ColumnEndMark] = "0";
          Box(p, 38).SetText("");
          SetRects(RectsOf(p, RL_FloorSpec, ST_1F), {{72, 1260, 144, 1188}, {504, 504, 576, 432}});
      },
-     {"最高の高さの入力がありません"}},
+     {"階数の「3」は平屋でも2階建でもありません", "最高の高さの入力がありません"}},
 };
 
 class Completeness : public ::testing::TestWithParam<CheckCase> {};

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,26 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
     }
 }
 
-// The server lists its queues, but there is no lp to send a job with: that is
-// what the job's refusal says, not that the server does not answer.
-TEST(CupsPrintServer, ALpThatIsMissingIsNamed) {
-    StandInCupsClients clients({"zm_office", "zm_draft"}, StandInCupsClients::Lp::Missing);
+// A print command that is not installed is named, as nothing reached the
+// server: without lpstat the question for the queues, without lp (while
+// lpstat lists them) the job.
+TEST(CupsPrintServer, APrintCommandThatIsMissingIsNamed) {
+    const auto missing = [](const std::function<void()>& ask) -> std::string {
+        try {
+            ask();
+        } catch (const EPrintCommandMissing& e) {
+            return e.what();
+        }
+        return "(nothing said)";
+    };
     CupsPrintServer cups;
+    {
+        StandInCupsClients clients({"zm_office"}, StandInCupsClients::Lp::Missing,
+                                   StandInCupsClients::Lpstat::Missing);
+        EXPECT_EQ(missing([&] { cups.Queues(); }), "印刷コマンド lpstat が見つかりません");
+    }
+    StandInCupsClients clients({"zm_office", "zm_draft"}, StandInCupsClients::Lp::Missing);
     EXPECT_EQ(cups.Queues(), (std::vector<std::string>{"zm_office", "zm_draft"}));
-    EXPECT_EQ(cups.Submit("zm_office", "/tmp/none.pdf", "基礎伏図", {}), "印刷コマンド lp が見つかりません");
+    EXPECT_EQ(missing([&] { cups.Submit("zm_office", "/tmp/none.pdf", "基礎伏図", {}); }),
+              "印刷コマンド lp が見つかりません");
 }

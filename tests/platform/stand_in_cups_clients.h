@@ -1,8 +1,9 @@
 #pragma once
 // Stand-ins for the CUPS clients, put first on the program's search path for
-// their lifetime: `lpstat -e` lists the given queues; `lp`, unless left out,
-// records its arguments one a line and keeps a copy of the file it was given
-// (its last argument). Left out, no `lp` is found on the path at all.
+// their lifetime: `lpstat -e`, unless left out, lists the given queues; `lp`,
+// unless left out, records its arguments one a line and keeps a copy of the
+// file it was given (its last argument). A client left out is not found on
+// the path at all.
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
@@ -14,14 +15,19 @@
 class StandInCupsClients {
 public:
     enum class Lp { Present, Missing };
-    explicit StandInCupsClients(const QStringList& queues, Lp lp = Lp::Present) : path_(qgetenv("PATH")) {
-        Write("lpstat", "printf '%s\\n' " + ("'" + queues.join("' '") + "'").toUtf8() + "\n");
+    enum class Lpstat { Present, Missing };
+    explicit StandInCupsClients(const QStringList& queues, Lp lp = Lp::Present, Lpstat lpstat = Lpstat::Present)
+        : path_(qgetenv("PATH")) {
+        if (lpstat == Lpstat::Present)
+            Write("lpstat", "printf '%s\\n' " + ("'" + queues.join("' '") + "'").toUtf8() + "\n");
         if (lp == Lp::Present)
             Write("lp", "for a in \"$@\"; do printf '%s\\n' \"$a\"; last=\"$a\"; done > '" +
                             dir_.filePath("lp-arguments").toUtf8() + "'\n/bin/cp \"$last\" '" +
                             JobFile().toUtf8() + "'\n");
-        // Without lp the folder is the whole path, so that the system's lp is not found either.
-        qputenv("PATH", lp == Lp::Present ? dir_.path().toUtf8() + ":" + path_ : dir_.path().toUtf8());
+        // With a client left out the folder is the whole path, so that the
+        // system's client is not found either.
+        const bool both = lp == Lp::Present && lpstat == Lpstat::Present;
+        qputenv("PATH", both ? dir_.path().toUtf8() + ":" + path_ : dir_.path().toUtf8());
     }
     ~StandInCupsClients() { qputenv("PATH", path_); }
 

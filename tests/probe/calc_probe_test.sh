@@ -130,6 +130,21 @@ cmp -s "$tmp/want" "$tmp/damp_low.out" || fail "damp_low: memo"
 run snow 1 calc "$data/check_complete.zm2" score --snow
 grep -q '積雪時' "$tmp/snow.err" || fail "snow: refusal names the choice"
 
+# Every fixture is read, checked and calculated for each result kind (score
+# also with devices) to one of the probe's own verdicts: calculated (0) or
+# stopped by the check or the calculation (1). Under the sanitized build any
+# report, a leak among them, ends the probe with another status.
+verdict() {
+    "$probe" "$@" >/dev/null 2>"$tmp/verdict.err"
+    status=$?
+    [ "$status" -le 1 ] || { fail "$*: exit status $status"; cat "$tmp/verdict.err"; }
+}
+for fixture in "$data"/*.zm2; do
+    verdict calc "$fixture" score --damping
+    verdict calc "$fixture" detail
+    verdict calc "$fixture" nvalue
+done
+
 # Wrong usage.
 run usage_kind 2 calc "$data/check_complete.zm2" plan
 run usage_damping 2 calc "$data/check_complete.zm2" nvalue --damping

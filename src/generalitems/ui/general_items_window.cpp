@@ -72,6 +72,23 @@ QString MemoTextOf(const std::vector<std::string>& lines) {
     return parts.join(QLatin1Char('\n'));
 }
 
+// Shows the memo's lines. Where they are the shown ones with lines cut off
+// their end (the eight-line rule), only those lines go: the caret stays where
+// the designer left it, or at the end of the last line kept when it was in a
+// line cut off, so the next key continues the text rather than line 1.
+void ShowMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
+    const std::vector<std::string> shown = MemoLinesOf(memo->toPlainText());
+    if (shown == lines) return;
+    if (lines.size() >= shown.size() || !std::equal(lines.begin(), lines.end(), shown.begin())) {
+        memo->setPlainText(MemoTextOf(lines));
+        return;
+    }
+    QTextCursor cut(memo->document());
+    cut.setPosition(static_cast<int>(MemoTextOf(lines).size()));
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
 // The chart of the 要素骨格曲線 page.
 class SkeletonChartBox : public QWidget {
 public:
@@ -92,9 +109,16 @@ private:
     const Project& project_;
 };
 
-// A scrollable page body.
+// A scrollable page body. The page asks for the room its whole body needs
+// (the area has no frame), so that the window at its own size shows every
+// page whole where the screen allows.
+class PageScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
+
 QWidget* Scrolled(QWidget* body) {
-    auto* area = new QScrollArea;
+    auto* area = new PageScrollArea;
     area->setWidget(body);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -497,7 +521,7 @@ void GeneralItemsWindow::RefreshControls() {
     }
     for (int n = 1; n <= 108; ++n)
         if (checks_[n]->isChecked() != m.CheckBox(n)) checks_[n]->setChecked(m.CheckBox(n));
-    if (MemoLinesOf(policyMemo_->toPlainText()) != m.PolicyMemo) policyMemo_->setPlainText(MemoTextOf(m.PolicyMemo));
+    ShowMemoLines(policyMemo_, m.PolicyMemo);
     userElementGrid_->Refresh();
     userElementGrid_->setColumnWidth(0, kUserGridNameWidth);
     partWeightGrid_->Refresh();

@@ -22,6 +22,6 @@ class QtDialogs : public Dialogs {
 public:
     std::optional<std::string> OpenFileName(const std::string& filter) override;
     std::optional<std::string> SaveFileName(const std::string& filter,
-                                            const std::string& proposedName) override;
+                                            const std::string& proposedPath) override;
     bool PrinterSetup() override;
 };

@@ -1,8 +1,13 @@
 #include "platform/gui/window_arrange.h"
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QWindowStateChangeEvent>
 
 #include "platform/gui/window_scroll.h"
 
@@ -11,10 +16,64 @@ namespace {
 // Whether a minimised child was maximised before it was minimised.
 constexpr char kMaximisedBeforeMinimised[] = "maximisedBeforeMinimised";
 
+bool AtOwnSize(Qt::WindowStates state) {
+    return !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The frame of a child window. Changing its state, it hides and shows the
+// window inside, which is no showing of that window. Back at its own size it
+// takes its own place (the designed one, or where the designer last put it at
+// that size), moved and, where needed, shrunk so that it lies wholly inside
+// the area with its title bar in reach.
+class ChildFrame : public QMdiSubWindow {
+public:
+    bool changingState = false;
+    QRect ownPlace;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        auto* change = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
+        if (!change || change->isOverride()) {
+            QMdiSubWindow::changeEvent(event);
+            return;
+        }
+        const QScopedValueRollback changing(changingState, true);
+        QMdiSubWindow::changeEvent(event);
+        if (!AtOwnSize(change->oldState()) && AtOwnSize(windowState())) setGeometry(InsideArea(ownPlace));
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QMdiSubWindow::moveEvent(event);
+        RememberOwnPlace();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QMdiSubWindow::resizeEvent(event);
+        RememberOwnPlace();
+    }
+
+private:
+    void RememberOwnPlace() {
+        if (!changingState && isVisible() && AtOwnSize(windowState())) ownPlace = geometry();
+    }
+    QRect InsideArea(QRect place) const {
+        const QRect area = parentWidget()->rect();
+        place.setSize(place.size().boundedTo(area.size()));
+        place.moveRight(std::min(place.right(), area.right()));
+        place.moveBottom(std::min(place.bottom(), area.bottom()));
+        place.moveLeft(std::max(place.left(), area.left()));
+        place.moveTop(std::max(place.top(), area.top()));
+        return place;
+    }
+};
+
 }  // namespace
 
 QMdiSubWindow* ChildFrameOf(QWidget* form) {
     return qobject_cast<QMdiSubWindow*>(form->parentWidget());
+}
+
+bool FrameChangingState(const QWidget* form) {
+    const auto* frame = dynamic_cast<const ChildFrame*>(form->parentWidget());
+    return frame && frame->changingState;
 }
 
 // Closing a child window hides its frame and the window inside; whatever
@@ -73,11 +132,17 @@ QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* form) {
     const bool designed = form->testAttribute(Qt::WA_Resized);
     const QRect place = form->geometry();
     ScrollWhenSmaller(form);
-    QMdiSubWindow* frame = area->addSubWindow(form);
+    auto* frame = new ChildFrame;
+    frame->setWidget(form);
+    area->addSubWindow(frame);
     // The frame takes its size from the window's size hint, which a window of
     // controls at fixed places does not give: without its designed size it
-    // would come back from minimised or maximised as a bare title bar.
-    if (designed) frame->setGeometry({place.topLeft(), place.size().grownBy(frame->contentsMargins())});
+    // would come back from minimised or maximised as a bare title bar. A
+    // window laid out by its controls takes what they need, at the area's
+    // corner.
+    const QSize size = designed ? place.size() : ScrollingAreaOf(form)->widget()->sizeHint();
+    frame->ownPlace = {designed ? place.topLeft() : QPoint(), size.grownBy(frame->contentsMargins())};
+    if (designed) frame->setGeometry(frame->ownPlace);
     KeepWithinReachWhenMinimised(frame);
     return frame;
 }

@@ -1,29 +1,27 @@
 #include "print/ui/printer_target.h"
 
 #include <QFile>
-#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
-
-#include "platform/print_server.h"
 
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
 namespace {
-// The copies, collation and sides chosen in the printer set-up; the job's
-// file holds one copy and the queue makes the rest.
-PrintJobOptions JobOptions(const QPrinter& printer) {
-    PrintJobOptions options;
-    options.copies = printer.copyCount();
-    options.collate = printer.collateCopies();
-    switch (printer.duplex()) {
-    case QPrinter::DuplexNone: options.sides = PrintJobOptions::Sides::OneSided; break;
-    case QPrinter::DuplexLongSide: options.sides = PrintJobOptions::Sides::TwoSidedLongEdge; break;
-    case QPrinter::DuplexShortSide: options.sides = PrintJobOptions::Sides::TwoSidedShortEdge; break;
-    case QPrinter::DuplexAuto: options.sides = PrintJobOptions::Sides::QueueDefault; break;
+// The sides of the printer's jobs where the printer set-up chose other sides
+// than the queue's default as the toolkit reports it, else none: the toolkit
+// reports one-sided for a queue without a driver description whatever sides
+// the queue gives its jobs, and those stay unless others were chosen.
+PrintJobOptions::Sides ChosenSides(QPrinter::DuplexMode sides, QPrinter::DuplexMode queueDefault) {
+    if (sides == queueDefault) return PrintJobOptions::Sides::QueueDefault;
+    switch (sides) {
+    case QPrinter::DuplexNone: return PrintJobOptions::Sides::OneSided;
+    case QPrinter::DuplexLongSide: return PrintJobOptions::Sides::TwoSidedLongEdge;
+    case QPrinter::DuplexShortSide: return PrintJobOptions::Sides::TwoSidedShortEdge;
+    case QPrinter::DuplexAuto: break;
     }
-    return options;
+    return PrintJobOptions::Sides::QueueDefault;
 }
 }  // namespace
 
@@ -37,12 +35,14 @@ void PrinterTarget::BeginRun(int jobs) {
     inRun_ = true;
     runToPdf_ = ToPdf();
     queues_.reset();
+    queueSides_.reset();
     pdf_.BeginRun(jobs);
 }
 
 void PrinterTarget::EndRun() {
     inRun_ = false;
     queues_.reset();
+    queueSides_.reset();
     pdf_.EndRun();
 }
 
@@ -70,12 +70,26 @@ QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
     return pdf_.BeginJob(orientation);
 }
 
+// The copies, collation and sides chosen in the printer set-up; the job's
+// file holds one copy and the queue makes the rest.
+PrintJobOptions PrinterTarget::JobOptions() {
+    PrintJobOptions options;
+    options.copies = printer_.copyCount();
+    options.collate = printer_.collateCopies();
+    if (!queueSides_ || !inRun_) queueSides_ = QPrinterInfo(printer_).defaultDuplexMode();
+    options.sides = ChosenSides(printer_.duplex(), *queueSides_);
+    return options;
+}
+
 void PrinterTarget::EndJob() {
     pdf_.EndJob();
     if (ToPdf()) return;
-    const std::string& file = pdf_.JobFile();
-    const std::string refused =
-        CurrentPrintServer().Submit(printer_.printerName().toStdString(), file, jobName_, JobOptions(printer_));
-    QFile::remove(QString::fromStdString(file));
+    // The job's file goes whether the server took it or not.
+    const struct Spooled {
+        QString file;
+        ~Spooled() { QFile::remove(file); }
+    } spooled{QString::fromStdString(pdf_.JobFile())};
+    const std::string refused = CurrentPrintServer().Submit(printer_.printerName().toStdString(),
+                                                            spooled.file.toStdString(), jobName_, JobOptions());
     if (!refused.empty()) throw EPrintJobRefused(refused);
 }

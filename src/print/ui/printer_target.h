@@ -2,6 +2,7 @@
 // Print jobs on the program's current printer: a CUPS queue, or a PDF file
 // when one was chosen in the printer set-up. Every job is drawn into a PDF
 // file; a job for a queue goes to the print server when it is complete.
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -9,9 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/print_server.h"
 #include "print/print_target.h"
-
-class QPrinter;
 
 // The server did not take a complete job (a queue that rejects jobs, a server
 // that stopped answering). The print run ends and the user sees why.
@@ -41,10 +41,12 @@ private:
     bool ToPdf() const;
     // A PDF file is chosen, or the server (asked once a run) has the queue.
     bool Ready();
+    PrintJobOptions JobOptions();
     QPrinter& printer_;
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::optional<std::vector<std::string>>> queues_;  // asked, and the answer
+    std::optional<QPrinter::DuplexMode> queueSides_;  // the queue's default, asked once a run
     std::string jobName_;
     std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -447,7 +447,7 @@ void ScoreWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The pages have their places now.
     FitPlansToShownPart();
-    if (!event->spontaneous()) Opened();
+    if (!event->spontaneous() && !FrameChangingState(this)) Opened();
     auto* frame = ChildFrameOf(this);
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;

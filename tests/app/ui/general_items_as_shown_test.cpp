@@ -34,6 +34,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "nvalue/ui/nvalue_window.h"
+#include "plan/editor/ui/plan_window.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
@@ -46,11 +47,12 @@ namespace {
 // the main window first loses the activation (a click into another window).
 enum class Switch { AtOnce, AfterDeactivation };
 
+std::string NameOf(Switch how) { return how == Switch::AtOnce ? "AtOnce" : "AfterDeactivation"; }
+std::string SwitchName(const ::testing::TestParamInfo<Switch>& info) { return NameOf(info.param); }
 // "<row>_AtOnce": the name of a test of a table row and a way to switch.
 template <class Param>
 std::string RowAndSwitch(const ::testing::TestParamInfo<Param>& info) {
-    return std::string(std::get<0>(info.param).name) +
-           (std::get<1>(info.param) == Switch::AtOnce ? "_AtOnce" : "_AfterDeactivation");
+    return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
 }
 
 struct Edit {
@@ -303,6 +305,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(kLooks), ::testing::Values(Switch::AtOnce, Switch::AfterDeactivation)),
     RowAndSwitch<CalculateAfterALook::ParamType>);
 
+// A look, then another child in front: leaving 一般事項 stores the items
+// again, the same the check saw, so 計算開始 still calculates at once.
+TEST_F(GeneralItemsAsShownTest, ALookStoredByLeavingCalculatesAtOnce) {
+    const Result unchanged = RunWithItemsInPlace(nullptr);
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        Restart();
+        main->inputCheckAction->trigger();
+        Choose(ScoreChoices(false));
+        BringGeneralItems();
+        look.look(*main->generalItemsWindow);
+        main->mdiArea->setActiveSubWindow(FrameOf(main->planWindow));
+        Check().startButton->click();
+        EXPECT_FALSE(Check().isVisible()) << ::testing::PrintToString(Check().MemoLines());
+        EXPECT_EQ(ScoreResult(), unchanged);
+    }
+}
+
+class CalculateAfterAnUndoneEdit : public GeneralItemsAsShownTest, public ::testing::WithParamInterface<Switch> {};
+
+// 2階屋根 set to 1.50 and stored by leaving 一般事項 for the plan window, then
+// set back to 0.70, the value the check saw: 計算開始 does not calculate from the
+// 1.50 in place but takes the items shown and checks again, as after an
+// edit; the calculation that follows gives the result of 0.70.
+TEST_P(CalculateAfterAnUndoneEdit, ChecksAgainAndGivesTheResultOfTheItemsShown) {
+    const Result shown = RunWithItemsInPlace(nullptr);
+    ASSERT_NE(RunWithItemsInPlace(&kEdits[0]), shown);
+
+    Restart();
+    main->inputCheckAction->trigger();
+    Choose(ScoreChoices(false));
+    QComboBox* roof = main->generalItemsWindow->ComboBox(57);
+    BringGeneralItems();
+    Pick(roof, "1.50");
+    main->mdiArea->setActiveSubWindow(FrameOf(main->planWindow));
+    ASSERT_TRUE(Check().isVisible());
+    ASSERT_EQ(project->Items[WeightPart::Roof2F].text, "1.50");
+    BringGeneralItems();
+    Pick(roof, "0.70");
+    SwitchAway(GetParam());
+    const Result before = ScoreResult();
+    Check().startButton->click();
+
+    ASSERT_TRUE(Check().isVisible());
+    EXPECT_EQ(ScoreResult(), before);
+    EXPECT_EQ(project->Items[WeightPart::Roof2F].text, "0.70");
+    for (QRadioButton* choice : ScoreChoices(false)) EXPECT_FALSE(choice->isChecked());
+    EXPECT_EQ(Check().MemoLines(), std::vector<std::string>{kCleanVerdict});
+    Choose(ScoreChoices(false));
+    Check().startButton->click();
+    EXPECT_FALSE(Check().isVisible()) << ::testing::PrintToString(Check().MemoLines());
+    EXPECT_EQ(ScoreResult(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CalculateAfterAnUndoneEdit,
+                         ::testing::Values(Switch::AtOnce, Switch::AfterDeactivation), SwitchName);
+
 // An edit made while another child is in front (an assistive tool can make
 // one): the menu's check takes it, so the calculation gives its result.
 TEST_F(GeneralItemsAsShownTest, TheMenuCheckTakesAnEditMadeInTheBackground) {
@@ -387,8 +446,6 @@ TEST_P(NValueAfterGrid, ShowsTheValuesForTheNewModule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, NValueAfterGrid, ::testing::Values(Switch::AtOnce, Switch::AfterDeactivation),
-                         [](const auto& info) {
-                             return std::string(info.param == Switch::AtOnce ? "AtOnce" : "AfterDeactivation");
-                         });
+                         SwitchName);
 
 }  // namespace

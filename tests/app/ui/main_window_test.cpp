@@ -103,6 +103,14 @@ struct MainWindowTest : ::testing::Test {
         fs::remove_all(dir);
     }
     std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+    // A project file with the defaults of a new project and this plan name.
+    static void SaveNewProject(const std::string& path, const std::string& planName = "") {
+        auto saved = std::make_unique<Project>();
+        ResetProjectData(*saved);
+        ResetGeneralItemsForm(*saved);
+        saved->ItemControls.Edit(2) = planName;
+        ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    }
     std::string Caption() const { return main->Caption(); }
     InputCheckWindow& Check() const { return *main->inputCheckWindow; }
 };
@@ -167,13 +175,7 @@ TEST_F(MainWindowTest, StartsMaximisedWithItsCaptionMenuAndWindows) {
 
 TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
     const std::string path = PathOf("邸7.zm2");
-    {
-        auto saved = std::make_unique<Project>();
-        ResetProjectData(*saved);
-        ResetGeneralItemsForm(*saved);
-        saved->ItemControls.Edit(2) = "旧邸";
-        ASSERT_EQ(SaveProjectFile(*saved, path), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveNewProject(path, "旧邸"));
     project->NValueReady = true;
     dialogs.answers = {path};
     main->openAction->trigger();
@@ -202,22 +204,42 @@ TEST_F(MainWindowTest, OpenChangeOverwriteSaveAndSaveAs) {
     const std::string other = PathOf("other.zm2");
     dialogs.answers = {other};
     main->saveAsAction->trigger();
-    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{"新邸!.zm2"});
+    EXPECT_EQ(dialogs.proposals, std::vector<std::string>{PathOf("新邸!.zm2")});
     EXPECT_EQ(Caption(), " Zumorinv2.0 -" + other);
     EXPECT_EQ(project->ProjectFileName, other);
     EXPECT_TRUE(fs::exists(other));
+}
+
+// 名前を付けて保存 starts in the folder of the project in hand, on the plan
+// name; a project never saved starts in the working folder.
+TEST_F(MainWindowTest, SaveAsStartsInTheFolderOfTheOpenProject) {
+    fs::create_directories(dir / "案件" / "控え");
+    const std::string path = PathOf("案件/a.zm2");
+    ASSERT_NO_FATAL_FAILURE(SaveNewProject(path, "山田邸"));
+    dialogs.answers = {path};
+    main->openAction->trigger();
+    const std::string copy = PathOf("案件/控え/b.zm2");
+    dialogs.answers = {copy};
+    main->saveAsAction->trigger();
+    dialogs.answers = {std::nullopt};
+    main->saveAsAction->trigger();
+    main->newAction->trigger();
+    main->generalItemsWindow->Edit(2)->setText("鈴木邸");
+    QTest::keyClicks(main->generalItemsWindow->Edit(2), "!");
+    dialogs.answers = {std::nullopt};
+    main->saveAsAction->trigger();
+    EXPECT_EQ(dialogs.proposals,
+              (std::vector<std::string>{PathOf("案件/山田邸.zm2"), PathOf("案件/控え/山田邸.zm2"),
+                                        (fs::current_path() / "鈴木邸!.zm2").string()}));
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) {
     auto title = [this] { return main->windowTitle().toStdString(); };
     EXPECT_EQ(title(), " Zumorinv2.0 -  .zm2 - [一般事項]");
     const std::string path = PathOf("a.zm2");
-    {
-        auto saved = std::make_unique<Project>();
-        ResetProjectData(*saved);
-        ResetGeneralItemsForm(*saved);
-        ASSERT_EQ(SaveProjectFile(*saved, path), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveNewProject(path));
     dialogs.answers = {path};
     main->openAction->trigger();
     EXPECT_EQ(title(), " Zumorin -" + path + " - [一般事項]");
@@ -238,12 +260,7 @@ TEST_F(MainWindowTest, TheTitleBarShowsTheCaptionOfTheMomentAndTheChildInFront) 
 // sheet, 100 % with its zoom button down; a refused open leaves it as it was.
 TEST_F(MainWindowTest, NewAndOpenStartThePlanEditorAfresh) {
     const std::string path = PathOf("a.zm2");
-    {
-        auto saved = std::make_unique<Project>();
-        ResetProjectData(*saved);
-        ResetGeneralItemsForm(*saved);
-        ASSERT_EQ(SaveProjectFile(*saved, path), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveNewProject(path));
     PlanWindow& plan = *main->planWindow;
     PlanEditorState& editor = plan.Editor().state;
     const auto inUse = [&] {
@@ -635,12 +652,7 @@ TEST_F(MainWindowTest, ZeroWeightIsReportedOncePerInputCheck) {
 
 TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
     const std::string path = PathOf("a.zm2");
-    {
-        auto saved = std::make_unique<Project>();
-        ResetProjectData(*saved);
-        ResetGeneralItemsForm(*saved);
-        ASSERT_EQ(SaveProjectFile(*saved, path), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveNewProject(path));
     auto calculate = [this](QRadioButton* kind) {
         main->inputCheckAction->trigger();
         Check().snowNone->click();

@@ -193,6 +193,35 @@ TEST(GeneralItemsWindowTest, EnterInAFullMemoKeepsTheDesignersLines) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A key typed on a ninth line is taken away with that line; the caret stays
+// at the end of the eighth, so the next keys continue it and line 1 stays as
+// written.
+TEST(GeneralItemsWindowTest, ACutNinthLineLeavesTheCaretAtTheEndOfTheEighth) {
+    Window w;
+    QLineEdit* count = w.form.Edit(1);
+    count->selectAll();
+    QTest::keyClicks(count, "1");
+    QPlainTextEdit* memo = w.form.PolicyMemo();
+    memo->setFocus();
+    for (int line = 1; line <= 8; ++line) {
+        QTest::keyClicks(memo, QStringLiteral("line%1").arg(line));
+        QTest::keyClick(memo, Qt::Key_Return);
+    }
+    const QString eight = "line1\nline2\nline3\nline4\nline5\nline6\nline7\nline8";
+    ASSERT_EQ(memo->toPlainText(), eight + "\n");
+    ScopedRecordingMessages messages;
+    QTest::keyClick(memo, Qt::Key_X);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"補強方針の入力は8行まで！"});
+    EXPECT_EQ(memo->toPlainText(), eight);
+    EXPECT_EQ(memo->textCursor().position(), eight.size());
+
+    QTest::keyClicks(memo, "yz");
+    EXPECT_EQ(memo->toPlainText(), eight + "yz");
+    EXPECT_EQ(w.project->ItemControls.PolicyMemo.front(), "line1");
+    EXPECT_EQ(w.project->ItemControls.PolicyMemo.back(), "line8yz");
+    EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
 TEST(GeneralItemsWindowTest, TypedTextsKeepOnlyWhatTheFileHolds) {
     Window w;
     w.form.Edit(2)->insert(QString::fromUtf8("A〜B"));  // as typed or pasted

@@ -6,14 +6,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "../fake_print_server.h"
 #include "platform/messages.h"
@@ -94,6 +103,83 @@ TEST(QtDialogs, AcceptedPrinterSetupKeepsTheCopiesAndTheirCollation) {
     printer.setCopyCount(1);
     printer.setCollateCopies(true);
     printer.setOutputFileName(file);
+}
+
+namespace {
+// The texts a user reads in a window as it shows now: its labels, buttons,
+// group titles, tab titles and the chosen item of each list.
+std::set<QString> VisibleTexts(QWidget* window) {
+    std::set<QString> texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) texts.insert(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.insert(button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts.insert(group->title());
+        if (auto* list = qobject_cast<QComboBox*>(w)) texts.insert(list->currentText());
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < tabs->count(); ++i) texts.insert(tabs->tabText(i));
+    }
+    return texts;
+}
+
+// Every page of every tab widget of the window in turn: the texts read there.
+std::set<QString> TextsOfEveryPage(QWidget* window) {
+    std::set<QString> texts = VisibleTexts(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            texts.merge(VisibleTexts(window));
+        }
+    }
+    return texts;
+}
+
+// A text that reads English: a word of Latin letters other than the names
+// that stay as they are in Japanese.
+bool ReadsEnglish(const QString& text) {
+    static const QRegularExpression word("[A-Za-z]{2,}");
+    static const std::set<QString> names = {"OK", "PDF", "mm"};
+    for (const QRegularExpressionMatch& m : word.globalMatch(text))
+        if (!names.count(m.captured())) return true;
+    return false;
+}
+}  // namespace
+
+// The printer set-up only sets up the printer: it is titled so, its OK does
+// not say print, and it and its options and properties speak Japanese,
+// also where Qt's own translation has no words.
+TEST(QtDialogs, PrinterSetupIsTitledSoAndSpeaksJapanese) {
+    FakePrintServer noPrinters;
+    SetUpCurrentPrinter();
+    std::string title, ok;
+    std::set<QString> texts;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle().toStdString();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (buttons) {
+            ok = buttons->button(QDialogButtonBox::Ok)->text().toStdString();
+            for (QAbstractButton* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();  // the options
+        }
+        texts = TextsOfEveryPage(dialog);
+        QTimer::singleShot(0, [&] {
+            if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                texts.merge(TextsOfEveryPage(properties));
+                properties->reject();
+            }
+        });
+        if (auto* properties = dialog->findChild<QPushButton*>("properties")) properties->click();
+        dialog->reject();
+    });
+    EXPECT_FALSE(QtDialogs().PrinterSetup());
+    EXPECT_EQ(title, "プリンタの設定");
+    EXPECT_EQ(ok, "OK");
+    EXPECT_TRUE(texts.count("両面印刷"));  // the options were read
+    EXPECT_TRUE(texts.count("用紙サイズ:"));  // and the properties
+    for (const QString& text : texts) EXPECT_FALSE(ReadsEnglish(text)) << text.toStdString();
 }
 
 // A sheet text printed through the canvas lands in the PDF in the IPA face,

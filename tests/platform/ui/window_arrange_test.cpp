@@ -107,4 +107,32 @@ TEST(DesignedChildren, ComeBackFromMinimisedAsTheyWere) {
     }
 }
 
+// Restored, a child comes back where the designer last put it at its own
+// size, not at its designed place, still wholly inside the area.
+TEST(DesignedChildren, ComeBackWhereTheyWereLastPut) {
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    auto* form = new QWidget;
+    form->setGeometry(50, 40, 400, 300);
+    QMdiSubWindow* frame = AddChildWindow(&area, form);
+    frame->show();
+    QApplication::processEvents();
+    const QRect moved(300, 200, 500, 350);
+    frame->setGeometry(moved);
+    frame->showMaximized();
+    frame->showNormal();
+    EXPECT_EQ(frame->geometry(), moved);
+    // The area grows smaller: the child comes back moved and shrunk into it.
+    frame->showMaximized();
+    area.resize(600, 400);
+    QApplication::processEvents();
+    frame->showNormal();
+    EXPECT_EQ(frame->geometry(), QRect(100, 50, 500, 350));
+    area.resize(450, 300);
+    frame->showMaximized();
+    frame->showNormal();
+    EXPECT_EQ(frame->geometry(), QRect(0, 0, 450, 300));
+}
+
 }  // namespace

@@ -1,13 +1,15 @@
 // Printing to CUPS queues of a print server the test starts and stops itself
 // (its own configuration and spool in a temporary folder, on a loopback port):
 // jobs carry their sheet's name and the copies, collation and sides chosen in
-// the printer set-up, one print command asks the server for its printers once,
-// a queue that rejects jobs and a missing lp give their messages, and the
-// printer set-up opens also once the queue has gone or the server has stopped,
-// where cancelling it keeps the printer and printing says it is not ready. The
-// printing runs in a child process that knows the server from its start, as a
-// user's program knows CUPS; without CUPS (and the description of a printer
-// that prints on both sides) installed the test is skipped.
+// the printer set-up (sides only where chosen, else the queue's own), one
+// print command asks the server for its printers once, a queue that rejects
+// jobs and a missing lpstat or lp give their messages, the printer set-up
+// opens on PDF output when printing uses it, and it opens also once the queue
+// has gone or the server has stopped, where cancelling it keeps the printer
+// and printing says it is not ready. The printing runs in a child process
+// that knows the server from its start, as a user's program knows CUPS;
+// without CUPS (and the description of a printer that prints on both sides)
+// installed the test is skipped.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,6 +42,8 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "app/run_steps.h"
+#include "app/ui/main_window.h"
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "platform/dialogs.h"
@@ -166,12 +172,15 @@ struct CountingCups : PrintServer {
     }
 };
 
-// The job records of the server's spool that hold `name` (c00007), each with
+// The job records of the server's spool that hold `name` (c00007, not the
+// c00007.N the server writes before it takes the place of c00007), each with
 // what it holds.
 std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name) {
     std::vector<std::pair<QString, QByteArray>> found;
     const QDir spool(qEnvironmentVariable(kSpoolVariable));
+    static const QRegularExpression jobRecord("^c[0-9]+$");
     for (const QString& entry : spool.entryList({"c*"}, QDir::Files)) {
+        if (!jobRecord.match(entry).hasMatch()) continue;
         QFile f(spool.filePath(entry));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray record = f.readAll();
@@ -186,15 +195,45 @@ QString SpooledDocument(const QString& jobRecord) {
     return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
 }
 
-// Opens the printer set-up and, once it shows, lets `answer` work the dialog
-// and close it: what the set-up gave.
-bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
-    QTimer::singleShot(500, [&] {
+// Once the printer set-up shows, `answer` works the dialog and closes it.
+void WhenTheSetUpShows(std::function<void(QPrintDialog&)> answer) {
+    QTimer::singleShot(500, [answer = std::move(answer)] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* dialog = qobject_cast<QPrintDialog*>(w)) answer(*dialog);
     });
+}
+
+// Opens the printer set-up and, once it shows, lets `answer` work the dialog
+// and close it: what the set-up gave.
+bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
+    WhenTheSetUpShows(answer);
     QtDialogs dialogs;
     return dialogs.PrinterSetup();
+}
+
+// What the set-up shows of the printer: the printer chosen, and the output
+// file with whether it can be edited.
+struct SetUpShown {
+    std::string printer, file;
+    bool fileEditable = false;
+};
+SetUpShown Shown(const QPrintDialog& dialog) {
+    SetUpShown shown;
+    if (auto* printers = dialog.findChild<QComboBox*>("printers")) shown.printer = printers->currentText().toStdString();
+    if (auto* file = dialog.findChild<QLineEdit*>("filename")) {
+        shown.file = file->text().toStdString();
+        shown.fileEditable = file->isEnabled();
+    }
+    return shown;
+}
+
+// The sides the job record of the server's spool holds for the job named so.
+std::string SpooledSides(const std::string& name) {
+    const auto jobs = SpooledJobsNamed(name);
+    if (jobs.size() != 1) return "(" + std::to_string(jobs.size()) + " jobs)";
+    for (const char* sides : {"one-sided", "two-sided-long-edge", "two-sided-short-edge"})
+        if (jobs[0].second.contains(sides)) return sides;
+    return "(no sides)";
 }
 
 // Opens the printer set-up and cancels it: the printer the dialog showed,
@@ -215,6 +254,24 @@ void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
     }
 }
 
+// What a child prints with: the messages shown, the server counting its
+// questions and jobs, the current printer on a queue, and the print menu,
+// shown, of a project of the plan name.
+struct ChildPrinting {
+    ScopedRecordingMessages messages;
+    CountingCups server;
+    QPrinter& printer = CurrentPrinter();
+    std::unique_ptr<Project> project = NewGeneralItemsProject();
+    PrintWindow menu{*project};
+    ChildPrinting(const char* queue, const std::string& planName) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(queue);
+        project->ItemControls.Edit(2) = planName;
+        EXPECT_TRUE(StoreGeneralItems(*project));
+        menu.show();
+    }
+};
+
 }  // namespace
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
@@ -227,8 +284,9 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
 
     // A PDF queue (cups-pdf's description where it is installed) whose
-    // output goes nowhere, a queue that prints on both sides, and a queue that
-    // rejects jobs.
+    // output goes nowhere, a queue that can print on both sides, one that does
+    // by its description, one without a description whose own default is both
+    // sides, and a queue that rejects jobs.
     QStringList pdfQueue = {"-p", "zm_pdf", "-E", "-v", "file:///dev/null"};
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (QFile::exists(ppd)) pdfQueue << "-P" << ppd;
@@ -236,6 +294,15 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", pdfQueue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_duplex", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
                      &out),
+              0)
+        << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
+                     {"-p", "zm_twosided", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "Duplex=DuplexNoTumble"},
+                     &out),
+              0)
+        << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
+                     {"-p", "zm_raw", "-E", "-v", "file:///dev/null", "-o", "sides-default=two-sided-long-edge"}, &out),
               0)
         << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"}, &out), 0)
@@ -258,24 +325,130 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
     ASSERT_TRUE(finished) << log;
     EXPECT_EQ(child.exitCode(), 0) << log;
-    EXPECT_NE(log.find("[  PASSED  ] 1 test"), std::string::npos) << log;
+    EXPECT_NE(log.find("[  PASSED  ] 3 tests"), std::string::npos) << log;
+}
+
+// The set-up opens on what printing uses now: PDF output with its file, also
+// where the server offers queues, so an OK without a change keeps it. So it
+// does in a program that started without the CUPS clients, which prints to a
+// PDF file from the start.
+TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ScopedRecordingMessages messages;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("sheets.pdf"));
+    SetUpShown shown;
+    EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+        shown = Shown(dialog);
+        dialog.accept();
+    }));
+    EXPECT_EQ(shown.printer, "PDF ファイルに出力");
+    EXPECT_EQ(shown.file, dir.filePath("sheets.pdf").toStdString());
+    EXPECT_TRUE(shown.fileEditable);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
+
+    // Without lpstat the program starts on PDF output, though the toolkit
+    // lists the server's queues in the set-up.
+    {
+        StandInCupsClients none({}, StandInCupsClients::Lp::Missing, StandInCupsClients::Lpstat::Missing);
+        printer.setOutputFileName({});
+        printer.setPrinterName("zm_pdf");
+        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        auto project = NewGeneralItemsProject();
+        ProgramSteps steps;
+        MainWindow main(*project, steps);
+        main.CreateForms();
+        ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        QtDialogs dialogs;
+        SetDialogs(&dialogs);
+        shown = {};
+        WhenTheSetUpShows([&](QPrintDialog& dialog) {
+            shown = Shown(dialog);
+            dialog.accept();
+        });
+        main.printerSetupAction->trigger();
+        SetDialogs(nullptr);
+        EXPECT_EQ(shown.printer, "PDF ファイルに出力");
+        EXPECT_TRUE(shown.fileEditable);
+        EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
+        EXPECT_TRUE(QString::fromStdString(shown.file).endsWith(".pdf")) << shown.file;
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    printer.setOutputFileName({});
+}
+
+// A job carries sides only where the set-up chose others than the queue's
+// default as the toolkit reports it. For a queue without a description the
+// toolkit reports one-sided, but the queue's own default is both sides: its
+// jobs keep that, also after a look at the set-up. On a queue two-sided by
+// its description, the short edge and one side, chosen, reach the queue, and
+// the set-up opens on the sides chosen.
+TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_raw", "両面邸");
+    ASSERT_EQ(child.printer.printerName(), "zm_raw");
+
+    using Sides = PrintJobOptions::Sides;
+    struct Case {
+        const char* queue;  // chosen in the set-up; none: no set-up
+        const char* sides;  // the sides clicked there; none: an OK after a look
+        const char* shown;  // the sides the set-up opens on, where looked at
+        const char* sheet;
+        Sides sent;
+        const char* spooled;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "基礎伏図", Sides::QueueDefault, "two-sided-long-edge"},
+        {"zm_raw", nullptr, "noDuplex", "1階柱・壁伏図", Sides::QueueDefault, "two-sided-long-edge"},
+        {"zm_twosided", "duplexShort", nullptr, "1階壁仕様伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
+        {"zm_twosided", nullptr, "duplexShort", "1階軸組要素伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
+        {"zm_twosided", "noDuplex", nullptr, "一般事項・補強方針", Sides::OneSided, "one-sided"},
+    };
+    for (const Case& c : cases) {
+        const std::string job = PrintJobName(c.sheet, "両面邸");
+        if (c.queue) {
+            std::string shown;
+            EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+                for (auto* button : dialog.findChildren<QRadioButton*>())
+                    if (button->isChecked() && button->parentWidget()->objectName() == "duplex")
+                        shown = button->objectName().toStdString();
+                if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+                    printers->setCurrentIndex(printers->findText(c.queue));
+                if (c.sides)
+                    if (auto* button = dialog.findChild<QRadioButton*>(c.sides)) button->click();
+                dialog.accept();
+            }));
+            if (c.shown) {
+                EXPECT_EQ(shown, c.shown) << job;
+            }
+        }
+        ASSERT_EQ(child.printer.printerName(), c.queue ? c.queue : "zm_raw");
+        child.server.jobOptions.clear();
+        TickOnly(child.menu.diagnosisSheets, {c.sheet});
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        ASSERT_EQ(child.server.jobOptions.size(), 1u) << job;
+        EXPECT_EQ(child.server.jobOptions[0].sides, c.sent) << job;
+        EXPECT_EQ(SpooledSides(job), c.spooled) << job;
+    }
+    child.printer.setPrinterName("zm_pdf");
+    child.printer.setDuplex(QPrinter::DuplexNone);
 }
 
 TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
-    ScopedRecordingMessages messages;
-    CountingCups server;
-    QPrinter& printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName("zm_pdf");
+    ChildPrinting child("zm_pdf", "試験邸");
+    ScopedRecordingMessages& messages = child.messages;
+    CountingCups& server = child.server;
+    QPrinter& printer = child.printer;
+    PrintWindow& menu = child.menu;
     ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     ASSERT_EQ(printer.printerName(), "zm_pdf");
-
-    auto project = NewGeneralItemsProject();
-    project->ItemControls.Edit(2) = "試験邸";
-    ASSERT_TRUE(StoreGeneralItems(*project));
-    PrintWindow menu(*project);
-    menu.show();
 
     // Three sheets: one question to the server, three jobs by their names.
     server.queries = 0;
@@ -324,13 +497,20 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     printer.setCollateCopies(true);
     printer.setDuplex(QPrinter::DuplexNone);
 
-    // The server lists the queue, but there is no lp to send the job with.
-    {
-        StandInCupsClients clients({"zm_pdf", "zm_duplex", "zm_rejecting"}, StandInCupsClients::Lp::Missing);
+    // The server lists the queue, but there is no lp to send the job with;
+    // then there is neither lpstat nor lp. The missing command is named, and
+    // no job reached the server.
+    const std::pair<StandInCupsClients::Lpstat, std::string> missing[] = {
+        {StandInCupsClients::Lpstat::Present, "印刷コマンド lp が見つかりません"},
+        {StandInCupsClients::Lpstat::Missing, "印刷コマンド lpstat が見つかりません"},
+    };
+    for (const auto& [lpstat, said] : missing) {
+        StandInCupsClients clients({"zm_pdf", "zm_duplex", "zm_rejecting"}, StandInCupsClients::Lp::Missing, lpstat);
         menu.diagnosisPrintButton->click();
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, "プリンターが印刷ジョブを受け付けませんでした\n印刷コマンド lp が見つかりません");
+        EXPECT_EQ(messages.shown[0].text, said);
         messages.shown.clear();
+        EXPECT_EQ(SpooledJobsNamed("基礎伏図（試験邸）").size(), 2u);
     }
 
     // A queue that rejects jobs: said, and the run ends.

@@ -1,0 +1,145 @@
+// Every child window restores from maximised through its system menu and
+// maximises again. Restored, it lies wholly inside the main window's area
+// (title bar, right and bottom edges) at a usable size: at its designed place
+// and size where they fit, else moved and shrunk into the area. The result
+// window does so right after a calculation has brought it up. On a laptop
+// screen (1366 x 768) and a large one (1920 x 1080).
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "main_window_fixture.h"
+#include "app/ui/main_window.h"
+#include "generalitems/ui/general_items_window.h"
+#include "nvalue/ui/nvalue_window.h"
+#include "plan/editor/ui/plan_window.h"
+#include "platform/gui/window_arrange.h"
+#include "platform/gui/window_scroll.h"
+#include "score/ui/score_window.h"
+
+namespace {
+
+struct ChildCase {
+    const char* name;
+    QWidget* (*form)(MainWindow&);
+    QRect designed;  // place and client size of its design; none for a window laid out by its controls
+};
+
+// The result window first: right after the calculation.
+const ChildCase kChildren[] = {
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, {286, 129, 1604, 821}},
+    {"general items", [](MainWindow& m) -> QWidget* { return m.generalItemsWindow; }, {}},
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, {0, 0, 1604, 821}},
+    {"N-values", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, {299, 196, 1275, 683}},
+};
+
+// An item of the frame's system menu, by its untranslated text.
+QAction* SystemMenuItem(QMdiSubWindow* frame, const char* text) {
+    const QString caption = QCoreApplication::translate("QMdiSubWindow", text);
+    for (QAction* action : frame->systemMenu()->actions())
+        if (action->text() == caption) return action;
+    return nullptr;
+}
+
+bool ShowsBars(QScrollArea* area) {
+    return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+}
+
+// The window's own scroll bars, or those of a page that scrolls (as the
+// general items' pages do), page by page.
+bool ScrollsAnything(QWidget* form) {
+    if (ShowsBars(ScrollingAreaOf(form))) return true;
+    for (QTabWidget* pages : form->findChildren<QTabWidget*>())
+        for (int i = 0; i < pages->count(); ++i) {
+            auto* page = qobject_cast<QScrollArea*>(pages->widget(i));
+            if (!page || !pages->isTabVisible(i)) continue;
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (ShowsBars(page)) return true;
+        }
+    return false;
+}
+
+struct RestoredChildren : MainWindowFixture {
+    void OnScreen(QSize screen) {
+        main->showNormal();
+        main->setGeometry(QRect(QPoint(), screen));
+        QApplication::processEvents();
+    }
+
+    void RestoreAndMaximise(const ChildCase& c, QSize screen) {
+        QWidget* form = c.form(*main);
+        QMdiSubWindow* frame = ChildFrameOf(form);
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(frame->isMaximized());
+        const QRect area = main->mdiArea->viewport()->rect();
+        const QString named = " - [" + form->windowTitle() + "]";
+        ASSERT_TRUE(main->windowTitle().endsWith(named)) << main->windowTitle().toStdString();
+
+        QAction* restore = SystemMenuItem(frame, "&Restore");
+        ASSERT_TRUE(restore);
+        restore->trigger();
+        QApplication::processEvents();
+        const QRect restored = frame->geometry();
+        SCOPED_TRACE(testing::Message() << "restored frame at (" << restored.x() << ", " << restored.y() << ") "
+                                        << restored.width() << " x " << restored.height() << " in an area of "
+                                        << area.width() << " x " << area.height());
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_FALSE(frame->isMinimized());
+        EXPECT_FALSE(main->windowTitle().endsWith(named));
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(area.contains(restored)) << "beyond the area";
+        EXPECT_GE(restored.width(), 300);
+        EXPECT_GE(restored.height(), 200);
+        if (c.designed.isValid()) {
+            // The designed size where the area holds it, else as much of it as the area holds.
+            const QSize designedFrame = c.designed.size().grownBy(frame->contentsMargins());
+            EXPECT_EQ(restored.size(), designedFrame.boundedTo(area.size()));
+            if (area.contains(QRect(c.designed.topLeft(), designedFrame))) {
+                EXPECT_EQ(restored.topLeft(), c.designed.topLeft());
+                EXPECT_EQ(form->size(), c.designed.size());
+            }
+        }
+        // At its own size on a large screen, every page shows whole.
+        if (screen.width() >= 1920) {
+            EXPECT_FALSE(ScrollsAnything(form));
+        }
+
+        QAction* maximise = SystemMenuItem(frame, "Ma&ximize");
+        ASSERT_TRUE(maximise);
+        maximise->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->isMaximized());
+        EXPECT_EQ(frame->geometry(), area);
+        EXPECT_TRUE(main->windowTitle().endsWith(named));
+    }
+};
+
+TEST_F(RestoredChildren, RestoreInsideTheAreaAndMaximiseAgain) {
+    for (QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << "screen " << screen.width() << " x " << screen.height());
+        OnScreen(screen);
+        Open("score_two_storey.zm2");
+        Calculate(main->inputCheckAction, [](InputCheckWindow& c) {
+            return std::vector<QRadioButton*>{c.snowNone, c.scoreChoice, c.dampingNone};
+        });
+        for (const ChildCase& c : kChildren) {
+            SCOPED_TRACE(c.name);
+            // The calculation brought the result window up maximised; the others come
+            // up as the menu commands bring them.
+            if (c.form(*main) != main->scoreWindow) MaximiseForm(c.form(*main));
+            QApplication::processEvents();
+            RestoreAndMaximise(c, screen);
+        }
+    }
+}
+
+}  // namespace
