@@ -57,8 +57,8 @@ const char* const kPlanningCountNotACountLine = "計画回数は0以上の整数
 
 // Items the store takes only as one of their box's items: a typed text that is
 // none of them would leave the value of an earlier store in the calculation.
-// Of the two candidate rows of 建物仕様 the store reads those ticked; the
-// text of an item of one row is asked for whatever its ticks.
+// Of the two candidate rows of 階数 and 建物仕様 the store reads those ticked;
+// the text of an item of one row is asked for whatever its ticks.
 struct ListedText {
     const char* name;
     int combo;
@@ -67,8 +67,11 @@ struct ListedText {
 };
 
 void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
+    const auto& storeys = items.building[BuildingItem::Storeys];
     const auto& weightClass = items.building[BuildingItem::WeightClass];
     const ListedText texts[] = {
+        {"階数", 1, storeys[0].text, storeys[0].Ticked()},
+        {"階数", 2, storeys[1].text, storeys[1].Ticked()},
         {"建物仕様", 19, weightClass[0].text, weightClass[0].Ticked()},
         {"建物仕様", 20, weightClass[1].text, weightClass[1].Ticked()},
         {"地盤", 23, items.site[SiteItem::Ground][0].text},

@@ -164,6 +164,14 @@ const CheckCase kCases[] = {
          p.ItemControls.SetCheckBoxState(40, true);
      },
      {"建物仕様の「軽い建物」は選択肢にありません"}},
+    // So is a row of 階数: a typed count would leave the count of an earlier store.
+    {"TypedStoreyCountInTheUntickedSecondRow", 2, [](Project& p) { Box(p, 2).SetText("3階建"); }, {}},
+    {"TypedStoreyCountInTheTickedSecondRow", 2,
+     [](Project& p) {
+         Box(p, 2).SetText("3階建");
+         p.ItemControls.SetCheckBoxState(3, true);
+     },
+     {"階数の「3階建」は選択肢にありません"}},
     // The zone's blank item gives no zone factor.
     {"BlankZone", 2, [](Project& p) { Box(p, 36).SelectItem(4); }, {"地震地域係数の入力がありません"}},
     {"CountsTwoStoreys", 2,
