@@ -24,13 +24,25 @@ bool AtOwnSize(Qt::WindowStates state) {
 // window inside, which is no showing of that window. Back at its own size it
 // takes its own place (the designed one, or where the designer last put it at
 // that size), moved and, where needed, shrunk so that it lies wholly inside
-// the area with its title bar in reach.
+// the area with its title bar in reach. So it stays while the area changes
+// size, and takes its own place again where the area holds it.
 class ChildFrame : public QMdiSubWindow {
 public:
     bool changingState = false;
     QRect ownPlace;
 
+    void FollowArea() { parentWidget()->installEventFilter(this); }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible() &&
+            AtOwnSize(windowState())) {
+            const QRect own = ownPlace;
+            setGeometry(InsideArea(own));
+            ownPlace = own;
+        }
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
     void changeEvent(QEvent* event) override {
         auto* change = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
         if (!change || change->isOverride()) {
@@ -143,6 +155,7 @@ QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* form) {
     const QSize size = designed ? place.size() : ScrollingAreaOf(form)->widget()->sizeHint();
     frame->ownPlace = {designed ? place.topLeft() : QPoint(), size.grownBy(frame->contentsMargins())};
     if (designed) frame->setGeometry(frame->ownPlace);
+    frame->FollowArea();
     KeepWithinReachWhenMinimised(frame);
     return frame;
 }

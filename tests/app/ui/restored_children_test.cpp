@@ -142,4 +142,35 @@ TEST_F(RestoredChildren, RestoreInsideTheAreaAndMaximiseAgain) {
     }
 }
 
+// A restored child the designer moved stays inside the area while the main
+// window is made smaller, its title bar in reach, and goes back to where the
+// designer put it when the main window is made large again.
+TEST_F(RestoredChildren, StayInsideTheAreaWhileTheMainWindowChangesSize) {
+    OnScreen({1920, 1080});
+    Open("score_two_storey.zm2");
+    Calculate(main->inputCheckAction, [](InputCheckWindow& c) {
+        return std::vector<QRadioButton*>{c.snowNone, c.scoreChoice, c.dampingNone};
+    });
+    QMdiSubWindow* frame = ChildFrameOf(main->scoreWindow);
+    ASSERT_TRUE(frame);
+    frame->showNormal();
+    QApplication::processEvents();
+    const QRect put(QPoint(200, 100), frame->size());
+    frame->move(put.topLeft());
+    QApplication::processEvents();
+
+    for (QSize screen : {QSize(1366, 768), QSize(1100, 700), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << "main window " << screen.width() << " x " << screen.height());
+        OnScreen(screen);
+        const QRect area = main->mdiArea->viewport()->rect();
+        EXPECT_TRUE(area.contains(frame->geometry()))
+            << "frame at (" << frame->x() << ", " << frame->y() << ") " << frame->width() << " x " << frame->height()
+            << " in an area of " << area.width() << " x " << area.height();
+        if (area.contains(put)) {
+            EXPECT_EQ(frame->geometry(), put);
+        }
+        EXPECT_FALSE(frame->isMaximized());
+    }
+}
+
 }  // namespace
