@@ -42,31 +42,7 @@ public:
         return designed_.isValid() ? needed.boundedTo(designed_) : needed;
     }
 
-protected:
-    // The window's own wheel handling (scrolling its drawings, say) comes
-    // first; a turn it leaves unhandled scrolls the window. Either way the
-    // turn ends here: the window has heard it.
-    bool viewportEvent(QEvent* event) override {
-        if (event->type() != QEvent::Wheel) return QScrollArea::viewportEvent(event);
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        QWidget* window = parentWidget();
-        QWheelEvent offered(window->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
-                            wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
-                            wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
-        offered.ignore();
-        if (!(QCoreApplication::sendEvent(window, &offered) && offered.isAccepted()))
-            QScrollArea::viewportEvent(event);
-        event->accept();
-        return true;
-    }
-
-    // The controls fit the part that shows before the scroll bars follow them.
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::Resize) FitContent();
-        return QScrollArea::event(event);
-    }
-
-private:
+    // Fits the controls to the part that shows, then sets the content's size.
     void FitContent() {
         QWidget* content = widget();
         if (!content || content->layout()) return;
@@ -93,6 +69,32 @@ private:
         content->setMinimumSize(Needed());
     }
 
+protected:
+    // The window's own wheel handling (scrolling its drawings, say) comes
+    // first; a turn it leaves unhandled scrolls the window. Either way the
+    // turn ends here: the window has heard it.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return QScrollArea::viewportEvent(event);
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QWidget* window = parentWidget();
+        QWheelEvent offered(window->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                            wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                            wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+        offered.ignore();
+        if (!(QCoreApplication::sendEvent(window, &offered) && offered.isAccepted()))
+            QScrollArea::viewportEvent(event);
+        event->accept();
+        return true;
+    }
+
+protected:
+    // The controls fit the part that shows before the scroll bars follow them.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Resize) FitContent();
+        return QScrollArea::event(event);
+    }
+
+private:
     QSize designed_;
 };
 
@@ -135,6 +137,11 @@ QScrollArea* ScrollingAreaOf(QWidget* window) {
 
 void FitToShownPart(QWidget* window, std::function<void(QSize shown)> fit) {
     new ShownPartFit(window, std::move(fit));
+}
+
+void RefitToShownPart(QWidget* window) {
+    auto* area = static_cast<WindowScrollingArea*>(ScrollingAreaOf(window));
+    if (area && area->isVisible()) area->FitContent();
 }
 
 QSize Beyond(const QRect& place, QSize shown) {

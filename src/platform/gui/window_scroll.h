@@ -31,6 +31,10 @@ QScrollArea* ScrollingAreaOf(QWidget* window);
 // controls as designed.
 void FitToShownPart(QWidget* window, std::function<void(QSize shown)> fit);
 
+// Fits the controls again, and the window's scroll bars after them, when what
+// they need has changed without the window changing size (another page shows).
+void RefitToShownPart(QWidget* window);
+
 // How far a rectangle among the window's controls reaches beyond the part
 // that shows, to the right and below (never negative).
 QSize Beyond(const QRect& place, QSize shown);

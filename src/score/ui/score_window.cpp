@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWheelEvent>
 #include <utility>
 
@@ -91,6 +92,30 @@ constexpr std::array<EccPlan, 3> kPlans = {EccPlan::Rigidity, EccPlan::Torsion, 
 // The designed size of a plan's scroll box.
 QSize PlanScrollSize(EccPlan plan) { return {plan == EccPlan::Gravity ? 925 : 1243, 552}; }
 
+// The designed places of the window's page control and of the eccentricity
+// plans' page controls.
+constexpr QRect kTopPagesPlace(9, 8, 1587, 809), kEccentricityPagesPlace(0, 8, 1252, 582);
+
+// The border of a page control right of and below its pages.
+QSize Rim(const QTabWidget* pages) {
+    const QRect stack = pages->currentWidget()->parentWidget()->geometry();
+    return pages->size() - QSize(stack.right() + 1, stack.bottom() + 1);
+}
+
+// A page control fills the room up to its designed size, and never takes
+// less than its shown page's controls and its tabs need. `room` is measured
+// from its own top left.
+void FitPages(QTabWidget* pages, QSize designed, QSize room) {
+    const QWidget* page = pages->currentWidget();
+    QRect extent(0, 0, 1, 1);
+    for (QObject* child : page->children())
+        if (auto* control = qobject_cast<QWidget*>(child); control && !control->isHidden())
+            extent |= control->geometry();
+    const QPoint stack = page->parentWidget()->pos();
+    const QSize needed = QSize(stack.x() + extent.right() + 1, stack.y() + extent.bottom() + 1) + Rim(pages);
+    pages->resize(designed.boundedTo(room.expandedTo(needed.expandedTo({pages->tabBar()->sizeHint().width(), 0}))));
+}
+
 // The lowest a grid may reach on the pages of the required strength, of the
 // scores and of the limit-strength method.
 constexpr int kRequiredStrengthPageBottom = 540, kScorePageBottom = 530, kLimitPageBottom = 715;
@@ -129,7 +154,7 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
 ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), project_(project) {
     SetUpDesignedWindow(this, "保有評点", {286, 129, 1604, 821});
     ScoreResults& f = project.Score;
-    topPages = Pages(this, {9, 8, 1587, 809});
+    topPages = Pages(this, kTopPagesPlace);
     topPages->setFont(DesignFont(15));
     QWidget* eccentricity2F = AddPage(topPages, " ２階偏心率");
     QWidget* eccentricity1F = AddPage(topPages, " １階偏心率 ");
@@ -138,8 +163,8 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     QWidget* limitScores = AddPage(topPages, "安全限界評点");
 
     // Eccentricity plans of each storey.
-    eccentricityPages2F = Pages(eccentricity2F, {0, 8, 1252, 582});
-    eccentricityPages1F = Pages(eccentricity1F, {0, 8, 1252, 582});
+    eccentricityPages2F = Pages(eccentricity2F, kEccentricityPagesPlace);
+    eccentricityPages1F = Pages(eccentricity1F, kEccentricityPagesPlace);
     const std::array<std::array<const char*, 3>, 2> planCaptions = {
         {{"剛心算出 （１Ｆ）", "ねじり剛性（１F)", " 重心・偏心率(１Ｆ) "},
          {"剛心（２Ｆ） ", "ねじり剛性（２F)", " 重心・偏心率(２Ｆ) "}}};
@@ -148,7 +173,7 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
         for (EccPlan plan : kPlans)
             pages->addTab(EccentricityPage(st, plan), QString::fromUtf8(planCaptions[st == ST_1F ? 0 : 1][int(plan)]));
         connect(pages, &QTabWidget::currentChanged, this, [this, st] {
-            FitPlansToShownPart();
+            RefitToShownPart(this);
             SizePaintBoxes(st == ST_1F ? 0 : 1);
         });
     }
@@ -237,7 +262,7 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
         shownPart_ = shown;
         FitPlansToShownPart();
     });
-    connect(topPages, &QTabWidget::currentChanged, this, &ScoreWindow::FitPlansToShownPart);
+    connect(topPages, &QTabWidget::currentChanged, this, [this] { RefitToShownPart(this); });
     ApplyState();
 }
 
@@ -354,17 +379,28 @@ void ScoreWindow::SizePaintBoxes(int s) {
 }
 
 // Only a plan on a page that shows has its place among the window's controls.
+// The page controls then take the room that shows, down to what their shown
+// pages need: a page of plans that fit needs no scrolling.
 void ScoreWindow::FitPlansToShownPart() {
     if (!shownPart_.isValid()) return;
     QWidget* controls = topPages->parentWidget();
-    for (int s : {0, 1})
+    const QSize inTopPages = shownPart_ - Rim(topPages);
+    for (QTabWidget* pages : {eccentricityPages1F, eccentricityPages2F}) {
+        if (!pages->isVisible()) continue;
+        const int s = pages == eccentricityPages1F ? 0 : 1;
+        // A plan ends inside the page controls around it.
+        const QSize room = inTopPages - Rim(pages);
         for (EccPlan plan : kPlans) {
             QScrollArea* scroll = planScrolls[s][int(plan)];
             if (!scroll->isVisible()) continue;
             const QSize designed = PlanScrollSize(plan);
-            const QSize beyond = Beyond({scroll->mapTo(controls, QPoint()), designed}, shownPart_);
+            const QSize beyond = Beyond({scroll->mapTo(controls, QPoint()), designed}, room);
             scroll->resize(designed - beyond.boundedTo(designed - kLeastScrollBox));
         }
+        const QPoint at = pages->mapTo(controls, QPoint());
+        FitPages(pages, kEccentricityPagesPlace.size(), inTopPages - QSize(at.x(), at.y()));
+    }
+    FitPages(topPages, kTopPagesPlace.size(), shownPart_ - QSize(kTopPagesPlace.x(), kTopPagesPlace.y()));
 }
 
 void ScoreWindow::ApplyState() {
@@ -446,7 +482,7 @@ void ScoreWindow::ShowRun() {
 void ScoreWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The pages have their places now.
-    FitPlansToShownPart();
+    RefitToShownPart(this);
     if (!event->spontaneous() && !FrameChangingState(this)) Opened();
     auto* frame = ChildFrameOf(this);
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;

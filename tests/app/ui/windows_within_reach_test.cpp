@@ -3,7 +3,8 @@
 // main window of a laptop screen (1366 x 768) and of 700 x 450, the windows
 // of their own no larger than such a screen; on a 1920 x 1080 screen none of
 // them shows a scroll bar of its own. A drawing's own scroll box shrinks with
-// its window, so that its bars show without scrolling the window; the plan
+// its window, so that its bars show without scrolling the window, and the
+// result window scrolls no further than its page of plans needs; the plan
 // input shows whole on a laptop screen. The wheel scrolls a window smaller
 // than its controls, over a drawing the drawing alone. Every window keeps the
 // Tab order it was made with. A minimised child that Ctrl+F6 brings forward
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -76,10 +78,12 @@ struct WindowCase {
     Choices run;         // the calculation that fills its grids, if any
     ScrollBoxes drawings = nullptr;  // the scroll boxes of its drawings
     bool wholeOnALaptop = false;     // shows whole, without scroll bars of its own, on a laptop screen
+    bool drawingPagesFit = false;    // a page of drawings scrolls no further than its controls reach
 };
 
 const WindowCase kWindows[] = {
-    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true, "score_two_storey.zm2", Score, ScorePlans},
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true, "score_two_storey.zm2", Score, ScorePlans,
+     false, true},
     {"wall tallies", [](MainWindow& m) -> QWidget* { return m.wallTallyWindow; }, false, "score_two_storey.zm2", Tallies},
     {"N-values", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, true, "nvalue_two_storey.zm2", NValues},
     {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, true, "score_two_storey.zm2", nullptr,
@@ -232,10 +236,33 @@ void ScrollToTopLeft(QScrollArea* area) {
 // Where a widget lies in the part of its window that shows.
 QRect InView(QWidget* w, QScrollArea* area) { return {w->mapTo(area->viewport(), QPoint()), w->size()}; }
 
+// The frames of the page controls around a page and the window's margin.
+constexpr int kFrames = 8;
+
+// The extent of the controls that show on the window's shown pages: buttons,
+// labels, edits, grids, drawings and page tabs, in its content's coordinates.
+QRect ShownControls(QWidget* window) {
+    QWidget* content = ScrollingAreaOf(window)->widget();
+    QRect extent;
+    for (QWidget* w : content->findChildren<QWidget*>()) {
+        bool inAControl = false;
+        for (QWidget* a = w->parentWidget(); a != content; a = a->parentWidget())
+            inAControl = inAControl || qobject_cast<QAbstractScrollArea*>(a) || qobject_cast<QComboBox*>(a) ||
+                         qobject_cast<QAbstractSpinBox*>(a) || qobject_cast<QTabBar*>(a);
+        if (inAControl || !w->isVisible()) continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
+            qobject_cast<QTabBar*>(w))
+            extent |= QRect(w->mapTo(content, QPoint()), w->size());
+    }
+    return extent;
+}
+
 // Each drawing's scroll box, on its page, lies whole in the part of the
 // window that shows, the window scrolled to its top left: its own scroll
-// bars show.
-void ExpectDrawingsInView(QWidget* window, const std::vector<QScrollArea*>& drawings) {
+// bars show. Where the page fits, the window scrolls no further than the
+// controls of that page reach: no empty background beside or below them.
+void ExpectDrawingsInView(QWidget* window, const std::vector<QScrollArea*>& drawings, bool pageFits) {
     QScrollArea* area = ScrollingAreaOf(window);
     for (QScrollArea* box : drawings) {
         if (!ShowPagesOf(box)) continue;
@@ -244,6 +271,16 @@ void ExpectDrawingsInView(QWidget* window, const std::vector<QScrollArea*>& draw
             << "a drawing's scroll box at " << InView(box, area).x() << ", " << InView(box, area).y() << ", "
             << box->width() << " x " << box->height() << " in a visible part of " << area->viewport()->width()
             << " x " << area->viewport()->height();
+        if (!pageFits) continue;
+        const QRect controls = ShownControls(window);
+        EXPECT_LE(area->horizontalScrollBar()->maximum(),
+                  std::max(0, controls.right() + 1 + kFrames - area->viewport()->width()))
+            << "controls reach " << controls.right() + 1 << " in a visible part " << area->viewport()->width()
+            << " wide";
+        EXPECT_LE(area->verticalScrollBar()->maximum(),
+                  std::max(0, controls.bottom() + 1 + kFrames - area->viewport()->height()))
+            << "controls reach " << controls.bottom() + 1 << " in a visible part " << area->viewport()->height()
+            << " high";
     }
 }
 
@@ -274,7 +311,7 @@ TEST_F(WindowsWithinReach, EveryWindowScrollsToEveryControlTabAndCell) {
             ShowOnScreen(form, c, screen, designed);
             ASSERT_TRUE(form->isVisible());
             ExpectEverythingWithinReach(form);
-            if (c.drawings) ExpectDrawingsInView(form, c.drawings(*main));
+            if (c.drawings) ExpectDrawingsInView(form, c.drawings(*main), c.drawingPagesFit);
             if (screen == kLarge || (screen == kLaptop && c.wholeOnALaptop)) {
                 EXPECT_FALSE(ShowsBars(ScrollingAreaOf(form)));
             }
