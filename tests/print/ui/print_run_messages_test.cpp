@@ -172,10 +172,11 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
 
 namespace {
 
-std::string ReadAll(const QString& file) {
+// The start of a file: enough to tell "old" from a PDF.
+std::string FileStart(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return "<none>";
-    return f.readAll().toStdString();
+    return f.read(8).toStdString();
 }
 
 void WriteAll(const QString& file, const char* bytes) {
@@ -245,7 +246,7 @@ TEST_F(PdfOutput, AFileTheRunCannotWriteIsNamedAndNothingIsWritten) {
         EXPECT_EQ(messages.shown[0].text, "ファイル " + c.file + " に書き込めません。\n" + c.why);
         EXPECT_EQ(Files(), (QStringList{"plain", "plan-02.pdf"})) << c.chosen;
         EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
-        EXPECT_EQ(ReadAll(dir.filePath("plan-02.pdf")), "old");
+        EXPECT_EQ(FileStart(dir.filePath("plan-02.pdf")), "old");
     }
 }
 
@@ -272,7 +273,7 @@ TEST_F(PdfOutput, ARunAsksOnceBeforeWritingOverFilesThatExist) {
                                  "上書きして印刷しますか？";
     EXPECT_EQ(messages.shown[0].text, twoFiles);
     for (const char* name : {"plan-01.pdf", "plan-02.pdf", "plan-03.pdf"})
-        EXPECT_EQ(ReadAll(dir.filePath(name)), "old") << name;
+        EXPECT_EQ(FileStart(dir.filePath(name)), "old") << name;
 
     // OK: the run's two files are written, the third stays, and the message
     // after the run tells of this run only.
@@ -285,7 +286,7 @@ TEST_F(PdfOutput, ARunAsksOnceBeforeWritingOverFilesThatExist) {
                                           "\n最初のファイル： plan-01.pdf\n最後のファイル： plan-02.pdf\n（2 ファイル）");
     EXPECT_EQ(PdfPages(dir.filePath("plan-01.pdf")), 1);
     EXPECT_EQ(PdfPages(dir.filePath("plan-02.pdf")), 1);
-    EXPECT_EQ(ReadAll(dir.filePath("plan-03.pdf")), "old");
+    EXPECT_EQ(FileStart(dir.filePath("plan-03.pdf")), "old");
 
     // A run of one sheet writes plan.pdf: asked only once it exists.
     messages.shown.clear();
