@@ -107,17 +107,29 @@ TEST(DesignedChildren, ComeBackFromMinimisedAsTheyWere) {
     }
 }
 
+// A child designed at (50, 40) 400 x 300, shown at its own size in an area
+// of 1000 x 700.
+struct AreaWithADesignedChild {
+    QMdiArea area;
+    QWidget* form;
+    QMdiSubWindow* frame;
+
+    AreaWithADesignedChild() : form(new QWidget) {
+        area.resize(1000, 700);
+        area.show();
+        form->setGeometry(50, 40, 400, 300);
+        frame = AddChildWindow(&area, form);
+        frame->show();
+        QApplication::processEvents();
+    }
+};
+
 // Restored, a child comes back where the designer last put it at its own
 // size, not at its designed place, still wholly inside the area.
 TEST(DesignedChildren, ComeBackWhereTheyWereLastPut) {
-    QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
-    auto* form = new QWidget;
-    form->setGeometry(50, 40, 400, 300);
-    QMdiSubWindow* frame = AddChildWindow(&area, form);
-    frame->show();
-    QApplication::processEvents();
+    AreaWithADesignedChild child;
+    QMdiArea& area = child.area;
+    QMdiSubWindow* frame = child.frame;
     const QRect moved(300, 200, 500, 350);
     frame->setGeometry(moved);
     frame->showMaximized();
@@ -169,14 +181,10 @@ TEST(DesignedChildren, ShownAgainAfterClosingLieInsideTheArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QMdiArea area;
-        area.resize(1000, 700);
-        area.show();
-        auto* form = new QWidget;
-        form->setGeometry(50, 40, 400, 300);
-        QMdiSubWindow* frame = AddChildWindow(&area, form);
-        frame->show();
-        QApplication::processEvents();
+        AreaWithADesignedChild child;
+        QMdiArea& area = child.area;
+        QWidget* form = child.form;
+        QMdiSubWindow* frame = child.frame;
         frame->setGeometry(put);
         for (const Area& a : areas) {
             SCOPED_TRACE(testing::Message() << "area " << a.size.width() << " x " << a.size.height());
