@@ -495,4 +495,3 @@ void ScoreWindow::showEvent(QShowEvent* event) {
         if (active) activeChild_ = nowActive;
     });
 }
-
