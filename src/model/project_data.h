@@ -29,6 +29,8 @@
 constexpr int kPlanGrid = 36;
 constexpr int kPlanMinX = 72, kPlanMaxX = 828;    // axes X0..X21
 constexpr int kPlanMinY = 36, kPlanMaxY = 1260;   // axes Y34..Y0
+// Rectangles reach one module further to the left and to the bottom.
+constexpr int kRectMinX = 36, kRectMaxX = 828, kRectMinY = 36, kRectMaxY = 1296;
 // The whole plan canvas; no stored coordinate lies outside it.
 constexpr int kCanvasWidth = 900, kCanvasHeight = 1440;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 
@@ -18,15 +19,47 @@ namespace {
 // Which fields of a record are plan coordinates (x, y alternating from field 0).
 enum class Coords { Segment, Point, Column, Rect };
 
+constexpr int CoordFieldCount(Coords c) {
+    return (c == Coords::Segment || c == Coords::Rect) ? 4 : 2;
+}
+
+// A code field of a record and the values the plan editor writes into it.
+struct CodeField {
+    int field;  // position in the record
+    const char* name;
+    std::int32_t low, high;
+};
+
+constexpr CodeField kColumnCodes[] = {{2, "接合部", JT_Nailed, JT_Notified}};
+constexpr CodeField kWallCodes[] = {{4, "種別", WK_Exterior, WK_Partition}, {5, "劣化度", 1, 3}};
+constexpr CodeField kOpeningCodes[] = {{4, "種別", OP_ExteriorWindow, OP_ExteriorFull}, {5, "劣化度", 1, 3}};
+// A second face of 0 is a specification without one, as stored plans hold it.
+constexpr CodeField kExteriorSpecCodes[] = {{4, "外側の仕様", 1, 18}, {5, "内側の仕様", 0, 22}};
+constexpr CodeField kPartitionSpecCodes[] = {{4, "第1面の仕様", 1, 22}, {5, "第2面の仕様", 0, 22}};
+constexpr CodeField kBraceCodes[] = {{4, "種別", BK_SingleR1, BK_CrossedR6}, {5, "方向", 1, 3}};
+constexpr CodeField kClayWallCodes[] = {{4, "種別", 1, 4}};
+constexpr CodeField kDamperCodes[] = {{4, "種別", 1, 6}};
+constexpr CodeField kGableWallCodes[] = {{4, "種別", GW_ExteriorIsosceles, GW_InteriorHalf}};
+constexpr CodeField kFoundationCodes[] = {{4, "種別", 1, 3}};
+constexpr CodeField kRequiredArea1FCodes[] = {{6, "種別", RK_UpperFloor, RK_Balcony}};
+constexpr CodeField kRequiredArea2FCodes[] = {{6, "種別", RK_UpperRoof, RK_UpperRoof}};
+constexpr CodeField kLoadCodes[] = {{4, "種別", 1, 10}};
+
+// What the checks of a file know of a list: the element's name, the codes a
+// calculation reads (the others are left as the file has them) and the
+// direction of a segment list ("" for the others).
+struct ListKind {
+    const char* name;
+    std::span<const CodeField> codes;
+};
+
 struct ListInfo {
     StoreyNo storey;
     Coords coords;
     int countIndex;  // position of the list's count in the count block
+    ListKind kind;
+    const char* direction = "";
 };
-
-constexpr int CoordFieldCount(Coords c) {
-    return (c == Coords::Segment || c == Coords::Rect) ? 4 : 2;
-}
 
 // The record fields in file order; R may be const.
 template <typename R>
@@ -45,29 +78,41 @@ auto FieldsOf(R& r) {
 template <typename P, typename Fn>
 void ForEachIntegerList(P& p, Fn&& fn) {
     for (int st = ST_1F; st <= ST_3F; ++st)
-        fn(p.ColumnLists[st], ListInfo{StoreyNo(st), Coords::Column, st});
+        fn(p.ColumnLists[st], ListInfo{StoreyNo(st), Coords::Column, st, {"柱", kColumnCodes}});
     // Count block positions of the six-list families; the gable walls'
     // counts come last although their tables follow the dampers'.
-    const auto sixLists = [&](auto& family, int firstCount) {
+    const auto sixLists = [&](auto& family, int firstCount, ListKind kind) {
         for (int sd = SD_1F_X; sd <= SD_3F_Y; ++sd)
-            fn(family[sd], ListInfo{StoreyOf(StoreyDir(sd)), Coords::Segment, firstCount + sd});
+            fn(family[sd], ListInfo{StoreyOf(StoreyDir(sd)), Coords::Segment, firstCount + sd, kind,
+                                    DirectionSuffix(DirectionOf(StoreyDir(sd)))});
     };
-    sixLists(p.WallLists, 3);
-    sixLists(p.OpeningLists, 9);
-    sixLists(p.ExteriorWallSpecLists, 15);
-    sixLists(p.PartitionWallSpecLists, 21);
-    sixLists(p.BraceLists, 27);
-    sixLists(p.ClayWallLists, 33);
-    sixLists(p.DamperLists, 39);
-    sixLists(p.GableWallLists, 63);
-    fn(p.FoundationLists[SD_1F_X], ListInfo{ST_1F, Coords::Segment, 45});
-    fn(p.FoundationLists[SD_1F_Y], ListInfo{ST_1F, Coords::Segment, 46});
-    fn(p.FootingStoneList, ListInfo{ST_1F, Coords::Point, 47});
-    // The room-name counts (57..59) sit between the floor-spec and load rectangles.
-    const std::array<int, 4> firstCounts{48, 51, 54, 60};
+    sixLists(p.WallLists, 3, {"壁", kWallCodes});
+    sixLists(p.OpeningLists, 9, {"開口", kOpeningCodes});
+    sixLists(p.ExteriorWallSpecLists, 15, {"外周壁仕様", kExteriorSpecCodes});
+    sixLists(p.PartitionWallSpecLists, 21, {"間仕切壁仕様", kPartitionSpecCodes});
+    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes});
+    sixLists(p.ClayWallLists, 33, {"土壁", kClayWallCodes});
+    sixLists(p.DamperLists, 39, {"制震装置", kDamperCodes});
+    sixLists(p.GableWallLists, 63, {"妻壁", kGableWallCodes});
+    fn(p.FoundationLists[SD_1F_X], ListInfo{ST_1F, Coords::Segment, 45, {"基礎", kFoundationCodes}, "X"});
+    fn(p.FoundationLists[SD_1F_Y], ListInfo{ST_1F, Coords::Segment, 46, {"基礎", kFoundationCodes}, "Y"});
+    fn(p.FootingStoneList, ListInfo{ST_1F, Coords::Point, 47, {"束石", {}}});
+    // The room-name counts (57..59) sit between the floor-spec and load
+    // rectangles. The floor-spec codes are judged by the input check, which
+    // knows the storey's magnifications.
+    struct Layer {
+        int firstCount;
+        const char* name;
+        std::span<const CodeField> codes[ST_3F + 1];
+    };
+    const Layer layers[] = {{48, "必要耐力面積矩形", {kRequiredArea1FCodes, kRequiredArea2FCodes, {}}},
+                            {51, "重心矩形", {}},
+                            {54, "床倍率矩形", {}},
+                            {60, "積載荷重矩形", {kLoadCodes, kLoadCodes, {}}}};
     for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
         for (int st = ST_1F; st <= ST_3F; ++st)
-            fn(RectsOf(p, layer, StoreyNo(st)), ListInfo{StoreyNo(st), Coords::Rect, firstCounts[layer] + st});
+            fn(RectsOf(p, layer, StoreyNo(st)), ListInfo{StoreyNo(st), Coords::Rect, layers[layer].firstCount + st,
+                                                         {layers[layer].name, layers[layer].codes[st]}});
 }
 
 constexpr int kRoomNameFirstCount = 57;
@@ -116,12 +161,46 @@ std::string NotAnInteger(const std::string& text) {
     return "整数ではありません（「" + Excerpt(text) + "」）";
 }
 
-bool OnCanvas(long long value, int axis) {
-    return value >= 0 && value <= (axis == 0 ? kCanvasWidth : kCanvasHeight);
+// The area a coordinate lies in: the editor's grid for what a calculation
+// reads, the whole canvas for what is only drawn.
+struct Area {
+    const char* name;
+    int low[2], high[2];  // by axis, bounds closed
+};
+constexpr Area kGridArea{"グリッド", {kPlanMinX, kPlanMinY}, {kPlanMaxX, kPlanMaxY}};
+constexpr Area kRectArea{"グリッド", {kRectMinX, kRectMinY}, {kRectMaxX, kRectMaxY}};
+constexpr Area kCanvasArea{"図面", {0, 0}, {kCanvasWidth, kCanvasHeight}};
+
+constexpr const Area& AreaOf(Coords c) {
+    return c == Coords::Rect ? kRectArea : c == Coords::Point ? kCanvasArea : kGridArea;
 }
 
-std::string OffCanvas(long long value, int axis) {
-    return std::string(axis == 0 ? "X" : "Y") + "座標 " + std::to_string(value) + " が図面の範囲外です";
+std::string Bounds(std::int32_t low, std::int32_t high) {
+    return low == high ? std::to_string(low) : std::to_string(low) + "～" + std::to_string(high);
+}
+
+// "" when the coordinate lies in the area, else why not.
+std::string OutsideArea(const std::string& element, std::int32_t value, int axis, const Area& area) {
+    if (value >= area.low[axis] && value <= area.high[axis]) return {};
+    return element + "の" + (axis == 0 ? "X" : "Y") + "座標 " + std::to_string(value) + " が" + area.name +
+           "の範囲（" + Bounds(area.low[axis], area.high[axis]) + "）の外です";
+}
+
+// "1階Y方向の筋カイ（1番目）", "1階の柱（3番目）"
+std::string ElementName(const ListInfo& info, int record) {
+    const std::string direction = *info.direction ? std::string(info.direction) + "方向の" : "の";
+    return std::to_string(info.storey + 1) + "階" + direction + info.kind.name + "（" + std::to_string(record) +
+           "番目）";
+}
+
+// "" when the field holds a value the editor writes there, or is no code a
+// calculation reads.
+std::string CodeOutsideItsList(const ListInfo& info, int record, int field, std::int32_t value) {
+    for (const CodeField& code : info.kind.codes)
+        if (code.field == field && (value < code.low || value > code.high))
+            return ElementName(info, record) + "の" + code.name + " " + std::to_string(value) + " は選択肢（" +
+                   Bounds(code.low, code.high) + "）にありません";
+    return {};
 }
 
 // The storey count, the one integer of the general items read as any number.
@@ -174,8 +253,11 @@ Refusal CheckTextImage(Project& image) {
         // The third storey is only carried; record 0 and records past the
         // count hold no element.
         const bool used = info.storey != ST_3F && record >= 1 && record <= counts[info.countIndex];
-        if (used && field < CoordFieldCount(info.coords) && !OnCanvas(v, field % 2))
-            refusal = {line, OffCanvas(v, field % 2)};
+        if (!used) return;
+        std::string reason = field < CoordFieldCount(info.coords)
+                                 ? OutsideArea(ElementName(info, record), v, field % 2, AreaOf(info.coords))
+                                 : CodeOutsideItsList(info, record, field, v);
+        if (!reason.empty()) refusal = {line, std::move(reason)};
     });
     if (refusal.line) return refusal;
 
@@ -188,7 +270,9 @@ Refusal CheckTextImage(Project& image) {
             for (int axis = 0; axis < 2; ++axis) {
                 std::int32_t v;
                 if (!TryStrToInt(*coords[axis], v)) return {line + axis, NotAnInteger(*coords[axis])};
-                if (!OnCanvas(v, axis)) return {line + axis, OffCanvas(v, axis)};
+                const std::string element = std::to_string(st + 1) + "階の室名（" + std::to_string(r) + "番目）";
+                if (std::string reason = OutsideArea(element, v, axis, kCanvasArea); !reason.empty())
+                    return {line + axis, reason};
             }
         }
     }

@@ -257,21 +257,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Join({Segment(kWalls2FX, 3, {"72", "36", "828", "36", "2", "1"}),
                           Segment(kOpenings2FY, 4, {kMin, kMin, kMin, kMin, "1", "1"})}),
                     0, "", {}},
-        // ---- Codes outside their tables select nothing, as code 0 does ----------
-        DamagedCase{"ExteriorFaceKindsAtTheIntegerLimits", kOne,
-                    Join({Field(kExterior1FX, 1, kKind, kMin), Field(kExterior1FX, 2, kKind, kMax)}), 0, "",
-                    Join({Field(kExterior1FX, 1, kKind, "0"), Field(kExterior1FX, 2, kKind, "0")})},
-        DamagedCase{"SecondFaceCodeAtTheIntegerLimit", kOne, Field(kPartition1FX, 1, kGrade, kMin), 0, "",
-                    Field(kPartition1FX, 1, kGrade, "0")},
-        DamagedCase{"ClayWallKindAtTheIntegerLimit", kOne, Field(kClay1FX, 1, kKind, kMin), 0, "",
-                    Field(kClay1FX, 1, kKind, "0")},
-        DamagedCase{"DamperKindAtTheIntegerLimit", kOne, Field(kDampers1FY, 1, kKind, kMax), 0, "",
-                    Field(kDampers1FY, 1, kKind, "0")},
-        DamagedCase{"WallKindAndGradeOutsideTheirTables", kOne,
-                    Join({Field(kWalls1FX, 1, kKind, kMin), Field(kWalls1FX, 1, kGrade, "4")}), 0, "",
-                    Join({Field(kWalls1FX, 1, kKind, "0"), Field(kWalls1FX, 1, kGrade, "0")})},
-        DamagedCase{"FoundationClassOutsideItsTable", kOne, Field(kFoundations1FX, 1, kKind, kMin), 0, "",
-                    Field(kFoundations1FX, 1, kKind, "0")},
         // ---- A tab inside a line is text (the policy memo takes the Tab key) -----
         DamagedCase{"TabInsideThePolicyMemo", kOne, {{5, "policy\tone\t"}}, 0, "", {}},
         // The results of a plan named without tabs.
@@ -291,6 +276,112 @@ INSTANTIATE_TEST_SUITE_P(
                     "制御文字が含まれています（「plan\\x1B[2Jname」）", {}},
         DamagedCase{"CarriageReturnInsideALine", kOne, {{2, "plan\rname"}}, 2,
                     "行の途中に改行文字（CR）があります", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Element values the plan editor never writes ------------------------------
+// A code outside its list, a coordinate off the grid the editor draws on, and
+// a count that takes in an empty record are refused at the line, naming the
+// element, its storey and the value. The same values at the ends of what the
+// editor writes are taken.
+
+constexpr int kColumns2F = 1620, kBraces1FY = 17145, kGableWalls1FY = 23571;
+constexpr int kRequiredArea1F = 27477, kRequiredArea2FRects = 27617, kLoads1F = 28737;
+constexpr int kFieldY1 = 1, kFieldX2 = 2, kFieldY2 = 3, kRectKind = 6, kRectSpec = 4, kJoint = 2;
+const char* const kTwoScored = "score_two_storey.zm2";
+
+DamagedCase RefusedAt(const char* name, const char* base, int line, const std::string& text,
+                        const std::string& reason) {
+    return {name, base, {{line, text}}, line, reason, {}};
+}
+DamagedCase Taken(const char* name, const Edits& edits) { return {name, kTwoScored, edits, 0, "", edits}; }
+
+const std::string kBraceDirection = "1階Y方向の筋カイ（1番目）の方向 ";
+const std::string kDirections = " は選択肢（1～3）にありません";
+
+INSTANTIATE_TEST_SUITE_P(
+    ElementValues, DamagedFileTable,
+    ::testing::Values(
+        // The fifth 1F X wall is all zeros.
+        DamagedCase{"CountTakingInAnEmptyWall", kTwoScored, {{354, "5"}}, kWalls1FX + 35,
+                    "1階X方向の壁（5番目）のX座標 0 がグリッドの範囲（72～828）の外です", {}},
+        RefusedAt("BraceDirection4", kTwoScored, kBraces1FY + 7 + kGrade, "4", kBraceDirection + "4" + kDirections),
+        RefusedAt("BraceDirection0", kTwoScored, kBraces1FY + 7 + kGrade, "0", kBraceDirection + "0" + kDirections),
+        RefusedAt("BraceDirectionMinus1", kTwoScored, kBraces1FY + 7 + kGrade, "-1",
+                    kBraceDirection + "-1" + kDirections),
+        RefusedAt("BraceDirection99", kTwoScored, kBraces1FY + 7 + kGrade, "99",
+                    kBraceDirection + "99" + kDirections),
+        RefusedAt("BraceKind7", kTwoScored, kBraces1FY + 7 + kKind, "7",
+                    "1階Y方向の筋カイ（1番目）の種別 7 は選択肢（1～6）にありません"),
+        RefusedAt("ColumnJoint4", kTwoScored, kColumns1F + kJoint, "4",
+                    "1階の柱（1番目）の接合部 4 は選択肢（1～3）にありません"),
+        RefusedAt("UpperColumnJoint0", kTwoScored, kColumns2F + kJoint, "0",
+                    "2階の柱（1番目）の接合部 0 は選択肢（1～3）にありません"),
+        RefusedAt("WallKind3", kTwoScored, kWalls1FX + 7 + kKind, "3",
+                    "1階X方向の壁（1番目）の種別 3 は選択肢（1～2）にありません"),
+        RefusedAt("WallGrade0", kTwoScored, kWalls1FX + 7 + kGrade, "0",
+                    "1階X方向の壁（1番目）の劣化度 0 は選択肢（1～3）にありません"),
+        RefusedAt("OpeningKind7", kTwoScored, kOpenings1FX + 7 + kKind, "7",
+                    "1階X方向の開口（1番目）の種別 7 は選択肢（1～6）にありません"),
+        RefusedAt("OpeningGrade4", kTwoScored, kOpenings1FX + 7 + kGrade, "4",
+                    "1階X方向の開口（1番目）の劣化度 4 は選択肢（1～3）にありません"),
+        RefusedAt("ExteriorOuterFace0", kTwoScored, kExterior1FX + 7 + kKind, "0",
+                    "1階X方向の外周壁仕様（1番目）の外側の仕様 0 は選択肢（1～18）にありません"),
+        RefusedAt("ExteriorInnerFace23", kTwoScored, kExterior1FX + 7 + kGrade, "23",
+                    "1階X方向の外周壁仕様（1番目）の内側の仕様 23 は選択肢（0～22）にありません"),
+        RefusedAt("PartitionFirstFace0", kTwoScored, kPartition1FX + 7 + kKind, "0",
+                    "1階X方向の間仕切壁仕様（1番目）の第1面の仕様 0 は選択肢（1～22）にありません"),
+        RefusedAt("PartitionSecondFaceMinus1", kTwoScored, kPartition1FX + 7 + kGrade, "-1",
+                    "1階X方向の間仕切壁仕様（1番目）の第2面の仕様 -1 は選択肢（0～22）にありません"),
+        RefusedAt("ClayWallKind5", kTwoScored, kClay1FX + 7 + kKind, "5",
+                    "1階X方向の土壁（1番目）の種別 5 は選択肢（1～4）にありません"),
+        RefusedAt("DamperKind7", kTwoScored, kDampers1FY + 7 + kKind, "7",
+                    "1階Y方向の制震装置（1番目）の種別 7 は選択肢（1～6）にありません"),
+        RefusedAt("GableWallKind5", kTwoScored, kGableWalls1FY + 7 + kKind, "5",
+                    "1階Y方向の妻壁（1番目）の種別 5 は選択肢（1～4）にありません"),
+        RefusedAt("FoundationKind4", kTwoScored, kFoundations1FX + 7 + kKind, "4",
+                    "1階X方向の基礎（1番目）の種別 4 は選択肢（1～3）にありません"),
+        // The first storey offers kinds 1 and 2, the second storey kind 3 only.
+        RefusedAt("RequiredAreaKind3", kTwoScored, kRequiredArea1F + kRectKind, "3",
+                    "1階の必要耐力面積矩形（1番目）の種別 3 は選択肢（1～2）にありません"),
+        RefusedAt("UpperRequiredAreaKind1", kTwoScored, kRequiredArea2FRects + kRectKind, "1",
+                    "2階の必要耐力面積矩形（1番目）の種別 1 は選択肢（3）にありません"),
+        RefusedAt("LoadKind11", kTwoScored, kLoads1F + kRectSpec, "11",
+                    "1階の積載荷重矩形（1番目）の種別 11 は選択肢（1～10）にありません"),
+        // On the canvas, but off the grid: past X21, below Y0, left of X0.
+        RefusedAt("RequiredAreaCornerAt0", kTwoScored, kRequiredArea1F + kFieldY2, "0",
+                    "1階の必要耐力面積矩形（1番目）のY座標 0 がグリッドの範囲（36～1296）の外です"),
+        RefusedAt("RequiredAreaCornerLeftOfTheGrid", kTwoScored, kRequiredArea1F, "30",
+                    "1階の必要耐力面積矩形（1番目）のX座標 30 がグリッドの範囲（36～828）の外です"),
+        RefusedAt("WallEndPastX21", kTwoScored, kWalls1FX + 7 + kFieldX2, "900",
+                    "1階X方向の壁（1番目）のX座標 900 がグリッドの範囲（72～828）の外です"),
+        RefusedAt("BraceBelowY0", kTwoScored, kBraces1FY + 7 + kFieldY1, "1296",
+                    "1階Y方向の筋カイ（1番目）のY座標 1296 がグリッドの範囲（36～1260）の外です"),
+        // The integer limits, first found at the kind.
+        DamagedCase{"ExteriorFaceKindsAtTheIntegerLimits", kOne,
+                    Join({Field(kExterior1FX, 1, kKind, kMin), Field(kExterior1FX, 2, kKind, kMax)}), kExterior1FX + 11,
+                    "1階X方向の外周壁仕様（1番目）の外側の仕様 -2147483648 は選択肢（1～18）にありません", {}},
+        RefusedAt("SecondFaceCodeAtTheIntegerLimit", kOne, kPartition1FX + 7 + kGrade, kMin,
+                    "1階X方向の間仕切壁仕様（1番目）の第2面の仕様 -2147483648 は選択肢（0～22）にありません"),
+        RefusedAt("ClayWallKindAtTheIntegerLimit", kOne, kClay1FX + 7 + kKind, kMin,
+                    "1階X方向の土壁（1番目）の種別 -2147483648 は選択肢（1～4）にありません"),
+        RefusedAt("DamperKindAtTheIntegerLimit", kOne, kDampers1FY + 7 + kKind, kMax,
+                    "1階Y方向の制震装置（1番目）の種別 2147483647 は選択肢（1～6）にありません"),
+        DamagedCase{"WallKindAndGradeOutsideTheirTables", kOne,
+                    Join({Field(kWalls1FX, 1, kKind, kMin), Field(kWalls1FX, 1, kGrade, "4")}), kWalls1FX + 11,
+                    "1階X方向の壁（1番目）の種別 -2147483648 は選択肢（1～2）にありません", {}},
+        RefusedAt("FoundationClassOutsideItsTable", kOne, kFoundations1FX + 7 + kKind, kMin,
+                    "1階X方向の基礎（1番目）の種別 -2147483648 は選択肢（1～3）にありません"),
+        // ---- Taken: the ends of what the editor writes ----
+        Taken("BraceNotSurveyed", {{kBraces1FY + 7 + kGrade, "3"}}),
+        Taken("ColumnNailed", {{kColumns1F + kJoint, "1"}}),
+        Taken("ExteriorSpecWithoutInnerFace", {{kExterior1FX + 7 + kGrade, "0"}}),
+        Taken("PartitionLastUserElement", {{kPartition1FX + 7 + kKind, "22"}, {kPartition1FX + 7 + kGrade, "22"}}),
+        Taken("RequiredAreaOneModuleLeftOfX0", {{kRequiredArea1F, "36"}}),
+        // Entered at 200 %: a sixth of a module from X0.
+        Taken("WallStartingASixthOfAModuleFromX0", {{kWalls1FX + 7, "78"}}),
+        // Codes no calculation reads, as the editor leaves them in the slot.
+        Taken("ClayWallGradeUnread", {{kClay1FX + 7 + kGrade, "-5"}}),
+        Taken("RequiredAreaSpecUnread", {{kRequiredArea1F + kRectSpec, "99"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fixture that passes the input check, with a tab in the plan name and in

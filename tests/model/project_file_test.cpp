@@ -30,7 +30,9 @@ struct Section {
     int fieldCount;
     int capacity;
     std::function<std::int32_t&(Project&, int)> firstField;  // x or x1
-    std::function<std::int32_t&(Project&, int)> lastField;   // mark, kind or third extra
+    std::function<std::int32_t&(Project&, int)> markerField;  // mark, sub-spec or third extra: never judged
+    int markerPosition;
+    std::function<void(Project&, int)> makeElement;  // a short element at y 36 with the first codes
     std::function<std::int32_t&(Project&)> count;
     bool thirdStorey;
 };
@@ -38,15 +40,21 @@ struct Section {
 std::int32_t& FirstField(SegmentRecord& r) { return r.x1; }
 std::int32_t& FirstField(RectRecord& r) { return r.x1; }
 std::int32_t& FirstField(ColumnRecord& r) { return r.x; }
-std::int32_t& LastField(SegmentRecord& r) { return r.mark; }
-std::int32_t& LastField(RectRecord& r) { return r.kind; }
-std::int32_t& LastField(ColumnRecord& r) { return r.extra3; }
+std::int32_t& MarkerField(SegmentRecord& r) { return r.mark; }
+std::int32_t& MarkerField(RectRecord& r) { return r.subSpec; }
+std::int32_t& MarkerField(ColumnRecord& r) { return r.extra3; }
+constexpr int MarkerPosition(const SegmentRecord&) { return 6; }
+constexpr int MarkerPosition(const RectRecord&) { return 5; }
+constexpr int MarkerPosition(const ColumnRecord&) { return 5; }
+void MakeElement(SegmentRecord& r, std::int32_t) { r.y1 = r.y2 = 36, r.x2 = r.x1, r.kind = r.grade = 1; }
+void MakeElement(RectRecord& r, std::int32_t kind) { r.y1 = r.y2 = 36, r.x2 = r.x1, r.spec = 1, r.kind = kind; }
+void MakeElement(ColumnRecord& r, std::int32_t) { r.y = 36, r.jointType = 1; }
 constexpr int FieldCount(const SegmentRecord&) { return 7; }
 constexpr int FieldCount(const RectRecord&) { return 7; }
 constexpr int FieldCount(const ColumnRecord&) { return 6; }
 
 template <typename F>
-Section S(int firstLine, int countLine, F list, bool thirdStorey = false) {
+Section S(int firstLine, int countLine, F list, bool thirdStorey = false, std::int32_t kind = 1) {
     using L = std::remove_reference_t<decltype(list(std::declval<Project&>()))>;
     using Record = std::remove_cvref_t<decltype(std::declval<L&>().records.items[0])>;
     return {firstLine,
@@ -55,7 +63,9 @@ Section S(int firstLine, int countLine, F list, bool thirdStorey = false) {
             FieldCount(Record{}),
             L::kCapacity,
             [list](Project& p, int r) -> std::int32_t& { return FirstField(list(p)[r]); },
-            [list](Project& p, int r) -> std::int32_t& { return LastField(list(p)[r]); },
+            [list](Project& p, int r) -> std::int32_t& { return MarkerField(list(p)[r]); },
+            MarkerPosition(Record{}),
+            [list, kind](Project& p, int r) { MakeElement(list(p)[r], kind); },
             [list](Project& p) -> std::int32_t& { return list(p).Count; },
             thirdStorey};
 }
@@ -120,7 +130,7 @@ std::vector<Section> IntegerSections() {
         S(25713, 397, LIST(FoundationLists[SD_1F_Y])),
         S(26070, 398, LIST(FootingStoneList)),
         S(27477, 399, LIST(RectLayers[RL_RequiredArea][ST_1F])),
-        S(27617, 400, LIST(RectLayers[RL_RequiredArea][ST_2F])),
+        S(27617, 400, LIST(RectLayers[RL_RequiredArea][ST_2F]), false, RK_UpperRoof),
         S(27757, 401, LIST(RectLayers[RL_RequiredArea][ST_3F]), true),
         S(27897, 402, LIST(RectLayers[RL_Gravity][ST_1F])),
         S(28037, 403, LIST(RectLayers[RL_Gravity][ST_2F])),
@@ -192,15 +202,16 @@ protected:
     fs::path dir_;
 };
 
-// Every list at full capacity; the first and last records carry markers that
-// name their section and record.
+// Every list at full capacity of elements the editor could have made; the
+// first and last records carry markers that name their section and record.
 void FillToCapacity(Project& p) {
     int section = 2;
     for (const Section& s : IntegerSections()) {
         s.count(p) = s.capacity;
         for (int r = 1; r <= s.capacity; ++r) {
             s.firstField(p, r) = 72 + (r % 21) * 36;
-            s.lastField(p, r) = section * 1000 + r;
+            s.makeElement(p, r);
+            s.markerField(p, r) = section * 1000 + r;
         }
         ++section;
     }
@@ -238,7 +249,7 @@ TEST_F(ProjectFileTest, FullProjectKeepsLinePositionsAndRoundTripsByteForByte) {
         }
         for (int r : {1, s.capacity}) {
             EXPECT_EQ(lines[LineOf(s, r, 0) - 1], std::to_string(72 + (r % 21) * 36));
-            EXPECT_EQ(lines[LineOf(s, r, s.fieldCount - 1) - 1], std::to_string(section * 1000 + r));
+            EXPECT_EQ(lines[LineOf(s, r, s.markerPosition) - 1], std::to_string(section * 1000 + r));
         }
         ++section;
     }
@@ -308,6 +319,58 @@ TEST_F(ProjectFileTest, ThirdStoreyDataTravelsThroughTheFileAsItIs) {
     EXPECT_EQ(q->WallLists[SD_3F_Y][2], (SegmentRecord{2000, -5, 7, 8, 99, 3, 1}));
     EXPECT_EQ(q->ColumnLists[ST_3F][200].extra2, 77);
     EXPECT_EQ(q->RoomNameLists[ST_3F][1], (RoomNameRecord{"a", "b", "納戸"}));
+}
+
+// Every value the plan editor writes opens again: the corners of the grid it
+// draws on (at 200 % a sixth of a module from them), rectangles reaching a
+// module further left and down, the first and last item of every list, a
+// specification without a second face, and codes the editor leaves as the
+// slot had them.
+TEST_F(ProjectFileTest, EveryValueThePlanEditorWritesOpensAgain) {
+    struct Codes {
+        Table<SegmentList50, SD_1F_X, SD_3F_Y> Project::*lists;
+        std::int32_t kindHigh, gradeLow, gradeHigh;
+    };
+    const Codes families[] = {
+        {&Project::ExteriorWallSpecLists, 18, 0, 22}, {&Project::PartitionWallSpecLists, 22, 0, 22},
+        {&Project::BraceLists, 6, 1, 3},  {&Project::ClayWallLists, 4, -7, 99},
+        {&Project::DamperLists, 6, -7, 99}, {&Project::GableWallLists, 4, 1, 2},
+    };
+    // Record 1 at the low corner with the low codes, record 2 at the high one.
+    const auto fill = [](auto& list, Direction dir, std::int32_t kindHigh, std::int32_t gradeLow,
+                         std::int32_t gradeHigh) {
+        list.Count = 2;
+        list[1] = dir == DIR_X ? SegmentRecord{72, 36, 78, 36, 1, gradeLow, 0} : SegmentRecord{72, 42, 72, 36, 1, gradeLow, 0};
+        list[2] = dir == DIR_X ? SegmentRecord{822, 1260, 828, 1260, kindHigh, gradeHigh, 0}
+                               : SegmentRecord{828, 1260, 828, 1254, kindHigh, gradeHigh, 0};
+    };
+    auto p = StartUp();
+    for (StoreyNo st : {ST_1F, ST_2F}) {
+        for (Direction dir : {DIR_X, DIR_Y}) {
+            const StoreyDir sd = StoreyDirOf(st, dir);
+            fill(p->WallLists[sd], dir, WK_Partition, 1, 3);
+            fill(p->OpeningLists[sd], dir, OP_ExteriorFull, 1, 3);
+            for (const Codes& f : families) fill(((*p).*f.lists)[sd], dir, f.kindHigh, f.gradeLow, f.gradeHigh);
+            if (st == ST_1F) fill(p->FoundationLists[sd], dir, 3, -7, 99);
+        }
+        p->ColumnLists[st].Count = 2;
+        p->ColumnLists[st][1] = {72, 36, JT_Nailed, 0, 0, 0};
+        p->ColumnLists[st][2] = {828, 1260, JT_Notified, 0, 0, 0};
+        const std::int32_t areaKinds[2][2] = {{RK_UpperFloor, RK_Balcony}, {RK_UpperRoof, RK_UpperRoof}};
+        RectList& areas = RectsOf(*p, RL_RequiredArea, st);
+        areas.Count = 2;
+        areas[1] = {36, 1296, 42, 1290, 0, 0, areaKinds[st][0]};
+        areas[2] = {36, 1296, 828, 36, 0, 0, areaKinds[st][1]};
+        RectList& loads = RectsOf(*p, RL_Load, st);
+        loads.Count = 2;
+        loads[1] = {36, 1296, 42, 1290, 1, 0, 0};
+        loads[2] = {36, 1296, 828, 36, 10, 0, 0};
+    }
+    ASSERT_EQ(SaveProjectFile(*p, Path("editor.zm2")), "");
+    auto q = StartUp();
+    ASSERT_EQ(OpenProjectFile(*q, Path("editor.zm2")), "");
+    EXPECT_EQ(q->BraceLists, p->BraceLists);
+    EXPECT_EQ(q->RectLayers, p->RectLayers);
 }
 
 // A refused file names the file and the first bad line and leaves the project
@@ -384,7 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NonNumericCount", SetLine(354, "abc"), 354},
         RefusalCase{"EmptyCount", SetLine(398, ""), 398},
         RefusalCase{"WallCountAboveCapacity", SetLine(354, "101"), 354},
-        RefusalCase{"WallCountAtCapacity", SetLine(354, "100"), 0},
+        // Records 2..100 are empty: the count takes in their zeros.
+        RefusalCase{"WallCountAtCapacityOverEmptyRecords", SetLine(354, "100"), 4034},
         RefusalCase{"RectangleCountAboveCapacity", SetLine(399, "21"), 399},
         RefusalCase{"ThirdStoreyCountAboveCapacity", SetLine(419, "51"), 419},
         RefusalCase{"NegativeCount", SetLine(351, "-1"), 351},
@@ -394,20 +458,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UsedWallOffCanvasInX", SetLine(4029, "901"), 4029},
         RefusalCase{"UsedWallOffCanvasInY", SetLine(4028, "1441"), 4028},
         RefusalCase{"UsedWallNegative", SetLine(4030, "-6"), 4030},
-        RefusalCase{"UsedWallOnCanvasEdge", SetLine(4029, "900"), 0},
+        // Past X21, on the canvas but off the grid the editor draws on.
+        RefusalCase{"UsedWallOffTheGrid", SetLine(4029, "900"), 4029},
+        RefusalCase{"UsedWallOnTheGridEdge", SetLine(4029, "828"), 0},
         RefusalCase{"RecordZeroNotChecked", SetLine(4020, "5000"), 0},
         RefusalCase{"RecordPastTheCountNotChecked", SetLine(4034, "5000"), 0},
-        RefusalCase{"KindNotChecked", SetLine(4031, "77"), 0},
+        RefusalCase{"KindOutsideItsList", SetLine(4031, "77"), 4031},
         RefusalCase{"FootingStoneEndNotChecked", SetLine(26079, "5000"), 0},
         RefusalCase{"FootingStoneOffCanvas", SetLine(26078, "2000"), 26078},
         RefusalCase{"UsedColumnOffCanvas",
-                    SetLines({{351, "1"}, {421, "1500"}}), 421},
+                    SetLines({{351, "1"}, {420, "144"}, {421, "1500"}, {422, "3"}}), 421},
+        // A count raised over an empty record takes in its zeros.
+        RefusalCase{"CountOverAnEmptyColumn", SetLine(351, "1"), 420},
         RefusalCase{"ColumnExtrasNotChecked",
-                    SetLines({{351, "1"}, {423, "-9"}, {425, "99999"}}), 0},
+                    SetLines({{351, "1"}, {420, "144"}, {421, "144"}, {422, "3"}, {423, "-9"}, {425, "99999"}}), 0},
         RefusalCase{"ThirdStoreyNotChecked",
                     SetLines({{358, "1"}, {6855, "9999"}}), 0},
         RefusalCase{"UsedRectangleOffCanvas",
-                    SetLines({{402, "1"}, {27900, "1441"}}), 27900},
+                    SetLines({{402, "1"}, {27897, "72"}, {27898, "1260"}, {27899, "144"}, {27900, "1441"}}), 27900},
         RefusalCase{"RoomNameXNotAnInteger", SetLine(29157, "abc"), 29157},
         RefusalCase{"RoomNameYOffCanvas", SetLine(29158, "1500"), 29158},
         RefusalCase{"UnusedRoomNameNotChecked", SetLine(29160, "abc"), 0}),

@@ -108,7 +108,6 @@ bool RectLayerActs(RectLayer layer, StoreyNo storey, const EditorGuard& guard);
 
 // Elements lie within x 72..828 and y 36..1260; rectangles reach one module
 // further to the left and to the bottom.
-constexpr int kRectMinX = 36, kRectMaxX = 828, kRectMinY = 36, kRectMaxY = 1296;
 constexpr bool InElementArea(std::int32_t x, std::int32_t y) {
     return x >= kPlanMinX && x <= kPlanMaxX && y >= kPlanMinY && y <= kPlanMaxY;
 }
