@@ -8,6 +8,7 @@
 #include "model/general_items.h"
 #include "model/project_data.h"
 #include "platform/numbers.h"
+#include "platform/text_excerpt.h"
 
 // Where each general item lives: its control(s) on the window, its file
 // slot(s), its typed field in GeneralItems.
@@ -37,6 +38,7 @@ namespace {
 constexpr int kMemoFirstSlot = 4;
 constexpr int kPresentTicksFirstSlot = 57;   // CheckBox n (1..72) in slot 57 + n
 constexpr int kHeightTicksFirstSlot = 104;   // CheckBox n (73..108) in slot 104 + n
+constexpr int kLastPresentTick = 72;
 constexpr int kStoreySlot = 132, kGridSlot = 137, kGroundSlot = 46;
 constexpr int kUserGridFirstSlot = 220, kUserGridLastSlot = 309;
 
@@ -67,6 +69,32 @@ int PartWeightItem(const std::string& slot, int numberedItems) {
 
 std::string AreaText(const std::string& slot) { return slot == "0" ? "000.00" : slot; }
 
+// Boxes whose file slot holds the number of the item chosen, -1 for none (a
+// typed text or an empty box).
+struct ItemNumberSlot {
+    int slot, combo;
+};
+constexpr ItemNumberSlot kItemNumberSlots[] = {{kGroundSlot, 23}, {kGridSlot, 37}};
+
+// The tick a slot holds, 0 for none.
+int TickOfSlot(int slot) {
+    if (slot > kPresentTicksFirstSlot && slot <= kPresentTicksFirstSlot + kLastPresentTick)
+        return slot - kPresentTicksFirstSlot;
+    const int tick = slot - kHeightTicksFirstSlot;
+    return tick > kLastPresentTick && tick <= GeneralItemsModel::kCheckBoxes ? tick : 0;
+}
+
+// The memo lines of slots 4..11: a "0" slot is an empty line where a line of
+// text follows it, no line after the last one.
+std::vector<std::string> MemoLinesOfSlots(const GeneralItemTextArray& t) {
+    const auto first = t.begin() + kMemoFirstSlot;
+    std::vector<std::string> memo(first, first + GeneralItemsModel::kMemoLines);
+    while (!memo.empty() && memo.back() == "0") memo.pop_back();
+    for (std::string& line : memo)
+        if (line == "0") line.clear();
+    return memo;
+}
+
 std::optional<long double> NumberOf(const std::string& text) {
     long double value = 0;
     if (!TryStrToFloat(text, value)) return std::nullopt;
@@ -90,17 +118,50 @@ void TakeChoices(const GeneralItemsModel& m, const std::vector<TwoRowItem>& layo
     }
 }
 
-// The caption of a box as the window labels it; a box of a two-row item also
-// names its row.
-std::string ComboName(int box) {
+// The item and row of the layout tables whose row `match` takes.
+struct RowPlace {
+    const TwoRowItem* item = nullptr;
+    std::size_t row = 0;
+};
+template <class Match>
+RowPlace FindRow(Match match) {
     for (const auto* items : {&GeneralPageItems(), &GeneralPageSingleItems(), &HeightItems(), &PolicyItems()})
         for (const TwoRowItem& item : *items)
             for (std::size_t r = 0; r < item.rows.size(); ++r)
-                if (item.rows[r].combo == box)
-                    return item.caption + std::string(item.rows.size() == 1 ? "" : r == 0 ? "（上段）" : "（下段）");
+                if (match(item.rows[r])) return {&item, r};
+    return {};
+}
+
+// The caption of a row as the window labels it, with the row of a two-row
+// item and the state of a tick: "用途（下段）", "地　　盤（現況）",
+// "階  数（上段・補強後）".
+std::string RowName(const RowPlace& place, const std::string& state = "") {
+    std::string inside = place.item->rows.size() == 1 ? "" : place.row == 0 ? "上段" : "下段";
+    if (!state.empty()) inside += (inside.empty() ? "" : "・") + state;
+    return place.item->caption + (inside.empty() ? "" : "（" + inside + "）");
+}
+
+std::string ComboName(int box) {
+    if (const RowPlace place = FindRow([box](const ItemRow& row) { return row.combo == box; }); place.item)
+        return RowName(place);
     for (const PartWeightBox& weight : PartWeightBoxes())
         if (weight.combo == box) return weight.caption;
     return "グリッド";  // the one box outside the tables
+}
+
+std::string TickName(int tick) {
+    for (const bool reinforced : {false, true}) {
+        const RowPlace place =
+            FindRow([&](const ItemRow& row) { return (reinforced ? row.reinforcedTick : row.presentTick) == tick; });
+        if (place.item) return RowName(place, reinforced ? "補強後" : "現況") + "のチェック";
+    }
+    return {};
+}
+
+bool IsItemNumber(const std::string& text, int box) {
+    for (int item = -1; item < static_cast<int>(ComboItems(box).size()); ++item)
+        if (text == IntToStr(item)) return true;
+    return false;
 }
 
 // The typed items from the controls and the texts written from them; the
@@ -151,8 +212,9 @@ std::string GeneralItemName(const GeneralItemsModel& m, int slot) {
     if (slot == 23) return TextEditCaption(6);
     for (const ComboRun& run : kTextRuns)
         if (slot >= run.slot && slot <= run.slot + run.last - run.first) return ComboName(run.first + slot - run.slot);
-    if (slot == kGroundSlot) return ComboName(23);
-    if (slot == kGridSlot) return ComboName(37);
+    for (const ItemNumberSlot& box : kItemNumberSlots)
+        if (slot == box.slot) return ComboName(box.combo);
+    if (const int tick = TickOfSlot(slot)) return TickName(tick);
     for (const PartWeightBox& box : PartWeightBoxes())
         if (slot == box.slot) return box.caption;
     if (slot >= kUserGridFirstSlot && slot <= kUserGridLastSlot) {
@@ -167,6 +229,18 @@ StoredItems ItemsAsStored(const GeneralItemsModel& controls) {
     WriteFormSlots(controls, stored.texts, SlotRules::Transfer, 0);
     TakeTypedItems(controls, stored.texts, stored.items);
     return stored;
+}
+
+UnwrittenSlot FindUnwrittenSlot(const GeneralItemTextArray& t) {
+    const auto quoted = [&t](int slot) { return "（「" + Excerpt(t[slot]) + "」）"; };
+    for (int slot = 0; slot < kGeneralItemCount; ++slot) {
+        if (const int tick = TickOfSlot(slot); tick && t[slot] != "0" && t[slot] != "1")
+            return {slot, TickName(tick) + "の値ではありません" + quoted(slot)};
+        for (const ItemNumberSlot& box : kItemNumberSlots)
+            if (slot == box.slot && !IsItemNumber(t[slot], box.combo))
+                return {slot, ComboName(box.combo) + "の選択肢の番号ではありません" + quoted(slot)};
+    }
+    return {};
 }
 
 int UserGridSlot(int col, int row) { return kUserGridFirstSlot - 1 + 15 * (col - 1) + row; }
@@ -196,10 +270,11 @@ void WriteFormSlots(const GeneralItemsModel& m, GeneralItemTextArray& t, SlotRul
     for (const ComboRun& run : kTextRuns)
         for (int box = run.first; box <= run.last; ++box) t[run.slot + box - run.first] = m.ComboBox(box).Text();
     t[kGroundSlot] = IntToStr(m.ComboBox(23).ItemIndex());
-    for (int n = 1; n <= 72; ++n) t[kPresentTicksFirstSlot + n] = Tick(m.CheckBox(n));
+    for (int n = 1; n <= kLastPresentTick; ++n) t[kPresentTicksFirstSlot + n] = Tick(m.CheckBox(n));
     t[kStoreySlot] = IntToStr(storeys);
     t[kGridSlot] = IntToStr(m.ComboBox(37).ItemIndex());
-    for (int n = 73; n <= 108; ++n) t[kHeightTicksFirstSlot + n] = Tick(m.CheckBox(n));
+    for (int n = kLastPresentTick + 1; n <= GeneralItemsModel::kCheckBoxes; ++n)
+        t[kHeightTicksFirstSlot + n] = Tick(m.CheckBox(n));
     if (file) {
         std::fill(t.begin() + 133, t.begin() + 137, "0");
         std::fill(t.begin() + 157, t.begin() + 177, "0");
@@ -236,14 +311,11 @@ void PackGeneralItems(Project& p) {
 void UnpackGeneralItems(Project& p) {
     const auto t = p.GeneralItemTexts;  // the handlers below write slots 12..21
     const std::int32_t storeys = StrToInt(t[kStoreySlot]);
-    const std::int32_t gridItem = StrToInt(t[kGridSlot]);
+    if (const UnwrittenSlot unwritten = FindUnwrittenSlot(t)) throw EConvertError(unwritten.reason);
     GeneralItemsModel& m = p.ItemControls;
 
     for (int n = 1; n <= 4; ++n) SetEditText(p, n, t[n - 1]);
-    std::vector<std::string> memo;
-    for (int i = 0; i < GeneralItemsModel::kMemoLines; ++i)
-        if (t[kMemoFirstSlot + i] != "0") memo.push_back(t[kMemoFirstSlot + i]);
-    SetMemoLines(p, memo);
+    SetMemoLines(p, MemoLinesOfSlots(t));
     for (const AreaRow& row : AreaRows()) SetEditText(p, row.presentEdit, AreaText(t[AreaSlot(row.presentEdit)]));
     for (const AreaRow& row : AreaRows())
         SetEditText(p, row.reinforcedEdit, AreaText(t[AreaSlot(row.reinforcedEdit)]));
@@ -252,14 +324,14 @@ void UnpackGeneralItems(Project& p) {
 
     for (const ComboRun& run : kTextRuns)
         for (int box = run.first; box <= run.last; ++box) m.ComboBox(box).SetText(t[run.slot + box - run.first]);
-    for (int item = 0; item <= 2; ++item)
-        if (t[kGroundSlot] == IntToStr(item)) m.ComboBox(23).SelectItem(item);
-    for (int n = 1; n <= 72; ++n) SetCheckBox(p, n, t[kPresentTicksFirstSlot + n] == "1");
+    for (int n = 1; n <= kLastPresentTick; ++n) SetCheckBox(p, n, t[kPresentTicksFirstSlot + n] == "1");
 
     p.StoreyCount = storeys;
-    m.ComboBox(37).SelectItem(gridItem);
+    // No item (-1) leaves the box empty, as the typed text that was not kept.
+    for (const ItemNumberSlot& box : kItemNumberSlots) m.ComboBox(box.combo).SelectItem(StrToInt(t[box.slot]));
     TakeGridModule(p);
-    for (int n = 73; n <= 108; ++n) SetCheckBox(p, n, t[kHeightTicksFirstSlot + n] == "1");
+    for (int n = kLastPresentTick + 1; n <= GeneralItemsModel::kCheckBoxes; ++n)
+        SetCheckBox(p, n, t[kHeightTicksFirstSlot + n] == "1");
 
     // After the ticks, whose handlers preset these boxes.
     for (const PartWeightBox& box : PartWeightBoxes()) {

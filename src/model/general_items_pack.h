@@ -13,9 +13,19 @@ using GeneralItemTextArray = std::array<std::string, kGeneralItemCount>;
 // The 350 general-item texts of the project file <-> the general-items model.
 // Called by PackProjectData / UnpackProjectData.
 void PackGeneralItems(Project& project);
-// Checks the integer slots (storeys, grid) first and raises EConvertError
-// before any control changes when one does not read.
+// Checks the storey count and FindUnwrittenSlot first and raises
+// EConvertError before any control changes when one does not read.
 void UnpackGeneralItems(Project& project);
+
+// The first slot holding a text the window never writes there: a tick other
+// than "1" or "0", an item number of 地盤 or グリッド other than one of its
+// box's items or -1 (no item). Its reason names the item and quotes the text.
+struct UnwrittenSlot {
+    int slot = -1;
+    std::string reason;
+    explicit operator bool() const { return slot >= 0; }
+};
+UnwrittenSlot FindUnwrittenSlot(const GeneralItemTextArray& texts);
 
 // The typed general items (Project::Items) from the window's controls and the
 // slots: run wherever the slots are written from the window or the window
@@ -50,6 +60,7 @@ void WriteUserGridSlots(Project& project);
 // rows 1..15).
 int UserGridSlot(int col, int row);
 // The item of general-item slot `slot` as the window names it ("計画名",
-// "補強方針の3行目", "用途（下段）", "U-1（1/200）"); empty for the slots the
-// program fills itself (ticks, storey count, reserved slots).
+// "補強方針の3行目", "用途（下段）", "地　　盤（現況）のチェック",
+// "U-1（1/200）"); empty for the slots the program fills itself (storey
+// count, reserved slots).
 std::string GeneralItemName(const GeneralItemsModel& model, int slot);

@@ -124,8 +124,8 @@ std::string OffCanvas(long long value, int axis) {
     return std::string(axis == 0 ? "X" : "Y") + "座標 " + std::to_string(value) + " が図面の範囲外です";
 }
 
-// Integer lines of the general items that the unpacking converts.
-constexpr std::array<int, 2> kIntegerGeneralItemSlots{132, 137};
+// The storey count, the one integer of the general items read as any number.
+constexpr int kStoreyCountSlot = 132;
 
 Refusal CheckLineCount(const std::vector<std::string>& lines) {
     if (int(lines.size()) < kProjectFileLineCount)
@@ -139,11 +139,10 @@ Refusal CheckLineCount(const std::vector<std::string>& lines) {
 
 // Checks the text image and room names of `image` as read from a file.
 Refusal CheckTextImage(Project& image) {
-    for (int slot : kIntegerGeneralItemSlots) {
-        std::int32_t v;
-        if (!TryStrToInt(image.GeneralItemTexts[slot], v))
-            return {slot + 1, NotAnInteger(image.GeneralItemTexts[slot])};
-    }
+    if (const UnwrittenSlot unwritten = FindUnwrittenSlot(image.GeneralItemTexts))
+        return {unwritten.slot + 1, unwritten.reason};
+    if (std::int32_t v; !TryStrToInt(image.GeneralItemTexts[kStoreyCountSlot], v))
+        return {kStoreyCountSlot + 1, NotAnInteger(image.GeneralItemTexts[kStoreyCountSlot])};
 
     // Base strengths of the user elements and damping devices.
     for (int row = 1; row <= 15; ++row) {

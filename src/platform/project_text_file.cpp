@@ -169,6 +169,8 @@ bool IsStrayControl(char c) { return (static_cast<unsigned char>(c) < 0x20 && c 
 
 bool HasStrayControl(std::string_view text) { return std::any_of(text.begin(), text.end(), IsStrayControl); }
 
+const std::string kNoFolder = "保存先のフォルダーが見つかりません";
+
 const std::string kTooLarge = "プロジェクトファイルとしては大きすぎます（16 MB を超えています）";
 
 std::string ReadWholeFile(const std::string& path) {
@@ -272,18 +274,9 @@ fs::path FinalTarget(fs::path path) {
 // The permissions the saved file gets: those of the file it replaces, else
 // the usual ones of a new file.
 mode_t CheckTarget(const fs::path& target) {
+    if (const std::string why = CannotWriteReason(target.string()); !why.empty()) throw TextFileError(why);
     struct stat st {};
-    if (::stat(target.c_str(), &st) != 0) {
-        if (errno == ENOENT) return 0644;
-        ThrowSystemError(errno);
-    }
-    RequireRegularFile(st);
-    // The write bits are what the user set to protect the file; an
-    // administrator's write access would pass over them.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw TextFileError("読み取り専用のファイルです");
-    if (::access(target.c_str(), W_OK) != 0) ThrowSystemError(errno);
-    return st.st_mode & 07777;
+    return ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
 }
 
 void WriteAll(int fd, const std::string& content) {
@@ -304,6 +297,24 @@ void SyncFolder(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::string CannotWriteReason(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return SystemErrorText(EISDIR);
+        if (!S_ISREG(st.st_mode)) return "通常のファイルではありません";
+        // The write bits are what the user set to protect the file; an
+        // administrator's write access would pass over them.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "読み取り専用のファイルです";
+        return ::access(path.c_str(), W_OK) == 0 ? std::string() : SystemErrorText(errno);
+    }
+    if (errno != ENOENT) return SystemErrorText(errno);
+    const fs::path file(path);
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::stat(dir.c_str(), &st) != 0) return errno == ENOENT ? kNoFolder : SystemErrorText(errno);
+    if (!S_ISDIR(st.st_mode)) return SystemErrorText(ENOTDIR);
+    return ::access(dir.c_str(), W_OK | X_OK) == 0 ? std::string() : SystemErrorText(errno);
+}
 
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string content;
@@ -329,7 +340,7 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
     std::string tmp = (dir / ("." + target.filename().string() + std::string(kSaveTempMarker) + "XXXXXX")).string();
     Descriptor fd(::mkstemp(tmp.data()));
     if (fd.get() < 0) {
-        if (errno == ENOENT) throw TextFileError("保存先のフォルダーが見つかりません");
+        if (errno == ENOENT) throw TextFileError(kNoFolder);
         ThrowSystemError(errno);
     }
     try {

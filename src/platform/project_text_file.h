@@ -52,6 +52,11 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path);
 // removes the temporary files that interrupted saves left in that folder.
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);
 
+// Why a file cannot be written at `path` (made anew, or replaced), in the
+// program's words, as a save would find it; empty when it can. A file without
+// any write permission bit is refused also for an administrator.
+std::string CannotWriteReason(const std::string& path);
+
 // The temporary file of a save to `target` is named
 // "." + file name + kSaveTempMarker + six random characters: hidden, and never
 // ending in ".zm2", so no dialog offers it as a project.

@@ -199,6 +199,21 @@ std::string PrintJobName(const std::string& itemText, const std::string& planNam
     return planName.empty() ? name : name + "（" + planName + "）";
 }
 
+std::string ReplaceFilesQuestion(const std::vector<std::string>& files) {
+    std::vector<std::filesystem::path> existing;
+    for (const std::string& file : files)
+        if (std::filesystem::exists(file)) existing.emplace_back(file);
+    if (existing.empty()) return {};
+    const std::filesystem::path& first = existing.front();
+    std::string text = "同じ名前のPDFファイルがあります！\nフォルダ： " + first.parent_path().string() + "\n";
+    if (existing.size() == 1)
+        text += "ファイル： " + first.filename().string() + "\n";
+    else
+        text += "最初のファイル： " + first.filename().string() + "\n（上書きされるファイル： " +
+                std::to_string(existing.size()) + " ファイル）\n";
+    return text + "\n上書きして印刷しますか？";
+}
+
 std::string PrintedFilesMessage(const std::vector<std::string>& files) {
     if (files.empty()) return {};
     const std::filesystem::path first(files.front()), last(files.back());

@@ -98,6 +98,11 @@ inline constexpr const char* kOutOfDateResults =
 bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuItem>& items,
                             const std::vector<bool>& ticked);
 
+// Asked before a run that writes over files that exist (of the run's own
+// `files`, in print order): the folder, the first of them and how many;
+// empty when the run replaces none.
+std::string ReplaceFilesQuestion(const std::vector<std::string>& files);
+
 // What the user reads after a run printed to PDF files: the folder, the
 // first and the last file.
 std::string PrintedFilesMessage(const std::vector<std::string>& files);

@@ -5,6 +5,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include "platform/project_text_file.h"
+
+EFileNotWritable::EFileNotWritable(const std::string& file, const std::string& reason)
+    : std::runtime_error("ファイル " + file + " に書き込めません。\n" + reason) {}
+
 QPageLayout A4Layout(PageOrientation orientation, double m) {
     return QPageLayout(QPageSize(QPageSize::A4),
                        orientation == PageOrientation::Landscape ? QPageLayout::Landscape
@@ -20,6 +25,19 @@ std::string NumberedJobFileName(const std::string& fileName, int job) {
         dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
     if (!hasExtension) return fileName + number;
     return fileName.substr(0, dot) + number + fileName.substr(dot);
+}
+
+std::vector<std::string> RunFileNames(const std::string& fileName, int jobs) {
+    if (fileName.empty() || jobs < 1) return {};
+    if (jobs == 1) return {fileName};
+    std::vector<std::string> files;
+    for (int job = 1; job <= jobs; ++job) files.push_back(NumberedJobFileName(fileName, job));
+    return files;
+}
+
+void RequireWritableFiles(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        if (const std::string why = CannotWriteReason(file); !why.empty()) throw EFileNotWritable(file, why);
 }
 
 void JobFileNames::BeginRun(int jobs) {
@@ -45,6 +63,7 @@ PdfFileTarget::~PdfFileTarget() {
 QPainter& PdfFileTarget::BeginJob(PageOrientation orientation) {
     if (fileName_.empty()) throw EPrinterNotReady();
     jobFile_ = names_.Next(fileName_);
+    RequireWritableFiles({jobFile_});
     writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(jobFile_));
     writer_->setResolution(dpi_);
     writer_->setPageLayout(A4Layout(orientation, kPdfMarginPoints));

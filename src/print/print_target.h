@@ -23,6 +23,13 @@ public:
     EPrinterNotReady() : std::runtime_error(kPrinterNotReady) {}
 };
 
+// A file that output goes to cannot be written: the message names the file
+// and says why. The print run ends.
+class EFileNotWritable : public std::runtime_error {
+public:
+    EFileNotWritable(const std::string& file, const std::string& reason);
+};
+
 enum class PageOrientation { Portrait, Landscape };
 
 // PDF output offers the printable area of an ordinary office printer: this
@@ -42,10 +49,17 @@ public:
     virtual void EndRun() {}
     // The PDF files the last run wrote, in print order; none on a printer.
     virtual std::vector<std::string> RunFiles() const { return {}; }
+    // The PDF files a run of `jobs` jobs would write, in print order; none
+    // on a printer.
+    virtual std::vector<std::string> FilesToWrite(int jobs) const {
+        (void)jobs;
+        return {};
+    }
     // The name the print server lists the next job under.
     virtual void NameNextJob(const std::string& name) { (void)name; }
     // Lays out A4 in the orientation and begins the job; raises
-    // EPrinterNotReady when there is no printer or the job cannot begin.
+    // EPrinterNotReady when there is no printer or the job cannot begin, and
+    // EFileNotWritable when its file cannot be written.
     virtual QPainter& BeginJob(PageOrientation orientation) = 0;
     // The drawable page in device pixels, as the open job has it.
     virtual int PageWidth() const = 0;
@@ -59,6 +73,15 @@ public:
 // "name.pdf" -> "name-01.pdf" for job 1; a name without an extension gets the
 // number at its end.
 std::string NumberedJobFileName(const std::string& fileName, int job);
+
+// The files a run of `jobs` jobs writes to the chosen name: the name itself
+// for one job, the numbered names in print order for several; none without a
+// name.
+std::vector<std::string> RunFileNames(const std::string& fileName, int jobs);
+
+// Raises EFileNotWritable for the first of the files that cannot be written,
+// before any of them is.
+void RequireWritableFiles(const std::vector<std::string>& files);
 
 // The file names of the jobs of a run: the chosen name for a single job, the
 // numbered names in print order for several; and the files the run wrote.
@@ -88,6 +111,7 @@ public:
     void BeginRun(int jobs) override { names_.BeginRun(jobs); }
     void EndRun() override { names_.EndRun(); }
     std::vector<std::string> RunFiles() const override { return names_.WrittenFiles(); }
+    std::vector<std::string> FilesToWrite(int jobs) const override { return RunFileNames(fileName_, jobs); }
     QPainter& BeginJob(PageOrientation orientation) override;
     int PageWidth() const override;
     int PageHeight() const override;

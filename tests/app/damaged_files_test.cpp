@@ -623,4 +623,77 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreyCountCase{"Zero", "0", "階数の入力がありません"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Item numbers and ticks of the general items ------------------------------
+// The window writes the item chosen in 地盤 and グリッド as its number, -1 for
+// none (a typed text, an empty box), and each tick as "1" or "0". Any other
+// text is refused at its line; -1 opens as an empty box, which the check
+// names; a valid item number gives its result.
+
+constexpr int kGroundLine = 47, kGroundPresentTickLine = 103, kGridLine = 138;
+// Slot 57 + n holds tick n (1..72), slot 104 + n tick n (73..108).
+int TickLine(int tick) { return tick + (tick <= 72 ? 58 : 105); }
+
+DamagedCase GroundRefused(const char* name, const std::string& text) {
+    return {name, kScoreTwo, {{kGroundLine, text}}, kGroundLine,
+            "地　　盤の選択肢の番号ではありません（「" + text + "」）", {}};
+}
+DamagedCase TickRefused(const char* name, int tick, const std::string& text, const std::string& tickName) {
+    return {name, kScoreTwo, {{TickLine(tick), text}}, TickLine(tick),
+            tickName + "のチェックの値ではありません（「" + text + "」）", {}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemNumbersAndTicks, DamagedFileTable,
+    ::testing::Values(
+        GroundRefused("GroundItemPastItsList", "7"), GroundRefused("GroundItemOneAfterItsList", "3"),
+        GroundRefused("GroundItemNoNumber", "x"), GroundRefused("GroundItemBelowNone", "-2"),
+        GroundRefused("GroundItemWithABlank", " 2"), GroundRefused("GroundItemWithALeadingZero", "02"),
+        GroundRefused("GroundItemEmpty", ""),
+        DamagedCase{"GridItemPastItsList", kScoreTwo, {{kGridLine, "4"}}, kGridLine,
+                    "グリッドの選択肢の番号ではありません（「4」）", {}},
+        DamagedCase{"GridItemNoNumber", kScoreTwo, {{kGridLine, "x"}}, kGridLine,
+                    "グリッドの選択肢の番号ではありません（「x」）", {}},
+        TickRefused("GroundTickTwo", 45, "2", "地　　盤（現況）"),
+        TickRefused("GroundTickWithABlank", 45, " 1", "地　　盤（現況）"),
+        TickRefused("GroundTickEmpty", 45, "", "地　　盤（現況）"),
+        TickRefused("StoreyTickMinusOne", 1, "-1", "階  数（上段・現況）"),
+        TickRefused("WeightClassTickOfTheSecondRow", 40, "true", "建物仕様（下段・補強後）"),
+        TickRefused("PolicyTick", 50, "x", "地盤の破壊（上段・補強後）"),
+        TickRefused("ZoneTick", 72, "01", "地震地域係数（補強後）"),
+        TickRefused("FirstHeightTick", 73, "1.0", "最高の高さ（上段・現況）"),
+        TickRefused("LastHeightTick", 108, "yes", "１階屋根軒の出（下段・補強後）"),
+        // What the window writes opens and saves as it was.
+        DamagedCase{"GroundItemTwoUnticked", kOne, {{kGroundLine, "2"}}, 0, "", {}},
+        DamagedCase{"GridItemThree", kOne, {{kGridLine, "3"}}, 0, "", {{kGridLine, "3"}}},
+        DamagedCase{"HeightTickSet", kOne, {{TickLine(108), "1"}}, 0, "", {}},
+        // Blank memo lines between lines of text (the file is in CP932).
+        DamagedCase{"BlankMemoLines", kOne, {{5, "first"}, {6, "0"}, {7, "0"}, {8, "fourth"}}, 0, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// No item chosen: the box opens empty and the check names it, whether ticked
+// or not (the window's check names an empty box alike).
+INSTANTIATE_TEST_SUITE_P(
+    NoItemChosen, ImplausibleValueTable,
+    ::testing::Values(ImplausibleCase{"TickedGround", kScoreTwo, {{kGroundLine, "-1"}}, "地盤の入力がありません"},
+                      ImplausibleCase{"UntickedGround", kScoreTwo,
+                                      {{kGroundLine, "-1"}, {kGroundPresentTickLine, "0"}},
+                                      "地盤の入力がありません"},
+                      ImplausibleCase{"Grid", kScoreOne, {{kGridLine, "-1"}}, "グリッドの入力がありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 非常に悪い (item 2) multiplies the required strength of both storeys by
+// Cg = 1.5: 13.91 -> 20.87 and 30.65 -> 45.98 kN (the score fixture worked by
+// hand with Cg 1.5), and the upper-structure score 0.43 becomes 0.43 / 1.5 = 0.29.
+TEST_F(DamagedFiles, AValidGroundItemPassesAndGivesItsResult) {
+    const fs::path file = Make("ground.zm2", kScoreTwo, {{kGroundLine, "2"}});
+    const ProbeRun check = Probe({"check", file.string()});
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out, kCleanVerdictLine);
+    const ProbeRun calc = Probe({"calc", file.string(), "score"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    for (const char* text : {"(0.40QKfl2+Ws)xA2xZxCg=20.87\t", "(0.92QKfl1+Ws)xA1xCdxZxCg=45.98\t",
+                             "\t0.263\t1.500\t21.462\n", "\t0.200\t1.500\t46.578\n", "上部構造評点\t\t\t\t0.29\n"})
+        EXPECT_NE(calc.out.find(text), std::string::npos) << text;
+}
+
 }  // namespace

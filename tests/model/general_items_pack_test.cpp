@@ -165,22 +165,112 @@ TEST(UnpackGeneralItems, NormalisedTexts) {
     t[12] = "0";
     t[14] = "0";
     t[46] = "-1";
-    t[137] = "7";
+    t[137] = "-1";
     t[213] = "1";  // an item number from an older file
-    t[58] = "x";
     auto reopened = Open(t);
     const GeneralItemsModel& m = reopened->ItemControls;
-    EXPECT_EQ(m.PolicyMemo, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(m.PolicyMemo, (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(m.Edit(11), "000.00");
     EXPECT_EQ(m.Edit(13), "000.00");
     // The area edit stores its text where the text changed.
     EXPECT_EQ(reopened->GeneralItemTexts[12], "000.00");
     EXPECT_EQ(reopened->GeneralItemTexts[14], "0");
-    EXPECT_EQ(m.ComboBox(23).ItemIndex(), 0);
-    EXPECT_EQ(m.ComboBox(37).ItemIndex(), -1);
+    // No item chosen: the box is empty, as the window left it without its text.
+    for (int box : {23, 37}) {
+        EXPECT_EQ(m.ComboBox(box).ItemIndex(), -1) << box;
+        EXPECT_EQ(m.ComboBox(box).Text(), "") << box;
+    }
     EXPECT_EQ(reopened->Items.gridModule, 910);
     EXPECT_EQ(m.ComboBox(57).Text(), "0.70");
-    EXPECT_FALSE(m.CheckBox(1));
+}
+
+// The memo's slots 4..11 hold "0" for an empty line and for no line: a "0"
+// before a line of text is an empty line, the "0"s after the last are none.
+// A line that reads "0" cannot be told from an empty one.
+struct MemoCase {
+    const char* name;
+    std::vector<std::string> typed, reopened;
+};
+
+TEST(UnpackGeneralItems, MemoKeepsItsBlankLinesWhereTextFollows) {
+    using Lines = std::vector<std::string>;
+    const MemoCase cases[] = {
+        {"BlankThirdLine", {"一", "二", "", "四"}, {"一", "二", "", "四"}},
+        {"BlankFirstLines", {"", "", "三"}, {"", "", "三"}},
+        {"EightLines", {"1", "", "", "", "", "", "", "8"}, {"1", "", "", "", "", "", "", "8"}},
+        {"BlankLastLines", {"一", "", ""}, {"一"}},
+        {"OnlyBlankLines", {"", ""}, {}},
+        {"ZeroTypedBetweenLines", {"一", "0", "三"}, {"一", "", "三"}},
+        {"ZeroTypedLast", {"一", "0"}, {"一"}},
+    };
+    for (const MemoCase& c : cases) {
+        auto p = NewGeneralItemsProject();
+        SetEditText(*p, 1, "1");  // a plan, whose memo is open
+        SetMemoLines(*p, c.typed);
+        PackGeneralItems(*p);
+        const Texts saved = p->GeneralItemTexts;
+        auto reopened = Open(saved);
+        EXPECT_EQ(reopened->ItemControls.PolicyMemo, c.reopened) << c.name;
+        EXPECT_EQ(reopened->Items.policyMemo, c.reopened) << c.name;
+        PackGeneralItems(*reopened);
+        EXPECT_EQ(reopened->GeneralItemTexts, saved) << c.name;
+    }
+    // The slots of a blank third line.
+    auto p = NewGeneralItemsProject();
+    SetMemoLines(*p, {"一", "二", "", "四"});
+    PackGeneralItems(*p);
+    EXPECT_EQ(Lines(p->GeneralItemTexts.begin() + 4, p->GeneralItemTexts.begin() + 12),
+              (Lines{"一", "二", "0", "四", "0", "0", "0", "0"}));
+}
+
+// Each state the window can leave 地盤 and グリッド in (an item, a typed text,
+// an empty box) and each tick is saved as a text that opens to that state.
+TEST(UnpackGeneralItems, WhatTheWindowWritesOpensAsItWas) {
+    for (int box : {23, 37}) {
+        const int items = static_cast<int>(ComboItems(box).size());
+        for (int item = -2; item < items; ++item) {
+            auto p = NewGeneralItemsProject();
+            ComboState& combo = p->ItemControls.ComboBox(box);
+            if (item >= 0) combo.SelectItem(item);
+            else combo.SetText(item == -1 ? "typed" : "");
+            PackGeneralItems(*p);
+            EXPECT_FALSE(FindUnwrittenSlot(p->GeneralItemTexts)) << box << " " << item;
+            auto reopened = Open(p->GeneralItemTexts);
+            const ComboState& shown = reopened->ItemControls.ComboBox(box);
+            EXPECT_EQ(shown.ItemIndex(), std::max(item, -1)) << box << " " << item;
+            if (item < 0) {
+                EXPECT_EQ(shown.Text(), "") << box;
+            }
+        }
+    }
+    for (bool ticked : {false, true}) {
+        auto p = NewGeneralItemsProject();
+        for (int n = 1; n <= 108; ++n) p->ItemControls.SetCheckBoxState(n, ticked);
+        PackGeneralItems(*p);
+        EXPECT_FALSE(FindUnwrittenSlot(p->GeneralItemTexts));
+        auto reopened = Open(p->GeneralItemTexts);
+        for (int n = 1; n <= 108; ++n) EXPECT_EQ(reopened->ItemControls.CheckBox(n), ticked) << n;
+    }
+}
+
+// A text the window never writes stops the opening before any control
+// changes, naming the item.
+TEST(UnpackGeneralItems, TextTheWindowNeverWritesChangesNoControl) {
+    const std::pair<int, std::string> cases[] = {
+        {46, "3"}, {46, "-2"}, {46, " 0"}, {137, "4"}, {137, "+1"}, {58, "2"}, {129, ""}, {177, "-1"}, {212, "on"}};
+    for (const auto& [slot, text] : cases) {
+        auto p = NewGeneralItemsProject();
+        PackGeneralItems(*p);
+        Texts t = p->GeneralItemTexts;
+        t[1] = "計画B";
+        t[slot] = text;
+        const UnwrittenSlot unwritten = FindUnwrittenSlot(t);
+        EXPECT_EQ(unwritten.slot, slot) << text;
+        auto q = NewGeneralItemsProject();
+        q->GeneralItemTexts = t;
+        EXPECT_THROW(UnpackGeneralItems(*q), EConvertError) << slot;
+        EXPECT_EQ(q->ItemControls.Edit(2), "") << slot;
+    }
 }
 
 TEST(UnpackGeneralItems, IntegerSlotThatDoesNotReadChangesNoControl) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -189,6 +190,32 @@ TEST_F(TextFileTest, ReadOnlyFileAndFolderTargetAreRefusedAndKeepTheirContent) {
     EXPECT_EQ(SaveError(dir / "folder.zm2", {"new"}), "ファイルではなくフォルダーです");
     EXPECT_EQ(SaveError(dir / "none" / "plan.zm2", {"new"}), "保存先のフォルダーが見つかりません");
     EXPECT_EQ(TemporaryFiles(dir), 0);
+}
+
+// What a file written elsewhere than by a save (a PDF) is told before it is
+// written; nothing is made or changed by asking.
+TEST_F(TextFileTest, WhyAFileCannotBeWrittenIsToldBeforeWriting) {
+    std::ofstream(dir / "old.pdf") << "old";
+    std::ofstream(dir / "plain") << "file";
+    std::ofstream(dir / "locked.pdf") << "old";
+    fs::permissions(dir / "locked.pdf", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(dir / "folder.pdf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.pdf").c_str(), 0644), 0);
+    const struct {
+        fs::path path;
+        std::string why;
+    } cases[] = {
+        {dir / "new.pdf", ""},
+        {dir / "old.pdf", ""},
+        {dir / "none" / "x.pdf", "保存先のフォルダーが見つかりません"},
+        {dir / "plain" / "x.pdf", "途中の名前がフォルダーではありません"},
+        {dir / "folder.pdf", "ファイルではなくフォルダーです"},
+        {dir / "locked.pdf", "読み取り専用のファイルです"},
+        {dir / "pipe.pdf", "通常のファイルではありません"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CannotWriteReason(c.path.string()), c.why) << c.path;
+    EXPECT_FALSE(fs::exists(dir / "new.pdf"));
+    EXPECT_EQ(ReadBytes(dir / "old.pdf"), "old");
 }
 
 TEST_F(TextFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {

@@ -31,3 +31,11 @@ TEST(JobFileNames, OneJobKeepsTheNameSeveralAreNumberedInOrder) {
     names.BeginRun(2);  // a new run counts from 1 again
     EXPECT_EQ(names.Next("a.pdf"), "a-01.pdf");
 }
+
+TEST(JobFileNames, ARunsFilesAreKnownBeforeItBegins) {
+    using Files = std::vector<std::string>;
+    EXPECT_EQ(RunFileNames("/tmp/all.pdf", 1), Files{"/tmp/all.pdf"});
+    EXPECT_EQ(RunFileNames("/tmp/all.pdf", 3), (Files{"/tmp/all-01.pdf", "/tmp/all-02.pdf", "/tmp/all-03.pdf"}));
+    EXPECT_EQ(RunFileNames("/tmp/all.pdf", 0), Files{});
+    EXPECT_EQ(RunFileNames("", 2), Files{});  // no file chosen: nothing to write
+}

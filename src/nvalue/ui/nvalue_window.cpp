@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QWheelEvent>
 
 #include <array>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "nvalue/pull_out_warning.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/drawing_wheel.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_design.h"
 #include "platform/messages.h"
@@ -118,6 +118,8 @@ NValueWindow::NValueWindow(Project& project, const StepRunner& steps, QWidget* p
     hardwarePlan2FScroll = BuildPlanPage(hardwarePlan2FTab, hardwarePlan2FBox, {56, 124}, {489, 177},
                                          &NValueWindow::PaintHardwarePlan2F);
 
+    new DrawingWheel(this, {hardwarePlan1FScroll, hardwarePlan2FScroll}, [this](int delta) { WheelTurned(delta); });
+
     pages->setCurrentIndex(HardwarePlan2FPage);
     ShowHardwarePlan2F();
     connect(pages, &QTabWidget::currentChanged, this, &NValueWindow::PageChanged);
@@ -158,10 +160,6 @@ QScrollArea* NValueWindow::BuildPlanPage(QWidget* page, QWidget*& paintBox, QPoi
     box->setWidget(content);
     paintBox = new PaintBox([this, paint](Canvas& c) { (this->*paint)(c); }, content);
     paintBox->setGeometry({designedAt, designedSize});
-    // The wheel anywhere over the plan goes to the window's own handler.
-    for (QWidget* w : {paintBox, content, box->viewport(), static_cast<QWidget*>(box->verticalScrollBar()),
-                       static_cast<QWidget*>(box->horizontalScrollBar())})
-        w->installEventFilter(this);
     return box;
 }
 
@@ -183,18 +181,6 @@ bool NValueWindow::event(QEvent* event) {
         (ResultsChanged() || NValuesOutOfDate(project_)))
         Activated();
     return QWidget::event(event);
-}
-
-void NValueWindow::wheelEvent(QWheelEvent* event) {
-    WheelTurned(event->angleDelta().y());
-    event->accept();
-}
-
-bool NValueWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
-    WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
-    event->accept();
-    return true;
 }
 
 void NValueWindow::Activated() {

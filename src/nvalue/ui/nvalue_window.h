@@ -51,7 +51,9 @@ public:
     // count as an activation when the main window is activated again.
     void Activated();
     // On a hardware-plan page the plan scrolls by the delta / 4 (a forward
-    // notch of 120 scrolls up by 30 pixels); on the first page nothing.
+    // notch of 120 scrolls up by 30 pixels); on the first page nothing. A
+    // turn over a plan moves the plan alone; elsewhere it also scrolls the
+    // window when the window is smaller than its controls.
     void WheelTurned(int wheelDelta);
     void XFrameLineChosen();
     void YFrameLineChosen();
@@ -67,8 +69,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildFirstPage(Project& project);

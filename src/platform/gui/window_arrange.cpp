@@ -25,7 +25,8 @@ bool AtOwnSize(Qt::WindowStates state) {
 // takes its own place (the designed one, or where the designer last put it at
 // that size), moved and, where needed, shrunk so that it lies wholly inside
 // the area with its title bar in reach. So it stays while the area changes
-// size, and takes its own place again where the area holds it.
+// size and when it is shown again after it was closed, and takes its own
+// place again where the area holds it.
 class ChildFrame : public QMdiSubWindow {
 public:
     bool changingState = false;
@@ -36,11 +37,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible() &&
-            AtOwnSize(windowState())) {
-            const QRect own = ownPlace;
-            setGeometry(InsideArea(own));
-            ownPlace = own;
-        }
+            AtOwnSize(windowState()))
+            TakeOwnPlaceInsideArea();
         return QMdiSubWindow::eventFilter(watched, event);
     }
     void changeEvent(QEvent* event) override {
@@ -51,7 +49,13 @@ protected:
         }
         const QScopedValueRollback changing(changingState, true);
         QMdiSubWindow::changeEvent(event);
-        if (!AtOwnSize(change->oldState()) && AtOwnSize(windowState())) setGeometry(InsideArea(ownPlace));
+        if (!AtOwnSize(change->oldState()) && AtOwnSize(windowState())) TakeOwnPlaceInsideArea();
+    }
+    // Shown again after it was closed, it lies inside the area as it is now,
+    // which may have changed size while the child was hidden.
+    void showEvent(QShowEvent* event) override {
+        QMdiSubWindow::showEvent(event);
+        if (AtOwnSize(windowState())) TakeOwnPlaceInsideArea();
     }
     void moveEvent(QMoveEvent* event) override {
         QMdiSubWindow::moveEvent(event);
@@ -63,6 +67,12 @@ protected:
     }
 
 private:
+    // Moving into the area is no placing by the designer: the own place stays.
+    void TakeOwnPlaceInsideArea() {
+        const QRect own = ownPlace;
+        setGeometry(InsideArea(own));
+        ownPlace = own;
+    }
     void RememberOwnPlace() {
         if (!changingState && isVisible() && AtOwnSize(windowState())) ownPlace = geometry();
     }

@@ -17,9 +17,10 @@ void MaximiseForm(QWidget* form);
 void MinimiseForm(QWidget* form);
 // Makes the window a child of the area. A window whose size was set (the
 // designed ones) keeps its place and size when shown at its own size, a
-// window laid out by its controls takes the size they need; restored, either
-// lies wholly inside the area, moved and shrunk where needed. Its controls
-// scroll when it is smaller than they need.
+// window laid out by its controls takes the size they need; restored, or
+// shown again at its own size after it was closed, either lies wholly inside
+// the area, moved and shrunk where needed. Its controls scroll when it is
+// smaller than they need.
 QMdiSubWindow* AddChildWindow(QMdiArea* area, QWidget* form);
 // A minimised child stays within reach: its title bar lies in front of the
 // other children, also of a maximised one, where a click activates it.

@@ -204,10 +204,18 @@ void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem
     for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
     // Nothing ticked is no run: nothing printed and nothing said, not even
     // where the last run's files went.
-    if (std::find(ticked.begin(), ticked.end(), true) == ticked.end()) return;
+    const int jobs = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
+    if (jobs == 0) return;
+    // A file the run cannot write ends it before anything is written.
+    const std::vector<std::string> toWrite = target_->FilesToWrite(jobs);
+    RequireWritableFiles(toWrite);
     // Results of older inputs print only when the designer wants them.
     if (PrintsOutOfDateResults(project_, items, ticked) &&
         MessageDlg(kOutOfDateResults, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
+        return;
+    // Files of an earlier run are written over only when the designer wants.
+    if (const std::string replace = ReplaceFilesQuestion(toWrite);
+        !replace.empty() && MessageDlg(replace, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
         return;
     PrintContext context{*target_, project_};
     PrintTickedItems(items, ticked, context, print_);

@@ -50,6 +50,10 @@ std::vector<std::string> PrinterTarget::RunFiles() const {
     return runToPdf_ ? pdf_.RunFiles() : std::vector<std::string>{};
 }
 
+std::vector<std::string> PrinterTarget::FilesToWrite(int jobs) const {
+    return ToPdf() ? RunFileNames(printer_.outputFileName().toStdString(), jobs) : std::vector<std::string>{};
+}
+
 bool PrinterTarget::Ready() {
     if (ToPdf()) return !printer_.outputFileName().isEmpty();
     if (!queues_ || !inRun_) queues_ = CurrentPrintServer().Queues();

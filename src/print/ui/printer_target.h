@@ -29,6 +29,7 @@ public:
     void BeginRun(int jobs) override;
     void EndRun() override;
     std::vector<std::string> RunFiles() const override;
+    std::vector<std::string> FilesToWrite(int jobs) const override;
     void NameNextJob(const std::string& name) override { jobName_ = name; }
     QPainter& BeginJob(PageOrientation orientation) override;
     int PageWidth() const override { return pdf_.PageWidth(); }

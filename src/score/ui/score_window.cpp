@@ -12,10 +12,10 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QWheelEvent>
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/gui/drawing_wheel.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/gui/window_design.h"
 #include "platform/gui/window_scroll.h"
@@ -142,7 +142,6 @@ QWidget* ScoreWindow::EccentricityPage(StoreyNo st, EccPlan plan) {
     scroll->setGeometry({QPoint(), PlanScrollSize(plan)});
     auto* box = new PaintBox([this, st, plan](Canvas& c) { DrawEccPlan(c, project_, st, plan); }, scroll);
     scroll->setWidget(box);
-    scroll->viewport()->installEventFilter(this);
     planScrolls[s][index] = scroll;
     planBoxes[s][index] = box;
     if (plan == EccPlan::Gravity) {
@@ -177,6 +176,9 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
             SizePaintBoxes(st == ST_1F ? 0 : 1);
         });
     }
+    std::vector<QAbstractScrollArea*> plans;
+    for (const auto& storey : planScrolls) plans.insert(plans.end(), storey.begin(), storey.end());
+    new DrawingWheel(this, plans, [this](int delta) { WheelTurned(delta); });
     eccentricityPages1F->setCurrentIndex(int(EccPlan::Gravity));
     eccentricityPages2F->setCurrentIndex(int(EccPlan::Rigidity));
 
@@ -492,21 +494,4 @@ void ScoreWindow::showEvent(QShowEvent* event) {
         if (nowActive && !activeChild_) Activated();
         if (active) activeChild_ = nowActive;
     });
-}
-
-// The wheel scrolls the plans wherever the pointer is in the window and
-// leaves the turn unhandled, so that it also scrolls a window smaller than
-// its controls; over a plan, it scrolls the plans alone.
-void ScoreWindow::wheelEvent(QWheelEvent* event) {
-    WheelTurned(event->angleDelta().y());
-    event->ignore();
-}
-
-bool ScoreWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel) {
-        WheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
-        event->accept();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -40,7 +40,9 @@ public:
     void Opened();
     // The window became the active one.
     void Activated();
-    // A wheel turn scrolls the shown plan of each storey.
+    // A wheel turn scrolls the shown plan of each storey; over a plan it
+    // moves the plans alone, elsewhere it also scrolls the window when the
+    // window is smaller than its controls.
     void WheelTurned(int delta);
     // Shows what the last run wrote: grids, edits, button captions, plans.
     void ShowResults();
@@ -82,9 +84,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    // Watches the plans' viewports.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TextGridView* Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,

@@ -173,4 +173,85 @@ TEST_F(RestoredChildren, StayInsideTheAreaWhileTheMainWindowChangesSize) {
     }
 }
 
+using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
+
+std::vector<QRadioButton*> Score(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingNone}; }
+std::vector<QRadioButton*> NValues(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
+
+struct ShownAgainCase {
+    const char* name;
+    QWidget* (*form)(MainWindow&);
+    const char* fixture;
+    // What brings the child up: a calculation, else its menu command.
+    Choices run;
+    QAction* (*menu)(MainWindow&);
+    // Where the designer leaves it: where it restores to, or dragged to the
+    // far corner of the large main window.
+    bool toTheCorner;
+};
+
+const ShownAgainCase kShownAgain[] = {
+    {"N-values where it restores to", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, "nvalue_two_storey.zm2",
+     NValues, nullptr, false},
+    {"N-values in the corner", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, "nvalue_two_storey.zm2",
+     NValues, nullptr, true},
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, "score_two_storey.zm2", Score, nullptr, true},
+    {"general items", [](MainWindow& m) -> QWidget* { return m.generalItemsWindow; }, "score_two_storey.zm2", nullptr,
+     [](MainWindow& m) { return m.generalItemsAction; }, true},
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, "score_two_storey.zm2", nullptr,
+     [](MainWindow& m) { return m.planInputAction; }, true},
+};
+
+// A child restored on a large screen and closed with its close button, then
+// brought up again by its calculation or menu after the main window was made
+// smaller, lies wholly inside the area (its right edge and title-bar buttons
+// in reach), moved and shrunk only where the area is smaller. When the main
+// window is made large again it goes back to where the designer left it.
+TEST_F(RestoredChildren, ShownAgainAfterClosingLieInsideTheArea) {
+    for (const ShownAgainCase& c : kShownAgain) {
+        SCOPED_TRACE(c.name);
+        QWidget* form = c.form(*main);
+        QMdiSubWindow* frame = ChildFrameOf(form);
+        ASSERT_TRUE(frame);
+        auto bringUp = [&] {
+            if (c.run)
+                Calculate(main->inputCheckAction, c.run);
+            else
+                c.menu(*main)->trigger();
+            QApplication::processEvents();
+        };
+        OnScreen({1920, 1080});
+        Open(c.fixture);
+        bringUp();
+        ASSERT_TRUE(form->isVisible());
+        if (frame->isMaximized()) SystemMenuItem(frame, "&Restore")->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(frame->isMaximized());
+        const QRect large = main->mdiArea->viewport()->rect();
+        QRect put = frame->geometry();
+        if (c.toTheCorner) put.moveBottomRight(large.bottomRight());
+        frame->setGeometry(put);
+        QApplication::processEvents();
+        ASSERT_TRUE(large.contains(put));
+        SystemMenuItem(frame, "&Close")->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(frame->isVisible());
+
+        OnScreen({1366, 768});
+        const QRect area = main->mdiArea->viewport()->rect();
+        ASSERT_FALSE(area.contains(put));
+        bringUp();
+        ASSERT_TRUE(form->isVisible());
+        const QRect shown = frame->geometry();
+        EXPECT_TRUE(area.contains(shown)) << "shown again at (" << shown.x() << ", " << shown.y() << ") "
+                                          << shown.width() << " x " << shown.height() << " in an area of "
+                                          << area.width() << " x " << area.height();
+        if (frame->isMaximized()) continue;
+        EXPECT_EQ(shown.size(), put.size().boundedTo(area.size()));
+
+        OnScreen({1920, 1080});
+        EXPECT_EQ(frame->geometry(), put);
+    }
+}
+
 }  // namespace

@@ -262,4 +262,36 @@ TEST_F(SavedTextTest, AUserElementCellTakesTheWaveDashAsItsTwin) {
     EXPECT_EQ(Text(Items().UserElementGrid()->CellText(6, 2)), "000.00～");
 }
 
+// A blank line between lines of the policy memo stays where the designer left
+// it: the memo opens as typed and saves again to the same bytes.
+TEST_F(SavedTextTest, AMemoWithABlankMiddleLineComesBackAndSavesTheSame) {
+    ASSERT_NO_FATAL_FAILURE(SaveANamedPlan());
+    QPlainTextEdit* memo = Items().PolicyMemo();
+    Items().Pages()->setCurrentIndex(GeneralItemsWindow::PolicyPage);
+    memo->setFocus();
+    TypeText(memo, "一行目");
+    QTest::keyClick(memo, Qt::Key_Return);
+    TypeText(memo, "二行目");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Return);
+    TypeText(memo, "四行目");
+    const QString typed = QString::fromUtf8("一行目\n二行目\n\n四行目");
+    ASSERT_EQ(memo->toPlainText(), typed);
+    main->saveAction->trigger();
+    ASSERT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    const std::string saved = Bytes(path);
+
+    main->newAction->trigger();
+    ASSERT_EQ(memo->toPlainText(), QString());
+    dialogs.answers = {path};
+    main->openAction->trigger();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    EXPECT_EQ(memo->toPlainText(), typed);
+    const std::string again = (dir / "again.zm2").string();
+    dialogs.answers = {again};
+    main->saveAsAction->trigger();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+    EXPECT_TRUE(Bytes(again) == saved);  // no diff of 29,606 lines
+}
+
 }  // namespace

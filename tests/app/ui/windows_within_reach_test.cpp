@@ -343,6 +343,8 @@ QPoint DrawingPoint(QScrollArea* drawing, QWidget* window) {
 struct WheelCase {
     const char* name;
     QWidget* (*form)(MainWindow&);
+    const char* fixture;
+    Choices run;            // the calculation that fills it, if any
     bool smallerOnALaptop;  // than its controls
     // The page on whose background the pointer rests, shown.
     QWidget* (*page)(MainWindow&);
@@ -359,8 +361,18 @@ std::vector<QScrollBar*> ShownScorePlans(MainWindow& m) {
             fes.planScrolls[1][std::size_t(fes.eccentricityPages2F->currentIndex())]->verticalScrollBar()};
 }
 
+// The hardware plan of the page shown; none on the result page.
+std::vector<QScrollBar*> ShownHardwarePlan(MainWindow& m) {
+    NValueWindow& nchi = *m.nValueWindow;
+    switch (nchi.pages->currentIndex()) {
+        case NValueWindow::HardwarePlan1FPage: return {nchi.hardwarePlan1FScroll->verticalScrollBar()};
+        case NValueWindow::HardwarePlan2FPage: return {nchi.hardwarePlan2FScroll->verticalScrollBar()};
+        default: return {};
+    }
+}
+
 const WheelCase kWheels[] = {
-    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, true,
+    {"score", [](MainWindow& m) -> QWidget* { return m.scoreWindow; }, "score_two_storey.zm2", Score, true,
      [](MainWindow& m) -> QWidget* {
          // The response page of the run.
          ScoreWindow& fes = *m.scoreWindow;
@@ -375,10 +387,21 @@ const WheelCase kWheels[] = {
          return ShowPagesOf(plan) ? plan : nullptr;
      },
      ShownScorePlans, 30},
-    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, false,
+    {"plan input", [](MainWindow& m) -> QWidget* { return m.planWindow; }, "score_two_storey.zm2", Score, false,
      [](MainWindow& m) { return ScrollingAreaOf(m.planWindow)->widget(); },
      [](MainWindow& m) { return m.planWindow->planScroll; },
      [](MainWindow& m) { return std::vector<QScrollBar*>{m.planWindow->planScroll->verticalScrollBar()}; }, 20},
+    // On the result page the wheel moves no plan.
+    {"N-values", [](MainWindow& m) -> QWidget* { return m.nValueWindow; }, "nvalue_two_storey.zm2", NValues, false,
+     [](MainWindow& m) -> QWidget* {
+         QWidget* page = m.nValueWindow->resultTab;
+         return ShowPagesOf(page) ? page : nullptr;
+     },
+     [](MainWindow& m) {
+         QScrollArea* plan = m.nValueWindow->hardwarePlan1FScroll;
+         return ShowPagesOf(plan) ? plan : nullptr;
+     },
+     ShownHardwarePlan, 30},
 };
 
 // A notch down with the pointer on a page's background scrolls the drawings
@@ -386,10 +409,10 @@ const WheelCase kWheels[] = {
 // pointer on a drawing it scrolls the drawings alone. Each turn moves the
 // drawings one notch, never two.
 TEST_F(WindowsWithinReach, TheWheelScrollsTheWindowOverItsPagesAndTheDrawingsOverThem) {
-    Open("score_two_storey.zm2");
-    Calculate(main->inputCheckAction, Score);
     for (const WheelCase& c : kWheels) {
         SCOPED_TRACE(c.name);
+        Open(c.fixture);
+        if (c.run) Calculate(main->inputCheckAction, c.run);
         QWidget* form = c.form(*main);
         for (QSize screen : {kLaptop, kSmall, kLarge}) {
             SCOPED_TRACE(testing::Message() << "screen " << screen.width() << " x " << screen.height());

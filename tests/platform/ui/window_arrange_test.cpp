@@ -107,17 +107,29 @@ TEST(DesignedChildren, ComeBackFromMinimisedAsTheyWere) {
     }
 }
 
+// A child designed at (50, 40) 400 x 300, shown at its own size in an area
+// of 1000 x 700.
+struct AreaWithADesignedChild {
+    QMdiArea area;
+    QWidget* form;
+    QMdiSubWindow* frame;
+
+    AreaWithADesignedChild() : form(new QWidget) {
+        area.resize(1000, 700);
+        area.show();
+        form->setGeometry(50, 40, 400, 300);
+        frame = AddChildWindow(&area, form);
+        frame->show();
+        QApplication::processEvents();
+    }
+};
+
 // Restored, a child comes back where the designer last put it at its own
 // size, not at its designed place, still wholly inside the area.
 TEST(DesignedChildren, ComeBackWhereTheyWereLastPut) {
-    QMdiArea area;
-    area.resize(1000, 700);
-    area.show();
-    auto* form = new QWidget;
-    form->setGeometry(50, 40, 400, 300);
-    QMdiSubWindow* frame = AddChildWindow(&area, form);
-    frame->show();
-    QApplication::processEvents();
+    AreaWithADesignedChild child;
+    QMdiArea& area = child.area;
+    QMdiSubWindow* frame = child.frame;
     const QRect moved(300, 200, 500, 350);
     frame->setGeometry(moved);
     frame->showMaximized();
@@ -133,6 +145,66 @@ TEST(DesignedChildren, ComeBackWhereTheyWereLastPut) {
     frame->showMaximized();
     frame->showNormal();
     EXPECT_EQ(frame->geometry(), QRect(0, 0, 450, 300));
+}
+
+// A child closed at its own size and shown again, after the area was made
+// smaller while it was hidden, lies wholly inside the area, moved and shrunk
+// only where the area is smaller; when the area grows it goes back to where
+// the designer put it. Whatever shows it again: the calculations and menus
+// show, maximise or minimise it.
+TEST(DesignedChildren, ShownAgainAfterClosingLieInsideTheArea) {
+    struct Case {
+        const char* name;
+        void (*showAgain)(QWidget* form);
+    };
+    const Case cases[] = {
+        {"shown", [](QWidget* form) { ShowForm(form); }},
+        {"minimised, then restored", [](QWidget* form) {
+             MinimiseForm(form);
+             ChildFrameOf(form)->showNormal();
+         }},
+        {"maximised, then restored", [](QWidget* form) {
+             MaximiseForm(form);
+             ChildFrameOf(form)->showNormal();
+         }},
+    };
+    struct Area {
+        QSize size;
+        QRect frame;  // where the child then lies
+    };
+    // Put at (300, 200) 500 x 350: right edge 799, bottom 549.
+    const QRect put(300, 200, 500, 350);
+    const Area areas[] = {
+        {{600, 400}, {100, 50, 500, 350}},  // moved left by 200 and up by 150
+        {{450, 300}, {0, 0, 450, 300}},     // shrunk to the area
+        {{1000, 700}, put},                 // the place holds it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AreaWithADesignedChild child;
+        QMdiArea& area = child.area;
+        QWidget* form = child.form;
+        QMdiSubWindow* frame = child.frame;
+        frame->setGeometry(put);
+        for (const Area& a : areas) {
+            SCOPED_TRACE(testing::Message() << "area " << a.size.width() << " x " << a.size.height());
+            frame->close();
+            ASSERT_FALSE(frame->isVisible());
+            area.resize(a.size);
+            QApplication::processEvents();
+            c.showAgain(form);
+            QApplication::processEvents();
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_FALSE(frame->isMaximized());
+            EXPECT_EQ(frame->geometry(), a.frame);
+        }
+        // Grown again while shown, it goes back to where it was put.
+        area.resize(300, 200);
+        QApplication::processEvents();
+        area.resize(1000, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->geometry(), put);
+    }
 }
 
 }  // namespace

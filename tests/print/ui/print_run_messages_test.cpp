@@ -1,6 +1,7 @@
 // What the print menu says around a run: results older than the inputs print
 // only after the designer agrees, and a run to PDF files names where they went.
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -167,4 +168,146 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 
     CurrentPrinter().setOutputFileName(chosen);
+}
+
+namespace {
+
+// The start of a file: enough to tell "old" from a PDF.
+std::string FileStart(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return "<none>";
+    return f.read(8).toStdString();
+}
+
+void WriteAll(const QString& file, const char* bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+    f.write(bytes);
+}
+
+// PDF output to a chosen file in a folder of the test's own, and the print
+// menu of a two-storey score run, printing every sheet on the current printer.
+class PdfOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SetUpCurrentPrinter();
+        chosen = CurrentPrinter().outputFileName();
+        ChooseFile("plan.pdf");
+        ASSERT_TRUE(run.Run());
+        menu = std::make_unique<PrintWindow>(*run.project);
+        menu->show();
+    }
+    void TearDown() override { CurrentPrinter().setOutputFileName(chosen); }
+
+    void ChooseFile(const QString& name) { CurrentPrinter().setOutputFileName(dir.filePath(name)); }
+    void Print(const std::vector<std::string>& sheets) {
+        TickOnly(menu->diagnosisSheets, sheets);
+        menu->diagnosisPrintButton->click();
+    }
+    QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files); }
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    ScopedRecordingMessages messages;
+    FakePrintServer noPrinters;
+    QTemporaryDir dir;
+    QString chosen;
+    CalculationRun run{"score_two_storey.zm2"};
+    std::unique_ptr<PrintWindow> menu;
+};
+
+const std::vector<std::string> kThreeSheets = {kPlan, "基礎伏図", kJudgement};
+
+}  // namespace
+
+// A file the run cannot write stops it before anything is written: the error
+// names that file and why, and no sheet of the run is printed.
+TEST_F(PdfOutput, AFileTheRunCannotWriteIsNamedAndNothingIsWritten) {
+    WriteAll(dir.filePath("plain"), "a file, not a folder");
+    WriteAll(dir.filePath("plan-02.pdf"), "old");
+    QFile::setPermissions(dir.filePath("plan-02.pdf"), QFile::ReadOwner | QFile::ReadGroup);
+    const struct {
+        const char* chosen;
+        std::vector<std::string> sheets;
+        std::string file, why;
+    } cases[] = {
+        {"missing/plan.pdf", kThreeSheets, Path("missing/plan-01.pdf"), "保存先のフォルダーが見つかりません"},
+        {"missing/plan.pdf", {kJudgement}, Path("missing/plan.pdf"), "保存先のフォルダーが見つかりません"},
+        {"plain/plan.pdf", kThreeSheets, Path("plain/plan-01.pdf"), "途中の名前がフォルダーではありません"},
+        // The second file of the run is protected: not even the first is written.
+        {"plan.pdf", kThreeSheets, Path("plan-02.pdf"), "読み取り専用のファイルです"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        ChooseFile(c.chosen);
+        Print(c.sheets);
+        ASSERT_EQ(messages.shown.size(), 1u) << c.chosen;
+        EXPECT_EQ(messages.shown[0].kind, "MessageBox");
+        EXPECT_EQ(messages.shown[0].text, "ファイル " + c.file + " に書き込めません。\n" + c.why);
+        EXPECT_EQ(Files(), (QStringList{"plain", "plan-02.pdf"})) << c.chosen;
+        EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
+        EXPECT_EQ(FileStart(dir.filePath("plan-02.pdf")), "old");
+    }
+}
+
+// Files of an earlier run are written over only after one question for the
+// whole run, which names the folder and the first of the run's files that
+// exist; files the run does not write play no part.
+TEST_F(PdfOutput, ARunAsksOnceBeforeWritingOverFilesThatExist) {
+    Print(kThreeSheets);  // a new folder: nothing to ask
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "ShowMessage");
+    ASSERT_EQ(Files(), (QStringList{"plan-01.pdf", "plan-02.pdf", "plan-03.pdf"}));
+    for (const char* name : {"plan-01.pdf", "plan-02.pdf", "plan-03.pdf"}) WriteAll(dir.filePath(name), "old");
+
+    // Cancel: nothing printed, nothing more said.
+    messages.shown.clear();
+    messages.answers = {mrCancel};
+    Print({kPlan, kJudgement});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "MessageDlg");
+    EXPECT_EQ(messages.shown[0].flags, unsigned(mbOK | mbCancel));
+    const std::string folder = dir.path().toStdString();
+    const std::string twoFiles = "同じ名前のPDFファイルがあります！\nフォルダ： " + folder +
+                                 "\n最初のファイル： plan-01.pdf\n（上書きされるファイル： 2 ファイル）\n\n"
+                                 "上書きして印刷しますか？";
+    EXPECT_EQ(messages.shown[0].text, twoFiles);
+    for (const char* name : {"plan-01.pdf", "plan-02.pdf", "plan-03.pdf"})
+        EXPECT_EQ(FileStart(dir.filePath(name)), "old") << name;
+
+    // OK: the run's two files are written, the third stays, and the message
+    // after the run tells of this run only.
+    messages.shown.clear();
+    messages.answers = {mrOk};
+    Print({kPlan, kJudgement});
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, twoFiles);
+    EXPECT_EQ(messages.shown[1].text, "PDFファイルに印刷しました！\nフォルダ： " + folder +
+                                          "\n最初のファイル： plan-01.pdf\n最後のファイル： plan-02.pdf\n（2 ファイル）");
+    EXPECT_EQ(PdfPages(dir.filePath("plan-01.pdf")), 1);
+    EXPECT_EQ(PdfPages(dir.filePath("plan-02.pdf")), 1);
+    EXPECT_EQ(FileStart(dir.filePath("plan-03.pdf")), "old");
+
+    // A run of one sheet writes plan.pdf: asked only once it exists.
+    messages.shown.clear();
+    Print({kJudgement});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, "ShowMessage");
+    messages.shown.clear();
+    messages.answers = {mrCancel};
+    Print({kJudgement});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "同じ名前のPDFファイルがあります！\nフォルダ： " + folder +
+                                          "\nファイル： plan.pdf\n\n上書きして印刷しますか？");
+
+    // Of a run of three only the last file exists: it is the one named.
+    QFile::remove(dir.filePath("plan-01.pdf"));
+    QFile::remove(dir.filePath("plan-02.pdf"));
+    messages.shown.clear();
+    messages.answers = {mrCancel};
+    Print(kThreeSheets);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "同じ名前のPDFファイルがあります！\nフォルダ： " + folder +
+                                          "\nファイル： plan-03.pdf\n\n上書きして印刷しますか？");
+    EXPECT_EQ(Files(), (QStringList{"plan-03.pdf", "plan.pdf"}));
 }

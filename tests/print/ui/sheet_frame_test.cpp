@@ -228,15 +228,19 @@ TEST_F(SheetFrameTest, AFailureInTheFrameOrTheBodyAbortsTheJobAndLeavesNoFile) {
     }
 }
 
-TEST_F(SheetFrameTest, AnUnwritableFileIsAPrinterNotReady) {
-    PdfFileTarget target(dir.filePath("missing/folder/x.pdf").toStdString(), 400);
+// A file that cannot be written is named with the cause; no file is left.
+// Without a file name there is nothing to print on.
+TEST_F(SheetFrameTest, AnUnwritableFileIsNamedAndANamelessOneIsAPrinterNotReady) {
+    const std::string file = dir.filePath("missing/folder/x.pdf").toStdString();
+    PdfFileTarget target(file, 400);
     PrintContext context{target, *project, TestClock};
     try {
         SheetJob job(context, TestFrame());
         ADD_FAILURE() << "the job began";
-    } catch (const EPrinterNotReady& e) {
-        EXPECT_STREQ(e.what(), "プリンターの準備ができていません");
+    } catch (const EFileNotWritable& e) {
+        EXPECT_EQ(e.what(), "ファイル " + file + " に書き込めません。\n保存先のフォルダーが見つかりません");
     }
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
     PdfFileTarget unnamed("", 400);
     PrintContext noFile{unnamed, *project, TestClock};
     EXPECT_THROW(SheetJob(noFile, TestFrame()), EPrinterNotReady);

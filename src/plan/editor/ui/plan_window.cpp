@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "plan/elements/plan_draw_band.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/drawing_wheel.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/window_design.h"
 #include "platform/gui/window_scroll.h"
@@ -274,9 +274,10 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
     };
     planScroll->setWidget(canvas);
     planCanvas = canvas;
-    planScroll->viewport()->installEventFilter(this);
-    planScroll->horizontalScrollBar()->installEventFilter(this);
-    planScroll->verticalScrollBar()->installEventFilter(this);
+    // The wheel scrolls the plan wherever the pointer is in the window, only
+    // by the editor's steps (not the scroll box's too), and over the rest of
+    // the window also the window when it is smaller than its controls.
+    new DrawingWheel(this, {planScroll}, [this](int delta) { GuardCommand([&] { WheelTurned(delta); }); });
     // The floating axis labels move with the view: a scroll repaints the plan.
     for (QScrollBar* bar : {planScroll->horizontalScrollBar(), planScroll->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, planCanvas, qOverload<>(&QWidget::update));
@@ -460,23 +461,7 @@ void PlanWindow::WheelTurned(int delta) {
     planCanvas->update();
 }
 
-// The wheel scrolls the plan wherever the pointer is in the window and
-// leaves the turn unhandled, so that it also scrolls a window smaller than
-// its controls; over the plan, it scrolls the plan alone.
-void PlanWindow::wheelEvent(QWheelEvent* event) {
-    GuardCommand([&] { WheelTurned(event->angleDelta().y()); });
-    event->ignore();
-}
-
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool onPlan = watched == planScroll->viewport() || watched == planScroll->horizontalScrollBar() ||
-                        watched == planScroll->verticalScrollBar();
-    if (onPlan && event->type() == QEvent::Wheel) {
-        // The wheel scrolls only by the editor's steps, not the scroll box's too.
-        wheelEvent(static_cast<QWheelEvent*>(event));
-        event->accept();
-        return true;
-    }
     if (watched == sheetList->viewport() && event->type() == QEvent::MouseButtonPress) pressChangedSheet_ = false;
     if (watched == sheetList && event->type() == QEvent::KeyPress && sheetList->selectedItems().isEmpty() &&
         sheetList->count() > 0) {
