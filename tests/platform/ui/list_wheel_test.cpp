@@ -4,6 +4,7 @@
 // program's application object holds the rule from its start).
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -63,12 +64,17 @@ TEST(ListWheelRule, WithoutTheFocusTheWindowScrollsWithItTheItemChanges) {
         QWidget window;
         window.setGeometry(30, 20, 400, 600);
         QWidget* item = c.make(&window);
+        auto* far = new QPushButton("far", &window);  // holds the focus at first
+        far->setGeometry(300, 560, 80, 30);
         ScrollWhenSmaller(&window);
         window.resize(300, 200);
         window.show();
+        far->setFocus();
         QApplication::processEvents();
+        ASSERT_FALSE(item->hasFocus());
         QScrollBar* bar = ScrollingAreaOf(&window)->verticalScrollBar();
         ASSERT_GT(bar->maximum(), 0);
+        ASSERT_EQ(bar->value(), 0);
         const QPoint at = item->mapTo(&window, item->rect().center());
         const int before = c.value(item);
 
