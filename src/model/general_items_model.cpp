@@ -571,6 +571,34 @@ void SetMemoLines(Project& p, std::vector<std::string> lines) {
     }
 }
 
+namespace {
+
+// Lines as the memo counts them: a final line break starts no line.
+std::size_t MemoLineCount(const std::string& text) {
+    if (text.empty()) return 0;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + (text.back() == '\n' ? 0 : 1);
+}
+
+}  // namespace
+
+std::optional<std::size_t> MemoBreaksThatFit(const std::string& before, const std::string& insert,
+                                             const std::string& after) {
+    std::size_t breaks = static_cast<std::size_t>(std::count(insert.begin(), insert.end(), '\n'));
+    const std::size_t whole = MemoLineCount(before + insert + after);
+    std::string kept = insert;
+    std::size_t lines = whole;
+    while (lines > GeneralItemsModel::kMemoLines && breaks > 0) {
+        kept.erase(kept.rfind('\n'));
+        --breaks;
+        lines = MemoLineCount(before + kept + after);
+    }
+    const bool none = lines > GeneralItemsModel::kMemoLines;
+    if (none) lines = MemoLineCount(before + after);
+    for (std::size_t refused = lines; refused < whole; ++refused) ShowMessage("補強方針の入力は8行まで！");
+    if (none) return std::nullopt;
+    return breaks;
+}
+
 bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter) {
     if (model.PolicyMemo.size() > GeneralItemsModel::kMemoLines) return true;
     // The change handler would remove what Enter pushed beyond the eighth line.

@@ -4,6 +4,8 @@
 // the transfer into the model values and the project-file texts work (and are
 // tested) without a window. The window binds to this model.
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,10 +172,18 @@ std::string OverLargeStrengthRefusal(const std::string& text);
 void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
 // A change of the policy memo; lines beyond the eighth are removed.
 void SetMemoLines(Project& project, std::vector<std::string> lines);
-// True when Enter typed into the memo, which would give `linesAfter`, is to
-// be discarded: when the memo holds more than 8 lines, or when the Enter would
-// push a line of text beyond the eighth (that one says so, as the removal of
-// a line does).
+// Text put into the memo (a paste, a drop) between `before` and `after`, the
+// memo's text on either side of the caret or of the selection it replaces:
+// how many of its line breaks stay, so that every line the memo had stays and
+// it holds no more than eight lines. The text is cut at the first line break
+// that would begin a line beyond the eighth; nothing of it stays where its
+// first line would lie beyond the eighth. Each line refused says so once.
+std::optional<std::size_t> MemoBreaksThatFit(const std::string& before, const std::string& insert,
+                                             const std::string& after);
+// True when Enter (or another key) typed into the memo, which would give
+// `linesAfter`, is to be discarded: when the memo holds more than 8 lines, or
+// when the key would push a line of text beyond the eighth (that one says so,
+// as the removal of a line does).
 bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter);
 // A click that changes a tick (the weight-class ticks preset the part weights).
 void SetCheckBox(Project& project, int box, bool ticked);

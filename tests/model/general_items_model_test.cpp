@@ -171,6 +171,40 @@ TEST(GeneralItemsMemo, EnterThatPushesTextBeyondTheEighthLineIsRefused) {
     }
 }
 
+// Text put into the memo stays as far as the memo holds it: it is cut at the
+// line break that would begin a ninth line, and each line it would have
+// pushed beyond the eighth is refused once.
+TEST(GeneralItemsMemo, APasteKeepsWhatFitsAndRefusesTheRest) {
+    const std::string eight = "1\n2\n3\n4\n5\n6\n7\n8";
+    const std::string twelve = "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl";
+    struct PasteCase {
+        const char* name;
+        std::string before, insert, after;
+        std::optional<std::size_t> breaks;
+        std::size_t messages;
+    };
+    const PasteCase cases[] = {
+        // 12 lines: 11 breaks, 7 of them stay (lines a..h), 4 lines refused.
+        {"TwelveLinesIntoAnEmptyMemo", "", twelve, "", 7, 4},
+        // A final break starts no line: still 12 lines, the same 7 breaks.
+        {"TwelveWholeLines", "", twelve + "\n", "", 7, 4},
+        {"TwoLinesFit", "1\n", "x\ny\n", "2", 2, 0},
+        // 2 + 8 = 10 lines: no break stays ("A" joins line 1), 2 refused.
+        {"TwoLinesBeforeAFullMemo", "", "A\nB\n", eight, 0, 2},
+        // Six lines and three more: 9 lines, two of the three breaks stay.
+        {"ThreeLinesAfterTheSixth", "1\n2\n3\n4\n5\n6", "\nA\nB\nC", "", 2, 1},
+        {"TextWithoutABreakInAFullMemo", "1\n2\n3\n4\n5\n6\n7\n8", "x\ty", "", 0, 0},
+        // The caret on the empty line after the eighth: any text there is a ninth line.
+        {"TextAfterTheEighthLine", eight + "\n", "x", "", std::nullopt, 1},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedRecordingMessages messages;
+        EXPECT_EQ(MemoBreaksThatFit(c.before, c.insert, c.after), c.breaks);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.messages, "補強方針の入力は8行まで！"));
+    }
+}
+
 TEST(GeneralItemsPresets, TwoStoreyHeavyOnRowOneReinforced) {
     auto p = NewGeneralItemsProject();
     SetCheckBox(*p, 38, true);

@@ -200,7 +200,7 @@ void MainWindow::New() {
     NewProject(project_);
     planWindow->ProjectReplaced();
     ResetGeneralItemsForm(project_);
-    generalItemsWindow->RefreshControls();
+    generalItemsWindow->ProjectReplaced();
     ResetResultCaptions();
     HideHelpAndCheckWindows();
 }
@@ -210,7 +210,7 @@ void MainWindow::Open() {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
             planWindow->ProjectReplaced();
-            generalItemsWindow->RefreshControls();
+            generalItemsWindow->ProjectReplaced();
             ResetResultCaptions();
             SetCaption(OpenedCaption(project_.ProjectFileName));
         } else {

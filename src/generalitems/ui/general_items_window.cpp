@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -72,6 +73,15 @@ QString MemoTextOf(const std::vector<std::string>& lines) {
     return parts.join(QLatin1Char('\n'));
 }
 
+// Removes the memo's text from `position` on, the caret left there when it
+// was in the text removed.
+void CutAfter(QPlainTextEdit* memo, qsizetype position) {
+    QTextCursor cut(memo->document());
+    cut.setPosition(static_cast<int>(position));
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
 // Shows the memo's lines. Where they are the shown ones with lines cut off
 // their end (the eight-line rule), only those lines go: the caret stays where
 // the designer left it, or at the end of the last line kept when it was in a
@@ -83,10 +93,50 @@ void ShowMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) 
         memo->setPlainText(MemoTextOf(lines));
         return;
     }
-    QTextCursor cut(memo->document());
-    cut.setPosition(static_cast<int>(MemoTextOf(lines).size()));
-    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
+    CutAfter(memo, MemoTextOf(lines).size());
+}
+
+// Every line break as the memo's text shows it.
+QString WithPlainLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        text.replace(lineBreak, QLatin1Char('\n'));
+    return text;
+}
+
+// The policy memo. Text put into it (a paste, a drop) comes in as far as it
+// fits, the designer's lines all kept, as one change that one undo takes back.
+class PolicyMemoEdit : public QPlainTextEdit {
+public:
+    // Of the text put in between `before` and `after`, how many line breaks
+    // stay (none of it: no value).
+    std::function<std::optional<std::size_t>(const QString& before, const QString& insert, const QString& after)>
+        breaksThatFit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+        const QTextCursor cursor = textCursor();
+        const QString text = toPlainText();
+        const QString insert = WithPlainLineBreaks(source->text());
+        const std::optional<std::size_t> breaks =
+            breaksThatFit(text.left(cursor.selectionStart()), insert, text.mid(cursor.selectionEnd()));
+        if (!breaks) return;
+        QMimeData fitted;
+        fitted.setText(insert.section(QLatin1Char('\n'), 0, static_cast<int>(*breaks)));
+        QPlainTextEdit::insertFromMimeData(&fitted);
+    }
+};
+
+// Whether a text control takes the key as text, as Qt's do: a character
+// (a tab too) typed without Ctrl.
+bool TypesText(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->text().isEmpty() || modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const QChar first = key->text().front();
+    return first.isPrint() || first.isSurrogate() || first == u'\t';
 }
 
 // The chart of the 要素骨格曲線 page.
@@ -341,7 +391,13 @@ QWidget* GeneralItemsWindow::BuildPolicyPage() {
     memoRow->addWidget(Label("（現況の診断のときは未記入、8行にまとめます）"));
     memoRow->addStretch();
     page->addLayout(memoRow);
-    policyMemo_ = new QPlainTextEdit;
+    auto* memo = new PolicyMemoEdit;
+    memo->breaksThatFit = [this](const QString& before, const QString& insert, const QString& after) {
+        std::optional<std::size_t> breaks;
+        GuardCommand([&] { breaks = MemoBreaksThatFit(before.toStdString(), insert.toStdString(), after.toStdString()); });
+        return breaks;
+    };
+    policyMemo_ = memo;
     policyMemo_->setObjectName(QStringLiteral("Memo1"));
     policyMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     policyMemo_->setFixedSize(640, 8 * 18 + 12);
@@ -508,6 +564,17 @@ void GeneralItemsWindow::SkeletonElementChosen() {
     skeletonChart_->update();
 }
 
+void GeneralItemsWindow::ProjectReplaced() {
+    RefreshControls();
+    policyMemo_->document()->clearUndoRedoStacks();
+    // Setting a line edit's text clears its undo history; RefreshControls
+    // sets only the texts that changed.
+    refreshing_ = true;
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (edit->isUndoAvailable() || edit->isRedoAvailable()) edit->setText(edit->text());
+    refreshing_ = false;
+}
+
 void GeneralItemsWindow::RefreshControls() {
     const GeneralItemsModel& m = project_.ItemControls;
     refreshing_ = true;
@@ -554,13 +621,20 @@ bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == policyMemo_) {
-            if (MemoLinesOf(policyMemo_->toPlainText()).size() > GeneralItemsModel::kMemoLines) return true;
+        const bool typed = TypesText(key);
+        if ((enter || typed) && watched == policyMemo_) {
+            const QString text = policyMemo_->toPlainText();
+            if (MemoLinesOf(text).size() > GeneralItemsModel::kMemoLines) return true;
             const QTextCursor cursor = policyMemo_->textCursor();
-            QString after = policyMemo_->toPlainText();
-            after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), QLatin1Char('\n'));
+            QString after = text;
+            after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+                          enter ? QStringLiteral("\n") : key->text());
             bool refused = true;
             GuardCommand([&] { refused = MemoRefusesEnter(project_.ItemControls, MemoLinesOf(after)); });
+            // A key on the empty line after the eighth takes that line away:
+            // the caret goes to the end of the eighth, where the next key
+            // continues the text.
+            if (refused && typed && text.endsWith(u'\n')) CutAfter(policyMemo_, text.size() - 1);
             return refused;
         }
         if (enter) {

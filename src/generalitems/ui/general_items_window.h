@@ -29,6 +29,10 @@ public:
     // Shows the model in every control; call after the model was reset or
     // filled from a project file.
     void RefreshControls();
+    // Shows a project just made or opened, as RefreshControls does, and
+    // starts every control's undo history afresh: nothing typed for the
+    // project before comes back into this one.
+    void ProjectReplaced();
     // The window stopped being the active child: the general items go into
     // the model values (errors are reported and end the transfer). Inside an
     // MDI area the window runs this itself when another child becomes active.

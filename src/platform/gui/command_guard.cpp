@@ -1,5 +1,6 @@
 #include "platform/gui/command_guard.h"
 
+#include "platform/gui/list_wheel.h"
 #include "platform/gui/qt_messages.h"
 #include "platform/messages.h"
 
@@ -22,7 +23,9 @@ bool GuardCommand(const std::function<void()>& command) {
     }
 }
 
-ZumorinApplication::ZumorinApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ZumorinApplication::ZumorinApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    KeepListsFromTheWheelUnlessFocused(*this);
+}
 
 // Every event passes here, so no std::function is made for it.
 bool ZumorinApplication::notify(QObject* receiver, QEvent* event) {

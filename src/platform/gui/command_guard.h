@@ -11,6 +11,7 @@
 bool GuardCommand(const std::function<void()>& command);
 
 // Catches what a handler outside GuardCommand lets escape, in the same way.
+// The wheel rule of the lists (list_wheel.h) holds from its start.
 class ZumorinApplication : public QApplication {
 public:
     ZumorinApplication(int& argc, char** argv);

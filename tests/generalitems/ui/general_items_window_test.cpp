@@ -1,7 +1,9 @@
 #include "generalitems/ui/general_items_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +222,107 @@ TEST(GeneralItemsWindowTest, ACutNinthLineLeavesTheCaretAtTheEndOfTheEighth) {
     EXPECT_EQ(w.project->ItemControls.PolicyMemo.front(), "line1");
     EXPECT_EQ(w.project->ItemControls.PolicyMemo.back(), "line8yz");
     EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+// The memo of a reinforcement plan with the focus in it.
+QPlainTextEdit* OpenMemo(Window& w) {
+    QLineEdit* count = w.form.Edit(1);
+    count->selectAll();
+    QTest::keyClicks(count, "1");
+    QPlainTextEdit* memo = w.form.PolicyMemo();
+    memo->setFocus();
+    return memo;
+}
+
+// Lines typed with keys, Enter between them.
+void TypeLines(QPlainTextEdit* memo, const QStringList& lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, lines[i]);
+    }
+}
+
+QStringList Numbered(const char* word, int count) {
+    QStringList lines;
+    for (int n = 1; n <= count; ++n) lines << QString::fromUtf8(word) + QString::number(n);
+    return lines;
+}
+
+// A paste comes in as far as the memo holds it: the designer's lines all
+// stay, the text pasted is cut at the line break that would begin a ninth
+// line, and each line refused says so. One undo takes the paste back, one
+// redo brings it again, both without a message.
+TEST(GeneralItemsWindowTest, APasteKeepsTheDesignersLinesAndUndoTakesItBack) {
+    struct Case {
+        const char* name;
+        QStringList typed;
+        int caret;  // -1: the end
+        QString pasted;
+        QString after;
+        std::size_t messages;
+    };
+    const QString eight = Numbered("line", 8).join('\n');
+    const Case cases[] = {
+        {"twelve lines into an empty memo", {}, -1, Numbered("p", 12).join('\n'), Numbered("p", 8).join('\n'), 4},
+        {"twelve whole lines", {}, -1, Numbered("p", 12).join('\n') + "\n", Numbered("p", 8).join('\n'), 4},
+        {"two lines before the first of eight", Numbered("line", 8), 0, "A\nB\n", "A" + eight, 2},
+        {"a line after the eighth", Numbered("line", 8), -1, "\nA", eight, 1},
+        {"three lines after the sixth", Numbered("line", 6), -1, "\nA\nB\nC",
+         Numbered("line", 6).join('\n') + "\nA\nB", 1},
+        {"Windows line breaks", Numbered("line", 7), -1, "\r\nA\r\nB", Numbered("line", 7).join('\n') + "\nA", 1},
+        {"a tab is text", Numbered("line", 8), -1, "x\ty", eight + "x\ty", 0},
+        {"a line after the eighth, caret on the line after it", Numbered("line", 8) << "", -1, "x", eight + "\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        QPlainTextEdit* memo = OpenMemo(w);
+        TypeLines(memo, c.typed);
+        const QString typed = memo->toPlainText();
+        if (c.caret >= 0) {
+            QTextCursor cursor = memo->textCursor();
+            cursor.setPosition(c.caret);
+            memo->setTextCursor(cursor);
+        }
+        QGuiApplication::clipboard()->setText(c.pasted);
+        ScopedRecordingMessages messages;
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), c.after);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.messages, "補強方針の入力は8行まで！"));
+        // The lines the project holds; a final line break starts none.
+        std::vector<std::string> lines;
+        for (const QString& line : c.after.split('\n')) lines.push_back(line.toStdString());
+        if (c.after.endsWith('\n')) lines.pop_back();
+        EXPECT_EQ(w.project->ItemControls.PolicyMemo, lines);
+        if (c.after == typed) continue;  // nothing came in, nothing to undo
+        messages.shown.clear();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), typed);
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(memo->toPlainText(), c.after);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+// A key on a ninth line goes with that line; undo brings back the text
+// before the key, redo the text after the cut, neither with a message.
+TEST(GeneralItemsWindowTest, UndoTakesBackAKeyAndItsCutAtOnce) {
+    Window w;
+    QPlainTextEdit* memo = OpenMemo(w);
+    TypeLines(memo, Numbered("line", 8));
+    QTest::keyClick(memo, Qt::Key_Return);
+    const QString eight = Numbered("line", 8).join('\n');
+    ASSERT_EQ(memo->toPlainText(), eight + "\n");
+    ScopedRecordingMessages messages;
+    QTest::keyClick(memo, Qt::Key_X);
+    ASSERT_EQ(memo->toPlainText(), eight);
+    messages.shown.clear();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), eight + "\n");
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo->toPlainText(), eight);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(w.project->ItemControls.PolicyMemo.size(), 8u);
 }
 
 TEST(GeneralItemsWindowTest, TypedTextsKeepOnlyWhatTheFileHolds) {

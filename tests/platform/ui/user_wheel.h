@@ -1,20 +1,20 @@
 #pragma once
-// A wheel turn as a user's arrives: at the widget under the pointer first,
-// then at each widget around it until one takes the turn, never beyond its
-// window. (An event sent to one widget goes nowhere else.)
+// A wheel turn as a user's arrives: delivered as the application delivers
+// the window system's, to the widget under the pointer first (which may take
+// the focus by it), then to each widget around it until one takes the turn,
+// never beyond its window.
 #include <QApplication>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
 // `at` in the window's coordinates; a notch down is -120.
 inline void TurnWheel(QWidget* window, QPoint at, int delta) {
     QWidget* target = window->childAt(at);
+    if (!target) target = window;
     const QPointF global = window->mapToGlobal(QPointF(at));
-    for (QWidget* w = target ? target : window; w; w = w->parentWidget()) {
-        QWheelEvent turn(w->mapFromGlobal(global), global, {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
-        turn.ignore();
-        if (QApplication::sendEvent(w, &turn) && turn.isAccepted()) return;
-        if (w->isWindow()) return;
-    }
+    QWheelEvent turn(target->mapFromGlobal(global), global, {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(target, &turn);
 }
