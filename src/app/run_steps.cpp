@@ -76,6 +76,7 @@ void RunStep(const StepId& step, Project& p) {
             FillNValueGrid(p.NValue, p.StoreyCount);
             FillFrameLineLists(p.NValue);
             p.NValue.ComputedFrom = NValueInputsOf(p);
+            p.NValue.CalculatedWalls = ResultPlanOf(p).WallLists;
             return;
     }
 }

@@ -60,6 +60,7 @@ void ResetScoreResults(ScoreResults& f) {
     f.AreaA1 = f.AreaA2 = 0;
     f.PossessedStrength.Fill(0);
     f.ComputedFrom.reset();
+    f.CalculatedPlan.reset();
     for (auto* points : {&f.GravityCentre, &f.RigidityCentre, &f.EccentricDistance, &f.ElasticRadius})
         points->Fill({});
     for (auto* points : {&f.GravityCentrePx, &f.RigidityCentrePx}) points->Fill({});

@@ -142,7 +142,7 @@ void DrawHardwarePlanFrame(Canvas& c, StoreyNo storey, int scrollPosition) {
 void DrawHardwarePlan(Canvas& c, const Project& p, StoreyNo storey) {
     c.Pen = {clGray, 3, PenStyle::Solid, PenMode::Copy};
     for (Direction dir : {DIR_X, DIR_Y}) {
-        for (const SegmentRecord& wall : Used(p.WallLists[StoreyDirOf(storey, dir)]))
+        for (const SegmentRecord& wall : Used(NValueWalls(p, StoreyDirOf(storey, dir))))
             Line(c, wall.x1, wall.y1, wall.x2, wall.y2);
     }
     DrawEntries(c, p.NValue.HardwareClass[StoreyDirOf(storey, DIR_X)], {-17, -16});

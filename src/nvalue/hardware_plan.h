@@ -12,5 +12,6 @@ struct Project;
 // position of the plan's scroll box: a second row of X labels follows the
 // visible top.
 void DrawHardwarePlanFrame(Canvas& c, StoreyNo storey, int scrollPosition);
-// The walls of the storey and the entries of its X and Y hardware tables.
+// The walls of the storey, as the N values were computed from them, and the
+// entries of its X and Y hardware tables.
 void DrawHardwarePlan(Canvas& c, const Project& p, StoreyNo storey);

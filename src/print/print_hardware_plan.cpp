@@ -50,11 +50,12 @@ SheetFrameParams HardwarePlanFrame(StoreyNo storey) {
 // The horizontal grid lines of this sheet end at 2440, their names at 2451.
 constexpr PlanGridEnds kHardwareGridEnds{2372, 2440, 2451};
 
-// Grey bands, shortened at both ends to leave room for the column marks.
+// Grey bands of the walls the N values were computed from, shortened at
+// both ends to leave room for the column marks.
 void DrawWalls(Canvas& c, const PlanPage& page, const Project& project, StoreyNo storey) {
     SetPen(c, clBlack, 2);
     SetSolidBrush(c, clGray);
-    ForEachSegment(project.WallLists, storey, [&](Direction dir, const SegmentRecord& w) {
+    ForEachResultSegment(NValueWalls, project, storey, [&](Direction dir, const SegmentRecord& w) {
         const int x1 = page.X(w.x1), y1 = page.Y(w.y1), x2 = page.X(w.x2), y2 = page.Y(w.y2);
         if (dir == DIR_X)
             c.Rectangle(x1 + page.T(13), y1 + page.T(8), x2 - page.T(13), y2 - page.T(8));

@@ -45,6 +45,15 @@ void ForEachSegment(const Lists& lists, StoreyNo storey, Print&& print) {
         for (const SegmentRecord& r : Used(lists[StoreyDirOf(storey, dir)])) print(dir, r);
 }
 
+// The same for a list of the plan some results were calculated from, given
+// by its accessor (ResultWalls, ResultOpenings, NValueWalls).
+template <typename Print>
+void ForEachResultSegment(const SegmentList100& (*listOf)(const Project&, StoreyDir), const Project& project,
+                          StoreyNo storey, Print&& print) {
+    for (Direction dir : {DIR_X, DIR_Y})
+        for (const SegmentRecord& r : Used(listOf(project, StoreyDirOf(storey, dir)))) print(dir, r);
+}
+
 enum class TextBack { Clear, White };
 
 // The sheet font, "MS Pゴシック" at `size` points, on the canvas.

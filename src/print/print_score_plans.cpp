@@ -1,5 +1,5 @@
-// The rigidity-centre and torsional-stiffness plans of a storey: its walls
-// and openings on the calculation grid, the staggered tables of the frame
+// The rigidity-centre and torsional-stiffness plans of a storey: the walls
+// and openings its results were calculated from on the calculation grid, the staggered tables of the frame
 // lines, and the dimension lines (rigidity) or the arms and centre marks
 // (torsion) as the eccentricity calculation left them.
 #include <algorithm>
@@ -45,9 +45,10 @@ CalcPlan CalcPlanGrid(Canvas& c, const PagePos& pos, const Project& p, StoreyNo 
     return plan;
 }
 
-// The storey's walls (outlined in the grid's pen style) and openings.
+// The walls (outlined in the grid's pen style) and openings of the storey
+// as the results were calculated from them.
 void CalcPlanWalls(Canvas& c, const CalcPlan& g, const Project& p, StoreyNo storey, int partitionOpeningWidth) {
-    ForEachSegment(p.WallLists, storey, [&](Direction dir, const SegmentRecord& r) {
+    ForEachResultSegment(ResultWalls, p, storey, [&](Direction dir, const SegmentRecord& r) {
         if (r.kind != WK_Exterior && r.kind != WK_Partition) return;
         c.Pen.Mode = PenMode::Copy;
         c.Pen.Color = clBlack;
@@ -57,7 +58,7 @@ void CalcPlanWalls(Canvas& c, const CalcPlan& g, const Project& p, StoreyNo stor
         if (dir == DIR_X) c.Rectangle(x1 + g.T(13), y1 + g.T(8), x2 - g.T(13), y2 - g.T(8));
         else c.Rectangle(x1 + g.T(8), y1 - g.T(13), x2 - g.T(8), y2 + g.T(13));
     });
-    ForEachSegment(p.OpeningLists, storey, [&](Direction dir, const SegmentRecord& r) {
+    ForEachResultSegment(ResultOpenings, p, storey, [&](Direction dir, const SegmentRecord& r) {
         if (r.kind < OP_ExteriorWindow || r.kind > OP_PartitionDoor) return;
         c.Pen.Mode = PenMode::Copy;
         c.Pen.Color = clBlack;

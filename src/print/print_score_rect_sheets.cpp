@@ -137,7 +137,7 @@ Ground RectSheetPlan(Canvas& c, const PlanPage& pg, const Project& p, const Rect
         GroundText(c, pg.R(line.x) + (line.x > kind.legendX ? shift : 0), pg.R(line.y), line.text, 8, {});
     Ground ground;
     const QColor fill = kind.buttonFace ? RectSheetButtonFace() : clWhite;
-    const RectList& rects = RectsOf(p, kind.layer, storey);
+    const RectList& rects = ResultRects(p, kind.layer, storey);
     for (int i : UsedNumbers(rects)) {
         const RectRecord& r = rects[i];
         if (r.x1 <= 0 || r.y1 <= 0 || !kind.drawn(r)) continue;

@@ -167,6 +167,7 @@ void CalcPlanExtents(Project& p) {
     f.PlanOriginY = 1260;
     f.PlanExtentMaxX = f.PlanExtentMinY = 0;
     f.PlanExtentMaxX_1F = f.PlanExtentMinY_1F = f.PlanExtentMaxX_2F = f.PlanExtentMinY_2F = 0;
+    f.CalculatedPlan = ResultPlanOf(p);
     // Columns at 0 or below have no position.
     auto scan = [&p](StoreyNo st, std::int32_t& maxX, std::int32_t& minY) {
         for (const ColumnRecord& column : Used(p.ColumnLists[st])) {

@@ -17,7 +17,8 @@ long double GravityWeightCoefficient(std::int32_t kind);
 std::string GravityKindText(std::int32_t kind);
 
 // The calculation origins and the column extents of the building and of
-// each storey.
+// each storey, which lay out the drawings beside the results, and the copy
+// of the plan those drawings show.
 void CalcPlanExtents(Project& project);
 // Line coordinates and stiffness moments of the storey, the stiffness in its
 // rounded form, and the dimension lines of the rigidity plan.

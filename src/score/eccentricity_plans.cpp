@@ -139,8 +139,9 @@ void DrawWallsOpenings(Canvas& c, const Project& p, StoreyNo st) {
     constexpr int s = kEccPlanShift;
     for (Direction dir : {DIR_X, DIR_Y}) {
         const StoreyDir sd = StoreyDirOf(st, dir);
-        for (const SegmentList100* list : {&p.WallLists[sd], &p.OpeningLists[sd]}) {
-            const bool walls = list == &p.WallLists[sd];
+        const SegmentList100& wallList = ResultWalls(p, sd);
+        for (const SegmentList100* list : {&wallList, &ResultOpenings(p, sd)}) {
+            const bool walls = list == &wallList;
             for (const SegmentRecord& e : Used(*list)) {
                 if (e.x1 < kGridLeft || e.x2 > kGridRight) continue;
                 // Exterior elements teal, partition elements purple; full openings not at all.
@@ -322,7 +323,7 @@ void DrawGravityRects(Canvas& c, const Project& p, StoreyNo st) {
     const ScoreResults& f = p.Score;
     const GravityRectTablesType& g = f.GravityRectTables[st];
     const Extents ext = ExtentsOf(f, st);
-    const RectList& rects = RectsOf(p, RL_Gravity, st);
+    const RectList& rects = ResultRects(p, RL_Gravity, st);
     const std::string prefix = st == ST_1F ? "A1-" : "A2-";
     for (int i : UsedNumbers(rects)) {
         const RectRecord& r = rects[i];

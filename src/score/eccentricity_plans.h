@@ -8,7 +8,10 @@
 // lines). The plan is shown 306 units lower than on the input plan; its
 // origin is (72, 1566). Only the score window draws these; the printed
 // rigidity-centre and torsion sheets lay the same results out on their own
-// (print/print_score_plans.cpp). Nothing here computes or writes result data.
+// (print/print_score_plans.cpp). Walls, openings and rectangles are those of
+// the plan the results were calculated from (ResultWalls and its siblings),
+// so a plan and its numbers belong together until the next run. Nothing here
+// computes or writes result data.
 #include "model/project_data.h"
 
 class Canvas;

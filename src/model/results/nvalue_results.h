@@ -15,6 +15,7 @@
 
 #include "model/general_items.h"
 #include "model/indexed_table.h"
+#include "model/plan_records.h"
 #include "model/storey_dir.h"
 #include "model/wall_row_table.h"
 #include "platform/text_grid.h"
@@ -116,6 +117,9 @@ struct NValueResults {
 
     // What the results were computed from; none before the first run.
     std::optional<NValueInputs> ComputedFrom;
+    // The walls of the plan they were computed from, which the hardware plans
+    // draw beside them; none before a run.
+    std::optional<Table<SegmentList100, SD_1F_X, SD_2F_Y>> CalculatedWalls;
 
     bool operator==(const NValueResults&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/plan_records.h"
 #include "model/indexed_table.h"
 #include "model/results/nvalue_results.h"
 #include "model/storey_dir.h"
@@ -82,6 +83,16 @@ struct GravityRectTablesType {
     bool operator==(const GravityRectTablesType&) const = default;
 };
 
+// The plan a run of the score chain was calculated from, as far as the
+// drawings beside its results read it: the walls and openings of the
+// eccentricity plans and the rectangles of the rectangle sheets, of the
+// storeys the run calculated (a one-storey run keeps no second storey).
+struct ResultPlan {
+    PerStoreyDir<SegmentList100> WallLists, OpeningLists;
+    Table<PerStorey<RectList>, RL_RequiredArea, RL_FloorSpec> RectLayers;
+    bool operator==(const ResultPlan&) const = default;
+};
+
 struct ScoreResults {
     ScoreResults();
 
@@ -144,6 +155,9 @@ struct ScoreResults {
     // results beside them) was computed from, in the record the N values
     // keep; none before a run. Printing compares it with the inputs at hand.
     std::optional<NValueInputs> ComputedFrom;
+    // The plan these results were calculated from, which the drawings beside
+    // them show; none before a run.
+    std::optional<ResultPlan> CalculatedPlan;
 
     bool operator==(const ScoreResults&) const = default;
 };

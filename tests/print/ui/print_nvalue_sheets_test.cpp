@@ -3,6 +3,8 @@
 // of scale 1.0, so layout units are device pixels.
 // With ZM_RENDER_DIR set, the printed sheets are kept there.
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +22,9 @@
 #include "print/print_menu.h"
 #include "print/print_nvalue_sheet.h"
 #include "print_test_support.h"
+#include "../../score/ui/calculated_fixture.h"
+#include "nvalue/hardware_plan.h"
+#include "platform/canvas.h"
 
 namespace {
 
@@ -203,4 +208,36 @@ TEST(NValueSheetFrames, TitlesByStoreyAndSnowCase) {
             drawn.push_back({target.jobs[0][i].text, QPoint(target.jobs[0][i].x, target.jobs[0][i].y)});
         EXPECT_EQ(drawn, c.frame) << c.item;
     }
+}
+
+// The hardware plans draw the walls the N values were computed from, on
+// screen and on paper, until the next N-value run: a wall deleted after the
+// run still shows beside the classes of its columns.
+TEST(HardwarePlanSheet, DrawsTheWallsItsValuesCameFromUntilTheNextRun) {
+    const auto screen = [](const Project& p) {
+        QImage image(1260, 1640, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Canvas c(painter);
+        DrawHardwarePlan(c, p, ST_1F);
+        return image;
+    };
+    const auto paper = [](const Project& p) {
+        ImageTarget target(100);
+        PrintContext context{target, p, TestClock};
+        PrintSheet({SheetKind::HardwarePlan, ST_1F}, context, "");
+        return target.Jobs().at(0).pages;
+    };
+    auto p = Calculated("score_two_storey.zm2", Choice::NValue);
+    ASSERT_TRUE(p->NValueReady);
+    const QImage shown = screen(*p);
+    const auto printed = paper(*p);
+    // The wall on X0 from plan y 1260 to 1152: a grey line along x 72.
+    EXPECT_EQ(shown.pixelColor(72, 1206), QColor(clGray));
+    DeleteWallOnX0(*p);
+    EXPECT_EQ(screen(*p), shown);
+    EXPECT_TRUE(paper(*p) == printed);
+    Calculate(*p, Choice::NValue);
+    EXPECT_NE(screen(*p).pixelColor(72, 1206), QColor(clGray));
+    EXPECT_FALSE(paper(*p) == printed);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "print/print_score_sheets.h"
 #include "print/sheet_frame.h"
 #include "print_test_support.h"
+#include "../../score/ui/calculated_fixture.h"
 
 namespace {
 
@@ -247,4 +249,55 @@ TEST(ScoreSheetPrint, FramesOfEverySheet) {
             EXPECT_TRUE(Has(t, s.nameLine, at(s.nameX), at(180))) << s.noSnow;
             EXPECT_TRUE(Has(t, "（　　　　　　　）", at(s.boxX), at(180))) << s.noSnow;
         }
+}
+
+// A sheet drawn beside the results of a run draws the plan the run was
+// calculated from, as long as they stand: after a change to the plan the
+// sheet prints as before (the question before printing says so), and the
+// next run prints the plan as it is then. The sheets at 100 dpi.
+TEST(ScoreSheetPrint, PlanSheetsPrintThePlanTheirResultsCameFrom) {
+    const struct {
+        SheetId sheet;
+        std::function<void(Project&)> change;
+    } cases[] = {
+        {{SheetKind::RigidityCentrePlan, ST_1F}, DeleteWallOnX0},
+        {{SheetKind::TorsionalStiffnessPlan, ST_1F}, DeleteWallOnX0},
+        {{SheetKind::GravityCentre, ST_1F}, [](Project& p) { RedrawFirstRect(p, RL_Gravity); }},
+        {{SheetKind::RequiredArea, ST_1F}, [](Project& p) { RedrawFirstRect(p, RL_RequiredArea); }},
+        {{SheetKind::FloorMagnification, ST_1F}, [](Project& p) { RedrawFirstRect(p, RL_FloorSpec); }},
+    };
+    const auto pages = [](const Project& p, const SheetId& sheet) {
+        ImageTarget target(100);
+        PrintContext context{target, p, TestClock};
+        PrintSheet(sheet, context, "");
+        return target.Jobs().at(0).pages;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.sheet.kind));
+        auto p = Calculated("score_two_storey.zm2");
+        const auto run = pages(*p, c.sheet);
+        c.change(*p);
+        EXPECT_TRUE(pages(*p, c.sheet) == run);
+        Calculate(*p);
+        EXPECT_FALSE(pages(*p, c.sheet) == run);
+    }
+}
+
+// The rigidity-centre sheet of the issue at 400 dpi, where a plan point p
+// stands at Round(p x 2.846 + 154.38) across and Round(p x 2.846 + 1100)
+// down: the exterior wall on X0 from plan y 1260 to 1152 is a black bar
+// 8 either side of x 359, from y 4392 to 4673; a grey grid line runs at 358.
+TEST(ScoreSheetPrint, RigiditySheetKeepsTheWallOfItsRunUntilTheNextRun) {
+    const auto wallShows = [](const Project& p) {
+        ImageTarget target(400);
+        PrintContext context{target, p, TestClock};
+        PrintSheet({SheetKind::RigidityCentrePlan, ST_1F}, context, "");
+        return target.Jobs().at(0).pages.at(0).pixelColor(364, 4530) == QColor(Qt::black);
+    };
+    auto p = Calculated("score_two_storey.zm2");
+    EXPECT_TRUE(wallShows(*p));
+    DeleteWallOnX0(*p);
+    EXPECT_TRUE(wallShows(*p));
+    Calculate(*p);
+    EXPECT_FALSE(wallShows(*p));
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "calculated_fixture.h"
@@ -197,6 +198,46 @@ TEST(EccentricityPlans, RendersOfTheFixturesShowGridWallsMarksAndDimensionLines)
     // The background of the plans is the same for both storeys.
     auto p1 = std::make_unique<Project>();
     EXPECT_EQ(Render(*p1, ST_1F, EccPlan::Torsion), Render(*p1, ST_2F, EccPlan::Torsion));
+}
+
+// A plan changed after the run leaves the plans as the run drew them, the
+// wall on X0 with its numbers (the Y wall at x 72 from y 1260 to 1152 is a
+// teal bar from y 1461 to 1563 on the plans); the next run draws the plan
+// as it is then, where the axis shows blue.
+TEST(EccentricityPlans, APlanChangedAfterTheRunIsDrawnByTheNextRunOnly) {
+    const struct {
+        const char* name;
+        EccPlan plan;
+        std::function<void(Project&)> change;
+        QPoint changed;  // a point of the plan that the change alters
+        QColor was, becomes;
+    } cases[] = {
+        {"wall, rigidity plan", EccPlan::Rigidity, DeleteWallOnX0, {72, 1510}, clTeal, clBlue},
+        {"wall, torsion plan", EccPlan::Torsion, DeleteWallOnX0, {72, 1510}, clTeal, clBlue},
+        {"gravity rectangle", EccPlan::Gravity, [](Project& p) { RedrawFirstRect(p, RL_Gravity); }, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = Calculated("score_two_storey.zm2");
+        const QImage run = Render(*p, ST_1F, c.plan);
+        c.change(*p);
+        EXPECT_EQ(Render(*p, ST_1F, c.plan), run);
+        Calculate(*p);
+        const QImage next = Render(*p, ST_1F, c.plan);
+        EXPECT_NE(next, run);
+        if (c.changed.isNull()) continue;
+        EXPECT_EQ(run.pixelColor(c.changed), c.was);
+        EXPECT_EQ(next.pixelColor(c.changed), c.becomes);
+    }
+}
+
+// New leaves nothing of the run to draw: the plans are those of an empty project.
+TEST(EccentricityPlans, NewDrawsNothingOfTheRunBefore) {
+    auto p = Calculated("score_two_storey.zm2");
+    NewProject(*p);
+    auto empty = std::make_unique<Project>();
+    for (EccPlan plan : {EccPlan::Rigidity, EccPlan::Torsion, EccPlan::Gravity})
+        EXPECT_EQ(Render(*p, ST_1F, plan), Render(*empty, ST_1F, plan)) << int(plan);
 }
 
 }  // namespace
