@@ -50,19 +50,21 @@ std::optional<std::vector<std::string>> QueuesNow() {
 // CUPS library of this thread at a server that cannot be reached (a socket
 // that does not exist) where its own question got no answer: the toolkit then
 // finds no queue at once and offers PDF output.
+// Such objects may nest; the outermost one gives the user's server back.
 class ToolkitPrintServer {
 public:
     explicit ToolkitPrintServer(bool serverAnswered) : away_(!serverAnswered) {
-        if (away_) cupsSetServer("/nonexistent/print-server-not-answering");
+        if (away_ && awayCount_++ == 0) cupsSetServer("/nonexistent/print-server-not-answering");
     }
     ~ToolkitPrintServer() {
-        if (away_) cupsSetServer(nullptr);  // the user's own server again
+        if (away_ && --awayCount_ == 0) cupsSetServer(nullptr);  // the user's own server again
     }
     ToolkitPrintServer(const ToolkitPrintServer&) = delete;
     ToolkitPrintServer& operator=(const ToolkitPrintServer&) = delete;
 
 private:
     bool away_;
+    static inline int awayCount_ = 0;
 };
 
 // Creates the current printer unless it exists; the toolkit looks for a
@@ -188,9 +190,10 @@ private:
         for (const char* name : {"groupBox_3", "groupBox", "pagesPerSheetButtonGroup"})
             if (auto* w = properties.findChild<QGroupBox*>(name)) w->hide();
         if (auto* sizes = properties.findChild<QComboBox*>("pageSizeCombo")) {
-            for (int i = 0; i < sizes->count(); ++i)
-                if (sizes->itemData(i).value<QPageSize>().id() == QPageSize::A4 || sizes->itemText(i) == "A4")
-                    sizes->setCurrentIndex(i);
+            int a4 = sizes->findText(QPageSize(QPageSize::A4).name());
+            for (int i = 0; i < sizes->count() && a4 < 0; ++i)
+                if (sizes->itemData(i).value<QPageSize>().id() == QPageSize::A4) a4 = i;
+            if (a4 >= 0) sizes->setCurrentIndex(a4);
             sizes->setEnabled(false);
         }
         if (auto* tabs = properties.findChild<QTabWidget*>("tabs"))
