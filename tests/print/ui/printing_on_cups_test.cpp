@@ -405,8 +405,8 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
 
-    // Without lpstat the program starts on PDF output, though the toolkit
-    // lists the server's queues in the set-up.
+    // Without lpstat the program starts on PDF output, and the set-up,
+    // which cannot ask the server with a time limit, offers PDF output.
     {
         StandInCupsClients none({}, StandInCupsClients::Lp::Missing, StandInCupsClients::Lpstat::Missing);
         printer.setOutputFileName({});
@@ -436,10 +436,10 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
     printer.setOutputFileName({});
 }
 
-// A job carries sides only where the set-up chose others than the queue's
-// default as the toolkit reports it. For a queue without a description the
-// toolkit reports one-sided, but the queue's own default is both sides: its
-// jobs keep that, also after a look at the set-up. On a queue two-sided by
+// A job carries sides only where the set-up chose them for its queue. For a
+// queue without a description the set-up shows one-sided, but the queue's
+// own default is both sides: its jobs keep that, also after a look at the
+// set-up. On a queue two-sided by
 // its description, the short edge and one side, chosen, reach the queue, and
 // the set-up opens on the sides chosen.
 TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
