@@ -156,6 +156,9 @@ public:
         dialog.installEventFilter(this);
     }
     bool SidesChosen() const { return sidesChosen_; }
+    // The properties show the driver's own defaults, not what an earlier
+    // set-up chose: once shown, what they showed is what printing gets.
+    bool PropertiesShown() const { return propertiesShown_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -186,7 +189,8 @@ private:
         for (const char* name : {"copies", "collate"})
             if (auto* w = dialog_.findChild<QWidget*>(name)) w->setEnabled(!ToPdf());
     }
-    static void OfferInProperties(QWidget& properties) {
+    void OfferInProperties(QWidget& properties) {
+        propertiesShown_ = true;
         for (const char* name : {"groupBox_3", "groupBox", "pagesPerSheetButtonGroup"})
             if (auto* w = properties.findChild<QGroupBox*>(name)) w->hide();
         if (auto* sizes = properties.findChild<QComboBox*>("pageSizeCombo")) {
@@ -202,6 +206,7 @@ private:
     }
     QPrintDialog& dialog_;
     bool sidesChosen_;
+    bool propertiesShown_ = false;
 };
 }  // namespace
 
@@ -264,13 +269,6 @@ bool QtDialogs::PrinterSetup() {
     QPrinter& current = PrinterAsked(serverAnswered);
     QPrinter choice(QPrinter::HighResolution);
     TakeChoice(current, choice);
-    if (OnQueue(current, queueChoice.queue))
-        choice.printEngine()->setProperty(kCupsOptions, [] {
-            QStringList pairs;
-            for (const auto& [key, value] : queueChoice.options)
-                pairs << QString::fromStdString(key) << QString::fromStdString(value);
-            return pairs;
-        }());
     QPrintDialog dialog(&choice, QApplication::activeWindow());
     // Building the dialog moves its printer from PDF output to the queue it
     // lists first; set back, the dialog shows PDF output with its file, and an
@@ -281,9 +279,13 @@ bool QtDialogs::PrinterSetup() {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
     SetUpOffers offers(dialog, OnQueue(current, queueChoice.queue) && queueChoice.sidesChosen);
     if (dialog.exec() != QDialog::Accepted) return false;
-    queueChoice = {};
+    // The driver's options chosen in an earlier set-up stay with their queue
+    // unless the properties were looked at again.
+    const bool keepOptions = !offers.PropertiesShown() && OnQueue(choice, queueChoice.queue);
+    QueueChoice chosen;
     if (choice.outputFormat() == QPrinter::NativeFormat)
-        queueChoice = {choice.printerName(), offers.SidesChosen(), QueueOptions(choice)};
+        chosen = {choice.printerName(), offers.SidesChosen(), keepOptions ? queueChoice.options : QueueOptions(choice)};
+    queueChoice = chosen;
     TakeChoice(choice, current);
     return true;
 }

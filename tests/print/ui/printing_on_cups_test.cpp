@@ -624,6 +624,26 @@ TEST(PrintingOnCups, ChildAQueueGetsA4AndTheDriversOptionsChosen) {
     jobs = SpooledJobsNamed(grayJob);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(jobs[0].second.contains("ColorModel")) << grayJob;
+
+    // An OK without a look at the properties keeps the driver's options; an
+    // OK after a look takes what they showed: the driver's defaults.
+    for (const bool look : {false, true}) {
+        EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+            if (look) {
+                QTimer::singleShot(0, [&] {
+                    if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                        if (properties != &dialog) properties->accept();
+                });
+                if (auto* properties = dialog.findChild<QPushButton*>("properties")) properties->click();
+            }
+            dialog.accept();
+        }));
+        child.server.jobOptions.clear();
+        child.menu.diagnosisPrintButton->click();
+        ASSERT_EQ(child.server.jobOptions.size(), 1u);
+        const std::vector<std::pair<std::string, std::string>> none;
+        EXPECT_EQ(child.server.jobOptions[0].queueOptions, look ? none : gray) << look;
+    }
     child.printer.setPrinterName("zm_pdf");
 }
 
