@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -141,15 +142,20 @@ void TakeChoice(const QPrinter& from, QPrinter& to) {
 class SetUpOffers : public QObject {
 public:
     explicit SetUpOffers(QPrintDialog& dialog, bool sidesChosen) : dialog_(dialog), sidesChosen_(sidesChosen) {
+        // A click, or a change after the dialog has shown them, chooses the sides.
         for (const char* name : {"noDuplex", "duplexLong", "duplexShort"})
-            if (auto* sides = dialog.findChild<QRadioButton*>(name))
+            if (auto* sides = dialog.findChild<QRadioButton*>(name)) {
+                connect(sides, &QAbstractButton::clicked, this, [this] { sidesChosen_ = true; });
                 connect(sides, &QAbstractButton::toggled, this, [this](bool on) {
-                    if (on) sidesChosen_ = true;
+                    if (on && shown_) sidesChosen_ = true;
                 });
-        // Connected after the dialog's own handling, which sets the sides to
-        // the new queue's: chosen sides belong to the queue they were chosen for.
+            }
+        // Connected after the dialog's own handling: the sides shown are the
+        // new queue's own, as chosen sides belong to the queue they were
+        // chosen for.
         if (auto* printers = dialog.findChild<QComboBox*>("printers"))
-            connect(printers, &QComboBox::currentIndexChanged, this, [this] {
+            connect(printers, &QComboBox::currentIndexChanged, this, [this, printers] {
+                if (!ToPdf()) ShowSides(QPrinterInfo::printerInfo(printers->currentText()).defaultDuplexMode());
                 sidesChosen_ = false;
                 Offer();
             });
@@ -168,9 +174,12 @@ protected:
             if (auto* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType())
                 child->installEventFilter(this);
         if (event->type() == QEvent::Show) {
-            if (watched == &dialog_)
+            if (watched == &dialog_) {
+                // The dialog has set its sides from its printer as it showed.
+                shown_ = true;
                 Offer();
-            else
+            }
+            else if (watched->inherits("QPrintPropertiesDialog"))
                 OfferInProperties(*static_cast<QWidget*>(watched));
         }
         return false;
@@ -180,6 +189,12 @@ private:
     bool ToPdf() const {
         auto* file = dialog_.findChild<QLineEdit*>("filename");
         return file && file->isEnabled();
+    }
+    void ShowSides(QPrinter::DuplexMode sides) {
+        const char* name = sides == QPrinter::DuplexNone        ? "noDuplex"
+                           : sides == QPrinter::DuplexShortSide ? "duplexShort"
+                                                                : "duplexLong";
+        if (auto* button = dialog_.findChild<QRadioButton*>(name)) button->setChecked(true);
     }
     // The dialog sets its controls up again as it shows and as its queue
     // changes; then so does this.
@@ -206,7 +221,7 @@ private:
     }
     QPrintDialog& dialog_;
     bool sidesChosen_;
-    bool propertiesShown_ = false;
+    bool shown_ = false, propertiesShown_ = false;
 };
 }  // namespace
 
@@ -269,6 +284,10 @@ bool QtDialogs::PrinterSetup() {
     QPrinter& current = PrinterAsked(serverAnswered);
     QPrinter choice(QPrinter::HighResolution);
     TakeChoice(current, choice);
+    // Where no sides were chosen for the queue, the set-up shows its own.
+    const bool sidesChosen = OnQueue(current, queueChoice.queue) && queueChoice.sidesChosen;
+    if (choice.outputFormat() == QPrinter::NativeFormat && !sidesChosen)
+        choice.setDuplex(QPrinterInfo(choice).defaultDuplexMode());
     QPrintDialog dialog(&choice, QApplication::activeWindow());
     // Building the dialog moves its printer from PDF output to the queue it
     // lists first; set back, the dialog shows PDF output with its file, and an
@@ -277,7 +296,7 @@ bool QtDialogs::PrinterSetup() {
     dialog.setWindowTitle("プリンタの設定");
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText("OK");
-    SetUpOffers offers(dialog, OnQueue(current, queueChoice.queue) && queueChoice.sidesChosen);
+    SetUpOffers offers(dialog, sidesChosen);
     if (dialog.exec() != QDialog::Accepted) return false;
     // The driver's options chosen in an earlier set-up stay with their queue
     // unless the properties were looked at again.

@@ -493,41 +493,50 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
 }
 
 // Sides chosen for one queue stay with it: a set-up opened on a queue and
-// left for another without a choice of sides leaves that queue its own
-// sides, whichever way the two queues' defaults lie; sides chosen after the
-// change go with the job.
+// left for another without a choice of sides shows and leaves that queue its
+// own sides, whichever way the two queues' defaults lie; sides chosen after
+// the change go with the job.
 TEST(PrintingOnCups, ChildSidesStayWithTheQueueTheyWereChosenFor) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_duplex", "切替邸");
+    // A set-up without a choice of sides: no sides chosen for any queue.
+    EXPECT_TRUE(PrinterSetUp([](QPrintDialog& dialog) { dialog.accept(); }));
     using Sides = PrintJobOptions::Sides;
     struct Case {
         const char* openedOn;
         const char* sidesThere;  // clicked before the change; none: as the set-up showed them
         const char* chosen;
+        const char* shownAfter;  // the sides the set-up shows for the queue chosen
         const char* sidesAfter;  // clicked after the change; none: no choice
         const char* sheet;
         Sides sent;
         const char* spooled;
     };
     const Case cases[] = {
-        {"zm_twosided", nullptr, "zm_duplex", nullptr, "基礎伏図", Sides::QueueDefault, "one-sided"},
-        {"zm_duplex", nullptr, "zm_twosided", nullptr, "1階柱・壁伏図", Sides::QueueDefault, "two-sided-long-edge"},
-        {"zm_twosided", "noDuplex", "zm_duplex", nullptr, "1階壁仕様伏図", Sides::QueueDefault, "one-sided"},
-        {"zm_duplex", nullptr, "zm_twosided", "noDuplex", "1階軸組要素伏図", Sides::OneSided, "one-sided"},
+        {"zm_twosided", nullptr, "zm_twosided", "duplexLong", nullptr, "一般事項・補強方針", Sides::QueueDefault,
+         "two-sided-long-edge"},
+        {"zm_twosided", nullptr, "zm_duplex", "noDuplex", nullptr, "基礎伏図", Sides::QueueDefault, "one-sided"},
+        {"zm_duplex", nullptr, "zm_twosided", "duplexLong", nullptr, "1階柱・壁伏図", Sides::QueueDefault,
+         "two-sided-long-edge"},
+        {"zm_twosided", "noDuplex", "zm_duplex", "noDuplex", nullptr, "1階壁仕様伏図", Sides::QueueDefault, "one-sided"},
+        {"zm_duplex", nullptr, "zm_twosided", "duplexLong", "noDuplex", "1階軸組要素伏図", Sides::OneSided, "one-sided"},
     };
     for (const Case& c : cases) {
         const std::string job = PrintJobName(c.sheet, "切替邸");
         child.printer.setPrinterName(c.openedOn);
         ASSERT_EQ(child.printer.printerName(), c.openedOn);
+        std::string shown;
         EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
             if (c.sidesThere)
                 if (auto* button = dialog.findChild<QRadioButton*>(c.sidesThere)) button->click();
             if (auto* printers = dialog.findChild<QComboBox*>("printers"))
                 printers->setCurrentIndex(printers->findText(c.chosen));
+            shown = SidesShown(dialog);
             if (c.sidesAfter)
                 if (auto* button = dialog.findChild<QRadioButton*>(c.sidesAfter)) button->click();
             dialog.accept();
         }));
+        EXPECT_EQ(shown, c.shownAfter) << job;
         ASSERT_EQ(child.printer.printerName(), c.chosen);
         child.server.jobOptions.clear();
         TickOnly(child.menu.diagnosisSheets, {c.sheet});
