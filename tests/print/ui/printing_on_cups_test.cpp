@@ -1,7 +1,8 @@
 // Printing to CUPS queues of a print server the test starts and stops itself
 // (its own configuration and spool in a temporary folder, on a loopback port):
-// jobs carry their sheet's name and the copies, collation and sides chosen in
-// the printer set-up (sides only where chosen, else the queue's own), one
+// jobs carry their sheet's name, A4 whatever the queue's paper, and the
+// copies, collation, sides and driver options chosen in the printer set-up
+// (sides only where chosen for that queue, else the queue's own), one
 // print command asks the server for its printers once, a queue that rejects
 // jobs and a missing lpstat or lp give their messages, the printer set-up
 // opens on PDF output when printing uses it, and it opens also once the queue
@@ -286,6 +287,8 @@ struct ChildPrinting {
     }
 };
 
+constexpr const char* kChildFailed = "\n(the child failed)";
+
 // Runs the child tests the filter names in a process of their own that knows
 // the test's server from its start: what they wrote, empty when they did not
 // finish within `limitMs`.
@@ -305,7 +308,7 @@ std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* fi
     if (!finished) child.kill(), child.waitForFinished(5000);
     const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
     if (!finished) return std::nullopt;
-    return log + (child.exitCode() == 0 ? "" : "\n(the child failed)");
+    return child.exitCode() == 0 ? log : log + kChildFailed;
 }
 
 // The test's server, stopped with SIGSTOP as a server behind a dead link
@@ -363,23 +366,10 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
         << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("CUPS_SERVER", daemon.Server());
-    env.insert(kChildFlag, "1");
-    env.insert(kSpoolVariable, daemon.Spool());
-    env.insert(kDaemonVariable, QString::number(daemon.ProcessId()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PrintingOnCups.Child*"});
-    const bool finished = child.waitForFinished(180000);
-    if (!finished) child.kill(), child.waitForFinished(5000);
-    const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
-    ASSERT_TRUE(finished) << log;
-    EXPECT_EQ(child.exitCode(), 0) << log;
-    EXPECT_NE(log.find("[  PASSED  ] 5 tests"), std::string::npos) << log;
+    const auto log = RunChild(daemon, "PrintingOnCups.Child*", 180000);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 5 tests"), std::string::npos) << *log;
 }
 
 // The set-up opens on what printing uses now: PDF output with its file, also
@@ -791,12 +781,14 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
         StoppedDaemon stopped(daemon.ProcessId());
         const auto log = RunChild(daemon, filter, 40000);
         ASSERT_TRUE(log) << filter << " held";
+        EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
         EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
     }
     // This child stops the server itself once it prints on the queue.
     const auto log = RunChild(daemon, "PrintingOnAStalledServer.ChildOnAQueue", 60000);
     ::kill(pid_t(daemon.ProcessId()), SIGCONT);
     ASSERT_TRUE(log) << "printing held";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
     EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
 }
 
