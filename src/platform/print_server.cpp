@@ -71,10 +71,14 @@ const char* SidesValue(PrintJobOptions::Sides sides) {
 
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                     const PrintJobOptions& options) {
+    // The sheets are drawn on A4 at full size: the queue's own paper would
+    // shrink them.
     QStringList args = {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName),
                         "-n", QString::number(options.copies),
-                        "-o", options.collate ? "collate=true" : "collate=false"};
+                        "-o", options.collate ? "collate=true" : "collate=false", "-o", "media=A4"};
     if (const char* sides = SidesValue(options.sides)) args << "-o" << QString("sides=") + sides;
+    for (const auto& [key, value] : options.queueOptions)
+        args << "-o" << QString::fromStdString(key + "=" + value);
     args << "--" << QString::fromStdString(pdfFile);
     const ClientRun run = RunClient("lp", args, kSubmitLimitMs);
     if (!run.started) throw EPrintCommandMissing("lp");

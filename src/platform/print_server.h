@@ -5,15 +5,18 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the printer set-up chose for a job that the queue carries out: the
-// copies (the file holds one), whether they come collated, and the sides.
+// copies (the file holds one), whether they come collated, the sides, and
+// the queue's own (driver) options as key and value. Every job asks for A4.
 struct PrintJobOptions {
     enum class Sides { QueueDefault, OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
     int copies = 1;
     bool collate = true;
     Sides sides = Sides::QueueDefault;
+    std::vector<std::pair<std::string, std::string>> queueOptions;
 };
 
 // A print command the program needs is not installed, so nothing reached

@@ -22,8 +22,9 @@ struct JobCase {
 }  // namespace
 
 // What the printer set-up chose travels with every job: the queue makes the
-// copies, collated or not, on the sides chosen; the queue's own default sides
-// stay when none was chosen.
+// copies, collated or not, on the sides chosen, with the driver's options
+// chosen; the queue's own default sides stay when none was chosen. Every job
+// asks for A4, the paper the sheets are drawn on at full size.
 TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
     StandInCupsClients clients({"zm_office"});
     QTemporaryDir dir;
@@ -35,10 +36,15 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
     f.close();
 
     const JobCase cases[] = {
-        {{1, true, Sides::OneSided}, {"-n", "1", "-o", "collate=true", "-o", "sides=one-sided"}},
-        {{3, false, Sides::TwoSidedLongEdge}, {"-n", "3", "-o", "collate=false", "-o", "sides=two-sided-long-edge"}},
-        {{2, true, Sides::TwoSidedShortEdge}, {"-n", "2", "-o", "collate=true", "-o", "sides=two-sided-short-edge"}},
-        {{5, true, Sides::QueueDefault}, {"-n", "5", "-o", "collate=true"}},
+        {{1, true, Sides::OneSided, {}},
+         {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "sides=one-sided"}},
+        {{3, false, Sides::TwoSidedLongEdge, {}},
+         {"-n", "3", "-o", "collate=false", "-o", "media=A4", "-o", "sides=two-sided-long-edge"}},
+        {{2, true, Sides::TwoSidedShortEdge, {}},
+         {"-n", "2", "-o", "collate=true", "-o", "media=A4", "-o", "sides=two-sided-short-edge"}},
+        {{5, true, Sides::QueueDefault, {}}, {"-n", "5", "-o", "collate=true", "-o", "media=A4"}},
+        {{1, true, Sides::QueueDefault, {{"Resolution", "600dpi"}, {"ColorModel", "Gray"}}},
+         {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
     };
     CupsPrintServer cups;
     for (const JobCase& c : cases) {

@@ -4,19 +4,27 @@
 #include <QStringList>
 
 #include "platform/dialogs.h"
+#include "platform/print_server.h"
 
 class QPrinter;
 
-// Created on first use: A4, 600 dots per inch; lives until the application ends.
+// Created on first use: A4, 600 dots per inch; lives until the application
+// ends. Created while the print server does not answer, it is PDF output.
 QPrinter& CurrentPrinter();
 
 // The names of the printers the print server offers (none when it does not
 // answer in time).
 QStringList InstalledPrinters();
 
-// Start-up: with no printer installed the current printer is PDF output, so
-// that printing writes PDF files without a visit to the printer set-up.
+// Start-up: with no printer installed, or a print server that does not
+// answer in time, the current printer is PDF output, so that printing writes
+// PDF files without a visit to the printer set-up.
 void SetUpCurrentPrinter();
+
+// What the printer set-up chose for the jobs of `printer` on its queue: the
+// copies and their collation, and, where chosen for that very queue, the
+// sides and the queue's own options. Asks nobody.
+PrintJobOptions ChosenJobOptions(const QPrinter& printer);
 
 class QtDialogs : public Dialogs {
 public:

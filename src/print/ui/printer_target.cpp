@@ -1,29 +1,13 @@
 #include "print/ui/printer_target.h"
 
 #include <QFile>
-#include <QPrinterInfo>
 
 #include <algorithm>
 
+#include "platform/gui/qt_dialogs.h"
+
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
-
-namespace {
-// The sides of the printer's jobs where the printer set-up chose other sides
-// than the queue's default as the toolkit reports it, else none: the toolkit
-// reports one-sided for a queue without a driver description whatever sides
-// the queue gives its jobs, and those stay unless others were chosen.
-PrintJobOptions::Sides ChosenSides(QPrinter::DuplexMode sides, QPrinter::DuplexMode queueDefault) {
-    if (sides == queueDefault) return PrintJobOptions::Sides::QueueDefault;
-    switch (sides) {
-    case QPrinter::DuplexNone: return PrintJobOptions::Sides::OneSided;
-    case QPrinter::DuplexLongSide: return PrintJobOptions::Sides::TwoSidedLongEdge;
-    case QPrinter::DuplexShortSide: return PrintJobOptions::Sides::TwoSidedShortEdge;
-    case QPrinter::DuplexAuto: break;
-    }
-    return PrintJobOptions::Sides::QueueDefault;
-}
-}  // namespace
 
 PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer), pdf_({}, printer.resolution()) {}
 
@@ -35,14 +19,12 @@ void PrinterTarget::BeginRun(int jobs) {
     inRun_ = true;
     runToPdf_ = ToPdf();
     queues_.reset();
-    queueSides_.reset();
     pdf_.BeginRun(jobs);
 }
 
 void PrinterTarget::EndRun() {
     inRun_ = false;
     queues_.reset();
-    queueSides_.reset();
     pdf_.EndRun();
 }
 
@@ -74,17 +56,6 @@ QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
     return pdf_.BeginJob(orientation);
 }
 
-// The copies, collation and sides chosen in the printer set-up; the job's
-// file holds one copy and the queue makes the rest.
-PrintJobOptions PrinterTarget::JobOptions() {
-    PrintJobOptions options;
-    options.copies = printer_.copyCount();
-    options.collate = printer_.collateCopies();
-    if (!queueSides_ || !inRun_) queueSides_ = QPrinterInfo(printer_).defaultDuplexMode();
-    options.sides = ChosenSides(printer_.duplex(), *queueSides_);
-    return options;
-}
-
 void PrinterTarget::EndJob() {
     pdf_.EndJob();
     if (ToPdf()) return;
@@ -94,6 +65,7 @@ void PrinterTarget::EndJob() {
         ~Spooled() { QFile::remove(file); }
     } spooled{QString::fromStdString(pdf_.JobFile())};
     const std::string refused = CurrentPrintServer().Submit(printer_.printerName().toStdString(),
-                                                            spooled.file.toStdString(), jobName_, JobOptions());
+                                                            spooled.file.toStdString(), jobName_,
+                                                            ChosenJobOptions(printer_));
     if (!refused.empty()) throw EPrintJobRefused(refused);
 }

@@ -42,12 +42,10 @@ private:
     bool ToPdf() const;
     // A PDF file is chosen, or the server (asked once a run) has the queue.
     bool Ready();
-    PrintJobOptions JobOptions();
     QPrinter& printer_;
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::optional<std::vector<std::string>>> queues_;  // asked, and the answer
-    std::optional<QPrinter::DuplexMode> queueSides_;  // the queue's default, asked once a run
     std::string jobName_;
     std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -66,42 +68,82 @@ TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
     EXPECT_EQ(shown, "PDF ファイルに出力");
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), "/tmp/chosen-sheets.pdf");
-    EXPECT_EQ(server.queries, 1);  // the program's start-up asked; the set-up did not
+    EXPECT_EQ(server.queries, 2);  // the program's start-up asked once, and so did the set-up
     EXPECT_TRUE(messages.shown.empty());
     printer.setOutputFileName(file);
 }
 
-// OK takes the copies and their collation chosen in the set-up into the
-// current printer, from which every job takes them.
-TEST(QtDialogs, AcceptedPrinterSetupKeepsTheCopiesAndTheirCollation) {
+namespace {
+// Whether a user could change the control: it is enabled and shows once its
+// tab is chosen and the set-up's options are opened.
+bool Offered(QWidget* control, QWidget* window) {
+    if (!control || !control->isEnabled()) return false;
+    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        auto* tabs = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr;
+        if (tabs && qobject_cast<QStackedWidget*>(w->parentWidget())) {
+            if (!tabs->isTabVisible(tabs->indexOf(w))) return false;
+        } else if (w->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+// With PDF output the set-up offers no copies, their collation, page
+// ranges, page order, page set or colour (a file holds each sheet once, as
+// drawn), and its properties show A4 without a choice and nothing else to
+// choose; OK keeps one copy.
+TEST(QtDialogs, PrinterSetupForPdfOutputOffersOnlyWhatTheFileCarries) {
     FakePrintServer noPrinters;
     SetUpCurrentPrinter();
     QPrinter& printer = CurrentPrinter();
+    ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     const QString file = printer.outputFileName();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     printer.setOutputFileName(dir.filePath("sheets.pdf"));
-    ASSERT_EQ(printer.copyCount(), 1);
-    ASSERT_TRUE(printer.collateCopies());
+    printer.setCopyCount(1);
 
+    std::map<std::string, bool> offered;
+    std::string paper = "(no properties)";
+    const auto offer = [&](QWidget* window, const char* name) {
+        offered[name] = Offered(window->findChild<QWidget*>(name), window);
+    };
     QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            auto* copies = dialog->findChild<QSpinBox*>("copies");
-            auto* collate = dialog->findChild<QCheckBox*>("collate");
-            if (copies && collate) {
-                copies->setValue(3);
-                collate->setChecked(false);
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            for (QAbstractButton* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();  // the options
+        for (const char* name : {"copies", "collate", "reverse", "printRange", "pagesRadioButton", "printAll",
+                                 "pageSetCombo", "color", "grayscale", "noDuplex", "duplexLong", "properties"})
+            offer(dialog, name);
+        QTimer::singleShot(0, [&] {
+            if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                for (const char* name : {"pageSizeCombo", "portrait", "landscape", "topMargin",
+                                         "pagesPerSheetCombo", "jobPrioritySpinBox", "startBannerPageCombo"})
+                    offer(properties, name);
+                if (auto* sizes = properties->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText().toStdString();
+                properties->reject();
             }
-            dialog->accept();
-        }
+        });
+        if (auto* properties = dialog->findChild<QPushButton*>("properties")) properties->click();
+        if (auto* copies = dialog->findChild<QSpinBox*>("copies"); copies && copies->isEnabled()) copies->setValue(3);
+        dialog->accept();
     });
     EXPECT_TRUE(QtDialogs().PrinterSetup());
-    EXPECT_EQ(printer.copyCount(), 3);
-    EXPECT_FALSE(printer.collateCopies());
+    const std::map<std::string, bool> expected = {
+        {"copies", false},        {"collate", false},   {"reverse", false},          {"printRange", false},
+        {"pagesRadioButton", false}, {"printAll", false}, {"pageSetCombo", false},   {"color", false},
+        {"grayscale", false},     {"noDuplex", true},   {"duplexLong", false},       {"properties", true},
+        {"pageSizeCombo", false}, {"portrait", false},  {"landscape", false},        {"topMargin", false},
+        {"pagesPerSheetCombo", false}, {"jobPrioritySpinBox", false}, {"startBannerPageCombo", false}};
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(paper, "A4");
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), dir.filePath("sheets.pdf"));
-
-    printer.setCopyCount(1);
-    printer.setCollateCopies(true);
     printer.setOutputFileName(file);
 }
 

@@ -1,7 +1,8 @@
 // Printing to CUPS queues of a print server the test starts and stops itself
 // (its own configuration and spool in a temporary folder, on a loopback port):
-// jobs carry their sheet's name and the copies, collation and sides chosen in
-// the printer set-up (sides only where chosen, else the queue's own), one
+// jobs carry their sheet's name, A4 whatever the queue's paper, and the
+// copies, collation, sides and driver options chosen in the printer set-up
+// (sides only where chosen for that queue, else the queue's own), one
 // print command asks the server for its printers once, a queue that rejects
 // jobs and a missing lpstat or lp give their messages, the printer set-up
 // opens on PDF output when printing uses it, and it opens also once the queue
@@ -14,11 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +30,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -36,7 +42,9 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,6 +255,13 @@ QString PrinterShownInACancelledSetUp() {
     return shown;
 }
 
+// The sides the set-up shows: the object name of the button checked.
+std::string SidesShown(const QPrintDialog& dialog) {
+    for (auto* button : dialog.findChildren<QRadioButton*>())
+        if (button->isChecked() && button->parentWidget()->objectName() == "duplex") return button->objectName().toStdString();
+    return "(none)";
+}
+
 void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
     for (int i = 0; i < list->count(); ++i) {
         const bool tick = std::find(texts.begin(), texts.end(), list->item(i)->text().toStdString()) != texts.end();
@@ -272,6 +287,42 @@ struct ChildPrinting {
     }
 };
 
+constexpr const char* kChildFailed = "\n(the child failed)";
+
+// Runs the child tests the filter names in a process of their own that knows
+// the test's server from its start: what they wrote, empty when they did not
+// finish within `limitMs`.
+std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* filter, int limitMs) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", daemon.Server());
+    env.insert(kChildFlag, "1");
+    env.insert(kSpoolVariable, daemon.Spool());
+    env.insert(kDaemonVariable, QString::number(daemon.ProcessId()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
+    const bool finished = child.waitForFinished(limitMs);
+    if (!finished) child.kill(), child.waitForFinished(5000);
+    const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
+    if (!finished) return std::nullopt;
+    return child.exitCode() == 0 ? log : log + kChildFailed;
+}
+
+// The test's server, stopped with SIGSTOP as a server behind a dead link
+// behaves: it takes connections and never answers. Going on again when the
+// object goes, so that it can be stopped for good.
+class StoppedDaemon {
+public:
+    explicit StoppedDaemon(qint64 processId) : pid_(pid_t(processId)) { ::kill(pid_, SIGSTOP); }
+    ~StoppedDaemon() { ::kill(pid_, SIGCONT); }
+
+private:
+    pid_t pid_;
+};
+
 }  // namespace
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
@@ -286,7 +337,7 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     // A PDF queue (cups-pdf's description where it is installed) whose
     // output goes nowhere, a queue that can print on both sides, one that does
     // by its description, one without a description whose own default is both
-    // sides, and a queue that rejects jobs.
+    // sides, one whose paper is Letter, and a queue that rejects jobs.
     QStringList pdfQueue = {"-p", "zm_pdf", "-E", "-v", "file:///dev/null"};
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (QFile::exists(ppd)) pdfQueue << "-P" << ppd;
@@ -305,27 +356,20 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
                      {"-p", "zm_raw", "-E", "-v", "file:///dev/null", "-o", "sides-default=two-sided-long-edge"}, &out),
               0)
         << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
+                     {"-p", "zm_letter", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "PageSize=Letter",
+                      "-o", "media-default=na_letter_8.5x11in"},
+                     &out),
+              0)
+        << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"}, &out), 0)
         << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("CUPS_SERVER", daemon.Server());
-    env.insert(kChildFlag, "1");
-    env.insert(kSpoolVariable, daemon.Spool());
-    env.insert(kDaemonVariable, QString::number(daemon.ProcessId()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PrintingOnCups.Child*"});
-    const bool finished = child.waitForFinished(180000);
-    if (!finished) child.kill(), child.waitForFinished(5000);
-    const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
-    ASSERT_TRUE(finished) << log;
-    EXPECT_EQ(child.exitCode(), 0) << log;
-    EXPECT_NE(log.find("[  PASSED  ] 3 tests"), std::string::npos) << log;
+    const auto log = RunChild(daemon, "PrintingOnCups.Child*", 180000);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 5 tests"), std::string::npos) << *log;
 }
 
 // The set-up opens on what printing uses now: PDF output with its file, also
@@ -351,8 +395,8 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
 
-    // Without lpstat the program starts on PDF output, though the toolkit
-    // lists the server's queues in the set-up.
+    // Without lpstat the program starts on PDF output, and the set-up,
+    // which cannot ask the server with a time limit, offers PDF output.
     {
         StandInCupsClients none({}, StandInCupsClients::Lp::Missing, StandInCupsClients::Lpstat::Missing);
         printer.setOutputFileName({});
@@ -382,10 +426,10 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
     printer.setOutputFileName({});
 }
 
-// A job carries sides only where the set-up chose others than the queue's
-// default as the toolkit reports it. For a queue without a description the
-// toolkit reports one-sided, but the queue's own default is both sides: its
-// jobs keep that, also after a look at the set-up. On a queue two-sided by
+// A job carries sides only where the set-up chose them for its queue. For a
+// queue without a description the set-up shows one-sided, but the queue's
+// own default is both sides: its jobs keep that, also after a look at the
+// set-up. On a queue two-sided by
 // its description, the short edge and one side, chosen, reach the queue, and
 // the set-up opens on the sides chosen.
 TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
@@ -414,9 +458,7 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
         if (c.queue) {
             std::string shown;
             EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
-                for (auto* button : dialog.findChildren<QRadioButton*>())
-                    if (button->isChecked() && button->parentWidget()->objectName() == "duplex")
-                        shown = button->objectName().toStdString();
+                shown = SidesShown(dialog);
                 if (auto* printers = dialog.findChild<QComboBox*>("printers"))
                     printers->setCurrentIndex(printers->findText(c.queue));
                 if (c.sides)
@@ -438,6 +480,170 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
     }
     child.printer.setPrinterName("zm_pdf");
     child.printer.setDuplex(QPrinter::DuplexNone);
+}
+
+// Sides chosen for one queue stay with it: a set-up opened on a queue and
+// left for another without a choice of sides shows and leaves that queue its
+// own sides, whichever way the two queues' defaults lie; sides chosen after
+// the change go with the job.
+TEST(PrintingOnCups, ChildSidesStayWithTheQueueTheyWereChosenFor) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_duplex", "切替邸");
+    // A set-up without a choice of sides: no sides chosen for any queue.
+    EXPECT_TRUE(PrinterSetUp([](QPrintDialog& dialog) { dialog.accept(); }));
+    using Sides = PrintJobOptions::Sides;
+    struct Case {
+        const char* openedOn;
+        const char* sidesThere;  // clicked before the change; none: as the set-up showed them
+        const char* chosen;
+        const char* shownAfter;  // the sides the set-up shows for the queue chosen
+        const char* sidesAfter;  // clicked after the change; none: no choice
+        const char* sheet;
+        Sides sent;
+        const char* spooled;
+    };
+    const Case cases[] = {
+        {"zm_twosided", nullptr, "zm_twosided", "duplexLong", nullptr, "一般事項・補強方針", Sides::QueueDefault,
+         "two-sided-long-edge"},
+        {"zm_twosided", nullptr, "zm_duplex", "noDuplex", nullptr, "基礎伏図", Sides::QueueDefault, "one-sided"},
+        {"zm_duplex", nullptr, "zm_twosided", "duplexLong", nullptr, "1階柱・壁伏図", Sides::QueueDefault,
+         "two-sided-long-edge"},
+        {"zm_twosided", "noDuplex", "zm_duplex", "noDuplex", nullptr, "1階壁仕様伏図", Sides::QueueDefault, "one-sided"},
+        {"zm_duplex", nullptr, "zm_twosided", "duplexLong", "noDuplex", "1階軸組要素伏図", Sides::OneSided, "one-sided"},
+    };
+    for (const Case& c : cases) {
+        const std::string job = PrintJobName(c.sheet, "切替邸");
+        child.printer.setPrinterName(c.openedOn);
+        ASSERT_EQ(child.printer.printerName(), c.openedOn);
+        std::string shown;
+        EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+            if (c.sidesThere)
+                if (auto* button = dialog.findChild<QRadioButton*>(c.sidesThere)) button->click();
+            if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+                printers->setCurrentIndex(printers->findText(c.chosen));
+            shown = SidesShown(dialog);
+            if (c.sidesAfter)
+                if (auto* button = dialog.findChild<QRadioButton*>(c.sidesAfter)) button->click();
+            dialog.accept();
+        }));
+        EXPECT_EQ(shown, c.shownAfter) << job;
+        ASSERT_EQ(child.printer.printerName(), c.chosen);
+        child.server.jobOptions.clear();
+        TickOnly(child.menu.diagnosisSheets, {c.sheet});
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        ASSERT_EQ(child.server.jobOptions.size(), 1u) << job;
+        EXPECT_EQ(child.server.jobOptions[0].sides, c.sent) << job;
+        EXPECT_EQ(SpooledSides(job), c.spooled) << job;
+    }
+    child.printer.setPrinterName("zm_pdf");
+}
+
+namespace {
+// The combo box of the driver's option shown with the choice `text` among
+// the properties, or none.
+QComboBox* DriverOption(QWidget& properties, const QString& text) {
+    if (auto* page = properties.findChild<QWidget*>("cupsPropertiesPage"))
+        for (auto* combo : page->findChildren<QComboBox*>())
+            if (combo->findText(text) >= 0) return combo;
+    return nullptr;
+}
+}  // namespace
+
+// On a queue whose paper is Letter every job still asks for A4, the paper the
+// sheets are drawn on at full size, and the set-up shows A4. A driver's option
+// chosen under the properties goes with the job; the set-up offers copies,
+// their collation and the sides for a queue, and no page ranges, page order,
+// page set, job controls, orientation, margins or pages per sheet.
+TEST(PrintingOnCups, ChildAQueueGetsA4AndTheDriversOptionsChosen) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_letter", "用紙邸");
+    const std::string job = PrintJobName("基礎伏図", "用紙邸");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    auto jobs = SpooledJobsNamed(job);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].second.contains("iso_a4_210x297mm") || jobs[0].second.contains("A4")) << job;
+    EXPECT_FALSE(jobs[0].second.contains("na_letter")) << job;
+
+    std::map<std::string, bool> offered;
+    std::string paper = "(no properties)";
+    bool grayOffered = false;
+    EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+        const auto offer = [&](QWidget* window, const char* name) {
+            auto* w = window->findChild<QWidget*>(name);
+            bool shown = w && w->isEnabled();
+            for (QWidget* p = w; shown && p && p != window; p = p->parentWidget())
+                if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) shown = false;
+            offered[name] = shown;
+        };
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            for (QAbstractButton* button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();  // the options
+        for (const char* name : {"copies", "collate", "reverse", "printRange", "pagesRadioButton", "pageSetCombo",
+                                 "noDuplex", "properties"})
+            offer(&dialog, name);
+        QTimer::singleShot(0, [&] {
+            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!properties || properties == &dialog) return;
+            for (const char* name : {"pageSizeCombo", "portrait", "topMargin", "pagesPerSheetCombo"})
+                offer(properties, name);
+            if (auto* sizes = properties->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText().toStdString();
+            if (auto* tabs = properties->findChild<QTabWidget*>("tabs"))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->findChild<QWidget*>("jobPrioritySpinBox"))
+                        offered["jobPrioritySpinBox"] = tabs->isTabVisible(i);
+            if (QComboBox* colour = DriverOption(*properties, "Black and White")) {
+                grayOffered = colour->isEnabled();
+                colour->setCurrentIndex(colour->findText("Black and White"));
+            }
+            properties->accept();
+        });
+        if (auto* properties = dialog.findChild<QPushButton*>("properties")) properties->click();
+        dialog.accept();
+    }));
+    const std::map<std::string, bool> expected = {
+        {"copies", true},          {"collate", true},     {"reverse", false},   {"printRange", false},
+        {"pagesRadioButton", false}, {"pageSetCombo", false}, {"noDuplex", true}, {"properties", true},
+        {"pageSizeCombo", false},  {"portrait", false},   {"topMargin", false}, {"pagesPerSheetCombo", false},
+        {"jobPrioritySpinBox", false}};
+    EXPECT_EQ(offered, expected);
+    EXPECT_EQ(paper, "A4");
+    EXPECT_TRUE(grayOffered);
+
+    const std::string grayJob = PrintJobName("1階柱・壁伏図", "用紙邸");
+    child.server.jobOptions.clear();
+    TickOnly(child.menu.diagnosisSheets, {"1階柱・壁伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    ASSERT_EQ(child.server.jobOptions.size(), 1u);
+    const std::vector<std::pair<std::string, std::string>> gray = {{"ColorModel", "grayscale"}};
+    EXPECT_EQ(child.server.jobOptions[0].queueOptions, gray);
+    jobs = SpooledJobsNamed(grayJob);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].second.contains("ColorModel")) << grayJob;
+
+    // An OK without a look at the properties keeps the driver's options; an
+    // OK after a look takes what they showed: the driver's defaults.
+    for (const bool look : {false, true}) {
+        EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
+            if (look) {
+                QTimer::singleShot(0, [&] {
+                    if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                        if (properties != &dialog) properties->accept();
+                });
+                if (auto* properties = dialog.findChild<QPushButton*>("properties")) properties->click();
+            }
+            dialog.accept();
+        }));
+        child.server.jobOptions.clear();
+        child.menu.diagnosisPrintButton->click();
+        ASSERT_EQ(child.server.jobOptions.size(), 1u);
+        const std::vector<std::pair<std::string, std::string>> none;
+        EXPECT_EQ(child.server.jobOptions[0].queueOptions, look ? none : gray) << look;
+    }
+    child.printer.setPrinterName("zm_pdf");
 }
 
 TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
@@ -553,4 +759,77 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
         QThread::msleep(200);
     setUpOpensAndPrintingIsNotReady();
+}
+
+// A print server that takes connections and never answers holds nothing:
+// a program that starts with it goes on to PDF output, its set-up opens
+// offering PDF output, and a program printing on one of its queues says that
+// the printer is not ready; each within seconds, in a process of its own.
+TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    for (const char* tool : {"cupsd", "lpadmin", "lp", "lpstat"})
+        if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    TestCupsDaemon daemon;
+    QString why;
+    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    QString out;
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_office", "-E", "-v", "file:///dev/null"}, &out), 0)
+        << out.toStdString();
+    // Children of 20 seconds, with room for the start of a test program.
+    for (const char* filter : {"PrintingOnAStalledServer.ChildStartsOnPdfOutput",
+                               "PrintingOnAStalledServer.ChildSetUpOpensOnPdfOutput"}) {
+        StoppedDaemon stopped(daemon.ProcessId());
+        const auto log = RunChild(daemon, filter, 40000);
+        ASSERT_TRUE(log) << filter << " held";
+        EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+        EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
+    }
+    // This child stops the server itself once it prints on the queue.
+    const auto log = RunChild(daemon, "PrintingOnAStalledServer.ChildOnAQueue", 60000);
+    ::kill(pid_t(daemon.ProcessId()), SIGCONT);
+    ASSERT_TRUE(log) << "printing held";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
+}
+
+namespace {
+constexpr qint64 kGoesOnWithinMs = 20000;
+}  // namespace
+
+TEST(PrintingOnAStalledServer, ChildStartsOnPdfOutput) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    QElapsedTimer clock;
+    clock.start();
+    SetUpCurrentPrinter();
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_EQ(CurrentPrinter().outputFormat(), QPrinter::PdfFormat);
+}
+
+TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(PrinterShownInACancelledSetUp(), "PDF ファイルに出力");
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+}
+
+TEST(PrintingOnAStalledServer, ChildOnAQueue) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_office", "停止邸");
+    ASSERT_EQ(child.printer.printerName(), "zm_office");
+    StoppedDaemon stopped(qEnvironmentVariableIntValue(kDaemonVariable));
+    QElapsedTimer clock;
+    clock.start();
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません");
+
+    clock.restart();
+    const QString shown = PrinterShownInACancelledSetUp();
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_EQ(shown, "PDF ファイルに出力");
+    EXPECT_EQ(child.printer.outputFormat(), QPrinter::NativeFormat);
+    EXPECT_EQ(child.printer.printerName(), "zm_office");
 }
