@@ -43,6 +43,7 @@ constexpr CodeField kGableWallCodes[] = {{4, "種別", GW_ExteriorIsosceles, GW_
 constexpr CodeField kFoundationCodes[] = {{4, "種別", 1, 3}};
 constexpr CodeField kRequiredArea1FCodes[] = {{6, "種別", RK_UpperFloor, RK_Balcony}};
 constexpr CodeField kRequiredArea2FCodes[] = {{6, "種別", RK_UpperRoof, RK_UpperRoof}};
+constexpr CodeField kGravityCodes[] = {{6, "種別", GK_UpperFloor, GK_LoftStorage}};
 constexpr CodeField kLoadCodes[] = {{4, "種別", 1, 10}};
 
 // What the checks of a file know of a list: the element's name, the codes a
@@ -106,7 +107,7 @@ void ForEachIntegerList(P& p, Fn&& fn) {
         std::span<const CodeField> codes[ST_3F + 1];
     };
     const Layer layers[] = {{48, "必要耐力面積矩形", {kRequiredArea1FCodes, kRequiredArea2FCodes, {}}},
-                            {51, "重心矩形", {}},
+                            {51, "重心矩形", {kGravityCodes, kGravityCodes, {}}},
                             {54, "床倍率矩形", {}},
                             {60, "積載荷重矩形", {kLoadCodes, kLoadCodes, {}}}};
     for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})

@@ -40,7 +40,7 @@ constexpr int kColumns1F = 420, kWalls1FX = 4020, kWalls1FY = 4727, kWalls2FX = 
 constexpr int kOpenings1FX = 8262, kOpenings1FY = 8969, kOpenings2FY = 10383;
 constexpr int kExterior1FX = 12504, kPartition1FX = 14646, kBraces1FX = 16788;
 constexpr int kClay1FX = 18930, kDampers1FY = 21429, kFoundations1FX = 25356;
-constexpr int kGravity1F = 27897;
+constexpr int kGravity1F = 27897, kGravity2F = kGravity1F + 140;
 
 // The fields of a segment record from x1 on (mark left as it is).
 Edits Segment(int section, int record, std::vector<std::string> fields) {
@@ -286,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr int kColumns2F = 1620, kBraces1FY = 17145, kGableWalls1FY = 23571;
 constexpr int kRequiredArea1F = 27477, kRequiredArea2FRects = 27617, kLoads1F = 28737;
+constexpr int kGravityCount2F = 403;
 constexpr int kFieldY1 = 1, kFieldX2 = 2, kFieldY2 = 3, kRectKind = 6, kRectSpec = 4, kJoint = 2;
 const char* const kTwoScored = "score_two_storey.zm2";
 
@@ -347,6 +348,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "2階の必要耐力面積矩形（1番目）の種別 1 は選択肢（3）にありません"),
         RefusedAt("LoadKind11", kTwoScored, kLoads1F + kRectSpec, "11",
                     "1階の積載荷重矩形（1番目）の種別 11 は選択肢（1～10）にありません"),
+        // The weight rectangles take kinds 1 to 7 on both storeys.
+        RefusedAt("GravityKind0", kTwoScored, kGravity1F + kRectKind, "0",
+                    "1階の重心矩形（1番目）の種別 0 は選択肢（1～7）にありません"),
+        RefusedAt("UpperGravityKind8", kTwoScored, kGravity2F + kRectKind, "8",
+                    "2階の重心矩形（1番目）の種別 8 は選択肢（1～7）にありません"),
+        RefusedAt("GravityKindMinus1", kTwoScored, kGravity1F + kRectKind, "-1",
+                    "1階の重心矩形（1番目）の種別 -1 は選択肢（1～7）にありません"),
+        // A third second-storey weight rectangle of kind 8 counted in.
+        DamagedCase{"UpperGravityRectangleOfNoKind", "eccentricity_two_storey.zm2",
+                    {{kGravityCount2F, "3"}, {kGravity2F + 14, "72"}, {kGravity2F + 15, "1080"}, {kGravity2F + 16, "144"},
+                     {kGravity2F + 17, "1044"}, {kGravity2F + 14 + kRectKind, "8"}},
+                    kGravity2F + 14 + kRectKind, "2階の重心矩形（3番目）の種別 8 は選択肢（1～7）にありません", {}},
         // On the canvas, but off the grid: past X21, below Y0, left of X0.
         RefusedAt("RequiredAreaCornerAt0", kTwoScored, kRequiredArea1F + kFieldY2, "0",
                     "1階の必要耐力面積矩形（1番目）のY座標 0 がグリッドの範囲（36～1296）の外です"),
@@ -377,6 +390,10 @@ INSTANTIATE_TEST_SUITE_P(
         Taken("ExteriorSpecWithoutInnerFace", {{kExterior1FX + 7 + kGrade, "0"}}),
         Taken("PartitionLastUserElement", {{kPartition1FX + 7 + kKind, "22"}, {kPartition1FX + 7 + kGrade, "22"}}),
         Taken("RequiredAreaOneModuleLeftOfX0", {{kRequiredArea1F, "36"}}),
+        Taken("UpperGravityUpperFloor", {{kGravity2F + kRectKind, "1"}}),
+        Taken("GravityLoftStorage", {{kGravity1F + kRectKind, "7"}}),
+        // Past the count: no rectangle, whatever its kind.
+        Taken("GravityKind8PastTheCount", {{kGravity2F + 7 + kRectKind, "8"}}),
         // Entered at 200 %: a sixth of a module from X0.
         Taken("WallStartingASixthOfAModuleFromX0", {{kWalls1FX + 7, "78"}}),
         // Codes no calculation reads, as the editor leaves them in the slot.
@@ -442,7 +459,7 @@ Edits With(Edits edits, std::initializer_list<std::pair<int, std::string>> more)
     return edits;
 }
 
-constexpr int kGravity2F = kGravity1F + 140, kRequiredArea2F = kGravity1F - 280;
+constexpr int kRequiredArea2F = kGravity1F - 280;
 constexpr int kRectX2 = 2, kRectY2 = 3;
 const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
 const char* const kScoreTwo = "score_two_storey.zm2";  // 2F X walls: X0..X3 on Y0, X0..X2 on Y3

@@ -27,7 +27,7 @@ RECTS = {
     'two': {
         '1F': [(72, 1260, 288, 1044, 1), (288, 1260, 360, 1152, 4), (72, 1044, 180, 1008, 2),
                (180, 1044, 288, 1008, 6), (36, 1260, 72, 1224, 3)],
-        '2F': [(72, 1260, 180, 1080, 5), (180, 1260, 288, 1080, 7), (72, 1080, 144, 1044, 8)],
+        '2F': [(72, 1260, 180, 1080, 5), (180, 1260, 288, 1080, 7)],
     },
     'one': {
         '1F': [(72, 1260, 180, 1152, 5), (180, 1260, 288, 1044, 4), (72, 1152, 180, 1044, 3)],
@@ -242,7 +242,7 @@ def expect(mode, fixture, base_expected, rows_file):
             ty_[i] = q((1566 - Y1 + hh) * m / 36, 2)
         a21 = D(0)
         for i, rect in enumerate(rects, 1):
-            w = WEIGHT.get(rect[4], D(0))
+            w = WEIGHT[rect[4]]
             mx[i], my[i] = tx_[i] * area[i] * w, ty_[i] * area[i] * w
             a21 += area[i] * w
         if st == '1F':
@@ -285,8 +285,8 @@ def expect(mode, fixture, base_expected, rows_file):
         nz = lambda s: '' if s == '0.00' else s
         for i, rect in enumerate(rects, 1):
             kind = rect[4]
-            col = [('A1-' if st == '1F' else 'A2-') + str(i), KIND_TEXT.get(kind, ''),
-                   str(q(WEIGHT.get(kind, D(0)), 1)), t(area[i]), nz(t(tx_[i])), nz(t(mx[i])), nz(t(ty_[i])),
+            col = [('A1-' if st == '1F' else 'A2-') + str(i), KIND_TEXT[kind],
+                   str(q(WEIGHT[kind], 1)), t(area[i]), nz(t(tx_[i])), nz(t(mx[i])), nz(t(ty_[i])),
                    nz(t(my[i]))]
             for row, text in enumerate(col):
                 grid[row][i] = text

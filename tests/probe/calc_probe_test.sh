@@ -46,8 +46,8 @@ expect one_score "$data/score_one_storey.expected"
 
 # The centres, eccentricity, Fs, Fe and the score tables, worked out by
 # tests/data/eccentricity_fixtures_worked.py: the two-storey fixture with
-# weight rectangles of several kinds (one outside 1..7) and a flexible roof,
-# and the one-storey fixture.
+# weight rectangles of every kind and a flexible roof, and the one-storey
+# fixture.
 for storeys in two one; do
     run "ecc_$storeys" 0 calc "$data/eccentricity_${storeys}_storey.zm2" score
     expect "ecc_$storeys" "$data/eccentricity_${storeys}_storey.expected"
