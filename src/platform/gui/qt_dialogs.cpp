@@ -225,13 +225,6 @@ private:
 };
 }  // namespace
 
-QStringList InstalledPrinters() {
-    QStringList names;
-    for (const std::string& queue : QueuesNow().value_or(std::vector<std::string>{}))
-        names.push_back(QString::fromStdString(queue));
-    return names;
-}
-
 void SetUpCurrentPrinter() {
     const auto queues = QueuesNow();
     QPrinter& current = PrinterAsked(queues.has_value());

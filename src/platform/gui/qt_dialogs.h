@@ -1,7 +1,6 @@
 #pragma once
 // The program's file and printer dialogs, and the process-wide printer that
 // printer set-up chooses and the sheets print on.
-#include <QStringList>
 
 #include "platform/dialogs.h"
 #include "platform/print_server.h"
@@ -11,10 +10,6 @@ class QPrinter;
 // Created on first use: A4, 600 dots per inch; lives until the application
 // ends. Created while the print server does not answer, it is PDF output.
 QPrinter& CurrentPrinter();
-
-// The names of the printers the print server offers (none when it does not
-// answer in time).
-QStringList InstalledPrinters();
 
 // Start-up: with no printer installed, or a print server that does not
 // answer in time, the current printer is PDF output, so that printing writes
