@@ -287,6 +287,19 @@ struct ChildPrinting {
     }
 };
 
+// Prints `sheet` alone: its one job carried the sides `sent`, and the server
+// spooled it with `spooled`.
+void ExpectOneJobWithSides(ChildPrinting& child, const char* sheet, const std::string& job,
+                           PrintJobOptions::Sides sent, const char* spooled) {
+    child.server.jobOptions.clear();
+    TickOnly(child.menu.diagnosisSheets, {sheet});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    ASSERT_EQ(child.server.jobOptions.size(), 1u) << job;
+    EXPECT_EQ(child.server.jobOptions[0].sides, sent) << job;
+    EXPECT_EQ(SpooledSides(job), spooled) << job;
+}
+
 constexpr const char* kChildFailed = "\n(the child failed)";
 
 // Runs the child tests the filter names in a process of their own that knows
@@ -470,13 +483,7 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
             }
         }
         ASSERT_EQ(child.printer.printerName(), c.queue ? c.queue : "zm_raw");
-        child.server.jobOptions.clear();
-        TickOnly(child.menu.diagnosisSheets, {c.sheet});
-        child.menu.diagnosisPrintButton->click();
-        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
-        ASSERT_EQ(child.server.jobOptions.size(), 1u) << job;
-        EXPECT_EQ(child.server.jobOptions[0].sides, c.sent) << job;
-        EXPECT_EQ(SpooledSides(job), c.spooled) << job;
+        ExpectOneJobWithSides(child, c.sheet, job, c.sent, c.spooled);
     }
     child.printer.setPrinterName("zm_pdf");
     child.printer.setDuplex(QPrinter::DuplexNone);
@@ -528,13 +535,7 @@ TEST(PrintingOnCups, ChildSidesStayWithTheQueueTheyWereChosenFor) {
         }));
         EXPECT_EQ(shown, c.shownAfter) << job;
         ASSERT_EQ(child.printer.printerName(), c.chosen);
-        child.server.jobOptions.clear();
-        TickOnly(child.menu.diagnosisSheets, {c.sheet});
-        child.menu.diagnosisPrintButton->click();
-        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
-        ASSERT_EQ(child.server.jobOptions.size(), 1u) << job;
-        EXPECT_EQ(child.server.jobOptions[0].sides, c.sent) << job;
-        EXPECT_EQ(SpooledSides(job), c.spooled) << job;
+        ExpectOneJobWithSides(child, c.sheet, job, c.sent, c.spooled);
     }
     child.printer.setPrinterName("zm_pdf");
 }
