@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xvfb xauth poppler-utils
-          cups cups-client printer-driver-cups-pdf libcups2-dev)
+          cups cups-client printer-driver-cups-pdf)
 clang_packages=(clang libclang-rt-14-dev)
 
 build=true

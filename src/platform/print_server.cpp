@@ -1,15 +1,35 @@
 #include "platform/print_server.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/project_text_file.h"
 
 namespace {
 
-// Asking for the queues waits this long; sending a job, which carries a file
-// of a few hundred kilobytes to the server, a little longer.
+// A question waits this long for its answer; sending a job, which carries a
+// file of a few hundred kilobytes, a little longer.
 constexpr int kQueryLimitMs = 5000;
-constexpr int kSubmitLimitMs = 20000;
+constexpr int kSubmitLimitMs = 8000;
+// An answer that comes within this time is taken at once, so what the
+// designer does next meets a set-up already filled in; a slower server lets
+// the window go on painting until the answer or the limit.
+constexpr int kAtOnceMs = 1000;
 
 struct ClientRun {
     bool started = false;   // the client is installed and could run
@@ -18,8 +38,36 @@ struct ClientRun {
     QString out, err;
 };
 
+// Waits for `settled` until `limitMs` have passed since `clock` started:
+// first without letting anything else run, then, on the window's thread, in
+// an event loop that paints and runs timers but holds the user's input back
+// until the answer, so nothing the designer does lands half-way.
+template <typename Signal, typename Sender>
+void WaitUntil(const std::function<bool(int)>& settledWithin, Sender* sender, Signal settledSignal,
+               const QElapsedTimer& clock, int limitMs) {
+    const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
+    if (settledWithin(std::min(kAtOnceMs, left()))) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        settledWithin(left());
+        return;
+    }
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(sender, settledSignal, &loop, &QEventLoop::quit);
+    limit.start(left());
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 ClientRun RunClient(const QString& program, const QStringList& args, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
     QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");  // the clients' own words are read, their texts kept whole
+    process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, args);
     ClientRun run;
@@ -28,36 +76,55 @@ ClientRun RunClient(const QString& program, const QStringList& args, int limitMs
         return run;
     }
     run.started = true;
-    if (!process.waitForFinished(limitMs)) {
+    WaitUntil([&](int ms) { return process.waitForFinished(ms) || process.state() == QProcess::NotRunning; },
+              &process, &QProcess::finished, clock, limitMs);
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(1000);
         return run;
     }
     run.answered = process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
     return run;
 }
 
-PrintServer* installed = nullptr;
-
-}  // namespace
-
-EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
-    : std::runtime_error("印刷コマンド " + command + " が見つかりません") {}
-
-std::optional<std::vector<std::string>> CupsPrintServer::Queues() {
-    const ClientRun run = RunClient("lpstat", {"-e"}, kQueryLimitMs);
-    if (!run.started) throw EPrintCommandMissing("lpstat");
-    if (!run.answered || run.exitCode != 0) return std::nullopt;
-    std::vector<std::string> queues;
-    for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts))
-        if (!line.trimmed().isEmpty()) queues.push_back(line.trimmed().toStdString());
-    return queues;
+// The clients' words for the options of a destination: name=value pairs
+// apart by blanks, a value quoted ('...' or "...") or escaped with "\" where
+// it holds blanks or quotes; a name alone has an empty value.
+std::map<QString, QString> ParseOptionWords(const QString& text) {
+    std::map<QString, QString> options;
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n) {
+        while (i < n && text[i].isSpace()) ++i;
+        if (i >= n) break;
+        QString name, value;
+        while (i < n && !text[i].isSpace() && text[i] != '=') name += text[i++];
+        if (i < n && text[i] == '=') {
+            ++i;
+            QChar quote;
+            while (i < n && (!quote.isNull() || !text[i].isSpace())) {
+                const QChar c = text[i++];
+                if (c == '\\' && i < n) value += text[i++];
+                else if (quote.isNull() && (c == '\'' || c == '"')) quote = c;
+                else if (c == quote) quote = QChar();
+                else value += c;
+            }
+        }
+        options[name] = value;
+    }
+    return options;
 }
 
-namespace {
+PrintJobOptions::Sides SidesOf(const QString& value) {
+    using Sides = PrintJobOptions::Sides;
+    if (value == "two-sided-long-edge") return Sides::TwoSidedLongEdge;
+    if (value == "two-sided-short-edge") return Sides::TwoSidedShortEdge;
+    return Sides::OneSided;
+}
+
 const char* SidesValue(PrintJobOptions::Sides sides) {
     switch (sides) {
     case PrintJobOptions::Sides::OneSided: return "one-sided";
@@ -67,7 +134,247 @@ const char* SidesValue(PrintJobOptions::Sides sides) {
     }
     return nullptr;
 }
+
+// Where the CUPS clients find the server: CUPS_SERVER, else the ServerName
+// of the user's and then the system's client.conf, else the local socket or
+// this machine. A name is a host (with ":port"), or the path of a socket.
+QString ServerName() {
+    if (const QString named = qEnvironmentVariable("CUPS_SERVER"); !named.isEmpty()) return named;
+    for (const QString& conf : {QDir::homePath() + "/.cups/client.conf", QString("/etc/cups/client.conf")}) {
+        QFile f(conf);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+            const QStringList words = line.simplified().split(' ');
+            if (words.size() == 2 && words[0].compare("ServerName", Qt::CaseInsensitive) == 0) return words[1];
+        }
+    }
+    for (const char* socket : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
+        if (QFile::exists(socket)) return socket;
+    return "localhost";
+}
+
+// The driver description of the queue as the server hands it out, asked
+// only briefly: without it the choices keep their keywords.
+QByteArray FetchDriverDescription(const std::string& queue) {
+    QString server = ServerName();
+    if (const int version = int(server.indexOf("/version="));  version > 0) server.truncate(version);
+    const QByteArray request = "GET /printers/" + QUrl::toPercentEncoding(QString::fromStdString(queue)) +
+                               ".ppd HTTP/1.0\r\nHost: localhost\r\n\r\n";
+    QByteArray reply;
+    const auto ask = [&](QIODevice& socket, const std::function<bool(int)>& connected, const auto& closed) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto left = [&] { return std::max(0, kAtOnceMs - int(clock.elapsed())); };
+        if (!connected(left())) return;
+        socket.write(request);
+        while (!closed() && left() > 0)
+            if (socket.waitForReadyRead(left())) reply += socket.readAll();
+        reply += socket.readAll();
+    };
+    if (server.startsWith('/')) {
+        QLocalSocket socket;
+        socket.connectToServer(server);
+        ask(socket, [&](int ms) { return socket.waitForConnected(ms); },
+            [&] { return socket.state() == QLocalSocket::UnconnectedState; });
+    } else {
+        QString host = server;
+        quint16 port = 631;
+        const int colon = int(host.lastIndexOf(':'));
+        if (colon > 0 && !host.endsWith(']')) {
+            port = quint16(host.mid(colon + 1).toUInt());
+            host.truncate(colon);
+        }
+        host.remove('[').remove(']');
+        QTcpSocket socket;
+        socket.connectToHost(host, port);
+        ask(socket, [&](int ms) { return socket.waitForConnected(ms); },
+            [&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+    }
+    const int body = int(reply.indexOf("\r\n\r\n"));
+    if (!reply.startsWith("HTTP/1.") || reply.mid(9, 3) != "200" || body < 0) return {};
+    return reply.mid(body + 4);
+}
+
+// The printable characters a job's option and choice may hold.
+bool Printable(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+PrintServer* installed = nullptr;
+
 }  // namespace
+
+EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
+    : std::runtime_error("印刷コマンド " + command + " が見つかりません") {}
+
+bool SendableOption(const std::string& keyword) {
+    static const std::set<std::string> setUpsOwn = {"PageSize", "PageRegion", "Duplex", "media",
+                                                    "sides", "copies", "collate", "job-name"};
+    return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);
+}
+
+bool SendableChoice(const std::string& choice) {
+    return Printable(choice) && choice.front() != '{' && choice.rfind("Custom.", 0) != 0;
+}
+
+std::string LpOptionArgument(const std::string& keyword, const std::string& choice) {
+    const bool plain = std::all_of(choice.begin(), choice.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+    });
+    if (plain) return keyword + "=" + choice;
+    // lp reads a quoted value as it stands, a backslash keeping the next
+    // character.
+    std::string quoted = "\"";
+    for (const char c : choice) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return keyword + "=" + quoted + "\"";
+}
+
+std::vector<DriverOption> ParseDriverOptions(const std::string& listing, const std::vector<DriverOption>& texts) {
+    std::vector<DriverOption> options;
+    for (const QString& line : QString::fromStdString(listing).split('\n', Qt::SkipEmptyParts)) {
+        const int slash = int(line.indexOf('/'));
+        const int colon = int(line.indexOf(':', slash + 1));
+        if (slash <= 0 || colon < 0) continue;
+        DriverOption option;
+        option.keyword = line.left(slash).toStdString();
+        option.caption = line.mid(slash + 1, colon - slash - 1).toStdString();
+        if (!SendableOption(option.keyword)) continue;
+        const auto described = std::find_if(texts.begin(), texts.end(),
+                                            [&](const DriverOption& t) { return t.keyword == option.keyword; });
+        if (described != texts.end() && !described->caption.empty()) option.caption = described->caption;
+        for (QString word : line.mid(colon + 1).split(' ', Qt::SkipEmptyParts)) {
+            const bool marked = word.startsWith('*');
+            if (marked) word.remove(0, 1);
+            const std::string keyword = word.toStdString();
+            if (marked) option.current = keyword;
+            else if (!SendableChoice(keyword)) continue;
+            std::string text = keyword;
+            if (described != texts.end())
+                for (const DriverOption::Choice& c : described->choices)
+                    if (c.keyword == keyword && !c.text.empty()) text = c.text;
+            option.choices.push_back({keyword, text});
+        }
+        if (!option.choices.empty()) options.push_back(std::move(option));
+    }
+    return options;
+}
+
+namespace {
+// A translation string of a driver description: "<E3818A>" is hex.
+std::string UnHex(const QByteArray& text) {
+    QByteArray out;
+    for (int i = 0; i < text.size(); ++i) {
+        const int end = text[i] == '<' ? int(text.indexOf('>', i)) : -1;
+        if (end < 0) {
+            out += text[i];
+            continue;
+        }
+        out += QByteArray::fromHex(text.mid(i + 1, end - i - 1));
+        i = end;
+    }
+    return out.toStdString();
+}
+
+// The description's texts in UTF-8: a Japanese description is in Shift JIS,
+// others in Latin-1 or UTF-8.
+QByteArray InUtf8(const QByteArray& description) {
+    if (description.contains("*LanguageEncoding: JIS83-RKSJ")) try {
+            return QByteArray::fromStdString(cp932::Decode(description.toStdString()));
+        } catch (const std::exception&) {
+        }
+    const QString utf8 = QString::fromUtf8(description);
+    return utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(description).toUtf8()
+                                                      : description;
+}
+}  // namespace
+
+std::vector<DriverOption> DriverDescriptionTexts(const std::string& description) {
+    // "*Keyword Choice/Text: ..." gives a choice its text, "*ja.Keyword" the
+    // Japanese one, and "*ja.Translation Keyword/Text:" the option's caption.
+    std::map<std::string, DriverOption> byKeyword;
+    std::set<std::pair<std::string, std::string>> japanese;
+    for (const QByteArray& raw : InUtf8(QByteArray::fromStdString(description)).split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (!line.startsWith('*') || line.startsWith("*%")) continue;
+        const int blank = int(line.indexOf(' '));
+        const int slash = int(line.indexOf('/', blank));
+        const int colon = int(line.indexOf(':', slash));
+        if (blank < 0 || slash < 0 || colon < 0 || line.indexOf(':') < blank) continue;
+        std::string keyword = line.mid(1, blank - 1).toStdString();
+        const std::string choice = line.mid(blank + 1, slash - blank - 1).trimmed().toStdString();
+        const std::string text = UnHex(line.mid(slash + 1, colon - slash - 1));
+        const bool inJapanese = keyword.rfind("ja.", 0) == 0;
+        if (inJapanese) keyword.erase(0, 3);
+        if (keyword == "Translation") {
+            if (inJapanese || byKeyword[choice].caption.empty()) byKeyword[choice].caption = text;
+            continue;
+        }
+        if (keyword.find('.') != std::string::npos || keyword.rfind("Default", 0) == 0) continue;
+        DriverOption& option = byKeyword[keyword];
+        option.keyword = keyword;
+        auto known = std::find_if(option.choices.begin(), option.choices.end(),
+                                  [&](const DriverOption::Choice& c) { return c.keyword == choice; });
+        if (known == option.choices.end()) option.choices.push_back({choice, text});
+        else if (inJapanese || !japanese.count({keyword, choice})) known->text = text;
+        if (inJapanese) japanese.insert({keyword, choice});
+    }
+    std::vector<DriverOption> options;
+    for (auto& [keyword, option] : byKeyword) {
+        option.keyword = keyword;
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::optional<ServerQueues> CupsPrintServer::Queues() {
+    const ClientRun run = RunClient("lpstat", {"-d", "-e"}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("lpstat");
+    if (!run.answered || run.exitCode != 0) return std::nullopt;
+    ServerQueues queues;
+    const QString defaultIs = "system default destination: ";
+    for (const QString& raw : run.out.split('\n', Qt::SkipEmptyParts)) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(defaultIs)) queues.defaultQueue = line.mid(defaultIs.size()).toStdString();
+        else if (!line.isEmpty() && !line.contains(' ')) queues.names.push_back(line.toStdString());
+    }
+    return queues;
+}
+
+std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
+    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue)}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("lpoptions");
+    if (!run.answered || run.exitCode != 0) return std::nullopt;
+    const std::map<QString, QString> words = ParseOptionWords(run.out);
+    const auto word = [&](const char* name) {
+        const auto found = words.find(name);
+        return found == words.end() ? QString() : found->second;
+    };
+    QueueDetails details;
+    const QString state = word("printer-state");
+    details.state = state == "4"   ? QueueDetails::State::Printing
+                    : state == "5" ? QueueDetails::State::Stopped
+                                   : QueueDetails::State::Idle;
+    details.acceptingJobs = word("printer-is-accepting-jobs") != "false";
+    details.description = word("printer-info").toStdString();
+    details.location = word("printer-location").toStdString();
+    details.sides = SidesOf(word("sides"));
+    return details;
+}
+
+std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const std::string& queue) {
+    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue), "-l"}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("lpoptions");
+    if (!run.answered) return std::nullopt;
+    // A queue without a driver description (a raw queue) has no options.
+    if (run.exitCode != 0) {
+        if (run.err.contains("Not Found", Qt::CaseInsensitive)) return std::vector<DriverOption>{};
+        return std::nullopt;
+    }
+    return ParseDriverOptions(run.out.toStdString(), DriverDescriptionTexts(FetchDriverDescription(queue).toStdString()));
+}
 
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                     const PrintJobOptions& options) {
@@ -78,11 +385,12 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
                         "-o", options.collate ? "collate=true" : "collate=false", "-o", "media=A4"};
     if (const char* sides = SidesValue(options.sides)) args << "-o" << QString("sides=") + sides;
     for (const auto& [key, value] : options.queueOptions)
-        args << "-o" << QString::fromStdString(key + "=" + value);
+        if (SendableOption(key) && SendableChoice(value))
+            args << "-o" << QString::fromStdString(LpOptionArgument(key, value));
     args << "--" << QString::fromStdString(pdfFile);
     const ClientRun run = RunClient("lp", args, kSubmitLimitMs);
     if (!run.started) throw EPrintCommandMissing("lp");
-    if (!run.answered) return "印刷サーバーが応答しません";
+    if (!run.answered) return kServerNotAnswering;
     if (run.exitCode != 0) return run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString();
     return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The print server (CUPS) as the program uses it: the names of its queues and
-// the sending of one PDF file as one named job, each with a time limit, so a
-// server that stalls never holds the program. Tests put their own in place.
+// The print server (CUPS) as the program uses it, through its command-line
+// clients: the queues and the default one, a queue's state and its driver's
+// options, and the sending of one PDF file as one named job. Every question
+// has a time limit and never holds the window: a server that stalls costs a
+// few seconds and says so. Tests put their own server in place.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +21,35 @@ struct PrintJobOptions {
     std::vector<std::pair<std::string, std::string>> queueOptions;
 };
 
+// The queues the server offers, and the one it prints on by default (empty:
+// none).
+struct ServerQueues {
+    std::vector<std::string> names;
+    std::string defaultQueue;
+};
+
+// What the server says of one queue.
+struct QueueDetails {
+    enum class State { Idle, Printing, Stopped };
+    State state = State::Idle;
+    bool acceptingJobs = true;
+    std::string description, location;
+    // The sides the queue prints on where a job names none.
+    PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
+};
+
+// One option of a queue's driver: its keyword and caption, its choices (the
+// keyword a job names and the text the driver gives it), and the choice a job
+// gets where none is named.
+struct DriverOption {
+    struct Choice {
+        std::string keyword, text;
+    };
+    std::string keyword, caption;
+    std::vector<Choice> choices;
+    std::string current;
+};
+
 // A print command the program needs is not installed, so nothing reached
 // the server; the message names the command.
 class EPrintCommandMissing : public std::runtime_error {
@@ -26,12 +57,20 @@ public:
     explicit EPrintCommandMissing(const std::string& command);
 };
 
+// What the user reads when the server did not answer in time.
+inline constexpr const char* kServerNotAnswering = "印刷サーバーが応答しません";
+
 class PrintServer {
 public:
     virtual ~PrintServer() = default;
     // The queues the server offers; none when it does not answer in time.
     // Raises EPrintCommandMissing when the command that asks is missing.
-    virtual std::optional<std::vector<std::string>> Queues() = 0;
+    virtual std::optional<ServerQueues> Queues() = 0;
+    // What the server says of the queue; none when it does not answer.
+    virtual std::optional<QueueDetails> Details(const std::string& queue) = 0;
+    // The options of the queue's driver that a job can carry as chosen (a
+    // queue without a driver has none); none when the server does not answer.
+    virtual std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) = 0;
     // Sends the PDF file to the queue as one job named `jobName`. Empty when
     // the server took the job, otherwise why it did not; raises
     // EPrintCommandMissing when the command that sends is missing.
@@ -39,14 +78,35 @@ public:
                                const PrintJobOptions& options) = 0;
 };
 
-// CUPS through its command-line clients (lpstat, lp), which follow the
-// user's and the system's CUPS settings.
+// CUPS through its command-line clients (lpstat, lpoptions, lp), which
+// follow the user's and the system's CUPS settings. The texts of a driver's
+// choices come from its description, which the server hands out.
 class CupsPrintServer : public PrintServer {
 public:
-    std::optional<std::vector<std::string>> Queues() override;
+    std::optional<ServerQueues> Queues() override;
+    std::optional<QueueDetails> Details(const std::string& queue) override;
+    std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override;
     std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                        const PrintJobOptions& options) override;
 };
+
+// What `lp` passes on to the server unchanged: an option keyword without a
+// blank or "=", and a choice of printable characters that does not open a
+// collection ("{"). The paper and the sides are the set-up's own, and an
+// option of the job's own attributes would override what the set-up chose.
+bool SendableOption(const std::string& keyword);
+bool SendableChoice(const std::string& choice);
+// `-o` argument of lp that carries the option as chosen.
+std::string LpOptionArgument(const std::string& keyword, const std::string& choice);
+
+// The driver options as `lpoptions -l` lists them ("Keyword/Caption: a *b c"),
+// the chosen choice marked; keeps the sendable ones with their sendable
+// choices (and the current one). `texts` gives choice texts by option
+// keyword and choice keyword, from the driver's description.
+std::vector<DriverOption> ParseDriverOptions(const std::string& listing,
+                                             const std::vector<DriverOption>& texts = {});
+// The options and choice texts of a driver description (PPD).
+std::vector<DriverOption> DriverDescriptionTexts(const std::string& description);
 
 // The server in use; CUPS unless a test installed its own.
 PrintServer& CurrentPrintServer();

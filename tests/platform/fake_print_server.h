@@ -1,7 +1,9 @@
 #pragma once
-// A print server the tests set up: its queues (or no answer), the jobs sent
-// to it, and the refusal it gives them. Installed for its lifetime.
+// A print server the tests set up: its queues and default one (or no
+// answer), what it says of each queue and of its driver's options, the jobs
+// sent to it, and the refusal it gives them. Installed for its lifetime.
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ struct FakePrintServer : PrintServer {
         PrintJobOptions options;
     };
     std::vector<std::string> queues;
+    std::string defaultQueue;
+    std::map<std::string, QueueDetails> details;
+    std::map<std::string, std::vector<DriverOption>> driverOptions;
     bool answers = true;
     std::string refusal;  // empty: every job taken
     int queries = 0;
@@ -23,10 +28,18 @@ struct FakePrintServer : PrintServer {
     FakePrintServer() { SetPrintServer(this); }
     ~FakePrintServer() override { SetPrintServer(nullptr); }
 
-    std::optional<std::vector<std::string>> Queues() override {
+    std::optional<ServerQueues> Queues() override {
         ++queries;
         if (!answers) return std::nullopt;
-        return queues;
+        return ServerQueues{queues, defaultQueue};
+    }
+    std::optional<QueueDetails> Details(const std::string& queue) override {
+        if (!answers) return std::nullopt;
+        return details[queue];
+    }
+    std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
+        if (!answers) return std::nullopt;
+        return driverOptions[queue];
     }
     std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
                        const PrintJobOptions& options) override {

@@ -45,6 +45,10 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
         {{5, true, Sides::QueueDefault, {}}, {"-n", "5", "-o", "collate=true", "-o", "media=A4"}},
         {{1, true, Sides::QueueDefault, {{"Resolution", "600dpi"}, {"ColorModel", "Gray"}}},
          {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
+        // lp reads a value again: one that holds quotes or a backslash goes
+        // quoted, so it arrives as chosen; one lp would take apart stays home.
+        {{1, true, Sides::QueueDefault, {{"Finish", "'q"}, {"Fin'ish", "a\\b\"c"}, {"copies=7", "yes"}, {"Tray", "{x}"}}},
+         {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
     };
     CupsPrintServer cups;
     for (const JobCase& c : cases) {
@@ -75,7 +79,64 @@ TEST(CupsPrintServer, APrintCommandThatIsMissingIsNamed) {
         EXPECT_EQ(missing([&] { cups.Queues(); }), "印刷コマンド lpstat が見つかりません");
     }
     StandInCupsClients clients({"zm_office", "zm_draft"}, StandInCupsClients::Lp::Missing);
-    EXPECT_EQ(cups.Queues(), (std::vector<std::string>{"zm_office", "zm_draft"}));
+    EXPECT_EQ(cups.Queues()->names, (std::vector<std::string>{"zm_office", "zm_draft"}));
     EXPECT_EQ(missing([&] { cups.Submit("zm_office", "/tmp/none.pdf", "基礎伏図", {}); }),
               "印刷コマンド lp が見つかりません");
+}
+
+// The server's queues with its default one, and none where it has none.
+TEST(CupsPrintServer, ListsTheQueuesAndTheDefaultOne) {
+    CupsPrintServer cups;
+    for (const QString& defaultQueue : {QString("zm_draft"), QString()}) {
+        StandInCupsClients clients({"zm_office", "zm_draft"}, StandInCupsClients::Lp::Present,
+                                   StandInCupsClients::Lpstat::Present, defaultQueue);
+        const auto queues = cups.Queues();
+        ASSERT_TRUE(queues);
+        EXPECT_EQ(queues->names, (std::vector<std::string>{"zm_office", "zm_draft"}));
+        EXPECT_EQ(queues->defaultQueue, defaultQueue.toStdString());
+    }
+}
+
+namespace {
+std::string Shown(const std::vector<DriverOption>& options) {
+    std::string shown;
+    for (const DriverOption& option : options) {
+        shown += option.keyword + "/" + option.caption + " [" + option.current + "]";
+        for (const DriverOption::Choice& choice : option.choices) shown += " " + choice.keyword + "=" + choice.text;
+        shown += "\n";
+    }
+    return shown;
+}
+}  // namespace
+
+// The driver's options as lpoptions lists them, with the texts of the
+// driver's description (the Japanese ones where it has them): the paper and
+// the sides are the set-up's own, an option lp would take apart is not
+// offered, nor a choice it would change (a collection) or that needs
+// values (a custom size); the current choice is always shown.
+TEST(DriverOptions, OfferWhatAJobCanCarryUnderTheDriversTexts) {
+    const std::string listing =
+        "PageSize/Page Size: *Letter A4 Custom.WIDTHxHEIGHT\n"
+        "Duplex/Double-Sided Printing: *None DuplexNoTumble\n"
+        "ColorModel/Color: *color grayscale\n"
+        "copies=7/Copies Trap: *no yes\n"
+        "Finish/Finish Style: *q 'q a\\b {x}\n"
+        "Tray/Tray: *{auto} upper\n";
+    const std::string description =
+        "*PPD-Adobe: \"4.3\"\n"
+        "*LanguageEncoding: ISOLatin1\n"
+        "*cupsLanguages: \"ja\"\n"
+        "*OpenUI *ColorModel/Color: PickOne\n"
+        "*DefaultColorModel: color\n"
+        "*ColorModel color/Color: \"<1B>\"\n"
+        "*ColorModel grayscale/Black and White: \"\"\n"
+        "*ja.Translation ColorModel/<E382AB><E383A9><E383BC>: \"\"\n"
+        "*Finish 'q/Quoted Q: \"\"\n"
+        "*Finish a\\b/Back Slash: \"\"\n"
+        "*ja.Finish 'q/<E5BC95><E794A8>: \"\"\n";
+    EXPECT_EQ(Shown(ParseDriverOptions(listing, DriverDescriptionTexts(description))),
+              "ColorModel/カラー [color] color=Color grayscale=Black and White\n"
+              "Finish/Finish Style [q] q=q 'q=引用 a\\b=Back Slash\n"
+              "Tray/Tray [{auto}] {auto}={auto} upper=upper\n");
+    EXPECT_EQ(Shown(ParseDriverOptions(listing)).substr(0, 49), "ColorModel/Color [color] color=color grayscale=gr");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the CUPS clients, put first on the program's search path for
-// their lifetime: `lpstat -e`, unless left out, lists the given queues; `lp`,
+// their lifetime: `lpstat -d -e`, unless left out, names the default queue
+// (or none) and lists the given queues; `lp`,
 // unless left out, records its arguments one a line and keeps a copy of the
 // file it was given (its last argument). A client left out is not found on
 // the path at all.
@@ -16,10 +17,13 @@ class StandInCupsClients {
 public:
     enum class Lp { Present, Missing };
     enum class Lpstat { Present, Missing };
-    explicit StandInCupsClients(const QStringList& queues, Lp lp = Lp::Present, Lpstat lpstat = Lpstat::Present)
+    explicit StandInCupsClients(const QStringList& queues, Lp lp = Lp::Present, Lpstat lpstat = Lpstat::Present,
+                                const QString& defaultQueue = {})
         : path_(qgetenv("PATH")) {
+        const QByteArray defaultLine = defaultQueue.isEmpty() ? "no system default destination"
+                                                              : "system default destination: " + defaultQueue.toUtf8();
         if (lpstat == Lpstat::Present)
-            Write("lpstat", "printf '%s\\n' " + ("'" + queues.join("' '") + "'").toUtf8() + "\n");
+            Write("lpstat", "echo '" + defaultLine + "'\nprintf '%s\\n' " + ("'" + queues.join("' '") + "'").toUtf8() + "\n");
         if (lp == Lp::Present)
             Write("lp", "for a in \"$@\"; do printf '%s\\n' \"$a\"; last=\"$a\"; done > '" +
                             dir_.filePath("lp-arguments").toUtf8() + "'\n/bin/cp \"$last\" '" +

@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QShortcut>
 
 #include "app/document_commands.h"
@@ -248,12 +247,11 @@ void MainWindow::PrinterSetup() {
 }
 
 void MainWindow::OfferPdfFile() {
-    QPrinter& printer = CurrentPrinter();
-    if (printer.outputFormat() != QPrinter::PdfFormat) return;
-    const QString chosen = printer.outputFileName();
-    if (!chosen.isEmpty() && chosen != offeredPdfFile_) return;  // the user's choice holds
-    offeredPdfFile_ = QString::fromStdString(DefaultPdfFileName(project_.ProjectFileName, PlanName()));
-    printer.setOutputFileName(offeredPdfFile_);
+    Printer& printer = CurrentPrinter();
+    if (!printer.toPdf) return;
+    if (!printer.pdfFile.empty() && printer.pdfFile != offeredPdfFile_) return;  // the user's choice holds
+    offeredPdfFile_ = DefaultPdfFileName(project_.ProjectFileName, PlanName());
+    printer.pdfFile = offeredPdfFile_;
 }
 
 void MainWindow::Exit() { close(); }

@@ -93,7 +93,7 @@ private:
     const StepRunner& steps_;
     ResultWindowsOnForms resultWindows_;
     std::string caption_;
-    QString offeredPdfFile_;
+    std::string offeredPdfFile_;
     // The result windows with their captions at start-up.
     std::vector<std::pair<QWidget*, QString>> resultCaptions_;
 };

@@ -1,25 +1,18 @@
 #pragma once
 // The program's file and printer dialogs, and the process-wide printer that
-// printer set-up chooses and the sheets print on.
+// the printer set-up chooses and the sheets print on.
 
 #include "platform/dialogs.h"
-#include "platform/print_server.h"
+#include "platform/printer.h"
 
-class QPrinter;
+// The printer the sheets print on; set up at its first use where start-up
+// did not set it up.
+Printer& CurrentPrinter();
 
-// Created on first use: A4, 600 dots per inch; lives until the application
-// ends. Created while the print server does not answer, it is PDF output.
-QPrinter& CurrentPrinter();
-
-// Start-up: with no printer installed, or a print server that does not
-// answer in time, the current printer is PDF output, so that printing writes
-// PDF files without a visit to the printer set-up.
+// Start-up: the current printer is the server's default queue (else its
+// first); with no queue, or a server that does not answer in time, it is PDF
+// output, so that printing writes PDF files without a visit to the set-up.
 void SetUpCurrentPrinter();
-
-// What the printer set-up chose for the jobs of `printer` on its queue: the
-// copies and their collation, and, where chosen for that very queue, the
-// sides and the queue's own options. Asks nobody.
-PrintJobOptions ChosenJobOptions(const QPrinter& printer);
 
 class QtDialogs : public Dialogs {
 public:

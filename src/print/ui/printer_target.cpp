@@ -4,16 +4,15 @@
 
 #include <algorithm>
 
-#include "platform/gui/qt_dialogs.h"
 
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
-PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer), pdf_({}, printer.resolution()) {}
+PrinterTarget::PrinterTarget(const Printer& printer) : printer_(printer), pdf_({}, kPrinterDpi) {}
 
 PrinterTarget::~PrinterTarget() = default;
 
-bool PrinterTarget::ToPdf() const { return printer_.outputFormat() == QPrinter::PdfFormat; }
+bool PrinterTarget::ToPdf() const { return printer_.toPdf; }
 
 void PrinterTarget::BeginRun(int jobs) {
     inRun_ = true;
@@ -33,21 +32,21 @@ std::vector<std::string> PrinterTarget::RunFiles() const {
 }
 
 std::vector<std::string> PrinterTarget::FilesToWrite(int jobs) const {
-    return ToPdf() ? RunFileNames(printer_.outputFileName().toStdString(), jobs) : std::vector<std::string>{};
+    return ToPdf() ? RunFileNames(printer_.pdfFile, jobs) : std::vector<std::string>{};
 }
 
 bool PrinterTarget::Ready() {
-    if (ToPdf()) return !printer_.outputFileName().isEmpty();
+    if (ToPdf()) return !printer_.pdfFile.empty();
     if (!queues_ || !inRun_) queues_ = CurrentPrintServer().Queues();
-    const std::optional<std::vector<std::string>>& queues = *queues_;
-    const std::string queue = printer_.printerName().toStdString();
-    return queues && !queue.empty() && std::find(queues->begin(), queues->end(), queue) != queues->end();
+    const std::optional<ServerQueues>& queues = *queues_;
+    const std::string& queue = printer_.queue;
+    return queues && !queue.empty() && std::find(queues->names.begin(), queues->names.end(), queue) != queues->names.end();
 }
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
     if (!Ready()) throw EPrinterNotReady();
     if (ToPdf()) {
-        pdf_.SetFileName(printer_.outputFileName().toStdString());
+        pdf_.SetFileName(printer_.pdfFile);
     } else {
         if (!spool_ || !spool_->isValid()) spool_ = std::make_unique<QTemporaryDir>();
         if (!spool_->isValid()) throw EPrinterNotReady();
@@ -64,8 +63,7 @@ void PrinterTarget::EndJob() {
         QString file;
         ~Spooled() { QFile::remove(file); }
     } spooled{QString::fromStdString(pdf_.JobFile())};
-    const std::string refused = CurrentPrintServer().Submit(printer_.printerName().toStdString(),
-                                                            spooled.file.toStdString(), jobName_,
-                                                            ChosenJobOptions(printer_));
+    const std::string refused = CurrentPrintServer().Submit(printer_.queue, spooled.file.toStdString(), jobName_,
+                                                            printer_.JobOptions());
     if (!refused.empty()) throw EPrintJobRefused(refused);
 }

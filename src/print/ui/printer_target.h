@@ -2,7 +2,6 @@
 // Print jobs on the program's current printer: a CUPS queue, or a PDF file
 // when one was chosen in the printer set-up. Every job is drawn into a PDF
 // file; a job for a queue goes to the print server when it is complete.
-#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/print_server.h"
+#include "platform/printer.h"
 #include "print/print_target.h"
 
 // The server did not take a complete job (a queue that rejects jobs, a server
@@ -22,7 +22,7 @@ public:
 
 class PrinterTarget : public PrintTarget {
 public:
-    explicit PrinterTarget(QPrinter& printer);
+    explicit PrinterTarget(const Printer& printer);
     ~PrinterTarget() override;
     // A run asks the print server for its queues once. A run of several jobs
     // to a PDF file writes one numbered file per job.
@@ -42,10 +42,10 @@ private:
     bool ToPdf() const;
     // A PDF file is chosen, or the server (asked once a run) has the queue.
     bool Ready();
-    QPrinter& printer_;
+    const Printer& printer_;
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
-    std::optional<std::optional<std::vector<std::string>>> queues_;  // asked, and the answer
+    std::optional<std::optional<ServerQueues>> queues_;  // asked, and the answer
     std::string jobName_;
     std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -403,7 +402,7 @@ TEST_F(GeneralItemsAsShownTest, PrintTakesThePlanNameAsShown) {
     Restart();
     // The printer is the program's own: the file the print offers stays for
     // the tests after this one.
-    const QString outputFile = CurrentPrinter().outputFileName();
+    const std::string outputFile = CurrentPrinter().pdfFile;
     main->generalItemsWindow->Edit(2)->setText("改修邸");
     emit main->generalItemsWindow->Edit(2)->textEdited("改修邸");
     std::string printed;
@@ -412,7 +411,7 @@ TEST_F(GeneralItemsAsShownTest, PrintTakesThePlanNameAsShown) {
         main->printWindow->reject();
     });
     main->printAction->trigger();
-    CurrentPrinter().setOutputFileName(outputFile);
+    CurrentPrinter().pdfFile = outputFile;
     EXPECT_EQ(printed, "改修邸");
 }
 

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QRadioButton>
@@ -196,7 +195,7 @@ TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
     for (int job = 1; job <= items; ++job)
         EXPECT_TRUE(std::filesystem::exists(stem + (job < 10 ? "0" : "") + std::to_string(job) + ".pdf")) << job;
     // The offered file, which the printer set-up offers too.
-    EXPECT_EQ(CurrentPrinter().outputFileName().toStdString(), (dir / (project->ItemControls.Edit(2) + ".pdf")).string());
+    EXPECT_EQ(CurrentPrinter().pdfFile, (dir / (project->ItemControls.Edit(2) + ".pdf")).string());
     std::filesystem::remove_all(dir);
 }
 

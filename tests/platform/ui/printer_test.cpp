@@ -1,7 +1,7 @@
 #include "platform/canvas.h"
+#include "platform/gui/printer_setup.h"
 #include "platform/gui/qt_dialogs.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,219 +9,267 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPageLayout>
+#include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "../fake_print_server.h"
 #include "platform/messages.h"
 
-TEST(CurrentPrinter, IsOneA4PrinterAt600Dpi) {
-    QPrinter& printer = CurrentPrinter();
-    EXPECT_EQ(&printer, &CurrentPrinter());
-    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(printer.resolution(), 600);
-}
+namespace {
 
-TEST(QtDialogs, CancelledPrinterSetupReportsFalse) {
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
+using Sides = PrintJobOptions::Sides;
+
+// Puts the printer back as it was when the test ends.
+struct KeptPrinter {
+    Printer kept = CurrentPrinter();
+    ~KeptPrinter() { CurrentPrinter() = kept; }
+};
+
+// Once the set-up shows, `answer` works it and closes it: what the set-up
+// gave.
+bool WorkTheSetUp(const std::function<void(PrinterSetupDialog&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        if (auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget())) answer(*dialog);
     });
-    EXPECT_FALSE(QtDialogs().PrinterSetup());
+    return QtDialogs().PrinterSetup();
 }
 
-// With the print server down the program prints to a PDF file: the set-up
-// opens on that printer without a word, and cancelling it keeps the printer
-// and its file.
+// Opens the properties of the queue shown; `answer` works them and closes
+// them.
+void InProperties(PrinterSetupDialog& dialog, const std::function<void(QDialog&)>& answer) {
+    QTimer::singleShot(0, [&dialog, answer] {
+        auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (properties && properties != &dialog) answer(*properties);
+    });
+    dialog.propertiesButton->click();
+}
+
+// The list in the window captioned so.
+QComboBox* ListCaptioned(QWidget& window, const QString& caption) {
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->text() == caption) return qobject_cast<QComboBox*>(label->buddy());
+    return nullptr;
+}
+
+// An office queue whose driver prints in colour or black and white, and a
+// queue without a driver that prints on both sides by its own default.
+void OfficeAndRaw(FakePrintServer& server) {
+    server.queues = {"zm_office", "zm_raw"};
+    server.defaultQueue = "zm_raw";
+    server.details["zm_office"] = {QueueDetails::State::Idle, true, "事務所の複合機", "2階 北", Sides::OneSided};
+    server.details["zm_raw"] = {QueueDetails::State::Stopped, false, "", "", Sides::TwoSidedLongEdge};
+    server.driverOptions["zm_office"] = {
+        {"ColorModel", "Color", {{"color", "Color"}, {"grayscale", "Black and White"}}, "color"},
+        {"Resolution", "Resolution", {{"300dpi", "300 DPI"}, {"600dpi", "600 DPI"}}, "600dpi"}};
+}
+
+}  // namespace
+
+TEST(CurrentPrinter, StartsOnTheDefaultQueueElseTheFirstElsePdfOutput) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    struct Case {
+        std::vector<std::string> queues;
+        std::string defaultQueue;
+        bool answers;
+        bool toPdf;
+        std::string queue;
+    };
+    const Case cases[] = {
+        {{"zm_a", "zm_b"}, "zm_b", true, false, "zm_b"},
+        {{"zm_a", "zm_b"}, "", true, false, "zm_a"},
+        {{"zm_a", "zm_b"}, "zm_gone", true, false, "zm_a"},
+        {{}, "", true, true, ""},
+        {{"zm_a"}, "zm_a", false, true, ""},
+    };
+    for (const Case& c : cases) {
+        CurrentPrinter() = Printer{};
+        server.queues = c.queues;
+        server.defaultQueue = c.defaultQueue;
+        server.answers = c.answers;
+        SetUpCurrentPrinter();
+        EXPECT_EQ(CurrentPrinter().toPdf, c.toPdf) << c.defaultQueue;
+        if (!c.toPdf) EXPECT_EQ(CurrentPrinter().queue, c.queue);
+    }
+}
+
+// With the print server down the set-up opens on PDF output with its file
+// and says that the server does not answer; cancelling it keeps the printer.
 TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
+    KeptPrinter kept;
     ScopedRecordingMessages messages;
     FakePrintServer server;
     server.answers = false;
     SetUpCurrentPrinter();
-    QPrinter& printer = CurrentPrinter();
-    const QString file = printer.outputFileName();
-    ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    printer.setOutputFileName("/tmp/chosen-sheets.pdf");
+    Printer& printer = CurrentPrinter();
+    ASSERT_TRUE(printer.toPdf);
+    printer.pdfFile = "/tmp/chosen-sheets.pdf";
+    const Printer before = printer;
 
-    QString shown = "(no dialog)";
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (auto* printers = dialog->findChild<QComboBox*>("printers")) shown = printers->currentText();
-            dialog->reject();
-        }
-    });
-    EXPECT_FALSE(QtDialogs().PrinterSetup());
+    std::string shown, file, said;
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        shown = dialog.printerList->currentText().toStdString();
+        file = dialog.fileEdit->text().toStdString();
+        said = dialog.serverLine->text().toStdString();
+        dialog.reject();
+    }));
     EXPECT_EQ(shown, "PDF ファイルに出力");
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName(), "/tmp/chosen-sheets.pdf");
-    EXPECT_EQ(server.queries, 2);  // the program's start-up asked once, and so did the set-up
+    EXPECT_EQ(file, "/tmp/chosen-sheets.pdf");
+    EXPECT_EQ(said, "印刷サーバーが応答しません");
+    EXPECT_EQ(printer, before);
     EXPECT_TRUE(messages.shown.empty());
-    printer.setOutputFileName(file);
 }
 
-namespace {
-// Whether a user could change the control: it is enabled and shows once its
-// tab is chosen and the set-up's options are opened.
-bool Offered(QWidget* control, QWidget* window) {
-    if (!control || !control->isEnabled()) return false;
-    for (QWidget* w = control; w && w != window; w = w->parentWidget()) {
-        auto* tabs = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr;
-        if (tabs && qobject_cast<QStackedWidget*>(w->parentWidget())) {
-            if (!tabs->isTabVisible(tabs->indexOf(w))) return false;
-        } else if (w->isHidden()) {
-            return false;
-        }
-    }
-    return true;
-}
-}  // namespace
-
-// With PDF output the set-up offers no copies, their collation, page
-// ranges, page order, page set or colour (a file holds each sheet once, as
-// drawn), and its properties show A4 without a choice and nothing else to
-// choose; OK keeps one copy.
-TEST(QtDialogs, PrinterSetupForPdfOutputOffersOnlyWhatTheFileCarries) {
-    FakePrintServer noPrinters;
-    SetUpCurrentPrinter();
-    QPrinter& printer = CurrentPrinter();
-    ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    const QString file = printer.outputFileName();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    printer.setOutputFileName(dir.filePath("sheets.pdf"));
-    printer.setCopyCount(1);
-
-    std::map<std::string, bool> offered;
-    std::string paper = "(no properties)";
-    const auto offer = [&](QWidget* window, const char* name) {
-        offered[name] = Offered(window->findChild<QWidget*>(name), window);
+// For PDF output the set-up offers the file and no copies, collation, sides
+// or driver options (a file holds each sheet once); for a queue the copies,
+// their collation, the sides and its properties, and no file. Titled so,
+// in Japanese, with OK and キャンセル, and every control reached by its
+// caption.
+TEST(QtDialogs, PrinterSetupOffersWhatThePrinterCarriesInJapanese) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().pdfFile = "/tmp/sheets.pdf";
+    struct Offers {
+        bool file, copies, collate, sides, properties;
+        bool operator==(const Offers&) const = default;
     };
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
-            for (QAbstractButton* button : buttons->buttons())
-                if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();  // the options
-        for (const char* name : {"copies", "collate", "reverse", "printRange", "pagesRadioButton", "printAll",
-                                 "pageSetCombo", "color", "grayscale", "noDuplex", "duplexLong", "properties"})
-            offer(dialog, name);
-        QTimer::singleShot(0, [&] {
-            if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                for (const char* name : {"pageSizeCombo", "portrait", "landscape", "topMargin",
-                                         "pagesPerSheetCombo", "jobPrioritySpinBox", "startBannerPageCombo"})
-                    offer(properties, name);
-                if (auto* sizes = properties->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText().toStdString();
-                properties->reject();
-            }
-        });
-        if (auto* properties = dialog->findChild<QPushButton*>("properties")) properties->click();
-        if (auto* copies = dialog->findChild<QSpinBox*>("copies"); copies && copies->isEnabled()) copies->setValue(3);
-        dialog->accept();
-    });
-    EXPECT_TRUE(QtDialogs().PrinterSetup());
-    const std::map<std::string, bool> expected = {
-        {"copies", false},        {"collate", false},   {"reverse", false},          {"printRange", false},
-        {"pagesRadioButton", false}, {"printAll", false}, {"pageSetCombo", false},   {"color", false},
-        {"grayscale", false},     {"noDuplex", true},   {"duplexLong", false},       {"properties", true},
-        {"pageSizeCombo", false}, {"portrait", false},  {"landscape", false},        {"topMargin", false},
-        {"pagesPerSheetCombo", false}, {"jobPrioritySpinBox", false}, {"startBannerPageCombo", false}};
-    EXPECT_EQ(offered, expected);
-    EXPECT_EQ(paper, "A4");
-    EXPECT_EQ(printer.copyCount(), 1);
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName(), dir.filePath("sheets.pdf"));
-    printer.setOutputFileName(file);
-}
-
-namespace {
-// The texts a user reads in a window as it shows now: its labels, buttons,
-// group titles, tab titles and the chosen item of each list.
-std::set<QString> VisibleTexts(QWidget* window) {
-    std::set<QString> texts;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        if (auto* label = qobject_cast<QLabel*>(w)) texts.insert(label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.insert(button->text());
-        if (auto* group = qobject_cast<QGroupBox*>(w)) texts.insert(group->title());
-        if (auto* list = qobject_cast<QComboBox*>(w)) texts.insert(list->currentText());
-        if (auto* tabs = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < tabs->count(); ++i) texts.insert(tabs->tabText(i));
-    }
-    return texts;
-}
-
-// Every page of every tab widget of the window in turn: the texts read there.
-std::set<QString> TextsOfEveryPage(QWidget* window) {
-    std::set<QString> texts = VisibleTexts(window);
-    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible()) continue;
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            texts.merge(VisibleTexts(window));
+    Offers onPdf{}, onQueue{};
+    std::string title;
+    std::set<QString> texts, withoutBuddy;
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        title = dialog.windowTitle().toStdString();
+        const auto offers = [&] {
+            return Offers{dialog.fileEdit->isEnabled(), dialog.copiesBox->isEnabled(), dialog.collateBox->isEnabled(),
+                          dialog.sidesList->isEnabled(), dialog.propertiesButton->isEnabled()};
+        };
+        onPdf = offers();
+        dialog.printerList->setCurrentIndex(dialog.printerList->findText("zm_office"));
+        onQueue = offers();
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(w)) texts.insert(label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.insert(button->text());
+            if (auto* group = qobject_cast<QGroupBox*>(w)) texts.insert(group->title());
         }
-    }
-    return texts;
-}
-
-// A text that reads English: a word of Latin letters other than the names
-// that stay as they are in Japanese.
-bool ReadsEnglish(const QString& text) {
-    static const QRegularExpression word("[A-Za-z]{2,}");
-    static const std::set<QString> names = {"OK", "PDF", "mm"};
-    for (const QRegularExpressionMatch& m : word.globalMatch(text))
-        if (!names.count(m.captured())) return true;
-    return false;
-}
-}  // namespace
-
-// The printer set-up only sets up the printer: it is titled so, its OK does
-// not say print, and it and its options and properties speak Japanese,
-// also where Qt's own translation has no words.
-TEST(QtDialogs, PrinterSetupIsTitledSoAndSpeaksJapanese) {
-    FakePrintServer noPrinters;
-    SetUpCurrentPrinter();
-    std::string title, ok;
-    std::set<QString> texts;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        title = dialog->windowTitle().toStdString();
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-        if (buttons) {
-            ok = buttons->button(QDialogButtonBox::Ok)->text().toStdString();
-            for (QAbstractButton* button : buttons->buttons())
-                if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();  // the options
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QSpinBox*>(control) &&
+                !qobject_cast<QLineEdit*>(control))
+                continue;
+            if (qobject_cast<QComboBox*>(control->parentWidget()) || qobject_cast<QSpinBox*>(control->parentWidget()))
+                continue;  // the box's own line edit
+            bool captioned = false;
+            for (QLabel* label : dialog.findChildren<QLabel*>()) captioned = captioned || label->buddy() == control;
+            if (!captioned) withoutBuddy.insert(control->objectName() + "/" + control->metaObject()->className());
         }
-        texts = TextsOfEveryPage(dialog);
-        QTimer::singleShot(0, [&] {
-            if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                texts.merge(TextsOfEveryPage(properties));
-                properties->reject();
-            }
-        });
-        if (auto* properties = dialog->findChild<QPushButton*>("properties")) properties->click();
-        dialog->reject();
-    });
-    EXPECT_FALSE(QtDialogs().PrinterSetup());
+        dialog.reject();
+    }));
+    EXPECT_EQ(onPdf, (Offers{true, false, false, false, false}));
+    EXPECT_EQ(onQueue, (Offers{false, true, true, true, true}));
     EXPECT_EQ(title, "プリンタの設定");
-    EXPECT_EQ(ok, "OK");
-    EXPECT_TRUE(texts.count("両面印刷"));  // the options were read
-    EXPECT_TRUE(texts.count("用紙サイズ:"));  // and the properties
-    for (const QString& text : texts) EXPECT_FALSE(ReadsEnglish(text)) << text.toStdString();
+    for (const char* text : {"名前(&N):", "状態:", "場所:", "説明:", "ファイル(&F):", "部数(&C):", "丁合い(&O)",
+                             "両面印刷(&D):", "プロパティ", "OK", "キャンセル", "事務所の複合機", "2階 北", "待機中", "A4"})
+        EXPECT_TRUE(texts.count(text)) << text;
+    static const QRegularExpression english("[A-Za-z]{2,}");
+    for (const QString& text : texts)
+        for (const QRegularExpressionMatch& m : english.globalMatch(text))
+            EXPECT_TRUE(m.captured() == "OK" || m.captured() == "PDF") << text.toStdString();
+    EXPECT_TRUE(withoutBuddy.empty()) << withoutBuddy.begin()->toStdString();
+}
+
+// The set-up opens on what the next job gets and only OK changes it: the
+// sides the queue prints on where none were chosen, those chosen for a queue
+// with it alone, a driver option chosen shown again and kept by an OK or a
+// キャンセル of a later look, and nothing of one queue going with another.
+TEST(QtDialogs, PrinterSetupShowsWhatTheJobGets) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    SetUpCurrentPrinter();
+    Printer& printer = CurrentPrinter();
+    ASSERT_EQ(printer.queue, "zm_raw");
+
+    // A raw queue two-sided by its own default shows so; an OK after a look
+    // chooses nothing.
+    std::string sides, state;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        sides = dialog.sidesList->currentText().toStdString();
+        state = dialog.stateLabel->text().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(sides, "長辺とじ");
+    EXPECT_EQ(state, "停止中（ジョブを受け付けていません）");
+    EXPECT_EQ(printer.JobOptions().sides, Sides::QueueDefault);
+
+    // Black and white chosen for the office queue, one side for the raw one.
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("しない"));
+        dialog.printerList->setCurrentIndex(dialog.printerList->findText("zm_office"));
+        sides = dialog.sidesList->currentText().toStdString();
+        InProperties(dialog, [](QDialog& properties) {
+            QComboBox* colour = ListCaptioned(properties, "Color:");
+            if (colour) colour->setCurrentIndex(colour->findText("Black and White"));
+            properties.accept();
+        });
+        dialog.accept();
+    }));
+    EXPECT_EQ(sides, "しない");  // the office queue's own, not the raw queue's choice
+    ASSERT_EQ(printer.queue, "zm_office");
+    const std::vector<std::pair<std::string, std::string>> gray = {{"ColorModel", "grayscale"}};
+    EXPECT_EQ(printer.JobOptions().queueOptions, gray);
+    EXPECT_EQ(printer.JobOptions().sides, Sides::QueueDefault);
+    EXPECT_EQ(printer.chosen["zm_raw"].sides, Sides::OneSided);
+
+    // A later look shows it again; OK and キャンセル of the properties keep it,
+    // and so does an OK of the set-up without a change.
+    for (const bool ok : {true, false}) {
+        std::string colourShown;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            InProperties(dialog, [&](QDialog& properties) {
+                if (QComboBox* colour = ListCaptioned(properties, "Color:"))
+                    colourShown = colour->currentText().toStdString();
+                ok ? properties.accept() : properties.reject();
+            });
+            dialog.accept();
+        }));
+        EXPECT_EQ(colourShown, "Black and White") << ok;
+        EXPECT_EQ(printer.JobOptions().queueOptions, gray) << ok;
+    }
+    const Printer before = printer;
+    EXPECT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); }));
+    EXPECT_EQ(printer, before);
+
+    // Back on the raw queue: its own choice of one side, none of the office
+    // queue's options.
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        dialog.printerList->setCurrentIndex(dialog.printerList->findText("zm_raw"));
+        sides = dialog.sidesList->currentText().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(sides, "しない");
+    EXPECT_EQ(printer.JobOptions().sides, Sides::OneSided);
+    EXPECT_TRUE(printer.JobOptions().queueOptions.empty());
+
+    // A cancelled set-up changes nothing, whatever was done in it.
+    const Printer onRaw = printer;
+    EXPECT_FALSE(WorkTheSetUp([](PrinterSetupDialog& dialog) {
+        dialog.printerList->setCurrentIndex(dialog.printerList->findText("PDF ファイルに出力"));
+        dialog.copiesBox->setValue(4);
+        dialog.reject();
+    }));
+    EXPECT_EQ(printer, onRaw);
 }
 
 // A sheet text printed through the canvas lands in the PDF in the IPA face,
@@ -230,10 +278,8 @@ TEST(CanvasOnPrinter, TextPrintsInTheIpaFaceAtThePrinterResolution) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("sheet.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(600);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    QPdfWriter printer(pdf);
+    printer.setResolution(kPrinterDpi);
     int height = 0;
     {
         QPainter painter(&printer);

@@ -26,7 +26,6 @@ TEST(PlatformTexts, DialogsMessageBoxesAndSystemMenuSpeakJapanese) {
         {"QMdiSubWindow", "&Close", "閉じる(&C)"},
         {"QMdiSubWindow", "Mi&nimize", "最小化(&N)"},
         {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 は既に存在します。\n置き換えますか?"},
-        {"QPrintDialog", "Print", "印刷"},
     };
     for (const Case& c : cases) EXPECT_EQ(Translated(c.context, c.text), c.japanese) << c.text;
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,8 +135,8 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     SetUpCurrentPrinter();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString chosen = CurrentPrinter().outputFileName();
-    CurrentPrinter().setOutputFileName(dir.filePath("plan.pdf"));
+    const std::string chosen = CurrentPrinter().pdfFile;
+    CurrentPrinter().pdfFile = dir.filePath("plan.pdf").toStdString();
 
     CalculationRun run("score_two_storey.zm2");
     ASSERT_TRUE(run.Run());
@@ -167,7 +166,7 @@ TEST(PrintRunMessages, PrintingToFilesNamesTheFolderAndTheFiles) {
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 
-    CurrentPrinter().setOutputFileName(chosen);
+    CurrentPrinter().pdfFile = chosen;
 }
 
 namespace {
@@ -192,15 +191,15 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         SetUpCurrentPrinter();
-        chosen = CurrentPrinter().outputFileName();
+        chosen = CurrentPrinter().pdfFile;
         ChooseFile("plan.pdf");
         ASSERT_TRUE(run.Run());
         menu = std::make_unique<PrintWindow>(*run.project);
         menu->show();
     }
-    void TearDown() override { CurrentPrinter().setOutputFileName(chosen); }
+    void TearDown() override { CurrentPrinter().pdfFile = chosen; }
 
-    void ChooseFile(const QString& name) { CurrentPrinter().setOutputFileName(dir.filePath(name)); }
+    void ChooseFile(const QString& name) { CurrentPrinter().pdfFile = dir.filePath(name).toStdString(); }
     void Print(const std::vector<std::string>& sheets) {
         TickOnly(menu->diagnosisSheets, sheets);
         menu->diagnosisPrintButton->click();
@@ -211,7 +210,7 @@ protected:
     ScopedRecordingMessages messages;
     FakePrintServer noPrinters;
     QTemporaryDir dir;
-    QString chosen;
+    std::string chosen;
     CalculationRun run{"score_two_storey.zm2"};
     std::unique_ptr<PrintWindow> menu;
 };

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -229,8 +228,8 @@ struct PdfFileSetup : Dialogs {
         return std::nullopt;
     }
     bool PrinterSetup() override {
-        CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
-        CurrentPrinter().setOutputFileName(file);
+        CurrentPrinter().toPdf = true;
+        CurrentPrinter().pdfFile = file.toStdString();
         return true;
     }
 };
@@ -257,7 +256,7 @@ TEST_F(PrintMenuTest, CurrentPrinterToAChosenPdfFileOneFilePerJob) {
               (QStringList{"sheets-01.pdf", "sheets-02.pdf", "sheets-03.pdf"}));
     EXPECT_NE(RunTool("pdftotext", {dir.filePath("sheets-03.pdf"), "-"}).find("試験シート"),
               std::string::npos);
-    EXPECT_EQ(CurrentPrinter().outputFileName(), setup.file);  // the choice holds
+    EXPECT_EQ(CurrentPrinter().pdfFile, setup.file.toStdString());  // the choice holds
 
     menu.diagnosisUncheckAllButton->click();
     Tick(menu.diagnosisSheets, {1});

@@ -20,18 +20,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAbstractButton>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -55,6 +51,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "platform/dialogs.h"
+#include "platform/gui/printer_setup.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
 #include "platform/print_server.h"
@@ -159,8 +156,8 @@ private:
     int port_ = 0;
 };
 
-// CUPS as the program uses it, counting the questions and keeping the names
-// and options of the jobs it sends.
+// CUPS as the program uses it, counting the questions for the queues and
+// keeping the names and options of the jobs it sends.
 struct CountingCups : PrintServer {
     CupsPrintServer cups;
     int queries = 0;
@@ -168,9 +165,13 @@ struct CountingCups : PrintServer {
     std::vector<PrintJobOptions> jobOptions;
     CountingCups() { SetPrintServer(this); }
     ~CountingCups() override { SetPrintServer(nullptr); }
-    std::optional<std::vector<std::string>> Queues() override {
+    std::optional<ServerQueues> Queues() override {
         ++queries;
         return cups.Queues();
+    }
+    std::optional<QueueDetails> Details(const std::string& queue) override { return cups.Details(queue); }
+    std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
+        return cups.DriverOptions(queue);
     }
     std::string Submit(const std::string& queue, const std::string& file, const std::string& name,
                        const PrintJobOptions& options) override {
@@ -203,36 +204,38 @@ QString SpooledDocument(const QString& jobRecord) {
     return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
 }
 
-// Once the printer set-up shows, `answer` works the dialog and closes it.
-void WhenTheSetUpShows(std::function<void(QPrintDialog&)> answer) {
-    QTimer::singleShot(500, [answer = std::move(answer)] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QPrintDialog*>(w)) answer(*dialog);
+// Once the printer set-up shows, `answer` works it and closes it: what the
+// set-up gave.
+bool PrinterSetUp(const std::function<void(PrinterSetupDialog&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        if (auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget())) answer(*dialog);
     });
+    return QtDialogs().PrinterSetup();
 }
 
-// Opens the printer set-up and, once it shows, lets `answer` work the dialog
-// and close it: what the set-up gave.
-bool PrinterSetUp(const std::function<void(QPrintDialog&)>& answer) {
-    WhenTheSetUpShows(answer);
-    QtDialogs dialogs;
-    return dialogs.PrinterSetup();
+void Choose(QComboBox* list, const QString& text) {
+    const int at = list->findText(text);
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    EXPECT_GE(at, 0) << text.toStdString() << " among " << items.join(", ").toStdString();
+    list->setCurrentIndex(at);
 }
 
-// What the set-up shows of the printer: the printer chosen, and the output
-// file with whether it can be edited.
-struct SetUpShown {
-    std::string printer, file;
-    bool fileEditable = false;
-};
-SetUpShown Shown(const QPrintDialog& dialog) {
-    SetUpShown shown;
-    if (auto* printers = dialog.findChild<QComboBox*>("printers")) shown.printer = printers->currentText().toStdString();
-    if (auto* file = dialog.findChild<QLineEdit*>("filename")) {
-        shown.file = file->text().toStdString();
-        shown.fileEditable = file->isEnabled();
-    }
-    return shown;
+// Opens the properties of the queue shown; `answer` works them and closes
+// them.
+void InProperties(PrinterSetupDialog& dialog, const std::function<void(QDialog&)>& answer) {
+    QTimer::singleShot(0, [&dialog, answer] {
+        auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (properties && properties != &dialog) answer(*properties);
+    });
+    dialog.propertiesButton->click();
+}
+
+// The list among the properties that offers the choice `text`, or none.
+QComboBox* ListOffering(QWidget& properties, const QString& text) {
+    for (auto* list : properties.findChildren<QComboBox*>())
+        if (list->findText(text) >= 0) return list;
+    return nullptr;
 }
 
 // The sides the job record of the server's spool holds for the job named so.
@@ -244,23 +247,33 @@ std::string SpooledSides(const std::string& name) {
     return "(no sides)";
 }
 
-// Opens the printer set-up and cancels it: the printer the dialog showed,
+// Opens the printer set-up and cancels it: the printer the set-up showed,
 // "(no dialog)" when none opened.
 QString PrinterShownInACancelledSetUp() {
     QString shown = "(no dialog)";
-    EXPECT_FALSE(PrinterSetUp([&](QPrintDialog& dialog) {
-        if (auto* printers = dialog.findChild<QComboBox*>("printers")) shown = printers->currentText();
+    EXPECT_FALSE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        shown = dialog.printerList->currentText();
         dialog.reject();
     }));
     return shown;
 }
 
-// The sides the set-up shows: the object name of the button checked.
-std::string SidesShown(const QPrintDialog& dialog) {
-    for (auto* button : dialog.findChildren<QRadioButton*>())
-        if (button->isChecked() && button->parentWidget()->objectName() == "duplex") return button->objectName().toStdString();
-    return "(none)";
-}
+// A timer on the window's thread, ticking every 100 ms: the longest time
+// between two ticks tells how long the window was held.
+struct WindowTicks {
+    QTimer timer;
+    QElapsedTimer sinceLast;
+    qint64 longestGapMs = 0;
+    int ticks = 0;
+    WindowTicks() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            longestGapMs = std::max(longestGapMs, sinceLast.restart());
+            ++ticks;
+        });
+        sinceLast.start();
+        timer.start(100);
+    }
+};
 
 void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
     for (int i = 0; i < list->count(); ++i) {
@@ -275,12 +288,13 @@ void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
 struct ChildPrinting {
     ScopedRecordingMessages messages;
     CountingCups server;
-    QPrinter& printer = CurrentPrinter();
+    Printer& printer = CurrentPrinter();
     std::unique_ptr<Project> project = NewGeneralItemsProject();
     PrintWindow menu{*project};
     ChildPrinting(const char* queue, const std::string& planName) {
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(queue);
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = queue;
         project->ItemControls.Edit(2) = planName;
         EXPECT_TRUE(StoreGeneralItems(*project));
         menu.show();
@@ -340,7 +354,7 @@ private:
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat"})
+    for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"})
         if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
     if (!QFile::exists(kDuplexPpd)) GTEST_SKIP() << kDuplexPpd << " (cups-filters) is not installed";
     TestCupsDaemon daemon;
@@ -350,110 +364,126 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     // A PDF queue (cups-pdf's description where it is installed) whose
     // output goes nowhere, a queue that can print on both sides, one that does
     // by its description, one without a description whose own default is both
-    // sides, one whose paper is Letter, and a queue that rejects jobs.
+    // sides, one whose paper is Letter, one whose driver has odd option names
+    // and choices, and a queue that rejects jobs.
     QStringList pdfQueue = {"-p", "zm_pdf", "-E", "-v", "file:///dev/null"};
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (QFile::exists(ppd)) pdfQueue << "-P" << ppd;
+    QTemporaryDir odd;
+    ASSERT_TRUE(odd.isValid());
+    const QString oddPpd = odd.filePath("odd.ppd");
+    ASSERT_TRUE(QFile::copy(kDuplexPpd, oddPpd));
+    {
+        QFile f(oddPpd);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("*OpenUI *copies=7/Copies Trap: PickOne\n*OrderDependency: 10 AnySetup *copies=7\n"
+                "*Defaultcopies=7: no\n*copies=7 no/Trap Off: \"\"\n*copies=7 yes/Trap On: \"\"\n*CloseUI: *copies=7\n"
+                "*OpenUI *Finish/Finish Style: PickOne\n*OrderDependency: 10 AnySetup *Finish\n*DefaultFinish: q\n"
+                "*Finish q/Plain: \"\"\n*Finish 'q/Quoted: \"\"\n*Finish a\\b/Back Slash: \"\"\n"
+                "*Finish {x}/Braced: \"\"\n*CloseUI: *Finish\n");
+    }
+    const QStringList queues[] = {
+        pdfQueue,
+        {"-p", "zm_duplex", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-D", "事務所の複合機", "-L", "2階 北"},
+        {"-p", "zm_twosided", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "Duplex=DuplexNoTumble"},
+        {"-p", "zm_raw", "-E", "-v", "file:///dev/null", "-o", "sides-default=two-sided-long-edge"},
+        {"-p", "zm_letter", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "PageSize=Letter", "-o",
+         "media-default=na_letter_8.5x11in"},
+        {"-p", "zm_odd", "-E", "-v", "file:///dev/null", "-P", oddPpd},
+        {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"},
+    };
     QString out;
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin", pdfQueue, &out), 0) << out.toStdString();
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_duplex", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
-                     &out),
-              0)
-        << out.toStdString();
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
-                     {"-p", "zm_twosided", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "Duplex=DuplexNoTumble"},
-                     &out),
-              0)
-        << out.toStdString();
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
-                     {"-p", "zm_raw", "-E", "-v", "file:///dev/null", "-o", "sides-default=two-sided-long-edge"}, &out),
-              0)
-        << out.toStdString();
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin",
-                     {"-p", "zm_letter", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "PageSize=Letter",
-                      "-o", "media-default=na_letter_8.5x11in"},
-                     &out),
-              0)
-        << out.toStdString();
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_rejecting", "-E", "-v", "file:///dev/null"}, &out), 0)
-        << out.toStdString();
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
 
-    const auto log = RunChild(daemon, "PrintingOnCups.Child*", 180000);
+    const auto log = RunChild(daemon, "PrintingOnCups.Child*", 240000);
     ASSERT_TRUE(log) << "the child did not finish";
     EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 5 tests"), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 6 tests"), std::string::npos) << *log;
 }
 
 // The set-up opens on what printing uses now: PDF output with its file, also
 // where the server offers queues, so an OK without a change keeps it. So it
 // does in a program that started without the CUPS clients, which prints to a
-// PDF file from the start.
+// PDF file from the start. A queue shows its state, place and description.
 TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ScopedRecordingMessages messages;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QPrinter& printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("sheets.pdf"));
-    SetUpShown shown;
-    EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
-        shown = Shown(dialog);
+    Printer& printer = CurrentPrinter();
+    printer.toPdf = true;
+    printer.pdfFile = dir.filePath("sheets.pdf").toStdString();
+    std::string shown, file, state, location, description;
+    bool fileEditable = false;
+    EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        shown = dialog.printerList->currentText().toStdString();
+        file = dialog.fileEdit->text().toStdString();
+        fileEditable = dialog.fileEdit->isEnabled();
+        Choose(dialog.printerList, "zm_duplex");
+        state = dialog.stateLabel->text().toStdString();
+        location = dialog.locationLabel->text().toStdString();
+        description = dialog.descriptionLabel->text().toStdString();
+        Choose(dialog.printerList, "PDF ファイルに出力");
         dialog.accept();
     }));
-    EXPECT_EQ(shown.printer, "PDF ファイルに出力");
-    EXPECT_EQ(shown.file, dir.filePath("sheets.pdf").toStdString());
-    EXPECT_TRUE(shown.fileEditable);
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
+    EXPECT_EQ(shown, "PDF ファイルに出力");
+    EXPECT_EQ(file, dir.filePath("sheets.pdf").toStdString());
+    EXPECT_TRUE(fileEditable);
+    EXPECT_EQ(state, "待機中");
+    EXPECT_EQ(location, "2階 北");
+    EXPECT_EQ(description, "事務所の複合機");
+    EXPECT_TRUE(printer.toPdf);
+    EXPECT_EQ(printer.pdfFile, file);
 
     // Without lpstat the program starts on PDF output, and the set-up,
-    // which cannot ask the server with a time limit, offers PDF output.
+    // which cannot ask the server, offers PDF output and says why.
     {
         StandInCupsClients none({}, StandInCupsClients::Lp::Missing, StandInCupsClients::Lpstat::Missing);
-        printer.setOutputFileName({});
-        printer.setPrinterName("zm_pdf");
-        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_pdf";
         auto project = NewGeneralItemsProject();
         ProgramSteps steps;
         MainWindow main(*project, steps);
         main.CreateForms();
-        ASSERT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        ASSERT_TRUE(printer.toPdf);
         QtDialogs dialogs;
         SetDialogs(&dialogs);
+        std::string said;
         shown = {};
-        WhenTheSetUpShows([&](QPrintDialog& dialog) {
-            shown = Shown(dialog);
-            dialog.accept();
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->printerList->currentText().toStdString();
+                said = dialog->serverLine->text().toStdString();
+                dialog->accept();
+            }
         });
         main.printerSetupAction->trigger();
         SetDialogs(nullptr);
-        EXPECT_EQ(shown.printer, "PDF ファイルに出力");
-        EXPECT_TRUE(shown.fileEditable);
-        EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-        EXPECT_EQ(printer.outputFileName().toStdString(), shown.file);
-        EXPECT_TRUE(QString::fromStdString(shown.file).endsWith(".pdf")) << shown.file;
+        EXPECT_EQ(shown, "PDF ファイルに出力");
+        EXPECT_EQ(said, "印刷コマンド lpstat が見つかりません");
+        EXPECT_TRUE(printer.toPdf);
+        EXPECT_TRUE(QString::fromStdString(printer.pdfFile).endsWith(".pdf")) << printer.pdfFile;
     }
     EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
-    printer.setOutputFileName({});
+    printer = Printer{};
 }
 
-// A job carries sides only where the set-up chose them for its queue. For a
-// queue without a description the set-up shows one-sided, but the queue's
-// own default is both sides: its jobs keep that, also after a look at the
-// set-up. On a queue two-sided by
-// its description, the short edge and one side, chosen, reach the queue, and
-// the set-up opens on the sides chosen.
+// A job carries sides only where the set-up chose them for its queue, and
+// the set-up shows the sides the job gets: a queue without a description
+// whose own default is both sides shows 長辺とじ and its jobs keep that, also
+// after a look at the set-up. On a queue two-sided by its description, the
+// short edge and one side, chosen, reach the queue, and the set-up opens on
+// the sides chosen.
 TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_raw", "両面邸");
-    ASSERT_EQ(child.printer.printerName(), "zm_raw");
-
     using Sides = PrintJobOptions::Sides;
     struct Case {
         const char* queue;  // chosen in the set-up; none: no set-up
-        const char* sides;  // the sides clicked there; none: an OK after a look
+        const char* sides;  // the sides chosen there; none: an OK after a look
         const char* shown;  // the sides the set-up opens on, where looked at
         const char* sheet;
         Sides sent;
@@ -461,101 +491,79 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
     };
     const Case cases[] = {
         {nullptr, nullptr, nullptr, "基礎伏図", Sides::QueueDefault, "two-sided-long-edge"},
-        {"zm_raw", nullptr, "noDuplex", "1階柱・壁伏図", Sides::QueueDefault, "two-sided-long-edge"},
-        {"zm_twosided", "duplexShort", nullptr, "1階壁仕様伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
-        {"zm_twosided", nullptr, "duplexShort", "1階軸組要素伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
-        {"zm_twosided", "noDuplex", nullptr, "一般事項・補強方針", Sides::OneSided, "one-sided"},
+        {"zm_raw", nullptr, "長辺とじ", "1階柱・壁伏図", Sides::QueueDefault, "two-sided-long-edge"},
+        {"zm_twosided", "短辺とじ", nullptr, "1階壁仕様伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
+        {"zm_twosided", nullptr, "短辺とじ", "1階軸組要素伏図", Sides::TwoSidedShortEdge, "two-sided-short-edge"},
+        {"zm_twosided", "しない", nullptr, "一般事項・補強方針", Sides::OneSided, "one-sided"},
     };
     for (const Case& c : cases) {
         const std::string job = PrintJobName(c.sheet, "両面邸");
         if (c.queue) {
             std::string shown;
-            EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
-                shown = SidesShown(dialog);
-                if (auto* printers = dialog.findChild<QComboBox*>("printers"))
-                    printers->setCurrentIndex(printers->findText(c.queue));
-                if (c.sides)
-                    if (auto* button = dialog.findChild<QRadioButton*>(c.sides)) button->click();
+            EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+                shown = dialog.sidesList->currentText().toStdString();
+                Choose(dialog.printerList, c.queue);
+                if (c.sides) Choose(dialog.sidesList, c.sides);
                 dialog.accept();
             }));
-            if (c.shown) {
-                EXPECT_EQ(shown, c.shown) << job;
-            }
+            if (c.shown) EXPECT_EQ(shown, c.shown) << job;
         }
-        ASSERT_EQ(child.printer.printerName(), c.queue ? c.queue : "zm_raw");
+        ASSERT_EQ(child.printer.queue, c.queue ? c.queue : "zm_raw");
         ExpectOneJobWithSides(child, c.sheet, job, c.sent, c.spooled);
     }
-    child.printer.setPrinterName("zm_pdf");
-    child.printer.setDuplex(QPrinter::DuplexNone);
+    child.printer = Printer{};
 }
 
 // Sides chosen for one queue stay with it: a set-up opened on a queue and
-// left for another without a choice of sides shows and leaves that queue its
-// own sides, whichever way the two queues' defaults lie; sides chosen after
-// the change go with the job.
+// left for another shows and leaves that queue its own sides, whichever way
+// the two queues' defaults lie; sides chosen after the change go with the
+// job.
 TEST(PrintingOnCups, ChildSidesStayWithTheQueueTheyWereChosenFor) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_duplex", "切替邸");
-    // A set-up without a choice of sides: no sides chosen for any queue.
-    EXPECT_TRUE(PrinterSetUp([](QPrintDialog& dialog) { dialog.accept(); }));
     using Sides = PrintJobOptions::Sides;
     struct Case {
         const char* openedOn;
-        const char* sidesThere;  // clicked before the change; none: as the set-up showed them
+        const char* sidesThere;  // chosen before the change; none: as the set-up showed them
         const char* chosen;
         const char* shownAfter;  // the sides the set-up shows for the queue chosen
-        const char* sidesAfter;  // clicked after the change; none: no choice
+        const char* sidesAfter;  // chosen after the change; none: no choice
         const char* sheet;
         Sides sent;
         const char* spooled;
     };
     const Case cases[] = {
-        {"zm_twosided", nullptr, "zm_twosided", "duplexLong", nullptr, "一般事項・補強方針", Sides::QueueDefault,
+        {"zm_twosided", nullptr, "zm_twosided", "長辺とじ", nullptr, "一般事項・補強方針", Sides::QueueDefault,
          "two-sided-long-edge"},
-        {"zm_twosided", nullptr, "zm_duplex", "noDuplex", nullptr, "基礎伏図", Sides::QueueDefault, "one-sided"},
-        {"zm_duplex", nullptr, "zm_twosided", "duplexLong", nullptr, "1階柱・壁伏図", Sides::QueueDefault,
+        {"zm_twosided", nullptr, "zm_duplex", "しない", nullptr, "基礎伏図", Sides::QueueDefault, "one-sided"},
+        {"zm_duplex", nullptr, "zm_twosided", "長辺とじ", nullptr, "1階柱・壁伏図", Sides::QueueDefault,
          "two-sided-long-edge"},
-        {"zm_twosided", "noDuplex", "zm_duplex", "noDuplex", nullptr, "1階壁仕様伏図", Sides::QueueDefault, "one-sided"},
-        {"zm_duplex", nullptr, "zm_twosided", "duplexLong", "noDuplex", "1階軸組要素伏図", Sides::OneSided, "one-sided"},
+        {"zm_duplex", "短辺とじ", "zm_twosided", "長辺とじ", "しない", "1階軸組要素伏図", Sides::OneSided, "one-sided"},
     };
     for (const Case& c : cases) {
         const std::string job = PrintJobName(c.sheet, "切替邸");
-        child.printer.setPrinterName(c.openedOn);
-        ASSERT_EQ(child.printer.printerName(), c.openedOn);
+        child.printer.chosen.clear();
+        child.printer.queue = c.openedOn;
         std::string shown;
-        EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
-            if (c.sidesThere)
-                if (auto* button = dialog.findChild<QRadioButton*>(c.sidesThere)) button->click();
-            if (auto* printers = dialog.findChild<QComboBox*>("printers"))
-                printers->setCurrentIndex(printers->findText(c.chosen));
-            shown = SidesShown(dialog);
-            if (c.sidesAfter)
-                if (auto* button = dialog.findChild<QRadioButton*>(c.sidesAfter)) button->click();
+        EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+            if (c.sidesThere) Choose(dialog.sidesList, c.sidesThere);
+            Choose(dialog.printerList, c.chosen);
+            shown = dialog.sidesList->currentText().toStdString();
+            if (c.sidesAfter) Choose(dialog.sidesList, c.sidesAfter);
             dialog.accept();
         }));
         EXPECT_EQ(shown, c.shownAfter) << job;
-        ASSERT_EQ(child.printer.printerName(), c.chosen);
+        ASSERT_EQ(child.printer.queue, c.chosen);
         ExpectOneJobWithSides(child, c.sheet, job, c.sent, c.spooled);
     }
-    child.printer.setPrinterName("zm_pdf");
+    child.printer = Printer{};
 }
-
-namespace {
-// The combo box of the driver's option shown with the choice `text` among
-// the properties, or none.
-QComboBox* DriverOption(QWidget& properties, const QString& text) {
-    if (auto* page = properties.findChild<QWidget*>("cupsPropertiesPage"))
-        for (auto* combo : page->findChildren<QComboBox*>())
-            if (combo->findText(text) >= 0) return combo;
-    return nullptr;
-}
-}  // namespace
 
 // On a queue whose paper is Letter every job still asks for A4, the paper the
-// sheets are drawn on at full size, and the set-up shows A4. A driver's option
-// chosen under the properties goes with the job; the set-up offers copies,
-// their collation and the sides for a queue, and no page ranges, page order,
-// page set, job controls, orientation, margins or pages per sheet.
+// sheets are drawn on at full size, and the properties show A4. A driver's
+// option chosen under the properties goes with the job, shows again at the
+// next look and stays through an OK and a キャンセル of the properties and an
+// OK of the set-up without a change.
 TEST(PrintingOnCups, ChildAQueueGetsA4AndTheDriversOptionsChosen) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_letter", "用紙邸");
@@ -568,83 +576,89 @@ TEST(PrintingOnCups, ChildAQueueGetsA4AndTheDriversOptionsChosen) {
     EXPECT_TRUE(jobs[0].second.contains("iso_a4_210x297mm") || jobs[0].second.contains("A4")) << job;
     EXPECT_FALSE(jobs[0].second.contains("na_letter")) << job;
 
-    std::map<std::string, bool> offered;
-    std::string paper = "(no properties)";
-    bool grayOffered = false;
-    EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
-        const auto offer = [&](QWidget* window, const char* name) {
-            auto* w = window->findChild<QWidget*>(name);
-            bool shown = w && w->isEnabled();
-            for (QWidget* p = w; shown && p && p != window; p = p->parentWidget())
-                if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) shown = false;
-            offered[name] = shown;
-        };
-        if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
-            for (QAbstractButton* button : buttons->buttons())
-                if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();  // the options
-        for (const char* name : {"copies", "collate", "reverse", "printRange", "pagesRadioButton", "pageSetCombo",
-                                 "noDuplex", "properties"})
-            offer(&dialog, name);
-        QTimer::singleShot(0, [&] {
-            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!properties || properties == &dialog) return;
-            for (const char* name : {"pageSizeCombo", "portrait", "topMargin", "pagesPerSheetCombo"})
-                offer(properties, name);
-            if (auto* sizes = properties->findChild<QComboBox*>("pageSizeCombo")) paper = sizes->currentText().toStdString();
-            if (auto* tabs = properties->findChild<QTabWidget*>("tabs"))
-                for (int i = 0; i < tabs->count(); ++i)
-                    if (tabs->widget(i)->findChild<QWidget*>("jobPrioritySpinBox"))
-                        offered["jobPrioritySpinBox"] = tabs->isTabVisible(i);
-            if (QComboBox* colour = DriverOption(*properties, "Black and White")) {
-                grayOffered = colour->isEnabled();
+    bool paperA4 = false, paperChoice = true;
+    std::string colourShown = "(no properties)";
+    EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        InProperties(dialog, [&](QDialog& properties) {
+            for (QLabel* label : properties.findChildren<QLabel*>()) paperA4 = paperA4 || label->text() == "A4";
+            for (QComboBox* list : properties.findChildren<QComboBox*>())
+                paperChoice = paperChoice && list->findText("Letter") >= 0;
+            if (QComboBox* colour = ListOffering(properties, "Black and White")) {
+                colourShown = colour->currentText().toStdString();
                 colour->setCurrentIndex(colour->findText("Black and White"));
             }
-            properties->accept();
+            properties.accept();
         });
-        if (auto* properties = dialog.findChild<QPushButton*>("properties")) properties->click();
         dialog.accept();
     }));
-    const std::map<std::string, bool> expected = {
-        {"copies", true},          {"collate", true},     {"reverse", false},   {"printRange", false},
-        {"pagesRadioButton", false}, {"pageSetCombo", false}, {"noDuplex", true}, {"properties", true},
-        {"pageSizeCombo", false},  {"portrait", false},   {"topMargin", false}, {"pagesPerSheetCombo", false},
-        {"jobPrioritySpinBox", false}};
-    EXPECT_EQ(offered, expected);
-    EXPECT_EQ(paper, "A4");
-    EXPECT_TRUE(grayOffered);
+    EXPECT_TRUE(paperA4);
+    EXPECT_FALSE(paperChoice);
+    EXPECT_EQ(colourShown, "Color");
 
-    const std::string grayJob = PrintJobName("1階柱・壁伏図", "用紙邸");
-    child.server.jobOptions.clear();
-    TickOnly(child.menu.diagnosisSheets, {"1階柱・壁伏図"});
-    child.menu.diagnosisPrintButton->click();
-    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
-    ASSERT_EQ(child.server.jobOptions.size(), 1u);
     const std::vector<std::pair<std::string, std::string>> gray = {{"ColorModel", "grayscale"}};
-    EXPECT_EQ(child.server.jobOptions[0].queueOptions, gray);
-    jobs = SpooledJobsNamed(grayJob);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(jobs[0].second.contains("ColorModel")) << grayJob;
-
-    // An OK without a look at the properties keeps the driver's options; an
-    // OK after a look takes what they showed: the driver's defaults.
-    for (const bool look : {false, true}) {
-        EXPECT_TRUE(PrinterSetUp([&](QPrintDialog& dialog) {
-            if (look) {
-                QTimer::singleShot(0, [&] {
-                    if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                        if (properties != &dialog) properties->accept();
-                });
-                if (auto* properties = dialog.findChild<QPushButton*>("properties")) properties->click();
-            }
+    const auto printsGray = [&](const char* sheet) {
+        child.server.jobOptions.clear();
+        TickOnly(child.menu.diagnosisSheets, {sheet});
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        ASSERT_EQ(child.server.jobOptions.size(), 1u);
+        EXPECT_EQ(child.server.jobOptions[0].queueOptions, gray) << sheet;
+        const auto spooled = SpooledJobsNamed(PrintJobName(sheet, "用紙邸"));
+        ASSERT_EQ(spooled.size(), 1u);
+        EXPECT_TRUE(spooled[0].second.contains("grayscale")) << sheet;
+    };
+    printsGray("1階柱・壁伏図");
+    const char* sheets[] = {"1階壁仕様伏図", "1階軸組要素伏図"};
+    for (const bool ok : {true, false}) {
+        colourShown = "(no properties)";
+        EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+            InProperties(dialog, [&](QDialog& properties) {
+                if (QComboBox* colour = ListOffering(properties, "Black and White"))
+                    colourShown = colour->currentText().toStdString();
+                ok ? properties.accept() : properties.reject();
+            });
             dialog.accept();
         }));
-        child.server.jobOptions.clear();
-        child.menu.diagnosisPrintButton->click();
-        ASSERT_EQ(child.server.jobOptions.size(), 1u);
-        const std::vector<std::pair<std::string, std::string>> none;
-        EXPECT_EQ(child.server.jobOptions[0].queueOptions, look ? none : gray) << look;
+        EXPECT_EQ(colourShown, "Black and White") << ok;
+        printsGray(sheets[ok ? 0 : 1]);
     }
-    child.printer.setPrinterName("zm_pdf");
+    child.printer = Printer{};
+}
+
+// A driver whose option and choice names lp would read otherwise: the
+// option named with "=" and the choice that opens a collection are not
+// offered; a choice with a quote or a backslash reaches the queue as chosen.
+TEST(PrintingOnCups, ChildOddOptionNamesReachTheQueueAsChosen) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_odd", "奇名邸");
+    const char* sheets[] = {"基礎伏図", "1階柱・壁伏図"};
+    const char* choices[] = {"Quoted", "Back Slash"};
+    // The option in the job record: its name, then the length of its value in
+    // two bytes and the value.
+    const QByteArray spooled[] = {QByteArray("Finish\0\2'q", 10), QByteArray("Finish\0\3a\\b", 11)};
+    for (int i = 0; i < 2; ++i) {
+        bool trapOffered = true, bracedOffered = true;
+        EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+            InProperties(dialog, [&](QDialog& properties) {
+                trapOffered = ListOffering(properties, "Trap On") != nullptr;
+                bracedOffered = ListOffering(properties, "Braced") != nullptr;
+                if (QComboBox* finish = ListOffering(properties, choices[i]))
+                    finish->setCurrentIndex(finish->findText(choices[i]));
+                properties.accept();
+            });
+            dialog.accept();
+        }));
+        EXPECT_FALSE(trapOffered);
+        EXPECT_FALSE(bracedOffered);
+        TickOnly(child.menu.diagnosisSheets, {sheets[i]});
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        const auto jobs = SpooledJobsNamed(PrintJobName(sheets[i], "奇名邸"));
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_TRUE(jobs[0].second.contains(spooled[i])) << choices[i];
+        EXPECT_FALSE(jobs[0].second.contains(QByteArray("copies\0\4\0\0\0\7", 12))) << choices[i];
+    }
+    child.printer = Printer{};
 }
 
 TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
@@ -652,10 +666,8 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     ChildPrinting child("zm_pdf", "試験邸");
     ScopedRecordingMessages& messages = child.messages;
     CountingCups& server = child.server;
-    QPrinter& printer = child.printer;
+    Printer& printer = child.printer;
     PrintWindow& menu = child.menu;
-    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-    ASSERT_EQ(printer.printerName(), "zm_pdf");
 
     // Three sheets: one question to the server, three jobs by their names.
     server.queries = 0;
@@ -670,22 +682,14 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 
     // Three copies, not collated, on both sides along the long edge: chosen in
     // the set-up, they go with the job, whose document holds one copy.
-    printer.setPrinterName("zm_duplex");
-    ASSERT_EQ(printer.printerName(), "zm_duplex");
-    EXPECT_TRUE(PrinterSetUp([](QPrintDialog& dialog) {
-        auto* copies = dialog.findChild<QSpinBox*>("copies");
-        auto* collate = dialog.findChild<QCheckBox*>("collate");
-        auto* longEdge = dialog.findChild<QRadioButton*>("duplexLong");
-        if (copies && collate && longEdge && longEdge->isEnabled()) {
-            copies->setValue(3);
-            collate->setChecked(false);
-            longEdge->setChecked(true);
-            dialog.accept();
-        } else {
-            dialog.reject();
-        }
+    EXPECT_TRUE(PrinterSetUp([](PrinterSetupDialog& dialog) {
+        Choose(dialog.printerList, "zm_duplex");
+        dialog.copiesBox->setValue(3);
+        dialog.collateBox->setChecked(false);
+        Choose(dialog.sidesList, "長辺とじ");
+        dialog.accept();
     }));
-    EXPECT_EQ(printer.printerName(), "zm_duplex");
+    EXPECT_EQ(printer.queue, "zm_duplex");
     server.jobOptions.clear();
     TickOnly(menu.diagnosisSheets, {"基礎伏図"});
     menu.diagnosisPrintButton->click();
@@ -700,9 +704,8 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_TRUE(record.contains(QByteArray("copies\0\4\0\0\0\3", 12)));  // an integer of four bytes: 3
     EXPECT_TRUE(record.contains("two-sided-long-edge"));
     EXPECT_EQ(PdfPages(SpooledDocument(jobs.back().first)), 1);
-    printer.setCopyCount(1);
-    printer.setCollateCopies(true);
-    printer.setDuplex(QPrinter::DuplexNone);
+    printer.copies = 1;
+    printer.collate = true;
 
     // The server lists the queue, but there is no lp to send the job with;
     // then there is neither lpstat nor lp. The missing command is named, and
@@ -721,8 +724,7 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     }
 
     // A queue that rejects jobs: said, and the run ends.
-    printer.setPrinterName("zm_rejecting");
-    ASSERT_EQ(printer.printerName(), "zm_rejecting");
+    printer.queue = "zm_rejecting";
     server.names.clear();
     menu.diagnosisCheckAllButton->click();
     menu.diagnosisPrintButton->click();
@@ -733,21 +735,19 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 
     // The set-up opens on the printer printing uses; cancelling keeps it.
     EXPECT_EQ(PrinterShownInACancelledSetUp(), "zm_rejecting");
-    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-    EXPECT_EQ(printer.printerName(), "zm_rejecting");
+    EXPECT_FALSE(printer.toPdf);
+    EXPECT_EQ(printer.queue, "zm_rejecting");
 
     // The queue is taken away, then the server stops: each time the set-up
-    // still opens, offering what there is now (another queue, then PDF
-    // output), cancelling it keeps the printer, and printing says the printer
-    // is not ready.
+    // still opens, offering what there is now, cancelling it keeps the
+    // printer, and printing says the printer is not ready.
     const auto setUpOpensAndPrintingIsNotReady = [&] {
         messages.shown.clear();
         const QString shown = PrinterShownInACancelledSetUp();
-        EXPECT_NE(shown, "(no dialog)");
-        EXPECT_NE(shown, "zm_rejecting");
+        EXPECT_EQ(shown, "PDF ファイルに出力");
         EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
-        EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-        EXPECT_EQ(printer.printerName(), "zm_rejecting");
+        EXPECT_FALSE(printer.toPdf);
+        EXPECT_EQ(printer.queue, "zm_rejecting");
         menu.diagnosisPrintButton->click();
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
@@ -763,74 +763,187 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 }
 
 // A print server that takes connections and never answers holds nothing:
-// a program that starts with it goes on to PDF output, its set-up opens
-// offering PDF output, and a program printing on one of its queues says that
-// the printer is not ready; each within seconds, in a process of its own.
+// the window goes on (its timer keeps firing) while the program waits, and
+// each wait ends within seconds, saying so. Stopped before the program
+// starts: start-up goes on to PDF output and the set-up opens offering PDF
+// output. Stopped after its first answer: start-up takes the queue it
+// named, and the set-up opens on it. Stopped while the set-up is open:
+// another queue and its properties can still be chosen. Stopped while a
+// run prints on a queue: the run ends saying the printer is not ready.
 TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    for (const char* tool : {"cupsd", "lpadmin", "lp", "lpstat"})
+    for (const char* tool : {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"})
         if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    if (!QFile::exists(kDuplexPpd)) GTEST_SKIP() << kDuplexPpd << " (cups-filters) is not installed";
     TestCupsDaemon daemon;
     QString why;
     if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
     QString out;
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_office", "-E", "-v", "file:///dev/null"}, &out), 0)
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_office", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
+                     &out),
+              0)
         << out.toStdString();
-    // Children of 20 seconds, with room for the start of a test program.
-    for (const char* filter : {"PrintingOnAStalledServer.ChildStartsOnPdfOutput",
-                               "PrintingOnAStalledServer.ChildSetUpOpensOnPdfOutput"}) {
-        StoppedDaemon stopped(daemon.ProcessId());
-        const auto log = RunChild(daemon, filter, 40000);
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_other", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
+                     &out),
+              0)
+        << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-d", "zm_office"}, &out), 0) << out.toStdString();
+    // Children of 30 seconds, with room for the start of a test program.
+    const auto child = [&](const char* filter) {
+        const auto log = RunChild(daemon, filter, 60000);
+        ::kill(pid_t(daemon.ProcessId()), SIGCONT);
         ASSERT_TRUE(log) << filter << " held";
         EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
         EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
+    };
+    // This child stops the server itself, first: a server let go on after a
+    // stop is slow for a while.
+    child("PrintingOnAStalledServer.ChildServerStopsWhileTheSetUpIsOpen");
+    for (const char* filter : {"PrintingOnAStalledServer.ChildStartsOnPdfOutput",
+                               "PrintingOnAStalledServer.ChildSetUpOpensOnPdfOutput"}) {
+        StoppedDaemon stopped(daemon.ProcessId());
+        child(filter);
     }
-    // This child stops the server itself once it prints on the queue.
-    const auto log = RunChild(daemon, "PrintingOnAStalledServer.ChildOnAQueue", 60000);
-    ::kill(pid_t(daemon.ProcessId()), SIGCONT);
-    ASSERT_TRUE(log) << "printing held";
-    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
+    // So do these.
+    child("PrintingOnAStalledServer.ChildServerStopsAfterItsFirstAnswer");
+    child("PrintingOnAStalledServer.ChildOnAQueue");
 }
 
 namespace {
 constexpr qint64 kGoesOnWithinMs = 20000;
+// The window may wait once, briefly, for an answer that comes at once.
+constexpr qint64 kLongestHoldMs = 1500;
+
+void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
+
+// A server let go on after a stop works through the questions left waiting
+// before it answers at once again.
+bool ServerAnswers() {
+    for (int tries = 0; tries < 100; ++tries) {
+        QElapsedTimer clock;
+        clock.start();
+        if (SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")) && clock.elapsed() < 300) return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
 }  // namespace
 
 TEST(PrintingOnAStalledServer, ChildStartsOnPdfOutput) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     QElapsedTimer clock;
     clock.start();
+    WindowTicks window;
     SetUpCurrentPrinter();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
-    EXPECT_EQ(CurrentPrinter().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    EXPECT_TRUE(CurrentPrinter().toPdf);
 }
 
 TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    CurrentPrinter() = Printer{};
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(PrinterShownInACancelledSetUp(), "PDF ファイルに出力");
+    std::string said;
+    EXPECT_FALSE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        said = dialog.serverLine->text().toStdString();
+        dialog.reject();
+    }));
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_EQ(said, "印刷サーバーが応答しません");
+}
+
+// lpstat answers, then the server stops: a stand-in lpstat stops it once it
+// has passed the answer on.
+TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ASSERT_TRUE(ServerAnswers());
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    {
+        QFile lpstat(bin.filePath("lpstat"));
+        ASSERT_TRUE(lpstat.open(QIODevice::WriteOnly));
+        // Once only: a later lpstat, even one left running by this child,
+        // must not stop the server for the next child.
+        const QByteArray once = bin.filePath("stopped").toUtf8();
+        lpstat.write(("#!/bin/sh\n'" + Tool("lpstat").toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once +
+                      "' ] || { touch '" + once + "'; kill -STOP " + qgetenv(kDaemonVariable) + "; }\nexit $status\n"));
+        lpstat.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    WindowTicks window;
+    QElapsedTimer clock;
+    clock.start();
+    SetUpCurrentPrinter();
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_FALSE(CurrentPrinter().toPdf);
+    EXPECT_EQ(CurrentPrinter().queue, "zm_office");
+
+    clock.restart();
+    std::string shown, said;
+    EXPECT_FALSE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        shown = dialog.printerList->currentText().toStdString();
+        said = dialog.serverLine->text().toStdString();
+        dialog.reject();
+    }));
+    qputenv("PATH", path);
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    EXPECT_EQ(shown, "PDF ファイルに出力");
+    EXPECT_EQ(said, "印刷サーバーが応答しません");
+    EXPECT_EQ(CurrentPrinter().queue, "zm_office");
+}
+
+TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ASSERT_TRUE(ServerAnswers());
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().toPdf = false;
+    CurrentPrinter().queue = "zm_office";
+    std::optional<WindowTicks> window;
+    QElapsedTimer clock;
+    std::string saidOnChoice, saidInProperties = "(no properties)";
+    EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        StopTheServer();
+        window.emplace();
+        clock.start();
+        Choose(dialog.printerList, "zm_other");
+        saidOnChoice = dialog.serverLine->text().toStdString();
+        // The properties stay open a while, as a designer reads them.
+        QTimer::singleShot(0, [&dialog, &saidInProperties] {
+            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!properties || properties == &dialog) return;
+            for (QLabel* label : properties->findChildren<QLabel*>())
+                if (label->text() == "印刷サーバーが応答しません") saidInProperties = label->text().toStdString();
+            QTimer::singleShot(2000, properties, &QDialog::accept);
+        });
+        dialog.propertiesButton->click();
+        dialog.accept();
+    }));
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    // Choosing the queue and opening its properties each held the window a
+    // moment at most; the open properties did not.
+    EXPECT_LT(window->longestGapMs, 2 * kLongestHoldMs);
+    EXPECT_GE(window->ticks, 10);
+    EXPECT_EQ(saidOnChoice, "印刷サーバーが応答しません");
+    EXPECT_EQ(saidInProperties, "印刷サーバーが応答しません");
+    EXPECT_EQ(CurrentPrinter().queue, "zm_other");
 }
 
 TEST(PrintingOnAStalledServer, ChildOnAQueue) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ASSERT_TRUE(ServerAnswers());
     ChildPrinting child("zm_office", "停止邸");
-    ASSERT_EQ(child.printer.printerName(), "zm_office");
-    StoppedDaemon stopped(qEnvironmentVariableIntValue(kDaemonVariable));
+    StopTheServer();
+    WindowTicks window;
     QElapsedTimer clock;
     clock.start();
     TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
     child.menu.diagnosisPrintButton->click();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
     EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません");
-
-    clock.restart();
-    const QString shown = PrinterShownInACancelledSetUp();
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
-    EXPECT_EQ(shown, "PDF ファイルに出力");
-    EXPECT_EQ(child.printer.outputFormat(), QPrinter::NativeFormat);
-    EXPECT_EQ(child.printer.printerName(), "zm_office");
 }

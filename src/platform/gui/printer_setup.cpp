@@ -1,0 +1,361 @@
+#include "platform/gui/printer_setup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "platform/dialogs.h"
+
+namespace {
+
+constexpr const char* kPdfOutput = "PDF ファイルに出力";
+
+using Sides = PrintJobOptions::Sides;
+// The sides in the order the list shows them.
+constexpr Sides kSidesShown[] = {Sides::OneSided, Sides::TwoSidedLongEdge, Sides::TwoSidedShortEdge};
+constexpr const char* kSidesTexts[] = {"しない", "長辺とじ", "短辺とじ"};
+
+QDialogButtonBox* OkCancelButtons(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    buttons->button(QDialogButtonBox::Cancel)->setText("キャンセル");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+// A row of the form: the caption, whose buddy the control is, so the
+// keyboard and screen readers reach the control by it.
+void AddRow(QFormLayout* form, const QString& caption, QWidget* control, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy ? buddy : control);
+    form->addRow(label, control);
+}
+
+QLabel* ValueLabel() {
+    auto* label = new QLabel;
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+const char* StateText(const QueueDetails& details) {
+    switch (details.state) {
+    case QueueDetails::State::Printing: return "印刷中";
+    case QueueDetails::State::Stopped: return "停止中";
+    case QueueDetails::State::Idle: break;
+    }
+    return "待機中";
+}
+
+// An answer of the server that waits this long is not waited for: the
+// set-up says that the server does not answer and goes on, taking the answer
+// if it comes within the question's own limit.
+constexpr unsigned long kAtOnceMs = 1000;
+
+// What a question to the server brought: the answer, or why there is none.
+template <typename Answer>
+struct Asked {
+    std::optional<Answer> answer;
+    std::string why;
+};
+
+// Asks the server on a thread of its own, so the window never waits on it
+// beyond a moment: `take` gets the answer at once when it comes within
+// kAtOnceMs, else the server's silence at once and the answer later (on
+// the window's thread, while `asker` lives).
+template <typename Answer>
+void Ask(QObject* asker, std::function<std::optional<Answer>()> question,
+         std::function<void(const Asked<Answer>&)> take) {
+    auto asked = std::make_shared<Asked<Answer>>();
+    QThread* thread = QThread::create([asked, question] {
+        try {
+            asked->answer = question();
+            if (!asked->answer) asked->why = kServerNotAnswering;
+        } catch (const EPrintCommandMissing& e) {
+            asked->why = e.what();
+        }
+    });
+    // Connected before the thread starts, so no answer is missed; the answer
+    // is handed on here only where it came late.
+    auto late = std::make_shared<bool>(false);
+    QObject::connect(thread, &QThread::finished, asker, [asked, take, late] {
+        if (*late) take(*asked);
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    if (thread->wait(kAtOnceMs)) {
+        take(*asked);
+        return;
+    }
+    *late = true;
+    take({std::nullopt, kServerNotAnswering});
+}
+
+}  // namespace
+
+PrinterPropertiesDialog::PrinterPropertiesDialog(const std::string& queue,
+                                                 std::vector<std::pair<std::string, std::string>> chosen,
+                                                 QWidget* parent)
+    : QDialog(parent), chosen_(std::move(chosen)) {
+    setWindowTitle(QString::fromStdString(queue) + " のプロパティ");
+    auto* page = new QWidget;
+    form_ = new QFormLayout(page);
+    auto* paper = ValueLabel();
+    paper->setText("A4");
+    paper->setToolTip("シートはA4に原寸で印刷されます");
+    AddRow(form_, "用紙サイズ:", paper);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    note_ = new QLabel;
+    note_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll);
+    layout->addWidget(note_);
+    layout->addWidget(OkCancelButtons(this));
+    resize(480, 200);
+}
+
+void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<DriverOption>>& options,
+                                          const std::string& serverSays) {
+    std::string note = serverSays;
+    if (note.empty() && options && options->empty()) note = "このプリンタのドライバーには設定できる項目がありません";
+    note_->setText(QString::fromStdString(note));
+    note_->setVisible(!note.empty());
+    if (!options || shown_) return;
+    shown_ = true;
+    options_ = *options;
+    for (const DriverOption& option : options_) {
+        auto* list = new QComboBox;
+        for (const DriverOption::Choice& choice : option.choices)
+            list->addItem(QString::fromStdString(choice.text), QString::fromStdString(choice.keyword));
+        const auto picked = std::find_if(chosen_.begin(), chosen_.end(),
+                                         [&](const auto& c) { return c.first == option.keyword; });
+        const std::string& shown = picked != chosen_.end() ? picked->second : option.current;
+        list->setCurrentIndex(std::max(0, list->findData(QString::fromStdString(shown))));
+        AddRow(form_, QString::fromStdString(option.caption) + ":", list);
+        lists_.push_back(list);
+    }
+    resize(width(), std::min(560, 140 + 34 * int(options_.size())));
+}
+
+std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen() const {
+    std::vector<std::pair<std::string, std::string>> chosen;
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const std::string value = lists_[i]->currentData().toString().toStdString();
+        if (value != options_[i].current) chosen.emplace_back(options_[i].keyword, value);
+    }
+    return chosen;
+}
+
+PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
+    : QDialog(parent), choice_(current) {
+    setWindowTitle("プリンタの設定");
+    printerList = new QComboBox;
+    printerList->setObjectName("printers");
+    stateLabel = ValueLabel();
+    locationLabel = ValueLabel();
+    descriptionLabel = ValueLabel();
+    fileEdit = new QLineEdit(QString::fromStdString(current.pdfFile));
+    browseButton = new QPushButton("参照...");
+    auto* fileRow = new QWidget;
+    auto* fileLayout = new QHBoxLayout(fileRow);
+    fileLayout->setContentsMargins(0, 0, 0, 0);
+    fileLayout->addWidget(fileEdit, 1);
+    fileLayout->addWidget(browseButton);
+
+    auto* printerBox = new QGroupBox("プリンタ");
+    auto* printerForm = new QFormLayout(printerBox);
+    AddRow(printerForm, "名前(&N):", printerList);
+    AddRow(printerForm, "状態:", stateLabel);
+    AddRow(printerForm, "場所:", locationLabel);
+    AddRow(printerForm, "説明:", descriptionLabel);
+    AddRow(printerForm, "ファイル(&F):", fileRow, fileEdit);
+
+    auto* paper = ValueLabel();
+    paper->setText("A4");
+    copiesBox = new QSpinBox;
+    copiesBox->setRange(1, 999);
+    copiesBox->setValue(current.copies);
+    collateBox = new QCheckBox("丁合い(&O)");
+    collateBox->setChecked(current.collate);
+    sidesList = new QComboBox;
+    for (const char* text : kSidesTexts) sidesList->addItem(text);
+    propertiesButton = new QPushButton("プロパティ");
+    auto* printBox = new QGroupBox("印刷");
+    auto* printForm = new QFormLayout(printBox);
+    AddRow(printForm, "用紙:", paper);
+    AddRow(printForm, "部数(&C):", copiesBox);
+    printForm->addRow(QString(), collateBox);
+    AddRow(printForm, "両面印刷(&D):", sidesList);
+
+    serverLine = new QLabel;
+    serverLine->setWordWrap(true);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(propertiesButton);
+    buttonRow->addStretch();
+    buttonRow->addWidget(OkCancelButtons(this));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(printerBox);
+    layout->addWidget(printBox);
+    layout->addWidget(serverLine);
+    layout->addLayout(buttonRow);
+    QWidget* const order[] = {printerList, fileEdit, browseButton, copiesBox, collateBox, sidesList, propertiesButton};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(printerList, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) ShowPrinter();
+    });
+    connect(sidesList, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_) SidesChanged();
+    });
+    connect(browseButton, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(propertiesButton, &QPushButton::clicked, this, [this] { ShowProperties(); });
+    printerList->addItem(kPdfOutput);
+    ShowPrinter();
+    AskForQueues();
+    resize(460, sizeHint().height());
+}
+
+void PrinterSetupDialog::Say(const std::string& text) {
+    serverLine->setText(QString::fromStdString(text));
+    serverLine->setVisible(!text.empty());
+}
+
+// The queues the server offers now and PDF output, so a printer that has
+// gone can be left for another; whether a queue is ready is printing's
+// question. The list opens on the printer the next job goes to.
+void PrinterSetupDialog::AskForQueues() {
+    Ask<ServerQueues>(this, [] { return CurrentPrintServer().Queues(); },
+                      [this](const Asked<ServerQueues>& asked) {
+                          Say(asked.why);
+                          if (asked.answer) ShowQueues(asked.answer);
+                      });
+}
+
+void PrinterSetupDialog::ShowQueues(const std::optional<ServerQueues>& queues) {
+    filling_ = true;
+    for (const std::string& name : queues->names)
+        printerList->insertItem(printerList->count() - 1, QString::fromStdString(name));
+    filling_ = false;
+    // A queue that came late is chosen only where the designer has not
+    // chosen from the list meanwhile (it held PDF output alone).
+    const int queueAt = choice_.toPdf ? -1 : printerList->findText(QString::fromStdString(choice_.queue));
+    if (queueAt >= 0) printerList->setCurrentIndex(queueAt);
+}
+
+std::string PrinterSetupDialog::QueueShown() const {
+    if (printerList->currentIndex() == printerList->count() - 1) return {};
+    return printerList->currentText().toStdString();
+}
+
+void PrinterSetupDialog::ShowPrinter() {
+    const std::string queue = QueueShown();
+    const bool toQueue = !queue.empty();
+    for (QWidget* w : {static_cast<QWidget*>(copiesBox), static_cast<QWidget*>(collateBox),
+                       static_cast<QWidget*>(sidesList), static_cast<QWidget*>(propertiesButton)})
+        w->setEnabled(toQueue);
+    fileEdit->setEnabled(!toQueue);
+    browseButton->setEnabled(!toQueue);
+    for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
+    if (!toQueue) {
+        ShowSides(Sides::OneSided);
+        return;
+    }
+    ShowDetails(queue);
+    if (details_.count(queue)) return;
+    Ask<QueueDetails>(this, [queue] { return CurrentPrintServer().Details(queue); },
+                      [this, queue](const Asked<QueueDetails>& asked) {
+                          // Meanwhile another printer may have been chosen.
+                          if (QueueShown() != queue) return;
+                          Say(asked.why);
+                          if (!asked.answer) return;
+                          details_[queue] = *asked.answer;
+                          ShowDetails(queue);
+                      });
+}
+
+void PrinterSetupDialog::ShowDetails(const std::string& queue) {
+    const auto details = details_.find(queue);
+    Sides sides = details != details_.end() ? details->second.sides : Sides::OneSided;
+    if (const auto chosen = choice_.chosen.find(queue);
+        chosen != choice_.chosen.end() && chosen->second.sides != Sides::QueueDefault)
+        sides = chosen->second.sides;
+    ShowSides(sides);
+    if (details == details_.end()) return;
+    QString state = StateText(details->second);
+    if (!details->second.acceptingJobs) state += "（ジョブを受け付けていません）";
+    stateLabel->setText(state);
+    locationLabel->setText(QString::fromStdString(details->second.location));
+    descriptionLabel->setText(QString::fromStdString(details->second.description));
+}
+
+void PrinterSetupDialog::ShowSides(Sides sides) {
+    filling_ = true;
+    const auto at = std::find(std::begin(kSidesShown), std::end(kSidesShown), sides);
+    sidesList->setCurrentIndex(at == std::end(kSidesShown) ? 0 : int(at - std::begin(kSidesShown)));
+    filling_ = false;
+}
+
+// Sides changed by the designer are chosen for the queue shown, and for no
+// other.
+void PrinterSetupDialog::SidesChanged() {
+    const std::string queue = QueueShown();
+    if (queue.empty()) return;
+    choice_.chosen[queue].sides = kSidesShown[std::clamp(sidesList->currentIndex(), 0, 2)];
+}
+
+void PrinterSetupDialog::Browse() {
+    if (const auto file = CurrentDialogs().SaveFileName("PDF (*.pdf)", fileEdit->text().toStdString()))
+        fileEdit->setText(QString::fromStdString(*file));
+}
+
+// The driver's options of the queue shown, asked now, each showing the choice
+// the job gets: the one chosen for this queue, else the driver's own.
+void PrinterSetupDialog::ShowProperties() {
+    const std::string queue = QueueShown();
+    if (queue.empty()) return;
+    Printer::QueueChoice& chosen = choice_.chosen[queue];
+    PrinterPropertiesDialog properties(queue, chosen.options, this);
+    Ask<std::vector<DriverOption>>(&properties, [queue] { return CurrentPrintServer().DriverOptions(queue); },
+                                   [&properties](const Asked<std::vector<DriverOption>>& asked) {
+                                       properties.ShowOptions(asked.answer, asked.why);
+                                   });
+    // Without the driver's options nothing was chosen: what was chosen
+    // before stays.
+    if (properties.exec() == QDialog::Accepted && properties.OptionsShown()) chosen.options = properties.Chosen();
+}
+
+Printer PrinterSetupDialog::Chosen() const {
+    Printer chosen = choice_;
+    const std::string queue = QueueShown();
+    chosen.toPdf = queue.empty();
+    if (!chosen.toPdf) chosen.queue = queue;
+    chosen.pdfFile = fileEdit->text().toStdString();
+    chosen.copies = copiesBox->value();
+    chosen.collate = collateBox->isChecked();
+    std::erase_if(chosen.chosen, [](const auto& entry) { return entry.second == Printer::QueueChoice{}; });
+    return chosen;
+}
+
+void PrinterSetupDialog::done(int result) {
+    answered_ = true;
+    QDialog::done(result);
+}
+
+int PrinterSetupDialog::Run() { return answered_ ? result() : exec(); }

@@ -1,0 +1,80 @@
+#pragma once
+// The printer set-up: the printer (the server's queues or PDF output) with
+// its state, the PDF file, and for a queue the copies, their collation, the
+// sides and, under プロパティ, the options of its driver. It opens on what the
+// next job gets and changes only its own copy of the printer; OK hands that
+// copy back. Every question to the server has a time limit.
+#include <QDialog>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/print_server.h"
+#include "platform/printer.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// The options of a queue's driver, each a list captioned with its name,
+// showing the choice the job prints with; the paper is A4, shown, not chosen.
+class PrinterPropertiesDialog : public QDialog {
+public:
+    PrinterPropertiesDialog(const std::string& queue, std::vector<std::pair<std::string, std::string>> chosen,
+                            QWidget* parent);
+    // Shows the driver's options as the server gave them, or why it gave none.
+    void ShowOptions(const std::optional<std::vector<DriverOption>>& options, const std::string& serverSays);
+    // Whether the driver's options were shown, so that something could be chosen.
+    bool OptionsShown() const { return shown_; }
+    // The choices that differ from the driver's own, in the driver's order.
+    std::vector<std::pair<std::string, std::string>> Chosen() const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> chosen_;
+    std::vector<DriverOption> options_;
+    std::vector<QComboBox*> lists_;
+    class QFormLayout* form_;
+    QLabel* note_;
+    bool shown_ = false;
+};
+
+class PrinterSetupDialog : public QDialog {
+public:
+    explicit PrinterSetupDialog(const Printer& current, QWidget* parent = nullptr);
+    // The printer as shown when OK was pressed.
+    Printer Chosen() const;
+    // Shows the set-up until it is answered; it may have been answered
+    // while a slow server was still being asked, before it showed.
+    int Run();
+
+    QComboBox *printerList, *sidesList;
+    QLabel *stateLabel, *locationLabel, *descriptionLabel, *serverLine;
+    QLineEdit* fileEdit;
+    QPushButton *browseButton, *propertiesButton;
+    QSpinBox* copiesBox;
+    QCheckBox* collateBox;
+
+    void done(int result) override;
+
+private:
+    void AskForQueues();
+    void ShowQueues(const std::optional<ServerQueues>& queues);
+    // The queue chosen in the list; empty for PDF output.
+    std::string QueueShown() const;
+    void ShowPrinter();
+    void ShowDetails(const std::string& queue);
+    void ShowSides(PrintJobOptions::Sides sides);
+    void SidesChanged();
+    void Browse();
+    void ShowProperties();
+    void Say(const std::string& text);
+
+    Printer choice_;
+    std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
+    bool filling_ = false, answered_ = false;
+};

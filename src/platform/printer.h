@@ -1,0 +1,35 @@
+#pragma once
+// The program's current printer: PDF output to a file, or a CUPS queue with
+// the copies and their collation, and for each queue the sides and driver
+// options chosen for it. A job on a queue carries what was chosen for that
+// very queue, never what was chosen for another.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/print_server.h"
+
+// The sheets are drawn at this resolution.
+inline constexpr int kPrinterDpi = 600;
+
+struct Printer {
+    // What was chosen for one queue: its sides (QueueDefault: the queue's
+    // own) and its driver options that differ from the queue's own.
+    struct QueueChoice {
+        PrintJobOptions::Sides sides = PrintJobOptions::Sides::QueueDefault;
+        std::vector<std::pair<std::string, std::string>> options;
+        bool operator==(const QueueChoice&) const = default;
+    };
+
+    bool toPdf = true;
+    std::string pdfFile;  // PDF output: the file (empty: none chosen yet)
+    std::string queue;    // a queue: its name
+    int copies = 1;
+    bool collate = true;
+    std::map<std::string, QueueChoice> chosen;  // by queue
+
+    // What a job on the queue carries.
+    PrintJobOptions JobOptions() const;
+    bool operator==(const Printer&) const = default;
+};
