@@ -5,9 +5,11 @@
 // (sides only where chosen for that queue, else the queue's own), one
 // print command asks the server for its printers once, a queue that rejects
 // jobs and a missing lpstat or lp give their messages, the printer set-up
-// opens on PDF output when printing uses it, and it opens also once the queue
-// has gone or the server has stopped, where cancelling it keeps the printer
-// and printing says it is not ready. The printing runs in a child process
+// opens on what the next job gets (PDF output when printing uses it), driver
+// options with odd names reach the queue as chosen or are not offered, and
+// the set-up opens also once the queue has gone or the server has stopped,
+// where cancelling it keeps the printer and printing says it is not ready; a
+// server that stalls holds the window at most a moment. The printing runs in a child process
 // that knows the server from its start, as a user's program knows CUPS;
 // without CUPS (and the description of a printer that prints on both sides)
 // installed the test is skipped.
