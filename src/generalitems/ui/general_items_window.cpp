@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,8 +105,10 @@ QString WithPlainLineBreaks(QString text) {
     return text;
 }
 
-// The policy memo. Text put into it (a paste, a drop) comes in as far as it
-// fits, the designer's lines all kept, as one change that one undo takes back.
+// The policy memo. Text put into it (a paste, a drop, a commit of the input
+// method as Japanese is typed) comes in as far as it fits, the designer's
+// lines all kept, as one change that one undo takes back. Text that does not
+// fit never lands, so no cut of the change handler stands in the undo history.
 class PolicyMemoEdit : public QPlainTextEdit {
 public:
     // Of the text put in between `before` and `after`, how many line breaks
@@ -118,13 +121,38 @@ protected:
         if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
         const QTextCursor cursor = textCursor();
         const QString text = toPlainText();
-        const QString insert = WithPlainLineBreaks(source->text());
-        const std::optional<std::size_t> breaks =
-            breaksThatFit(text.left(cursor.selectionStart()), insert, text.mid(cursor.selectionEnd()));
-        if (!breaks) return;
-        QMimeData fitted;
-        fitted.setText(insert.section(QLatin1Char('\n'), 0, static_cast<int>(*breaks)));
-        QPlainTextEdit::insertFromMimeData(&fitted);
+        const std::optional<QString> fitted =
+            Fitted(text.left(cursor.selectionStart()), source->text(), text.mid(cursor.selectionEnd()));
+        if (!fitted) return;
+        QMimeData mime;
+        mime.setText(*fitted);
+        QPlainTextEdit::insertFromMimeData(&mime);
+    }
+
+    // The composition (preedit) shows as usual; only its commit is fitted.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(event);
+        // The commit replaces the selection, then the span it names around the caret.
+        const QTextCursor cursor = textCursor();
+        QString text = toPlainText();
+        text.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+        const qsizetype start = cursor.selectionStart() + event->replacementStart();
+        const std::optional<QString> fitted =
+            Fitted(text.left(start), event->commitString(), text.mid(start + event->replacementLength()));
+        if (fitted == event->commitString()) return QPlainTextEdit::inputMethodEvent(event);
+        QInputMethodEvent kept(event->preeditString(), event->attributes());
+        if (fitted) kept.setCommitString(*fitted, event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&kept);
+        event->setAccepted(kept.isAccepted());
+    }
+
+private:
+    // What of `insert` comes in between `before` and `after` (none of it: no value).
+    std::optional<QString> Fitted(const QString& before, const QString& insert, const QString& after) const {
+        const QString plain = WithPlainLineBreaks(insert);
+        const std::optional<std::size_t> breaks = breaksThatFit(before, plain, after);
+        if (!breaks) return std::nullopt;
+        return plain.section(QLatin1Char('\n'), 0, static_cast<int>(*breaks));
     }
 };
 

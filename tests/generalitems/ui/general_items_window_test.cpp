@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +16,9 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "../../model/general_items_fixture.h"
@@ -248,30 +251,71 @@ QStringList Numbered(const char* word, int count) {
     return lines;
 }
 
-// A paste comes in as far as the memo holds it: the designer's lines all
-// stay, the text pasted is cut at the line break that would begin a ninth
-// line, and each line refused says so. One undo takes the paste back, one
-// redo brings it again, both without a message.
-TEST(GeneralItemsWindowTest, APasteKeepsTheDesignersLinesAndUndoTakesItBack) {
+// Japanese as the input method hands it over: the composition shown at the
+// caret, then its commit, which ends the composition.
+void Compose(QPlainTextEdit* memo, const QString& preedit) {
+    QInputMethodEvent event(preedit, {});
+    QCoreApplication::sendEvent(memo, &event);
+}
+
+void Commit(QPlainTextEdit* memo, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(memo, &event);
+}
+
+// The lines the project holds of the memo's text; a final line break starts none.
+std::vector<std::string> ProjectLines(const QString& text) {
+    std::vector<std::string> lines;
+    for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+    if (text.endsWith('\n')) lines.pop_back();
+    return lines;
+}
+
+// Text put into the memo, pasted or committed by the input method as
+// Japanese is typed, comes in as far as the memo holds it: the designer's
+// lines all stay, the text is cut at the line break that would begin a ninth
+// line, and each line refused says so. One undo takes it back, one redo
+// brings it again, both without a message.
+TEST(GeneralItemsWindowTest, TextPutInKeepsTheDesignersLinesAndUndoTakesItBack) {
+    enum How { Pasted, Committed };
     struct Case {
         const char* name;
         QStringList typed;
-        int caret;  // -1: the end
-        QString pasted;
+        int selectionStart;  // -1: the caret at the end
+        int selectionEnd;
+        How how;
+        QString put;
         QString after;
         std::size_t messages;
     };
     const QString eight = Numbered("line", 8).join('\n');
+    const QString seven = Numbered("line", 7).join('\n');
+    const int endOfLine3 = static_cast<int>(QString("line1\nline2\nline3").size());
+    const int endOfLine8 = static_cast<int>(eight.size());
+    const QString taishin = QString::fromUtf8("耐震");
     const Case cases[] = {
-        {"twelve lines into an empty memo", {}, -1, Numbered("p", 12).join('\n'), Numbered("p", 8).join('\n'), 4},
-        {"twelve whole lines", {}, -1, Numbered("p", 12).join('\n') + "\n", Numbered("p", 8).join('\n'), 4},
-        {"two lines before the first of eight", Numbered("line", 8), 0, "A\nB\n", "A" + eight, 2},
-        {"a line after the eighth", Numbered("line", 8), -1, "\nA", eight, 1},
-        {"three lines after the sixth", Numbered("line", 6), -1, "\nA\nB\nC",
+        {"twelve lines into an empty memo", {}, -1, -1, Pasted, Numbered("p", 12).join('\n'),
+         Numbered("p", 8).join('\n'), 4},
+        {"twelve whole lines", {}, -1, -1, Pasted, Numbered("p", 12).join('\n') + "\n", Numbered("p", 8).join('\n'),
+         4},
+        {"two lines before the first of eight", Numbered("line", 8), 0, 0, Pasted, "A\nB\n", "A" + eight, 2},
+        {"a line after the eighth", Numbered("line", 8), -1, -1, Pasted, "\nA", eight, 1},
+        {"three lines after the sixth", Numbered("line", 6), -1, -1, Pasted, "\nA\nB\nC",
          Numbered("line", 6).join('\n') + "\nA\nB", 1},
-        {"Windows line breaks", Numbered("line", 7), -1, "\r\nA\r\nB", Numbered("line", 7).join('\n') + "\nA", 1},
-        {"a tab is text", Numbered("line", 8), -1, "x\ty", eight + "x\ty", 0},
-        {"a line after the eighth, caret on the line after it", Numbered("line", 8) << "", -1, "x", eight + "\n", 1},
+        {"Windows line breaks", Numbered("line", 7), -1, -1, Pasted, "\r\nA\r\nB", seven + "\nA", 1},
+        {"a tab is text", Numbered("line", 8), -1, -1, Pasted, "x\ty", eight + "x\ty", 0},
+        {"a line after the eighth, caret on the line after it", Numbered("line", 8) << "", -1, -1, Pasted, "x",
+         eight + "\n", 1},
+        {"Japanese into an empty memo", {}, -1, -1, Committed, taishin, taishin, 0},
+        {"Japanese at the end of line 3 of eight", Numbered("line", 8), endOfLine3, endOfLine3, Committed, taishin,
+         QString(eight).replace("line3", "line3" + taishin), 0},
+        {"Japanese at the end of the eighth line, an empty line after it", Numbered("line", 8) << "", endOfLine8,
+         endOfLine8, Committed, taishin, eight + taishin + "\n", 0},
+        {"Japanese over the eighth line and the empty one after it", Numbered("line", 8) << "", endOfLine8 - 5,
+         endOfLine8 + 1, Committed, taishin, seven + "\n" + taishin, 0},
+        {"Japanese in three lines after the seventh", Numbered("line", 7), -1, -1, Committed,
+         QString::fromUtf8("\n耐\n震\n補強"), seven + QString::fromUtf8("\n耐"), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,21 +323,22 @@ TEST(GeneralItemsWindowTest, APasteKeepsTheDesignersLinesAndUndoTakesItBack) {
         QPlainTextEdit* memo = OpenMemo(w);
         TypeLines(memo, c.typed);
         const QString typed = memo->toPlainText();
-        if (c.caret >= 0) {
+        if (c.selectionStart >= 0) {
             QTextCursor cursor = memo->textCursor();
-            cursor.setPosition(c.caret);
+            cursor.setPosition(c.selectionStart);
+            cursor.setPosition(c.selectionEnd, QTextCursor::KeepAnchor);
             memo->setTextCursor(cursor);
         }
-        QGuiApplication::clipboard()->setText(c.pasted);
         ScopedRecordingMessages messages;
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        if (c.how == Pasted) {
+            QGuiApplication::clipboard()->setText(c.put);
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Commit(memo, c.put);
+        }
         EXPECT_EQ(memo->toPlainText(), c.after);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.messages, "補強方針の入力は8行まで！"));
-        // The lines the project holds; a final line break starts none.
-        std::vector<std::string> lines;
-        for (const QString& line : c.after.split('\n')) lines.push_back(line.toStdString());
-        if (c.after.endsWith('\n')) lines.pop_back();
-        EXPECT_EQ(w.project->ItemControls.PolicyMemo, lines);
+        EXPECT_EQ(w.project->ItemControls.PolicyMemo, ProjectLines(c.after));
         if (c.after == typed) continue;  // nothing came in, nothing to undo
         messages.shown.clear();
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
@@ -323,6 +368,44 @@ TEST(GeneralItemsWindowTest, UndoTakesBackAKeyAndItsCutAtOnce) {
     EXPECT_EQ(memo->toPlainText(), eight);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(w.project->ItemControls.PolicyMemo.size(), 8u);
+}
+
+// Japanese committed on the line after the eighth is refused before it lands,
+// as a typed key is, so no cut stands in the undo history: undo goes back
+// through the designer's own steps without a message. On a laptop screen.
+TEST(GeneralItemsWindowTest, AJapaneseCommitOnTheNinthLineIsRefusedAndUndoGoesOn) {
+    Window w;
+    w.form.resize(1366, 768);
+    w.form.Pages()->setCurrentIndex(GeneralItemsWindow::PolicyPage);
+    QPlainTextEdit* memo = OpenMemo(w);
+    QTest::qWait(1);
+    EXPECT_FALSE(memo->visibleRegion().isEmpty());
+    TypeLines(memo, Numbered("line", 8));
+    QTest::keyClick(memo, Qt::Key_Return);
+    const QString eight = Numbered("line", 8).join('\n');
+    ASSERT_EQ(memo->toPlainText(), eight + "\n");
+    ScopedRecordingMessages messages;
+
+    Compose(memo, QString::fromUtf8("たいしん"));
+    EXPECT_EQ(memo->textCursor().block().layout()->preeditAreaText(), QString::fromUtf8("たいしん"));
+    EXPECT_EQ(memo->toPlainText(), eight + "\n");
+    EXPECT_TRUE(messages.shown.empty());
+
+    Commit(memo, QString::fromUtf8("耐震"));
+    EXPECT_EQ(memo->toPlainText(), eight + "\n");
+    EXPECT_TRUE(memo->textCursor().block().layout()->preeditAreaText().isEmpty());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"補強方針の入力は8行まで！"});
+    EXPECT_EQ(w.project->ItemControls.PolicyMemo, ProjectLines(eight));
+
+    // Back through the Enter, the typing of line8 and the Enter before it.
+    messages.shown.clear();
+    const QString seven = Numbered("line", 7).join('\n');
+    for (const QString& undone : {eight, seven + "\n", seven}) {
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), undone);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(w.project->ItemControls.PolicyMemo, ProjectLines(seven));
 }
 
 TEST(GeneralItemsWindowTest, TypedTextsKeepOnlyWhatTheFileHolds) {
