@@ -25,6 +25,7 @@
 #include <string>
 
 #include "../fake_print_server.h"
+#include "printer_setup_driving.h"
 #include "platform/messages.h"
 
 namespace {
@@ -37,24 +38,7 @@ struct KeptPrinter {
     ~KeptPrinter() { CurrentPrinter() = kept; }
 };
 
-// Once the set-up shows, `answer` works it and closes it: what the set-up
-// gave.
-bool WorkTheSetUp(const std::function<void(PrinterSetupDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
-        if (auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget())) answer(*dialog);
-    });
-    return QtDialogs().PrinterSetup();
-}
 
-// Opens the properties of the queue shown; `answer` works them and closes
-// them.
-void InProperties(PrinterSetupDialog& dialog, const std::function<void(QDialog&)>& answer) {
-    QTimer::singleShot(0, [&dialog, answer] {
-        auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (properties && properties != &dialog) answer(*properties);
-    });
-    dialog.propertiesButton->click();
-}
 
 // The list in the window captioned so.
 QComboBox* ListCaptioned(QWidget& window, const QString& caption) {

@@ -62,6 +62,7 @@
 #include "../../platform/stand_in_cups_clients.h"
 #include "print/ui/printer_target.h"
 #include "print_test_support.h"
+#include "../../platform/ui/printer_setup_driving.h"
 
 namespace {
 
@@ -206,14 +207,6 @@ QString SpooledDocument(const QString& jobRecord) {
     return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
 }
 
-// Once the printer set-up shows, `answer` works it and closes it: what the
-// set-up gave.
-bool PrinterSetUp(const std::function<void(PrinterSetupDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
-        if (auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget())) answer(*dialog);
-    });
-    return QtDialogs().PrinterSetup();
-}
 
 void Choose(QComboBox* list, const QString& text) {
     const int at = list->findText(text);
@@ -223,15 +216,6 @@ void Choose(QComboBox* list, const QString& text) {
     list->setCurrentIndex(at);
 }
 
-// Opens the properties of the queue shown; `answer` works them and closes
-// them.
-void InProperties(PrinterSetupDialog& dialog, const std::function<void(QDialog&)>& answer) {
-    QTimer::singleShot(0, [&dialog, answer] {
-        auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (properties && properties != &dialog) answer(*properties);
-    });
-    dialog.propertiesButton->click();
-}
 
 // The list among the properties that offers the choice `text`, or none.
 QComboBox* ListOffering(QWidget& properties, const QString& text) {
@@ -253,7 +237,7 @@ std::string SpooledSides(const std::string& name) {
 // "(no dialog)" when none opened.
 QString PrinterShownInACancelledSetUp() {
     QString shown = "(no dialog)";
-    EXPECT_FALSE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         shown = dialog.printerList->currentText();
         dialog.reject();
     }));
@@ -419,7 +403,7 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
     printer.pdfFile = dir.filePath("sheets.pdf").toStdString();
     std::string shown, file, state, location, description;
     bool fileEditable = false;
-    EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         shown = dialog.printerList->currentText().toStdString();
         file = dialog.fileEdit->text().toStdString();
         fileEditable = dialog.fileEdit->isEnabled();
@@ -502,7 +486,7 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
         const std::string job = PrintJobName(c.sheet, "両面邸");
         if (c.queue) {
             std::string shown;
-            EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+            EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
                 shown = dialog.sidesList->currentText().toStdString();
                 Choose(dialog.printerList, c.queue);
                 if (c.sides) Choose(dialog.sidesList, c.sides);
@@ -547,7 +531,7 @@ TEST(PrintingOnCups, ChildSidesStayWithTheQueueTheyWereChosenFor) {
         child.printer.chosen.clear();
         child.printer.queue = c.openedOn;
         std::string shown;
-        EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             if (c.sidesThere) Choose(dialog.sidesList, c.sidesThere);
             Choose(dialog.printerList, c.chosen);
             shown = dialog.sidesList->currentText().toStdString();
@@ -580,7 +564,7 @@ TEST(PrintingOnCups, ChildAQueueGetsA4AndTheDriversOptionsChosen) {
 
     bool paperA4 = false, paperChoice = true;
     std::string colourShown = "(no properties)";
-    EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         InProperties(dialog, [&](QDialog& properties) {
             for (QLabel* label : properties.findChildren<QLabel*>()) paperA4 = paperA4 || label->text() == "A4";
             for (QComboBox* list : properties.findChildren<QComboBox*>())
@@ -613,7 +597,7 @@ TEST(PrintingOnCups, ChildAQueueGetsA4AndTheDriversOptionsChosen) {
     const char* sheets[] = {"1階壁仕様伏図", "1階軸組要素伏図"};
     for (const bool ok : {true, false}) {
         colourShown = "(no properties)";
-        EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             InProperties(dialog, [&](QDialog& properties) {
                 if (QComboBox* colour = ListOffering(properties, "Black and White"))
                     colourShown = colour->currentText().toStdString();
@@ -640,7 +624,7 @@ TEST(PrintingOnCups, ChildOddOptionNamesReachTheQueueAsChosen) {
     const QByteArray spooled[] = {QByteArray("Finish\0\2'q", 10), QByteArray("Finish\0\3a\\b", 11)};
     for (int i = 0; i < 2; ++i) {
         bool trapOffered = true, bracedOffered = true;
-        EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             InProperties(dialog, [&](QDialog& properties) {
                 trapOffered = ListOffering(properties, "Trap On") != nullptr;
                 bracedOffered = ListOffering(properties, "Braced") != nullptr;
@@ -684,7 +668,7 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 
     // Three copies, not collated, on both sides along the long edge: chosen in
     // the set-up, they go with the job, whose document holds one copy.
-    EXPECT_TRUE(PrinterSetUp([](PrinterSetupDialog& dialog) {
+    EXPECT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) {
         Choose(dialog.printerList, "zm_duplex");
         dialog.copiesBox->setValue(3);
         dialog.collateBox->setChecked(false);
@@ -848,7 +832,7 @@ TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
     QElapsedTimer clock;
     clock.start();
     std::string said;
-    EXPECT_FALSE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         said = dialog.serverLine->text().toStdString();
         dialog.reject();
     }));
@@ -885,7 +869,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
 
     clock.restart();
     std::string shown, said;
-    EXPECT_FALSE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         shown = dialog.printerList->currentText().toStdString();
         said = dialog.serverLine->text().toStdString();
         dialog.reject();
@@ -907,7 +891,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
     std::optional<WindowTicks> window;
     QElapsedTimer clock;
     std::string saidOnChoice, saidInProperties = "(no properties)";
-    EXPECT_TRUE(PrinterSetUp([&](PrinterSetupDialog& dialog) {
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         StopTheServer();
         window.emplace();
         clock.start();
