@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/text_excerpt.h"
 
@@ -151,6 +152,8 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    // Closes now, so the caller sees the error of a write that failed late.
+    int Close() { return ::close(std::exchange(fd_, -1)); }
 
 private:
     int fd_;
@@ -279,7 +282,7 @@ mode_t CheckTarget(const fs::path& target) {
     return ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
 }
 
-void WriteAll(int fd, const std::string& content) {
+void WriteAll(int fd, std::string_view content) {
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
@@ -355,4 +358,22 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
     }
     SyncFolder(dir);
     RemoveStaleSaveFiles(dir);
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        if (errno == ENOENT) throw TextFileError(kNoFolder);
+        ThrowSystemError(errno);
+    }
+    // Only a regular file is ours to remove: never a device such as /dev/full.
+    struct stat st {};
+    const bool regular = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+    try {
+        WriteAll(fd.get(), bytes);
+        if (::fsync(fd.get()) != 0 || fd.Close() != 0) ThrowSystemError(errno);
+    } catch (...) {
+        if (regular) ::unlink(path.c_str());
+        throw;
+    }
 }

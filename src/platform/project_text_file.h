@@ -57,6 +57,12 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
 // any write permission bit is refused also for an administrator.
 std::string CannotWriteReason(const std::string& path);
 
+// Writes `bytes` to the file at `path` (made anew, or replaced in place),
+// every write checked and the file synced and closed. A regular file that
+// could not be written whole is removed, and TextFileError says why in a
+// save's words (the caller names the file).
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+
 // The temporary file of a save to `target` is named
 // "." + file name + kSaveTempMarker + six random characters: hidden, and never
 // ending in ".zm2", so no dialog offers it as a project.

@@ -164,20 +164,42 @@ std::pair<std::string, std::string> PrintMenuTabCaptions(SnowCase snow) {
     return {"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"};
 }
 
-void PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
-                      PrintContext& context, const SheetPrinter& print) {
+std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
+                                          PrintContext& context, const SheetPrinter& print,
+                                          const PrintRunProgress& progress) {
     const int jobs = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
-    if (jobs == 0) return;
+    std::vector<std::string> printed;
+    if (jobs == 0) return printed;
     struct Run {
         PrintTarget& target;
         ~Run() { target.EndRun(); }
     } run{context.target};
     context.target.BeginRun(jobs);
-    for (std::size_t i = 0; i < items.size() && i < ticked.size(); ++i)
-        if (ticked[i]) {
-            context.target.NameNextJob(PrintJobName(items[i].text, context.project.Items.planName));
-            print(items[i].sheet, context, items[i].text);
+    for (std::size_t i = 0; i < items.size() && i < ticked.size(); ++i) {
+        if (!ticked[i]) continue;
+        const std::string& text = items[i].text;
+        if (progress && !progress(int(printed.size()) + 1, jobs, text)) break;
+        try {
+            context.target.NameNextJob(PrintJobName(text, context.project.Items.planName));
+            print(items[i].sheet, context, text);
+        } catch (const std::exception& e) {
+            if (printed.empty()) throw;
+            throw EPrintRunCutShort(std::string(e.what()) + "\n\n" + PrintedSheetsText(printed, jobs));
         }
+        printed.push_back(text);
+    }
+    return printed;
+}
+
+std::string PrintedSheetsText(const std::vector<std::string>& printed, int sheets) {
+    std::string text = "印刷したシート（" + std::to_string(sheets) + " シート中 " + std::to_string(printed.size()) +
+                       " シート）：";
+    for (const std::string& item : printed) text += "\n　" + item;
+    return text;
+}
+
+std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheets) {
+    return "印刷を中止しました。\n" + PrintedSheetsText(printed, sheets);
 }
 
 std::string PrintJobName(const std::string& itemText, const std::string& planName) {

@@ -4,6 +4,7 @@
 // each as a print job of its own, every sheet through one switch.
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,11 +76,32 @@ using SheetPrinter = std::function<void(const SheetId&, PrintContext&, const std
 // with its padding made single spaces, and the plan name.
 std::string PrintJobName(const std::string& itemText, const std::string& planName);
 
+// Told before each sheet of a run its place in the run (1 to `sheets`) and
+// its item's text; false stops the run there, before that sheet.
+using PrintRunProgress = std::function<bool(int sheet, int sheets, const std::string& itemText)>;
+
+// A run that failed after sheets were printed: the failure's own text, then
+// which sheets were printed.
+class EPrintRunCutShort : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Prints every ticked item in list order, each a job of its own, named by
-// PrintJobName. The first
-// failure ends the run: its job is aborted and the error goes to the caller.
-void PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
-                      PrintContext& context, const SheetPrinter& print = PrintSheet);
+// PrintJobName, telling `progress` (where given) before each. Returns the
+// texts of the items printed: every ticked one unless `progress` stopped the
+// run. The first failure ends the run: its job is aborted, and the error goes
+// to the caller as it is when no sheet was printed yet, else as
+// EPrintRunCutShort.
+std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
+                                          PrintContext& context, const SheetPrinter& print = PrintSheet,
+                                          const PrintRunProgress& progress = {});
+
+// Which sheets of a run of `sheets` were printed, by their items' texts.
+std::string PrintedSheetsText(const std::vector<std::string>& printed, int sheets);
+
+// What the user reads after stopping a run of `sheets` sheets.
+std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheets);
 
 struct Project;
 // The lists for the project's current results.

@@ -1,6 +1,6 @@
 #include "print/print_target.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -64,11 +64,16 @@ QPainter& PdfFileTarget::BeginJob(PageOrientation orientation) {
     if (fileName_.empty()) throw EPrinterNotReady();
     jobFile_ = names_.Next(fileName_);
     RequireWritableFiles({jobFile_});
-    writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(jobFile_));
+    // Drawn into memory, written to the file only when the job is complete:
+    // then every write is checked, and a job that failed leaves no part of it.
+    pdf_ = std::make_unique<QBuffer>();
+    pdf_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(pdf_.get());
     writer_->setResolution(dpi_);
     writer_->setPageLayout(A4Layout(orientation, kPdfMarginPoints));
     if (!painter_.begin(writer_.get())) {
         writer_.reset();
+        pdf_.reset();
         throw EPrinterNotReady();
     }
     return painter_;
@@ -82,13 +87,21 @@ void PdfFileTarget::NewPage() { writer_->newPage(); }
 void PdfFileTarget::EndJob() {
     painter_.end();
     writer_.reset();
+    const std::unique_ptr<QBuffer> pdf = std::move(pdf_);
+    const QByteArray& bytes = pdf->buffer();
+    try {
+        WriteWholeFile(jobFile_, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const TextFileError& e) {
+        throw EFileNotWritable(jobFile_, e.what());
+    }
     names_.Written(jobFile_);
 }
 
+// Nothing of the job has reached its file.
 void PdfFileTarget::AbortJob() {
     painter_.end();
     writer_.reset();
-    QFile::remove(QString::fromStdString(jobFile_));
+    pdf_.reset();
 }
 
 QPainter& ImageTarget::BeginJob(PageOrientation orientation) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QBuffer;
 class QPdfWriter;
 
 // What the user reads when the printer is not there to print on.
@@ -100,7 +101,9 @@ private:
     std::vector<std::string> written_;
 };
 
-// A PDF file, A4 with the printable margin, at the given resolution.
+// A PDF file, A4 with the printable margin, at the given resolution. A job's
+// file is written when the job ends; a file that cannot be written whole
+// raises EFileNotWritable there and is removed.
 class PdfFileTarget : public PrintTarget {
 public:
     PdfFileTarget(std::string fileName, int dpi);
@@ -123,6 +126,7 @@ private:
     std::string fileName_, jobFile_;
     int dpi_;
     JobFileNames names_;
+    std::unique_ptr<QBuffer> pdf_;  // the open job's PDF
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
 };

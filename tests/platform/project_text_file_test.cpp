@@ -260,6 +260,46 @@ TEST_F(SmallDiskTest, AFullDiskAndAReadOnlyMediumNameTheirCause) {
     EXPECT_EQ(ReadBytes(file), "old\r\n");
 }
 
+// What writing a whole file says, or "" when it went through.
+std::string WholeFileError(const fs::path& path, const std::string& bytes) {
+    try {
+        WriteWholeFile(path.string(), bytes);
+    } catch (const TextFileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A whole file replaces a longer one in place, keeping its permissions; a
+// device that is full names the cause and stays.
+TEST_F(TextFileTest, AWholeFileIsWrittenInPlaceOrTheCauseIsNamed) {
+    const fs::path file = dir / "sheet.pdf";
+    EXPECT_EQ(WholeFileError(file, "a longer first content"), "");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(WholeFileError(file, std::string("%PDF\0x", 6)), "");
+    EXPECT_EQ(ReadBytes(file), std::string("%PDF\0x", 6));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_EQ(WholeFileError(dir / "no" / "x.pdf", "x"), "保存先のフォルダーが見つかりません");
+    EXPECT_FALSE(fs::exists(dir / "no"));
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(WholeFileError("/dev/full", "x"), "ディスクの空き容量が足りません");
+    EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
+// A file that does not fit is removed: no part of it is left to be read.
+TEST_F(SmallDiskTest, AWholeFileThatDoesNotFitIsRemoved) {
+    const fs::path file = disk / "sheet.pdf";
+    EXPECT_EQ(WholeFileError(file, std::string(100 * 1024, 'x')), "ディスクの空き容量が足りません");
+    EXPECT_FALSE(fs::exists(file));
+    // The same over a file that was there: it is gone too, its room free.
+    EXPECT_EQ(WholeFileError(file, std::string(40 * 1024, 'o')), "");
+    EXPECT_EQ(WholeFileError(file, std::string(100 * 1024, 'x')), "ディスクの空き容量が足りません");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(WholeFileError(file, std::string(60 * 1024, 'y')), "");
+    EXPECT_EQ(ReadBytes(file), std::string(60 * 1024, 'y'));
+}
+
 // A save killed half-way leaves its temporary file; the next save into that
 // folder removes it, but not the file of a save still running (it holds a
 // lock) and nothing else that only looks alike.

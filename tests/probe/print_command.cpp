@@ -29,6 +29,14 @@ const char* const kUsage =
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// PDF files that each sheet names itself, never numbered by the run.
+class OwnFiles : public PdfFileTarget {
+public:
+    explicit OwnFiles(int dpi) : PdfFileTarget("", dpi) {}
+    void BeginRun(int) override {}
+    void EndRun() override {}
+};
+
 }  // namespace
 
 int ProbePrint(const std::vector<std::string>& args) {
@@ -88,19 +96,19 @@ int ProbePrint(const std::vector<std::string>& args) {
     const PrintMenuLists lists = PrintMenuListsOf(p);
 
     QDir().mkpath(QString::fromStdString(outDir));
-    PdfFileTarget target("", dpi);
+    OwnFiles target(dpi);
     PrintContext context{target, p};
     int tabNumber = 0;
     for (const auto* tab : {&lists.tab1, &lists.tab2}) {
         ++tabNumber;
-        for (std::size_t index = 0; index < tab->size(); ++index) {
-            const PrintMenuItem& item = (*tab)[index];
-            const std::string file =
-                outDir + "/" + std::to_string(tabNumber) + "-" + TwoDigits(int(index)) + ".pdf";
+        int index = 0;
+        const SheetPrinter printAndList = [&](const SheetId& sheet, PrintContext& c, const std::string& text) {
+            const std::string file = outDir + "/" + std::to_string(tabNumber) + "-" + TwoDigits(index) + ".pdf";
             target.SetFileName(file);
-            PrintSheet(item.sheet, context, item.text);
-            std::printf("%d\t%zu\t%s\t%s\n", tabNumber, index, item.text.c_str(), file.c_str());
-        }
+            PrintSheet(sheet, c, text);
+            std::printf("%d\t%d\t%s\t%s\n", tabNumber, index++, text.c_str(), file.c_str());
+        };
+        PrintTickedItems(*tab, std::vector<bool>(tab->size(), true), context, printAndList);
     }
     return 0;
 }

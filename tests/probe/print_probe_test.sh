@@ -258,6 +258,28 @@ for table in "79 460 940 500 0,1" "80 2250 350 500 0,1" "81 2250 700 3360 0,1" "
     cells "$f" 1 1 "$tmp/rows" "$2" "$3" 0 "$4" 110 0 40 0 "$5" || fail "limit_damped_two: cells of grid $1"
 done
 
+# A disk that fills up (200 KB, mounted where that is permitted): the run ends
+# at the sheet that does not fit, with status 1, its file not left behind and
+# every file listed a whole PDF; standard error names that file, the cause
+# and the sheets written.
+mkdir "$tmp/disk"
+if mount -t tmpfs -o size=200k tmpfs "$tmp/disk" 2>/dev/null; then
+    trap 'umount "$tmp/disk"; rm -rf "$tmp"' EXIT
+    run full_disk 1 print "$data/score_one_storey.zm2" "$tmp/disk" score
+    written=$(wc -l <"$tmp/full_disk.out")
+    next=$(printf '%s/1-%02d.pdf' "$tmp/disk" "$written")
+    cut -f 4 "$tmp/full_disk.out" >"$tmp/full_disk.listed"
+    find "$tmp/disk" -type f | sort | cmp -s - "$tmp/full_disk.listed" || fail "full_disk: files left other than those listed"
+    while read -r f; do pdfinfo "$f" >/dev/null 2>&1 || fail "full_disk: $f not a whole PDF"; done <"$tmp/full_disk.listed"
+    { printf 'ファイル %s に書き込めません。\nディスクの空き容量が足りません\n\n' "$next"
+      printf '印刷したシート（21 シート中 %d シート）：\n' "$written"
+      cut -f 3 "$tmp/full_disk.out" | sed 's/^/　/'
+    } | cmp -s - "$tmp/full_disk.err" || fail "full_disk: message"
+    [ "$written" -gt 0 ] && [ "$written" -lt 21 ] || fail "full_disk: $written sheets written"
+else
+    echo "full_disk: skipped, mounting a tmpfs is not permitted here"
+fi
+
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
 run usage_args 2 print "$data/check_complete.zm2" none

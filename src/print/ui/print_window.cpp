@@ -18,6 +18,7 @@
 #include "platform/gui/command_guard.h"
 #include "platform/gui/qt_dialogs.h"
 #include "print/sheet_frame.h"
+#include "print/ui/print_progress_window.h"
 #include "print/ui/printer_target.h"
 
 namespace {
@@ -218,7 +219,19 @@ void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem
         !replace.empty() && MessageDlg(replace, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
         return;
     PrintContext context{*target_, project_};
-    PrintTickedItems(items, ticked, context, print_);
+    std::vector<std::string> printed;
+    {
+        PrintProgressWindow progress(this);
+        printed = PrintTickedItems(items, ticked, context, print_,
+                                   [&progress](int sheet, int sheets, const std::string& itemText) {
+                                       return progress.Next(sheet, sheets, itemText);
+                                   });
+    }
+    // A run the designer stopped says so, whatever it printed to.
+    if (int(printed.size()) < jobs) {
+        ShowMessage(StoppedRunMessage(printed, jobs));
+        return;
+    }
     const std::vector<std::string> files = target_->RunFiles();
     if (!files.empty()) ShowMessage(PrintedFilesMessage(files));
 }

@@ -3,7 +3,8 @@
 // general items of the general-items window (a failed transfer keeps this
 // window closed): two tabs of check lists of the sheets the current results
 // allow, and the buttons that tick them and print the ticked ones in list
-// order, each as a print job of its own.
+// order, each as a print job of its own, with the run's progress shown in a
+// window of its own where the run can be stopped.
 #include <QDialog>
 
 #include <memory>
