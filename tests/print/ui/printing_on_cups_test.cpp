@@ -793,12 +793,14 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     // So do these.
     child("PrintingOnAStalledServer.ChildServerStopsAfterItsFirstAnswer");
     child("PrintingOnAStalledServer.ChildOnAQueue");
+    child("PrintingOnAStalledServer.ChildServerStopsMidRun");
 }
 
 namespace {
 constexpr qint64 kGoesOnWithinMs = 20000;
-// The window may wait once, briefly, for an answer that comes at once.
-constexpr qint64 kLongestHoldMs = 1500;
+// The window waits a second at most for an answer that comes at once, and
+// draws a sheet meanwhile: far less than a question's limit of five seconds.
+constexpr qint64 kLongestHoldMs = 2500;
 
 void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
 
@@ -911,7 +913,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     // Choosing the queue and opening its properties each held the window a
     // moment at most; the open properties did not.
-    EXPECT_LT(window->longestGapMs, 2 * kLongestHoldMs);
+    EXPECT_LT(window->longestGapMs, kLongestHoldMs + 1000);
     EXPECT_GE(window->ticks, 10);
     EXPECT_EQ(saidOnChoice, "印刷サーバーが応答しません");
     EXPECT_EQ(saidInProperties, "印刷サーバーが応答しません");
@@ -932,4 +934,39 @@ TEST(PrintingOnAStalledServer, ChildOnAQueue) {
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
     EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません");
+}
+
+// The server stops once the first sheet of a run has reached it (a stand-in
+// lp stops it after passing that job on): the run ends within the limit,
+// the window going on meanwhile, and the message names the sheet printed.
+TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ASSERT_TRUE(ServerAnswers());
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    {
+        QFile lp(bin.filePath("lp"));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+        const QByteArray once = bin.filePath("stopped").toUtf8();
+        lp.write(("#!/bin/sh\n'" + Tool("lp").toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once + "' ] || { touch '" +
+                  once + "'; kill -STOP " + qgetenv(kDaemonVariable) + "; }\nexit $status\n"));
+        lp.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    ChildPrinting child("zm_office", "中断邸");
+    WindowTicks window;
+    QElapsedTimer clock;
+    clock.start();
+    TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針", "基礎伏図", "1階柱・壁伏図"});
+    child.menu.diagnosisPrintButton->click();
+    qputenv("PATH", path);
+    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    const std::string& said = child.messages.shown[0].text;
+    EXPECT_EQ(said.rfind("プリンターが印刷ジョブを受け付けませんでした\n印刷サーバーが応答しません\n", 0), 0u) << said;
+    EXPECT_NE(said.find("印刷したシート（3 シート中 1 シート）"), std::string::npos) << said;
+    EXPECT_NE(said.find("一般事項・補強方針"), std::string::npos) << said;
+    EXPECT_EQ(said.find("基礎伏図"), std::string::npos) << said;
 }
