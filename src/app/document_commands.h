@@ -35,7 +35,8 @@ void NewProject(Project& project);
 // Open: reads the file into a separate image and takes it only when it is in
 // order; `prepareImage` puts the general-items defaults into the image before
 // it is unpacked. Clears the previous project's results and kept values. Returns the message
-// to show, empty when the file was taken.
+// to show, empty when the file was taken; what the open left out of the file's lists is
+// named in the project's LeftOutAtOpen.
 std::string OpenProject(Project& project, const std::string& path,
                         const std::function<void(Project&)>& prepareImage);
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/plan_records.h"
 #include "model/general_items.h"
@@ -85,6 +86,10 @@ struct Project {
 
     // ---- Project file ---------------------------------------------------------
     std::string ProjectFileName;
+    // One message for each record the last open left out of its list (a
+    // gable wall the plan editor stored off the grid). The file still holds
+    // them until a save writes the project; closing asks to save till then.
+    std::vector<std::string> LeftOutAtOpen;
     // Text image of the file: general items (slot k = line k + 1), counts in
     // file order, and every integer field of sections 2..67 in file order.
     std::array<std::string, kGeneralItemCount> GeneralItemTexts;

@@ -1,7 +1,9 @@
 #include "model/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <type_traits>
@@ -52,6 +54,11 @@ constexpr CodeField kLoadCodes[] = {{4, "種別", 1, 10}};
 struct ListKind {
     const char* name;
     std::span<const CodeField> codes;
+    // The editor stores a gable wall begun on the margin row below the lowest
+    // grid line with 0 in place of that y, and its packing then takes such a
+    // slot for empty, leaving an all-zero record inside the count: counted
+    // records of this shape are left out at open rather than refusing the file.
+    bool zeroRecordsLeftOut = false;
 };
 
 struct ListInfo {
@@ -94,7 +101,7 @@ void ForEachIntegerList(P& p, Fn&& fn) {
     sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes});
     sixLists(p.ClayWallLists, 33, {"土壁", kClayWallCodes});
     sixLists(p.DamperLists, 39, {"制震装置", kDamperCodes});
-    sixLists(p.GableWallLists, 63, {"妻壁", kGableWallCodes});
+    sixLists(p.GableWallLists, 63, {"妻壁", kGableWallCodes, true});
     fn(p.FoundationLists[SD_1F_X], ListInfo{ST_1F, Coords::Segment, 45, {"基礎", kFoundationCodes}, "X"});
     fn(p.FoundationLists[SD_1F_Y], ListInfo{ST_1F, Coords::Segment, 46, {"基礎", kFoundationCodes}, "Y"});
     fn(p.FootingStoneList, ListInfo{ST_1F, Coords::Point, 47, {"束石", {}}});
@@ -204,6 +211,90 @@ std::string CodeOutsideItsList(const ListInfo& info, int record, int field, std:
     return {};
 }
 
+// The counts of the count block as read.
+using Counts = std::array<std::int32_t, kElementCountTextCount>;
+
+// The third storey is only carried; record 0 and records past the count hold
+// no element.
+bool Counted(const ListInfo& info, int record, const Counts& counts) {
+    return info.storey != ST_3F && record >= 1 && record <= counts[info.countIndex];
+}
+
+// A counted record the open leaves out of its list (by the place of the
+// list's count), with the line and reason its message names.
+struct LeftOutRecord {
+    int countIndex = 0;
+    int record = 0;
+    const char* name = "";
+    int line = 0;
+    std::string reason;
+};
+
+// A record of a list whose zero records are left out is left out when it has
+// a coordinate of 0 (the first one named) and is otherwise what the editor
+// writes, or when all its fields but the mark are 0. Nothing for any other
+// record: the checks judge it as they judge every record.
+std::optional<LeftOutRecord> ZeroRecordLeftOut(const ListInfo& info, int record, int firstLine,
+                                               const SegmentRecord& r) {
+    const std::string element = ElementName(info, record);
+    if (r == SegmentRecord{.mark = r.mark})
+        return LeftOutRecord{info.countIndex, record, info.kind.name, firstLine,
+                             element + "は座標も種別も 0 の空の記録です"};
+    std::optional<LeftOutRecord> leftOut;
+    const auto fields = FieldsOf(r);
+    for (int f = 0; f < int(fields.size()); ++f) {
+        const bool coordinate = f < CoordFieldCount(info.coords);
+        std::string reason = coordinate ? OutsideArea(element, *fields[f], f % 2, AreaOf(info.coords))
+                                        : CodeOutsideItsList(info, record, f, *fields[f]);
+        if (reason.empty()) continue;
+        if (!coordinate || *fields[f] != 0) return std::nullopt;
+        if (!leftOut)
+            leftOut = LeftOutRecord{info.countIndex, record, info.kind.name, firstLine + f, std::move(reason)};
+    }
+    return leftOut;
+}
+
+// The counted records that ZeroRecordLeftOut leaves out, in file order; a
+// record whose fields do not all read is left to the checks.
+std::vector<LeftOutRecord> FindLeftOutRecords(Project& image, const Counts& counts) {
+    std::vector<LeftOutRecord> found;
+    ForEachTableField(image, [&](std::int32_t&, int textIndex, const ListInfo& info, int record, int field) {
+        if (field != 0 || !info.kind.zeroRecordsLeftOut || !Counted(info, record, counts)) return;
+        SegmentRecord r;
+        const auto fields = FieldsOf(r);
+        for (int f = 0; f < int(fields.size()); ++f)
+            if (!TryStrToInt(image.ElementTableTexts[textIndex + f], *fields[f])) return;
+        if (auto leftOut = ZeroRecordLeftOut(info, record, kFirstTableLine + textIndex, r))
+            found.push_back(std::move(*leftOut));
+    });
+    return found;
+}
+
+bool IsLeftOut(const std::vector<LeftOutRecord>& leftOut, const ListInfo& info, int record) {
+    return std::any_of(leftOut.begin(), leftOut.end(), [&](const LeftOutRecord& l) {
+        return l.countIndex == info.countIndex && l.record == record;
+    });
+}
+
+// Takes the left-out records out of their lists, last first: the counted
+// records behind each close up, the count goes down by one and the slot the
+// last of them leaves holds nothing. What lies past the count stays.
+void TakeOut(Project& image, const std::vector<LeftOutRecord>& leftOut) {
+    ForEachIntegerList(image, [&](auto& list, const ListInfo& info) {
+        for (auto l = leftOut.rbegin(); l != leftOut.rend(); ++l) {
+            if (l->countIndex != info.countIndex) continue;
+            for (int r = l->record; r < list.Count; ++r) list[r] = list[r + 1];
+            list[list.Count] = {};
+            --list.Count;
+        }
+    });
+}
+
+std::string LeftOutMessage(const std::string& path, const LeftOutRecord& l) {
+    return "ファイル " + path + " から" + l.name + "を1つ除きました。\n" + std::to_string(l.line) + "行目：" +
+           l.reason;
+}
+
 // The storey count, the one integer of the general items read as any number.
 constexpr int kStoreyCountSlot = 132;
 
@@ -217,8 +308,9 @@ Refusal CheckLineCount(const std::vector<std::string>& lines) {
     return {};
 }
 
-// Checks the text image and room names of `image` as read from a file.
-Refusal CheckTextImage(Project& image) {
+// Checks the text image and room names of `image` as read from a file, and
+// finds the records the open leaves out, which it does not judge.
+Refusal CheckTextImage(Project& image, std::vector<LeftOutRecord>& leftOut) {
     if (const UnwrittenSlot unwritten = FindUnwrittenSlot(image.GeneralItemTexts))
         return {unwritten.slot + 1, unwritten.reason};
     if (std::int32_t v; !TryStrToInt(image.GeneralItemTexts[kStoreyCountSlot], v))
@@ -231,7 +323,7 @@ Refusal CheckTextImage(Project& image) {
             return {slot + 1, refusal};
     }
 
-    std::array<std::int32_t, kElementCountTextCount> counts{};
+    Counts counts{};
     const auto block = CountBlock(image);
     for (int i = 0; i < kElementCountTextCount; ++i) {
         const std::string& text = image.ElementCountTexts[i];
@@ -241,6 +333,7 @@ Refusal CheckTextImage(Project& image) {
                                              " の外です"};
     }
 
+    leftOut = FindLeftOutRecords(image, counts);
     Refusal refusal;
     ForEachTableField(image, [&](std::int32_t&, int textIndex, const ListInfo& info, int record, int field) {
         if (refusal.line) return;
@@ -251,10 +344,7 @@ Refusal CheckTextImage(Project& image) {
             refusal = {line, NotAnInteger(text)};
             return;
         }
-        // The third storey is only carried; record 0 and records past the
-        // count hold no element.
-        const bool used = info.storey != ST_3F && record >= 1 && record <= counts[info.countIndex];
-        if (!used) return;
+        if (!Counted(info, record, counts) || IsLeftOut(leftOut, info, record)) return;
         std::string reason = field < CoordFieldCount(info.coords)
                                  ? OutsideArea(ElementName(info, record), v, field % 2, AreaOf(info.coords))
                                  : CodeOutsideItsList(info, record, field, v);
@@ -365,6 +455,7 @@ std::string SaveProjectFile(Project& project, const std::string& path) {
         }
         return "ファイル " + path + " に保存できません。\n" + where + e.what();
     }
+    project.LeftOutAtOpen.clear();
     return {};
 }
 
@@ -382,13 +473,16 @@ std::string OpenProjectFile(Project& project, const std::string& path,
     ResetProjectData(*image);
     if (prepareImage) prepareImage(*image);
     TakeLines(*image, lines);
-    if (Refusal r = CheckTextImage(*image); r.line) return RefusedMessage(path, r);
+    std::vector<LeftOutRecord> leftOut;
+    if (Refusal r = CheckTextImage(*image, leftOut); r.line) return RefusedMessage(path, r);
     image->ProjectFileName = path;
     try {
         UnpackProjectData(*image);
     } catch (const std::exception& e) {
         return "ファイル " + path + " は開けません。\n" + e.what();
     }
+    TakeOut(*image, leftOut);
+    for (const LeftOutRecord& l : leftOut) image->LeftOutAtOpen.push_back(LeftOutMessage(path, l));
     project = std::move(*image);
     return {};
 }

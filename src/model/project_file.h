@@ -30,14 +30,19 @@ std::vector<std::string> ProjectFileLines(const Project& project);
 // Packs the project and writes the file (a temporary file renamed over the
 // target, so a failed save leaves the previous file as it was). A text the
 // file cannot take (a line break, a control character other than the tab, a
-// character outside CP932) writes nothing and is named by its item. Returns
-// the message to show, empty on success.
+// character outside CP932) writes nothing and is named by its item. A save
+// empties LeftOutAtOpen. Returns the message to show, empty on success.
 std::string SaveProjectFile(Project& project, const std::string& path);
 
 // Reads and checks the file into a separate image and replaces the project
 // only when everything is in order; a refused file leaves the project exactly
 // as it was. The image is reset with ResetProjectData and then with
-// `prepareImage` (the general-items defaults) before unpacking. Sets
-// ProjectFileName to the path. Returns the message to show, empty on success.
+// `prepareImage` (the general-items defaults) before unpacking. A counted
+// gable wall with a coordinate of 0, as the plan editor stores one begun on
+// the margin row below the lowest grid line, or an all-zero one its packing
+// leaves inside the count, is left out of its list (the records behind it
+// close up, the count goes down) and named in LeftOutAtOpen. Sets
+// ProjectFileName to the path. Returns the message of a refusal, empty on
+// success.
 std::string OpenProjectFile(Project& project, const std::string& path,
                             const std::function<void(Project&)>& prepareImage = {});

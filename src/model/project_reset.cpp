@@ -123,6 +123,7 @@ void ResetProjectData(Project& p) {
     p.Items.buildingWeightClass = 0;
     p.Items.snowDepth = 0;
     p.ProjectFileName.clear();
+    p.LeftOutAtOpen.clear();
 
     ResetElementLists(p);
     ++p.PlanRevision;

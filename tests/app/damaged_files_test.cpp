@@ -369,6 +369,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "1階X方向の壁（1番目）のX座標 900 がグリッドの範囲（72～828）の外です"),
         RefusedAt("BraceBelowY0", kTwoScored, kBraces1FY + 7 + kFieldY1, "1296",
                     "1階Y方向の筋カイ（1番目）のY座標 1296 がグリッドの範囲（36～1260）の外です"),
+        // A gable wall with a 0 is left out only where the rest is what the
+        // editor writes (see the left-out gable walls below).
+        DamagedCase{"GableOnTheMarginRowWithAnEndOffTheGrid", kTwoScored,
+                    Segment(kGableWalls1FY, 1, {"360", "0", "360", "1296"}), kGableWalls1FY + 8,
+                    "1階Y方向の妻壁（1番目）のY座標 0 がグリッドの範囲（36～1260）の外です", {}},
+        DamagedCase{"GableOnTheMarginRowOfNoKind", kTwoScored,
+                    Segment(kGableWalls1FY, 1, {"360", "0", "360", "1152", "5"}), kGableWalls1FY + 8,
+                    "1階Y方向の妻壁（1番目）のY座標 0 がグリッドの範囲（36～1260）の外です", {}},
+        DamagedCase{"GableOfZerosButItsGrade", kTwoScored,
+                    Segment(kGableWalls1FY, 1, {"0", "0", "0", "0", "0", "2"}), kGableWalls1FY + 7,
+                    "1階Y方向の妻壁（1番目）のX座標 0 がグリッドの範囲（72～828）の外です", {}},
+        RefusedAt("GableBelowY0", kTwoScored, kGableWalls1FY + 7 + kFieldY1, "1296",
+                    "1階Y方向の妻壁（1番目）のY座標 1296 がグリッドの範囲（36～1260）の外です"),
         // The integer limits, first found at the kind.
         DamagedCase{"ExteriorFaceKindsAtTheIntegerLimits", kOne,
                     Join({Field(kExterior1FX, 1, kKind, kMin), Field(kExterior1FX, 2, kKind, kMax)}), kExterior1FX + 11,
@@ -400,6 +413,109 @@ INSTANTIATE_TEST_SUITE_P(
         Taken("ClayWallGradeUnread", {{kClay1FX + 7 + kGrade, "-5"}}),
         Taken("RequiredAreaSpecUnread", {{kRequiredArea1F + kRectSpec, "99"}})),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Gable walls the plan editor stored off the grid ---------------------------
+// The editor stores a gable wall begun on the margin row below the lowest grid
+// line with 0 in place of that y, and its packing may then leave an all-zero
+// record inside the count. The open leaves such a record out with one message
+// naming it: the probe prints that message and gives the results of the file
+// without the record, and a save writes that file. score_two_storey.zm2 has
+// one 1F Y gable wall (X10, Y0..Y3, half gable) and one 2F X gable wall
+// (Y0, X0..X6).
+
+constexpr int kGableWalls2FX = 23928, kGableCount1FY = 415, kGableCount2FX = 416;
+const Edits kNoGable1FY = Join({Edits{{kGableCount1FY, "0"}}, Segment(kGableWalls1FY, 1, {"0", "0", "0", "0", "0"})});
+const Edits kNoGable2FX = Join({Edits{{kGableCount2FX, "0"}}, Segment(kGableWalls2FX, 1, {"0", "0", "0", "0", "0"})});
+// Pressed on the margin row of X10 and dragged up to Y3 (grade 1: the press
+// end first), in front of the wall on the grid, which then closes up to record 1.
+const Edits kMarginRowGableInFront =
+    Join({Edits{{kGableCount1FY, "2"}}, Segment(kGableWalls1FY, 1, {"360", "0", "360", "1152", "2", "1"}),
+          Segment(kGableWalls1FY, 2, {"360", "1260", "360", "1152", "2", "0"})});
+const std::string kMarginRowY = "のY座標 0 がグリッドの範囲（36～1260）の外です";
+const std::string kAllZero = "は座標も種別も 0 の空の記録です";
+
+struct LeftOutCase {
+    const char* name;
+    Edits damage;
+    std::vector<std::pair<int, std::string>> leftOut;  // line and reason of each message, in file order
+    Edits without;  // the fixture without those records, as a save writes it
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os) { *os << c.name; }
+
+class LeftOutGableTable : public DamagedFiles, public ::testing::WithParamInterface<LeftOutCase> {};
+
+TEST_P(LeftOutGableTable, OpensWithOneMessageEachAndGivesTheResultsWithoutTheRecord) {
+    const LeftOutCase& c = GetParam();
+    const fs::path file = Make("left_out.zm2", kTwoScored, c.damage);
+    const fs::path without = Make("without.zm2", kTwoScored, c.without);
+    std::vector<std::string> messages;
+    std::string shown;
+    for (const auto& [line, reason] : c.leftOut) {
+        messages.push_back("ファイル " + file.string() + " から妻壁を1つ除きました。\n" + std::to_string(line) +
+                           "行目：" + reason);
+        shown += messages.back() + "\n";
+    }
+
+    const fs::path saved = Path("saved.zm2");
+    const ProbeRun roundtrip = Probe({"roundtrip", file.string(), saved.string()});
+    EXPECT_EQ(roundtrip.status, 0);
+    EXPECT_EQ(roundtrip.err, shown);
+    EXPECT_TRUE(Bytes(saved) == Bytes(without));
+    for (const std::vector<std::string>& view : {std::vector<std::string>{"check"}, {"calc", "score"},
+                                                 {"rows", "--snow", "--damping"}}) {
+        auto args = view;
+        args.insert(args.begin() + 1, file.string());
+        const ProbeRun got = Probe(args);
+        EXPECT_EQ(got.status, 0) << view[0];
+        EXPECT_EQ(got.err, shown) << view[0];
+        EXPECT_EQ(got.out, ReferenceResults(without, kTwoScored, c.without, view)) << view[0];
+    }
+
+    // The project counts as changed until a save writes it without the records.
+    auto project = std::make_unique<Project>();
+    ResetProjectData(*project);
+    ASSERT_EQ(OpenProject(*project, file.string(), ResetGeneralItemsForm), "");
+    EXPECT_EQ(project->LeftOutAtOpen, messages);
+    ASSERT_EQ(SaveProjectFile(*project, saved.string()), "");
+    EXPECT_TRUE(project->LeftOutAtOpen.empty());
+    ASSERT_EQ(OpenProject(*project, saved.string(), ResetGeneralItemsForm), "");
+    EXPECT_TRUE(project->LeftOutAtOpen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftOutGableTable,
+    ::testing::Values(
+        LeftOutCase{"YGableBegunOnTheMarginRow", {{kGableWalls1FY + 8, "0"}},
+                    {{kGableWalls1FY + 8, "1階Y方向の妻壁（1番目）" + kMarginRowY}}, kNoGable1FY},
+        LeftOutCase{"AllZeroGableInsideTheCount", Segment(kGableWalls1FY, 1, {"0", "0", "0", "0", "0"}),
+                    {{kGableWalls1FY + 7, "1階Y方向の妻壁（1番目）" + kAllZero}}, kNoGable1FY},
+        // Both ends of an X gable wall lie on the row of its press point.
+        LeftOutCase{"UpperXGableBegunOnTheMarginRow", Segment(kGableWalls2FX, 1, {"72", "0", "288", "0"}),
+                    {{kGableWalls2FX + 8, "2階X方向の妻壁（1番目）" + kMarginRowY}}, kNoGable2FX},
+        LeftOutCase{"MarginRowGableInFrontOfAnother", kMarginRowGableInFront,
+                    {{kGableWalls1FY + 8, "1階Y方向の妻壁（1番目）" + kMarginRowY}}, {}},
+        // Record 2 of either list is empty in the fixture: the raised counts take in zeros.
+        LeftOutCase{"TwoLists", Join({kMarginRowGableInFront, Edits{{kGableCount2FX, "2"}}}),
+                    {{kGableWalls1FY + 8, "1階Y方向の妻壁（1番目）" + kMarginRowY},
+                     {kGableWalls2FX + 14, "2階X方向の妻壁（2番目）" + kAllZero}},
+                    {}},
+        LeftOutCase{"TwoInOneList", Join({kMarginRowGableInFront, Edits{{kGableCount1FY, "3"}}}),
+                    {{kGableWalls1FY + 8, "1階Y方向の妻壁（1番目）" + kMarginRowY},
+                     {kGableWalls1FY + 21, "1階Y方向の妻壁（3番目）" + kAllZero}},
+                    {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The gable wall on the grid is the only one of the first storey: 3 modules
+// of 0.91 m at the 1F slope of 3 sun, a half gable of 2.73 x 0.819 / 2 =
+// 1.118 m2 (not the 127.20 m2 of a wall reaching from y 0 to Y3).
+TEST_F(DamagedFiles, AMarginRowGableWallAddsNoArea) {
+    const fs::path file = Make("margin.zm2", kTwoScored, kMarginRowGableInFront);
+    const ProbeRun calc = Probe({"calc", file.string(), "score"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    EXPECT_NE(calc.out.find("\n妻壁(外壁1F)\t1.00\t1.12\t1.118\t"), std::string::npos) << calc.out;
+    EXPECT_EQ(calc.out.find("127.2"), std::string::npos);
+}
 
 // A fixture that passes the input check, with a tab in the plan name and in
 // the policy memo, opens, passes and calculates as the fixture does, and

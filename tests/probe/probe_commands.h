@@ -26,7 +26,8 @@ int ProbeBench(const std::vector<std::string>& args);
 // the general-items defaults.
 std::unique_ptr<Project> StartUpProject();
 // Opens `path` into the project as the open command does. A refused file
-// prints the program's message on stderr and gives false.
+// prints the program's message on stderr and gives false; the messages of
+// records the open left out go to stderr as well.
 bool OpenAsTheProgramDoes(Project& project, const std::string& path);
 
 // Takes the general items as the window's deactivation does, printing what

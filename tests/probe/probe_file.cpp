@@ -28,7 +28,9 @@ std::unique_ptr<Project> StartUpProject() {
 }
 
 bool OpenAsTheProgramDoes(Project& project, const std::string& path) {
-    return Report(OpenProject(project, path, ResetGeneralItemsForm)) == 0;
+    if (Report(OpenProject(project, path, ResetGeneralItemsForm)) != 0) return false;
+    for (const std::string& leftOut : project.LeftOutAtOpen) std::fprintf(stderr, "%s\n", leftOut.c_str());
+    return true;
 }
 
 bool TakeGeneralItemsShowingMessages(Project& project) {

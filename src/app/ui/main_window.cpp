@@ -212,6 +212,7 @@ void MainWindow::Open() {
             generalItemsWindow->ProjectReplaced();
             ResetResultCaptions();
             SetCaption(OpenedCaption(project_.ProjectFileName));
+            for (const std::string& leftOut : project_.LeftOutAtOpen) ShowMessage(leftOut);
         } else {
             ShowMessage(message);
         }
@@ -255,6 +256,22 @@ void MainWindow::OfferPdfFile() {
 }
 
 void MainWindow::Exit() { close(); }
+
+// Closing asks nothing, but for a project whose open left records out of its
+// file: the file holds them until a save, which closing offers first.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!project_.LeftOutAtOpen.empty()) {
+        const int answer = MessageDlg("開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？",
+                                      MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
+        if (answer == mrYes) Save();
+        // A cancelled question or a save that wrote nothing keeps the window.
+        if (answer != mrNo && !project_.LeftOutAtOpen.empty()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void MainWindow::ShowGeneralItems() {
     MaximiseForm(generalItemsWindow);

@@ -73,6 +73,9 @@ public:
     void ShowOverview();
     void ShowVersion();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenu();
     void ShowTitle();

@@ -312,6 +312,78 @@ TEST_F(MainWindowTest, ARefusedOpenShowsItsMessageAndKeepsTheProject) {
     EXPECT_EQ(project->ItemControls.Edit(2), "今の邸");
 }
 
+// score_two_storey.zm2 with its 1F Y gable wall (X10, Y0..Y3) begun on the
+// margin row below Y0, as the plan editor stores one: y 0 in place of 1296.
+// The open leaves it out and names it once; closing asks to save, as the file
+// still holds it, until a save has written the project without it.
+struct MainWindowGableLeftOutTest : MainWindowTest {
+    std::string path;
+    const std::string question = "開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？";
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        path = PathOf("margin.zm2");
+        OpenTheFile();
+    }
+    void OpenTheFile() {
+        auto lines = ReadProjectTextLines(std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2");
+        lines.at(23579 - 1) = "0";
+        WriteProjectTextLines(path, lines);
+        dialogs.answers = {path};
+        main->openAction->trigger();
+    }
+    std::vector<std::string> Shown() {
+        std::vector<std::string> texts = messages.Texts();
+        messages.shown.clear();
+        return texts;
+    }
+    int GableWallsOnDisk() const {
+        auto onDisk = std::make_unique<Project>();
+        EXPECT_EQ(OpenProjectFile(*onDisk, path, ResetGeneralItemsForm), "");
+        return onDisk->GableWallLists[SD_1F_Y].Count + int(onDisk->LeftOutAtOpen.size());
+    }
+};
+
+TEST_F(MainWindowGableLeftOutTest, OpenNamesTheWallAndClosingAsksToSaveTillASave) {
+    EXPECT_EQ(Shown(), std::vector<std::string>{"ファイル " + path + " から妻壁を1つ除きました。\n23579行目："
+                                                "1階Y方向の妻壁（1番目）のY座標 0 がグリッドの範囲（36～1260）の外です"});
+    EXPECT_EQ(Caption(), " Zumorin -" + path);
+    EXPECT_EQ(project->GableWallLists[SD_1F_Y].Count, 0);
+
+    messages.answers = {mrCancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(Shown(), std::vector<std::string>{question});
+
+    messages.answers = {mrYes};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(Shown(), std::vector<std::string>{question});
+    EXPECT_EQ(GableWallsOnDisk(), 0);
+}
+
+TEST_F(MainWindowGableLeftOutTest, NoClosesAndLeavesTheFile) {
+    Shown();
+    messages.answers = {mrNo};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(Shown(), std::vector<std::string>{question});
+    EXPECT_EQ(GableWallsOnDisk(), 1);
+}
+
+TEST_F(MainWindowGableLeftOutTest, ASaveOrANewProjectEndsTheQuestion) {
+    main->saveAction->trigger();
+    EXPECT_EQ(Shown().size(), 1u);  // the open's message only
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(GableWallsOnDisk(), 0);
+
+    main->show();
+    OpenTheFile();
+    main->newAction->trigger();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(main->close());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {
     project->ProjectFileName = "/x/y.zm2";
     project->NValueReady = true;
