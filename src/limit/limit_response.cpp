@@ -150,10 +150,10 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
     const long double H1 = StoreyHeight(p, ST_1F), H2 = StoreyHeight(p, ST_2F);
     const bool damped = p.Damping == DampingMode::With;
 
+    // Every run writes the grid anew: what a run with devices does not write
+    // stays empty, never showing the pass without them that ran before.
     TextGrid& grid = L.TwoStoreyResponse[dir];
-    grid.SetColCount(6);
-    grid.SetRowCount(32);
-    grid.SetFixed(1, 1);
+    grid = TextGrid(6, 32, 1, 1);
     const char* const labels[31] = {
         "Q1", "Q2", "初期δ1", "初期δ2", "初期K1", "初期K2", "ω二乗", "y2/y1変形モード", "y1(m)", "y2(m)",
         "Mus有効質量(t)", "Δs代表変位", "Qs安全限界耐力", "Ks等価剛性", "Ts安全限界固有周期", "Qd損傷限界耐力",
@@ -232,7 +232,10 @@ void CalcLimitResponse_TwoStorey(Project& p, Direction dir) {
         }
         if (k == 4) {
             if (damped) {
+                // Hidden and empty: the checks of the pass without devices
+                // are not this pass's.
                 checkState = {false, false};
+                check = TextGrid();
             } else {
                 checkState = {true, true};
                 checkDefined = CalcStoreyScores_TwoStorey(check, {m1, m2, Mus, s.Sos, s.Gs, s.Fh, s.p, s.q, Q1[3],

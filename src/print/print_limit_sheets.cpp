@@ -157,10 +157,9 @@ SheetFrameParams ResponseFrame(const std::string& noSnowTitle) {
 }
 
 // The table of 20 quantities (one storey) or 31 (two storeys): the names and
-// the value columns 1/120, 1/60, 1/30 and 1/15, the 1/200 column left out;
-// values of the rows up to lastValueRow (-1: every row).
+// the value columns 1/120, 1/60, 1/30 and 1/15, the 1/200 column left out.
 std::vector<TableStep> ResponseTableSteps(const TableGrid& grid, Direction dir, int rowStep, int horizontalRules,
-                                          int verticalEnd, int lastValueRow = -1) {
+                                          int verticalEnd) {
     const TableAxis y{{}, kRespY0, rowStep};
     return {
         TableRules{2, Join(HorizontalRules(Spaced(470, rowStep, horizontalRules), 360, 3160),
@@ -169,15 +168,10 @@ std::vector<TableStep> ResponseTableSteps(const TableGrid& grid, Direction dir, 
         TableCells{grid, 0, 0, 0, -1, {{}, kRespX0, kRespColStep}, y},
         // The values share a size that fits the narrowest of their columns,
         // the first, between its place and the rule at 1750.
-        TableCells{grid, 2, 5, 0, lastValueRow, {{}, kRespX0 + 2 * kRespColStep, kRespColStep}, y, 10,
+        TableCells{grid, 2, 5, 0, -1, {{}, kRespX0 + 2 * kRespColStep, kRespColStep}, y, 10,
                    kValueOffset, 1750 - (kRespX0 + 2 * kRespColStep + kValueOffset)},
     };
 }
-
-// A two-storey run with damping devices writes the response rows up to this
-// one and hides the storey checks: the further rows and the checks still hold
-// the pass without devices that ran before it.
-constexpr int kDampedPassLastRow = 15;
 
 }  // namespace
 
@@ -202,16 +196,14 @@ void DrawResponseBody(Canvas& c, const PagePos& pos, const LimitResults& results
         DrawTableSteps(c, pos, results, steps);
         return;
     }
-    // After a run with damping devices the sheet prints what that run wrote
-    // and leaves the rest of its tables empty, never mixing two runs.
-    const bool dampedPass = !results.TwoStoreyCheckStates[dir].Visible;
-    std::vector<TableStep> steps = ResponseTableSteps(ByDirection(&LimitResults::TwoStoreyResponse, dir), dir, 110,
-                                                      37, 3990, dampedPass ? kDampedPassLastRow : -1);
+    // The grids as the score window shows them: after a run with damping
+    // devices, the rows that run wrote and no storey check.
+    std::vector<TableStep> steps =
+        ResponseTableSteps(ByDirection(&LimitResults::TwoStoreyResponse, dir), dir, 110, 37, 3990);
     // The storey check, second storey above first, in rows Y(33) to Y(35).
     steps.push_back(TableRules{2, VerticalRules(Spaced(360, 350, 9), 4100, 4430)});
-    if (!dampedPass)
-        steps.push_back(TableCells{ByDirection(&LimitResults::TwoStoreyChecks, dir), 0, 7, 0, -1,
-                                   {{}, kRespX0, 350}, {{}, kRespY0 + 110 * 33, 110}});
+    steps.push_back(TableCells{ByDirection(&LimitResults::TwoStoreyChecks, dir), 0, 7, 0, -1, {{}, kRespX0, 350},
+                               {{}, kRespY0 + 110 * 33, 110}});
     DrawTableSteps(c, pos, results, steps);
 }
 

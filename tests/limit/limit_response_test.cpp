@@ -222,7 +222,8 @@ TEST(TwoStoreyResponse, TheYTwinKeepsMusUnroundedAndWritesTheMasses) {
 
 TEST(TwoStoreyResponse, WithDampingDevicesWritesQToTsAndKeepsTheStrengths) {
     auto p = TwoStorey(DampingMode::With);
-    // What a run without devices showed below Ts stays.
+    // What a run without devices showed below Ts and in the storey checks
+    // is not of this run: it goes.
     p->Limit.TwoStoreyResponse[DIR_X] = TextGrid(6, 32, 1, 1);
     p->Limit.TwoStoreyResponse[DIR_X].Cells(3, 30) = "earlier";
     p->Limit.TwoStoreyChecks[DIR_X] = TextGrid(8, 3, 0, 1);
@@ -232,12 +233,12 @@ TEST(TwoStoreyResponse, WithDampingDevicesWritesQToTsAndKeepsTheStrengths) {
     CalcLimitResponse_TwoStorey(*p, DIR_Y);
     const LimitResults& L = p->Limit;
     EXPECT_EQ(GridRow(L.TwoStoreyResponse[DIR_X], 15), "0.72 0.73 0.87 1.19 1.70");
-    EXPECT_EQ(L.TwoStoreyResponse[DIR_X].Cells(3, 30), "earlier");
-    EXPECT_EQ(L.TwoStoreyResponse[DIR_X].Cells(1, 16), "");
+    EXPECT_EQ(L.TwoStoreyResponse[DIR_X].Cells(0, 30), "Qnsせん断力応答");
+    for (int row = 16; row <= 31; ++row) EXPECT_EQ(GridRow(L.TwoStoreyResponse[DIR_X], row), "    ") << row;
     EXPECT_FALSE(L.TwoStoreyCheckStates[DIR_X].Enabled);
     EXPECT_FALSE(L.TwoStoreyCheckStates[DIR_X].Visible);
     EXPECT_FALSE(L.TwoStoreyCheckStates[DIR_Y].Visible);
-    EXPECT_EQ(L.TwoStoreyChecks[DIR_X].Cells(6, 1), "1.03");
+    EXPECT_EQ(L.TwoStoreyChecks[DIR_X].RowCount(), 0);
     const TwoStoreyKeptValuesType& kept = p->Kept.TwoStoreyKeptValues;
     EXPECT_EQ(Shown("0.00", kept.TwoStoreyQ1At30_X), "96.00");
     EXPECT_EQ(Shown("0.00", kept.TwoStoreyQ2At30_X), "62.00");

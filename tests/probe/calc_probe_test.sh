@@ -96,14 +96,17 @@ cmp -s "$tmp/no_height.want" "$tmp/no_device.out" || fail "no_device: the run wi
 # worked out for the run without them. The input check finds nothing
 # missing; one storey: the scores without devices are emptied and no storey
 # strength is kept anew. The two-storey fixture has devices on both storeys
-# in both directions; its run keeps the storey strengths at 1/30 rad.
+# in both directions; its run keeps the storey strengths at 1/30 rad and
+# writes the building's response rows Q1 to Ts (the rows below keep their
+# names alone).
 for storeys in one two; do
     "$probe" check "$data/damping_${storeys}_storey.zm2" --damping >"$tmp/damp_check.out"
     [ "$(cat "$tmp/damp_check.out")" = '入力漏れはありません。計算項目を選択！' ] || fail "damp_$storeys: check memo"
     run "damp_$storeys" 0 calc "$data/damping_${storeys}_storey.zm2" score --damping
     expect "damp_$storeys" "$data/damping_${storeys}_storey.expected"
     for grid in 63 64 65 66 67 68; do
-        block "Fes.StringGrid$grid" "$data/limit_${storeys}_storey.expected" >"$tmp/want"
+        block "Fes.StringGrid$grid" "$data/limit_${storeys}_storey.expected" |
+            awk -F '\t' -v grid="$grid" 'grid >= 67 && NR > 17 { print $1 "\t\t\t\t\t"; next } 1' >"$tmp/want"
         block "Fes.StringGrid$grid" "$tmp/damp_$storeys.out" >"$tmp/got"
         cmp -s "$tmp/want" "$tmp/got" || fail "damp_$storeys: block $grid"
     done

@@ -68,7 +68,7 @@ struct LimitResults {
     Table<ResponseScore, DIR_X, DIR_Y> OneStoreyScore;
     Table<TextGrid, DIR_X, DIR_Y> TwoStoreyResponse;       // without damping devices
     Table<TextGrid, DIR_X, DIR_Y> TwoStoreyChecks;         // its storey checks
-    // A run with damping devices disables and hides the storey checks.
+    // A run with damping devices empties, disables and hides the storey checks.
     Table<GridState, DIR_X, DIR_Y> TwoStoreyCheckStates;
     Table<std::string, ST_1F, ST_2F> TwoStoreyMassTexts;   // m1 and m2 of the two-storey response
     // One storey with damping devices: the response, the devices' Qj, kj and

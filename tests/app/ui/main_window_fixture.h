@@ -19,6 +19,20 @@
 #include "model/project_data.h"
 #include "platform/messages.h"
 
+// The choices of a run as the user ticks them in the input-check window.
+inline std::vector<QRadioButton*> NoSnowScoreUndamped(InputCheckWindow& c) {
+    return {c.snowNone, c.scoreChoice, c.dampingNone};
+}
+inline std::vector<QRadioButton*> SnowScoreUndamped(InputCheckWindow& c) {
+    return {c.snowLoaded, c.scoreChoice, c.dampingNone};
+}
+inline std::vector<QRadioButton*> NoSnowScoreDamped(InputCheckWindow& c) {
+    return {c.snowNone, c.scoreChoice, c.dampingEffect};
+}
+inline std::vector<QRadioButton*> NoSnowNValueUndamped(InputCheckWindow& c) {
+    return {c.snowNone, c.nValueChoice, c.dampingNone};
+}
+
 struct MainWindowFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedRecordingMessages messages;

@@ -61,16 +61,6 @@ struct MainWindowRunsTest : MainWindowFixture {
     }
 };
 
-std::vector<QRadioButton*> NoSnowScoreUndamped(InputCheckWindow& c) {
-    return {c.snowNone, c.scoreChoice, c.dampingNone};
-}
-std::vector<QRadioButton*> SnowScoreUndamped(InputCheckWindow& c) {
-    return {c.snowLoaded, c.scoreChoice, c.dampingNone};
-}
-std::vector<QRadioButton*> NoSnowScoreDamped(InputCheckWindow& c) {
-    return {c.snowNone, c.scoreChoice, c.dampingEffect};
-}
-
 TEST_F(MainWindowRunsTest, ASnowRunNamesItsPagesForTheSnowCase) {
     Open("score_two_storey.zm2");
     Calculate(main->inputCheckAction, SnowScoreUndamped);
