@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -38,25 +39,23 @@ struct ClientRun {
     QString out, err;
 };
 
-// Waits for `settled` until `limitMs` have passed since `clock` started:
-// first without letting anything else run, then, on the window's thread, in
-// an event loop that paints and runs timers but holds the user's input back
-// until the answer, so nothing the designer does lands half-way.
-template <typename Signal, typename Sender>
-void WaitUntil(const std::function<bool(int)>& settledWithin, Sender* sender, Signal settledSignal,
-               const QElapsedTimer& clock, int limitMs) {
+// Waits until the client ends or `limitMs` have passed since `clock`
+// started: first without letting anything else run, then, on the window's
+// thread, in an event loop that paints and runs timers but holds the user's
+// input back until the answer, so nothing the designer does lands half-way.
+void WaitForAnswer(QProcess& process, const QElapsedTimer& clock, int limitMs) {
     const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
-    if (settledWithin(std::min(kAtOnceMs, left()))) return;
+    if (process.waitForFinished(std::min(kAtOnceMs, left())) || process.state() == QProcess::NotRunning) return;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) {
-        settledWithin(left());
+        process.waitForFinished(left());
         return;
     }
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(sender, settledSignal, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     limit.start(left());
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
@@ -76,8 +75,7 @@ ClientRun RunClient(const QString& program, const QStringList& args, int limitMs
         return run;
     }
     run.started = true;
-    WaitUntil([&](int ms) { return process.waitForFinished(ms) || process.state() == QProcess::NotRunning; },
-              &process, &QProcess::finished, clock, limitMs);
+    WaitForAnswer(process, clock, limitMs);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(1000);

@@ -352,10 +352,3 @@ Printer PrinterSetupDialog::Chosen() const {
     std::erase_if(chosen.chosen, [](const auto& entry) { return entry.second == Printer::QueueChoice{}; });
     return chosen;
 }
-
-void PrinterSetupDialog::done(int result) {
-    answered_ = true;
-    QDialog::done(result);
-}
-
-int PrinterSetupDialog::Run() { return answered_ ? result() : exec(); }

@@ -48,9 +48,6 @@ public:
     explicit PrinterSetupDialog(const Printer& current, QWidget* parent = nullptr);
     // The printer as shown when OK was pressed.
     Printer Chosen() const;
-    // Shows the set-up until it is answered; it may have been answered
-    // while a slow server was still being asked, before it showed.
-    int Run();
 
     QComboBox *printerList, *sidesList;
     QLabel *stateLabel, *locationLabel, *descriptionLabel, *serverLine;
@@ -58,8 +55,6 @@ public:
     QPushButton *browseButton, *propertiesButton;
     QSpinBox* copiesBox;
     QCheckBox* collateBox;
-
-    void done(int result) override;
 
 private:
     void AskForQueues();
@@ -76,5 +71,5 @@ private:
 
     Printer choice_;
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
-    bool filling_ = false, answered_ = false;
+    bool filling_ = false;
 };

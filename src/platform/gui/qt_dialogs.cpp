@@ -53,7 +53,7 @@ std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
 bool QtDialogs::PrinterSetup() {
     Printer& current = CurrentPrinter();
     PrinterSetupDialog dialog(current, QApplication::activeWindow());
-    if (dialog.Run() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) return false;
     current = dialog.Chosen();
     return true;
 }

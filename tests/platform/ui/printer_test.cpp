@@ -85,7 +85,9 @@ TEST(CurrentPrinter, StartsOnTheDefaultQueueElseTheFirstElsePdfOutput) {
         server.answers = c.answers;
         SetUpCurrentPrinter();
         EXPECT_EQ(CurrentPrinter().toPdf, c.toPdf) << c.defaultQueue;
-        if (!c.toPdf) EXPECT_EQ(CurrentPrinter().queue, c.queue);
+        if (!c.toPdf) {
+            EXPECT_EQ(CurrentPrinter().queue, c.queue);
+        }
     }
 }
 

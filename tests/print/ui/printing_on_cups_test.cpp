@@ -492,7 +492,9 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
                 if (c.sides) Choose(dialog.sidesList, c.sides);
                 dialog.accept();
             }));
-            if (c.shown) EXPECT_EQ(shown, c.shown) << job;
+            if (c.shown) {
+                EXPECT_EQ(shown, c.shown) << job;
+            }
         }
         ASSERT_EQ(child.printer.queue, c.queue ? c.queue : "zm_raw");
         ExpectOneJobWithSides(child, c.sheet, job, c.sent, c.spooled);
