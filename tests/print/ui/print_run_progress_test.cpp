@@ -150,7 +150,9 @@ TEST_F(PrintRunTest, StoppingEndsTheRunAfterTheCurrentSheetAndNamesTheSheetsPrin
         {"中止", [](QWidget* progress) { StopButton(progress)->click(); }},
         {"close box", [](QWidget* progress) { progress->close(); }},
     };
-    for (const auto& [way, stop] : ways) {
+    for (const auto& entry : ways) {
+        const char* way = entry.first;
+        const std::function<void(QWidget*)>& stop = entry.second;
         SlowTarget target;
         sheets.printed.clear();
         messages.shown.clear();
