@@ -5,16 +5,22 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -151,43 +157,76 @@ QString ServerName() {
     return "localhost";
 }
 
-// The driver description of the queue as the server hands it out, asked
-// only briefly: without it the choices keep their keywords.
-QByteArray FetchDriverDescription(const std::string& queue) {
-    QString server = ServerName();
-    if (const int version = int(server.indexOf("/version="));  version > 0) server.truncate(version);
-    const QByteArray request = "GET /printers/" + QUrl::toPercentEncoding(QString::fromStdString(queue)) +
-                               ".ppd HTTP/1.0\r\nHost: localhost\r\n\r\n";
-    QByteArray reply;
-    const auto ask = [&](QIODevice& socket, const std::function<bool(int)>& connected, const auto& closed) {
-        QElapsedTimer clock;
-        clock.start();
-        const auto left = [&] { return std::max(0, kAtOnceMs - int(clock.elapsed())); };
-        if (!connected(left())) return;
-        socket.write(request);
-        while (!closed() && left() > 0)
-            if (socket.waitForReadyRead(left())) reply += socket.readAll();
-        reply += socket.readAll();
-    };
+// A connection to the server: a local socket where the name is a path,
+// else "host", "host:port" or "[v6]:port" (631 where no port is named).
+// Connects within `limitMs`; -1 where it cannot.
+int ConnectToServer(QString server, int limitMs) {
+    if (const int version = int(server.indexOf("/version=")); version > 0) server.truncate(version);
+    std::vector<std::pair<sockaddr_storage, socklen_t>> addresses;
     if (server.startsWith('/')) {
-        QLocalSocket socket;
-        socket.connectToServer(server);
-        ask(socket, [&](int ms) { return socket.waitForConnected(ms); },
-            [&] { return socket.state() == QLocalSocket::UnconnectedState; });
+        sockaddr_un local{};
+        local.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(server);
+        if (std::size_t(path.size()) >= sizeof local.sun_path) return -1;
+        std::memcpy(local.sun_path, path.constData(), std::size_t(path.size()));
+        sockaddr_storage any{};
+        std::memcpy(&any, &local, sizeof local);
+        addresses.emplace_back(any, socklen_t(sizeof local));
     } else {
-        QString host = server;
-        quint16 port = 631;
+        QString host = server, port = "631";
         const int colon = int(host.lastIndexOf(':'));
         if (colon > 0 && !host.endsWith(']')) {
-            port = quint16(host.mid(colon + 1).toUInt());
+            port = host.mid(colon + 1);
             host.truncate(colon);
         }
         host.remove('[').remove(']');
-        QTcpSocket socket;
-        socket.connectToHost(host, port);
-        ask(socket, [&](int ms) { return socket.waitForConnected(ms); },
-            [&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.toUtf8().constData(), port.toUtf8().constData(), &hints, &found) != 0) return -1;
+        for (addrinfo* a = found; a; a = a->ai_next) {
+            sockaddr_storage any{};
+            std::memcpy(&any, a->ai_addr, a->ai_addrlen);
+            addresses.emplace_back(any, a->ai_addrlen);
+        }
+        freeaddrinfo(found);
     }
+    for (const auto& address : addresses) {
+        const int fd = ::socket(address.first.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) continue;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.first), address.second) == 0) return fd;
+        pollfd ready{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (errno == EINPROGRESS && ::poll(&ready, 1, limitMs) == 1 &&
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// The driver description of the queue as the server hands it out, asked
+// only briefly: without it the choices keep their keywords.
+QByteArray FetchDriverDescription(const std::string& queue) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto left = [&] { return std::max(0, kAtOnceMs - int(clock.elapsed())); };
+    const int fd = ConnectToServer(ServerName(), kAtOnceMs);
+    if (fd < 0) return {};
+    const QByteArray request = "GET /printers/" + QUrl::toPercentEncoding(QString::fromStdString(queue)) +
+                               ".ppd HTTP/1.0\r\nHost: localhost\r\n\r\n";
+    QByteArray reply;
+    bool sent = ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) == request.size();
+    // HTTP/1.0: the server closes the connection after the description.
+    for (char chunk[16384]; sent && left() > 0;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, left()) != 1) break;
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        reply.append(chunk, got);
+    }
+    ::close(fd);
     const int body = int(reply.indexOf("\r\n\r\n"));
     if (!reply.startsWith("HTTP/1.") || reply.mid(9, 3) != "200" || body < 0) return {};
     return reply.mid(body + 4);
