@@ -151,7 +151,10 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
         AddRow(form_, QString::fromStdString(option.caption) + ":", list);
         lists_.push_back(list);
     }
-    resize(width(), std::min(560, 140 + 34 * int(options_.size())));
+    // As tall as the options need, up to what a laptop screen holds; the
+    // rest scrolls.
+    const int besides = height() - form_->parentWidget()->height();
+    resize(width(), std::min(560, form_->sizeHint().height() + std::max(besides, 80)));
 }
 
 std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen() const {
