@@ -806,6 +806,28 @@ constexpr qint64 kLongestHoldMs = 2500;
 
 void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
 
+// A stand-in for the CUPS client `tool`, first on the search path for its
+// lifetime: it runs the real client, then stops the test's server the first
+// time only (while its folder lasts), so that a client this child leaves
+// running cannot stop the server for the next child.
+class ClientThatStopsTheServer {
+public:
+    explicit ClientThatStopsTheServer(const char* tool) : path_(qgetenv("PATH")) {
+        QFile client(bin_.filePath(tool));
+        const QByteArray once = bin_.filePath("stopped").toUtf8();
+        if (client.open(QIODevice::WriteOnly))
+            client.write("#!/bin/sh\n'" + Tool(tool).toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once + "' ] || { touch '" +
+                         once + "' && kill -STOP " + qgetenv(kDaemonVariable) + "; }\nexit $status\n");
+        client.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", bin_.path().toUtf8() + ":" + path_);
+    }
+    ~ClientThatStopsTheServer() { qputenv("PATH", path_); }
+
+private:
+    QTemporaryDir bin_;
+    QByteArray path_;
+};
+
 // A server let go on after a stop works through the questions left waiting
 // before it answers at once again.
 bool ServerAnswers() {
@@ -849,20 +871,8 @@ TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
 TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ASSERT_TRUE(ServerAnswers());
-    QTemporaryDir bin;
-    ASSERT_TRUE(bin.isValid());
-    {
-        QFile lpstat(bin.filePath("lpstat"));
-        ASSERT_TRUE(lpstat.open(QIODevice::WriteOnly));
-        // Once only: a later lpstat, even one left running by this child,
-        // must not stop the server for the next child.
-        const QByteArray once = bin.filePath("stopped").toUtf8();
-        lpstat.write(("#!/bin/sh\n'" + Tool("lpstat").toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once +
-                      "' ] || { touch '" + once + "'; kill -STOP " + qgetenv(kDaemonVariable) + "; }\nexit $status\n"));
-        lpstat.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    std::optional<ClientThatStopsTheServer> lpstat;
+    lpstat.emplace("lpstat");
     WindowTicks window;
     QElapsedTimer clock;
     clock.start();
@@ -878,7 +888,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
         said = dialog.serverLine->text().toStdString();
         dialog.reject();
     }));
-    qputenv("PATH", path);
+    lpstat.reset();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
     EXPECT_EQ(shown, "PDF ファイルに出力");
@@ -944,25 +954,15 @@ TEST(PrintingOnAStalledServer, ChildOnAQueue) {
 TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ASSERT_TRUE(ServerAnswers());
-    QTemporaryDir bin;
-    ASSERT_TRUE(bin.isValid());
-    {
-        QFile lp(bin.filePath("lp"));
-        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
-        const QByteArray once = bin.filePath("stopped").toUtf8();
-        lp.write(("#!/bin/sh\n'" + Tool("lp").toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once + "' ] || { touch '" +
-                  once + "'; kill -STOP " + qgetenv(kDaemonVariable) + "; }\nexit $status\n"));
-        lp.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    std::optional<ClientThatStopsTheServer> lp;
+    lp.emplace("lp");
     ChildPrinting child("zm_office", "中断邸");
     WindowTicks window;
     QElapsedTimer clock;
     clock.start();
     TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針", "基礎伏図", "1階柱・壁伏図"});
     child.menu.diagnosisPrintButton->click();
-    qputenv("PATH", path);
+    lp.reset();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
