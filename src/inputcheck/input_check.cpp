@@ -100,8 +100,12 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     else if (!items.planningCount || *items.planningCount < 0)
         faults.Add(kPlanningCountNotACountLine);
     if (!items.planNameGiven) faults.Add("計画名の入力がありません");
+    // A ticked row is read: an empty one would be taken for the first item.
     const auto& weightClass = items.building[BuildingItem::WeightClass];
-    if (!weightClass[0].Ticked() && !weightClass[1].Ticked()) faults.Add("建物仕様の入力がありません");
+    if (std::none_of(weightClass.begin(), weightClass.end(), [](const ItemChoice& row) { return row.Ticked(); }) ||
+        std::any_of(weightClass.begin(), weightClass.end(),
+                    [](const ItemChoice& row) { return row.Ticked() && Blank(row.text); }))
+        faults.Add("建物仕様の入力がありません");
     for (const SiteNeeded& needed : kSiteItemsNeeded)
         if (SiteEmpty(items, needed.item)) faults.Add(needed.line);
     if (items.gridText.empty()) faults.Add("グリッドの入力がありません");
@@ -142,6 +146,13 @@ void CheckPartWeights(const Project& p, FaultMemo& faults) {
         else if (*weight == 0)
             faults.Add(check.zeroLine);
     }
+    // A two-storey house without a lean-to roof leaves the 1階屋根 box empty;
+    // a text there that is no number would weigh as nothing.
+    constexpr auto kRoof1F = static_cast<std::size_t>(WeightPart::Roof1F);
+    const PartWeight& lowerRoof = p.Items.partWeights[kRoof1F];
+    if (p.StoreyCount == kTwoStoreyHouse && !lowerRoof.text.empty() && !lowerRoof.number)
+        faults.Add(std::string(PartWeightBoxes()[kRoof1F].caption) + "の「" + Excerpt(lowerRoof.text) +
+                   "」は数値ではありません");
 }
 
 // ---- Heights -------------------------------------------------------------------

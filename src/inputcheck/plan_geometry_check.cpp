@@ -35,6 +35,23 @@ bool Overlap(const Span& a, const Span& b) {
 
 std::string At(long double position) { return FormatFloat("0.0#", position); }
 
+bool HasArea(const RectRecord& r) { return r.x2 > r.x1 && r.y1 > r.y2; }
+bool ShareArea(const RectRecord& a, const RectRecord& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y2 < b.y1 && b.y2 < a.y1;
+}
+// No two rectangles of a layer lie over each other, but for storage over
+// the rooms it is part of: the editor draws a loft storage weight rectangle
+// (kind 7) over anything, and stored plans hold an underfloor storage load
+// rectangle (kind 4) inside a room's, though never two of one sort.
+bool DrawnApart(RectLayer layer, const RectRecord& a, const RectRecord& b) {
+    constexpr std::int32_t kStorageLoad = 4;
+    switch (layer) {
+        case RL_Gravity: return a.kind != GK_LoftStorage && b.kind != GK_LoftStorage;
+        case RL_Load: return (a.spec == kStorageLoad) == (b.spec == kStorageLoad);
+        default: return true;
+    }
+}
+
 class GeometryFaults {
 public:
     GeometryFaults(const Project& p, std::vector<std::string>& lines) : p_(p), lines_(lines) {}
@@ -52,10 +69,23 @@ public:
         List(storey, &Project::GableWallLists, "妻壁");
     }
 
-    void Rects(const RectList& rects, StoreyNo storey, const char* layer) {
-        for (const RectRecord& r : Used(rects)) {
-            if (r.x2 > r.x1 && r.y1 > r.y2) continue;
-            lines_.push_back(StoreyText(storey) + layer + "矩形 X" + RectPositions(r) + "の幅または高さがありません");
+    // A rectangle without width or height; one that shares area with an
+    // earlier one of its layer where the editor refuses to draw it over one.
+    void Rects(StoreyNo storey, RectLayer layer, const char* name) {
+        const RectList& rects = RectsOf(p_, layer, storey);
+        for (int i : UsedNumbers(rects)) {
+            const RectRecord& r = rects[i];
+            const std::string named = StoreyText(storey) + name + "矩形 X" + RectPositions(r);
+            if (!HasArea(r)) {
+                lines_.push_back(named + "の幅または高さがありません");
+                continue;
+            }
+            for (int j = 1; j < i; ++j) {
+                const RectRecord& s = rects[j];
+                if (!HasArea(s) || !ShareArea(r, s) || !DrawnApart(layer, r, s)) continue;
+                lines_.push_back(named + "が他の" + name + "矩形と重なっています");
+                break;
+            }
         }
     }
 
@@ -129,10 +159,10 @@ std::vector<std::string> PlanGeometryFaults(const Project& p) {
     const std::vector<StoreyNo> storeys =
         p.StoreyCount == kTwoStoreyHouse ? std::vector{ST_2F, ST_1F} : std::vector{ST_1F};
     for (StoreyNo st : storeys) {
-        faults.Rects(RectsOf(p, RL_RequiredArea, st), st, "必要耐力面積");
-        faults.Rects(RectsOf(p, RL_Gravity, st), st, "重心");
-        faults.Rects(RectsOf(p, RL_FloorSpec, st), st, "床倍率");
-        faults.Rects(RectsOf(p, RL_Load, st), st, "積載荷重");
+        faults.Rects(st, RL_RequiredArea, "必要耐力面積");
+        faults.Rects(st, RL_Gravity, "重心");
+        faults.Rects(st, RL_FloorSpec, "床倍率");
+        faults.Rects(st, RL_Load, "積載荷重");
         faults.Segments(st);
     }
     return lines;

@@ -19,9 +19,12 @@ std::string RectPositions(const RectRecord& r);
 // One line per rectangle without width or height in any layer, per segment
 // element without length, per two elements of one list that overlap on their
 // line and per wall and opening of one storey and direction that overlap,
-// over the storeys of the house (none for a storey count other than 1 or 2,
-// which the completeness check names). Ends merely touching are no
-// overlap; rectangles of a layer may overlap. A record with a coordinate 0
-// lies off the plan (the editor's mark for an end beyond the grid, as on a
-// gable wall begun below the lowest grid line) and is not judged.
+// and per rectangle that shares area with an earlier one of its layer (a
+// loft storage weight rectangle may lie over any, an underfloor storage load
+// rectangle over a room's), over the
+// storeys of the house (none for a storey count other than 1 or 2, which the
+// completeness check names). Ends or edges merely touching are no overlap.
+// A segment with a coordinate 0 lies off the plan (the editor's mark for an
+// end beyond the grid, as on a gable wall begun below the lowest grid line)
+// and is not judged.
 std::vector<std::string> PlanGeometryFaults(const Project& project);

@@ -48,6 +48,22 @@ constexpr CodeField kRequiredArea2FCodes[] = {{6, "種別", RK_UpperRoof, RK_Upp
 constexpr CodeField kGravityCodes[] = {{6, "種別", GK_UpperFloor, GK_LoftStorage}};
 constexpr CodeField kLoadCodes[] = {{4, "種別", 1, 10}};
 
+// A code written only in some of its values when another field of the
+// record holds `key`.
+struct PairedCode {
+    int field;
+    const char* name;
+    int keyField;
+    const char* keyName;
+    std::int32_t key;
+    std::int32_t low, high;
+};
+// R6 is the one brace no plan stores with a direction: the editor gives one
+// to the single braces R1, R3 and R5 where surveyed, plans entered by the
+// rule of R1, R3 and R4 hold one on R4, and stored plans hold R2 with one
+// (the calculations take a crossed brace as without direction).
+constexpr PairedCode kBracePairs[] = {{5, "方向", 4, "種別", BK_CrossedR6, 3, 3}};
+
 // What the checks of a file know of a list: the element's name, the codes a
 // calculation reads (the others are left as the file has them) and the
 // direction of a segment list ("" for the others).
@@ -59,6 +75,7 @@ struct ListKind {
     // slot for empty, leaving an all-zero record inside the count: counted
     // records of this shape are left out at open rather than refusing the file.
     bool zeroRecordsLeftOut = false;
+    std::span<const PairedCode> pairs = {};
 };
 
 struct ListInfo {
@@ -98,7 +115,7 @@ void ForEachIntegerList(P& p, Fn&& fn) {
     sixLists(p.OpeningLists, 9, {"開口", kOpeningCodes});
     sixLists(p.ExteriorWallSpecLists, 15, {"外周壁仕様", kExteriorSpecCodes});
     sixLists(p.PartitionWallSpecLists, 21, {"間仕切壁仕様", kPartitionSpecCodes});
-    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes});
+    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes, false, kBracePairs});
     sixLists(p.ClayWallLists, 33, {"土壁", kClayWallCodes});
     sixLists(p.DamperLists, 39, {"制震装置", kDamperCodes});
     sixLists(p.GableWallLists, 63, {"妻壁", kGableWallCodes, true});
@@ -211,6 +228,45 @@ std::string CodeOutsideItsList(const ListInfo& info, int record, int field, std:
     return {};
 }
 
+// Every plan value the editor stores lies a whole number of lattice steps
+// (a sixth of a module, the 200 % snap) from the low end of its area.
+constexpr int kLatticeStep = kPlanGrid / 6;
+
+// The fields of the record being read, in file order.
+using RecordFields = std::array<std::int32_t, 7>;
+
+// "" when field `field` of the record fits what the editor writes there,
+// judged with the fields before it: a coordinate on the grid and its lattice,
+// the second end of a segment on the line of its first, a code in its list
+// and in the pair it forms with an earlier code.
+std::string FieldFault(const ListInfo& info, int record, int field, const RecordFields& fields) {
+    const std::int32_t v = fields[field];
+    const std::string element = ElementName(info, record);
+    if (field >= CoordFieldCount(info.coords)) {
+        if (std::string reason = CodeOutsideItsList(info, record, field, v); !reason.empty()) return reason;
+        for (const PairedCode& pair : info.kind.pairs)
+            if (pair.field == field && fields[pair.keyField] == pair.key && (v < pair.low || v > pair.high))
+                return element + "の" + pair.name + " " + std::to_string(v) + " は" + pair.keyName + " " +
+                       std::to_string(pair.key) + " の選択肢（" + Bounds(pair.low, pair.high) + "）にありません";
+        return {};
+    }
+    const int axis = field % 2;
+    const Area& area = AreaOf(info.coords);
+    if (std::string reason = OutsideArea(element, v, axis, area); !reason.empty()) return reason;
+    // Footing stones are only drawn.
+    if (info.coords == Coords::Point) return {};
+    const char* axisName = axis == 0 ? "X" : "Y";
+    if ((v - area.low[axis]) % kLatticeStep != 0)
+        return element + "の" + axisName + "座標 " + std::to_string(v) + " がグリッドの刻み（" +
+               std::to_string(area.low[axis]) + "から" + std::to_string(kLatticeStep) + "おき）にありません";
+    // An X segment keeps its y, a Y segment its x.
+    const bool lineAxis = axis == (std::string(info.direction) == "X" ? 1 : 0);
+    if (info.coords == Coords::Segment && field >= 2 && lineAxis && v != fields[field - 2])
+        return element + "の" + axisName + "座標が両端で違います（" + std::to_string(fields[field - 2]) + " と " +
+               std::to_string(v) + "）";
+    return {};
+}
+
 // The counts of the count block as read.
 using Counts = std::array<std::int32_t, kElementCountTextCount>;
 
@@ -235,19 +291,16 @@ struct LeftOutRecord {
 // writes, or when all its fields but the mark are 0. Nothing for any other
 // record: the checks judge it as they judge every record.
 std::optional<LeftOutRecord> ZeroRecordLeftOut(const ListInfo& info, int record, int firstLine,
-                                               const SegmentRecord& r) {
-    const std::string element = ElementName(info, record);
-    if (r == SegmentRecord{.mark = r.mark})
+                                               const RecordFields& fields) {
+    constexpr int kMarkField = 6;
+    if (std::all_of(fields.begin(), fields.begin() + kMarkField, [](std::int32_t v) { return v == 0; }))
         return LeftOutRecord{info.countIndex, record, info.kind.name, firstLine,
-                             element + "は座標も種別も 0 の空の記録です"};
+                             ElementName(info, record) + "は座標も種別も 0 の空の記録です"};
     std::optional<LeftOutRecord> leftOut;
-    const auto fields = FieldsOf(r);
     for (int f = 0; f < int(fields.size()); ++f) {
-        const bool coordinate = f < CoordFieldCount(info.coords);
-        std::string reason = coordinate ? OutsideArea(element, *fields[f], f % 2, AreaOf(info.coords))
-                                        : CodeOutsideItsList(info, record, f, *fields[f]);
+        std::string reason = FieldFault(info, record, f, fields);
         if (reason.empty()) continue;
-        if (!coordinate || *fields[f] != 0) return std::nullopt;
+        if (f >= CoordFieldCount(info.coords) || fields[f] != 0) return std::nullopt;
         if (!leftOut)
             leftOut = LeftOutRecord{info.countIndex, record, info.kind.name, firstLine + f, std::move(reason)};
     }
@@ -260,11 +313,10 @@ std::vector<LeftOutRecord> FindLeftOutRecords(Project& image, const Counts& coun
     std::vector<LeftOutRecord> found;
     ForEachTableField(image, [&](std::int32_t&, int textIndex, const ListInfo& info, int record, int field) {
         if (field != 0 || !info.kind.zeroRecordsLeftOut || !Counted(info, record, counts)) return;
-        SegmentRecord r;
-        const auto fields = FieldsOf(r);
+        RecordFields fields{};
         for (int f = 0; f < int(fields.size()); ++f)
-            if (!TryStrToInt(image.ElementTableTexts[textIndex + f], *fields[f])) return;
-        if (auto leftOut = ZeroRecordLeftOut(info, record, kFirstTableLine + textIndex, r))
+            if (!TryStrToInt(image.ElementTableTexts[textIndex + f], fields[f])) return;
+        if (auto leftOut = ZeroRecordLeftOut(info, record, kFirstTableLine + textIndex, fields))
             found.push_back(std::move(*leftOut));
     });
     return found;
@@ -335,20 +387,18 @@ Refusal CheckTextImage(Project& image, std::vector<LeftOutRecord>& leftOut) {
 
     leftOut = FindLeftOutRecords(image, counts);
     Refusal refusal;
+    RecordFields fields{};
     ForEachTableField(image, [&](std::int32_t&, int textIndex, const ListInfo& info, int record, int field) {
         if (refusal.line) return;
         const std::string& text = image.ElementTableTexts[textIndex];
         const int line = kFirstTableLine + textIndex;
-        std::int32_t v;
-        if (!TryStrToInt(text, v)) {
+        if (!TryStrToInt(text, fields[field])) {
             refusal = {line, NotAnInteger(text)};
             return;
         }
         if (!Counted(info, record, counts) || IsLeftOut(leftOut, info, record)) return;
-        std::string reason = field < CoordFieldCount(info.coords)
-                                 ? OutsideArea(ElementName(info, record), v, field % 2, AreaOf(info.coords))
-                                 : CodeOutsideItsList(info, record, field, v);
-        if (!reason.empty()) refusal = {line, std::move(reason)};
+        if (std::string reason = FieldFault(info, record, field, fields); !reason.empty())
+            refusal = {line, std::move(reason)};
     });
     if (refusal.line) return refusal;
 

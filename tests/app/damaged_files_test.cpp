@@ -284,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
 // element, its storey and the value. The same values at the ends of what the
 // editor writes are taken.
 
-constexpr int kColumns2F = 1620, kBraces1FY = 17145, kGableWalls1FY = 23571;
+constexpr int kColumns2F = 1620, kBraces1FY = 17145, kBraces2FX = 17502, kGableWalls1FY = 23571;
+constexpr int kGableWalls2FX = 23928;
 constexpr int kRequiredArea1F = 27477, kRequiredArea2FRects = 27617, kLoads1F = 28737;
 constexpr int kGravityCount2F = 403;
 constexpr int kFieldY1 = 1, kFieldX2 = 2, kFieldY2 = 3, kRectKind = 6, kRectSpec = 4, kJoint = 2;
@@ -397,8 +398,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "1階X方向の壁（1番目）の種別 -2147483648 は選択肢（1～2）にありません", {}},
         RefusedAt("FoundationClassOutsideItsTable", kOne, kFoundations1FX + 7 + kKind, kMin,
                     "1階X方向の基礎（1番目）の種別 -2147483648 は選択肢（1～3）にありません"),
+        // Between the points of the entry lattice: every plan value the editor
+        // stores is 72 + 6k in x and 36 + 6k in y, a rectangle's from 36 in both.
+        RefusedAt("GravityCornerOffTheLattice", kTwoScored, kGravity1F, "75",
+                  "1階の重心矩形（1番目）のX座標 75 がグリッドの刻み（36から6おき）にありません"),
+        RefusedAt("RequiredAreaEdgeOffTheLattice", kTwoScored, kRequiredArea1F + kFieldY1, "1257",
+                  "1階の必要耐力面積矩形（1番目）のY座標 1257 がグリッドの刻み（36から6おき）にありません"),
+        RefusedAt("LoadEdgeOffTheLattice", kTwoScored, kLoads1F + kFieldX2, "290",
+                  "1階の積載荷重矩形（1番目）のX座標 290 がグリッドの刻み（36から6おき）にありません"),
+        RefusedAt("GableWallOffTheLattice", kTwoScored, kGableWalls2FX + 7, "73",
+                  "2階X方向の妻壁（1番目）のX座標 73 がグリッドの刻み（72から6おき）にありません"),
+        RefusedAt("ClayWallOffTheLattice", kTwoScored, kClay1FX + 7 + kFieldX2, "141",
+                  "1階X方向の土壁（1番目）のX座標 141 がグリッドの刻み（72から6おき）にありません"),
+        RefusedAt("DamperOffTheLattice", kTwoScored, kDampers1FY + 7 + kFieldY2, "1045",
+                  "1階Y方向の制震装置（1番目）のY座標 1045 がグリッドの刻み（36から6おき）にありません"),
+        RefusedAt("ColumnOffTheLattice", kTwoScored, kColumns1F + 1, "1259",
+                  "1階の柱（1番目）のY座標 1259 がグリッドの刻み（36から6おき）にありません"),
+        RefusedAt("WallStartOffTheLattice", kTwoScored, kWalls1FX + 7, "73",
+                  "1階X方向の壁（1番目）のX座標 73 がグリッドの刻み（72から6おき）にありません"),
+        // Slanted: an X element keeps its y, a Y element its x; named at the
+        // second end.
+        DamagedCase{"UpperBraceSlanted", kTwoScored, Field(kBraces2FX, 1, kFieldY1, "1146"), kBraces2FX + 7 + kFieldY2,
+                    "2階X方向の筋カイ（1番目）のY座標が両端で違います（1146 と 1152）", {}},
+        RefusedAt("ClayWallSlanted", kTwoScored, kClay1FX + 7 + kFieldY2, "1158",
+                  "1階X方向の土壁（1番目）のY座標が両端で違います（1152 と 1158）"),
+        RefusedAt("OpeningSlanted", kTwoScored, kOpenings1FY + 7 + kFieldX2, "294",
+                  "1階Y方向の開口（1番目）のX座標が両端で違います（288 と 294）"),
+        DamagedCase{"DamperSlanted", kTwoScored, Field(kDampers1FY, 1, 0, "78"), kDampers1FY + 7 + kFieldX2,
+                    "1階Y方向の制震装置（1番目）のX座標が両端で違います（78 と 72）", {}},
+        // R6, a crossed pair, has no direction; R1 of the fixture had one (2).
+        DamagedCase{"CrossedBraceR6WithADirection", "score_one_storey.zm2", Field(kBraces1FY, 1, kKind, "6"),
+                    kBraces1FY + 7 + kGrade, "1階Y方向の筋カイ（1番目）の方向 2 は種別 6 の選択肢（3）にありません", {}},
+        DamagedCase{"CrossedBraceR6WithTheOtherDirection", kTwoScored,
+                    {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, "1"}}, kBraces1FY + 7 + kGrade,
+                    "1階Y方向の筋カイ（1番目）の方向 1 は種別 6 の選択肢（3）にありません", {}},
         // ---- Taken: the ends of what the editor writes ----
         Taken("BraceNotSurveyed", {{kBraces1FY + 7 + kGrade, "3"}}),
+        Taken("CrossedBraceR6WithoutDirection", {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, "3"}}),
+        // Surveyed R5 as this editor stores it, R4 as the rule of R1, R3 and R4 does.
+        Taken("SingleBraceR5Surveyed", {{kBraces1FY + 7 + kKind, "5"}}),
+        Taken("CrossedBraceR4Surveyed", {{kBraces1FY + 7 + kKind, "4"}}),
+        Taken("RectangleCornerASixthOfAModuleFromTheLeftMargin", {{kGravity1F, "42"}}),
+        Taken("GableWallEndASixthOfAModuleShort", {{kGableWalls2FX + 7 + kFieldX2, "282"}}),
         Taken("ColumnNailed", {{kColumns1F + kJoint, "1"}}),
         Taken("ExteriorSpecWithoutInnerFace", {{kExterior1FX + 7 + kGrade, "0"}}),
         Taken("PartitionLastUserElement", {{kPartition1FX + 7 + kKind, "22"}, {kPartition1FX + 7 + kGrade, "22"}}),
@@ -423,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 // one 1F Y gable wall (X10, Y0..Y3, half gable) and one 2F X gable wall
 // (Y0, X0..X6).
 
-constexpr int kGableWalls2FX = 23928, kGableCount1FY = 415, kGableCount2FX = 416;
+constexpr int kGableCount1FY = 415, kGableCount2FX = 416;
 const Edits kNoGable1FY = Join({Edits{{kGableCount1FY, "0"}}, Segment(kGableWalls1FY, 1, {"0", "0", "0", "0", "0"})});
 const Edits kNoGable2FX = Join({Edits{{kGableCount2FX, "0"}}, Segment(kGableWalls2FX, 1, {"0", "0", "0", "0", "0"})});
 // Pressed on the margin row of X10 and dragged up to Y3 (grade 1: the press
@@ -576,6 +617,7 @@ Edits With(Edits edits, std::initializer_list<std::pair<int, std::string>> more)
 }
 
 constexpr int kRequiredArea2F = kGravity1F - 280;
+constexpr int kFloorSpecs1F = kGravity1F + 420, kGravityCount1F = 402, kLoadCount1F = 411;
 constexpr int kRectX2 = 2, kRectY2 = 3;
 const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
 const char* const kScoreTwo = "score_two_storey.zm2";  // 2F X walls: X0..X3 on Y0, X0..X2 on Y3
@@ -657,6 +699,23 @@ INSTANTIATE_TEST_SUITE_P(
         ImplausibleCase{"TickedSecondBuildingRowTypedAsNoItem", kScoreOne,
                         {{kWeightClassRow2Line, "light"}, {kWeightClassRow2PresentTickLine, "1"}},
                         "建物仕様の「light」は選択肢にありません"},
+        // A ticked row left empty would be read as the first item (軽い建物).
+        ImplausibleCase{"TickedBuildingRowLeftEmpty", kScoreOne, {{kWeightClassRow1Line, ""}},
+                        "建物仕様の入力がありません"},
+        ImplausibleCase{"TickedSecondBuildingRowBlank", kScoreOne,
+                        {{kWeightClassRow2Line, "  "}, {kWeightClassRow2PresentTickLine, "1"}},
+                        "建物仕様の入力がありません"},
+        // A two-storey house may leave 1階屋根 empty; a text that is no
+        // number would weigh its lean-to roof as nothing.
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysNoNumber", kScoreTwo, {{PartWeightLine(61), "x"}},
+                        "1階屋根の「x」は数値ではありません"},
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysNan", kScoreTwo, {{PartWeightLine(61), "nan"}},
+                        "1階屋根の「nan」は数値ではありません"},
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysBlank", kScoreTwo, {{PartWeightLine(61), " "}},
+                        "1階屋根の「 」は数値ではありません"},
+        // A full-width space, as the file's code page holds it.
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysFullWidthSpace", kScoreTwo, {{PartWeightLine(61), "\x81\x40"}},
+                        "1階屋根の「　」は数値ではありません"},
         // A plan asks the 補強後 value of each height the calculations read.
         ImplausibleCase{"ReinforcementPlanWithoutItsReinforcedEave", kScoreTwo,
                         With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(40), "0"}}),
@@ -669,8 +728,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "2階必要耐力面積矩形 X0,Y0-X6,Y0の幅または高さがありません"},
         // Off the grid: module positions with two decimals.
         ImplausibleCase{"ZeroWidthRectangleOffTheGrid", kScoreTwo,
-                        {{kGravity2F, "100"}, {kGravity2F + kRectX2, "100"}},
-                        "2階重心矩形 X0.78,Y0-X0.78,Y5の幅または高さがありません"},
+                        {{kGravity2F, "102"}, {kGravity2F + kRectX2, "102"}},
+                        "2階重心矩形 X0.83,Y0-X0.83,Y5の幅または高さがありません"},
         ImplausibleCase{"WallOfZeroLength", kScoreTwo, {{kWalls2FX + 7 + kRectX2, "72"}},
                         "2階　Y0.0通 X0.0を始点とするX方向壁に長さがありません"},
         ImplausibleCase{"WallRepeatedAtItsPlace", kScoreTwo,
@@ -684,7 +743,28 @@ INSTANTIATE_TEST_SUITE_P(
         ImplausibleCase{"WindowOverAWall", kScoreOne, Segment(kOpenings1FX, 1, {"216", "1260", "288", "1260"}),
                         "1階　Y0.0通 X4.0-X6.0でX方向の壁と開口が重なっています"},
         ImplausibleCase{"WindowHalfOverAWall", kScoreOne, Field(kOpenings1FX, 1, kRectX2, "252"),
-                        "1階　Y0.0通 X4.0-X5.0でX方向の壁と開口が重なっています"}),
+                        "1階　Y0.0通 X4.0-X5.0でX方向の壁と開口が重なっています"},
+        // A rectangle over another of its layer, which the editor refuses to draw:
+        // the second required area moved two modules left onto the first
+        // (X0..X6, Y0..Y6), the second floor spec and load rectangles one
+        // module down onto the first (X0..X6, Y0..Y5), the weight rectangle
+        // entered twice.
+        ImplausibleCase{"RequiredAreaOverAnother", kScoreTwo, {{kRequiredArea1F + 7, "252"}},
+                        "1階必要耐力面積矩形 X5,Y0-X8,Y3が他の必要耐力面積矩形と重なっています"},
+        ImplausibleCase{"FloorSpecOverAnother", kScoreTwo, {{kFloorSpecs1F + 7 + kFieldY1, "1116"}},
+                        "1階床倍率矩形 X0,Y4-X6,Y6が他の床倍率矩形と重なっています"},
+        ImplausibleCase{"LoadOverAnother", kScoreTwo, {{kLoads1F + 7 + kFieldY1, "1116"}},
+                        "1階積載荷重矩形 X0,Y4-X3,Y7が他の積載荷重矩形と重なっています"},
+        // The fixture's underfloor storage (X0..X2, Y0..Y2) inside the rooms
+        // is written; the same storage entered again is not.
+        ImplausibleCase{"StorageLoadEnteredTwice", kScoreTwo,
+                        {{kLoadCount1F, "4"}, {kLoads1F + 21, "72"}, {kLoads1F + 22, "1260"}, {kLoads1F + 23, "144"},
+                         {kLoads1F + 24, "1188"}, {kLoads1F + 25, "4"}},
+                        "1階積載荷重矩形 X0,Y0-X2,Y2が他の積載荷重矩形と重なっています"},
+        ImplausibleCase{"WeightRectangleEnteredTwice", kScoreTwo,
+                        {{kGravityCount1F, "2"}, {kGravity1F + 7, "72"}, {kGravity1F + 8, "1260"},
+                         {kGravity1F + 9, "180"}, {kGravity1F + 10, "1152"}, {kGravity1F + 13, "1"}},
+                        "1階重心矩形 X0,Y0-X3,Y3が他の重心矩形と重なっています"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Items no calculation reads ------------------------------------------------
@@ -740,6 +820,29 @@ TEST_F(DamagedFiles, WallsTouchingEndToEndDoNotOverlap) {
     const ProbeRun check = Probe({"check", file.string()});
     EXPECT_EQ(check.status, 0);
     EXPECT_EQ(check.out.find("同じ通りの壁と重なって"), std::string::npos) << check.out;
+}
+
+// What the editor and the window do write passes the check: a loft storage
+// weight rectangle entered over the first one, a fourth 1F load rectangle of
+// underfloor storage (4) inside the second (the fixture's third already lies
+// inside the first), a second weight rectangle sharing only an edge with
+// the first, and 1階屋根 left empty in a two-storey house.
+TEST_F(DamagedFiles, StorageOverRoomsAndAnEmptyLowerRoofOfTwoStoreysPassTheCheck) {
+    const Edits cases[] = {
+        {{kGravityCount1F, "2"}, {kGravity1F + 7, "72"}, {kGravity1F + 8, "1260"}, {kGravity1F + 9, "180"},
+         {kGravity1F + 10, "1152"}, {kGravity1F + 13, "7"}},
+        {{kLoadCount1F, "4"}, {kLoads1F + 21, "72"}, {kLoads1F + 22, "1044"}, {kLoads1F + 23, "144"},
+         {kLoads1F + 24, "1008"}, {kLoads1F + 25, "4"}},
+        {{kGravityCount1F, "2"}, {kGravity1F + 7, "180"}, {kGravity1F + 8, "1260"}, {kGravity1F + 9, "288"},
+         {kGravity1F + 10, "1152"}, {kGravity1F + 13, "1"}},
+        {{PartWeightLine(61), ""}},
+    };
+    for (const Edits& edits : cases) {
+        const fs::path file = Make("written.zm2", kScoreTwo, edits);
+        const ProbeRun check = Probe({"check", file.string()});
+        EXPECT_EQ(check.status, 0) << check.err;
+        EXPECT_EQ(check.out, kCleanVerdictLine) << edits.front().first;
+    }
 }
 
 // A value of the general items that does not read stops the transfer that

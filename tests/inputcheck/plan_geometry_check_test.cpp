@@ -1,6 +1,6 @@
-// Plan geometry the editor never makes: rectangles without width or height,
-// segments without length, overlapping segments of one list, a wall and an
-// opening on one piece of a line. Positions are
+// Plan geometry the editor never makes: rectangles without width or height
+// or over one another, segments without length, overlapping segments of one
+// list, a wall and an opening on one piece of a line. Positions are
 // worked out from the plan pixels: x = 72 + 36 X, y = 1260 - 36 Y.
 #include "inputcheck/plan_geometry_check.h"
 
@@ -144,11 +144,32 @@ const GeometryCase kCases[] = {
      },
      {"2階必要耐力面積矩形 X4,Y0-X4,Y5の幅または高さがありません",
       "1階積載荷重矩形 X0,Y0-X2,Y0の幅または高さがありません"}},
-    {"OverlappingRectanglesStay", 2,
+    // The editor refuses a rectangle over another of its layer but for loft
+    // storage; the later one is named, where the rooms are counted twice.
+    {"OverlappingRectanglesAreNamed", 2,
      [](Project& p) {
          RectsOf(p, RL_Gravity, ST_1F).Count = 2;
-         RectsOf(p, RL_Gravity, ST_1F)[1] = {72, 1260, 288, 1080, 1, 0, 0};
-         RectsOf(p, RL_Gravity, ST_1F)[2] = {144, 1224, 216, 1152, 2, 0, 0};
+         RectsOf(p, RL_Gravity, ST_1F)[1] = {72, 1260, 288, 1080, 0, 0, GK_UpperFloor};
+         RectsOf(p, RL_Gravity, ST_1F)[2] = {144, 1224, 216, 1152, 0, 0, GK_Balcony};
+     },
+     {"1階重心矩形 X2,Y1-X4,Y3が他の重心矩形と重なっています"}},
+    // Underfloor storage lies inside a room's load, and a room beside it
+    // shares an edge; a second storage over the first is named.
+    {"StorageLoadsInARoomButNotOverEachOther", 1,
+     [](Project& p) {
+         RectList& loads = RectsOf(p, RL_Load, ST_1F);
+         loads.Count = 4;
+         loads[1] = {72, 1260, 288, 1080, 3, 0, 0};
+         loads[2] = {72, 1260, 144, 1188, 4, 0, 0};
+         loads[3] = {288, 1260, 360, 1080, 3, 0, 0};
+         loads[4] = {108, 1224, 180, 1152, 4, 0, 0};
+     },
+     {"1階積載荷重矩形 X1,Y1-X3,Y3が他の積載荷重矩形と重なっています"}},
+    {"LoftStorageOverARoomStays", 2,
+     [](Project& p) {
+         RectsOf(p, RL_Gravity, ST_1F).Count = 2;
+         RectsOf(p, RL_Gravity, ST_1F)[1] = {72, 1260, 288, 1080, 0, 0, GK_UpperFloor};
+         RectsOf(p, RL_Gravity, ST_1F)[2] = {144, 1224, 216, 1152, 0, 0, GK_LoftStorage};
      },
      {}},
     {"InvertedRectangleOffTheGrid", 1,
