@@ -24,26 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using T = PlanTool;
-using S = PlanSheet;
-
-struct ToolOnSheet {
-    PlanSheet sheet;
-    PlanTool tool;
-};
-// Every tool that stores an element, on each sheet that offers it (room
-// names go through their picker and are only drawn).
-const ToolOnSheet kTools[] = {
-    {S::ColumnsAndWalls1F, T::Column},    {S::ColumnsAndWalls1F, T::Wall},       {S::ColumnsAndWalls1F, T::Opening},
-    {S::WallSpecs1F, T::ExteriorWallSpec}, {S::WallSpecs1F, T::PartitionWallSpec}, {S::Framing1F, T::Brace},
-    {S::Framing1F, T::ClayWall},          {S::Dampers1F, T::Damper},             {S::Foundations, T::Foundation},
-    {S::Foundations, T::FootingStone},    {S::RequiredAreas1F, T::RequiredArea1F}, {S::GravityRects1F, T::Gravity},
-    {S::FloorSpecs1F, T::FloorSpec},      {S::FloorSpecs1F, T::RoofSpec},        {S::Loads1F, T::Load1F},
-    {S::GableWalls1F, T::GableWall1F},    {S::ColumnsAndWalls2F, T::Column},     {S::ColumnsAndWalls2F, T::Wall},
-    {S::ColumnsAndWalls2F, T::Opening},   {S::WallSpecs2F, T::ExteriorWallSpec}, {S::WallSpecs2F, T::PartitionWallSpec},
-    {S::Framing2F, T::Brace},             {S::Framing2F, T::ClayWall},           {S::Dampers2F, T::Damper},
-    {S::RequiredAreas2F, T::RequiredArea2F}, {S::GravityRects2F, T::Gravity},    {S::FloorSpecs2F, T::FloorSpec},
-    {S::FloorSpecs2F, T::RoofSpec},       {S::Loads2F, T::Load2F},               {S::GableWalls2F, T::GableWall2F},
-};
 
 // The items of each tool list box, by its layout number.
 const std::pair<int, int> kListItems[] = {{1, 3},  {2, 2},  {3, 3},  {4, 6},   {5, 4},  {6, 18}, {7, 22}, {8, 22},
@@ -68,20 +48,27 @@ bool IsGableTool(PlanTool tool) { return tool == T::GableWall1F || tool == T::Ga
 // item of its list boxes and both survey buttons.
 void DrawAllOver(Project& p, int scale, Numbers& n) {
     const int k = scale / 100;
+    // Every tool each sheet offers; room names go through their picker and
+    // are only drawn.
+    std::vector<std::pair<PlanSheet, PlanTool>> tools;
+    for (PlanSheet sheet : SheetsOf(kTwoStoreyHouse))
+        for (int i = 0; i < kToolCount; ++i)
+            if (SheetToolState(sheet, kTwoStoreyHouse).enabled[i] && ToolAt(i) != T::RoomName)
+                tools.push_back({sheet, ToolAt(i)});
     for (int round = 0; round < 60; ++round)
-        for (const ToolOnSheet& t : kTools) {
+        for (const auto& [sheet, tool] : tools) {
             PlanEditor e;
-            e.state.CurrentSheet = t.sheet;
+            e.state.CurrentSheet = sheet;
             e.state.PlanScale = scale;
-            e.tools = ToolClickState(t.tool);
+            e.tools = ToolClickState(tool);
             for (const auto& [number, items] : kListItems) e.tools.itemIndex[ListBoxIndex(number)] = n.Below(items);
             e.radio1 = n.Below(2) == 1;
             e.radio2 = !e.radio1;
             // A gable wall begun on the margin row is left out at open, with
             // its message: it is pressed on the plan's axes here.
-            const int x = IsGableTool(t.tool) ? (kPlanMinX + n.Below(kPlanMaxX - kPlanMinX)) * k
+            const int x = IsGableTool(tool) ? (kPlanMinX + n.Below(kPlanMaxX - kPlanMinX)) * k
                                               : n.Below(kCanvasWidth * k);
-            const int y = IsGableTool(t.tool) ? (kPlanMinY + n.Below(kPlanMaxY - kPlanMinY)) * k
+            const int y = IsGableTool(tool) ? (kPlanMinY + n.Below(kPlanMaxY - kPlanMinY)) * k
                                               : n.Below(kCanvasHeight * k);
             // Mostly along one axis with a little off it, sometimes anywhere.
             const int along = n.Below(360 * k), off = n.Below(20 * k) - 10 * k;
@@ -109,10 +96,19 @@ TEST(PlanMouseFile, WhatTheEditorStoresOpensSilentlyAtBothScales) {
         p->StoreyCount = kTwoStoreyHouse;
         DrawAllOver(*p, scale, n);
         // Every kind of list holds elements.
-        for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y})
+        for (StoreyDir sd : {SD_1F_X, SD_1F_Y, SD_2F_X, SD_2F_Y}) {
             for (const SegmentList50* list : {&p->BraceLists[sd], &p->ClayWallLists[sd], &p->DamperLists[sd],
-                                              &p->GableWallLists[sd], &p->PartitionWallSpecLists[sd]})
+                                              &p->GableWallLists[sd], &p->PartitionWallSpecLists[sd],
+                                              &p->ExteriorWallSpecLists[sd]})
                 EXPECT_GT(list->Count, 0) << sd;
+            EXPECT_GT(p->WallLists[sd].Count, 0) << sd;
+            EXPECT_GT(p->OpeningLists[sd].Count, 0) << sd;
+        }
+        EXPECT_GT(p->FoundationLists[SD_1F_X].Count, 0);
+        EXPECT_GT(p->FoundationLists[SD_1F_Y].Count, 0);
+        EXPECT_GT(p->ColumnLists[ST_1F].Count, 0);
+        EXPECT_GT(p->ColumnLists[ST_2F].Count, 0);
+        EXPECT_GT(p->FootingStoneList.Count, 0);
         for (StoreyNo st : {ST_1F, ST_2F})
             for (RectLayer layer : {RL_RequiredArea, RL_Gravity, RL_FloorSpec, RL_Load})
                 EXPECT_GT(RectsOf(*p, layer, st).Count, 0) << st << " " << layer;
