@@ -248,11 +248,11 @@ bool NextWordAt(const std::string& text, std::size_t at) {
         ++end;
     return end == text.size() || (end > at && (text[end] == '=' || Blank(text[end])));
 }
-}  // namespace
 
-// lpoptions writes a value that holds a blank between single quotes as it
-// stands, quotes and backslashes and all: its closing quote is the one that
-// ends the words or is followed by the next name.
+// The words `lpoptions -p` gives for a destination: name=value pairs apart
+// by blanks. lpoptions writes a value that holds a blank between single
+// quotes as it stands, quotes and backslashes and all: its closing quote is
+// the one that ends the words or is followed by the next name.
 std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
     std::map<std::string, std::string> words;
     std::size_t i = 0;
@@ -286,6 +286,8 @@ std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
     return words;
 }
 
+// The sides the driver prints on where a job names none, from its marked
+// Duplex choice in an `lpoptions -l` listing; none where it has no Duplex.
 std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
     using Sides = PrintJobOptions::Sides;
     for (const QString& line : QString::fromStdString(listing).split('\n')) {
@@ -300,6 +302,7 @@ std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
     }
     return std::nullopt;
 }
+}  // namespace
 
 std::string ServerQueues::QueueByDefault() const {
     if (std::find(names.begin(), names.end(), defaultQueue) != names.end()) return defaultQueue;

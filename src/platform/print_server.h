@@ -4,7 +4,6 @@
 // options, and the sending of one PDF file as one named job. Every question
 // has a time limit and never holds the window: a server that stalls costs a
 // few seconds and says so. Tests put their own server in place.
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -130,12 +129,6 @@ std::vector<DriverOption> ParseDriverOptions(const std::string& listing,
                                              const std::vector<DriverOption>& texts = {});
 // The options and choice texts of a driver description (PPD).
 std::vector<DriverOption> DriverDescriptionTexts(const std::string& description);
-// The words `lpoptions -p` gives for a destination: name=value pairs apart
-// by blanks, a value that holds a blank in single quotes as it stands.
-std::map<std::string, std::string> ParseOptionWords(const std::string& text);
-// The sides the driver prints on where a job names none, from its marked
-// Duplex choice in an `lpoptions -l` listing; none where it has no Duplex.
-std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing);
 
 // Where the CUPS clients find the server: a host (with ":port") or the
 // path of a local socket.
