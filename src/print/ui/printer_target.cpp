@@ -8,7 +8,7 @@ EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
 EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
-    : std::runtime_error(std::string(kPrinterNotReady) + "\n" + why) {}
+    : message_(std::string(kPrinterNotReady) + "\n" + why) {}
 
 PrinterTarget::PrinterTarget(const Printer& printer) : printer_(printer), pdf_({}, kPrinterDpi) {}
 

@@ -21,10 +21,14 @@ public:
 };
 
 // The printer is not ready for a reason the designer can act on (a server
-// that does not answer, a stopped queue); the message says it.
-class EPrinterUnavailable : public std::runtime_error {
+// that does not answer, a stopped queue); the message says it too.
+class EPrinterUnavailable : public EPrinterNotReady {
 public:
     explicit EPrinterUnavailable(const std::string& why);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 class PrinterTarget : public PrintTarget {
