@@ -37,6 +37,12 @@ constexpr int kSubmitLimitMs = 8000;
 // the window go on painting until the answer or the limit.
 constexpr int kAtOnceMs = 1000;
 
+// Whether this is the window's thread, which a wait must not hold long.
+bool OnWindowThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 struct ClientRun {
     bool started = false;   // the client is installed and could run
     bool answered = false;  // started and finished within the limit
@@ -51,8 +57,7 @@ struct ClientRun {
 void WaitForAnswer(QProcess& process, const QElapsedTimer& clock, int limitMs) {
     const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
     if (process.waitForFinished(std::min(kAtOnceMs, left())) || process.state() == QProcess::NotRunning) return;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
+    if (!OnWindowThread()) {
         process.waitForFinished(left());
         return;
     }
@@ -167,13 +172,15 @@ int ConnectToServer(const QString& server, int limitMs) {
 }
 
 // The driver description of the queue as the server hands it out, asked
-// only briefly: without it the choices keep their keywords.
+// only briefly on the window's thread, within a question's limit on another:
+// without it the choices keep their keywords.
 QByteArray FetchDriverDescription(const std::string& queue) {
     QElapsedTimer clock;
     clock.start();
-    const auto left = [&] { return std::max(0, kAtOnceMs - int(clock.elapsed())); };
+    const int limitMs = OnWindowThread() ? kAtOnceMs : kQueryLimitMs;
+    const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
     const std::string server = PrintServerName();
-    const int fd = ConnectToServer(QString::fromStdString(server), kAtOnceMs);
+    const int fd = ConnectToServer(QString::fromStdString(server), limitMs);
     if (fd < 0) return {};
     const QByteArray request = QByteArray::fromStdString(DriverDescriptionRequest(server, queue));
     QByteArray reply;

@@ -353,8 +353,10 @@ TEST(QtDialogs, PrinterSetupOnASlowServerKeepsThePrinter) {
         SetUpShown atOnce, answered;
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             atOnce = ShownIn(dialog);
-            // The queues, then the details of the queue they name.
-            QTest::qWait(4000);
+            // The queues, then the details of the queue they name: some
+            // seconds, more on a busy machine.
+            for (int waitedMs = 0; ShownIn(dialog) != c.answered && waitedMs < 15000; waitedMs += 100)
+                QTest::qWait(100);
             answered = ShownIn(dialog);
             dialog.accept();
         }));
