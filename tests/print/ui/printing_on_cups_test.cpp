@@ -1065,7 +1065,7 @@ TEST(PrintingByAddress, DriverTextsSidesAndSlowAnswersOnAnOfficeServer) {
     const QStringList queues[] = {
         {"-p", "zm_alone", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "Duplex=DuplexNoTumble"},
         {"-p", "zm_media", "-E", "-v", "file:///dev/null", "-P", mediaPpd},
-        {"-p", "zm_stopped", "-E", "-v", "file:///dev/null"},
+        {"-p", "zm_stopped", "-E", "-v", "file:///dev/null", "-D", "Bob's \"big\" printer"},
         {"-d", "zm_media"},
     };
     QString out;
@@ -1161,11 +1161,20 @@ TEST(PrintingByAddress, ChildDriversOwnSidesTextsAndDefaults) {
     child.printer = Printer{};
 }
 
-// A stopped queue would hold a job without a word: printing says so and
+// A stopped queue would hold a job without a word: the set-up shows it
+// stopped, with its description as it stands, and printing says so and
 // sends nothing.
 TEST(PrintingByAddress, ChildStoppedQueueIsSaidBeforeSending) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_stopped", "停止中邸");
+    std::string state, description;
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        state = dialog.stateLabel->text().toStdString();
+        description = dialog.descriptionLabel->text().toStdString();
+        dialog.reject();
+    }));
+    EXPECT_EQ(state, "停止中");
+    EXPECT_EQ(description, "Bob's \"big\" printer");
     TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
     child.menu.diagnosisPrintButton->click();
     ASSERT_EQ(child.messages.shown.size(), 1u);
