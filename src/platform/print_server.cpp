@@ -37,6 +37,12 @@ constexpr int kSubmitLimitMs = 8000;
 // the window go on painting until the answer or the limit.
 constexpr int kAtOnceMs = 1000;
 
+// Whether this is the window's thread, which a wait must not hold long.
+bool OnWindowThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 struct ClientRun {
     bool started = false;   // the client is installed and could run
     bool answered = false;  // started and finished within the limit
@@ -51,8 +57,7 @@ struct ClientRun {
 void WaitForAnswer(QProcess& process, const QElapsedTimer& clock, int limitMs) {
     const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
     if (process.waitForFinished(std::min(kAtOnceMs, left())) || process.state() == QProcess::NotRunning) return;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
+    if (!OnWindowThread()) {
         process.waitForFinished(left());
         return;
     }
@@ -93,34 +98,6 @@ ClientRun RunClient(const QString& program, const QStringList& args, int limitMs
     return run;
 }
 
-// The clients' words for the options of a destination: name=value pairs
-// apart by blanks, a value quoted ('...' or "...") or escaped with "\" where
-// it holds blanks or quotes; a name alone has an empty value.
-std::map<QString, QString> ParseOptionWords(const QString& text) {
-    std::map<QString, QString> options;
-    int i = 0;
-    const int n = int(text.size());
-    while (i < n) {
-        while (i < n && text[i].isSpace()) ++i;
-        if (i >= n) break;
-        QString name, value;
-        while (i < n && !text[i].isSpace() && text[i] != '=') name += text[i++];
-        if (i < n && text[i] == '=') {
-            ++i;
-            QChar quote;
-            while (i < n && (!quote.isNull() || !text[i].isSpace())) {
-                const QChar c = text[i++];
-                if (c == '\\' && i < n) value += text[i++];
-                else if (quote.isNull() && (c == '\'' || c == '"')) quote = c;
-                else if (c == quote) quote = QChar();
-                else value += c;
-            }
-        }
-        options[name] = value;
-    }
-    return options;
-}
-
 PrintJobOptions::Sides SidesOf(const QString& value) {
     using Sides = PrintJobOptions::Sides;
     if (value == "two-sided-long-edge") return Sides::TwoSidedLongEdge;
@@ -138,29 +115,23 @@ const char* SidesValue(PrintJobOptions::Sides sides) {
     return nullptr;
 }
 
-// Where the CUPS clients find the server: CUPS_SERVER, else the ServerName
-// of the user's and then the system's client.conf, else the local socket or
-// this machine. A name is a host (with ":port"), or the path of a socket.
-QString ServerName() {
-    if (const QString named = qEnvironmentVariable("CUPS_SERVER"); !named.isEmpty()) return named;
-    for (const QString& conf : {QDir::homePath() + "/.cups/client.conf", QString("/etc/cups/client.conf")}) {
-        QFile f(conf);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
-            const QStringList words = line.simplified().split(' ');
-            if (words.size() == 2 && words[0].compare("ServerName", Qt::CaseInsensitive) == 0) return words[1];
-        }
+// A server named "host", "host:port" or "[v6]:port": its host and port
+// (IPP_PORT, else 631, where none is named), "/version=..." left off.
+std::pair<QString, QString> HostAndPort(QString server) {
+    if (const int version = int(server.indexOf("/version=")); version > 0) server.truncate(version);
+    QString port = qEnvironmentVariable("IPP_PORT", "631");
+    const int colon = int(server.lastIndexOf(':'));
+    if (colon > 0 && !server.endsWith(']') && (server.startsWith('[') || server.count(':') == 1)) {
+        port = server.mid(colon + 1);
+        server.truncate(colon);
     }
-    for (const char* socket : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
-        if (QFile::exists(socket)) return socket;
-    return "localhost";
+    return {server, port};
 }
 
 // A connection to the server: a local socket where the name is a path,
-// else "host", "host:port" or "[v6]:port" (631 where no port is named).
-// Connects within `limitMs`; -1 where it cannot.
-int ConnectToServer(QString server, int limitMs) {
-    if (const int version = int(server.indexOf("/version=")); version > 0) server.truncate(version);
+// else the host and port it names. Connects within `limitMs`; -1 where it
+// cannot.
+int ConnectToServer(const QString& server, int limitMs) {
     std::vector<std::pair<sockaddr_storage, socklen_t>> addresses;
     if (server.startsWith('/')) {
         sockaddr_un local{};
@@ -172,12 +143,7 @@ int ConnectToServer(QString server, int limitMs) {
         std::memcpy(&any, &local, sizeof local);
         addresses.emplace_back(any, socklen_t(sizeof local));
     } else {
-        QString host = server, port = "631";
-        const int colon = int(host.lastIndexOf(':'));
-        if (colon > 0 && !host.endsWith(']')) {
-            port = host.mid(colon + 1);
-            host.truncate(colon);
-        }
+        auto [host, port] = HostAndPort(server);
         host.remove('[').remove(']');
         addrinfo hints{};
         hints.ai_socktype = SOCK_STREAM;
@@ -206,15 +172,17 @@ int ConnectToServer(QString server, int limitMs) {
 }
 
 // The driver description of the queue as the server hands it out, asked
-// only briefly: without it the choices keep their keywords.
+// only briefly on the window's thread, within a question's limit on another:
+// without it the choices keep their keywords.
 QByteArray FetchDriverDescription(const std::string& queue) {
     QElapsedTimer clock;
     clock.start();
-    const auto left = [&] { return std::max(0, kAtOnceMs - int(clock.elapsed())); };
-    const int fd = ConnectToServer(ServerName(), kAtOnceMs);
+    const int limitMs = OnWindowThread() ? kAtOnceMs : kQueryLimitMs;
+    const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
+    const std::string server = PrintServerName();
+    const int fd = ConnectToServer(QString::fromStdString(server), limitMs);
     if (fd < 0) return {};
-    const QByteArray request = "GET /printers/" + QUrl::toPercentEncoding(QString::fromStdString(queue)) +
-                               ".ppd HTTP/1.0\r\nHost: localhost\r\n\r\n";
+    const QByteArray request = QByteArray::fromStdString(DriverDescriptionRequest(server, queue));
     QByteArray reply;
     bool sent = ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) == request.size();
     // HTTP/1.0: the server closes the connection after the description.
@@ -239,6 +207,114 @@ bool Printable(const std::string& text) {
 PrintServer* installed = nullptr;
 
 }  // namespace
+
+// CUPS_SERVER, else the ServerName of the user's and then the system's
+// client.conf, else the local socket or this machine.
+std::string PrintServerName() {
+    if (const QString named = qEnvironmentVariable("CUPS_SERVER"); !named.isEmpty()) return named.toStdString();
+    for (const QString& conf : {QDir::homePath() + "/.cups/client.conf", QString("/etc/cups/client.conf")}) {
+        QFile f(conf);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+            const QStringList words = line.simplified().split(' ');
+            if (words.size() == 2 && words[0].compare("ServerName", Qt::CaseInsensitive) == 0) return words[1].toStdString();
+        }
+    }
+    for (const char* socket : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
+        if (QFile::exists(socket)) return socket;
+    return "localhost";
+}
+
+
+// The server checks the Host header against its own names: it is the name
+// the server was reached by (a local socket is this machine).
+std::string DriverDescriptionRequest(const std::string& server, const std::string& queue) {
+    QString host = "localhost";
+    if (!server.starts_with('/')) {
+        const auto [name, port] = HostAndPort(QString::fromStdString(server));
+        host = name + ":" + port;
+    }
+    const QString printer = QString::fromStdString(queue).section('/', 0, 0);
+    return ("GET /printers/" + QUrl::toPercentEncoding(printer) + ".ppd HTTP/1.0\r\nHost: " + host.toUtf8() +
+            "\r\n\r\n")
+        .toStdString();
+}
+
+namespace {
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether the words go on at `at` with a name (then "=", a blank or the
+// end) after blanks, or end there.
+bool NextWordAt(const std::string& text, std::size_t at) {
+    if (at == text.size()) return true;
+    if (!Blank(text[at])) return false;
+    while (at < text.size() && Blank(text[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-' ||
+                                 text[end] == '_' || text[end] == '.'))
+        ++end;
+    return end == text.size() || (end > at && (text[end] == '=' || Blank(text[end])));
+}
+
+// The words `lpoptions -p` gives for a destination: name=value pairs apart
+// by blanks. lpoptions writes a value that holds a blank between single
+// quotes as it stands, quotes and backslashes and all: its closing quote is
+// the one that ends the words or is followed by the next name.
+std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
+    std::map<std::string, std::string> words;
+    std::size_t i = 0;
+    const auto wordEnd = [&](std::size_t from) {
+        while (from < text.size() && !Blank(text[from])) ++from;
+        return from;
+    };
+    for (;;) {
+        while (i < text.size() && Blank(text[i])) ++i;
+        if (i >= text.size()) break;
+        std::size_t end = i;
+        while (end < text.size() && !Blank(text[end]) && text[end] != '=') ++end;
+        const std::string name = text.substr(i, end - i);
+        std::string value;
+        i = end;
+        if (i < text.size() && text[i] == '=') {
+            ++i;
+            std::size_t close = std::string::npos;
+            if (i < text.size() && text[i] == '\'')
+                for (std::size_t q = text.find('\'', i + 1); q != std::string::npos; q = text.find('\'', q + 1))
+                    if (NextWordAt(text, q + 1)) {
+                        close = q;
+                        break;
+                    }
+            end = close != std::string::npos ? close : wordEnd(i);
+            value = close != std::string::npos ? text.substr(i + 1, close - i - 1) : text.substr(i, end - i);
+            i = close != std::string::npos ? close + 1 : end;
+        }
+        words[name] = value;
+    }
+    return words;
+}
+
+// The sides the driver prints on where a job names none, from its marked
+// Duplex choice in an `lpoptions -l` listing; none where it has no Duplex.
+std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
+    using Sides = PrintJobOptions::Sides;
+    for (const QString& line : QString::fromStdString(listing).split('\n')) {
+        if (!line.startsWith("Duplex/")) continue;
+        for (const QString& word : line.mid(line.indexOf(':') + 1).split(' ', Qt::SkipEmptyParts)) {
+            if (word == "*None") return Sides::OneSided;
+            if (word == "*DuplexNoTumble") return Sides::TwoSidedLongEdge;
+            if (word == "*DuplexTumble") return Sides::TwoSidedShortEdge;
+        }
+        // A choice of the driver's own naming, or none marked.
+        return Sides::QueueDefault;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::string ServerQueues::QueueByDefault() const {
+    if (std::find(names.begin(), names.end(), defaultQueue) != names.end()) return defaultQueue;
+    return names.empty() ? std::string() : names.front();
+}
 
 EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
     : std::runtime_error("印刷コマンド " + command + " が見つかりません") {}
@@ -280,6 +356,7 @@ std::vector<DriverOption> ParseDriverOptions(const std::string& listing, const s
         if (!SendableOption(option.keyword)) continue;
         const auto described = std::find_if(texts.begin(), texts.end(),
                                             [&](const DriverOption& t) { return t.keyword == option.keyword; });
+        if (described != texts.end() && described->installable) continue;
         if (described != texts.end() && !described->caption.empty()) option.caption = described->caption;
         for (QString word : line.mid(colon + 1).split(' ', Qt::SkipEmptyParts)) {
             const bool marked = word.startsWith('*');
@@ -293,6 +370,10 @@ std::vector<DriverOption> ParseDriverOptions(const std::string& listing, const s
                     if (c.keyword == keyword && !c.text.empty()) text = c.text;
             option.choices.push_back({keyword, text});
         }
+        // A default that is none of the choices: the job names none and gets
+        // the driver's own.
+        if (option.current.empty() && !option.choices.empty())
+            option.choices.insert(option.choices.begin(), {"", kDriversOwnChoice});
         if (!option.choices.empty()) options.push_back(std::move(option));
     }
     return options;
@@ -314,16 +395,18 @@ std::string UnHex(const QByteArray& text) {
     return out.toStdString();
 }
 
-// The description's texts in UTF-8: a Japanese description is in Shift JIS,
-// others in Latin-1 or UTF-8.
-QByteArray InUtf8(const QByteArray& description) {
+// The description's lines in UTF-8: a Japanese description is in Shift JIS,
+// others in Latin-1 or UTF-8, which may be mixed line by line (a Latin-1
+// name among translations).
+QList<QByteArray> LinesInUtf8(const QByteArray& description) {
     if (description.contains("*LanguageEncoding: JIS83-RKSJ")) try {
-            return QByteArray::fromStdString(cp932::Decode(description.toStdString()));
+            return QByteArray::fromStdString(cp932::Decode(description.toStdString())).split('\n');
         } catch (const std::exception&) {
         }
-    const QString utf8 = QString::fromUtf8(description);
-    return utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(description).toUtf8()
-                                                      : description;
+    QList<QByteArray> lines = description.split('\n');
+    for (QByteArray& line : lines)
+        if (QString::fromUtf8(line).contains(QChar::ReplacementCharacter)) line = QString::fromLatin1(line).toUtf8();
+    return lines;
 }
 }  // namespace
 
@@ -332,8 +415,26 @@ std::vector<DriverOption> DriverDescriptionTexts(const std::string& description)
     // Japanese one, and "*ja.Translation Keyword/Text:" the option's caption.
     std::map<std::string, DriverOption> byKeyword;
     std::set<std::pair<std::string, std::string>> japanese;
-    for (const QByteArray& raw : InUtf8(QByteArray::fromStdString(description)).split('\n')) {
+    bool installable = false;  // within the group that describes the printer's fitted parts
+    for (const QByteArray& raw : LinesInUtf8(QByteArray::fromStdString(description))) {
         const QByteArray line = raw.trimmed();
+        if (line.startsWith("*OpenGroup:")) installable = line.mid(11).trimmed().startsWith("InstallableOptions");
+        if (line.startsWith("*CloseGroup:")) installable = false;
+        if (line.startsWith("*OpenUI *")) {
+            // "*OpenUI *Keyword/Caption: PickOne"
+            const QByteArray name = line.mid(9, line.indexOf(':') - 9);
+            const int slash = int(name.indexOf('/'));
+            DriverOption& option = byKeyword[name.left(slash).toStdString()];
+            if (option.caption.empty() && slash > 0) option.caption = UnHex(name.mid(slash + 1));
+            option.installable = installable;
+            continue;
+        }
+        if (line.startsWith("*Default")) {
+            // "*DefaultKeyword: Choice", the choice a job gets where it names none
+            const int colon = int(line.indexOf(':'));
+            if (colon > 8) byKeyword[line.mid(8, colon - 8).toStdString()].current = line.mid(colon + 1).trimmed().toStdString();
+            continue;
+        }
         if (!line.startsWith('*') || line.startsWith("*%")) continue;
         const int blank = int(line.indexOf(' '));
         const int slash = int(line.indexOf('/', blank));
@@ -366,10 +467,16 @@ std::vector<DriverOption> DriverDescriptionTexts(const std::string& description)
 }
 
 std::optional<ServerQueues> CupsPrintServer::Queues() {
-    const ClientRun run = RunClient("lpstat", {"-d", "-e"}, kQueryLimitMs);
+    // -r says first whether a server answers at all: without one the
+    // clients list no queues and end well.
+    const ClientRun run = RunClient("lpstat", {"-r", "-d", "-e"}, kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("lpstat");
-    if (!run.answered || run.exitCode != 0) return std::nullopt;
+    if (!run.answered) return std::nullopt;
     ServerQueues queues;
+    if (run.exitCode != 0 || run.out.contains("scheduler is not running")) {
+        queues.noServer = true;
+        return queues;
+    }
     const QString defaultIs = "system default destination: ";
     for (const QString& raw : run.out.split('\n', Qt::SkipEmptyParts)) {
         const QString line = raw.trimmed();
@@ -379,37 +486,100 @@ std::optional<ServerQueues> CupsPrintServer::Queues() {
     return queues;
 }
 
+namespace {
+// `lpoptions -l` of the queue: its driver's options. A queue without a
+// driver (a raw queue) has none, and the client says so on its error output,
+// as it does where it could not get them, ending well either way.
+struct DriverListing {
+    std::optional<std::string> options;  // none: not answered
+    bool noDriver = false;
+    std::string unreadable;   // why the options could not be read
+    std::string description;  // the driver's description, where it was fetched for them
+};
+
+// The options of a driver description as `lpoptions -l` lists them, each
+// default marked.
+std::string ListingOf(const std::vector<DriverOption>& described) {
+    std::string listing;
+    for (const DriverOption& option : described) {
+        if (option.choices.empty() || option.installable) continue;
+        listing += option.keyword + "/" + (option.caption.empty() ? option.keyword : option.caption) + ":";
+        for (const DriverOption::Choice& choice : option.choices)
+            listing += " " + std::string(choice.keyword == option.current ? "*" : "") + choice.keyword;
+        listing += "\n";
+    }
+    return listing;
+}
+
+DriverListing ListDriverOptions(const std::string& queue) {
+    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue), "-l"}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("lpoptions");
+    DriverListing listing;
+    if (!run.answered) return listing;
+    listing.options.emplace();
+    if (run.exitCode == 0 && (!run.out.trimmed().isEmpty() || run.err.isEmpty())) {
+        *listing.options = run.out.toStdString();
+        return listing;
+    }
+    if (run.err.contains("Not Found", Qt::CaseInsensitive)) {
+        listing.noDriver = true;
+        return listing;
+    }
+    // The client cannot get the description over a local socket ("No
+    // printer-uri found"); the server hands it out all the same.
+    listing.description = FetchDriverDescription(queue).toStdString();
+    if (!listing.description.empty()) *listing.options = ListingOf(DriverDescriptionTexts(listing.description));
+    else listing.unreadable = std::string(kOptionsUnreadable) + (run.err.isEmpty() ? "" : "\n" + run.err.toStdString());
+    return listing;
+}
+}  // namespace
+
 std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue)}, kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("lpoptions");
     if (!run.answered || run.exitCode != 0) return std::nullopt;
-    const std::map<QString, QString> words = ParseOptionWords(run.out);
+    const std::map<std::string, std::string> words = ParseOptionWords(run.out.toStdString());
     const auto word = [&](const char* name) {
         const auto found = words.find(name);
-        return found == words.end() ? QString() : found->second;
+        return found == words.end() ? std::string() : found->second;
     };
     QueueDetails details;
-    const QString state = word("printer-state");
+    const std::string state = word("printer-state");
+    if (state.empty()) {
+        // The client names nothing, ending well, for a queue the server does
+        // not have, and where there is no server at all.
+        const ClientRun scheduler = RunClient("lpstat", {"-r"}, kQueryLimitMs);
+        if (!scheduler.answered || !scheduler.out.contains("scheduler is running")) return std::nullopt;
+        details.state = QueueDetails::State::Gone;
+        return details;
+    }
     details.state = state == "4"   ? QueueDetails::State::Printing
                     : state == "5" ? QueueDetails::State::Stopped
                                    : QueueDetails::State::Idle;
     details.acceptingJobs = word("printer-is-accepting-jobs") != "false";
-    details.description = word("printer-info").toStdString();
-    details.location = word("printer-location").toStdString();
-    details.sides = SidesOf(word("sides"));
+    details.description = word("printer-info");
+    details.location = word("printer-location");
+    // The sides the server names, else those of the driver's Duplex choice;
+    // a driver without it prints on one side.
+    const DriverListing listing = ListDriverOptions(queue);
+    const auto driverSides = listing.options ? DriverSides(*listing.options) : std::nullopt;
+    details.twoSided = !listing.options || listing.noDriver || driverSides;
+    details.sides = words.count("sides")   ? SidesOf(QString::fromStdString(word("sides")))
+                    : !listing.options     ? PrintJobOptions::Sides::QueueDefault
+                    : driverSides          ? *driverSides
+                    : listing.unreadable.empty() ? PrintJobOptions::Sides::OneSided
+                                                 : PrintJobOptions::Sides::QueueDefault;
     return details;
 }
 
 std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const std::string& queue) {
-    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue), "-l"}, kQueryLimitMs);
-    if (!run.started) throw EPrintCommandMissing("lpoptions");
-    if (!run.answered) return std::nullopt;
-    // A queue without a driver description (a raw queue) has no options.
-    if (run.exitCode != 0) {
-        if (run.err.contains("Not Found", Qt::CaseInsensitive)) return std::vector<DriverOption>{};
-        return std::nullopt;
-    }
-    return ParseDriverOptions(run.out.toStdString(), DriverDescriptionTexts(FetchDriverDescription(queue).toStdString()));
+    const DriverListing listing = ListDriverOptions(queue);
+    if (!listing.options) return std::nullopt;
+    if (!listing.unreadable.empty()) throw EPrintServerAnswer(listing.unreadable);
+    if (listing.noDriver) return std::vector<DriverOption>{};
+    const std::string description =
+        listing.description.empty() ? FetchDriverDescription(queue).toStdString() : listing.description;
+    return ParseDriverOptions(*listing.options, DriverDescriptionTexts(description));
 }
 
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,

@@ -22,25 +22,35 @@ struct PrintJobOptions {
 };
 
 // The queues the server offers, and the one it prints on by default (empty:
-// none).
+// none). Where no server could be reached at all there are none.
 struct ServerQueues {
     std::vector<std::string> names;
     std::string defaultQueue;
+    bool noServer = false;
+    // The queue a job for the server's default goes to: the default one,
+    // else the first; empty where there is none.
+    std::string QueueByDefault() const;
 };
 
 // What the server says of one queue.
 struct QueueDetails {
-    enum class State { Idle, Printing, Stopped };
+    // Gone: the server no longer has the queue.
+    enum class State { Idle, Printing, Stopped, Gone };
     State state = State::Idle;
     bool acceptingJobs = true;
     std::string description, location;
     // The sides the queue prints on where a job names none.
     PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
+    // Whether it can print on both sides: its driver has the choice, or it
+    // has no driver and prints as the job says.
+    bool twoSided = true;
 };
 
 // One option of a queue's driver: its keyword and caption, its choices (the
 // keyword a job names and the text the driver gives it), and the choice a job
-// gets where none is named.
+// gets where none is named (empty: the driver's own, which is none of the
+// choices; the first choice, without a keyword, stands for it). An
+// installable option describes the printer, not a job.
 struct DriverOption {
     struct Choice {
         std::string keyword, text;
@@ -48,6 +58,7 @@ struct DriverOption {
     std::string keyword, caption;
     std::vector<Choice> choices;
     std::string current;
+    bool installable = false;
 };
 
 // A print command the program needs is not installed, so nothing reached
@@ -57,8 +68,18 @@ public:
     explicit EPrintCommandMissing(const std::string& command);
 };
 
-// What the user reads when the server did not answer in time.
+// What the user reads when the server did not answer in time, when there is
+// no server to ask, and when the driver's options could not be read.
 inline constexpr const char* kServerNotAnswering = "印刷サーバーが応答しません";
+inline constexpr const char* kNoServer = "印刷サーバーに接続できません";
+inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";
+inline constexpr const char* kOptionsUnreadable = "プリンタのドライバーの設定を読み取れませんでした";
+
+// The server answered, but not with what was asked; the message says why.
+class EPrintServerAnswer : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class PrintServer {
 public:
@@ -70,6 +91,7 @@ public:
     virtual std::optional<QueueDetails> Details(const std::string& queue) = 0;
     // The options of the queue's driver that a job can carry as chosen (a
     // queue without a driver has none); none when the server does not answer.
+    // Raises EPrintServerAnswer when they could not be read.
     virtual std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) = 0;
     // Sends the PDF file to the queue as one job named `jobName`. Empty when
     // the server took the job, otherwise why it did not; raises
@@ -107,6 +129,13 @@ std::vector<DriverOption> ParseDriverOptions(const std::string& listing,
                                              const std::vector<DriverOption>& texts = {});
 // The options and choice texts of a driver description (PPD).
 std::vector<DriverOption> DriverDescriptionTexts(const std::string& description);
+
+// Where the CUPS clients find the server: a host (with ":port") or the
+// path of a local socket.
+std::string PrintServerName();
+// The request that fetches the queue's driver description from the server
+// so named: an instance ("queue/instance") has its queue's.
+std::string DriverDescriptionRequest(const std::string& server, const std::string& queue);
 
 // The server in use; CUPS unless a test installed its own.
 PrintServer& CurrentPrintServer();

@@ -24,7 +24,9 @@ struct Printer {
 
     bool toPdf = true;
     std::string pdfFile;  // PDF output: the file (empty: none chosen yet)
-    std::string queue;    // a queue: its name
+    // A queue: its name; empty for the server's default queue while the
+    // server has not said which it is.
+    std::string queue;
     int copies = 1;
     bool collate = true;
     std::map<std::string, QueueChoice> chosen;  // by queue

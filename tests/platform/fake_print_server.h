@@ -1,7 +1,9 @@
 #pragma once
 // A print server the tests set up: its queues and default one (or no
-// answer), what it says of each queue and of its driver's options, the jobs
+// answer, or no server at all), how long it takes to answer, what it says of each queue and of its driver's options, the jobs
 // sent to it, and the refusal it gives them. Installed for its lifetime.
+#include <QThread>
+
 #include <fstream>
 #include <map>
 #include <optional>
@@ -21,6 +23,8 @@ struct FakePrintServer : PrintServer {
     std::map<std::string, QueueDetails> details;
     std::map<std::string, std::vector<DriverOption>> driverOptions;
     bool answers = true;
+    bool noServer = false;
+    unsigned long answersAfterMs = 0;
     std::string refusal;  // empty: every job taken
     int queries = 0;
     std::vector<Job> jobs;
@@ -30,20 +34,27 @@ struct FakePrintServer : PrintServer {
 
     std::optional<ServerQueues> Queues() override {
         ++queries;
-        if (!answers) return std::nullopt;
+        if (!Answers()) return std::nullopt;
+        if (noServer) return ServerQueues{{}, {}, true};
         return ServerQueues{queues, defaultQueue};
     }
     std::optional<QueueDetails> Details(const std::string& queue) override {
-        if (!answers) return std::nullopt;
+        if (!Answers()) return std::nullopt;
         return details[queue];
     }
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
-        if (!answers) return std::nullopt;
+        if (!Answers()) return std::nullopt;
         return driverOptions[queue];
     }
     std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
                        const PrintJobOptions& options) override {
         jobs.push_back({queue, name, std::ifstream(pdfFile).good(), options});
         return refusal;
+    }
+
+private:
+    bool Answers() const {
+        QThread::msleep(answersAfterMs);
+        return answers;
     }
 };

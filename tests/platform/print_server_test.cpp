@@ -140,3 +140,153 @@ TEST(DriverOptions, OfferWhatAJobCanCarryUnderTheDriversTexts) {
               "Tray/Tray [{auto}] {auto}={auto} upper=upper\n");
     EXPECT_EQ(Shown(ParseDriverOptions(listing)).substr(0, 49), "ColorModel/Color [color] color=color grayscale=gr");
 }
+
+namespace {
+// What Details gives, as one line to compare.
+std::string DetailsShown(const QueueDetails& d) {
+    static const char* states[] = {"idle", "printing", "stopped", "gone"};
+    static const char* sides[] = {"queue's own", "one-sided", "long edge", "short edge"};
+    return std::string(states[int(d.state)]) + (d.acceptingJobs ? "" : " rejecting") + " [" + d.description +
+           "] [" + d.location + "] " + sides[int(d.sides)] + (d.twoSided ? " two-sided" : " one side only");
+}
+}  // namespace
+
+// What lpoptions says of a queue: the description as it stands, quotes and
+// backslashes kept (lpoptions puts a value with a blank between single
+// quotes without escaping anything in it); the sides the server names, else
+// those of the driver's marked Duplex choice, else one side; two-sided only
+// where the driver has Duplex or there is no driver; a queue the server no
+// longer has (lpoptions ends well and names nothing, while the scheduler
+// runs) is gone.
+TEST(CupsPrintServer, DetailsOfAQueueAsLpoptionsGivesThem) {
+    struct Case {
+        const char* queueWords;  // lpoptions -p
+        const char* driver;      // lpoptions -p -l, on its output
+        const char* complaint;   // lpoptions -p -l, on its error output
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"copies=1 printer-info='Bob's \"big\" printer' printer-is-accepting-jobs=true printer-location "
+         "printer-state=3",
+         "Duplex/Double-Sided Printing: None *DuplexNoTumble DuplexTumble\n", "",
+         "idle [Bob's \"big\" printer] [] long edge two-sided"},
+        {"printer-info='a 'q b' printer-location='x\\y z' printer-state=5 printer-is-accepting-jobs=false",
+         "ColorModel/Color: *Gray RGB\n", "", "stopped rejecting [a 'q b] [x\\y z] one-sided one side only"},
+        {"printer-info=Bob's printer-state=4 sides=one-sided",
+         "Duplex/Double-Sided Printing: None DuplexNoTumble *DuplexTumble\n", "",
+         "printing [Bob's] [] one-sided two-sided"},
+        {"printer-info=raw printer-state=3", "", "lpoptions: Unable to get PPD file for q: Not Found",
+         "idle [raw] [] one-sided two-sided"},
+        {"printer-state=3 sides=two-sided-long-edge", "", "lpoptions: Unable to get PPD file for q: Not Found",
+         "idle [] [] long edge two-sided"},
+        {"", "", "lpoptions: Unable to get PPD file for q: No such file or directory", "gone [] [] one-sided two-sided"},
+    };
+    CupsPrintServer cups;
+    StandInClient lpstat("lpstat", "echo 'scheduler is running'\n");
+    for (const Case& c : cases) {
+        const QByteArray body = QByteArray("case \"$*\" in *-l*) printf '%s' '") + c.driver + "'; printf '%s' '" +
+                                c.complaint + "' >&2;; *) cat <<'END'\n" + c.queueWords + "\nEND\n;; esac\n";
+        StandInClient lpoptions("lpoptions", body);
+        const auto details = cups.Details("q");
+        ASSERT_TRUE(details) << c.queueWords;
+        EXPECT_EQ(DetailsShown(*details), c.shown) << c.queueWords;
+    }
+    // Nothing named and no scheduler: nothing is known of the queue.
+    StandInClient noScheduler("lpstat", "echo 'scheduler is not running'\n");
+    StandInClient lpoptions("lpoptions", "echo\n");
+    EXPECT_FALSE(cups.Details("q"));
+}
+
+// lpoptions -l that cannot get the driver's options ends well and complains
+// on its error output: that is said, not shown as a driver without options;
+// a queue without a driver has none.
+TEST(CupsPrintServer, DriverOptionsThatCouldNotBeReadAreSaidSo) {
+    CupsPrintServer cups;
+    {
+        StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: Not Found' >&2\n");
+        const auto options = cups.DriverOptions("q");
+        ASSERT_TRUE(options);
+        EXPECT_TRUE(options->empty());
+    }
+    StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: Internal Server Error' >&2\n");
+    std::string said = "(nothing said)";
+    try {
+        cups.DriverOptions("q");
+    } catch (const EPrintServerAnswer& e) {
+        said = e.what();
+    }
+    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: Internal Server Error");
+}
+
+// lpstat says so where no server answers at all, and lists nothing, ending
+// well: that is no server, not a server without queues.
+TEST(CupsPrintServer, NoServerIsToldFromAServerWithoutQueues) {
+    CupsPrintServer cups;
+    struct Case {
+        const char* says;
+        bool noServer;
+    };
+    const Case cases[] = {{"scheduler is not running\n", true},
+                          {"scheduler is running\nno system default destination\n", false}};
+    for (const Case& c : cases) {
+        StandInClient lpstat("lpstat", QByteArray("printf '") + c.says + "'\n");
+        const auto queues = cups.Queues();
+        ASSERT_TRUE(queues) << c.says;
+        EXPECT_TRUE(queues->names.empty());
+        EXPECT_EQ(queues->noServer, c.noServer) << c.says;
+    }
+}
+
+// The driver description is asked of the server the clients reach, under
+// the name it was reached by (its port: the one named, else IPP_PORT, else
+// 631); a local socket is this machine; an instance has its queue's.
+TEST(CupsPrintServer, DriverDescriptionIsAskedByTheServersOwnName) {
+    struct Case {
+        const char* server;
+        const char* ippPort;  // none: not set
+        const char* queue;
+        const char* request;
+    };
+    const Case cases[] = {
+        {"192.0.2.7:8631", nullptr, "zm_office", "GET /printers/zm_office.ppd HTTP/1.0\r\nHost: 192.0.2.7:8631\r\n\r\n"},
+        {"print.example", nullptr, "zm_office/draft", "GET /printers/zm_office.ppd HTTP/1.0\r\nHost: print.example:631\r\n\r\n"},
+        {"print.example", "8632", "事務所", "GET /printers/%E4%BA%8B%E5%8B%99%E6%89%80.ppd HTTP/1.0\r\nHost: print.example:8632\r\n\r\n"},
+        {"print.example:1631/version=1.1", "8632", "q", "GET /printers/q.ppd HTTP/1.0\r\nHost: print.example:1631\r\n\r\n"},
+        {"[::1]:8631", nullptr, "q", "GET /printers/q.ppd HTTP/1.0\r\nHost: [::1]:8631\r\n\r\n"},
+        {"/run/cups/cups.sock", "8632", "q/a", "GET /printers/q.ppd HTTP/1.0\r\nHost: localhost\r\n\r\n"},
+    };
+    const QByteArray kept = qgetenv("IPP_PORT");
+    for (const Case& c : cases) {
+        if (c.ippPort) qputenv("IPP_PORT", c.ippPort);
+        else qunsetenv("IPP_PORT");
+        EXPECT_EQ(DriverDescriptionRequest(c.server, c.queue), c.request) << c.server;
+    }
+    if (kept.isNull()) qunsetenv("IPP_PORT");
+    else qputenv("IPP_PORT", kept);
+}
+
+// A description mostly in UTF-8 with one name in Latin-1 keeps both; an
+// option the driver defaults to none of its choices is shown as the
+// driver's own, choosing nothing; the printer's installable parts are not
+// offered for a job.
+TEST(DriverOptions, MixedTextsDriversOwnDefaultAndInstallablePartsLeftOut) {
+    const std::string description =
+        "*PPD-Adobe: \"4.3\"\n"
+        "*OpenGroup: InstallableOptions/Installed Options\n"
+        "*OpenUI *OptionDuplex/Duplex Unit: Boolean\n"
+        "*DefaultOptionDuplex: False\n"
+        "*OptionDuplex False/Not Installed: \"\"\n"
+        "*OptionDuplex True/Installed: \"\"\n"
+        "*CloseUI: *OptionDuplex\n"
+        "*CloseGroup: InstallableOptions\n"
+        "*OpenUI *MediaType/Media Type: PickOne\n"
+        "*DefaultMediaType: Auto\n"
+        "*MediaType Plain/Papier ordinaire \xE9l\xE9gant: \"\"\n"
+        "*MediaType Thick/\xE5\x8E\x9A\xE7\xB4\x99: \"\"\n"
+        "*CloseUI: *MediaType\n";
+    const std::string listing =
+        "OptionDuplex/Duplex Unit: *False True\n"
+        "MediaType/Media Type: Plain Thick\n";
+    EXPECT_EQ(Shown(ParseDriverOptions(listing, DriverDescriptionTexts(description))),
+              "MediaType/Media Type [] =ドライバーの既定 Plain=Papier ordinaire élégant Thick=厚紙\n");
+}

@@ -13,6 +13,15 @@
 #include <string>
 #include <vector>
 
+// Writes a client into `dir`: a shell script given its body.
+inline void WriteClient(const QTemporaryDir& dir, const char* name, const QByteArray& body) {
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 class StandInCupsClients {
 public:
     enum class Lp { Present, Missing };
@@ -48,13 +57,22 @@ public:
     QString JobFile() const { return dir_.filePath("job.pdf"); }
 
 private:
-    void Write(const char* name, const QByteArray& body) {
-        QFile f(dir_.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n" + body);
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    void Write(const char* name, const QByteArray& body) { WriteClient(dir_, name, body); }
+    QTemporaryDir dir_;
+    QByteArray path_;
+};
+
+// A stand-in for one client, first on the program's search path for its
+// lifetime: a shell script given its body.
+class StandInClient {
+public:
+    StandInClient(const char* name, const QByteArray& body) : path_(qgetenv("PATH")) {
+        WriteClient(dir_, name, body);
+        qputenv("PATH", dir_.path().toUtf8() + ":" + path_);
     }
+    ~StandInClient() { qputenv("PATH", path_); }
+
+private:
     QTemporaryDir dir_;
     QByteArray path_;
 };

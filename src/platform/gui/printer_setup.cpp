@@ -23,11 +23,11 @@
 namespace {
 
 constexpr const char* kPdfOutput = "PDF ファイルに出力";
+// The printer while the server has not said which of its queues is its
+// default one.
+constexpr const char* kServersDefault = "サーバーの既定のプリンタ";
 
 using Sides = PrintJobOptions::Sides;
-// The sides in the order the list shows them.
-constexpr Sides kSidesShown[] = {Sides::OneSided, Sides::TwoSidedLongEdge, Sides::TwoSidedShortEdge};
-constexpr const char* kSidesTexts[] = {"しない", "長辺とじ", "短辺とじ"};
 
 QDialogButtonBox* OkCancelButtons(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
@@ -56,6 +56,7 @@ const char* StateText(const QueueDetails& details) {
     switch (details.state) {
     case QueueDetails::State::Printing: return "印刷中";
     case QueueDetails::State::Stopped: return "停止中";
+    case QueueDetails::State::Gone: return "サーバーにありません";
     case QueueDetails::State::Idle: break;
     }
     return "待機中";
@@ -85,7 +86,8 @@ void Ask(QObject* asker, std::function<std::optional<Answer>()> question,
         try {
             asked->answer = question();
             if (!asked->answer) asked->why = kServerNotAnswering;
-        } catch (const EPrintCommandMissing& e) {
+        } catch (const std::runtime_error& e) {
+            // A missing client, or an answer that was no answer.
             asked->why = e.what();
         }
     });
@@ -118,16 +120,17 @@ PrinterPropertiesDialog::PrinterPropertiesDialog(const std::string& queue,
     paper->setText("A4");
     paper->setToolTip("シートはA4に原寸で印刷されます");
     AddRow(form_, "用紙サイズ:", paper);
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    scroll_ = new QScrollArea;
+    scroll_->setWidget(page);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
     note_ = new QLabel;
     note_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll);
+    layout->addWidget(scroll_);
     layout->addWidget(note_);
-    layout->addWidget(OkCancelButtons(this));
+    buttons_ = OkCancelButtons(this);
+    layout->addWidget(buttons_);
     resize(480, 200);
 }
 
@@ -151,10 +154,16 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
         AddRow(form_, QString::fromStdString(option.caption) + ":", list);
         lists_.push_back(list);
     }
+    // Rows added to a window already shown would show only after this, and
+    // count for nothing in its size.
+    for (QWidget* row : form_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->show();
     // As tall as the options need, up to what a laptop screen holds; the
-    // rest scrolls.
-    const int besides = height() - form_->parentWidget()->height();
-    resize(width(), std::min(560, form_->sizeHint().height() + std::max(besides, 80)));
+    // rest scrolls. Summed from what each part asks for: what the window's
+    // layout holds of the scroll area changes only after this.
+    const QMargins margins = layout()->contentsMargins();
+    int besides = margins.top() + margins.bottom() + layout()->spacing() + buttons_->sizeHint().height();
+    if (!note_->isHidden()) besides += layout()->spacing() + note_->sizeHint().height();
+    resize(width(), std::min(560, form_->sizeHint().height() + besides));
 }
 
 std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen() const {
@@ -175,7 +184,7 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     locationLabel = ValueLabel();
     descriptionLabel = ValueLabel();
     fileEdit = new QLineEdit(QString::fromStdString(current.pdfFile));
-    browseButton = new QPushButton("参照...");
+    browseButton = new QPushButton("参照(&R)...");
     auto* fileRow = new QWidget;
     auto* fileLayout = new QHBoxLayout(fileRow);
     fileLayout->setContentsMargins(0, 0, 0, 0);
@@ -198,8 +207,7 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     collateBox = new QCheckBox("丁合い(&O)");
     collateBox->setChecked(current.collate);
     sidesList = new QComboBox;
-    for (const char* text : kSidesTexts) sidesList->addItem(text);
-    propertiesButton = new QPushButton("プロパティ");
+    propertiesButton = new QPushButton("プロパティ(&P)");
     auto* printBox = new QGroupBox("印刷");
     auto* printForm = new QFormLayout(printBox);
     AddRow(printForm, "用紙:", paper);
@@ -229,6 +237,11 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     });
     connect(browseButton, &QPushButton::clicked, this, [this] { Browse(); });
     connect(propertiesButton, &QPushButton::clicked, this, [this] { ShowProperties(); });
+    // Until the server answers the list holds the printer the next job goes
+    // to and PDF output.
+    if (!current.toPdf)
+        printerList->addItem(current.queue.empty() ? kServersDefault : QString::fromStdString(current.queue),
+                             QString::fromStdString(current.queue));
     printerList->addItem(kPdfOutput);
     ShowPrinter();
     AskForQueues();
@@ -246,38 +259,50 @@ void PrinterSetupDialog::Say(const std::string& text) {
 void PrinterSetupDialog::AskForQueues() {
     Ask<ServerQueues>(this, [] { return CurrentPrintServer().Queues(); },
                       [this](const Asked<ServerQueues>& asked) {
-                          Say(asked.why);
-                          if (asked.answer) ShowQueues(asked.answer);
+                          Say(asked.answer && asked.answer->noServer ? kNoServer : asked.why);
+                          if (asked.answer) ShowQueues(*asked.answer);
                       });
 }
 
-void PrinterSetupDialog::ShowQueues(const std::optional<ServerQueues>& queues) {
+// Fills the list in without moving the choice: the queue shown stays (also
+// one the server no longer has, which says so), and the server's default
+// becomes the queue it names, or PDF output where it has none.
+void PrinterSetupDialog::ShowQueues(const ServerQueues& queues) {
+    const bool toPdf = PdfShown();
+    const std::string shown = QueueShown();
+    const std::string queue = toPdf || !shown.empty() ? shown : queues.QueueByDefault();
+    std::vector<std::string> names = queues.names;
+    if (!queue.empty() && std::find(names.begin(), names.end(), queue) == names.end()) names.push_back(queue);
     filling_ = true;
-    for (const std::string& name : queues->names)
-        printerList->insertItem(printerList->count() - 1, QString::fromStdString(name));
+    printerList->clear();
+    for (const std::string& name : names) printerList->addItem(QString::fromStdString(name), QString::fromStdString(name));
+    printerList->addItem(kPdfOutput);
+    printerList->setCurrentIndex(toPdf || queue.empty() ? printerList->count() - 1
+                                                        : printerList->findData(QString::fromStdString(queue)));
     filling_ = false;
-    // A queue that came late is chosen only where the designer has not
-    // chosen from the list meanwhile (it held PDF output alone).
-    const int queueAt = choice_.toPdf ? -1 : printerList->findText(QString::fromStdString(choice_.queue));
-    if (queueAt >= 0) printerList->setCurrentIndex(queueAt);
+    if (PdfShown() != toPdf || QueueShown() != shown) ShowPrinter();
 }
 
+bool PrinterSetupDialog::PdfShown() const { return printerList->currentIndex() == printerList->count() - 1; }
+
 std::string PrinterSetupDialog::QueueShown() const {
-    if (printerList->currentIndex() == printerList->count() - 1) return {};
-    return printerList->currentText().toStdString();
+    if (PdfShown()) return {};
+    return printerList->currentData().toString().toStdString();
 }
 
 void PrinterSetupDialog::ShowPrinter() {
     const std::string queue = QueueShown();
-    const bool toQueue = !queue.empty();
-    for (QWidget* w : {static_cast<QWidget*>(copiesBox), static_cast<QWidget*>(collateBox),
-                       static_cast<QWidget*>(sidesList), static_cast<QWidget*>(propertiesButton)})
-        w->setEnabled(toQueue);
+    const bool toQueue = !PdfShown();
+    for (QWidget* w : {static_cast<QWidget*>(copiesBox), static_cast<QWidget*>(collateBox)}) w->setEnabled(toQueue);
+    // The server's default queue, not known yet, has no sides or options to
+    // choose.
+    for (QWidget* w : {static_cast<QWidget*>(sidesList), static_cast<QWidget*>(propertiesButton)})
+        w->setEnabled(!queue.empty());
     fileEdit->setEnabled(!toQueue);
     browseButton->setEnabled(!toQueue);
     for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
-    if (!toQueue) {
-        ShowSides(Sides::OneSided);
+    if (queue.empty()) {
+        ShowSides(toQueue ? Sides::QueueDefault : Sides::OneSided, toQueue);
         return;
     }
     ShowDetails(queue);
@@ -293,13 +318,15 @@ void PrinterSetupDialog::ShowPrinter() {
                       });
 }
 
+// Sides not known (the server has not answered) show as the queue's own.
 void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     const auto details = details_.find(queue);
-    Sides sides = details != details_.end() ? details->second.sides : Sides::OneSided;
+    const bool known = details != details_.end();
+    Sides sides = known ? details->second.sides : Sides::QueueDefault;
     if (const auto chosen = choice_.chosen.find(queue);
         chosen != choice_.chosen.end() && chosen->second.sides != Sides::QueueDefault)
         sides = chosen->second.sides;
-    ShowSides(sides);
+    ShowSides(sides, !known || details->second.twoSided);
     if (details == details_.end()) return;
     QString state = StateText(details->second);
     if (!details->second.acceptingJobs) state += "（ジョブを受け付けていません）";
@@ -308,10 +335,18 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     descriptionLabel->setText(QString::fromStdString(details->second.description));
 }
 
-void PrinterSetupDialog::ShowSides(Sides sides) {
+// Two-sided is offered only where the queue can print it; the queue's own
+// sides only where they are not known.
+void PrinterSetupDialog::ShowSides(Sides sides, bool twoSided) {
     filling_ = true;
-    const auto at = std::find(std::begin(kSidesShown), std::end(kSidesShown), sides);
-    sidesList->setCurrentIndex(at == std::end(kSidesShown) ? 0 : int(at - std::begin(kSidesShown)));
+    sidesList->clear();
+    if (sides == Sides::QueueDefault) sidesList->addItem("プリンタの既定", int(Sides::QueueDefault));
+    sidesList->addItem("しない", int(Sides::OneSided));
+    if (twoSided) {
+        sidesList->addItem("長辺とじ", int(Sides::TwoSidedLongEdge));
+        sidesList->addItem("短辺とじ", int(Sides::TwoSidedShortEdge));
+    }
+    sidesList->setCurrentIndex(std::max(0, sidesList->findData(int(sides))));
     filling_ = false;
 }
 
@@ -320,7 +355,7 @@ void PrinterSetupDialog::ShowSides(Sides sides) {
 void PrinterSetupDialog::SidesChanged() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
-    choice_.chosen[queue].sides = kSidesShown[std::clamp(sidesList->currentIndex(), 0, 2)];
+    choice_.chosen[queue].sides = Sides(sidesList->currentData().toInt());
 }
 
 void PrinterSetupDialog::Browse() {
@@ -346,9 +381,8 @@ void PrinterSetupDialog::ShowProperties() {
 
 Printer PrinterSetupDialog::Chosen() const {
     Printer chosen = choice_;
-    const std::string queue = QueueShown();
-    chosen.toPdf = queue.empty();
-    if (!chosen.toPdf) chosen.queue = queue;
+    chosen.toPdf = PdfShown();
+    if (!chosen.toPdf) chosen.queue = QueueShown();
     chosen.pdfFile = fileEdit->text().toStdString();
     chosen.copies = copiesBox->value();
     chosen.collate = collateBox->isChecked();

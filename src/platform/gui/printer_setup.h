@@ -39,7 +39,9 @@ private:
     std::vector<DriverOption> options_;
     std::vector<QComboBox*> lists_;
     class QFormLayout* form_;
+    class QScrollArea* scroll_;
     QLabel* note_;
+    QWidget* buttons_;
     bool shown_ = false;
 };
 
@@ -58,12 +60,14 @@ public:
 
 private:
     void AskForQueues();
-    void ShowQueues(const std::optional<ServerQueues>& queues);
-    // The queue chosen in the list; empty for PDF output.
+    void ShowQueues(const ServerQueues& queues);
+    bool PdfShown() const;
+    // The queue chosen in the list; empty for PDF output and for the
+    // server's default queue while the server has not named it.
     std::string QueueShown() const;
     void ShowPrinter();
     void ShowDetails(const std::string& queue);
-    void ShowSides(PrintJobOptions::Sides sides);
+    void ShowSides(PrintJobOptions::Sides sides, bool twoSided);
     void SidesChanged();
     void Browse();
     void ShowProperties();

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 
-#include <algorithm>
-
 #include "platform/gui/printer_setup.h"
 
 namespace {
@@ -18,17 +16,17 @@ std::optional<Printer> printer;
 
 void SetUpCurrentPrinter() {
     if (!printer) printer.emplace();
-    std::optional<ServerQueues> queues;
+    std::optional<ServerQueues> queues = ServerQueues{{}, {}, true};
     try {
         queues = CurrentPrintServer().Queues();
     } catch (const EPrintCommandMissing&) {
-        // Printing names the missing command when it needs the server.
+        // No clients, no server; printing names the missing command when it
+        // needs the server.
     }
-    printer->toPdf = !queues || queues->names.empty();
-    if (printer->toPdf) return;
-    const auto& names = queues->names;
-    const bool hasDefault = std::find(names.begin(), names.end(), queues->defaultQueue) != names.end();
-    printer->queue = hasDefault ? queues->defaultQueue : names.front();
+    // A server that has not answered may have queues: the choice is left to
+    // its default queue, asked for again by the set-up and by printing.
+    printer->queue = queues ? queues->QueueByDefault() : std::string();
+    printer->toPdf = queues && printer->queue.empty();
 }
 
 Printer& CurrentPrinter() {

@@ -10,8 +10,10 @@
 Printer& CurrentPrinter();
 
 // Start-up: the current printer is the server's default queue (else its
-// first); with no queue, or a server that does not answer in time, it is PDF
-// output, so that printing writes PDF files without a visit to the set-up.
+// first); with no queue, or no server, it is PDF output, so that printing
+// writes PDF files without a visit to the set-up. A server that does not
+// answer in time leaves it the server's default queue, whose name is asked
+// for again when it is needed.
 void SetUpCurrentPrinter();
 
 class QtDialogs : public Dialogs {

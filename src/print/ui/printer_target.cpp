@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
+
+EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
+    : message_(std::string(kPrinterNotReady) + "\n" + why) {}
 
 PrinterTarget::PrinterTarget(const Printer& printer) : printer_(printer), pdf_({}, kPrinterDpi) {}
 
@@ -17,13 +19,13 @@ bool PrinterTarget::ToPdf() const { return printer_.toPdf; }
 void PrinterTarget::BeginRun(int jobs) {
     inRun_ = true;
     runToPdf_ = ToPdf();
-    queues_.reset();
+    queue_.reset();
     pdf_.BeginRun(jobs);
 }
 
 void PrinterTarget::EndRun() {
     inRun_ = false;
-    queues_.reset();
+    queue_.reset();
     pdf_.EndRun();
 }
 
@@ -35,16 +37,34 @@ std::vector<std::string> PrinterTarget::FilesToWrite(int jobs) const {
     return ToPdf() ? RunFileNames(printer_.pdfFile, jobs) : std::vector<std::string>{};
 }
 
-bool PrinterTarget::Ready() {
-    if (ToPdf()) return !printer_.pdfFile.empty();
-    if (!queues_ || !inRun_) queues_ = CurrentPrintServer().Queues();
-    const std::optional<ServerQueues>& queues = *queues_;
-    const std::string& queue = printer_.queue;
-    return queues && !queue.empty() && std::find(queues->names.begin(), queues->names.end(), queue) != queues->names.end();
+void PrinterTarget::MakeReady() {
+    if (ToPdf()) {
+        if (printer_.pdfFile.empty()) throw EPrinterNotReady();
+        return;
+    }
+    if (queue_ && inRun_) return;
+    queue_.reset();
+    const std::optional<ServerQueues> queues = CurrentPrintServer().Queues();
+    if (!queues) throw EPrinterUnavailable(kServerNotAnswering);
+    if (queues->noServer) throw EPrinterUnavailable(kNoServer);
+    // The server's default queue is the one it names now.
+    const std::string queue = printer_.queue.empty() ? queues->QueueByDefault() : printer_.queue;
+    if (std::find(queues->names.begin(), queues->names.end(), queue) == queues->names.end())
+        throw EPrinterNotReady();
+    // A stopped queue would hold the jobs without a word until someone
+    // starts it again. Where its state cannot be asked, the job goes.
+    std::optional<QueueDetails> details;
+    try {
+        details = CurrentPrintServer().Details(queue);
+    } catch (const EPrintCommandMissing&) {
+    }
+    if (details && details->state == QueueDetails::State::Stopped)
+        throw EPrinterUnavailable("プリンター " + queue + " は停止しています");
+    queue_ = queue;
 }
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
-    if (!Ready()) throw EPrinterNotReady();
+    MakeReady();
     if (ToPdf()) {
         pdf_.SetFileName(printer_.pdfFile);
     } else {
@@ -63,7 +83,7 @@ void PrinterTarget::EndJob() {
         QString file;
         ~Spooled() { QFile::remove(file); }
     } spooled{QString::fromStdString(pdf_.JobFile())};
-    const std::string refused = CurrentPrintServer().Submit(printer_.queue, spooled.file.toStdString(), jobName_,
+    const std::string refused = CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_,
                                                             printer_.JobOptions());
     if (!refused.empty()) throw EPrintJobRefused(refused);
 }

@@ -20,6 +20,17 @@ public:
     explicit EPrintJobRefused(const std::string& reason);
 };
 
+// The printer is not ready for a reason the designer can act on (a server
+// that does not answer, a stopped queue); the message says it too.
+class EPrinterUnavailable : public EPrinterNotReady {
+public:
+    explicit EPrinterUnavailable(const std::string& why);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
 class PrinterTarget : public PrintTarget {
 public:
     explicit PrinterTarget(const Printer& printer);
@@ -40,12 +51,13 @@ public:
 
 private:
     bool ToPdf() const;
-    // A PDF file is chosen, or the server (asked once a run) has the queue.
-    bool Ready();
+    // A PDF file is chosen, or the server (asked once a run) has the queue
+    // and it is not stopped; raises why not.
+    void MakeReady();
     const Printer& printer_;
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
-    std::optional<std::optional<ServerQueues>> queues_;  // asked, and the answer
+    std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it
     std::string jobName_;
     std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -17,10 +17,13 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -61,28 +64,33 @@ void OfficeAndRaw(FakePrintServer& server) {
 
 }  // namespace
 
+// A server that does not answer in time leaves the printer the server's
+// default queue (no name yet); only a server without queues, or none at
+// all, makes it PDF output.
 TEST(CurrentPrinter, StartsOnTheDefaultQueueElseTheFirstElsePdfOutput) {
     KeptPrinter kept;
     FakePrintServer server;
     struct Case {
         std::vector<std::string> queues;
         std::string defaultQueue;
-        bool answers;
+        bool answers, noServer;
         bool toPdf;
         std::string queue;
     };
     const Case cases[] = {
-        {{"zm_a", "zm_b"}, "zm_b", true, false, "zm_b"},
-        {{"zm_a", "zm_b"}, "", true, false, "zm_a"},
-        {{"zm_a", "zm_b"}, "zm_gone", true, false, "zm_a"},
-        {{}, "", true, true, ""},
-        {{"zm_a"}, "zm_a", false, true, ""},
+        {{"zm_a", "zm_b"}, "zm_b", true, false, false, "zm_b"},
+        {{"zm_a", "zm_b"}, "", true, false, false, "zm_a"},
+        {{"zm_a", "zm_b"}, "zm_gone", true, false, false, "zm_a"},
+        {{}, "", true, false, true, ""},
+        {{"zm_a"}, "zm_a", false, false, false, ""},
+        {{"zm_a"}, "zm_a", true, true, true, ""},
     };
     for (const Case& c : cases) {
         CurrentPrinter() = Printer{};
         server.queues = c.queues;
         server.defaultQueue = c.defaultQueue;
         server.answers = c.answers;
+        server.noServer = c.noServer;
         SetUpCurrentPrinter();
         EXPECT_EQ(CurrentPrinter().toPdf, c.toPdf) << c.defaultQueue;
         if (!c.toPdf) {
@@ -98,9 +106,8 @@ TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
     ScopedRecordingMessages messages;
     FakePrintServer server;
     server.answers = false;
-    SetUpCurrentPrinter();
     Printer& printer = CurrentPrinter();
-    ASSERT_TRUE(printer.toPdf);
+    printer = Printer{};
     printer.pdfFile = "/tmp/chosen-sheets.pdf";
     const Printer before = printer;
 
@@ -166,7 +173,7 @@ TEST(QtDialogs, PrinterSetupOffersWhatThePrinterCarriesInJapanese) {
     EXPECT_EQ(onQueue, (Offers{false, true, true, true, true}));
     EXPECT_EQ(title, "プリンタの設定");
     for (const char* text : {"名前(&N):", "状態:", "場所:", "説明:", "ファイル(&F):", "部数(&C):", "丁合い(&O)",
-                             "両面印刷(&D):", "プロパティ", "OK", "キャンセル", "事務所の複合機", "2階 北", "待機中", "A4"})
+                             "両面印刷(&D):", "プロパティ(&P)", "参照(&R)...", "OK", "キャンセル", "事務所の複合機", "2階 北", "待機中", "A4"})
         EXPECT_TRUE(texts.count(text)) << text;
     static const QRegularExpression english("[A-Za-z]{2,}");
     for (const QString& text : texts)
@@ -287,4 +294,153 @@ TEST(CanvasOnPrinter, TextPrintsInTheIpaFaceAtThePrinterResolution) {
     fonts.start("pdffonts", {pdf});
     ASSERT_TRUE(fonts.waitForFinished());
     EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("IPAPGothic"));
+}
+
+namespace {
+// What the set-up showed: the printer, the printers listed, the sides and
+// what it said of the server.
+struct SetUpShown {
+    std::string printer, listed, sides, said;
+    bool operator==(const SetUpShown&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const SetUpShown& s) {
+    return out << s.printer << " of {" << s.listed << "}, sides " << s.sides << ", said [" << s.said << "]";
+}
+SetUpShown ShownIn(PrinterSetupDialog& dialog) {
+    SetUpShown shown{dialog.printerList->currentText().toStdString(), "", dialog.sidesList->currentText().toStdString(),
+                     dialog.serverLine->text().toStdString()};
+    for (int i = 0; i < dialog.printerList->count(); ++i)
+        shown.listed += (i ? "," : "") + dialog.printerList->itemText(i).toStdString();
+    return shown;
+}
+}  // namespace
+
+// A server slower than a moment: the set-up opens on the printer the next
+// job goes to, by its name (or as the server's default queue), says that
+// the server does not answer and shows the queue's own sides; the list fills
+// in when the answer comes without moving the choice (the server's default
+// becoming the queue it names, PDF output where it names none), and an OK
+// without a change keeps the printer.
+TEST(QtDialogs, PrinterSetupOnASlowServerKeepsThePrinter) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    server.answersAfterMs = 1500;
+    struct Case {
+        std::string queue;  // the printer's; empty: the server's default
+        std::vector<std::string> queues;
+        SetUpShown atOnce, answered;
+        bool toPdf;
+        std::string queueAfterOk;
+    };
+    const std::string notAnswering = "印刷サーバーが応答しません";
+    const Case cases[] = {
+        {"zm_office", {"zm_office", "zm_raw"},
+         {"zm_office", "zm_office,PDF ファイルに出力", "プリンタの既定", notAnswering},
+         {"zm_office", "zm_office,zm_raw,PDF ファイルに出力", "しない", ""}, false, "zm_office"},
+        {"", {"zm_office", "zm_raw"},
+         {"サーバーの既定のプリンタ", "サーバーの既定のプリンタ,PDF ファイルに出力", "プリンタの既定", notAnswering},
+         {"zm_raw", "zm_office,zm_raw,PDF ファイルに出力", "長辺とじ", ""}, false, "zm_raw"},
+        {"", {}, {"サーバーの既定のプリンタ", "サーバーの既定のプリンタ,PDF ファイルに出力", "プリンタの既定", notAnswering},
+         {"PDF ファイルに出力", "PDF ファイルに出力", "しない", ""}, true, ""},
+    };
+    for (const Case& c : cases) {
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = c.queue;
+        server.queues = c.queues;
+        SetUpShown atOnce, answered;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            atOnce = ShownIn(dialog);
+            // The queues, then the details of the queue they name: some
+            // seconds, more on a busy machine.
+            for (int waitedMs = 0; ShownIn(dialog) != c.answered && waitedMs < 15000; waitedMs += 100)
+                QTest::qWait(100);
+            answered = ShownIn(dialog);
+            dialog.accept();
+        }));
+        EXPECT_EQ(atOnce, c.atOnce) << c.queue;
+        EXPECT_EQ(answered, c.answered) << c.queue;
+        EXPECT_EQ(printer.toPdf, c.toPdf) << c.queue;
+        EXPECT_EQ(printer.queue, c.queueAfterOk) << c.queue;
+        EXPECT_TRUE(printer.chosen.empty()) << c.queue;
+    }
+    // Opened and left before the answer came: an OK keeps the printer.
+    Printer& printer = CurrentPrinter();
+    printer = Printer{};
+    printer.toPdf = false;
+    printer.queue = "zm_office";
+    const Printer before = printer;
+    EXPECT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); }));
+    EXPECT_EQ(printer, before);
+    QTest::qWait(2000);  // the answers asked for meanwhile come before the server goes
+}
+
+// The sides offered are those the queue can print: a driver without
+// two-sided printing offers one side alone; a queue the server no longer
+// has says so; no server at all is said so, keeping the queue.
+TEST(QtDialogs, PrinterSetupOffersTheSidesTheQueueCanPrint) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    server.details["zm_office"].twoSided = false;
+    server.details["zm_gone"].state = QueueDetails::State::Gone;
+    struct Case {
+        std::string queue;
+        bool noServer;
+        std::string sidesOffered, state, said;
+    };
+    const Case cases[] = {
+        {"zm_office", false, "しない", "待機中", ""},
+        {"zm_raw", false, "しない,長辺とじ,短辺とじ", "停止中（ジョブを受け付けていません）", ""},
+        {"zm_gone", false, "しない,長辺とじ,短辺とじ", "サーバーにありません", ""},
+        {"zm_office", true, "しない", "待機中", "印刷サーバーに接続できません"},
+    };
+    for (const Case& c : cases) {
+        CurrentPrinter() = Printer{};
+        CurrentPrinter().toPdf = false;
+        CurrentPrinter().queue = c.queue;
+        server.noServer = c.noServer;
+        std::string offered, state, said, shown;
+        EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            for (int i = 0; i < dialog.sidesList->count(); ++i)
+                offered += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
+            state = dialog.stateLabel->text().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            shown = dialog.printerList->currentText().toStdString();
+            dialog.reject();
+        }));
+        EXPECT_EQ(offered, c.sidesOffered) << c.queue;
+        EXPECT_EQ(state, c.state) << c.queue;
+        EXPECT_EQ(said, c.said) << c.queue;
+        EXPECT_EQ(shown, c.queue);
+    }
+}
+
+// Properties opened before the driver's options arrive grow to hold them
+// when they come, as tall as when they came at once.
+TEST(QtDialogs, PrinterPropertiesGrowWhenTheOptionsComeLate) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    for (const char* name : {"Tray", "Staple", "Punch", "Fold", "Quality", "Toner"})
+        server.driverOptions["zm_office"].push_back({name, name, {{"a", "A"}, {"b", "B"}}, "a"});
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().toPdf = false;
+    CurrentPrinter().queue = "zm_office";
+    std::map<unsigned long, int> heights;
+    for (const unsigned long after : {0ul, 1500ul}) {
+        server.answersAfterMs = after;
+        EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            InProperties(dialog, [&](QDialog& properties) {
+                QTest::qWait(2500);
+                heights[after] = properties.height();
+                properties.reject();
+            });
+            dialog.reject();
+        }));
+    }
+    EXPECT_GT(heights[0], 300);
+    EXPECT_EQ(heights[1500], heights[0]);
 }

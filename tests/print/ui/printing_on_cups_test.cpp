@@ -36,10 +36,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,9 +107,20 @@ bool SchedulerRunning(const QString& server) {
     return Client(server, "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running");
 }
 
-// A CUPS daemon of the test's own, stopped when the object goes.
+// What keeps the test's server from working here (empty: nothing): a CUPS
+// program or the two-sided driver description that is not installed.
+std::string MissingForTheServer(std::initializer_list<const char*> tools) {
+    for (const char* tool : tools)
+        if (Tool(tool).isEmpty()) return std::string(tool) + " is not installed";
+    if (!QFile::exists(kDuplexPpd)) return std::string(kDuplexPpd) + " (cups-filters) is not installed";
+    return {};
+}
+
+// A CUPS daemon of the test's own, stopped when the object goes; it listens
+// on `address` (loopback unless named) and on a local socket in its folder.
 class TestCupsDaemon {
 public:
+    explicit TestCupsDaemon(QString address = "127.0.0.1") : address_(std::move(address)) {}
     bool Start(QString& why) {
         if (!root_.isValid()) return why = "no temporary folder", false;
         const QString r = root_.path();
@@ -112,13 +128,14 @@ public:
                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         for (const char* dir : {"spool", "cache", "state", "log", "tmp"}) QDir(r).mkpath(dir);
         port_ = 20000 + int(getpid() % 20000);
-        Write("cupsd.conf", QString("Listen 127.0.0.1:%1\nBrowsing No\nDefaultAuthType None\nLogLevel warn\n"
+        Write("cupsd.conf", QString("Listen %2:%1\nListen %3\nBrowsing No\nDefaultAuthType None\nLogLevel warn\n"
                                     "WebInterface No\nPreserveJobHistory Yes\nDirtyCleanInterval 0\n"
                                     "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                     "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                     "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                     "</Policy>\n")
-                                .arg(port_));
+                                .arg(port_)
+                                .arg(address_, Socket()));
         Write("cups-files.conf", QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                                          "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
                                          "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
@@ -144,7 +161,8 @@ public:
             daemon_.waitForFinished(5000);
         }
     }
-    QString Server() const { return QString("127.0.0.1:%1").arg(port_); }
+    QString Server() const { return QString("%1:%2").arg(address_).arg(port_); }
+    QString Socket() const { return root_.path() + "/cups.sock"; }
     QString Spool() const { return root_.path() + "/spool"; }
     qint64 ProcessId() const { return daemon_.processId(); }
 
@@ -154,6 +172,7 @@ private:
         f.open(QIODevice::WriteOnly);
         f.write(text.toUtf8());
     }
+    QString address_;
     QTemporaryDir root_;
     QProcess daemon_;
     int port_ = 0;
@@ -280,7 +299,7 @@ struct ChildPrinting {
     ChildPrinting(const char* queue, const std::string& planName) {
         printer = Printer{};
         printer.toPdf = false;
-        printer.queue = queue;
+        printer.queue = queue ? queue : "";
         project->ItemControls.Edit(2) = planName;
         EXPECT_TRUE(StoreGeneralItems(*project));
         menu.show();
@@ -340,9 +359,8 @@ private:
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    for (const char* tool : {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"})
-        if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-    if (!QFile::exists(kDuplexPpd)) GTEST_SKIP() << kDuplexPpd << " (cups-filters) is not installed";
+    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"});
+    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
     QString why;
     if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
@@ -727,42 +745,52 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     EXPECT_EQ(printer.queue, "zm_rejecting");
 
     // The queue is taken away, then the server stops: each time the set-up
-    // still opens, offering what there is now, cancelling it keeps the
-    // printer, and printing says the printer is not ready.
-    const auto setUpOpensAndPrintingIsNotReady = [&] {
+    // still opens on the printer, saying what it knows of it, cancelling it
+    // keeps the printer, and printing says the printer is not ready.
+    const auto setUpOpensAndPrintingIsNotReady = [&](const std::string& state, const std::string& said,
+                                                     const std::string& notReady) {
         messages.shown.clear();
-        const QString shown = PrinterShownInACancelledSetUp();
-        EXPECT_EQ(shown, "PDF ファイルに出力");
+        std::string shown, stateShown, saidShown;
+        EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            shown = dialog.printerList->currentText().toStdString();
+            stateShown = dialog.stateLabel->text().toStdString();
+            saidShown = dialog.serverLine->text().toStdString();
+            dialog.reject();
+        }));
+        EXPECT_EQ(shown, "zm_rejecting");
+        EXPECT_EQ(stateShown, state);
+        EXPECT_EQ(saidShown, said);
         EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
         EXPECT_FALSE(printer.toPdf);
         EXPECT_EQ(printer.queue, "zm_rejecting");
         menu.diagnosisPrintButton->click();
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません");
+        EXPECT_EQ(messages.shown[0].text, notReady);
     };
     QString out;
     ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_rejecting"}, &out), 0)
         << out.toStdString();
-    setUpOpensAndPrintingIsNotReady();
+    setUpOpensAndPrintingIsNotReady("サーバーにありません", "", "プリンターの準備ができていません");
     ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
     for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
         QThread::msleep(200);
-    setUpOpensAndPrintingIsNotReady();
+    setUpOpensAndPrintingIsNotReady("", "印刷サーバーに接続できません",
+                                    "プリンターの準備ができていません\n印刷サーバーに接続できません");
 }
 
 // A print server that takes connections and never answers holds nothing:
 // the window goes on (its timer keeps firing) while the program waits, and
 // each wait ends within seconds, saying so. Stopped before the program
-// starts: start-up goes on to PDF output and the set-up opens offering PDF
-// output. Stopped after its first answer: start-up takes the queue it
-// named, and the set-up opens on it. Stopped while the set-up is open:
-// another queue and its properties can still be chosen. Stopped while a
-// run prints on a queue: the run ends saying the printer is not ready.
+// starts: start-up leaves the printer to the server's default queue, and a
+// set-up on PDF output opens on it. Stopped after its first answer:
+// start-up takes the queue it named, and the set-up opens on it. Stopped
+// while the set-up is open: another queue and its properties can still be
+// chosen. Stopped while a run prints on a queue: the run ends saying the
+// server does not answer.
 TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    for (const char* tool : {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"})
-        if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-    if (!QFile::exists(kDuplexPpd)) GTEST_SKIP() << kDuplexPpd << " (cups-filters) is not installed";
+    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
     QString why;
     if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
@@ -787,7 +815,7 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     // This child stops the server itself, first: a server let go on after a
     // stop is slow for a while.
     child("PrintingOnAStalledServer.ChildServerStopsWhileTheSetUpIsOpen");
-    for (const char* filter : {"PrintingOnAStalledServer.ChildStartsOnPdfOutput",
+    for (const char* filter : {"PrintingOnAStalledServer.ChildStartsOnTheServersDefaultQueue",
                                "PrintingOnAStalledServer.ChildSetUpOpensOnPdfOutput"}) {
         StoppedDaemon stopped(daemon.ProcessId());
         child(filter);
@@ -841,7 +869,7 @@ bool ServerAnswers() {
 }
 }  // namespace
 
-TEST(PrintingOnAStalledServer, ChildStartsOnPdfOutput) {
+TEST(PrintingOnAStalledServer, ChildStartsOnTheServersDefaultQueue) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     QElapsedTimer clock;
     clock.start();
@@ -849,7 +877,8 @@ TEST(PrintingOnAStalledServer, ChildStartsOnPdfOutput) {
     SetUpCurrentPrinter();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
-    EXPECT_TRUE(CurrentPrinter().toPdf);
+    EXPECT_FALSE(CurrentPrinter().toPdf);
+    EXPECT_EQ(CurrentPrinter().queue, "");
 }
 
 TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
@@ -891,7 +920,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
     lpstat.reset();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
-    EXPECT_EQ(shown, "PDF ファイルに出力");
+    EXPECT_EQ(shown, "zm_office");
     EXPECT_EQ(said, "印刷サーバーが応答しません");
     EXPECT_EQ(CurrentPrinter().queue, "zm_office");
 }
@@ -945,7 +974,7 @@ TEST(PrintingOnAStalledServer, ChildOnAQueue) {
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
-    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません");
+    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\n印刷サーバーが応答しません");
 }
 
 // The server stops once the first sheet of a run has reached it (a stand-in
@@ -971,4 +1000,186 @@ TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     EXPECT_NE(said.find("印刷したシート（3 シート中 1 シート）"), std::string::npos) << said;
     EXPECT_NE(said.find("一般事項・補強方針"), std::string::npos) << said;
     EXPECT_EQ(said.find("基礎伏図"), std::string::npos) << said;
+}
+
+namespace {
+// An IPv4 address of this machine other than loopback, as an office server
+// is reached; empty where it has none.
+QString OwnAddress() {
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) != 0) return {};
+    QString found;
+    for (ifaddrs* a = all; a && found.isEmpty(); a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || (a->ifa_flags & IFF_LOOPBACK)) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        if (inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof text))
+            found = text;
+    }
+    freeifaddrs(all);
+    return found;
+}
+
+// A stand-in for the CUPS client `tool`, first on the search path for its
+// lifetime: it waits `seconds`, then runs the real client.
+class SlowClient {
+public:
+    SlowClient(const char* tool, const char* seconds)
+        : client_(tool, "sleep " + QByteArray(seconds) + "\nexec '" + Tool(tool).toUtf8() + "' \"$@\"\n") {}
+
+private:
+    StandInClient client_;
+};
+}  // namespace
+
+// A server reached by this machine's own address (not loopback), alone with
+// its queues: a driver whose default is two-sided, a driver option whose
+// default is none of its choices and an installable part, and a stopped
+// queue. The children see the driver's own texts, the sides the queue prints
+// on, and the printer kept through slow answers at start-up and in the set-up.
+TEST(PrintingByAddress, DriverTextsSidesAndSlowAnswersOnAnOfficeServer) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "cupsdisable", "lp", "lpstat", "lpoptions"});
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    const QString address = OwnAddress();
+    if (address.isEmpty()) GTEST_SKIP() << "this machine has no address but loopback";
+    TestCupsDaemon daemon(address);
+    QString why;
+    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mediaPpd = dir.filePath("media.ppd");
+    ASSERT_TRUE(QFile::copy(kDuplexPpd, mediaPpd));
+    {
+        QFile f(mediaPpd);
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("*OpenGroup: InstallableOptions/Installable Options\n"
+                "*OpenUI *OptionDuplex/Duplex Unit: Boolean\n*DefaultOptionDuplex: False\n"
+                "*OptionDuplex False/Not Installed: \"\"\n*OptionDuplex True/Installed: \"\"\n"
+                "*CloseUI: *OptionDuplex\n*CloseGroup: InstallableOptions\n"
+                "*OpenUI *MediaType/Media Type: PickOne\n*OrderDependency: 10 AnySetup *MediaType\n"
+                "*DefaultMediaType: Auto\n*MediaType Plain/Plain Paper: \"\"\n*MediaType Thick/Thick Paper: \"\"\n"
+                "*CloseUI: *MediaType\n");
+    }
+    const QStringList queues[] = {
+        {"-p", "zm_alone", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o", "Duplex=DuplexNoTumble"},
+        {"-p", "zm_media", "-E", "-v", "file:///dev/null", "-P", mediaPpd},
+        {"-p", "zm_stopped", "-E", "-v", "file:///dev/null", "-D", "Bob's \"big\" printer"},
+        {"-d", "zm_media"},
+    };
+    QString out;
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    ASSERT_EQ(Client(daemon.Server(), "cupsdisable", {"zm_stopped"}, &out), 0) << out.toStdString();
+    qputenv("ZM_CUPS_SOCKET", daemon.Socket().toUtf8());
+    const auto log = RunChild(daemon, "PrintingByAddress.Child*", 120000);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 3 tests"), std::string::npos) << *log;
+}
+
+// lpstat answers after start-up's limit: the printer is left to the server's
+// default queue, and a print run later asks which it is and prints there.
+// lpstat slower than a moment in the set-up: it opens on the queue chosen,
+// says that the server does not answer, and an OK keeps the queue.
+TEST(PrintingByAddress, ChildSlowAnswersKeepThePrinter) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    {
+        SlowClient lpstat("lpstat", "7");
+        SetUpCurrentPrinter();
+    }
+    EXPECT_FALSE(CurrentPrinter().toPdf);
+    EXPECT_EQ(CurrentPrinter().queue, "");
+    ChildPrinting child(nullptr, "既定邸");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    const auto jobs = SpooledJobsNamed("基礎伏図（既定邸）");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].second.contains("zm_media")) << jobs[0].second.toStdString();
+
+    child.printer.queue = "zm_alone";
+    std::string shown, said;
+    {
+        SlowClient lpstat("lpstat", "2.5");
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            shown = dialog.printerList->currentText().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            dialog.accept();
+        }));
+    }
+    EXPECT_EQ(shown, "zm_alone");
+    EXPECT_EQ(said, "印刷サーバーが応答しません");
+    EXPECT_FALSE(child.printer.toPdf);
+    EXPECT_EQ(child.printer.queue, "zm_alone");
+    QThread::msleep(3000);  // the slow client's answer, left behind
+    child.printer = Printer{};
+}
+
+// The set-up shows the sides a queue two-sided by its driver prints on; the
+// driver's texts come from the server reached by its address and by its
+// socket; an option whose default is none of its choices shows as the
+// driver's own and an OK sends nothing for it; the installable part is not
+// offered.
+TEST(PrintingByAddress, ChildDriversOwnSidesTextsAndDefaults) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_alone", "両面既定邸");
+    std::string sides;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        sides = dialog.sidesList->currentText().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(sides, "長辺とじ");
+    EXPECT_EQ(child.printer.JobOptions().sides, PrintJobOptions::Sides::QueueDefault);
+
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    for (const QByteArray& reached : {server, qgetenv("ZM_CUPS_SOCKET")}) {
+        qputenv("CUPS_SERVER", reached);
+        std::string media = "(no list)";
+        bool installable = true;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            Choose(dialog.printerList, "zm_media");
+            InProperties(dialog, [&](QDialog& properties) {
+                if (QComboBox* list = ListOffering(properties, "Thick Paper")) media = list->currentText().toStdString();
+                installable = ListOffering(properties, "Not Installed") || ListOffering(properties, "False");
+                properties.accept();
+            });
+            dialog.accept();
+        }));
+        EXPECT_EQ(media, "ドライバーの既定") << reached.toStdString();
+        EXPECT_FALSE(installable) << reached.toStdString();
+    }
+    qputenv("CUPS_SERVER", server);
+    EXPECT_TRUE(child.printer.JobOptions().queueOptions.empty());
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    const auto jobs = SpooledJobsNamed("基礎伏図（両面既定邸）");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_FALSE(jobs[0].second.contains("MediaType"));
+    child.printer = Printer{};
+}
+
+// A stopped queue would hold a job without a word: the set-up shows it
+// stopped, with its description as it stands, and printing says so and
+// sends nothing.
+TEST(PrintingByAddress, ChildStoppedQueueIsSaidBeforeSending) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_stopped", "停止中邸");
+    std::string state, description;
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        state = dialog.stateLabel->text().toStdString();
+        description = dialog.descriptionLabel->text().toStdString();
+        dialog.reject();
+    }));
+    EXPECT_EQ(state, "停止中");
+    EXPECT_EQ(description, "Bob's \"big\" printer");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\nプリンター zm_stopped は停止しています");
+    EXPECT_TRUE(child.server.names.empty());
+    EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
+    child.printer = Printer{};
 }
