@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "../../platform/fake_print_server.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "print/ui/print_window.h"
@@ -541,23 +542,6 @@ TEST_F(FullDiskTest, ASheetNotWrittenKeepsTheEarlierFileAndTheLinkToIt) {
 
 namespace {
 
-// A server with one queue that takes every job, keeping the names.
-struct OneQueueServer : PrintServer {
-    std::vector<std::string> jobs;
-    OneQueueServer() { SetPrintServer(this); }
-    ~OneQueueServer() override { SetPrintServer(nullptr); }
-    std::optional<ServerQueues> Queues() override { return ServerQueues{{"zm_office"}, "zm_office"}; }
-    std::optional<QueueDetails> Details(const std::string&) override { return QueueDetails{}; }
-    std::optional<std::vector<DriverOption>> DriverOptions(const std::string&) override {
-        return std::vector<DriverOption>{};
-    }
-    std::string Submit(const std::string&, const std::string&, const std::string& name,
-                       const PrintJobOptions&) override {
-        jobs.push_back(name);
-        return {};
-    }
-};
-
 // The temporary folder is `folder` for the lifetime of the scope.
 struct TemporaryFolderAt {
     QByteArray previous = qgetenv("TMPDIR");
@@ -576,7 +560,8 @@ struct TemporaryFolderAt {
 // designer can make room, not the program's own file in it; nothing is sent.
 TEST_F(FullDiskTest, AFullTemporaryFolderIsNamedNotTheJobsOwnFile) {
     ASSERT_GT(SheetBytes(), 2 * kPage);
-    OneQueueServer server;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
     Printer printer;
     printer.toPdf = false;
     printer.queue = "zm_office";
