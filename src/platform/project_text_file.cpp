@@ -152,8 +152,6 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
-    // Closes now, so the caller sees the error of a write that failed late.
-    int Close() { return ::close(std::exchange(fd_, -1)); }
 
 private:
     int fd_;
@@ -337,6 +335,10 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
         content += "\r\n";
     }
 
+    WriteWholeFile(path, content);
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
     const fs::path target = FinalTarget(path);
     const mode_t mode = CheckTarget(target);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -348,7 +350,7 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
     }
     try {
         if (::flock(fd.get(), LOCK_EX) != 0) ThrowSystemError(errno);
-        WriteAll(fd.get(), content);
+        WriteAll(fd.get(), bytes);
         if (::fsync(fd.get()) != 0 || ::fchmod(fd.get(), mode) != 0) ThrowSystemError(errno);
         // Renamed while still locked, so no other save takes it for a stale one.
         if (::rename(tmp.c_str(), target.c_str()) != 0) ThrowSystemError(errno);
@@ -358,22 +360,4 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
     }
     SyncFolder(dir);
     RemoveStaleSaveFiles(dir);
-}
-
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) throw TextFileError(kNoFolder);
-        ThrowSystemError(errno);
-    }
-    // Only a regular file is ours to remove: never a device such as /dev/full.
-    struct stat st {};
-    const bool regular = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
-    try {
-        WriteAll(fd.get(), bytes);
-        if (::fsync(fd.get()) != 0 || fd.Close() != 0) ThrowSystemError(errno);
-    } catch (...) {
-        if (regular) ::unlink(path.c_str());
-        throw;
-    }
 }

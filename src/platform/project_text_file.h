@@ -43,13 +43,7 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path);
 // Encodes every line first (a line that holds a line break, a control
 // character other than the tab or a character CP932 cannot hold is reported
 // with its line before anything is written), so every file written reads
-// again. Then writes a temporary file beside the target and renames it over
-// the target, so a failed save leaves the previous file as it was. A symbolic link is followed: the file it leads
-// to is replaced and the link stays. A target without any write permission
-// bit, or that the user may not write, is refused (also for an administrator,
-// who could otherwise replace it). Throws TextFileError with the cause taken
-// from the system's error (the caller names the file). A successful save
-// removes the temporary files that interrupted saves left in that folder.
+// again. Then writes the file as WriteWholeFile does.
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Why a file cannot be written at `path` (made anew, or replaced), in the
@@ -57,13 +51,19 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
 // any write permission bit is refused also for an administrator.
 std::string CannotWriteReason(const std::string& path);
 
-// Writes `bytes` to the file at `path` (made anew, or replaced in place),
-// every write checked and the file synced and closed. A regular file that
-// could not be written whole is removed, and TextFileError says why in a
-// save's words (the caller names the file).
+// Writes `bytes` as the whole file at `path`: into a temporary file beside
+// the target, renamed over it when every write went through and the file is
+// synced, so a failure leaves the earlier file as it was, byte for byte. A
+// symbolic link is followed: the file it leads to is replaced and the link
+// stays. The replaced file's permissions are kept. A target that is no
+// regular file, has no write permission bit at all, or that the user may not
+// write is refused (also for an administrator, who could otherwise replace
+// it). Throws TextFileError with the cause taken from the system's error (the
+// caller names the file). A write that went through removes the temporary
+// files that interrupted writes left in that folder.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
-// The temporary file of a save to `target` is named
+// The temporary file of a write to `target` is named
 // "." + file name + kSaveTempMarker + six random characters: hidden, and never
-// ending in ".zm2", so no dialog offers it as a project.
+// ending in ".zm2" or ".pdf", so no dialog offers it as a project or a sheet.
 inline constexpr std::string_view kSaveTempMarker = ".saving-";

@@ -198,8 +198,24 @@ std::string PrintedSheetsText(const std::vector<std::string>& printed, int sheet
     return text;
 }
 
-std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheets) {
-    return "印刷を中止しました。\n" + PrintedSheetsText(printed, sheets);
+namespace {
+
+// The folder of the PDF files of a run and the first and last of them (the
+// one file, for one).
+std::string WrittenFilesText(const std::vector<std::string>& files) {
+    const std::filesystem::path first(files.front()), last(files.back());
+    const std::string text = "フォルダ： " + first.parent_path().string() + "\n";
+    if (files.size() == 1) return text + "ファイル： " + first.filename().string();
+    return text + "最初のファイル： " + first.filename().string() + "\n最後のファイル： " +
+           last.filename().string() + "\n（" + std::to_string(files.size()) + " ファイル）";
+}
+
+}  // namespace
+
+std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheets,
+                              const std::vector<std::string>& files) {
+    const std::string text = "印刷を中止しました。\n" + PrintedSheetsText(printed, sheets);
+    return files.empty() ? text : text + "\n\n" + WrittenFilesText(files);
 }
 
 std::string PrintJobName(const std::string& itemText, const std::string& planName) {
@@ -238,9 +254,5 @@ std::string ReplaceFilesQuestion(const std::vector<std::string>& files) {
 
 std::string PrintedFilesMessage(const std::vector<std::string>& files) {
     if (files.empty()) return {};
-    const std::filesystem::path first(files.front()), last(files.back());
-    std::string text = "PDFファイルに印刷しました！\nフォルダ： " + first.parent_path().string() + "\n";
-    if (files.size() == 1) return text + "ファイル： " + first.filename().string();
-    return text + "最初のファイル： " + first.filename().string() + "\n最後のファイル： " +
-           last.filename().string() + "\n（" + std::to_string(files.size()) + " ファイル）";
+    return "PDFファイルに印刷しました！\n" + WrittenFilesText(files);
 }

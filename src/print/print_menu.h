@@ -100,8 +100,11 @@ std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& item
 // Which sheets of a run of `sheets` were printed, by their items' texts.
 std::string PrintedSheetsText(const std::vector<std::string>& printed, int sheets);
 
-// What the user reads after stopping a run of `sheets` sheets.
-std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheets);
+// What the user reads after stopping a run of `sheets` sheets; a run to PDF
+// files names also where the `files` it wrote went, as PrintedFilesMessage
+// does.
+std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheets,
+                              const std::vector<std::string>& files);
 
 struct Project;
 // The lists for the project's current results.

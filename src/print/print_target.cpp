@@ -8,7 +8,7 @@
 #include "platform/project_text_file.h"
 
 EFileNotWritable::EFileNotWritable(const std::string& file, const std::string& reason)
-    : std::runtime_error("ファイル " + file + " に書き込めません。\n" + reason) {}
+    : std::runtime_error("ファイル " + file + " に書き込めません。\n" + reason), reason_(reason) {}
 
 QPageLayout A4Layout(PageOrientation orientation, double m) {
     return QPageLayout(QPageSize(QPageSize::A4),

@@ -29,6 +29,11 @@ public:
 class EFileNotWritable : public std::runtime_error {
 public:
     EFileNotWritable(const std::string& file, const std::string& reason);
+    // Why, without the file's name.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 enum class PageOrientation { Portrait, Landscape };
@@ -102,8 +107,9 @@ private:
 };
 
 // A PDF file, A4 with the printable margin, at the given resolution. A job's
-// file is written when the job ends; a file that cannot be written whole
-// raises EFileNotWritable there and is removed.
+// file is written when the job ends, as a project is saved: a file that
+// cannot be written whole raises EFileNotWritable there and leaves the
+// earlier file of that name (or a link's target) as it was.
 class PdfFileTarget : public PrintTarget {
 public:
     PdfFileTarget(std::string fileName, int dpi);

@@ -270,34 +270,47 @@ std::string WholeFileError(const fs::path& path, const std::string& bytes) {
     return "";
 }
 
-// A whole file replaces a longer one in place, keeping its permissions; a
-// device that is full names the cause and stays.
-TEST_F(TextFileTest, AWholeFileIsWrittenInPlaceOrTheCauseIsNamed) {
+// A whole file replaces a longer one, keeping its permissions; a device is
+// no file to replace and stays.
+TEST_F(TextFileTest, AWholeFileReplacesTheOldOneOrTheCauseIsNamed) {
     const fs::path file = dir / "sheet.pdf";
     EXPECT_EQ(WholeFileError(file, "a longer first content"), "");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(WholeFileError(file, std::string("%PDF\0x", 6)), "");
     EXPECT_EQ(ReadBytes(file), std::string("%PDF\0x", 6));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(TemporaryFiles(dir), 0);
 
     EXPECT_EQ(WholeFileError(dir / "no" / "x.pdf", "x"), "保存先のフォルダーが見つかりません");
     EXPECT_FALSE(fs::exists(dir / "no"));
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    EXPECT_EQ(WholeFileError("/dev/full", "x"), "ディスクの空き容量が足りません");
-    EXPECT_TRUE(fs::exists("/dev/full"));
+    EXPECT_EQ(WholeFileError("/dev/full", "x"), "通常のファイルではありません");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-// A file that does not fit is removed: no part of it is left to be read.
-TEST_F(SmallDiskTest, AWholeFileThatDoesNotFitIsRemoved) {
+// A file that does not fit leaves no part of it, and the file it was to
+// replace stays byte for byte, reached directly or through a link (whose
+// target's folder is where the new file is written).
+TEST_F(SmallDiskTest, AWholeFileThatDoesNotFitLeavesTheEarlierFileAsItWas) {
     const fs::path file = disk / "sheet.pdf";
     EXPECT_EQ(WholeFileError(file, std::string(100 * 1024, 'x')), "ディスクの空き容量が足りません");
     EXPECT_FALSE(fs::exists(file));
-    // The same over a file that was there: it is gone too, its room free.
-    EXPECT_EQ(WholeFileError(file, std::string(40 * 1024, 'o')), "");
-    EXPECT_EQ(WholeFileError(file, std::string(100 * 1024, 'x')), "ディスクの空き容量が足りません");
-    EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(WholeFileError(file, std::string(60 * 1024, 'y')), "");
-    EXPECT_EQ(ReadBytes(file), std::string(60 * 1024, 'y'));
+
+    const std::string earlier(40 * 1024, 'o');
+    ASSERT_EQ(WholeFileError(file, earlier), "");
+    // The link lies in a folder with room; the file it leads to does not.
+    fs::create_symlink(file, dir / "link.pdf");
+    for (const fs::path& path : {file, dir / "link.pdf"}) {
+        EXPECT_EQ(WholeFileError(path, std::string(100 * 1024, 'x')), "ディスクの空き容量が足りません") << path;
+        EXPECT_EQ(ReadBytes(file), earlier) << path;
+        EXPECT_EQ(TemporaryFiles(disk) + TemporaryFiles(dir), 0) << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "link.pdf"));
+
+    // What fits beside it replaces it, and the link stays a link.
+    EXPECT_EQ(WholeFileError(dir / "link.pdf", std::string(20 * 1024, 'y')), "");
+    EXPECT_EQ(ReadBytes(file), std::string(20 * 1024, 'y'));
+    EXPECT_EQ(fs::read_symlink(dir / "link.pdf"), file);
 }
 
 // A save killed half-way leaves its temporary file; the next save into that

@@ -276,6 +276,32 @@ if mount -t tmpfs -o size=200k tmpfs "$tmp/disk" 2>/dev/null; then
       cut -f 3 "$tmp/full_disk.out" | sed 's/^/　/'
     } | cmp -s - "$tmp/full_disk.err" || fail "full_disk: message"
     [ "$written" -gt 0 ] && [ "$written" -lt 21 ] || fail "full_disk: $written sheets written"
+
+    # The disk full to the last byte, over the file of an earlier run, once
+    # the file itself and once a link to one in a folder of its own: the
+    # first sheet is not written, the earlier file stays byte for byte, the
+    # link stays a link, and nothing half-written is left.
+    rm -rf "$tmp/disk"/*
+    mkdir "$tmp/disk/kept"
+    for way in file link; do
+        rm -f "$tmp/disk/1-00.pdf" "$tmp/disk/filler"
+        earlier="$tmp/disk/1-00.pdf"
+        if [ $way = link ]; then
+            earlier="$tmp/disk/kept/first.pdf"
+            ln -s kept/first.pdf "$tmp/disk/1-00.pdf"
+        fi
+        printf 'the designer'"'"'s earlier %s' $way >"$earlier"
+        dd if=/dev/zero of="$tmp/disk/filler" bs=4096 2>/dev/null
+        run "earlier_$way" 1 print "$data/score_one_storey.zm2" "$tmp/disk" none
+        [ ! -s "$tmp/earlier_$way.out" ] || fail "earlier_$way: sheets listed as written"
+        printf 'ファイル %s/1-00.pdf に書き込めません。\nディスクの空き容量が足りません\n' "$tmp/disk" |
+            cmp -s - "$tmp/earlier_$way.err" || fail "earlier_$way: message"
+        printf 'the designer'"'"'s earlier %s' $way | cmp -s - "$earlier" || fail "earlier_$way: earlier file changed"
+        if [ $way = link ]; then
+            [ "$(readlink "$tmp/disk/1-00.pdf")" = kept/first.pdf ] || fail "earlier_link: the link is gone"
+        fi
+        [ -z "$(find "$tmp/disk" -name '.*' -type f)" ] || fail "earlier_$way: a temporary file is left"
+    done
 else
     echo "full_disk: skipped, mounting a tmpfs is not permitted here"
 fi

@@ -1,10 +1,12 @@
 #include "print/ui/print_progress_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/gui/window_design.h"
 
@@ -53,4 +55,72 @@ void PrintProgressWindow::reject() { AskToStop(); }
 void PrintProgressWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     AskToStop();
+}
+
+namespace {
+
+// What the designer does to a window: clicks, keys, the wheel, touches, a
+// context menu, and the close box (a close the window system asks for).
+bool IsUserInput(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            return event->spontaneous();
+        case QEvent::Shortcut:  // a key combination that matched, sent by the program
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The top-level widget an event for `object` is for; none for an object of
+// no window (an action, a shortcut without a widget).
+QWidget* TopLevelOf(QObject* object) {
+    if (object->isWindowType()) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == object) return w;
+        return nullptr;
+    }
+    for (QObject* o = object; o; o = o->parent())
+        if (o->isWidgetType()) return static_cast<QWidget*>(o)->window();
+    return nullptr;
+}
+
+}  // namespace
+
+PrintRunInputHold::PrintRunInputHold(QWidget* menu) : menu_(menu) {
+    qApp->installEventFilter(this);
+    DropWaitingInput();
+}
+
+PrintRunInputHold::~PrintRunInputHold() {
+    DropWaitingInput();
+    qApp->removeEventFilter(this);
+}
+
+void PrintRunInputHold::DropWaitingInput() { QCoreApplication::processEvents(); }
+
+bool PrintRunInputHold::eventFilter(QObject* watched, QEvent* event) {
+    if (!IsUserInput(event)) return false;
+    QWidget* front = QApplication::activeModalWidget();
+    const bool forTheRun = front && front != menu_ && TopLevelOf(watched) == front;
+    return !forTheRun;
 }

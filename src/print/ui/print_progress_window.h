@@ -2,8 +2,10 @@
 // The window a print run shows over the print menu while it prints: which
 // sheet of how many, with the sheet's item text, and 中止, which stops the run
 // after the sheet being printed. It is modal, so nothing else takes a command
-// meanwhile, while every window keeps painting.
+// meanwhile, while every window keeps painting. And the hold on the
+// designer's input that lasts the whole run.
 #include <QDialog>
+#include <QObject>
 
 #include <string>
 
@@ -34,4 +36,26 @@ protected:
 private:
     void AskToStop();
     bool stopAsked_ = false;
+};
+
+// From the press of 印刷 to the end of the run, the designer's clicks, keys
+// and close boxes reach only the modal window in front that the run shows
+// (its progress window, or a question it asks), never the print menu or a
+// window under it. What was made elsewhere meanwhile, also while the program
+// was busy and took no input, is dropped: a click waiting on the menu would
+// otherwise act after the run, or inside it, on lists the run prints from.
+class PrintRunInputHold : public QObject {
+public:
+    // Holds from now; drops what waits already (what came after the press).
+    explicit PrintRunInputHold(QWidget* menu);
+    // Drops what came meanwhile, then lets input through again.
+    ~PrintRunInputHold() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Delivers what waits, the hold dropping what is not for the run.
+    static void DropWaitingInput();
+    QWidget* menu_;
 };

@@ -200,36 +200,41 @@ void PrintWindow::InvertChecks(QListWidget* list) {
     SetAllChecks(list, [](bool ticked) { return !ticked; });
 }
 
-void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& items) {
-    std::vector<bool> ticked;
-    for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
-    // Nothing ticked is no run: nothing printed and nothing said, not even
-    // where the last run's files went.
-    const int jobs = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
-    if (jobs == 0) return;
-    // A file the run cannot write ends it before anything is written.
-    const std::vector<std::string> toWrite = target_->FilesToWrite(jobs);
-    RequireWritableFiles(toWrite);
-    // Results of older inputs print only when the designer wants them.
-    if (PrintsOutOfDateResults(project_, items, ticked) &&
-        MessageDlg(kOutOfDateResults, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
-        return;
-    // Files of an earlier run are written over only when the designer wants.
-    if (const std::string replace = ReplaceFilesQuestion(toWrite);
-        !replace.empty() && MessageDlg(replace, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
-        return;
-    PrintContext context{*target_, project_};
+void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem>& menuItems) {
+    int jobs = 0;
     std::vector<std::string> printed;
     {
+        // Nothing the designer does until the run ends reaches this window,
+        // and the run prints from its own copy of the list and its ticks.
+        const PrintRunInputHold hold(this);
+        const std::vector<PrintMenuItem> items = menuItems;
+        std::vector<bool> ticked;
+        for (int i = 0; i < list->count(); ++i) ticked.push_back(list->item(i)->checkState() == Qt::Checked);
+        // Nothing ticked is no run: nothing printed and nothing said, not
+        // even where the last run's files went.
+        jobs = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
+        if (jobs == 0) return;
+        // A file the run cannot write ends it before anything is written.
+        const std::vector<std::string> toWrite = target_->FilesToWrite(jobs);
+        RequireWritableFiles(toWrite);
+        // Results of older inputs print only when the designer wants them.
+        if (PrintsOutOfDateResults(project_, items, ticked) &&
+            MessageDlg(kOutOfDateResults, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
+            return;
+        // Files of an earlier run are written over only when the designer wants.
+        if (const std::string replace = ReplaceFilesQuestion(toWrite);
+            !replace.empty() && MessageDlg(replace, MsgDlgType::Confirmation, mbOK | mbCancel) != mrOk)
+            return;
+        PrintContext context{*target_, project_};
         PrintProgressWindow progress(this);
         printed = PrintTickedItems(items, ticked, context, print_,
                                    [&progress](int sheet, int sheets, const std::string& itemText) {
                                        return progress.Next(sheet, sheets, itemText);
                                    });
     }
-    // A run the designer stopped says so, whatever it printed to.
+    // A run the designer stopped says so, and where the sheets it printed went.
     if (int(printed.size()) < jobs) {
-        ShowMessage(StoppedRunMessage(printed, jobs));
+        ShowMessage(StoppedRunMessage(printed, jobs, target_->RunFiles()));
         return;
     }
     const std::vector<std::string> files = target_->RunFiles();

@@ -4,7 +4,8 @@
 // window closed): two tabs of check lists of the sheets the current results
 // allow, and the buttons that tick them and print the ticked ones in list
 // order, each as a print job of its own, with the run's progress shown in a
-// window of its own where the run can be stopped.
+// window of its own where the run can be stopped. Until the run ends, that
+// window (and a question the run asks) is all that takes the designer's input.
 #include <QDialog>
 
 #include <memory>

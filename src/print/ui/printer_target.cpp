@@ -1,5 +1,6 @@
 #include "print/ui/printer_target.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -9,6 +10,18 @@ EPrintJobRefused::EPrintJobRefused(const std::string& reason)
 
 EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
     : message_(std::string(kPrinterNotReady) + "\n" + why) {}
+
+ETempFolderNotWritable::ETempFolderNotWritable(const std::string& folder, const std::string& reason)
+    : std::runtime_error("一時フォルダー " + folder + " に印刷用のファイルを書き込めません。\n" + reason) {}
+
+namespace {
+
+// The folder the spool files of jobs for a queue are made in.
+[[noreturn]] void ThrowTempFolderNotWritable(const EFileNotWritable& e) {
+    throw ETempFolderNotWritable(QDir::toNativeSeparators(QDir::tempPath()).toStdString(), e.reason());
+}
+
+}  // namespace
 
 PrinterTarget::PrinterTarget(const Printer& printer) : printer_(printer), pdf_({}, kPrinterDpi) {}
 
@@ -67,22 +80,33 @@ QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
     MakeReady();
     if (ToPdf()) {
         pdf_.SetFileName(printer_.pdfFile);
-    } else {
-        if (!spool_ || !spool_->isValid()) spool_ = std::make_unique<QTemporaryDir>();
-        if (!spool_->isValid()) throw EPrinterNotReady();
-        pdf_.SetFileName(spool_->filePath("job.pdf").toStdString());
+        return pdf_.BeginJob(orientation);
     }
-    return pdf_.BeginJob(orientation);
+    if (!spool_ || !spool_->isValid()) spool_ = std::make_unique<QTemporaryDir>();
+    if (!spool_->isValid()) throw EPrinterNotReady();
+    pdf_.SetFileName(spool_->filePath("job.pdf").toStdString());
+    try {
+        return pdf_.BeginJob(orientation);
+    } catch (const EFileNotWritable& e) {
+        ThrowTempFolderNotWritable(e);
+    }
 }
 
 void PrinterTarget::EndJob() {
-    pdf_.EndJob();
-    if (ToPdf()) return;
+    if (ToPdf()) {
+        pdf_.EndJob();
+        return;
+    }
     // The job's file goes whether the server took it or not.
     const struct Spooled {
         QString file;
         ~Spooled() { QFile::remove(file); }
     } spooled{QString::fromStdString(pdf_.JobFile())};
+    try {
+        pdf_.EndJob();
+    } catch (const EFileNotWritable& e) {
+        ThrowTempFolderNotWritable(e);
+    }
     const std::string refused = CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_,
                                                             printer_.JobOptions());
     if (!refused.empty()) throw EPrintJobRefused(refused);

@@ -31,6 +31,14 @@ private:
     std::string message_;
 };
 
+// A job for a queue could not be drawn into its file in the temporary
+// folder (a full disk): the message names the folder, where the designer can
+// make room, and the cause.
+class ETempFolderNotWritable : public std::runtime_error {
+public:
+    ETempFolderNotWritable(const std::string& folder, const std::string& reason);
+};
+
 class PrinterTarget : public PrintTarget {
 public:
     explicit PrinterTarget(const Printer& printer);

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
@@ -22,9 +24,11 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "../../platform/fake_print_server.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
 #include "print/ui/print_window.h"
+#include "print/ui/printer_target.h"
 #include "print_test_support.h"
 
 namespace {
@@ -176,6 +180,53 @@ TEST_F(PrintRunTest, StoppingEndsTheRunAfterTheCurrentSheetAndNamesTheSheetsPrin
 
 namespace {
 
+// PDF files, each job ending as slowly as SlowTarget's.
+class SlowPdfTarget : public PdfFileTarget {
+public:
+    explicit SlowPdfTarget(const std::string& fileName) : PdfFileTarget(fileName, 72) {}
+    void EndJob() override {
+        PdfFileTarget::EndJob();
+        QEventLoop wait;
+        QTimer::singleShot(100, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+};
+
+}  // namespace
+
+// A run to PDF files that the designer stopped names, after the sheets
+// printed, the folder and the files they went to, as a whole run does.
+TEST_F(PrintRunTest, AStoppedRunToFilesNamesTheFolderAndTheFilesWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString();
+    const std::string stopped = "印刷を中止しました。\n印刷したシート（5 シート中 ";
+    const struct {
+        const char* stopAt;
+        std::string message;
+    } cases[] = {
+        {"印刷中（1／5）", stopped + "1 シート）：\n　一般事項・補強方針\n\nフォルダ： " + folder + "\nファイル： plan-01.pdf"},
+        {"印刷中（2／5）", stopped + "2 シート）：\n　一般事項・補強方針\n　1階柱・壁伏図\n\nフォルダ： " + folder +
+                               "\n最初のファイル： plan-01.pdf\n最後のファイル： plan-02.pdf\n（2 ファイル）"},
+    };
+    for (const auto& c : cases) {
+        SlowPdfTarget target(dir.filePath("plan.pdf").toStdString());
+        messages.shown.clear();
+        auto menu = Menu(target);
+        Watch watch;
+        const std::string stopAt = c.stopAt;
+        watch.onTick = [&stopAt](QWidget* progress, const std::string& text) {
+            if (text.rfind(stopAt, 0) == 0 && StopButton(progress)->isEnabled()) StopButton(progress)->click();
+        };
+        menu->diagnosisPrintButton->click();
+        ASSERT_FALSE(messages.shown.empty()) << c.stopAt;
+        EXPECT_EQ(messages.shown.back().kind, "ShowMessage");
+        EXPECT_EQ(messages.shown.back().text, c.message);
+    }
+}
+
+namespace {
+
 // Images; job `failAt` (1 for the first) fails where `failure` says.
 class FailingTarget : public ImageTarget {
 public:
@@ -248,6 +299,132 @@ TEST_F(PrintRunTest, AFailedRunNamesTheSheetsPrintedBeforeIt) {
 
 namespace {
 
+using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+// A click on `widget` as the window system reports it: queued, and taken
+// only when the program next takes input.
+void QueueClick(QWidget* widget) {
+    QWidget* top = widget->window();
+    const QPointF local = widget->mapTo(top, QPointF(widget->rect().center()));
+    const QPointF global = top->mapToGlobal(local);
+    QWindowSystemInterface::handleMouseEvent<Queued>(top->windowHandle(), local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(top->windowHandle(), local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// Esc typed on `widget`'s window, queued in the same way.
+void QueueEsc(QWidget* widget) {
+    QWindow* window = widget->window()->windowHandle();
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+}
+
+// Takes what the window system queued, until nothing is left.
+void TakeQueuedInput() {
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+}
+
+// Images; when job `busyAt` ends, `meanwhile` runs (what the designer does
+// then), and every job waits for its server as a job for a queue does, in an
+// event loop that paints but takes no input.
+class SendingTarget : public ImageTarget {
+public:
+    SendingTarget() : ImageTarget(20) {}
+    int busyAt = 0;
+    std::function<void()> meanwhile;
+    void EndJob() override {
+        ImageTarget::EndJob();
+        if (++ended_ == busyAt && meanwhile) meanwhile();
+        QEventLoop wait;
+        QTimer::singleShot(50, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    int ended_ = 0;
+};
+
+}  // namespace
+
+// 印刷 clicked through the window system starts the run; what the designer
+// clicks or types while a sheet is sent reaches the progress window (中止)
+// and nothing else, and what was made on the menu is dropped, not taken when
+// the run has ended: no second run, no close under or after the run.
+TEST_F(PrintRunTest, InputWhileASheetIsSentReachesOnlyTheProgressWindow) {
+    const std::vector<std::string> threePrinted(kPlanItems.begin(), kPlanItems.begin() + 3);
+    const struct {
+        const char* name;
+        int busyAt;
+        std::function<void(PrintWindow&)> meanwhile;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {"印刷 twice while the last sheet is sent", 5,
+         [](PrintWindow& menu) {
+             QueueClick(menu.diagnosisPrintButton);
+             QueueClick(menu.diagnosisPrintButton);
+         },
+         kPlanItems},
+        {"印刷 終了 while the last sheet is sent", 5, [](PrintWindow& menu) { QueueClick(menu.diagnosisCloseButton); },
+         kPlanItems},
+        {"Esc on the menu while the last sheet is sent", 5, [](PrintWindow& menu) { QueueEsc(&menu); }, kPlanItems},
+        {"中止 while the third sheet is sent", 3, [](PrintWindow&) { QueueClick(StopButton(ProgressWindow())); },
+         threePrinted},
+    };
+    for (const auto& c : cases) {
+        SendingTarget target;
+        sheets.printed.clear();
+        messages.shown.clear();
+        auto menu = Menu(target);
+        PrintWindow& shown = *menu;
+        target.busyAt = c.busyAt;
+        target.meanwhile = [&shown, &c] { c.meanwhile(shown); };
+        QueueClick(menu->diagnosisPrintButton);
+        TakeQueuedInput();
+
+        EXPECT_EQ(sheets.printed, c.printed) << c.name;
+        EXPECT_EQ(target.Jobs().size(), c.printed.size()) << c.name;
+        EXPECT_TRUE(menu->isVisible()) << c.name;
+        EXPECT_EQ(menu->diagnosisSheets->count(), 5) << c.name;
+        EXPECT_EQ(ProgressWindow(), nullptr) << c.name;
+        EXPECT_EQ(messages.shown.size(), c.printed.size() < kPlanItems.size() ? 1u : 0u) << c.name;
+
+        // After the run the menu takes clicks again.
+        QueueClick(menu->diagnosisUncheckAllButton);
+        TakeQueuedInput();
+        EXPECT_EQ(menu->diagnosisSheets->item(0)->checkState(), Qt::Unchecked) << c.name;
+    }
+}
+
+// What was queued behind the click on 印刷 while the program was busy, before
+// the progress window shows, is dropped too: the run prints every ticked
+// sheet from its own list, and the menu stays open with its list.
+TEST_F(PrintRunTest, InputQueuedBehindTheClickOnPrintIsDropped) {
+    const struct {
+        const char* name;
+        std::function<void(PrintWindow&)> behind;
+    } cases[] = {
+        {"印刷 終了", [](PrintWindow& menu) { QueueClick(menu.diagnosisCloseButton); }},
+        {"Esc", [](PrintWindow& menu) { QueueEsc(&menu); }},
+        {"全て Off", [](PrintWindow& menu) { QueueClick(menu.diagnosisUncheckAllButton); }},
+    };
+    for (const auto& c : cases) {
+        SendingTarget target;
+        sheets.printed.clear();
+        auto menu = Menu(target);
+        QueueClick(menu->diagnosisPrintButton);
+        c.behind(*menu);
+        TakeQueuedInput();
+
+        EXPECT_EQ(sheets.printed, kPlanItems) << c.name;
+        EXPECT_TRUE(menu->isVisible()) << c.name;
+        ASSERT_EQ(menu->diagnosisSheets->count(), 5) << c.name;
+        EXPECT_EQ(menu->diagnosisSheets->item(4)->checkState(), Qt::Checked) << c.name;
+    }
+}
+
+namespace {
+
 // A small file system of the test's own, 200 KB: mounting one needs the right
 // to mount (the tests run as root in CI); without it the test is skipped.
 class FullDiskTest : public PrintRunTest {
@@ -274,6 +451,22 @@ protected:
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         ASSERT_EQ(filler.write(QByteArray(free - room, 'x')), free - room);
     }
+    // The size of one stand-in sheet's PDF, written where there is room.
+    long long SheetBytes() {
+        const QString measured = dir.filePath("measured.pdf");
+        PdfFileTarget one(measured.toStdString(), 72);
+        PrintContext context{one, *project};
+        SheetJob job(context, TestFrame());
+        job.End();
+        return QFileInfo(measured).size();
+    }
+    // The menu on `target` with only its first sheet ticked, printed.
+    void PrintFirstSheet(PrintTarget& target) {
+        auto menu = Menu(target);
+        menu->diagnosisUncheckAllButton->click();
+        menu->diagnosisSheets->item(0)->setCheckState(Qt::Checked);
+        menu->diagnosisPrintButton->click();
+    }
 
     QTemporaryDir dir;
     QString disk;
@@ -290,15 +483,7 @@ long long Pages(long long bytes) { return (bytes + kPage - 1) / kPage * kPage; }
 // whole PDF files, the third leaves no file, the fourth is not begun, and the
 // message names the third's file, the cause and the sheets written.
 TEST_F(FullDiskTest, ASheetNotWrittenWholeLeavesNoFileAndEndsTheRun) {
-    // One stand-in sheet's PDF, written where there is room.
-    const QString measured = dir.filePath("measured.pdf");
-    {
-        PdfFileTarget one(measured.toStdString(), 72);
-        PrintContext context{one, *project};
-        SheetJob job(context, TestFrame());
-        job.End();
-    }
-    const long long sheetBytes = QFileInfo(measured).size();
+    const long long sheetBytes = SheetBytes();
     ASSERT_GT(sheetBytes, 2 * kPage);  // so the room below holds two sheets, never three
     LeaveRoom(2 * Pages(sheetBytes) + kPage);
 
@@ -317,4 +502,77 @@ TEST_F(FullDiskTest, ASheetNotWrittenWholeLeavesNoFileAndEndsTheRun) {
     EXPECT_EQ(messages.shown[0].text, "ファイル " + disk.toStdString() +
                                           "/plan-03.pdf に書き込めません。\nディスクの空き容量が足りません\n\n"
                                           "印刷したシート（4 シート中 2 シート）：\n　一般事項・補強方針\n　1階柱・壁伏図");
+}
+
+// A sheet that does not fit leaves the earlier file of its name byte for
+// byte, whether the name is the file's own or a link's (in a folder with
+// room) that leads to it; the link stays a link, and nothing half-written is
+// left on the disk.
+TEST_F(FullDiskTest, ASheetNotWrittenKeepsTheEarlierFileAndTheLinkToIt) {
+    ASSERT_GT(SheetBytes(), 2 * kPage);
+    const QString file = disk + "/plan.pdf";
+    const QByteArray earlier = "%PDF-1.4 the designer's earlier sheet";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(earlier), earlier.size());
+    }
+    const QString link = dir.filePath("link.pdf");
+    ASSERT_TRUE(QFile::link(file, link));
+    LeaveRoom(kPage);
+
+    for (const QString& name : {file, link}) {
+        PdfFileTarget target(name.toStdString(), 72);
+        sheets.printed.clear();
+        messages.shown.clear();
+        PrintFirstSheet(target);
+
+        EXPECT_TRUE(sheets.printed.empty()) << name.toStdString();
+        ASSERT_FALSE(messages.shown.empty()) << name.toStdString();
+        EXPECT_EQ(messages.shown.back().text,
+                  "ファイル " + name.toStdString() + " に書き込めません。\nディスクの空き容量が足りません");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(f.readAll(), earlier) << name.toStdString();
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "plan.pdf"}))
+            << name.toStdString();
+    }
+}
+
+namespace {
+
+// The temporary folder is `folder` for the lifetime of the scope.
+struct TemporaryFolderAt {
+    QByteArray previous = qgetenv("TMPDIR");
+    bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
+    explicit TemporaryFolderAt(const QString& folder) { qputenv("TMPDIR", folder.toLocal8Bit()); }
+    ~TemporaryFolderAt() {
+        if (wasSet) qputenv("TMPDIR", previous);
+        else qunsetenv("TMPDIR");
+    }
+};
+
+}  // namespace
+
+// A job for a queue is drawn into a file of the temporary folder before it
+// is sent: where that folder is full, the message names the folder, where the
+// designer can make room, not the program's own file in it; nothing is sent.
+TEST_F(FullDiskTest, AFullTemporaryFolderIsNamedNotTheJobsOwnFile) {
+    ASSERT_GT(SheetBytes(), 2 * kPage);
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = "zm_office";
+    LeaveRoom(kPage);
+    const TemporaryFolderAt temporary(disk);
+    PrinterTarget target(printer);
+    PrintFirstSheet(target);
+
+    EXPECT_TRUE(server.jobs.empty());
+    EXPECT_TRUE(sheets.printed.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "一時フォルダー " + disk.toStdString() + " に印刷用のファイルを書き込めません。\nディスクの空き容量が足りません");
 }
