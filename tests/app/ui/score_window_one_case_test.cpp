@@ -6,7 +6,8 @@
 //
 // What one case looks like comes from a run of the last case alone (the
 // input check, its snow choice, 評点計算 and 制震なし on a fresh project, as
-// zumorin-probe calc does it), with the limit-strength results the last run
+// zumorin-probe calc does it, and the damping command with 制震効果 where
+// the last run has devices), with the limit-strength results the last run
 // does not write emptied.
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -52,6 +53,7 @@ struct Sequence {
     std::vector<Press> presses;
     SnowCase last;
     LimitWritten written;
+    bool damped = false;  // the last run is one with damping devices
     friend void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -71,6 +73,9 @@ const Sequence kSequences[] = {
     // One snow choice: the N values leave the responses of the score run.
     {"score with snow, then N values with snow",
      {{kCheck, SnowScoreUndamped}, {kCheck, SnowNValue}}, SnowCase::Snow, LimitWritten::All},
+    // A run with devices writes every result of its case.
+    {"score with snow, then devices without snow",
+     {{kCheck, SnowScoreUndamped}, {kDamping, NoSnowScoreDamped}}, SnowCase::NoSnow, LimitWritten::All, true},
 };
 
 constexpr const char* kFixture = "damping_two_storey.zm2";
@@ -93,6 +98,7 @@ struct ScoreWindowOneCaseTest : MainWindowFixture, ::testing::WithParamInterface
         StartInputCheck(*run.project);
         EXPECT_TRUE(run.Cycle({s.last == SnowCase::Snow ? Choice::Snow : Choice::NoSnow, Choice::Score,
                                Choice::Undamped}));
+        if (s.damped) EXPECT_TRUE(run.RunDamped());
         auto expected = std::make_unique<Project>(*run.project);
         if (s.written != LimitWritten::All) {
             const auto skeletons = expected->Limit.SkeletonCurves;
@@ -114,12 +120,13 @@ TEST_P(ScoreWindowOneCaseTest, EveryGridOfTheScoreWindowHoldsOneCase) {
     RunSequence(s);
     const std::string snow = s.last == SnowCase::Snow ? "積雪時" : "雪なし";
     const ScoreWindow& window = *main->scoreWindow;
-    EXPECT_EQ(window.windowTitle().toStdString(), "評点算定（" + snow + "・制震なし）");
+    EXPECT_EQ(window.windowTitle().toStdString(), "評点算定（" + snow + (s.damped ? "・制震あり）" : "・制震なし）"));
     EXPECT_EQ(window.requiredStrengthPages->tabText(ScoreWindow::FloorLoadMethodPage).toStdString(),
               "必要耐力・床均し荷重（" + snow + "）");
-    // The response page of a run without devices, alone.
+    // The response page of the last run's kind, alone.
+    const int responsePage = s.damped ? ScoreWindow::DampedTwoStoreyResponsePage : ScoreWindow::TwoStoreyResponsePage;
     for (int page = ScoreWindow::OneStoreyResponsePage; page <= ScoreWindow::DampedTwoStoreyResponsePage; ++page)
-        EXPECT_EQ(window.limitPages->isTabVisible(page), page == ScoreWindow::TwoStoreyResponsePage) << page;
+        EXPECT_EQ(window.limitPages->isTabVisible(page), page == responsePage) << page;
 
     // The masses of the two-storey response stand beside its grids.
     for (StoreyNo st : {ST_1F, ST_2F}) {
