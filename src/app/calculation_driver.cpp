@@ -1,5 +1,7 @@
 #include "app/calculation_driver.h"
 
+#include <memory>
+
 #include "model/project_data.h"
 #include "model/project_reset.h"
 #include "limit/limit_response.h"
@@ -12,7 +14,8 @@ using K = StepKind;
 
 class PlanBuilder {
 public:
-    explicit PlanBuilder(std::vector<DriverAction>& out) : out_(out) {}
+    // `otherCase`: the score window holds results of the other snow case.
+    PlanBuilder(std::vector<DriverAction>& out, bool otherCase) : out_(out), otherCase_(otherCase) {}
     void Step(StepId step) { Add(Kind::RunStep).step = step; }
     void Steps(std::initializer_list<StepKind> kinds) {
         for (StepKind k : kinds) Step({k});
@@ -44,11 +47,23 @@ public:
     }
 
     // Rebuild the wall rows and check them before anything is calculated.
+    // A run for the other snow case starts from empty limit-strength results
+    // and an empty snow grid: what it does not write shows nothing of the
+    // earlier case.
     void BuildAndCheck(int storeys, bool damped) {
         BuildRows(storeys);
         Check(CheckKind::InputCompleteness);
         if (damped) Check(CheckKind::DamperInput);
         StopOnFault();
+        if (otherCase_) Add(Kind::EmptyOtherCaseResults);
+    }
+
+    // A run that writes part of the score window's results without showing
+    // it: after a change of case the window names the case it now holds.
+    void RenameScoreWindow(SnowCase snow) {
+        if (!otherCase_) return;
+        Caption(ResultForm::Score, ResultCaption(ResultKind::Score, DampingChoice::Without, snow));
+        Add(Kind::RefreshForm).form = ResultForm::Score;
     }
 
     void BuildRows(int storeys) {
@@ -102,6 +117,7 @@ private:
     }
 
     std::vector<DriverAction>& out_;
+    bool otherCase_;
 };
 
 }  // namespace
@@ -119,7 +135,8 @@ std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow)
            (damped ? "制震あり" : "制震なし") + "）";
 }
 
-DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& c) {
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& c,
+                           std::optional<SnowCase> shownSnow) {
     DriverPlan plan;
     if (inputErrorFlag) {
         plan.hideOnly = true;
@@ -142,7 +159,8 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
     else if (c.kind == ResultKind::NValue) plan.branch = B::NValue;
     if (plan.branch == B::None) return plan;
 
-    PlanBuilder b(plan.actions);
+    const bool otherCase = shownSnow && *shownSnow != *c.snow;
+    PlanBuilder b(plan.actions, otherCase);
     const std::string caption = ResultCaption(c.kind, c.damping, *c.snow);
     using S = PlanBuilder::SnowStep;
     switch (plan.branch) {
@@ -187,6 +205,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             b.ScoreChain(kTwoStoreyHouse, S::Run, snow, false);
             b.Step({K::CalcFrameSkeletonCurves, ST_1F});
             b.Step({K::CalcFrameSkeletonCurves, ST_2F});
+            b.RenameScoreWindow(*c.snow);
             b.Show(ResultForm::WallTally);
             b.CenterDetail();
             b.Caption(ResultForm::WallTally, caption);
@@ -196,9 +215,11 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             // Rebuilt like the other branches, so the N values never use rows
             // built under another snow choice or an older plan.
             b.BuildAndCheck(kTwoStoreyHouse, false);
-            b.ScoreChain(kTwoStoreyHouse, S::Skip, snow, false);
+            // The snow grid follows a change of case with the rest of the chain.
+            b.ScoreChain(kTwoStoreyHouse, otherCase ? S::Run : S::Skip, snow, false);
             b.BothDirections(K::CalcNValue);
             b.Steps({K::FillNValueGrid});
+            b.RenameScoreWindow(*c.snow);
             b.NValueReady();
             if (storeyCount == kOneStoreyHouse) {
                 b.Tab(NValuePage::HardwarePlan2F, false);
@@ -216,7 +237,8 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRunner& steps, CalculationHost& host) {
-    const DriverPlan plan = PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices);
+    const DriverPlan plan =
+        PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices, project.Score.LoadCase);
     if (plan.hideOnly) {
         host.HideInputCheckWindow();
         return;
@@ -224,7 +246,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     for (const auto& line : plan.memoLines) host.AppendMemo(line);
     if (plan.branch == CalculationBranch::None) return;
 
-    bool faultFound = false;
+    bool faultFound = false, otherCaseEmptied = false;
     project.Limit.UndefinedCases.clear();
     try {
         for (const auto& a : plan.actions) {
@@ -257,6 +279,13 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
                 case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
                 case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
+                case Kind::EmptyOtherCaseResults:
+                    // The snow grid too: a run without snow only disables it.
+                    project.Limit = *std::make_unique<LimitResults>();
+                    project.Score.SnowLoadGrid.Clear();
+                    otherCaseEmptied = true;
+                    break;
+                case Kind::RefreshForm: host.Results().RefreshResultForm(a.form); break;
             }
         }
     } catch (...) {
@@ -264,9 +293,11 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
         ClearCalculationResults(project);
         throw;
     }
-    // The score runs write every result the calculation sheets print.
-    if (plan.branch != CalculationBranch::Detail && plan.branch != CalculationBranch::NValue)
+    // The score runs write every result the calculation sheets print; a run
+    // that emptied the other case's results leaves none but its own.
+    if (otherCaseEmptied || (plan.branch != CalculationBranch::Detail && plan.branch != CalculationBranch::NValue))
         project.Score.ComputedFrom = NValueInputsOf(project);
+    project.Score.LoadCase = *choices.snow;
     ShowUndefinedCases(project);
     host.HideInputCheckWindow();
     project.InputErrorFlag = false;

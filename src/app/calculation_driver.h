@@ -49,6 +49,8 @@ struct DriverAction {
         ShowForm,         // form
         CenterDetailForm,
         SetCaption,       // form, caption
+        EmptyOtherCaseResults,
+        RefreshForm,      // form: results of a window the run does not show changed
     };
     Kind kind = Kind::RunStep;
     StepId step{};
@@ -67,8 +69,14 @@ struct DriverPlan {
     std::vector<DriverAction> actions;   // the branch; the branch end follows them
 };
 
-// The branch for the state at the click, as a list of actions.
-DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices);
+// The branch for the state at the click, as a list of actions. `shownSnow` is
+// the snow case of the results the score window holds (none before a run):
+// a run for the other case empties the limit-strength results and the snow
+// grid before its steps write theirs, and a run that does not show the score
+// window names the new case in its caption, so the window and its sheets
+// never show two cases side by side.
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices,
+                           std::optional<SnowCase> shownSnow = std::nullopt);
 
 // The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
 std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow);
@@ -87,6 +95,8 @@ public:
     virtual void ShowResultForm(ResultForm) {}
     virtual void CenterDetailForm() {}
     virtual void SetResultCaption(ResultForm, const std::string&) {}
+    // The run changed what a window it does not bring up shows.
+    virtual void RefreshResultForm(ResultForm) {}
 };
 
 // The input-check window's part of a run.

@@ -61,6 +61,7 @@ void ResetScoreResults(ScoreResults& f) {
     f.PossessedStrength.Fill(0);
     f.ComputedFrom.reset();
     f.CalculatedPlan.reset();
+    f.LoadCase.reset();
     for (auto* points : {&f.GravityCentre, &f.RigidityCentre, &f.EccentricDistance, &f.ElasticRadius})
         points->Fill({});
     for (auto* points : {&f.GravityCentrePx, &f.RigidityCentrePx}) points->Fill({});

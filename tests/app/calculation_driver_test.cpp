@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,7 @@ struct RecordingHost : CalculationHost, ResultWindows {
     void SetResultCaption(ResultForm f, const std::string& c) override {
         log.push_back(std::string("caption ") + FormName(f) + " " + c);
     }
+    void RefreshResultForm(ResultForm f) override { log.push_back(std::string("refresh ") + FormName(f)); }
     ResultWindows& Results() override { return *this; }
     void HideInputCheckWindow() override {
         // What the window's hide handler does to the flags.
@@ -268,6 +270,77 @@ TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
         EXPECT_EQ(seenAtFloorLoad, (std::vector{without, with})) << storeys;
         EXPECT_EQ(seenAtCurves, (std::vector{without, with})) << storeys;
         EXPECT_EQ(project->Damping, DampingMode::With);
+    }
+}
+
+// The score window holds the results of one snow case. A run for the other
+// case starts from empty limit-strength results and an empty snow grid once
+// its checks pass, so
+// what it does not write stays empty; the runs that do not show the window
+// (details, N values) name the new case in its caption, and the N-value run
+// then sets the snow grid as the other runs do. A run for the same case, or
+// the first run, keeps today's chain.
+TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrite) {
+    using SC = SnowCase;
+    using DC = DampingChoice;
+    using RK = ResultKind;
+    const struct {
+        const char* name;
+        std::optional<SnowCase> shown;
+        SnowCase snow;
+        DampingChoice damping;
+        ResultKind kind;
+        bool refused;  // the completeness check finds a fault
+        bool emptied;
+        Steps scoreWindow;  // what the run does to the score window beside its own steps
+    } cases[] = {
+        {"N values, snow after no snow", SC::NoSnow, SC::Snow, DC::None, RK::NValue, false, true,
+         {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
+        {"N values, no snow after snow", SC::Snow, SC::NoSnow, DC::Without, RK::NValue, false, true,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
+        {"details, snow after no snow", SC::NoSnow, SC::Snow, DC::None, RK::Detail, false, true,
+         {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
+        {"score, no snow after snow", SC::Snow, SC::NoSnow, DC::Without, RK::Score, false, true,
+         {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
+        {"damped score, no snow after snow", SC::Snow, SC::NoSnow, DC::With, RK::Score, false, true,
+         {"snow grid off", "snow grid off", "show ScoreWindow damping With",
+          "caption ScoreWindow 評点算定（雪なし・制震あり）"}},
+        {"N values, same case", SC::Snow, SC::Snow, DC::None, RK::NValue, false, false, {}},
+        {"details, same case", SC::NoSnow, SC::NoSnow, DC::None, RK::Detail, false, false, {"snow grid off"}},
+        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false, false, {}},
+        {"N values for the other case, refused", SC::NoSnow, SC::Snow, DC::None, RK::NValue, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.log.clear();
+        checkFaults.clear();
+        if (c.refused) checkFaults = {"計画名の入力がありません"};
+        project->InputCheckRequested = true;
+        project->Score.LoadCase = c.shown;
+        project->Limit.SkeletonCurves[ST_1F] = TextGrid(1, 1);
+        project->Limit.SkeletonCurves[ST_1F].Cells(0, 0) = "0.42";
+        project->Score.SnowLoadGrid.Cells(1, 1) = " 0.26";
+        // Emptied before the first step of the chain, after the checks.
+        bool emptyAtChain = false;
+        steps.Override({StepKind::ClearRequiredStrengthGrids}, [&](Project& p) {
+            if (emptyAtChain) return;
+            emptyAtChain = p.Limit == *std::make_unique<LimitResults>();
+        });
+        Run(2, c.snow, c.damping, c.kind);
+
+        EXPECT_EQ(project->Limit == *std::make_unique<LimitResults>(), c.emptied);
+        EXPECT_EQ(emptyAtChain, c.emptied);
+        EXPECT_EQ(project->Score.SnowLoadGrid.Cells(1, 1).empty(), c.emptied);
+        Steps besideItsOwn;
+        for (const std::string& line : host.log)
+            if (line.find("ScoreWindow") != std::string::npos || line.rfind("snow grid", 0) == 0 ||
+                line == "FillSnowGrid")
+                besideItsOwn.push_back(line);
+        EXPECT_EQ(besideItsOwn, c.scoreWindow);
+        EXPECT_EQ(project->Score.LoadCase, c.refused ? c.shown : std::optional<SnowCase>(c.snow));
+        // Emptied, every result the sheets print belongs to the inputs at hand.
+        if (c.kind != RK::Score) EXPECT_EQ(project->Score.ComputedFrom.has_value(), c.emptied);
+        project->Score.ComputedFrom.reset();
     }
 }
 

@@ -41,12 +41,19 @@ void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
         fes_->ShowRun();
         return;
     }
-    QWidget* shown = FormOf(form);
-    for (TextGridView* grid : shown->findChildren<TextGridView*>()) {
+    RefreshResultForm(form);
+    ShowForm(FormOf(form));
+}
+
+void ResultWindowsOnForms::RefreshResultForm(ResultForm form) {
+    if (form == ResultForm::Score) {
+        fes_->RunChangedResults();
+        return;
+    }
+    for (TextGridView* grid : FormOf(form)->findChildren<TextGridView*>()) {
         grid->Refresh();
         grid->ScrollHome();
     }
-    ShowForm(shown);
 }
 
 void ResultWindowsOnForms::CenterDetailForm() {

@@ -19,6 +19,7 @@ public:
     void ShowResultForm(ResultForm form) override;
     void CenterDetailForm() override;
     void SetResultCaption(ResultForm form, const std::string& caption) override;
+    void RefreshResultForm(ResultForm form) override;
 
 private:
     QWidget* FormOf(ResultForm form) const;

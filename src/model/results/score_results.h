@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/plan_records.h"
+#include "model/run_modes.h"
 #include "model/indexed_table.h"
 #include "model/results/nvalue_results.h"
 #include "model/storey_dir.h"
@@ -158,6 +159,9 @@ struct ScoreResults {
     // The plan these results were calculated from, which the drawings beside
     // them show; none before a run.
     std::optional<ResultPlan> CalculatedPlan;
+    // The snow case of these results and of the limit-strength results beside
+    // them: every run writes or empties them for one case; none before a run.
+    std::optional<SnowCase> LoadCase;
 
     bool operator==(const ScoreResults&) const = default;
 };

@@ -120,6 +120,9 @@ void FitPages(QTabWidget* pages, QSize designed, QSize room) {
 // scores and of the limit-strength method.
 constexpr int kRequiredStrengthPageBottom = 540, kScorePageBottom = 530, kLimitPageBottom = 715;
 
+// What the mass edits of the two-storey response show before a run writes them.
+constexpr const char* kMassEditDesignText = "0.0";
+
 }  // namespace
 
 TextGridView* ScoreWindow::Grid(TextGrid& grid, QWidget* page, const QRect& place, std::vector<int> widths,
@@ -257,7 +260,7 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     topPages->setCurrentIndex(LimitScorePage);
 
     // Design-time texts of the edits are replaced at creation.
-    for (int e = 0; e < 10; ++e) responseEdits[e]->setText(e < 8 ? "" : "0.0");
+    for (int e = 0; e < 10; ++e) responseEdits[e]->setText(e < 8 ? "" : kMassEditDesignText);
     // A plan's scroll box shrinks with the window so that its own scroll bars
     // show, rather than scroll inside the window's area.
     FitToShownPart(this, [this](QSize shown) {
@@ -466,9 +469,12 @@ void ScoreWindow::ShowResults() {
         if (!score.Button.Caption.empty()) scoreButtons[b]->setText(QString::fromStdString(score.Button.Caption));
         if (score.Button.Enabled) state_.ButtonEnabled[b] = true;
     }
-    // The mass edits keep their design text until a two-storey run writes them.
-    for (StoreyNo st : {ST_1F, ST_2F})
-        if (!L.TwoStoreyMassTexts[st].empty()) responseEdits[8 + st]->setText(QString::fromStdString(L.TwoStoreyMassTexts[st]));
+    // The mass edits show their design text while no two-storey response is
+    // held (before a run, or emptied by a run for the other snow case).
+    for (StoreyNo st : {ST_1F, ST_2F}) {
+        const std::string& mass = L.TwoStoreyMassTexts[st];
+        responseEdits[8 + st]->setText(QString::fromStdString(mass.empty() ? kMassEditDesignText : mass));
+    }
     ApplyState();
     for (auto& storey : planBoxes)
         for (PaintBox* box : storey) box->update();
@@ -479,6 +485,12 @@ void ScoreWindow::ShowRun() {
     ShowForm(this);
     Opened();
     Activated();
+}
+
+void ScoreWindow::RunChangedResults() {
+    ApplyScoreWindowShow(state_, project_.StoreyCount, project_.Damping);
+    ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.Damping, project_.Snow);
+    ShowResults();
 }
 
 void ScoreWindow::showEvent(QShowEvent* event) {

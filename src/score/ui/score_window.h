@@ -50,6 +50,9 @@ public:
     // rules with the state the run left, also when the window was in front
     // already and hears of neither.
     void ShowRun();
+    // A run that does not bring the window up changed its results: the
+    // grids, and the pages and captions of the results it now holds.
+    void RunChangedResults();
 
     const ScoreWindowState& State() const { return state_; }
 
