@@ -1,7 +1,5 @@
 #include "app/calculation_driver.h"
 
-#include <memory>
-
 #include "model/project_data.h"
 #include "model/project_reset.h"
 #include "limit/limit_response.h"
@@ -280,9 +278,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
                 case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
                 case Kind::EmptyOtherCaseResults:
-                    // The snow grid too: a run without snow only disables it.
-                    project.Limit = *std::make_unique<LimitResults>();
-                    project.Score.SnowLoadGrid.Clear();
+                    ClearSnowCaseResults(project);
                     otherCaseEmptied = true;
                     break;
                 case Kind::RefreshForm: host.Results().RefreshResultForm(a.form); break;

@@ -150,4 +150,9 @@ void ClearCalculationResults(Project& p) {
     AssignFresh(p.NValue);
 }
 
+void ClearSnowCaseResults(Project& p) {
+    AssignFresh(p.Limit);
+    p.Score.SnowLoadGrid.Clear();
+}
+
 void ClearKeptValues(Project& p) { AssignFresh(p.Kept); }

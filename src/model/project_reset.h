@@ -19,5 +19,10 @@ void ClearThirdStoreyLists(Project& project);
 // as current. The values kept between runs stay.
 void ClearCalculationResults(Project& project);
 
+// Forgets the limit-strength results and the snow-load grid, which a run
+// for another snow case does not all write again (a run without snow only
+// disables the grid).
+void ClearSnowCaseResults(Project& project);
+
 // Forgets also the values a run keeps for a later run (New and Open).
 void ClearKeptValues(Project& project);

@@ -577,8 +577,9 @@ TEST_F(DamagedFiles, TabsInThePlanNameAndTheMemoChangeNoResult) {
             const ProbeRun want = Probe(args);
             EXPECT_EQ(got.status, 0) << base << " " << args[0] << got.err;
             EXPECT_EQ(got.out, want.out) << base << " " << args[0];
-            if (args[0] == "check")
+            if (args[0] == "check") {
                 EXPECT_TRUE(got.out.ends_with("入力漏れはありません。計算項目を選択！\n")) << base << got.out;
+            }
         }
     }
 }
