@@ -249,7 +249,6 @@ void MainWindow::PrinterSetup() {
 
 void MainWindow::OfferPdfFile() {
     Printer& printer = CurrentPrinter();
-    if (!printer.toPdf) return;
     if (!printer.pdfFile.empty() && printer.pdfFile != offeredPdfFile_) return;  // the user's choice holds
     offeredPdfFile_ = DefaultPdfFileName(project_.ProjectFileName, PlanName());
     printer.pdfFile = offeredPdfFile_;

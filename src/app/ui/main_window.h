@@ -88,8 +88,10 @@ private:
     // Brings the input-check window to the front with the checks of this cycle.
     void ShowInputCheck();
     std::string PlanName() const;
-    // PDF output without a file the user chose prints to the default file of
-    // the project as it is now (its plan name and folder).
+    // Until the user chooses a PDF file, the printer holds the default file of
+    // the project as it is now (its plan name and folder), on a queue too:
+    // PDF output prints to it, and PDF output chosen in the set-up starts
+    // with it.
     void OfferPdfFile();
 
     Project& project_;

@@ -40,6 +40,7 @@
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
 #include "plan/editor/ui/room_name_picker.h"
+#include "platform/gui/qt_dialogs.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 #include "platform/project_text_file.h"
@@ -551,6 +552,21 @@ TEST_F(MainWindowTest, PrintCommandRefreshesTheGeneralItemTextsAsItShows) {
     EXPECT_EQ(project->GeneralItemTexts[1], "印刷邸");
     main->printerSetupAction->trigger();
     EXPECT_EQ(dialogs.printerSetups, 1);
+}
+
+// On a queue the set-up still holds the plan's PDF file, so that PDF output
+// chosen there starts with it; the queue stays the printer.
+TEST_F(MainWindowTest, ThePrinterSetUpOnAQueueHoldsThePlansPdfFile) {
+    const Printer kept = CurrentPrinter();
+    CurrentPrinter() = Printer{.toPdf = false, .queue = "office"};
+    project->ItemControls.Edit(2) = "印刷邸";
+    main->printerSetupAction->trigger();
+    const Printer offered = CurrentPrinter();
+    CurrentPrinter() = kept;
+    EXPECT_EQ(dialogs.printerSetups, 1);
+    EXPECT_FALSE(offered.toPdf);
+    EXPECT_EQ(offered.queue, "office");
+    EXPECT_EQ(offered.pdfFile, (std::filesystem::current_path() / "印刷邸.pdf").string());
 }
 
 // The close action of a child window's system menu (also its close box and
