@@ -339,7 +339,9 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         EXPECT_EQ(besideItsOwn, c.scoreWindow);
         EXPECT_EQ(project->Score.LoadCase, c.refused ? c.shown : std::optional<SnowCase>(c.snow));
         // Emptied, every result the sheets print belongs to the inputs at hand.
-        if (c.kind != RK::Score) EXPECT_EQ(project->Score.ComputedFrom.has_value(), c.emptied);
+        if (c.kind != RK::Score) {
+            EXPECT_EQ(project->Score.ComputedFrom.has_value(), c.emptied);
+        }
         project->Score.ComputedFrom.reset();
     }
 }

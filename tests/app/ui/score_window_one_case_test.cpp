@@ -98,7 +98,9 @@ struct ScoreWindowOneCaseTest : MainWindowFixture, ::testing::WithParamInterface
         StartInputCheck(*run.project);
         EXPECT_TRUE(run.Cycle({s.last == SnowCase::Snow ? Choice::Snow : Choice::NoSnow, Choice::Score,
                                Choice::Undamped}));
-        if (s.damped) EXPECT_TRUE(run.RunDamped());
+        if (s.damped) {
+            EXPECT_TRUE(run.RunDamped());
+        }
         auto expected = std::make_unique<Project>(*run.project);
         if (s.written != LimitWritten::All) {
             const auto skeletons = expected->Limit.SkeletonCurves;
