@@ -206,41 +206,6 @@ bool Printable(const std::string& text) {
 
 PrintServer* installed = nullptr;
 
-}  // namespace
-
-// CUPS_SERVER, else the ServerName of the user's and then the system's
-// client.conf, else the local socket or this machine.
-std::string PrintServerName() {
-    if (const QString named = qEnvironmentVariable("CUPS_SERVER"); !named.isEmpty()) return named.toStdString();
-    for (const QString& conf : {QDir::homePath() + "/.cups/client.conf", QString("/etc/cups/client.conf")}) {
-        QFile f(conf);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
-            const QStringList words = line.simplified().split(' ');
-            if (words.size() == 2 && words[0].compare("ServerName", Qt::CaseInsensitive) == 0) return words[1].toStdString();
-        }
-    }
-    for (const char* socket : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
-        if (QFile::exists(socket)) return socket;
-    return "localhost";
-}
-
-
-// The server checks the Host header against its own names: it is the name
-// the server was reached by (a local socket is this machine).
-std::string DriverDescriptionRequest(const std::string& server, const std::string& queue) {
-    QString host = "localhost";
-    if (!server.starts_with('/')) {
-        const auto [name, port] = HostAndPort(QString::fromStdString(server));
-        host = name + ":" + port;
-    }
-    const QString printer = QString::fromStdString(queue).section('/', 0, 0);
-    return ("GET /printers/" + QUrl::toPercentEncoding(printer) + ".ppd HTTP/1.0\r\nHost: " + host.toUtf8() +
-            "\r\n\r\n")
-        .toStdString();
-}
-
-namespace {
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Whether the words go on at `at` with a name (then "=", a blank or the
@@ -309,7 +274,41 @@ std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
     }
     return std::nullopt;
 }
+
 }  // namespace
+
+// CUPS_SERVER, else the ServerName of the user's and then the system's
+// client.conf, else the local socket or this machine.
+std::string PrintServerName() {
+    if (const QString named = qEnvironmentVariable("CUPS_SERVER"); !named.isEmpty()) return named.toStdString();
+    for (const QString& conf : {QDir::homePath() + "/.cups/client.conf", QString("/etc/cups/client.conf")}) {
+        QFile f(conf);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+            const QStringList words = line.simplified().split(' ');
+            if (words.size() == 2 && words[0].compare("ServerName", Qt::CaseInsensitive) == 0)
+                return words[1].toStdString();
+        }
+    }
+    for (const char* socket : {"/run/cups/cups.sock", "/var/run/cups/cups.sock"})
+        if (QFile::exists(socket)) return socket;
+    return "localhost";
+}
+
+// The server checks the Host header against its own names: it is the name
+// the server was reached by (a local socket is this machine).
+std::string DriverDescriptionRequest(const std::string& server, const std::string& queue) {
+    QString host = "localhost";
+    if (!server.starts_with('/')) {
+        const auto [name, port] = HostAndPort(QString::fromStdString(server));
+        host = name + ":" + port;
+    }
+    const QString printer = QString::fromStdString(queue).section('/', 0, 0);
+    return ("GET /printers/" + QUrl::toPercentEncoding(printer) + ".ppd HTTP/1.0\r\nHost: " + host.toUtf8() +
+            "\r\n\r\n")
+        .toStdString();
+}
+
 
 std::string ServerQueues::QueueByDefault() const {
     if (std::find(names.begin(), names.end(), defaultQueue) != names.end()) return defaultQueue;
