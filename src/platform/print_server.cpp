@@ -512,21 +512,26 @@ struct ListingPlace {
     auto operator<=>(const ListingPlace&) const = default;
 };
 
-// The places of the groups and subgroups of a description as they appear.
+// The places of the groups and subgroups of a description as they appear
+// (a group opened, or first given an option).
 class ListingPlaces {
 public:
-    ListingPlace Next(const std::string& group, const std::string& subgroup) {
-        const auto groupAt = std::find(groups_.begin(), groups_.end(), group);
-        const int g = int(groupAt - groups_.begin());
-        if (groupAt == groups_.end()) groups_.push_back(group);
+    int GroupAt(const std::string& group) {
+        const auto at = std::find(groups_.begin(), groups_.end(), group);
+        if (at != groups_.end()) return int(at - groups_.begin());
+        groups_.push_back(group);
+        return int(groups_.size()) - 1;
+    }
+    int SubgroupAt(const std::string& group, const std::string& subgroup) {
+        if (subgroup.empty()) return 0;
         std::vector<std::string>& subgroups = subgroups_[group];
-        int s = 0;
-        if (!subgroup.empty()) {
-            const auto subgroupAt = std::find(subgroups.begin(), subgroups.end(), subgroup);
-            s = 1 + int(subgroupAt - subgroups.begin());
-            if (subgroupAt == subgroups.end()) subgroups.push_back(subgroup);
-        }
-        return {g, s, own_++};
+        const auto at = std::find(subgroups.begin(), subgroups.end(), subgroup);
+        if (at != subgroups.end()) return 1 + int(at - subgroups.begin());
+        subgroups.push_back(subgroup);
+        return int(subgroups.size());
+    }
+    ListingPlace Next(const std::string& group, const std::string& subgroup) {
+        return {GroupAt(group), SubgroupAt(group, subgroup), own_++};
     }
 
 private:
@@ -553,6 +558,7 @@ std::vector<DriverOption> DriverDescriptionTexts(const std::string& description)
         if (line.startsWith("*OpenGroup:")) {
             group = NameOf(line.mid(11)).toStdString();
             installable = group.starts_with("InstallableOptions");
+            places.GroupAt(group);
             continue;
         }
         if (line.startsWith("*CloseGroup:")) {
@@ -560,7 +566,10 @@ std::vector<DriverOption> DriverDescriptionTexts(const std::string& description)
             installable = false;
             continue;
         }
-        if (line.startsWith("*OpenSubGroup:")) subgroup = NameOf(line.mid(14)).toStdString();
+        if (line.startsWith("*OpenSubGroup:")) {
+            subgroup = NameOf(line.mid(14)).toStdString();
+            places.SubgroupAt(group.empty() ? "General" : group, subgroup);
+        }
         if (line.startsWith("*CloseSubGroup:")) subgroup.clear();
         const bool jcl = line.startsWith("*JCLOpenUI *");
         if (line.startsWith("*OpenUI *") || jcl) {
