@@ -1213,6 +1213,7 @@ TEST(PrintingOnAStalledServer, ChildServerGoneForGoodAfterStartUp) {
         QThread::msleep(200);
     ChildPrinting child(nullptr, "接続邸");
     for (const char* queue : {"", "zm_office"}) {
+        child.printer.toPdf = false;
         child.printer.queue = queue;
         std::string shown, said, saidAfterALook;
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
