@@ -716,8 +716,8 @@ ListedOptions ListDriverOptions(const std::string& queue,
     listing.description = FetchDriverDescription(queue).toStdString();
     if (!destination) destination = DestinationWords(queue);
     if (!listing.description.empty())
-        *listing.options = DriverListing(DriverDescriptionTexts(listing.description), destination.value_or(
-                                                                                          std::map<std::string, std::string>{}));
+        *listing.options = DriverListing(DriverDescriptionTexts(listing.description),
+                                         destination.value_or(std::map<std::string, std::string>{}));
     else listing.unreadable = std::string(kOptionsUnreadable) + (run.err.isEmpty() ? "" : "\n" + run.err.toStdString());
     return listing;
 }

@@ -185,6 +185,15 @@ private:
     int port_ = 0;
 };
 
+// Starts the test's server: why it could not (empty: it runs), a CUPS
+// program the test needs that is not installed, or a server that does not
+// start.
+std::string StartedUnless(TestCupsDaemon& daemon, std::initializer_list<const char*> tools) {
+    if (std::string missing = MissingForTheServer(tools); !missing.empty()) return missing;
+    QString why;
+    return daemon.Start(why) ? std::string() : why.toStdString();
+}
+
 // CUPS as the program uses it, counting the questions for the queues and
 // keeping the names and options of the jobs it sends.
 struct CountingCups : PrintServer {
@@ -368,11 +377,9 @@ private:
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
 
     // A PDF queue (cups-pdf's description where it is installed) whose
     // output goes nowhere, a queue that can print on both sides, one that does
@@ -798,11 +805,9 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 // server does not answer.
 TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
     QString out;
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_office", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
                      &out),
@@ -1049,13 +1054,11 @@ private:
 // on, and the printer kept through slow answers at start-up and in the set-up.
 TEST(PrintingByAddress, DriverTextsSidesAndSlowAnswersOnAnOfficeServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "cupsdisable", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     const QString address = OwnAddress();
     if (address.isEmpty()) GTEST_SKIP() << "this machine has no address but loopback";
     TestCupsDaemon daemon(address);
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "cupsdisable", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -1319,11 +1322,9 @@ QStringList FileQueue(const TestCupsDaemon& daemon, const char* queue) {
 // never sent.
 TEST(PrintingWithOutsideDefaults, SheetsPrintAsTheSetUpShows) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "pdfinfo"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "pdfinfo"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
     QTemporaryDir dir, home;
     ASSERT_TRUE(dir.isValid() && home.isValid());
     const QString mediaPpd = DescriptionCopy(dir, "media.ppd", nullptr, kMediaTypeAndInstallable);
@@ -1484,11 +1485,9 @@ QString HostNameOnLoopback() {
 // are no options; the job gets what they show.
 TEST(PrintingByTheSocket, PropertiesAsOverTheNetwork) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
     QTemporaryDir dir, home;
     ASSERT_TRUE(dir.isValid() && home.isValid());
     const QString mediaPpd = DescriptionCopy(dir, "media.ppd", nullptr, kMediaTypeAndInstallable);
