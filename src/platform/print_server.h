@@ -64,7 +64,7 @@ struct QueueDetails {
     bool twoSided = true;
     // The options its driver offers a job (none for a queue without a
     // driver); not known where they could not be read.
-    std::optional<std::vector<DriverOption>> driverOptions;
+    std::optional<std::vector<DriverOption>> driverOptions = std::nullopt;
     // There was no server to ask: nothing else here is known.
     bool noServer = false;
 };

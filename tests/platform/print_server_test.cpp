@@ -4,11 +4,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "stand_in_cups_clients.h"
 
@@ -436,4 +444,55 @@ TEST(DriverOptions, WhatAQueueNoLongerTakesIsDropped) {
         EXPECT_EQ(taken.sides, c.sidesTaken) << int(c.sides);
         EXPECT_EQ(taken.queueOptions, c.optionsTaken) << int(c.sides);
     }
+}
+
+// A server reached by its socket, where lpoptions cannot read the driver,
+// whose description reply does not end (a megabyte every 50 ms, without a
+// length): it is read up to a description's largest size and no further,
+// and the options are said to be unreadable.
+TEST(CupsPrintServer, ADescriptionReplyThatDoesNotEndIsNoDescription) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath("cups.sock"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    std::atomic<long long> sent = 0;
+    std::thread server([&] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection < 0) return;
+        const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n";
+        std::string megabyte;
+        while (megabyte.size() < 1024 * 1024) megabyte += "*% and more of the same, a line after a line\n";
+        bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        // Twenty seconds at most, so that the test ends whatever is read.
+        for (int i = 0; open && i < 400; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            open = ::send(connection, megabyte.data(), megabyte.size(), MSG_NOSIGNAL) > 0;
+            if (open) sent += (long long)megabyte.size();
+        }
+        ::close(connection);
+    });
+    const QByteArray kept = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    std::string said = "(nothing said)";
+    {
+        StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: No printer-uri found' >&2\n");
+        try {
+            CupsPrintServer().DriverOptions("q");
+        } catch (const EPrintServerAnswer& e) {
+            said = e.what();
+        }
+    }
+    if (kept.isNull()) qunsetenv("CUPS_SERVER");
+    else qputenv("CUPS_SERVER", kept);
+    ::shutdown(listener, SHUT_RDWR);
+    ::close(listener);
+    server.join();
+    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: No printer-uri found");
+    // Read no further than 8 MB and what was on its way: far less than the
+    // question's five seconds would bring.
+    EXPECT_LT(sent.load(), 40LL * 1024 * 1024);
 }
