@@ -115,6 +115,17 @@ const char* SidesValue(PrintJobOptions::Sides sides) {
     return nullptr;
 }
 
+// The driver's Duplex choice for sides chosen.
+const char* DuplexValue(PrintJobOptions::Sides sides) {
+    switch (sides) {
+    case PrintJobOptions::Sides::TwoSidedLongEdge: return "DuplexNoTumble";
+    case PrintJobOptions::Sides::TwoSidedShortEdge: return "DuplexTumble";
+    case PrintJobOptions::Sides::OneSided:
+    case PrintJobOptions::Sides::QueueDefault: break;
+    }
+    return "None";
+}
+
 // A server named "host", "host:port" or "[v6]:port": its host and port
 // (IPP_PORT, else 631, where none is named), "/version=..." left off.
 std::pair<QString, QString> HostAndPort(QString server) {
@@ -126,6 +137,18 @@ std::pair<QString, QString> HostAndPort(QString server) {
         server.truncate(colon);
     }
     return {server, port};
+}
+
+// Whether a connection reached this machine by its loopback address.
+bool Loopback(int fd) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return false;
+    if (peer.ss_family == AF_INET)
+        return (ntohl(reinterpret_cast<const sockaddr_in&>(peer).sin_addr.s_addr) >> 24) == 127;
+    if (peer.ss_family != AF_INET6) return false;
+    const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+    return IN6_IS_ADDR_LOOPBACK(&address) || (IN6_IS_ADDR_V4MAPPED(&address) && address.s6_addr[12] == 127);
 }
 
 // A connection to the server: a local socket where the name is a path,
@@ -171,9 +194,14 @@ int ConnectToServer(const QString& server, int limitMs) {
     return -1;
 }
 
+// A driver description is a few hundred kilobytes at most: a reply that
+// goes on beyond this is no description and is not read further.
+constexpr int kMaxDescriptionBytes = 8 * 1024 * 1024;
+
 // The driver description of the queue as the server hands it out, asked
 // only briefly on the window's thread, within a question's limit on another:
-// without it the choices keep their keywords.
+// without it the choices keep their keywords. A reply cut short, or one
+// that would not end, gives none.
 QByteArray FetchDriverDescription(const std::string& queue) {
     QElapsedTimer clock;
     clock.start();
@@ -182,11 +210,12 @@ QByteArray FetchDriverDescription(const std::string& queue) {
     const std::string server = PrintServerName();
     const int fd = ConnectToServer(QString::fromStdString(server), limitMs);
     if (fd < 0) return {};
-    const QByteArray request = QByteArray::fromStdString(DriverDescriptionRequest(server, queue));
+    const QByteArray request =
+        QByteArray::fromStdString(DriverDescriptionRequest(server, queue, !server.starts_with('/') && Loopback(fd)));
     QByteArray reply;
     bool sent = ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) == request.size();
     // HTTP/1.0: the server closes the connection after the description.
-    for (char chunk[16384]; sent && left() > 0;) {
+    for (char chunk[16384]; sent && left() > 0 && reply.size() <= kMaxDescriptionBytes;) {
         pollfd ready{fd, POLLIN, 0};
         if (::poll(&ready, 1, left()) != 1) break;
         const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
@@ -194,9 +223,9 @@ QByteArray FetchDriverDescription(const std::string& queue) {
         reply.append(chunk, got);
     }
     ::close(fd);
-    const int body = int(reply.indexOf("\r\n\r\n"));
-    if (!reply.startsWith("HTTP/1.") || reply.mid(9, 3) != "200" || body < 0) return {};
-    return reply.mid(body + 4);
+    if (reply.size() > kMaxDescriptionBytes) return {};
+    const std::optional<std::string> description = DescriptionInReply(reply.toStdString());
+    return description ? QByteArray::fromStdString(*description) : QByteArray();
 }
 
 // The printable characters a job's option and choice may hold.
@@ -296,12 +325,13 @@ std::string PrintServerName() {
 }
 
 // The server checks the Host header against its own names: it is the name
-// the server was reached by (a local socket is this machine).
-std::string DriverDescriptionRequest(const std::string& server, const std::string& queue) {
+// the server was reached by, and "localhost" on this machine's loopback
+// address or its socket, as the CUPS clients send it.
+std::string DriverDescriptionRequest(const std::string& server, const std::string& queue, bool loopback) {
     QString host = "localhost";
     if (!server.starts_with('/')) {
         const auto [name, port] = HostAndPort(QString::fromStdString(server));
-        host = name + ":" + port;
+        host = (loopback ? host : name) + ":" + port;
     }
     const QString printer = QString::fromStdString(queue).section('/', 0, 0);
     return ("GET /printers/" + QUrl::toPercentEncoding(printer) + ".ppd HTTP/1.0\r\nHost: " + host.toUtf8() +
@@ -309,18 +339,71 @@ std::string DriverDescriptionRequest(const std::string& server, const std::strin
         .toStdString();
 }
 
+std::optional<std::string> DescriptionInReply(const std::string& reply) {
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    if (headEnd == std::string::npos || !reply.starts_with("HTTP/1.") || reply.compare(8, 4, " 200") != 0)
+        return std::nullopt;
+    std::optional<long long> length;
+    bool chunked = false;
+    for (const QString& field : QString::fromLatin1(reply.substr(0, headEnd)).split("\r\n")) {
+        const QString name = field.section(':', 0, 0).trimmed().toLower();
+        const QString value = field.section(':', 1).trimmed();
+        bool number = false;
+        if (name == "content-length") length = value.toLongLong(&number);
+        if (name == "content-length" && (!number || *length < 0)) return std::nullopt;
+        if (name == "transfer-encoding") chunked = value.toLower() == "chunked";
+    }
+    std::string body = reply.substr(headEnd + 4);
+    if (!chunked) {
+        if (length && std::size_t(*length) > body.size()) return std::nullopt;
+        if (length) body.resize(std::size_t(*length));
+        return body;
+    }
+    // Chunks, each its size in hex on a line of its own, then its bytes;
+    // the last one is empty.
+    std::string whole;
+    for (std::size_t at = 0;;) {
+        const std::size_t lineEnd = body.find("\r\n", at);
+        if (lineEnd == std::string::npos) return std::nullopt;
+        bool number = false;
+        const qulonglong size =
+            QString::fromLatin1(body.substr(at, lineEnd - at)).section(';', 0, 0).trimmed().toULongLong(&number, 16);
+        if (!number) return std::nullopt;
+        if (size == 0) return whole;
+        at = lineEnd + 2;
+        if (size > body.size() - at || body.compare(at + size, 2, "\r\n") != 0) return std::nullopt;
+        whole.append(body, at, size);
+        at += size + 2;
+    }
+}
 
 std::string ServerQueues::QueueByDefault() const {
     if (std::find(names.begin(), names.end(), defaultQueue) != names.end()) return defaultQueue;
     return names.empty() ? std::string() : names.front();
 }
 
+PrintJobOptions OptionsTheQueueTakes(const PrintJobOptions& chosen, const QueueDetails& details) {
+    using Sides = PrintJobOptions::Sides;
+    PrintJobOptions takes = chosen;
+    if (!details.twoSided && (chosen.sides == Sides::TwoSidedLongEdge || chosen.sides == Sides::TwoSidedShortEdge))
+        takes.sides = Sides::QueueDefault;
+    if (!details.driverOptions) return takes;
+    std::erase_if(takes.queueOptions, [&](const std::pair<std::string, std::string>& option) {
+        const auto offered = std::find_if(details.driverOptions->begin(), details.driverOptions->end(),
+                                          [&](const DriverOption& o) { return o.keyword == option.first; });
+        return offered == details.driverOptions->end() ||
+               std::none_of(offered->choices.begin(), offered->choices.end(),
+                            [&](const DriverOption::Choice& c) { return c.keyword == option.second; });
+    });
+    return takes;
+}
+
 EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
     : std::runtime_error("印刷コマンド " + command + " が見つかりません") {}
 
 bool SendableOption(const std::string& keyword) {
-    static const std::set<std::string> setUpsOwn = {"PageSize", "PageRegion", "Duplex", "media",
-                                                    "sides", "copies", "collate", "job-name"};
+    static const std::set<std::string> setUpsOwn = {"PageSize", "PageRegion", "Duplex", "media", "sides",
+                                                    "copies", "collate", "job-name", "number-up", "print-scaling"};
     return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);
 }
 
@@ -396,36 +479,112 @@ std::string UnHex(const QByteArray& text) {
 
 // The description's lines in UTF-8: a Japanese description is in Shift JIS,
 // others in Latin-1 or UTF-8, which may be mixed line by line (a Latin-1
-// name among translations).
+// name among translations). A line that is none of them (a stray byte in
+// Shift JIS) is read as Latin-1 alone.
 QList<QByteArray> LinesInUtf8(const QByteArray& description) {
-    if (description.contains("*LanguageEncoding: JIS83-RKSJ")) try {
+    const bool shiftJis = description.contains("*LanguageEncoding: JIS83-RKSJ");
+    if (shiftJis) try {
             return QByteArray::fromStdString(cp932::Decode(description.toStdString())).split('\n');
         } catch (const std::exception&) {
         }
     QList<QByteArray> lines = description.split('\n');
-    for (QByteArray& line : lines)
+    for (QByteArray& line : lines) {
+        if (shiftJis) try {
+                line = QByteArray::fromStdString(cp932::Decode(line.toStdString()));
+                continue;
+            } catch (const std::exception&) {
+            }
         if (QString::fromUtf8(line).contains(QChar::ReplacementCharacter)) line = QString::fromLatin1(line).toUtf8();
+    }
     return lines;
 }
+
+// The name a group or an option line gives before its "/" text.
+QByteArray NameOf(const QByteArray& nameAndText) {
+    const int slash = int(nameAndText.indexOf('/'));
+    return (slash < 0 ? nameAndText : nameAndText.left(slash)).trimmed();
+}
+
+// Where an option stands in `lpoptions -l`: its group's first appearance,
+// its subgroup's (0: the group's own options), and its own.
+struct ListingPlace {
+    int group = 0, subgroup = 0, own = 0;
+    auto operator<=>(const ListingPlace&) const = default;
+};
+
+// The places of the groups and subgroups of a description as they appear
+// (a group opened, or first given an option).
+class ListingPlaces {
+public:
+    int GroupAt(const std::string& group) {
+        const auto at = std::find(groups_.begin(), groups_.end(), group);
+        if (at != groups_.end()) return int(at - groups_.begin());
+        groups_.push_back(group);
+        return int(groups_.size()) - 1;
+    }
+    int SubgroupAt(const std::string& group, const std::string& subgroup) {
+        if (subgroup.empty()) return 0;
+        std::vector<std::string>& subgroups = subgroups_[group];
+        const auto at = std::find(subgroups.begin(), subgroups.end(), subgroup);
+        if (at != subgroups.end()) return 1 + int(at - subgroups.begin());
+        subgroups.push_back(subgroup);
+        return int(subgroups.size());
+    }
+    ListingPlace Next(const std::string& group, const std::string& subgroup) {
+        return {GroupAt(group), SubgroupAt(group, subgroup), own_++};
+    }
+
+private:
+    std::vector<std::string> groups_;
+    std::map<std::string, std::vector<std::string>> subgroups_;
+    int own_ = 0;
+};
 }  // namespace
 
 std::vector<DriverOption> DriverDescriptionTexts(const std::string& description) {
-    // "*Keyword Choice/Text: ..." gives a choice its text, "*ja.Keyword" the
-    // Japanese one, and "*ja.Translation Keyword/Text:" the option's caption.
+    // "*OpenUI *Keyword/Caption: PickOne" (or "*JCLOpenUI", a JCL option)
+    // declares an option, "*Keyword Choice/Text: ..." gives a choice its
+    // text, "*ja.Keyword" the Japanese one, and "*ja.Translation
+    // Keyword/Text:" the option's caption. Other keywords with choices (the
+    // paper's dimensions and printable area) are no options.
     std::map<std::string, DriverOption> byKeyword;
+    std::map<std::string, ListingPlace> declared;
+    ListingPlaces places;
     std::set<std::pair<std::string, std::string>> japanese;
+    std::string group, subgroup;
     bool installable = false;  // within the group that describes the printer's fitted parts
     for (const QByteArray& raw : LinesInUtf8(QByteArray::fromStdString(description))) {
         const QByteArray line = raw.trimmed();
-        if (line.startsWith("*OpenGroup:")) installable = line.mid(11).trimmed().startsWith("InstallableOptions");
-        if (line.startsWith("*CloseGroup:")) installable = false;
-        if (line.startsWith("*OpenUI *")) {
-            // "*OpenUI *Keyword/Caption: PickOne"
-            const QByteArray name = line.mid(9, line.indexOf(':') - 9);
+        if (line.startsWith("*OpenGroup:")) {
+            group = NameOf(line.mid(11)).toStdString();
+            installable = group.starts_with("InstallableOptions");
+            places.GroupAt(group);
+            continue;
+        }
+        if (line.startsWith("*CloseGroup:")) {
+            group.clear();
+            installable = false;
+            continue;
+        }
+        if (line.startsWith("*OpenSubGroup:")) {
+            subgroup = NameOf(line.mid(14)).toStdString();
+            places.SubgroupAt(group.empty() ? "General" : group, subgroup);
+        }
+        if (line.startsWith("*CloseSubGroup:")) subgroup.clear();
+        const bool jcl = line.startsWith("*JCLOpenUI *");
+        if (line.startsWith("*OpenUI *") || jcl) {
+            const int at = jcl ? 12 : 9;
+            const int colon = int(line.indexOf(':', at));
+            const QByteArray name = line.mid(at, colon < 0 ? -1 : colon - at);
             const int slash = int(name.indexOf('/'));
-            DriverOption& option = byKeyword[name.left(slash).toStdString()];
+            const std::string keyword = NameOf(name).toStdString();
+            DriverOption& option = byKeyword[keyword];
             if (option.caption.empty() && slash > 0) option.caption = UnHex(name.mid(slash + 1));
             option.installable = installable;
+            // The client puts JCL options into a group of their own, and
+            // what follows one into no group.
+            declared.emplace(keyword, places.Next(jcl ? "JCL" : group.empty() ? "General" : group, jcl ? "" : subgroup));
+            if (jcl) group.clear();
             continue;
         }
         if (line.startsWith("*Default")) {
@@ -450,19 +609,50 @@ std::vector<DriverOption> DriverDescriptionTexts(const std::string& description)
         }
         if (keyword.find('.') != std::string::npos || keyword.rfind("Default", 0) == 0) continue;
         DriverOption& option = byKeyword[keyword];
-        option.keyword = keyword;
         auto known = std::find_if(option.choices.begin(), option.choices.end(),
                                   [&](const DriverOption::Choice& c) { return c.keyword == choice; });
         if (known == option.choices.end()) option.choices.push_back({choice, text});
         else if (inJapanese || !japanese.count({keyword, choice})) known->text = text;
         if (inJapanese) japanese.insert({keyword, choice});
     }
-    std::vector<DriverOption> options;
-    for (auto& [keyword, option] : byKeyword) {
+    std::vector<std::pair<ListingPlace, DriverOption>> placed;
+    for (auto& [keyword, place] : declared) {
+        DriverOption& option = byKeyword[keyword];
         option.keyword = keyword;
-        options.push_back(std::move(option));
+        placed.emplace_back(place, std::move(option));
     }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DriverOption> options;
+    for (auto& [place, option] : placed) options.push_back(std::move(option));
     return options;
+}
+
+std::string DriverListing(const std::vector<DriverOption>& described,
+                          const std::map<std::string, std::string>& destination) {
+    // The client's captions where the description gives none.
+    static const std::map<std::string, std::string> ownCaptions = {
+        {"PageSize", "Media Size"}, {"MediaType", "Media Type"}, {"InputSlot", "Media Source"},
+        {"ColorModel", "Output Mode"}, {"Resolution", "Resolution"}};
+    std::string listing;
+    for (const DriverOption& option : described) {
+        if (option.choices.empty() || option.keyword == "PageRegion") continue;
+        std::string caption = option.caption;
+        if (caption.empty()) {
+            const auto own = ownCaptions.find(option.keyword);
+            caption = own != ownCaptions.end() ? own->second : option.keyword;
+        }
+        std::string marked = option.current;
+        if (const auto chosen = destination.find(option.keyword);
+            chosen != destination.end() &&
+            std::any_of(option.choices.begin(), option.choices.end(),
+                        [&](const DriverOption::Choice& c) { return c.keyword == chosen->second; }))
+            marked = chosen->second;
+        listing += option.keyword + "/" + caption + ":";
+        for (const DriverOption::Choice& choice : option.choices)
+            listing += " " + std::string(choice.keyword == marked ? "*" : "") + choice.keyword;
+        listing += "\n";
+    }
+    return listing;
 }
 
 std::optional<ServerQueues> CupsPrintServer::Queues() {
@@ -489,31 +679,27 @@ namespace {
 // `lpoptions -l` of the queue: its driver's options. A queue without a
 // driver (a raw queue) has none, and the client says so on its error output,
 // as it does where it could not get them, ending well either way.
-struct DriverListing {
+struct ListedOptions {
     std::optional<std::string> options;  // none: not answered
     bool noDriver = false;
     std::string unreadable;   // why the options could not be read
     std::string description;  // the driver's description, where it was fetched for them
 };
 
-// The options of a driver description as `lpoptions -l` lists them, each
-// default marked.
-std::string ListingOf(const std::vector<DriverOption>& described) {
-    std::string listing;
-    for (const DriverOption& option : described) {
-        if (option.choices.empty() || option.installable) continue;
-        listing += option.keyword + "/" + (option.caption.empty() ? option.keyword : option.caption) + ":";
-        for (const DriverOption::Choice& choice : option.choices)
-            listing += " " + std::string(choice.keyword == option.current ? "*" : "") + choice.keyword;
-        listing += "\n";
-    }
-    return listing;
+// `lpoptions -p` of the queue, by name; none where it did not answer.
+std::optional<std::map<std::string, std::string>> DestinationWords(const std::string& queue) {
+    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue)}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("lpoptions");
+    if (!run.answered || run.exitCode != 0) return std::nullopt;
+    return ParseOptionWords(run.out.toStdString());
 }
 
-DriverListing ListDriverOptions(const std::string& queue) {
+// `destination`: the queue's words where they were asked already.
+ListedOptions ListDriverOptions(const std::string& queue,
+                                std::optional<std::map<std::string, std::string>> destination = std::nullopt) {
     const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue), "-l"}, kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("lpoptions");
-    DriverListing listing;
+    ListedOptions listing;
     if (!run.answered) return listing;
     listing.options.emplace();
     if (run.exitCode == 0 && (!run.out.trimmed().isEmpty() || run.err.isEmpty())) {
@@ -525,22 +711,24 @@ DriverListing ListDriverOptions(const std::string& queue) {
         return listing;
     }
     // The client cannot get the description over a local socket ("No
-    // printer-uri found"); the server hands it out all the same.
+    // printer-uri found"); the server hands it out all the same, and the
+    // listing is made as the client makes it, with the user's choices.
     listing.description = FetchDriverDescription(queue).toStdString();
-    if (!listing.description.empty()) *listing.options = ListingOf(DriverDescriptionTexts(listing.description));
+    if (!destination) destination = DestinationWords(queue);
+    if (!listing.description.empty())
+        *listing.options = DriverListing(DriverDescriptionTexts(listing.description),
+                                         destination.value_or(std::map<std::string, std::string>{}));
     else listing.unreadable = std::string(kOptionsUnreadable) + (run.err.isEmpty() ? "" : "\n" + run.err.toStdString());
     return listing;
 }
 }  // namespace
 
 std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
-    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue)}, kQueryLimitMs);
-    if (!run.started) throw EPrintCommandMissing("lpoptions");
-    if (!run.answered || run.exitCode != 0) return std::nullopt;
-    const std::map<std::string, std::string> words = ParseOptionWords(run.out.toStdString());
+    const std::optional<std::map<std::string, std::string>> words = DestinationWords(queue);
+    if (!words) return std::nullopt;
     const auto word = [&](const char* name) {
-        const auto found = words.find(name);
-        return found == words.end() ? std::string() : found->second;
+        const auto found = words->find(name);
+        return found == words->end() ? std::string() : found->second;
     };
     QueueDetails details;
     const std::string state = word("printer-state");
@@ -548,7 +736,8 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
         // The client names nothing, ending well, for a queue the server does
         // not have, and where there is no server at all.
         const ClientRun scheduler = RunClient("lpstat", {"-r"}, kQueryLimitMs);
-        if (!scheduler.answered || !scheduler.out.contains("scheduler is running")) return std::nullopt;
+        if (!scheduler.answered) return std::nullopt;
+        details.noServer = !scheduler.out.contains("scheduler is running");
         details.state = QueueDetails::State::Gone;
         return details;
     }
@@ -558,21 +747,24 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.acceptingJobs = word("printer-is-accepting-jobs") != "false";
     details.description = word("printer-info");
     details.location = word("printer-location");
-    // The sides the server names, else those of the driver's Duplex choice;
-    // a driver without it prints on one side.
-    const DriverListing listing = ListDriverOptions(queue);
+    // The sides the server or the user name, else those of the driver's
+    // Duplex choice (which the user's defaults mark too); a driver without
+    // it prints on one side.
+    const ListedOptions listing = ListDriverOptions(queue, words);
     const auto driverSides = listing.options ? DriverSides(*listing.options) : std::nullopt;
     details.twoSided = !listing.options || listing.noDriver || driverSides;
-    details.sides = words.count("sides")   ? SidesOf(QString::fromStdString(word("sides")))
+    details.sides = words->count("sides")  ? SidesOf(QString::fromStdString(word("sides")))
                     : !listing.options     ? PrintJobOptions::Sides::QueueDefault
                     : driverSides          ? *driverSides
                     : listing.unreadable.empty() ? PrintJobOptions::Sides::OneSided
                                                  : PrintJobOptions::Sides::QueueDefault;
+    if (listing.noDriver) details.driverOptions.emplace();
+    else if (listing.options && listing.unreadable.empty()) details.driverOptions = ParseDriverOptions(*listing.options);
     return details;
 }
 
 std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const std::string& queue) {
-    const DriverListing listing = ListDriverOptions(queue);
+    const ListedOptions listing = ListDriverOptions(queue);
     if (!listing.options) return std::nullopt;
     if (!listing.unreadable.empty()) throw EPrintServerAnswer(listing.unreadable);
     if (listing.noDriver) return std::vector<DriverOption>{};
@@ -583,12 +775,19 @@ std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const st
 
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                     const PrintJobOptions& options) {
-    // The sheets are drawn on A4 at full size: the queue's own paper would
-    // shrink them.
+    // The sheets are drawn on A4 at full size, one a page: every default
+    // of the user's or the queue's that would change that (another paper,
+    // also in the driver's own page size, several sheets a page, a fit to
+    // the printable area) is overridden, as a default is by an option the
+    // job names.
     QStringList args = {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName),
                         "-n", QString::number(options.copies),
-                        "-o", options.collate ? "collate=true" : "collate=false", "-o", "media=A4"};
-    if (const char* sides = SidesValue(options.sides)) args << "-o" << QString("sides=") + sides;
+                        "-o", options.collate ? "collate=true" : "collate=false", "-o", "media=A4",
+                        "-o", "PageSize=A4", "-o", "number-up=1", "-o", "print-scaling=none"};
+    // Sides chosen go as the driver's Duplex too, so that a Duplex default
+    // of the user's does not print otherwise.
+    if (const char* sides = SidesValue(options.sides))
+        args << "-o" << QString("sides=") + sides << "-o" << QString("Duplex=") + DuplexValue(options.sides);
     for (const auto& [key, value] : options.queueOptions)
         if (SendableOption(key) && SendableChoice(value))
             args << "-o" << QString::fromStdString(LpOptionArgument(key, value));

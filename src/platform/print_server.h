@@ -4,6 +4,7 @@
 // options, and the sending of one PDF file as one named job. Every question
 // has a time limit and never holds the window: a server that stalls costs a
 // few seconds and says so. Tests put their own server in place.
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,9 @@
 
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
-// the queue's own (driver) options as key and value. Every job asks for A4.
+// the queue's own (driver) options as key and value. Every job asks for A4
+// at full size, one sheet a page, whatever defaults the user or the queue
+// hold.
 struct PrintJobOptions {
     enum class Sides { QueueDefault, OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
     int copies = 1;
@@ -32,20 +35,6 @@ struct ServerQueues {
     std::string QueueByDefault() const;
 };
 
-// What the server says of one queue.
-struct QueueDetails {
-    // Gone: the server no longer has the queue.
-    enum class State { Idle, Printing, Stopped, Gone };
-    State state = State::Idle;
-    bool acceptingJobs = true;
-    std::string description, location;
-    // The sides the queue prints on where a job names none.
-    PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
-    // Whether it can print on both sides: its driver has the choice, or it
-    // has no driver and prints as the job says.
-    bool twoSided = true;
-};
-
 // One option of a queue's driver: its keyword and caption, its choices (the
 // keyword a job names and the text the driver gives it), and the choice a job
 // gets where none is named (empty: the driver's own, which is none of the
@@ -60,6 +49,30 @@ struct DriverOption {
     std::string current;
     bool installable = false;
 };
+
+// What the server says of one queue.
+struct QueueDetails {
+    // Gone: the server no longer has the queue.
+    enum class State { Idle, Printing, Stopped, Gone };
+    State state = State::Idle;
+    bool acceptingJobs = true;
+    std::string description, location;
+    // The sides the queue prints on where a job names none.
+    PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
+    // Whether it can print on both sides: its driver has the choice, or it
+    // has no driver and prints as the job says.
+    bool twoSided = true;
+    // The options its driver offers a job (none for a queue without a
+    // driver); not known where they could not be read.
+    std::optional<std::vector<DriverOption>> driverOptions = std::nullopt;
+    // There was no server to ask: nothing else here is known.
+    bool noServer = false;
+};
+
+// The options of `chosen` the queue so described still takes: two-sided
+// only where it prints two-sided, a driver option only with a choice its
+// driver offers. Where the details do not know, everything stays.
+PrintJobOptions OptionsTheQueueTakes(const PrintJobOptions& chosen, const QueueDetails& details);
 
 // A print command the program needs is not installed, so nothing reached
 // the server; the message names the command.
@@ -87,7 +100,8 @@ public:
     // The queues the server offers; none when it does not answer in time.
     // Raises EPrintCommandMissing when the command that asks is missing.
     virtual std::optional<ServerQueues> Queues() = 0;
-    // What the server says of the queue; none when it does not answer.
+    // What the server says of the queue; none when it does not answer
+    // (where there is no server at all, details that say so).
     virtual std::optional<QueueDetails> Details(const std::string& queue) = 0;
     // The options of the queue's driver that a job can carry as chosen (a
     // queue without a driver has none); none when the server does not answer.
@@ -127,15 +141,31 @@ std::string LpOptionArgument(const std::string& keyword, const std::string& choi
 // keyword and choice keyword, from the driver's description.
 std::vector<DriverOption> ParseDriverOptions(const std::string& listing,
                                              const std::vector<DriverOption>& texts = {});
-// The options and choice texts of a driver description (PPD).
+// The options of a driver description (PPD) with their texts, defaults and
+// choices, in the order `lpoptions -l` lists them: group by group as they
+// first appear (options outside a group in "General", JCL options in "JCL"),
+// each group's own options before those of its subgroups.
 std::vector<DriverOption> DriverDescriptionTexts(const std::string& description);
+// The listing `lpoptions -l` gives of those options for a destination whose
+// options (`lpoptions -p`: the user's, an instance's and the queue's) are
+// `destination`: each marks the destination's choice where it names one of
+// the option's choices, else the driver's default; the page region is left
+// out, as the client leaves it out.
+std::string DriverListing(const std::vector<DriverOption>& described,
+                          const std::map<std::string, std::string>& destination);
 
 // Where the CUPS clients find the server: a host (with ":port") or the
 // path of a local socket.
 std::string PrintServerName();
 // The request that fetches the queue's driver description from the server
-// so named: an instance ("queue/instance") has its queue's.
-std::string DriverDescriptionRequest(const std::string& server, const std::string& queue);
+// so named: an instance ("queue/instance") has its queue's. The Host is the
+// one the CUPS clients send: "localhost" for a socket and for a name reached
+// on this machine's loopback address, which the server knows by no other.
+std::string DriverDescriptionRequest(const std::string& server, const std::string& queue, bool loopback = false);
+// The body of an HTTP reply to that request, where it is whole: status 200,
+// and as long as its Content-Length says, or ended by its last chunk; none
+// where it was cut short or is no description.
+std::optional<std::string> DescriptionInReply(const std::string& reply);
 
 // The server in use; CUPS unless a test installed its own.
 PrintServer& CurrentPrintServer();

@@ -40,6 +40,11 @@ struct FakePrintServer : PrintServer {
     }
     std::optional<QueueDetails> Details(const std::string& queue) override {
         if (!Answers()) return std::nullopt;
+        if (noServer) {
+            QueueDetails none;
+            none.noServer = true;
+            return none;
+        }
         return details[queue];
     }
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {

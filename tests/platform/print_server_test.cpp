@@ -4,9 +4,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "stand_in_cups_clients.h"
 
@@ -37,24 +47,34 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
 
     const JobCase cases[] = {
         {{1, true, Sides::OneSided, {}},
-         {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "sides=one-sided"}},
+         {"-n", "1", "-o", "collate=true", "-o", "sides=one-sided", "-o", "Duplex=None"}},
         {{3, false, Sides::TwoSidedLongEdge, {}},
-         {"-n", "3", "-o", "collate=false", "-o", "media=A4", "-o", "sides=two-sided-long-edge"}},
+         {"-n", "3", "-o", "collate=false", "-o", "sides=two-sided-long-edge", "-o", "Duplex=DuplexNoTumble"}},
         {{2, true, Sides::TwoSidedShortEdge, {}},
-         {"-n", "2", "-o", "collate=true", "-o", "media=A4", "-o", "sides=two-sided-short-edge"}},
-        {{5, true, Sides::QueueDefault, {}}, {"-n", "5", "-o", "collate=true", "-o", "media=A4"}},
+         {"-n", "2", "-o", "collate=true", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
+        {{5, true, Sides::QueueDefault, {}}, {"-n", "5", "-o", "collate=true"}},
         {{1, true, Sides::QueueDefault, {{"Resolution", "600dpi"}, {"ColorModel", "Gray"}}},
-         {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
+         {"-n", "1", "-o", "collate=true", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
         // lp reads a value again: one that holds quotes or a backslash goes
-        // quoted, so it arrives as chosen; one lp would take apart stays home.
-        {{1, true, Sides::QueueDefault, {{"Finish", "'q"}, {"Fin'ish", "a\\b\"c"}, {"copies=7", "yes"}, {"Tray", "{x}"}}},
-         {"-n", "1", "-o", "collate=true", "-o", "media=A4", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
+        // quoted, so it arrives as chosen; one lp would take apart stays home,
+        // and so does one that would undo what every sheet needs.
+        {{1, true, Sides::QueueDefault,
+          {{"Finish", "'q"}, {"Fin'ish", "a\\b\"c"}, {"copies=7", "yes"}, {"Tray", "{x}"}, {"number-up", "2"},
+           {"print-scaling", "fit"}}},
+         {"-n", "1", "-o", "collate=true", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
     };
+    // A4 at full size, one sheet a page, in the driver's own page size too,
+    // whatever the user's or the queue's defaults: a job names each, so lp
+    // adds no default of its own for them.
+    const std::vector<std::string> sheetNeeds = {"-o", "media=A4", "-o", "PageSize=A4", "-o", "number-up=1",
+                                                 "-o", "print-scaling=none"};
     CupsPrintServer cups;
     for (const JobCase& c : cases) {
         EXPECT_EQ(cups.Submit("zm_office", file.toStdString(), "基礎伏図（試験邸）", c.options), "");
         std::vector<std::string> expected = {"-d", "zm_office", "-t", "基礎伏図（試験邸）"};
-        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        expected.insert(expected.end(), c.expected.begin(), c.expected.begin() + 4);
+        expected.insert(expected.end(), sheetNeeds.begin(), sheetNeeds.end());
+        expected.insert(expected.end(), c.expected.begin() + 4, c.expected.end());
         expected.insert(expected.end(), {"--", file.toStdString()});
         EXPECT_EQ(clients.LpArguments(), expected) << c.options.copies;
     }
@@ -131,6 +151,7 @@ TEST(DriverOptions, OfferWhatAJobCanCarryUnderTheDriversTexts) {
         "*ColorModel color/Color: \"<1B>\"\n"
         "*ColorModel grayscale/Black and White: \"\"\n"
         "*ja.Translation ColorModel/<E382AB><E383A9><E383BC>: \"\"\n"
+        "*OpenUI *Finish/Finish Style: PickOne\n"
         "*Finish 'q/Quoted Q: \"\"\n"
         "*Finish a\\b/Back Slash: \"\"\n"
         "*ja.Finish 'q/<E5BC95><E794A8>: \"\"\n";
@@ -191,10 +212,13 @@ TEST(CupsPrintServer, DetailsOfAQueueAsLpoptionsGivesThem) {
         ASSERT_TRUE(details) << c.queueWords;
         EXPECT_EQ(DetailsShown(*details), c.shown) << c.queueWords;
     }
-    // Nothing named and no scheduler: nothing is known of the queue.
+    // Nothing named and no scheduler: there is no server to ask, which is
+    // not a server that does not answer.
     StandInClient noScheduler("lpstat", "echo 'scheduler is not running'\n");
     StandInClient lpoptions("lpoptions", "echo\n");
-    EXPECT_FALSE(cups.Details("q"));
+    const auto details = cups.Details("q");
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->noServer);
 }
 
 // lpoptions -l that cannot get the driver's options ends well and complains
@@ -245,21 +269,25 @@ TEST(CupsPrintServer, DriverDescriptionIsAskedByTheServersOwnName) {
         const char* server;
         const char* ippPort;  // none: not set
         const char* queue;
+        bool loopback;        // reached on this machine's loopback address
         const char* request;
     };
     const Case cases[] = {
-        {"192.0.2.7:8631", nullptr, "zm_office", "GET /printers/zm_office.ppd HTTP/1.0\r\nHost: 192.0.2.7:8631\r\n\r\n"},
-        {"print.example", nullptr, "zm_office/draft", "GET /printers/zm_office.ppd HTTP/1.0\r\nHost: print.example:631\r\n\r\n"},
-        {"print.example", "8632", "事務所", "GET /printers/%E4%BA%8B%E5%8B%99%E6%89%80.ppd HTTP/1.0\r\nHost: print.example:8632\r\n\r\n"},
-        {"print.example:1631/version=1.1", "8632", "q", "GET /printers/q.ppd HTTP/1.0\r\nHost: print.example:1631\r\n\r\n"},
-        {"[::1]:8631", nullptr, "q", "GET /printers/q.ppd HTTP/1.0\r\nHost: [::1]:8631\r\n\r\n"},
-        {"/run/cups/cups.sock", "8632", "q/a", "GET /printers/q.ppd HTTP/1.0\r\nHost: localhost\r\n\r\n"},
+        {"192.0.2.7:8631", nullptr, "zm_office", false, "GET /printers/zm_office.ppd HTTP/1.0\r\nHost: 192.0.2.7:8631\r\n\r\n"},
+        {"print.example", nullptr, "zm_office/draft", false, "GET /printers/zm_office.ppd HTTP/1.0\r\nHost: print.example:631\r\n\r\n"},
+        {"print.example", "8632", "事務所", false, "GET /printers/%E4%BA%8B%E5%8B%99%E6%89%80.ppd HTTP/1.0\r\nHost: print.example:8632\r\n\r\n"},
+        {"print.example:1631/version=1.1", "8632", "q", false, "GET /printers/q.ppd HTTP/1.0\r\nHost: print.example:1631\r\n\r\n"},
+        {"[::1]:8631", nullptr, "q", false, "GET /printers/q.ppd HTTP/1.0\r\nHost: [::1]:8631\r\n\r\n"},
+        {"/run/cups/cups.sock", "8632", "q/a", false, "GET /printers/q.ppd HTTP/1.0\r\nHost: localhost\r\n\r\n"},
+        // A name of this machine the server does not know as its own.
+        {"printhost:8631", nullptr, "q", true, "GET /printers/q.ppd HTTP/1.0\r\nHost: localhost:8631\r\n\r\n"},
+        {"printhost", "8632", "q", true, "GET /printers/q.ppd HTTP/1.0\r\nHost: localhost:8632\r\n\r\n"},
     };
     const QByteArray kept = qgetenv("IPP_PORT");
     for (const Case& c : cases) {
         if (c.ippPort) qputenv("IPP_PORT", c.ippPort);
         else qunsetenv("IPP_PORT");
-        EXPECT_EQ(DriverDescriptionRequest(c.server, c.queue), c.request) << c.server;
+        EXPECT_EQ(DriverDescriptionRequest(c.server, c.queue, c.loopback), c.request) << c.server;
     }
     if (kept.isNull()) qunsetenv("IPP_PORT");
     else qputenv("IPP_PORT", kept);
@@ -289,4 +317,182 @@ TEST(DriverOptions, MixedTextsDriversOwnDefaultAndInstallablePartsLeftOut) {
         "MediaType/Media Type: Plain Thick\n";
     EXPECT_EQ(Shown(ParseDriverOptions(listing, DriverDescriptionTexts(description))),
               "MediaType/Media Type [] =ドライバーの既定 Plain=Papier ordinaire élégant Thick=厚紙\n");
+}
+
+// A reply is a description only where it is whole: as long as its
+// Content-Length says, or ended by its last chunk; where it says neither,
+// the closed connection ends it.
+TEST(DriverDescription, AReplyCutShortIsNoDescription) {
+    struct Case {
+        const char* reply;
+        std::optional<std::string> description;
+    };
+    const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n";
+    const Case cases[] = {
+        {"Content-Length: 9\r\n\r\n*PPD-4.3\n", "*PPD-4.3\n"},
+        {"Content-Length: 20\r\n\r\n*PPD-4.3\n", std::nullopt},
+        {"content-length: 4\r\n\r\n*PPD-4.3\n", "*PPD"},
+        {"Content-Length: x\r\n\r\n*PPD", std::nullopt},
+        {"Transfer-Encoding: chunked\r\n\r\n4\r\n*PPD\r\nA\r\n-Adobe 4.3\r\n0\r\n\r\n", "*PPD-Adobe 4.3"},
+        {"Transfer-Encoding: chunked\r\n\r\n4\r\n*PPD\r\nA\r\n-Adobe 4.3\r\n", std::nullopt},
+        {"Transfer-Encoding: chunked\r\n\r\n4\r\n*PPD\r\nA\r\n-Ado", std::nullopt},
+        {"\r\n*PPD-Adobe", "*PPD-Adobe"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DescriptionInReply(head + c.reply), c.description) << c.reply;
+    EXPECT_EQ(DescriptionInReply("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n"), std::nullopt);
+    EXPECT_EQ(DescriptionInReply("HTTP/1.0 200 OK\r\nContent-Length: 4\r\n"), std::nullopt);
+}
+
+namespace {
+// A description with a JCL option, options outside any group before and
+// after a group, a subgroup, an option without a caption, the page region
+// and the paper's dimensions and printable area, which are no options.
+constexpr const char* kOrderedDescription =
+    "*PPD-Adobe: \"4.3\"\n"
+    "*JCLOpenUI *Quality/Print Quality: PickOne\n*DefaultQuality: normal\n"
+    "*Quality draft/Draft: \"\"\n*Quality normal/Normal: \"\"\n*JCLCloseUI: *Quality\n"
+    "*OpenUI *Zeta/Zeta Option: PickOne\n*DefaultZeta: b\n*Zeta a/A: \"\"\n*Zeta b/B: \"\"\n*CloseUI: *Zeta\n"
+    "*OpenGroup: Paper/Paper\n"
+    "*OpenSubGroup: Finish/Finishing\n"
+    "*OpenUI *Staple/Staple: PickOne\n*DefaultStaple: off\n*Staple off/Off: \"\"\n*Staple on/On: \"\"\n"
+    "*CloseUI: *Staple\n*CloseSubGroup: Finish\n"
+    "*OpenUI *PageSize/Page Size: PickOne\n*DefaultPageSize: Letter\n"
+    "*PageSize Letter/US Letter: \"\"\n*PageSize A4/A4: \"\"\n*CloseUI: *PageSize\n"
+    "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: Letter\n"
+    "*PageRegion Letter/US Letter: \"\"\n*PageRegion A4/A4: \"\"\n*CloseUI: *PageRegion\n"
+    "*OpenUI *MediaType: PickOne\n*DefaultMediaType: Plain\n"
+    "*MediaType Plain/Plain: \"\"\n*MediaType Thick/Thick: \"\"\n*CloseUI: *MediaType\n"
+    "*CloseGroup: Paper\n"
+    "*DefaultImageableArea: Letter\n*ImageableArea Letter/US Letter: \"18 36 594 756\"\n"
+    "*ImageableArea A4/A4: \"18 36 577 806\"\n"
+    "*DefaultPaperDimension: Letter\n*PaperDimension Letter/US Letter: \"612 792\"\n"
+    "*OpenUI *Alpha/Alpha Option: PickOne\n*DefaultAlpha: x\n*Alpha x/X: \"\"\n*Alpha y/Y: \"\"\n*CloseUI: *Alpha\n";
+}  // namespace
+
+// Where the client cannot read the driver, the program lists its options as
+// the client does (lpoptions -l of a queue with this description, and the
+// user's "Dest q MediaType=Thick Zeta=c"): group by group as the groups
+// first appear, JCL options first in their own, options outside a group in
+// one group, a group's own options before its subgroups'; no page region,
+// no dimensions; the user's choice marked where the driver has it.
+TEST(DriverDescription, ListedAsTheClientListsItWithTheUsersChoices) {
+    const std::map<std::string, std::string> destination = {
+        {"MediaType", "Thick"}, {"Zeta", "c"}, {"printer-info", "q"}, {"number-up", "2"}};
+    EXPECT_EQ(DriverListing(DriverDescriptionTexts(kOrderedDescription), destination),
+              "Quality/Print Quality: draft *normal\n"
+              "Zeta/Zeta Option: a *b\n"
+              "Alpha/Alpha Option: *x y\n"
+              "PageSize/Page Size: *Letter A4\n"
+              "MediaType/Media Type: Plain *Thick\n"
+              "Staple/Staple: *off on\n");
+}
+
+// One byte that is no Shift JIS in a Shift JIS description garbles its own
+// line alone: the other captions and texts stay Japanese.
+TEST(DriverDescription, AStrayByteInShiftJisSpoilsItsLineAlone) {
+    const std::string description =
+        "*PPD-Adobe: \"4.3\"\n"
+        "*LanguageEncoding: JIS83-RKSJ\n"
+        "*OpenUI *MediaType/\x97\x70\x8E\x86\x82\xCC\x8E\xED\x97\xDE: PickOne\n"
+        "*DefaultMediaType: Plain\n"
+        "*MediaType Plain/\x95\x81\x92\xCA\x8E\x86: \"\"\n"
+        "*MediaType Thick/\x8C\xFA\x8E\x86\xFF: \"\"\n"
+        "*MediaType Glossy/\x8C\xF5\x91\xF2\x8E\x86: \"\"\n"
+        "*CloseUI: *MediaType\n";
+    const auto texts = DriverDescriptionTexts(description);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].caption, "用紙の種類");
+    ASSERT_EQ(texts[0].choices.size(), 3u);
+    EXPECT_EQ(texts[0].choices[0].text, "普通紙");
+    EXPECT_EQ(texts[0].choices[2].text, "光沢紙");
+}
+
+// What a queue no longer takes is dropped from what was chosen for it:
+// two-sided where it prints one side only, an option its driver lost or a
+// choice it no longer offers; where its options are not known, nothing.
+TEST(DriverOptions, WhatAQueueNoLongerTakesIsDropped) {
+    const DriverOption media{"MediaType", "Media Type", {{"Plain", "Plain"}, {"Thick", "Thick"}}, "Plain"};
+    struct Case {
+        bool twoSided;
+        std::optional<std::vector<DriverOption>> driver;
+        Sides sides;
+        std::vector<std::pair<std::string, std::string>> options;
+        Sides sidesTaken;
+        std::vector<std::pair<std::string, std::string>> optionsTaken;
+    };
+    const std::vector<std::pair<std::string, std::string>> thick = {{"MediaType", "Thick"}};
+    const Case cases[] = {
+        {false, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, thick, Sides::QueueDefault, thick},
+        {false, std::vector<DriverOption>{media}, Sides::TwoSidedShortEdge, {}, Sides::QueueDefault, {}},
+        {false, std::vector<DriverOption>{media}, Sides::OneSided, {}, Sides::OneSided, {}},
+        {true, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, thick, Sides::TwoSidedLongEdge, thick},
+        {true, std::vector<DriverOption>{}, Sides::QueueDefault, thick, Sides::QueueDefault, {}},
+        {true, std::vector<DriverOption>{media}, Sides::QueueDefault, {{"MediaType", "Glossy"}, {"Tray", "1"}},
+         Sides::QueueDefault, {}},
+        {true, std::nullopt, Sides::TwoSidedLongEdge, thick, Sides::TwoSidedLongEdge, thick},
+    };
+    for (const Case& c : cases) {
+        QueueDetails details;
+        details.twoSided = c.twoSided;
+        details.driverOptions = c.driver;
+        PrintJobOptions chosen;
+        chosen.copies = 2;
+        chosen.sides = c.sides;
+        chosen.queueOptions = c.options;
+        const PrintJobOptions taken = OptionsTheQueueTakes(chosen, details);
+        EXPECT_EQ(taken.copies, 2);
+        EXPECT_EQ(taken.sides, c.sidesTaken) << int(c.sides);
+        EXPECT_EQ(taken.queueOptions, c.optionsTaken) << int(c.sides);
+    }
+}
+
+// A server reached by its socket, where lpoptions cannot read the driver,
+// whose description reply does not end (a megabyte every 50 ms, without a
+// length): it is read up to a description's largest size and no further,
+// and the options are said to be unreadable.
+TEST(CupsPrintServer, ADescriptionReplyThatDoesNotEndIsNoDescription) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath("cups.sock"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    std::atomic<long long> sent = 0;
+    std::thread server([&] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection < 0) return;
+        const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n";
+        std::string megabyte;
+        while (megabyte.size() < 1024 * 1024) megabyte += "*% and more of the same, a line after a line\n";
+        bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        // Twenty seconds at most, so that the test ends whatever is read.
+        for (int i = 0; open && i < 400; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            open = ::send(connection, megabyte.data(), megabyte.size(), MSG_NOSIGNAL) > 0;
+            if (open) sent += (long long)megabyte.size();
+        }
+        ::close(connection);
+    });
+    const QByteArray kept = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    std::string said = "(nothing said)";
+    {
+        StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: No printer-uri found' >&2\n");
+        try {
+            CupsPrintServer().DriverOptions("q");
+        } catch (const EPrintServerAnswer& e) {
+            said = e.what();
+        }
+    }
+    if (kept.isNull()) qunsetenv("CUPS_SERVER");
+    else qputenv("CUPS_SERVER", kept);
+    ::shutdown(listener, SHUT_RDWR);
+    ::close(listener);
+    server.join();
+    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: No printer-uri found");
+    // Read no further than 8 MB and what was on its way: far less than the
+    // question's five seconds would bring.
+    EXPECT_LT(sent.load(), 40LL * 1024 * 1024);
 }

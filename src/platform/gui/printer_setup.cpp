@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -52,6 +53,16 @@ QLabel* ValueLabel() {
     return label;
 }
 
+const char* SidesText(Sides sides) {
+    switch (sides) {
+    case Sides::OneSided: return "しない";
+    case Sides::TwoSidedLongEdge: return "長辺とじ";
+    case Sides::TwoSidedShortEdge: return "短辺とじ";
+    case Sides::QueueDefault: break;
+    }
+    return "プリンタの既定";
+}
+
 const char* StateText(const QueueDetails& details) {
     switch (details.state) {
     case QueueDetails::State::Printing: return "印刷中";
@@ -64,8 +75,9 @@ const char* StateText(const QueueDetails& details) {
 
 // An answer of the server that waits this long is not waited for: the
 // set-up says that the server does not answer and goes on, taking the answer
-// if it comes within the question's own limit.
-constexpr unsigned long kAtOnceMs = 1000;
+// if it comes within the question's own limit. Questions asked together
+// share the moment, so the window is held no longer however many there are.
+constexpr qint64 kAtOnceMs = 1000;
 
 // What a question to the server brought: the answer, or why there is none.
 template <typename Answer>
@@ -75,12 +87,13 @@ struct Asked {
 };
 
 // Asks the server on a thread of its own, so the window never waits on it
-// beyond a moment: `take` gets the answer at once when it comes within
-// kAtOnceMs, else the server's silence at once and the answer later (on
-// the window's thread, while `asker` lives).
+// beyond a moment. The wait it gives back takes the answer at once when it
+// comes before the moment is over, else the server's silence at once and
+// the answer later (on the window's thread, while `asker` lives). Questions
+// asked together all run before the first wait, and share the moment.
 template <typename Answer>
-void Ask(QObject* asker, std::function<std::optional<Answer>()> question,
-         std::function<void(const Asked<Answer>&)> take) {
+PrinterSetupDialog::AnswerWait Ask(QObject* asker, std::function<std::optional<Answer>()> question,
+                                   std::function<void(const Asked<Answer>&)> take) {
     auto asked = std::make_shared<Asked<Answer>>();
     QThread* thread = QThread::create([asked, question] {
         try {
@@ -97,14 +110,14 @@ void Ask(QObject* asker, std::function<std::optional<Answer>()> question,
     QObject::connect(thread, &QThread::finished, asker, [asked, take, late] {
         if (*late) take(*asked);
     });
+    // Gone only once the window's thread goes on, after the wait.
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
-    if (thread->wait(kAtOnceMs)) {
-        take(*asked);
-        return;
-    }
-    *late = true;
-    take({std::nullopt, kServerNotAnswering});
+    return [thread, asked, take, late](QDeadlineTimer moment) {
+        if (thread->wait(moment)) return take(*asked);
+        *late = true;
+        take({std::nullopt, kServerNotAnswering});
+    };
 }
 
 }  // namespace
@@ -217,6 +230,9 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
 
     serverLine = new QLabel;
     serverLine->setWordWrap(true);
+    droppedLine = new QLabel;
+    droppedLine->setWordWrap(true);
+    droppedLine->hide();
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(propertiesButton);
     buttonRow->addStretch();
@@ -225,12 +241,13 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     layout->addWidget(printerBox);
     layout->addWidget(printBox);
     layout->addWidget(serverLine);
+    layout->addWidget(droppedLine);
     layout->addLayout(buttonRow);
     QWidget* const order[] = {printerList, fileEdit, browseButton, copiesBox, collateBox, sidesList, propertiesButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(printerList, &QComboBox::currentIndexChanged, this, [this] {
-        if (!filling_) ShowPrinter();
+        if (!filling_) ShowPrinter()(QDeadlineTimer(kAtOnceMs));
     });
     connect(sidesList, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_) SidesChanged();
@@ -243,8 +260,13 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
         printerList->addItem(current.queue.empty() ? kServersDefault : QString::fromStdString(current.queue),
                              QString::fromStdString(current.queue));
     printerList->addItem(kPdfOutput);
-    ShowPrinter();
-    AskForQueues();
+    // The queue's details and the queues are asked together, and waited for
+    // a moment together.
+    const AnswerWait details = ShowPrinter();
+    const AnswerWait queues = AskForQueues();
+    opening_ = QDeadlineTimer(kAtOnceMs);
+    details(opening_);
+    queues(opening_);
     resize(460, sizeHint().height());
 }
 
@@ -256,18 +278,20 @@ void PrinterSetupDialog::Say(const std::string& text) {
 // The queues the server offers now and PDF output, so a printer that has
 // gone can be left for another; whether a queue is ready is printing's
 // question. The list opens on the printer the next job goes to.
-void PrinterSetupDialog::AskForQueues() {
-    Ask<ServerQueues>(this, [] { return CurrentPrintServer().Queues(); },
-                      [this](const Asked<ServerQueues>& asked) {
-                          Say(asked.answer && asked.answer->noServer ? kNoServer : asked.why);
-                          if (asked.answer) ShowQueues(*asked.answer);
-                      });
+PrinterSetupDialog::AnswerWait PrinterSetupDialog::AskForQueues() {
+    return Ask<ServerQueues>(this, [] { return CurrentPrintServer().Queues(); },
+                             [this](const Asked<ServerQueues>& asked) {
+                                 Say(asked.answer && asked.answer->noServer ? kNoServer : asked.why);
+                                 if (asked.answer) ShowQueues(*asked.answer);
+                             });
 }
 
 // Fills the list in without moving the choice: the queue shown stays (also
 // one the server no longer has, which says so), and the server's default
-// becomes the queue it names, or PDF output where it has none.
+// becomes the queue it names, or PDF output where it has none. A server
+// that cannot be reached names none: the list stays as it is.
 void PrinterSetupDialog::ShowQueues(const ServerQueues& queues) {
+    if (queues.noServer) return;
     const bool toPdf = PdfShown();
     const std::string shown = QueueShown();
     const std::string queue = toPdf || !shown.empty() ? shown : queues.QueueByDefault();
@@ -280,7 +304,8 @@ void PrinterSetupDialog::ShowQueues(const ServerQueues& queues) {
     printerList->setCurrentIndex(toPdf || queue.empty() ? printerList->count() - 1
                                                         : printerList->findData(QString::fromStdString(queue)));
     filling_ = false;
-    if (PdfShown() != toPdf || QueueShown() != shown) ShowPrinter();
+    // What is left of the moment the set-up opened with.
+    if (PdfShown() != toPdf || QueueShown() != shown) ShowPrinter()(opening_);
 }
 
 bool PrinterSetupDialog::PdfShown() const { return printerList->currentIndex() == printerList->count() - 1; }
@@ -290,7 +315,7 @@ std::string PrinterSetupDialog::QueueShown() const {
     return printerList->currentData().toString().toStdString();
 }
 
-void PrinterSetupDialog::ShowPrinter() {
+PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     const std::string queue = QueueShown();
     const bool toQueue = !PdfShown();
     for (QWidget* w : {static_cast<QWidget*>(copiesBox), static_cast<QWidget*>(collateBox)}) w->setEnabled(toQueue);
@@ -301,21 +326,49 @@ void PrinterSetupDialog::ShowPrinter() {
     fileEdit->setEnabled(!toQueue);
     browseButton->setEnabled(!toQueue);
     for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
+    const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
         ShowSides(toQueue ? Sides::QueueDefault : Sides::OneSided, toQueue);
-        return;
+        return nothingAsked;
     }
     ShowDetails(queue);
-    if (details_.count(queue)) return;
-    Ask<QueueDetails>(this, [queue] { return CurrentPrintServer().Details(queue); },
-                      [this, queue](const Asked<QueueDetails>& asked) {
-                          // Meanwhile another printer may have been chosen.
-                          if (QueueShown() != queue) return;
-                          Say(asked.why);
-                          if (!asked.answer) return;
-                          details_[queue] = *asked.answer;
-                          ShowDetails(queue);
-                      });
+    if (details_.count(queue)) return nothingAsked;
+    return Ask<QueueDetails>(
+        this, [queue] { return CurrentPrintServer().Details(queue); },
+        [this, queue](const Asked<QueueDetails>& asked) {
+            // Meanwhile another printer may have been chosen.
+            if (QueueShown() != queue) return;
+            const bool noServer = asked.answer && asked.answer->noServer;
+            Say(noServer ? kNoServer : asked.why);
+            if (!asked.answer || noServer) return;
+            details_[queue] = *asked.answer;
+            DropWhatTheQueueNoLongerTakes(queue);
+            ShowDetails(queue);
+        });
+}
+
+// A choice made for the queue that it no longer takes (two-sided on a queue
+// that prints one side only, an option or a choice its driver no longer
+// has) is dropped, and the set-up says so: the job gets what it shows.
+void PrinterSetupDialog::DropWhatTheQueueNoLongerTakes(const std::string& queue) {
+    const auto chosen = choice_.chosen.find(queue);
+    if (chosen == choice_.chosen.end()) return;
+    PrintJobOptions was;
+    was.sides = chosen->second.sides;
+    was.queueOptions = chosen->second.options;
+    const PrintJobOptions takes = OptionsTheQueueTakes(was, details_.at(queue));
+    QStringList dropped;
+    if (takes.sides != was.sides) dropped << QString("両面印刷 ") + SidesText(was.sides);
+    for (const auto& [keyword, choice] : was.queueOptions)
+        if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), std::pair(keyword, choice)) ==
+            takes.queueOptions.end())
+            dropped << QString::fromStdString(keyword + "=" + choice);
+    chosen->second.sides = takes.sides;
+    chosen->second.options = takes.queueOptions;
+    if (dropped.isEmpty()) return;
+    droppedLine->setText("プリンタ " + QString::fromStdString(queue) + " で使えなくなった設定を外しました：" +
+                         dropped.join("、"));
+    droppedLine->show();
 }
 
 // Sides not known (the server has not answered) show as the queue's own.
@@ -340,12 +393,9 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
 void PrinterSetupDialog::ShowSides(Sides sides, bool twoSided) {
     filling_ = true;
     sidesList->clear();
-    if (sides == Sides::QueueDefault) sidesList->addItem("プリンタの既定", int(Sides::QueueDefault));
-    sidesList->addItem("しない", int(Sides::OneSided));
-    if (twoSided) {
-        sidesList->addItem("長辺とじ", int(Sides::TwoSidedLongEdge));
-        sidesList->addItem("短辺とじ", int(Sides::TwoSidedShortEdge));
-    }
+    if (sides == Sides::QueueDefault) sidesList->addItem(SidesText(Sides::QueueDefault), int(Sides::QueueDefault));
+    for (const Sides offered : {Sides::OneSided, Sides::TwoSidedLongEdge, Sides::TwoSidedShortEdge})
+        if (offered == Sides::OneSided || twoSided) sidesList->addItem(SidesText(offered), int(offered));
     sidesList->setCurrentIndex(std::max(0, sidesList->findData(int(sides))));
     filling_ = false;
 }
@@ -370,10 +420,10 @@ void PrinterSetupDialog::ShowProperties() {
     if (queue.empty()) return;
     Printer::QueueChoice& chosen = choice_.chosen[queue];
     PrinterPropertiesDialog properties(queue, chosen.options, this);
-    Ask<std::vector<DriverOption>>(&properties, [queue] { return CurrentPrintServer().DriverOptions(queue); },
-                                   [&properties](const Asked<std::vector<DriverOption>>& asked) {
-                                       properties.ShowOptions(asked.answer, asked.why);
-                                   });
+    Ask<std::vector<DriverOption>>(
+        &properties, [queue] { return CurrentPrintServer().DriverOptions(queue); },
+        [&properties](const Asked<std::vector<DriverOption>>& asked) { properties.ShowOptions(asked.answer, asked.why); })(
+        QDeadlineTimer(kAtOnceMs));
     // Without the driver's options nothing was chosen: what was chosen
     // before stays.
     if (properties.exec() == QDialog::Accepted && properties.OptionsShown()) chosen.options = properties.Chosen();

@@ -4,8 +4,10 @@
 // sides and, under プロパティ, the options of its driver. It opens on what the
 // next job gets and changes only its own copy of the printer; OK hands that
 // copy back. Every question to the server has a time limit.
+#include <QDeadlineTimer>
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,26 +49,34 @@ private:
 
 class PrinterSetupDialog : public QDialog {
 public:
+    // Waits for an answer of the server until the moment given is over.
+    using AnswerWait = std::function<void(QDeadlineTimer)>;
+
     explicit PrinterSetupDialog(const Printer& current, QWidget* parent = nullptr);
     // The printer as shown when OK was pressed.
     Printer Chosen() const;
 
     QComboBox *printerList, *sidesList;
     QLabel *stateLabel, *locationLabel, *descriptionLabel, *serverLine;
+    // Says which choices the queue no longer takes were dropped.
+    QLabel* droppedLine;
     QLineEdit* fileEdit;
     QPushButton *browseButton, *propertiesButton;
     QSpinBox* copiesBox;
     QCheckBox* collateBox;
 
 private:
-    void AskForQueues();
+    // Each question to the server runs on a thread of its own; the window
+    // waits for its answer with the wait given back.
+    AnswerWait AskForQueues();
     void ShowQueues(const ServerQueues& queues);
     bool PdfShown() const;
     // The queue chosen in the list; empty for PDF output and for the
     // server's default queue while the server has not named it.
     std::string QueueShown() const;
-    void ShowPrinter();
+    AnswerWait ShowPrinter();
     void ShowDetails(const std::string& queue);
+    void DropWhatTheQueueNoLongerTakes(const std::string& queue);
     void ShowSides(PrintJobOptions::Sides sides, bool twoSided);
     void SidesChanged();
     void Browse();
@@ -76,4 +86,5 @@ private:
     Printer choice_;
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
     bool filling_ = false;
+    QDeadlineTimer opening_;  // the moment the set-up waits for its first answers
 };

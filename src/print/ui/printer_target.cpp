@@ -74,6 +74,7 @@ void PrinterTarget::MakeReady() {
     if (details && details->state == QueueDetails::State::Stopped)
         throw EPrinterUnavailable("プリンター " + queue + " は停止しています");
     queue_ = queue;
+    queueDetails_ = details;
 }
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
@@ -107,7 +108,9 @@ void PrinterTarget::EndJob() {
     } catch (const EFileNotWritable& e) {
         ThrowTempFolderNotWritable(e);
     }
-    const std::string refused = CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_,
-                                                            printer_.JobOptions());
+    // A choice the queue no longer takes is not sent.
+    const PrintJobOptions options =
+        queueDetails_ ? OptionsTheQueueTakes(printer_.JobOptions(), *queueDetails_) : printer_.JobOptions();
+    const std::string refused = CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, options);
     if (!refused.empty()) throw EPrintJobRefused(refused);
 }

@@ -66,6 +66,7 @@ private:
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it
+    std::optional<QueueDetails> queueDetails_;  // what the server said of it then
     std::string jobName_;
     std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -21,7 +21,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <map>
 #include <ostream>
 #include <set>
@@ -395,7 +398,8 @@ TEST(QtDialogs, PrinterSetupOffersTheSidesTheQueueCanPrint) {
         {"zm_office", false, "しない", "待機中", ""},
         {"zm_raw", false, "しない,長辺とじ,短辺とじ", "停止中（ジョブを受け付けていません）", ""},
         {"zm_gone", false, "しない,長辺とじ,短辺とじ", "サーバーにありません", ""},
-        {"zm_office", true, "しない", "待機中", "印刷サーバーに接続できません"},
+        // Nothing is known of the queue where there is no server.
+        {"zm_office", true, "プリンタの既定,しない,長辺とじ,短辺とじ", "", "印刷サーバーに接続できません"},
     };
     for (const Case& c : cases) {
         CurrentPrinter() = Printer{};
@@ -443,4 +447,121 @@ TEST(QtDialogs, PrinterPropertiesGrowWhenTheOptionsComeLate) {
     }
     EXPECT_GT(heights[0], 300);
     EXPECT_EQ(heights[1500], heights[0]);
+}
+
+namespace {
+// A server whose answers to the queues and to a queue's details each wait
+// until the other question has been asked too (ten seconds at most).
+struct ServerAnsweringBothOrNone : FakePrintServer {
+    std::mutex mutex;
+    std::condition_variable asked;
+    int questions = 0;
+    void BothAsked() {
+        std::unique_lock lock(mutex);
+        ++questions;
+        asked.notify_all();
+        asked.wait_for(lock, std::chrono::seconds(10), [this] { return questions >= 2; });
+    }
+    std::optional<ServerQueues> Queues() override {
+        BothAsked();
+        return FakePrintServer::Queues();
+    }
+    std::optional<QueueDetails> Details(const std::string& queue) override {
+        BothAsked();
+        return FakePrintServer::Details(queue);
+    }
+};
+}  // namespace
+
+// The set-up asks for the queues and for the queue's details together, and
+// waits for them one moment in all: a server that answers neither before
+// both are asked answers both at once, and the set-up opens filled in.
+TEST(QtDialogs, PrinterSetupAsksItsQuestionsTogether) {
+    KeptPrinter kept;
+    ServerAnsweringBothOrNone server;
+    OfficeAndRaw(server);
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().toPdf = false;
+    CurrentPrinter().queue = "zm_office";
+    std::string state = "(no set-up)", said;
+    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        state = dialog.stateLabel->text().toStdString();
+        said = dialog.serverLine->text().toStdString();
+        dialog.reject();
+    }));
+    EXPECT_EQ(state, "待機中");
+    EXPECT_EQ(said, "");
+}
+
+// Where no server can be reached at all, the set-up keeps the printer as it
+// was, the server's default or a named queue, says so also once another
+// printer has been looked at, and an OK keeps it.
+TEST(QtDialogs, PrinterSetupWithoutAServerKeepsTheQueueChoice) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    server.noServer = true;
+    for (const std::string queue : {"", "zm_office"}) {
+        CurrentPrinter() = Printer{};
+        CurrentPrinter().toPdf = false;
+        CurrentPrinter().queue = queue;
+        std::string shown, said, saidAfterALook;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            shown = dialog.printerList->currentText().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            dialog.printerList->setCurrentIndex(dialog.printerList->findText("PDF ファイルに出力"));
+            dialog.printerList->setCurrentIndex(0);
+            saidAfterALook = dialog.serverLine->text().toStdString();
+            dialog.accept();
+        }));
+        EXPECT_EQ(shown, queue.empty() ? "サーバーの既定のプリンタ" : queue);
+        EXPECT_EQ(said, "印刷サーバーに接続できません") << queue;
+        EXPECT_EQ(saidAfterALook, queue.empty() ? "印刷サーバーに接続できません" : said) << queue;
+        EXPECT_FALSE(CurrentPrinter().toPdf) << queue;
+        EXPECT_EQ(CurrentPrinter().queue, queue);
+    }
+}
+
+// A choice the queue no longer takes is dropped when the set-up learns it,
+// also where it was made before the answer came, and the set-up says so:
+// two-sided on a queue that prints one side, a driver option or a choice
+// the driver no longer has. What the queue still takes stays, and the
+// printer holds what the set-up showed at OK.
+TEST(QtDialogs, PrinterSetupDropsWhatTheQueueNoLongerTakes) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    server.details["zm_office"].twoSided = false;
+    server.details["zm_office"].driverOptions = server.driverOptions["zm_office"];
+    const std::vector<std::pair<std::string, std::string>> gray = {{"ColorModel", "grayscale"}};
+    for (const unsigned long answersAfterMs : {0ul, 1500ul}) {
+        server.answersAfterMs = answersAfterMs;
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        if (answersAfterMs == 0)
+            printer.chosen["zm_office"] = {Sides::TwoSidedLongEdge,
+                                           {{"MediaType", "Thick"}, {"ColorModel", "grayscale"}, {"Resolution", "72dpi"}}};
+        else
+            printer.chosen["zm_office"] = {Sides::QueueDefault, gray};
+        std::string sides, said;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            // Before the slow answer the sides are not known: both are offered.
+            if (answersAfterMs) dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("長辺とじ"));
+            for (int waitedMs = 0; dialog.sidesList->count() != 1 && waitedMs < 15000; waitedMs += 100)
+                QTest::qWait(100);
+            for (int i = 0; i < dialog.sidesList->count(); ++i)
+                sides += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
+            said = dialog.droppedLine->isVisible() ? dialog.droppedLine->text().toStdString() : "";
+            dialog.accept();
+        }));
+        EXPECT_EQ(sides, "しない") << answersAfterMs;
+        EXPECT_EQ(said, answersAfterMs ? "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ"
+                                       : "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ、"
+                                         "MediaType=Thick、Resolution=72dpi");
+        EXPECT_EQ(printer.JobOptions().sides, Sides::QueueDefault) << answersAfterMs;
+        EXPECT_EQ(printer.JobOptions().queueOptions, gray) << answersAfterMs;
+    }
+    QTest::qWait(2000);  // the answers asked for meanwhile come before the server goes
 }

@@ -39,6 +39,7 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <unistd.h>
@@ -126,10 +127,15 @@ public:
         const QString r = root_.path();
         QFile::setPermissions(r, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        for (const char* dir : {"spool", "cache", "state", "log", "tmp"}) QDir(r).mkpath(dir);
+        for (const char* dir : {"spool", "cache", "state", "log", "tmp", "out"}) QDir(r).mkpath(dir);
+        // The printed data of a queue whose device is a file there, written
+        // by the server's own user.
+        QFile::setPermissions(Output(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther);
         port_ = 20000 + int(getpid() % 20000);
         Write("cupsd.conf", QString("Listen %2:%1\nListen %3\nBrowsing No\nDefaultAuthType None\nLogLevel warn\n"
-                                    "WebInterface No\nPreserveJobHistory Yes\nDirtyCleanInterval 0\n"
+                                    "WebInterface No\nPreserveJobHistory Yes\nPreserveJobFiles Yes\nDirtyCleanInterval 0\n"
                                     "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                     "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                     "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
@@ -164,6 +170,7 @@ public:
     QString Server() const { return QString("%1:%2").arg(address_).arg(port_); }
     QString Socket() const { return root_.path() + "/cups.sock"; }
     QString Spool() const { return root_.path() + "/spool"; }
+    QString Output() const { return root_.path() + "/out"; }
     qint64 ProcessId() const { return daemon_.processId(); }
 
 private:
@@ -177,6 +184,15 @@ private:
     QProcess daemon_;
     int port_ = 0;
 };
+
+// Starts the test's server: why it could not (empty: it runs), a CUPS
+// program the test needs that is not installed, or a server that does not
+// start.
+std::string StartedUnless(TestCupsDaemon& daemon, std::initializer_list<const char*> tools) {
+    if (std::string missing = MissingForTheServer(tools); !missing.empty()) return missing;
+    QString why;
+    return daemon.Start(why) ? std::string() : why.toStdString();
+}
 
 // CUPS as the program uses it, counting the questions for the queues and
 // keeping the names and options of the jobs it sends.
@@ -322,11 +338,13 @@ void ExpectOneJobWithSides(ChildPrinting& child, const char* sheet, const std::s
 constexpr const char* kChildFailed = "\n(the child failed)";
 
 // Runs the child tests the filter names in a process of their own that knows
-// the test's server from its start: what they wrote, empty when they did not
-// finish within `limitMs`.
-std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* filter, int limitMs) {
+// the test's server from its start (and the environment `besides`): what
+// they wrote, empty when they did not finish within `limitMs`.
+std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* filter, int limitMs,
+                                    const std::map<QString, QString>& besides = {}) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : besides) env.insert(name, value);
     env.insert("CUPS_SERVER", daemon.Server());
     env.insert(kChildFlag, "1");
     env.insert(kSpoolVariable, daemon.Spool());
@@ -359,11 +377,9 @@ private:
 
 TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "cupsreject", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
 
     // A PDF queue (cups-pdf's description where it is installed) whose
     // output goes nowhere, a queue that can print on both sides, one that does
@@ -789,11 +805,9 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 // server does not answer.
 TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
     QString out;
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_office", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
                      &out),
@@ -824,6 +838,8 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     child("PrintingOnAStalledServer.ChildServerStopsAfterItsFirstAnswer");
     child("PrintingOnAStalledServer.ChildOnAQueue");
     child("PrintingOnAStalledServer.ChildServerStopsMidRun");
+    // This one ends the server for good.
+    child("PrintingOnAStalledServer.ChildServerGoneForGoodAfterStartUp");
 }
 
 namespace {
@@ -1038,13 +1054,11 @@ private:
 // on, and the printer kept through slow answers at start-up and in the set-up.
 TEST(PrintingByAddress, DriverTextsSidesAndSlowAnswersOnAnOfficeServer) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "cupsdisable", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     const QString address = OwnAddress();
     if (address.isEmpty()) GTEST_SKIP() << "this machine has no address but loopback";
     TestCupsDaemon daemon(address);
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "cupsdisable", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -1181,5 +1195,360 @@ TEST(PrintingByAddress, ChildStoppedQueueIsSaidBeforeSending) {
     EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\nプリンター zm_stopped は停止しています");
     EXPECT_TRUE(child.server.names.empty());
     EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
+    child.printer = Printer{};
+}
+
+// Stopped at start-up, then ended for good: the printer stays the server's
+// default queue, and a named queue stays too; the set-up says that there is
+// no server, also once another printer has been looked at, an OK keeps the
+// queue, and printing says the server cannot be reached.
+TEST(PrintingOnAStalledServer, ChildServerGoneForGoodAfterStartUp) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ASSERT_TRUE(ServerAnswers());
+    StopTheServer();
+    SetUpCurrentPrinter();
+    ASSERT_FALSE(CurrentPrinter().toPdf);
+    ASSERT_EQ(CurrentPrinter().queue, "");
+    const pid_t daemon = pid_t(qEnvironmentVariableIntValue(kDaemonVariable));
+    ::kill(daemon, SIGTERM);
+    ::kill(daemon, SIGCONT);
+    for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
+        QThread::msleep(200);
+    ChildPrinting child(nullptr, "接続邸");
+    for (const char* queue : {"", "zm_office"}) {
+        child.printer.toPdf = false;
+        child.printer.queue = queue;
+        std::string shown, said, saidAfterALook;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            shown = dialog.printerList->currentText().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            Choose(dialog.printerList, "PDF ファイルに出力");
+            dialog.printerList->setCurrentIndex(0);
+            saidAfterALook = dialog.serverLine->text().toStdString();
+            dialog.accept();
+        }));
+        EXPECT_EQ(shown, *queue ? queue : "サーバーの既定のプリンタ");
+        EXPECT_EQ(said, "印刷サーバーに接続できません") << queue;
+        EXPECT_EQ(saidAfterALook, "印刷サーバーに接続できません") << queue;
+        EXPECT_FALSE(child.printer.toPdf) << queue;
+        EXPECT_EQ(child.printer.queue, queue);
+        TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+        child.menu.diagnosisPrintButton->click();
+        ASSERT_EQ(child.messages.shown.size(), 1u) << queue;
+        EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\n印刷サーバーに接続できません");
+        child.messages.shown.clear();
+    }
+    child.printer = Printer{};
+}
+
+namespace {
+// A copy of the two-sided driver description in `dir` named `name`, without
+// the lines of the option `without` (none: all kept), with `more` at its end.
+QString DescriptionCopy(const QTemporaryDir& dir, const char* name, const char* without, const QByteArray& more) {
+    QFile original(kDuplexPpd);
+    if (!original.open(QIODevice::ReadOnly)) return {};
+    QByteArray text;
+    bool skipping = false;
+    for (const QByteArray& line : original.readAll().split('\n')) {
+        if (without && line.contains(QByteArray("OpenUI *") + without + "/")) skipping = true;
+        if (!skipping) text += line + "\n";
+        if (without && line.contains(QByteArray("CloseUI: *") + without)) skipping = false;
+    }
+    QFile copy(dir.filePath(name));
+    if (!copy.open(QIODevice::WriteOnly)) return {};
+    copy.write(text + more);
+    return copy.fileName();
+}
+
+// A driver option whose default is none of its choices, and an installable
+// part.
+const QByteArray kMediaTypeAndInstallable =
+    "*OpenGroup: InstallableOptions/Installable Options\n"
+    "*OpenUI *OptionDuplex/Duplex Unit: Boolean\n*DefaultOptionDuplex: False\n"
+    "*OptionDuplex False/Not Installed: \"\"\n*OptionDuplex True/Installed: \"\"\n"
+    "*CloseUI: *OptionDuplex\n*CloseGroup: InstallableOptions\n"
+    "*OpenUI *MediaType/Media Type: PickOne\n*OrderDependency: 10 AnySetup *MediaType\n"
+    "*DefaultMediaType: Auto\n*MediaType Plain/Plain Paper: \"\"\n*MediaType Thick/Thick Paper: \"\"\n"
+    "*CloseUI: *MediaType\n";
+
+// A home folder whose user keeps `lpoptions` (lines as lpoptions writes
+// them).
+bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions) {
+    QDir(home.path()).mkpath(".cups");
+    QFile f(home.filePath(".cups/lpoptions"));
+    return f.open(QIODevice::WriteOnly) && f.write(lpoptions) == lpoptions.size();
+}
+
+// The data the server printed for the queue whose device is a file of the
+// test's output folder, once the job in it is whole (its last PJL line):
+// empty where none came within 30 seconds. The file goes first, so that the
+// next job's data is its own.
+QString PrintedData(const char* queue, const std::function<void()>& print) {
+    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
+    QFile::remove(file);
+    print();
+    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
+    }
+    return {};
+}
+
+// The paper of the first page of a PDF as pdfinfo names it, and the words
+// of that page with their places.
+std::string PdfPaper(const QString& pdf) {
+    static const QRegularExpression paper(R"re(Page size:\s+(.*))re");
+    const auto m = paper.match(QString::fromStdString(RunTool("pdfinfo", {pdf})));
+    return m.hasMatch() ? m.captured(1).trimmed().toStdString() : "(no paper)";
+}
+std::string PlacedWords(const QString& pdf) {
+    std::string placed;
+    for (const PdfWord& word : PdfWords(pdf))
+        placed += word.text + QString(" %1,%2\n").arg(word.xMin, 0, 'f', 0).arg(word.yMin, 0, 'f', 0).toStdString();
+    return placed;
+}
+
+// A queue of the two-sided driver whose printed data goes to a file.
+QStringList FileQueue(const TestCupsDaemon& daemon, const char* queue) {
+    return {"-p", queue, "-E", "-v", "file://" + daemon.Output() + "/" + queue, "-P", kDuplexPpd};
+}
+}  // namespace
+
+// Defaults set outside the program, by the user (lpoptions: a Letter page
+// size, two sheets a page, both sides, a fit to the printable area) and on
+// the server (two sheets a page, Letter), leave every sheet on A4 at full
+// size, one a page, on the sides the set-up shows; a choice a queue no
+// longer takes, its driver changed or gone between runs, is dropped and
+// never sent.
+TEST(PrintingWithOutsideDefaults, SheetsPrintAsTheSetUpShows) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "pdfinfo"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString mediaPpd = DescriptionCopy(dir, "media.ppd", nullptr, kMediaTypeAndInstallable);
+    ASSERT_FALSE(mediaPpd.isEmpty());
+    const QStringList queues[] = {
+        FileQueue(daemon, "zm_home"),
+        FileQueue(daemon, "zm_served") << "-o" << "number-up-default=2" << "-o" << "PageSize=Letter",
+        {"-p", "zm_changing", "-E", "-v", "file:///dev/null", "-P", mediaPpd},
+    };
+    QString out;
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_home PageSize=Letter number-up=2 Duplex=DuplexNoTumble fit-to-page=true\n"));
+    const auto log = RunChild(daemon, "PrintingWithOutsideDefaults.Child*", 240000,
+                              {{"HOME", home.path()}});
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 2 tests"), std::string::npos) << *log;
+}
+
+// Each sheet reaches the printer on A4 (in the driver's page size too), one
+// a page, its words where the program drew them, and on the sides the
+// set-up showed: those of the user's Duplex where none were chosen,
+// one side where chosen. The job record asks for one sheet a page.
+TEST(PrintingWithOutsideDefaults, ChildUserAndQueueDefaultsLeaveTheSheetWhole) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_home", "既定外邸");
+    struct Case {
+        const char* queue;
+        const char* sidesChosen;  // none: as the set-up shows them
+        const char* sidesShown;   // none: not looked at
+        const char* sheet;
+        const char* duplex;       // what the printed data says
+    };
+    const Case cases[] = {
+        {"zm_home", nullptr, "長辺とじ", "基礎伏図", "@PJL SET DUPLEX=ON"},
+        {"zm_home", "しない", nullptr, "一般事項・補強方針", "@PJL SET DUPLEX=OFF"},
+        {"zm_served", nullptr, "しない", "1階柱・壁伏図", "@PJL SET DUPLEX=OFF"},
+    };
+    for (const Case& c : cases) {
+        const std::string job = PrintJobName(c.sheet, "既定外邸");
+        std::string shown;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            Choose(dialog.printerList, c.queue);
+            shown = dialog.sidesList->currentText().toStdString();
+            if (c.sidesChosen) Choose(dialog.sidesList, c.sidesChosen);
+            dialog.accept();
+        }));
+        if (c.sidesShown) {
+            EXPECT_EQ(shown, c.sidesShown) << job;
+        }
+        const QString printed = PrintedData(c.queue, [&] {
+            TickOnly(child.menu.diagnosisSheets, {c.sheet});
+            child.menu.diagnosisPrintButton->click();
+        });
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        ASSERT_FALSE(printed.isEmpty()) << job << " was not printed";
+        const auto jobs = SpooledJobsNamed(job);
+        ASSERT_EQ(jobs.size(), 1u) << job;
+        const QString sent = SpooledDocument(jobs[0].first);
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const QByteArray printerData = data.readAll();
+        EXPECT_TRUE(printerData.contains("@PJL SET PAPER=A4")) << job;
+        EXPECT_TRUE(printerData.contains(c.duplex)) << job;
+        EXPECT_EQ(PdfPages(printed), PdfPages(sent)) << job;
+        EXPECT_EQ(PdfPaper(printed), PdfPaper(sent)) << job;
+        EXPECT_EQ(PdfPaper(sent), "595 x 842 pts (A4)") << job;
+        const std::string words = PlacedWords(sent);
+        EXPECT_GT(words.size(), 20u) << job;
+        EXPECT_EQ(PlacedWords(printed), words) << job;
+        EXPECT_TRUE(jobs[0].second.contains(QByteArray("number-up\0\4\0\0\0\1", 15))) << job;
+    }
+    child.printer = Printer{};
+}
+
+// Two-sided and a driver option chosen for a queue; its driver then prints
+// one side only: the set-up shows and sends one side, saying that two-sided
+// was dropped, and the option still offered goes. The driver then goes
+// (a queue without one): the option is not sent, even by a run the set-up
+// has not seen since, and the set-up says it was dropped.
+TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_changing", "変更邸");
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const auto printAlone = [&](const char* sheet) {
+        TickOnly(child.menu.diagnosisSheets, {sheet});
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        const auto jobs = SpooledJobsNamed(PrintJobName(sheet, "変更邸"));
+        return jobs.size() == 1 ? jobs[0].second : QByteArray("(" + QByteArray::number(int(jobs.size())) + " jobs)");
+    };
+    const auto setUp = [&](const char* sides, const char* media) {
+        std::string dropped;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            dropped = dialog.droppedLine->isVisible() ? dialog.droppedLine->text().toStdString() : "";
+            if (sides) Choose(dialog.sidesList, sides);
+            if (media)
+                InProperties(dialog, [&](QDialog& properties) {
+                    if (QComboBox* list = ListOffering(properties, media)) list->setCurrentIndex(list->findText(media));
+                    properties.accept();
+                });
+            dialog.accept();
+        }));
+        return dropped;
+    };
+    EXPECT_EQ(setUp("長辺とじ", "Thick Paper"), "");
+    QByteArray record = printAlone("基礎伏図");
+    EXPECT_TRUE(record.contains("two-sided-long-edge"));
+    EXPECT_TRUE(record.contains("Thick"));
+
+    QString out;
+    QTemporaryDir dir;
+    const QString oneSided = DescriptionCopy(dir, "one-sided.ppd", "Duplex", kMediaTypeAndInstallable);
+    ASSERT_FALSE(oneSided.isEmpty());
+    ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", oneSided}, &out), 0) << out.toStdString();
+    EXPECT_EQ(setUp(nullptr, nullptr), "プリンタ zm_changing で使えなくなった設定を外しました：両面印刷 長辺とじ");
+    EXPECT_FALSE(child.printer.chosen.count("zm_changing") && child.printer.chosen["zm_changing"].sides !=
+                                                                 PrintJobOptions::Sides::QueueDefault);
+    record = printAlone("1階柱・壁伏図");
+    EXPECT_FALSE(record.contains("two-sided"));
+    EXPECT_TRUE(record.contains("Thick"));
+
+    ASSERT_EQ(Client(server, "lpadmin", {"-x", "zm_changing"}, &out), 0) << out.toStdString();
+    ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-E", "-v", "file:///dev/null"}, &out), 0)
+        << out.toStdString();
+    record = printAlone("一般事項・補強方針");
+    EXPECT_FALSE(record.contains("Thick"));
+    EXPECT_FALSE(record.contains("MediaType"));
+    EXPECT_EQ(setUp(nullptr, nullptr), "プリンタ zm_changing で使えなくなった設定を外しました：MediaType=Thick");
+    EXPECT_TRUE(child.printer.chosen.empty());
+    child.printer = Printer{};
+}
+
+namespace {
+// Whether this machine's host name reaches this machine by loopback, as
+// 127.0.0.1, where the test's server listens.
+QString HostNameOnLoopback() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || !*name) return {};
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0) return {};
+    bool loopback = false;
+    for (addrinfo* a = found; a; a = a->ai_next)
+        loopback = loopback || reinterpret_cast<sockaddr_in*>(a->ai_addr)->sin_addr.s_addr == htonl(INADDR_LOOPBACK);
+    ::freeaddrinfo(found);
+    return loopback ? QString(name) : QString();
+}
+}  // namespace
+
+// Reached by its socket alone, where lpoptions cannot read the driver, and
+// by a host name of this machine that the server knows by no name of its
+// own, the properties of an instance of the user's show what they show over
+// the network: the same options in the driver's order under the same texts,
+// with the instance's choices, JCL options by their texts, no lists that
+// are no options; the job gets what they show.
+TEST(PrintingByTheSocket, PropertiesAsOverTheNetwork) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString mediaPpd = DescriptionCopy(dir, "media.ppd", nullptr, kMediaTypeAndInstallable);
+    QString out;
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-p", "zm_office", "-E", "-v", "file:///dev/null", "-P", mediaPpd}, &out),
+              0)
+        << out.toStdString();
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_office/draft MediaType=Thick Resolution=300dpi\n"));
+    QString byName;
+    if (const QString host = HostNameOnLoopback(); !host.isEmpty())
+        byName = host + ":" + daemon.Server().section(':', 1);
+    const auto log = RunChild(daemon, "PrintingByTheSocket.Child*", 120000,
+                              {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}, {"ZM_CUPS_BY_NAME", byName}});
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
+}
+
+TEST(PrintingByTheSocket, ChildPropertiesAsOverTheNetwork) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_office/draft", "ソケット邸");
+    // Each list of the properties: its caption, its choices, the one shown.
+    const auto propertiesShown = [&] {
+        std::vector<std::string> rows;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            InProperties(dialog, [&](QDialog& properties) {
+                for (QLabel* label : properties.findChildren<QLabel*>()) {
+                    auto* list = qobject_cast<QComboBox*>(label->buddy());
+                    if (!list) continue;
+                    std::string row = label->text().toStdString() + " [" + list->currentText().toStdString() + "]";
+                    for (int i = 0; i < list->count(); ++i) row += " " + list->itemText(i).toStdString();
+                    rows.push_back(row);
+                }
+                properties.accept();
+            });
+            dialog.accept();
+        }));
+        return rows;
+    };
+    const QByteArray network = qgetenv("CUPS_SERVER");
+    const std::vector<std::string> overTheNetwork = propertiesShown();
+    ASSERT_GE(overTheNetwork.size(), 10u);
+    EXPECT_EQ(overTheNetwork[0], "Media Type: [Thick Paper] Plain Paper Thick Paper");
+    EXPECT_NE(std::find(overTheNetwork.begin(), overTheNetwork.end(),
+                        "Resolution: [300 dpi] 300 dpi 600 dpi 1200 dpi"),
+              overTheNetwork.end());
+    EXPECT_NE(std::find(overTheNetwork.begin(), overTheNetwork.end(), "Manual Feed of Paper: [Off] Off On"),
+              overTheNetwork.end());
+    for (const QByteArray& reached : {qgetenv("ZM_CUPS_SOCKET"), qgetenv("ZM_CUPS_BY_NAME")}) {
+        if (reached.isEmpty()) continue;
+        qputenv("CUPS_SERVER", reached);
+        EXPECT_EQ(propertiesShown(), overTheNetwork) << reached.toStdString();
+    }
+    qputenv("CUPS_SERVER", qgetenv("ZM_CUPS_SOCKET"));
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    qputenv("CUPS_SERVER", network);
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    const auto jobs = SpooledJobsNamed("基礎伏図（ソケット邸）");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].second.contains("Thick"));
+    EXPECT_TRUE(jobs[0].second.contains("300dpi"));
     child.printer = Printer{};
 }
