@@ -658,8 +658,9 @@ TEST_F(PrintRunTest, ASpoolFolderTakenAwayIsMadeAgain) {
         EXPECT_TRUE(messages.shown.empty()) << run << ": " << messages.Texts().front();
         ASSERT_EQ(server.jobs.size(), 5u * std::size_t(run)) << run;
         for (const auto& job : server.jobs) EXPECT_TRUE(job.fileExisted) << run;
-        // Everything in the temporary folder goes.
-        for (const QString& entry : QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-            ASSERT_TRUE(QDir(temporary.filePath(entry)).removeRecursively()) << entry.toStdString();
+        // The spool folder, all the temporary folder holds, goes.
+        const QStringList spool = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_EQ(spool.size(), 1) << run;
+        ASSERT_TRUE(QDir(temporary.filePath(spool[0])).removeRecursively()) << run;
     }
 }

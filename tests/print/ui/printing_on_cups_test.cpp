@@ -770,7 +770,8 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     QString out;
     ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_rejecting"}, &out), 0)
         << out.toStdString();
-    setUpOpensAndPrintingIsNotReady("サーバーにありません", "", "プリンターの準備ができていません");
+    setUpOpensAndPrintingIsNotReady("サーバーにありません", "",
+                                    "プリンターの準備ができていません\nプリンター zm_rejecting はサーバーにありません");
     ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
     for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
         QThread::msleep(200);
@@ -1182,4 +1183,70 @@ TEST(PrintingByAddress, ChildStoppedQueueIsSaidBeforeSending) {
     EXPECT_TRUE(child.server.names.empty());
     EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
     child.printer = Printer{};
+}
+
+// What a run meets on the test's server while the program goes on: a queue
+// taken off the server is named with why and nothing is sent; the program's
+// spool folder taken away (a clean-up of the temporary folder) is made
+// again, and every later job reaches the queue whole.
+TEST(PrintRunsOnCups, QueuesAndSpoolFoldersTakenAwayMeanwhile) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    TestCupsDaemon daemon;
+    QString why;
+    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    QString out;
+    for (const char* queue : {"zm_office", "zm_leaving"}) {
+        const QStringList add = {"-p", queue, "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
+    }
+    const auto log = RunChild(daemon, "PrintRunsOnCups.Child*", 120000);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] 2 tests"), std::string::npos) << *log;
+}
+
+TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_leaving", "撤去邸");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    ASSERT_EQ(SpooledJobsNamed("基礎伏図（撤去邸）").size(), 1u);
+
+    QString out;
+    ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_leaving"}, &out), 0)
+        << out.toStdString();
+    child.server.names.clear();
+    child.menu.diagnosisPrintButton->click();
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\nプリンター zm_leaving はサーバーにありません");
+    EXPECT_TRUE(child.server.names.empty());
+    child.printer = Printer{};
+}
+
+TEST(PrintRunsOnCups, ChildASpoolFolderTakenAwayIsMadeAgain) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    ChildPrinting child("zm_office", "一時邸");
+    const std::vector<std::string> sheets = {"1階柱・壁伏図", "基礎伏図"};
+    TickOnly(child.menu.diagnosisSheets, sheets);
+    for (int run = 1; run <= 3; ++run) {
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << run << ": " << child.messages.Texts().front();
+        for (const std::string& sheet : sheets) {
+            const auto jobs = SpooledJobsNamed(PrintJobName(sheet, "一時邸"));
+            ASSERT_EQ(jobs.size(), std::size_t(run)) << sheet;
+            EXPECT_EQ(PdfPages(SpooledDocument(jobs.back().first)), 1) << sheet << ", run " << run;
+        }
+        // The program's spool folder, all the temporary folder holds, goes.
+        const QStringList spool = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_EQ(spool.size(), 1) << run;
+        ASSERT_TRUE(QDir(temporary.filePath(spool[0])).removeRecursively()) << run;
+    }
+    child.printer = Printer{};
+    qunsetenv("TMPDIR");
 }
