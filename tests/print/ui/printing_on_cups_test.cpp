@@ -343,6 +343,23 @@ std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* fi
     return child.exitCode() == 0 ? log : log + kChildFailed;
 }
 
+// Starts the test's server where the CUPS programs `tools` are installed:
+// why it did not start, empty when it did.
+std::string StartedOrWhyNot(TestCupsDaemon& daemon, std::initializer_list<const char*> tools) {
+    if (std::string missing = MissingForTheServer(tools); !missing.empty()) return missing;
+    QString why;
+    return daemon.Start(why) ? std::string() : why.toStdString();
+}
+
+// Runs the child tests the filter names, `children` of them, as RunChild
+// does, and expects every one of them to pass.
+void ExpectChildrenPass(const TestCupsDaemon& daemon, const char* filter, int children, int limitMs) {
+    const auto log = RunChild(daemon, filter, limitMs);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    EXPECT_NE(log->find("[  PASSED  ] " + std::to_string(children) + " tests"), std::string::npos) << *log;
+}
+
 // The test's server, stopped with SIGSTOP as a server behind a dead link
 // behaves: it takes connections and never answers. Going on again when the
 // object goes, so that it can be stopped for good.
@@ -1191,20 +1208,15 @@ TEST(PrintingByAddress, ChildStoppedQueueIsSaidBeforeSending) {
 // again, and every later job reaches the queue whole.
 TEST(PrintRunsOnCups, QueuesAndSpoolFoldersTakenAwayMeanwhile) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
-    const std::string missing = MissingForTheServer({"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
-    if (!missing.empty()) GTEST_SKIP() << missing;
     TestCupsDaemon daemon;
-    QString why;
-    if (!daemon.Start(why)) GTEST_SKIP() << why.toStdString();
+    const std::string notStarted = StartedOrWhyNot(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!notStarted.empty()) GTEST_SKIP() << notStarted;
     QString out;
     for (const char* queue : {"zm_office", "zm_leaving"}) {
         const QStringList add = {"-p", queue, "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
     }
-    const auto log = RunChild(daemon, "PrintRunsOnCups.Child*", 120000);
-    ASSERT_TRUE(log) << "the child did not finish";
-    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 2 tests"), std::string::npos) << *log;
+    ExpectChildrenPass(daemon, "PrintRunsOnCups.Child*", 2, 120000);
 }
 
 TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerIsNamed) {
