@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,4 +325,48 @@ TEST_F(PdfOutput, ARunAsksOnceBeforeWritingOverFilesThatExist) {
     EXPECT_EQ(messages.shown[0].text, "同じ名前のPDFファイルがあります！\nフォルダ： " + folder +
                                           "\nファイル： plan-03.pdf\n\n上書きして印刷しますか？");
     EXPECT_EQ(Files(), (QStringList{"plan-03.pdf", "plan.pdf"}));
+}
+
+// A sheet's PDF file on the current printer is written as a project is saved:
+// a new file gets what the umask gives, one written over keeps its own
+// permissions, and a name as long as the file system takes is written.
+TEST_F(PdfOutput, ASheetsFileFollowsTheUmaskOrKeepsItsPermissionsAtAnyNameLength) {
+    const std::string longest = std::string(251, 'p') + ".pdf";
+    using P = QFile::Permission;
+    const QFile::Permissions ownerOnly = P::ReadOwner | P::WriteOwner;
+    const QFile::Permissions readable = ownerOnly | P::ReadGroup | P::ReadOther;
+    const struct {
+        std::string name;
+        mode_t umask;
+        std::optional<QFile::Permissions> earlier;
+        QFile::Permissions written;
+    } cases[] = {
+        {"new.pdf", 077, std::nullopt, ownerOnly},
+        {"new.pdf", 002, std::nullopt, readable | P::WriteGroup},
+        {"kept.pdf", 077, readable, readable},
+        {longest, 022, std::nullopt, readable},
+        {longest, 022, ownerOnly, ownerOnly},
+    };
+    for (const auto& c : cases) {
+        const QString file = dir.filePath(QString::fromStdString(c.name));
+        QFile::remove(file);
+        if (c.earlier) {
+            WriteAll(file, "old");
+            QFile::setPermissions(file, *c.earlier);
+        }
+        ChooseFile(QString::fromStdString(c.name));
+        PrinterTarget target(CurrentPrinter());
+        const mode_t before = ::umask(c.umask);
+        target.BeginRun(1);
+        target.BeginJob(PageOrientation::Portrait);
+        target.EndJob();
+        target.EndRun();
+        ::umask(before);
+        const QString shown = QString::fromStdString(c.name.substr(0, 12)) + " " + QString::number(c.umask, 8);
+        EXPECT_EQ(PdfPages(file), 1) << shown.toStdString();
+        // Qt adds the user's bits as the owner's.
+        EXPECT_EQ(QFile::permissions(file) & ~(P::ReadUser | P::WriteUser | P::ExeUser), c.written)
+            << shown.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".saving-"), QStringList{});
 }
