@@ -10,8 +10,10 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <utility>
 
 #include "platform/text_excerpt.h"
@@ -152,6 +154,7 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -232,7 +235,7 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path) {
 
 namespace {
 
-constexpr int kRandomCharacters = 6;  // the XXXXXX of mkstemp
+constexpr std::size_t kRandomCharacters = 6;
 
 bool IsSaveTempName(const std::string& name) {
     const std::size_t tail = kSaveTempMarker.size() + kRandomCharacters;
@@ -243,17 +246,24 @@ bool IsSaveTempName(const std::string& name) {
     return true;
 }
 
-// A save holds a lock on its temporary file until the file has its real
-// name, so a temporary file that can be locked belongs to no running save.
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A write holds a lock on its temporary file from a moment after making it
+// until the file has its real name, and makes another where a clean-up took
+// its file in that moment. So a temporary file that can be locked belongs to
+// no write that goes on, and removing it takes nothing from anyone.
 void RemoveStaleSaveFiles(const fs::path& dir) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path candidate = it->path();
         if (!IsSaveTempName(candidate.filename().string())) continue;
         Descriptor fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat st {};
-        if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0)
+        struct stat locked {}, named {};
+        // The name must still lead to the file locked: the write that made it
+        // may have renamed it since, and another write made a file of that name.
+        if (fd.get() >= 0 && ::fstat(fd.get(), &locked) == 0 && S_ISREG(locked.st_mode) &&
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::lstat(candidate.c_str(), &named) == 0 &&
+            SameFile(locked, named))
             ::unlink(candidate.c_str());
     }
 }
@@ -272,12 +282,56 @@ fs::path FinalTarget(fs::path path) {
     ThrowSystemError(ELOOP);
 }
 
-// The permissions the saved file gets: those of the file it replaces, else
-// the usual ones of a new file.
-mode_t CheckTarget(const fs::path& target) {
-    if (const std::string why = CannotWriteReason(target.string()); !why.empty()) throw TextFileError(why);
-    struct stat st {};
-    return ::stat(target.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+std::string RandomCharacters() {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;  // a fresh draw in every process, also after a fork
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string letters;
+    for (std::size_t i = 0; i < kRandomCharacters; ++i) letters += kLetters[pick(device)];
+    return letters;
+}
+
+// The temporary name of a write to the file `name` in `dir`, the name cut
+// short where the whole would not fit the file system's limit: not inside a
+// character, so that it stays readable in a file listing.
+std::string TempFileName(const fs::path& dir, const std::string& name) {
+    long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    const long room = longest - 1 - long(kSaveTempMarker.size() + kRandomCharacters);
+    std::size_t keep = std::min(name.size(), std::size_t(std::max(room, 1L)));
+    while (keep > 1 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return "." + name.substr(0, keep) + std::string(kSaveTempMarker) + RandomCharacters();
+}
+
+// Makes the temporary file of a write to the file `name` in `dir` with the
+// permissions `mode` (less what the umask takes) and locks it; its path goes
+// to `tmp`. A clean-up in another program can take the file in the moment
+// before the lock, as it cannot tell it from a stale one: then another is made.
+int MakeLockedTempFile(const fs::path& dir, const std::string& name, mode_t mode, std::string& tmp) {
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        tmp = (dir / TempFileName(dir, name)).string();
+        Descriptor fd(::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            if (errno == ENOENT) throw TextFileError(kNoFolder);
+            if (errno == EACCES || errno == EPERM || errno == EROFS)
+                throw TextFileError::InFolder(dir.string(), SystemErrorText(errno));
+            ThrowSystemError(errno);
+        }
+        struct stat st {};
+        if (::flock(fd.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &st) != 0) {
+            const int err = errno;
+            ::unlink(tmp.c_str());
+            ThrowSystemError(err);
+        }
+        if (st.st_nlink > 0) return fd.release();
+    }
+    ThrowSystemError(EEXIST);
 }
 
 void WriteAll(int fd, std::string_view content) {
@@ -299,22 +353,24 @@ void SyncFolder(const fs::path& dir) {
 
 }  // namespace
 
-std::string CannotWriteReason(const std::string& path) {
+void RequireWritable(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return SystemErrorText(EISDIR);
-        if (!S_ISREG(st.st_mode)) return "通常のファイルではありません";
-        // The write bits are what the user set to protect the file; an
-        // administrator's write access would pass over them.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "読み取り専用のファイルです";
-        return ::access(path.c_str(), W_OK) == 0 ? std::string() : SystemErrorText(errno);
+        if (S_ISDIR(st.st_mode)) ThrowSystemError(EISDIR);
+        if (!S_ISREG(st.st_mode)) throw TextFileError("通常のファイルではありません");
+        if ((st.st_mode & kWriteBits) == 0) throw TextFileError("読み取り専用のファイルです");
+        if (::access(path.c_str(), W_OK) != 0) ThrowSystemError(errno);
+    } else if (errno != ENOENT) {
+        ThrowSystemError(errno);
     }
-    if (errno != ENOENT) return SystemErrorText(errno);
-    const fs::path file(path);
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (::stat(dir.c_str(), &st) != 0) return errno == ENOENT ? kNoFolder : SystemErrorText(errno);
-    if (!S_ISDIR(st.st_mode)) return SystemErrorText(ENOTDIR);
-    return ::access(dir.c_str(), W_OK | X_OK) == 0 ? std::string() : SystemErrorText(errno);
+    const fs::path dir = FolderOf(FinalTarget(path));
+    if (::stat(dir.c_str(), &st) != 0) {
+        if (errno == ENOENT) throw TextFileError(kNoFolder);
+        ThrowSystemError(errno);
+    }
+    if (!S_ISDIR(st.st_mode)) ThrowSystemError(ENOTDIR);
+    if ((st.st_mode & kWriteBits) == 0) throw TextFileError::InFolder(dir.string(), "読み取り専用のフォルダーです");
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) throw TextFileError::InFolder(dir.string(), SystemErrorText(errno));
 }
 
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -339,20 +395,20 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
+    RequireWritable(path);
     const fs::path target = FinalTarget(path);
-    const mode_t mode = CheckTarget(target);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string tmp = (dir / ("." + target.filename().string() + std::string(kSaveTempMarker) + "XXXXXX")).string();
-    Descriptor fd(::mkstemp(tmp.data()));
-    if (fd.get() < 0) {
-        if (errno == ENOENT) throw TextFileError(kNoFolder);
-        ThrowSystemError(errno);
-    }
+    const fs::path dir = FolderOf(target);
+    // A replaced file keeps its permissions; the new content is never more
+    // open to others than the earlier was, also while it is being written.
+    struct stat earlier {};
+    const bool replaces = ::stat(target.c_str(), &earlier) == 0;
+    std::string tmp;
+    Descriptor fd(MakeLockedTempFile(dir, target.filename().string(), replaces ? earlier.st_mode & 0777 : 0666, tmp));
     try {
-        if (::flock(fd.get(), LOCK_EX) != 0) ThrowSystemError(errno);
         WriteAll(fd.get(), bytes);
-        if (::fsync(fd.get()) != 0 || ::fchmod(fd.get(), mode) != 0) ThrowSystemError(errno);
-        // Renamed while still locked, so no other save takes it for a stale one.
+        if (replaces && ::fchmod(fd.get(), earlier.st_mode & 07777) != 0) ThrowSystemError(errno);
+        if (::fsync(fd.get()) != 0) ThrowSystemError(errno);
+        // Renamed while still locked, so no clean-up takes it for a stale one.
         if (::rename(tmp.c_str(), target.c_str()) != 0) ThrowSystemError(errno);
     } catch (...) {
         ::unlink(tmp.c_str());

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Why a file could not be read or written, in the program's words; the caller
@@ -12,10 +13,20 @@ class TextFileError : public std::runtime_error {
 public:
     explicit TextFileError(const std::string& reason, int line = 0)
         : std::runtime_error(reason), line_(line) {}
+    // The folder a file is written into cannot be written, though the file
+    // itself could be: the new content goes into the folder first.
+    static TextFileError InFolder(std::string folder, const std::string& reason) {
+        TextFileError e(reason);
+        e.folder_ = std::move(folder);
+        return e;
+    }
     int line() const { return line_; }
+    // The folder at fault; empty when the cause lies with the file.
+    const std::string& folder() const { return folder_; }
 
 private:
     int line_;
+    std::string folder_;
 };
 
 // No project file comes near this size; a larger file is refused unread.
@@ -46,24 +57,30 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path);
 // again. Then writes the file as WriteWholeFile does.
 void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Why a file cannot be written at `path` (made anew, or replaced), in the
-// program's words, as a save would find it; empty when it can. A file without
-// any write permission bit is refused also for an administrator.
-std::string CannotWriteReason(const std::string& path);
+// Throws TextFileError saying why a file cannot be written at `path` (made
+// anew, or replaced), as a save would find it, before anything is written;
+// returns when it can. The file goes into its folder (that of the file a
+// link leads to) under a temporary name first, so a folder the user may not
+// write is named as the cause (TextFileError::folder). A file or a folder
+// without any write permission bit is refused also for an administrator:
+// the write bits are what the user set to protect them.
+void RequireWritable(const std::string& path);
 
 // Writes `bytes` as the whole file at `path`: into a temporary file beside
 // the target, renamed over it when every write went through and the file is
 // synced, so a failure leaves the earlier file as it was, byte for byte. A
 // symbolic link is followed: the file it leads to is replaced and the link
-// stays. The replaced file's permissions are kept. A target that is no
-// regular file, has no write permission bit at all, or that the user may not
-// write is refused (also for an administrator, who could otherwise replace
-// it). Throws TextFileError with the cause taken from the system's error (the
+// stays. The replaced file's permissions are kept; a new file gets those the
+// user's umask gives a new file. What RequireWritable refuses is refused.
+// Throws TextFileError with the cause taken from the system's error (the
 // caller names the file). A write that went through removes the temporary
-// files that interrupted writes left in that folder.
+// files that interrupted writes left in that folder, never one that a write
+// still going on, in this program or another, has made.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // The temporary file of a write to `target` is named
 // "." + file name + kSaveTempMarker + six random characters: hidden, and never
 // ending in ".zm2" or ".pdf", so no dialog offers it as a project or a sheet.
+// The file name is cut short (at a character) where the whole would be longer
+// than the file system takes, so every name it takes can be written.
 inline constexpr std::string_view kSaveTempMarker = ".saving-";

@@ -7,8 +7,17 @@
 
 #include "platform/project_text_file.h"
 
-EFileNotWritable::EFileNotWritable(const std::string& file, const std::string& reason)
-    : std::runtime_error("ファイル " + file + " に書き込めません。\n" + reason), reason_(reason) {}
+EFileNotWritable::EFileNotWritable(const std::string& file, const std::string& reason, const std::string& folder)
+    : std::runtime_error((folder.empty() ? "ファイル " + file : "フォルダー " + folder) + " に書き込めません。\n" + reason),
+      reason_(reason) {}
+
+namespace {
+
+[[noreturn]] void ThrowFileNotWritable(const std::string& file, const TextFileError& e) {
+    throw EFileNotWritable(file, e.what(), e.folder());
+}
+
+}  // namespace
 
 QPageLayout A4Layout(PageOrientation orientation, double m) {
     return QPageLayout(QPageSize(QPageSize::A4),
@@ -36,8 +45,13 @@ std::vector<std::string> RunFileNames(const std::string& fileName, int jobs) {
 }
 
 void RequireWritableFiles(const std::vector<std::string>& files) {
-    for (const std::string& file : files)
-        if (const std::string why = CannotWriteReason(file); !why.empty()) throw EFileNotWritable(file, why);
+    for (const std::string& file : files) {
+        try {
+            RequireWritable(file);
+        } catch (const TextFileError& e) {
+            ThrowFileNotWritable(file, e);
+        }
+    }
 }
 
 void JobFileNames::BeginRun(int jobs) {
@@ -92,7 +106,7 @@ void PdfFileTarget::EndJob() {
     try {
         WriteWholeFile(jobFile_, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const TextFileError& e) {
-        throw EFileNotWritable(jobFile_, e.what());
+        ThrowFileNotWritable(jobFile_, e);
     }
     names_.Written(jobFile_);
 }

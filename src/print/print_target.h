@@ -25,11 +25,12 @@ public:
 };
 
 // A file that output goes to cannot be written: the message names the file
-// and says why. The print run ends.
+// and says why; or the folder, where the folder is what cannot be written
+// (the file goes into it under a temporary name first). The print run ends.
 class EFileNotWritable : public std::runtime_error {
 public:
-    EFileNotWritable(const std::string& file, const std::string& reason);
-    // Why, without the file's name.
+    EFileNotWritable(const std::string& file, const std::string& reason, const std::string& folder = {});
+    // Why, without the file's or the folder's name.
     const std::string& reason() const { return reason_; }
 
 private:

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -192,8 +193,32 @@ TEST_F(TextFileTest, ReadOnlyFileAndFolderTargetAreRefusedAndKeepTheirContent) {
     EXPECT_EQ(TemporaryFiles(dir), 0);
 }
 
+// What writing a whole file says, or "" when it went through.
+std::string WholeFileError(const fs::path& path, const std::string& bytes) {
+    try {
+        WriteWholeFile(path.string(), bytes);
+    } catch (const TextFileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Why a file cannot be written, and the folder when the folder is at fault:
+// {"", ""} when it can be.
+std::pair<std::string, std::string> Refusal(const fs::path& path) {
+    try {
+        RequireWritable(path.string());
+    } catch (const TextFileError& e) {
+        return {e.what(), e.folder()};
+    }
+    return {};
+}
+
 // What a file written elsewhere than by a save (a PDF) is told before it is
-// written; nothing is made or changed by asking.
+// written; nothing is made or changed by asking. A file goes into its folder
+// under a temporary name first, so a folder that cannot be written is named
+// as the cause, also where the file itself could be written; the write bits
+// count for an administrator as well.
 TEST_F(TextFileTest, WhyAFileCannotBeWrittenIsToldBeforeWriting) {
     std::ofstream(dir / "old.pdf") << "old";
     std::ofstream(dir / "plain") << "file";
@@ -201,21 +226,35 @@ TEST_F(TextFileTest, WhyAFileCannotBeWrittenIsToldBeforeWriting) {
     fs::permissions(dir / "locked.pdf", fs::perms::owner_read | fs::perms::group_read);
     fs::create_directory(dir / "folder.pdf");
     ASSERT_EQ(::mkfifo((dir / "pipe.pdf").c_str(), 0644), 0);
+    const fs::path shut = dir / "shut";
+    fs::create_directory(shut);
+    std::ofstream(shut / "open.pdf") << "old";
+    fs::create_symlink(shut / "open.pdf", dir / "link.pdf");
+    fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec);
     const struct {
         fs::path path;
-        std::string why;
+        std::string why, folder;
     } cases[] = {
-        {dir / "new.pdf", ""},
-        {dir / "old.pdf", ""},
-        {dir / "none" / "x.pdf", "保存先のフォルダーが見つかりません"},
-        {dir / "plain" / "x.pdf", "途中の名前がフォルダーではありません"},
-        {dir / "folder.pdf", "ファイルではなくフォルダーです"},
-        {dir / "locked.pdf", "読み取り専用のファイルです"},
-        {dir / "pipe.pdf", "通常のファイルではありません"},
+        {dir / "new.pdf", "", ""},
+        {dir / "old.pdf", "", ""},
+        {dir / "none" / "x.pdf", "保存先のフォルダーが見つかりません", ""},
+        {dir / "plain" / "x.pdf", "途中の名前がフォルダーではありません", ""},
+        {dir / "folder.pdf", "ファイルではなくフォルダーです", ""},
+        {dir / "locked.pdf", "読み取り専用のファイルです", ""},
+        {dir / "pipe.pdf", "通常のファイルではありません", ""},
+        {shut / "open.pdf", "読み取り専用のフォルダーです", shut.string()},
+        {shut / "new.pdf", "読み取り専用のフォルダーです", shut.string()},
+        // A link is replaced in the folder of the file it leads to.
+        {dir / "link.pdf", "読み取り専用のフォルダーです", shut.string()},
     };
-    for (const auto& c : cases) EXPECT_EQ(CannotWriteReason(c.path.string()), c.why) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(Refusal(c.path), std::make_pair(c.why, c.folder)) << c.path;
     EXPECT_FALSE(fs::exists(dir / "new.pdf"));
     EXPECT_EQ(ReadBytes(dir / "old.pdf"), "old");
+    EXPECT_EQ(WholeFileError(shut / "open.pdf", "new"), "読み取り専用のフォルダーです");
+    EXPECT_EQ(ReadBytes(shut / "open.pdf"), "old");
+    fs::permissions(shut, fs::perms::owner_all);
 }
 
 TEST_F(TextFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
@@ -224,6 +263,53 @@ TEST_F(TextFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     WriteProjectTextLines(file.string(), {"new"});
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A new file, a project as a sheet, gets the permissions the user's umask
+// gives any new file; a file written over keeps its own, whatever the umask.
+TEST_F(TextFileTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsPermissions) {
+    const struct {
+        mode_t umask;
+        fs::perms made;
+    } cases[] = {{022, fs::perms(0644)}, {077, fs::perms(0600)}, {002, fs::perms(0664)}, {027, fs::perms(0640)}};
+    std::ofstream(dir / "kept.pdf") << "earlier";
+    for (const auto& c : cases) {
+        const mode_t before = ::umask(c.umask);
+        WriteProjectTextLines((dir / "plan.zm2").string(), {"1"});
+        WriteWholeFile((dir / "sheet.pdf").string(), "new");
+        fs::permissions(dir / "kept.pdf", fs::perms(0666));
+        WriteWholeFile((dir / "kept.pdf").string(), "again");
+        ::umask(before);
+        EXPECT_EQ(fs::status(dir / "plan.zm2").permissions(), c.made) << std::oct << c.umask;
+        EXPECT_EQ(fs::status(dir / "sheet.pdf").permissions(), c.made) << std::oct << c.umask;
+        EXPECT_EQ(fs::status(dir / "kept.pdf").permissions(), fs::perms(0666)) << std::oct << c.umask;
+        fs::remove(dir / "plan.zm2");
+        fs::remove(dir / "sheet.pdf");
+    }
+}
+
+// Every name the file system takes can be written, new or over an earlier
+// file, though the temporary name beside it holds more: up to 255 bytes,
+// also of three-byte characters; a longer one is refused for its length.
+TEST_F(TextFileTest, ANameAsLongAsTheFileSystemTakesCanBeWritten) {
+    std::string japanese;
+    for (int i = 0; i < 83; ++i) japanese += "図";  // 249 bytes
+    const struct {
+        std::string name, why;
+    } cases[] = {
+        {std::string(251, 'a') + ".pdf", ""},
+        {japanese + ".pdf", ""},
+        {std::string(247, 'b') + ".zm2" + ".pdf", ""},
+        {std::string(252, 'c') + ".pdf", "ファイル名が長すぎます"},
+    };
+    for (const auto& c : cases) {
+        for (const char* content : {"first", "second"})
+            EXPECT_EQ(WholeFileError(dir / c.name, content), c.why) << c.name.size() << " bytes, " << content;
+        if (c.why.empty()) {
+            EXPECT_EQ(ReadBytes(dir / c.name), "second") << c.name.size();
+        }
+    }
+    EXPECT_EQ(TemporaryFiles(dir), 0);
 }
 
 // A small file system of its own: mounting one needs the right to mount
@@ -258,16 +344,6 @@ TEST_F(SmallDiskTest, AFullDiskAndAReadOnlyMediumNameTheirCause) {
     EXPECT_EQ(SaveError(file, {"new"}), "読み取り専用の場所です");
     EXPECT_EQ(SaveError(disk / "other.zm2", {"new"}), "読み取り専用の場所です");
     EXPECT_EQ(ReadBytes(file), "old\r\n");
-}
-
-// What writing a whole file says, or "" when it went through.
-std::string WholeFileError(const fs::path& path, const std::string& bytes) {
-    try {
-        WriteWholeFile(path.string(), bytes);
-    } catch (const TextFileError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // A whole file replaces a longer one, keeping its permissions; a device is
@@ -333,6 +409,47 @@ TEST_F(TextFileTest, TheNextSaveRemovesTemporaryFilesThatInterruptedSavesLeft) {
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
     // No temporary name is one the open dialog offers.
     EXPECT_NE(marker.substr(marker.size() - 4), ".zm2");
+}
+
+// Saves and sheets written into one folder by several programs at once: the
+// clean-up each write does after it went through must never take the
+// temporary file of a write still going on in another program.
+TEST_F(TextFileTest, WritesOfSeveralProgramsIntoOneFolderNeverFailForEachOther) {
+    constexpr int kPrograms = 6, kRounds = 60;
+    std::vector<pid_t> programs;
+    for (int program = 0; program < kPrograms; ++program) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0) << std::strerror(errno);
+        if (pid == 0) {
+            int failed = 0;
+            const std::string content(8 * 1024, char('a' + program));
+            for (int round = 0; round < kRounds; ++round) {
+                try {
+                    // The save and the sheets of one plan, as each program writes them.
+                    WriteProjectTextLines((dir / "plan.zm2").string(), {content});
+                    for (const char* sheet : {"1-00.pdf", "1-01.pdf"}) WriteWholeFile((dir / sheet).string(), content);
+                } catch (const TextFileError& e) {
+                    std::fprintf(stderr, "program %d, round %d: %s\n", program, round, e.what());
+                    ++failed;
+                }
+            }
+            ::_exit(failed > 0 ? 1 : 0);
+        }
+        programs.push_back(pid);
+    }
+    int failing = 0;
+    for (const pid_t pid : programs) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failing;
+    }
+    EXPECT_EQ(failing, 0) << "programs with a failed write";
+    // Each file is one program's whole content, and nothing is left over.
+    for (const char* name : {"1-00.pdf", "1-01.pdf"}) {
+        const std::string bytes = ReadBytes(dir / name);
+        EXPECT_EQ(bytes, std::string(8 * 1024, bytes.empty() ? '?' : bytes[0])) << name;
+    }
+    EXPECT_EQ(TemporaryFiles(dir), 0);
 }
 
 }  // namespace

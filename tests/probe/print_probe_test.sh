@@ -258,6 +258,29 @@ for table in "79 460 940 500 0,1" "80 2250 350 500 0,1" "81 2250 700 3360 0,1" "
     cells "$f" 1 1 "$tmp/rows" "$2" "$3" 0 "$4" 110 0 40 0 "$5" || fail "limit_damped_two: cells of grid $1"
 done
 
+# Runs into one folder at once, as designers who print the same plan into one
+# shared folder start them: no run fails because of another (whose temporary
+# files stand beside its own meanwhile), every file is a whole PDF, and no
+# temporary file is left. Twelve at once, five times over: when the writes
+# did not yet take care of each other, about one run in ten failed.
+together=$tmp/together
+for round in 1 2 3 4 5; do
+    for n in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        at="$tmp/together.$round.$n"
+        { "$probe" print "$data/check_complete.zm2" "$together" none --dpi 50 >"$at.out" 2>"$at.err"
+          echo $? >"$at.status"; } &
+    done
+    wait
+done
+for status in "$tmp"/together.*.status; do
+    at=${status%.status}
+    [ "$(cat "$status")" = 0 ] || fail "together: ${at##*/} ended with $(cat "$status"): $(cat "$at.err")"
+done
+for f in "$together"/1-00.pdf "$together"/1-01.pdf "$together"/1-02.pdf "$together"/1-03.pdf "$together"/1-04.pdf; do
+    pdfinfo "$f" >/dev/null 2>&1 || fail "together: $f not a whole PDF"
+done
+[ "$(ls -A "$together" | wc -l)" -eq 5 ] || fail "together: more than the five sheets left: $(ls -A "$together")"
+
 # A disk that fills up (200 KB, mounted where that is permitted): the run ends
 # at the sheet that does not fit, with status 1, its file not left behind and
 # every file listed a whole PDF; standard error names that file, the cause

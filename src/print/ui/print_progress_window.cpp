@@ -23,7 +23,9 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent) : QDialog(parent) {
     progressBar->setTextVisible(false);
     stopButton = new QPushButton("中止", this);
     stopButton->setGeometry(120, 92, 80, 25);
-    stopButton->setDefault(true);
+    // Stopped by a click, a Space on the focused button or Esc, never by a
+    // Return pressed from habit, as a dialog's default button would be.
+    stopButton->setAutoDefault(false);
     connect(stopButton, &QPushButton::clicked, this, [this] { AskToStop(); });
     if (parent) {
         QRect place(QPoint(), size());

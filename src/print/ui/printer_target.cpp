@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,6 +20,11 @@ namespace {
 // The folder the spool files of jobs for a queue are made in.
 [[noreturn]] void ThrowTempFolderNotWritable(const EFileNotWritable& e) {
     throw ETempFolderNotWritable(QDir::toNativeSeparators(QDir::tempPath()).toStdString(), e.reason());
+}
+
+// The queue a run prints on is not ready, named with why.
+[[noreturn]] void ThrowQueueUnavailable(const std::string& queue, const std::string& why) {
+    throw EPrinterUnavailable("プリンター " + queue + " は" + why);
 }
 
 }  // namespace
@@ -62,8 +68,10 @@ void PrinterTarget::MakeReady() {
     if (queues->noServer) throw EPrinterUnavailable(kNoServer);
     // The server's default queue is the one it names now.
     const std::string queue = printer_.queue.empty() ? queues->QueueByDefault() : printer_.queue;
+    if (queue.empty()) throw EPrinterUnavailable("印刷サーバーにプリンターがありません");
+    constexpr const char* kGone = "サーバーにありません";
     if (std::find(queues->names.begin(), queues->names.end(), queue) == queues->names.end())
-        throw EPrinterNotReady();
+        ThrowQueueUnavailable(queue, kGone);
     // A stopped queue would hold the jobs without a word until someone
     // starts it again. Where its state cannot be asked, the job goes.
     std::optional<QueueDetails> details;
@@ -71,8 +79,8 @@ void PrinterTarget::MakeReady() {
         details = CurrentPrintServer().Details(queue);
     } catch (const EPrintCommandMissing&) {
     }
-    if (details && details->state == QueueDetails::State::Stopped)
-        throw EPrinterUnavailable("プリンター " + queue + " は停止しています");
+    if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, "停止しています");
+    if (details && details->state == QueueDetails::State::Gone) ThrowQueueUnavailable(queue, kGone);
     queue_ = queue;
     queueDetails_ = details;
 }
@@ -83,7 +91,10 @@ QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
         pdf_.SetFileName(printer_.pdfFile);
         return pdf_.BeginJob(orientation);
     }
-    if (!spool_ || !spool_->isValid()) spool_ = std::make_unique<QTemporaryDir>();
+    // A folder taken away meanwhile (a clean-up of the temporary folder) is
+    // made again.
+    if (!spool_ || !spool_->isValid() || !QFileInfo(spool_->path()).isDir())
+        spool_ = std::make_unique<QTemporaryDir>();
     if (!spool_->isValid()) throw EPrinterNotReady();
     pdf_.SetFileName(spool_->filePath("job.pdf").toStdString());
     try {

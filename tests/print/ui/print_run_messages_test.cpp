@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,21 +222,32 @@ const std::vector<std::string> kThreeSheets = {kPlan, "基礎伏図", kJudgement
 }  // namespace
 
 // A file the run cannot write stops it before anything is written: the error
-// names that file and why, and no sheet of the run is printed.
+// names that file and why, and no sheet of the run is printed. Where it is the
+// folder that cannot be written (each file goes into it under a temporary name
+// first), the folder is named, also when the files in it could be written.
 TEST_F(PdfOutput, AFileTheRunCannotWriteIsNamedAndNothingIsWritten) {
     WriteAll(dir.filePath("plain"), "a file, not a folder");
     WriteAll(dir.filePath("plan-02.pdf"), "old");
     QFile::setPermissions(dir.filePath("plan-02.pdf"), QFile::ReadOwner | QFile::ReadGroup);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shut"));
+    WriteAll(dir.filePath("shut/plan.pdf"), "old");
+    QFile::setPermissions(dir.filePath("shut"), QFile::ReadOwner | QFile::ExeOwner);
+    const std::string shut = "フォルダー " + Path("shut") + " に書き込めません。\n読み取り専用のフォルダーです";
     const struct {
         const char* chosen;
         std::vector<std::string> sheets;
-        std::string file, why;
+        std::string message;
     } cases[] = {
-        {"missing/plan.pdf", kThreeSheets, Path("missing/plan-01.pdf"), "保存先のフォルダーが見つかりません"},
-        {"missing/plan.pdf", {kJudgement}, Path("missing/plan.pdf"), "保存先のフォルダーが見つかりません"},
-        {"plain/plan.pdf", kThreeSheets, Path("plain/plan-01.pdf"), "途中の名前がフォルダーではありません"},
+        {"missing/plan.pdf", kThreeSheets,
+         "ファイル " + Path("missing/plan-01.pdf") + " に書き込めません。\n保存先のフォルダーが見つかりません"},
+        {"missing/plan.pdf", {kJudgement},
+         "ファイル " + Path("missing/plan.pdf") + " に書き込めません。\n保存先のフォルダーが見つかりません"},
+        {"plain/plan.pdf", kThreeSheets,
+         "ファイル " + Path("plain/plan-01.pdf") + " に書き込めません。\n途中の名前がフォルダーではありません"},
         // The second file of the run is protected: not even the first is written.
-        {"plan.pdf", kThreeSheets, Path("plan-02.pdf"), "読み取り専用のファイルです"},
+        {"plan.pdf", kThreeSheets, "ファイル " + Path("plan-02.pdf") + " に書き込めません。\n読み取り専用のファイルです"},
+        {"shut/plan.pdf", {kJudgement}, shut},
+        {"shut/plan.pdf", kThreeSheets, shut},
     };
     for (const auto& c : cases) {
         messages.shown.clear();
@@ -242,11 +255,14 @@ TEST_F(PdfOutput, AFileTheRunCannotWriteIsNamedAndNothingIsWritten) {
         Print(c.sheets);
         ASSERT_EQ(messages.shown.size(), 1u) << c.chosen;
         EXPECT_EQ(messages.shown[0].kind, "MessageBox");
-        EXPECT_EQ(messages.shown[0].text, "ファイル " + c.file + " に書き込めません。\n" + c.why);
+        EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(Files(), (QStringList{"plain", "plan-02.pdf"})) << c.chosen;
         EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
         EXPECT_EQ(FileStart(dir.filePath("plan-02.pdf")), "old");
+        EXPECT_EQ(QDir(dir.filePath("shut")).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.pdf"});
+        EXPECT_EQ(FileStart(dir.filePath("shut/plan.pdf")), "old");
     }
+    QFile::setPermissions(dir.filePath("shut"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Files of an earlier run are written over only after one question for the
@@ -309,4 +325,48 @@ TEST_F(PdfOutput, ARunAsksOnceBeforeWritingOverFilesThatExist) {
     EXPECT_EQ(messages.shown[0].text, "同じ名前のPDFファイルがあります！\nフォルダ： " + folder +
                                           "\nファイル： plan-03.pdf\n\n上書きして印刷しますか？");
     EXPECT_EQ(Files(), (QStringList{"plan-03.pdf", "plan.pdf"}));
+}
+
+// A sheet's PDF file on the current printer is written as a project is saved:
+// a new file gets what the umask gives, one written over keeps its own
+// permissions, and a name as long as the file system takes is written.
+TEST_F(PdfOutput, ASheetsFileFollowsTheUmaskOrKeepsItsPermissionsAtAnyNameLength) {
+    const std::string longest = std::string(251, 'p') + ".pdf";
+    using P = QFile::Permission;
+    const QFile::Permissions ownerOnly = P::ReadOwner | P::WriteOwner;
+    const QFile::Permissions readable = ownerOnly | P::ReadGroup | P::ReadOther;
+    const struct {
+        std::string name;
+        mode_t umask;
+        std::optional<QFile::Permissions> earlier;
+        QFile::Permissions written;
+    } cases[] = {
+        {"new.pdf", 077, std::nullopt, ownerOnly},
+        {"new.pdf", 002, std::nullopt, readable | P::WriteGroup},
+        {"kept.pdf", 077, readable, readable},
+        {longest, 022, std::nullopt, readable},
+        {longest, 022, ownerOnly, ownerOnly},
+    };
+    for (const auto& c : cases) {
+        const QString file = dir.filePath(QString::fromStdString(c.name));
+        QFile::remove(file);
+        if (c.earlier) {
+            WriteAll(file, "old");
+            QFile::setPermissions(file, *c.earlier);
+        }
+        ChooseFile(QString::fromStdString(c.name));
+        PrinterTarget target(CurrentPrinter());
+        const mode_t before = ::umask(c.umask);
+        target.BeginRun(1);
+        target.BeginJob(PageOrientation::Portrait);
+        target.EndJob();
+        target.EndRun();
+        ::umask(before);
+        const QString shown = QString::fromStdString(c.name.substr(0, 12)) + " " + QString::number(c.umask, 8);
+        EXPECT_EQ(PdfPages(file), 1) << shown.toStdString();
+        // Qt adds the user's bits as the owner's.
+        EXPECT_EQ(QFile::permissions(file) & ~(P::ReadUser | P::WriteUser | P::ExeUser), c.written)
+            << shown.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".saving-"), QStringList{});
 }

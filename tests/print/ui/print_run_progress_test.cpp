@@ -313,12 +313,14 @@ void QueueClick(QWidget* widget) {
                                                      Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
-// Esc typed on `widget`'s window, queued in the same way.
-void QueueEsc(QWidget* widget) {
+// A key typed on `widget`'s window, queued in the same way.
+void QueueKey(QWidget* widget, Qt::Key key) {
     QWindow* window = widget->window()->windowHandle();
-    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, key, Qt::NoModifier);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, key, Qt::NoModifier);
 }
+
+void QueueEsc(QWidget* widget) { QueueKey(widget, Qt::Key_Escape); }
 
 // Takes what the window system queued, until nothing is left.
 void TakeQueuedInput() {
@@ -350,7 +352,8 @@ private:
 // 印刷 clicked through the window system starts the run; what the designer
 // clicks or types while a sheet is sent reaches the progress window (中止)
 // and nothing else, and what was made on the menu is dropped, not taken when
-// the run has ended: no second run, no close under or after the run.
+// the run has ended: no second run, no close under or after the run. On the
+// progress window Esc stops the run, and Return, pressed from habit, does not.
 TEST_F(PrintRunTest, InputWhileASheetIsSentReachesOnlyTheProgressWindow) {
     const std::vector<std::string> threePrinted(kPlanItems.begin(), kPlanItems.begin() + 3);
     const struct {
@@ -370,6 +373,12 @@ TEST_F(PrintRunTest, InputWhileASheetIsSentReachesOnlyTheProgressWindow) {
         {"Esc on the menu while the last sheet is sent", 5, [](PrintWindow& menu) { QueueEsc(&menu); }, kPlanItems},
         {"中止 while the third sheet is sent", 3, [](PrintWindow&) { QueueClick(StopButton(ProgressWindow())); },
          threePrinted},
+        {"Esc on the progress window while the third sheet is sent", 3,
+         [](PrintWindow&) { QueueEsc(ProgressWindow()); }, threePrinted},
+        {"Return on the progress window while the third sheet is sent", 3,
+         [](PrintWindow&) { QueueKey(ProgressWindow(), Qt::Key_Return); }, kPlanItems},
+        {"Enter on the progress window while the third sheet is sent", 3,
+         [](PrintWindow&) { QueueKey(ProgressWindow(), Qt::Key_Enter); }, kPlanItems},
     };
     for (const auto& c : cases) {
         SendingTarget target;
@@ -575,4 +584,83 @@ TEST_F(FullDiskTest, AFullTemporaryFolderIsNamedNotTheJobsOwnFile) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "一時フォルダー " + disk.toStdString() + " に印刷用のファイルを書き込めません。\nディスクの空き容量が足りません");
+}
+
+namespace {
+
+// A printer on the queue `queue` (empty: the server's default).
+Printer OnQueue(const std::string& queue) {
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = queue;
+    return printer;
+}
+
+}  // namespace
+
+// A run on a queue that is not ready ends before anything is sent, saying
+// which queue and why, or why the server's default cannot be printed on.
+TEST_F(PrintRunTest, AQueueThatIsNotReadyIsNamedWithWhy) {
+    const std::string notReady = "プリンターの準備ができていません\n";
+    const struct {
+        const char* name;
+        std::string queue;
+        std::vector<std::string> queues;
+        QueueDetails::State state;
+        bool answers, noServer;
+        std::string said;
+    } cases[] = {
+        {"taken off the server", "zm_office", {"zm_other"}, QueueDetails::State::Idle, true, false,
+         notReady + "プリンター zm_office はサーバーにありません"},
+        {"gone as the run asks of it", "zm_office", {"zm_office"}, QueueDetails::State::Gone, true, false,
+         notReady + "プリンター zm_office はサーバーにありません"},
+        {"stopped", "zm_office", {"zm_office"}, QueueDetails::State::Stopped, true, false,
+         notReady + "プリンター zm_office は停止しています"},
+        {"the default of a server without queues", "", {}, QueueDetails::State::Idle, true, false,
+         notReady + "印刷サーバーにプリンターがありません"},
+        {"a server that does not answer", "zm_office", {}, QueueDetails::State::Idle, false, false,
+         notReady + "印刷サーバーが応答しません"},
+        {"no server", "zm_office", {}, QueueDetails::State::Idle, true, true, notReady + "印刷サーバーに接続できません"},
+    };
+    for (const auto& c : cases) {
+        FakePrintServer server;
+        server.queues = c.queues;
+        server.details["zm_office"].state = c.state;
+        server.answers = c.answers;
+        server.noServer = c.noServer;
+        const Printer printer = OnQueue(c.queue);
+        PrinterTarget target(printer);
+        messages.shown.clear();
+        sheets.printed.clear();
+        auto menu = Menu(target);
+        menu->diagnosisPrintButton->click();
+        EXPECT_TRUE(server.jobs.empty()) << c.name;
+        EXPECT_TRUE(sheets.printed.empty()) << c.name;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text, c.said) << c.name;
+    }
+}
+
+// The folder the jobs for a queue are drawn in, taken away while the program
+// runs (a clean-up of the temporary folder), is made again: every later job
+// is drawn whole and sent.
+TEST_F(PrintRunTest, ASpoolFolderTakenAwayIsMadeAgain) {
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const TemporaryFolderAt at(temporary.path());
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    const Printer printer = OnQueue("zm_office");
+    PrinterTarget target(printer);
+    auto menu = Menu(target);
+    for (int run = 1; run <= 3; ++run) {
+        menu->diagnosisPrintButton->click();
+        EXPECT_TRUE(messages.shown.empty()) << run << ": " << messages.Texts().front();
+        ASSERT_EQ(server.jobs.size(), 5u * std::size_t(run)) << run;
+        for (const auto& job : server.jobs) EXPECT_TRUE(job.fileExisted) << run;
+        // The spool folder, all the temporary folder holds, goes.
+        const QStringList spool = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_EQ(spool.size(), 1) << run;
+        ASSERT_TRUE(QDir(temporary.filePath(spool[0])).removeRecursively()) << run;
+    }
 }

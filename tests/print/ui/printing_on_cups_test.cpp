@@ -361,6 +361,17 @@ std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* fi
     return child.exitCode() == 0 ? log : log + kChildFailed;
 }
 
+// Runs the child tests the filter names, `children` of them, as RunChild
+// does, and expects every one of them to pass.
+void ExpectChildrenPass(const TestCupsDaemon& daemon, const char* filter, int children, int limitMs,
+                        const std::map<QString, QString>& besides = {}) {
+    const auto log = RunChild(daemon, filter, limitMs, besides);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    const std::string passed = "[  PASSED  ] " + std::to_string(children) + (children == 1 ? " test." : " tests.");
+    EXPECT_NE(log->find(passed), std::string::npos) << *log;
+}
+
 // The test's server, stopped with SIGSTOP as a server behind a dead link
 // behaves: it takes connections and never answers. Going on again when the
 // object goes, so that it can be stopped for good.
@@ -417,10 +428,7 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
 
-    const auto log = RunChild(daemon, "PrintingOnCups.Child*", 240000);
-    ASSERT_TRUE(log) << "the child did not finish";
-    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 6 tests"), std::string::npos) << *log;
+    ExpectChildrenPass(daemon, "PrintingOnCups.Child*", 6, 240000);
 }
 
 // The set-up opens on what printing uses now: PDF output with its file, also
@@ -786,7 +794,8 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     QString out;
     ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_rejecting"}, &out), 0)
         << out.toStdString();
-    setUpOpensAndPrintingIsNotReady("サーバーにありません", "", "プリンターの準備ができていません");
+    setUpOpensAndPrintingIsNotReady("サーバーにありません", "",
+                                    "プリンターの準備ができていません\nプリンター zm_rejecting はサーバーにありません");
     ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
     for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
         QThread::msleep(200);
@@ -1087,10 +1096,7 @@ TEST(PrintingByAddress, DriverTextsSidesAndSlowAnswersOnAnOfficeServer) {
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsdisable", {"zm_stopped"}, &out), 0) << out.toStdString();
     qputenv("ZM_CUPS_SOCKET", daemon.Socket().toUtf8());
-    const auto log = RunChild(daemon, "PrintingByAddress.Child*", 120000);
-    ASSERT_TRUE(log) << "the child did not finish";
-    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 3 tests"), std::string::npos) << *log;
+    ExpectChildrenPass(daemon, "PrintingByAddress.Child*", 3, 120000);
 }
 
 // lpstat answers after start-up's limit: the printer is left to the server's
@@ -1338,11 +1344,7 @@ TEST(PrintingWithOutsideDefaults, SheetsPrintAsTheSetUpShows) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_home PageSize=Letter number-up=2 Duplex=DuplexNoTumble fit-to-page=true\n"));
-    const auto log = RunChild(daemon, "PrintingWithOutsideDefaults.Child*", 240000,
-                              {{"HOME", home.path()}});
-    ASSERT_TRUE(log) << "the child did not finish";
-    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 2 tests"), std::string::npos) << *log;
+    ExpectChildrenPass(daemon, "PrintingWithOutsideDefaults.Child*", 2, 240000, {{"HOME", home.path()}});
 }
 
 // Each sheet reaches the printer on A4 (in the driver's page size too), one
@@ -1499,11 +1501,8 @@ TEST(PrintingByTheSocket, PropertiesAsOverTheNetwork) {
     QString byName;
     if (const QString host = HostNameOnLoopback(); !host.isEmpty())
         byName = host + ":" + daemon.Server().section(':', 1);
-    const auto log = RunChild(daemon, "PrintingByTheSocket.Child*", 120000,
-                              {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}, {"ZM_CUPS_BY_NAME", byName}});
-    ASSERT_TRUE(log) << "the child did not finish";
-    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
-    EXPECT_NE(log->find("[  PASSED  ] 1 test"), std::string::npos) << *log;
+    ExpectChildrenPass(daemon, "PrintingByTheSocket.Child*", 1, 120000,
+                       {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}, {"ZM_CUPS_BY_NAME", byName}});
 }
 
 TEST(PrintingByTheSocket, ChildPropertiesAsOverTheNetwork) {
@@ -1551,4 +1550,65 @@ TEST(PrintingByTheSocket, ChildPropertiesAsOverTheNetwork) {
     EXPECT_TRUE(jobs[0].second.contains("Thick"));
     EXPECT_TRUE(jobs[0].second.contains("300dpi"));
     child.printer = Printer{};
+}
+
+// What a run meets on the test's server while the program goes on: a queue
+// taken off the server is named with why and nothing is sent; the program's
+// spool folder taken away (a clean-up of the temporary folder) is made
+// again, and every later job reaches the queue whole.
+TEST(PrintRunsOnCups, QueuesAndSpoolFoldersTakenAwayMeanwhile) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string notStarted = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!notStarted.empty()) GTEST_SKIP() << notStarted;
+    QString out;
+    for (const char* queue : {"zm_office", "zm_leaving"}) {
+        const QStringList add = {"-p", queue, "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
+    }
+    ExpectChildrenPass(daemon, "PrintRunsOnCups.Child*", 2, 120000);
+}
+
+TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_leaving", "撤去邸");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    ASSERT_EQ(SpooledJobsNamed("基礎伏図（撤去邸）").size(), 1u);
+
+    QString out;
+    ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_leaving"}, &out), 0)
+        << out.toStdString();
+    child.server.names.clear();
+    child.menu.diagnosisPrintButton->click();
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\nプリンター zm_leaving はサーバーにありません");
+    EXPECT_TRUE(child.server.names.empty());
+    child.printer = Printer{};
+}
+
+TEST(PrintRunsOnCups, ChildASpoolFolderTakenAwayIsMadeAgain) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    ChildPrinting child("zm_office", "一時邸");
+    const std::vector<std::string> sheets = {"1階柱・壁伏図", "基礎伏図"};
+    TickOnly(child.menu.diagnosisSheets, sheets);
+    for (int run = 1; run <= 3; ++run) {
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << run << ": " << child.messages.Texts().front();
+        for (const std::string& sheet : sheets) {
+            const auto jobs = SpooledJobsNamed(PrintJobName(sheet, "一時邸"));
+            ASSERT_EQ(jobs.size(), std::size_t(run)) << sheet;
+            EXPECT_EQ(PdfPages(SpooledDocument(jobs.back().first)), 1) << sheet << ", run " << run;
+        }
+        // The program's spool folder, all the temporary folder holds, goes.
+        const QStringList spool = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_EQ(spool.size(), 1) << run;
+        ASSERT_TRUE(QDir(temporary.filePath(spool[0])).removeRecursively()) << run;
+    }
+    child.printer = Printer{};
+    qunsetenv("TMPDIR");
 }
