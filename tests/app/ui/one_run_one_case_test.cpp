@@ -76,14 +76,26 @@ struct OneRunOneCaseTest : MainWindowFixture {
     void TearDown() override { fs::remove_all(dir); }
 
     // Opens the command's window, ticks the choices and leaves the window with
-    // 戻る or the close box instead of calculating.
-    void ChooseThenBack(QAction* command, std::vector<QRadioButton*> choices, bool closeBox = false) {
+    // 戻る or the close box, instead of calculating or after a run the checks
+    // refused.
+    void ChooseThenBack(QAction* command, std::vector<QRadioButton*> choices, bool closeBox = false,
+                        bool refused = false) {
         command->trigger();
         InputCheckWindow& check = *main->inputCheckWindow;
         ASSERT_TRUE(check.isVisible());
         for (QRadioButton* choice : choices) {
             ASSERT_TRUE(choice->isEnabled()) << choice->text().toStdString();
             choice->click();
+        }
+        if (refused) {
+            // The plan breaks after the checks the window ran at its opening:
+            // the run's own check refuses it, and the window stays.
+            const ColumnList columns = project->ColumnLists[ST_1F];
+            project->ColumnLists[ST_1F].Count = 0;
+            check.startButton->click();
+            project->ColumnLists[ST_1F] = columns;
+            ASSERT_TRUE(check.isVisible());
+            ASSERT_EQ(check.MemoLines().back(), "評点算定を中止します！");
         }
         if (closeBox)
             check.close();
@@ -159,6 +171,7 @@ TEST_F(OneRunOneCaseTest, AChoiceNoRunTookChangesNothing) {
         QAction* MainWindow::*command;
         Choices choices;
         bool closeBox;
+        bool refused = false;
     } cases[] = {
         {"snow, 戻る", {{kCheck, NoSnowScoreUndamped}}, kCheck,
          [](InputCheckWindow& c) { return std::vector<QRadioButton*>{c.snowLoaded}; }, false},
@@ -166,6 +179,7 @@ TEST_F(OneRunOneCaseTest, AChoiceNoRunTookChangesNothing) {
         {"devices, 戻る", {{kCheck, NoSnowScoreUndamped}}, kDamping, Devices, false},
         {"nothing after a run with devices", {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}}, kCheck,
          [](InputCheckWindow&) { return std::vector<QRadioButton*>{}; }, false},
+        {"a run for snow the checks refuse", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowScore, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +190,7 @@ TEST_F(OneRunOneCaseTest, AChoiceNoRunTookChangesNothing) {
         const PrintedTab before = PrintEvery(PrintWindow::DiagnosisSheetsTab);
 
         const QString title = main->scoreWindow->windowTitle();
-        ChooseThenBack(main.get()->*c.command, c.choices(*main->inputCheckWindow), c.closeBox);
+        ChooseThenBack(main.get()->*c.command, c.choices(*main->inputCheckWindow), c.closeBox, c.refused);
         Activate(main->planWindow);
         Activate(main->scoreWindow);
         EXPECT_EQ(main->scoreWindow->windowTitle(), title);
