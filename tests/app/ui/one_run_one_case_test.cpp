@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -65,15 +66,9 @@ struct PrintedTab {
 };
 
 struct OneRunOneCaseTest : MainWindowFixture {
-    const fs::path dir = fs::temp_directory_path() / "zm_one_run_one_case";
+    QTemporaryDir temp;  // a folder of each test's own: the tests run side by side
+    const fs::path dir = temp.path().toStdString();
     FakePrintServer noPrinters;
-
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Opens the command's window, ticks the choices and leaves the window with
     // 戻る or the close box, instead of calculating or after a run the checks
