@@ -12,7 +12,7 @@ using K = StepKind;
 
 class PlanBuilder {
 public:
-    // `otherCase`: the score window holds results of the other snow case.
+    // `otherCase`: the results held are of another snow case or damping mode.
     PlanBuilder(std::vector<DriverAction>& out, bool otherCase) : out_(out), otherCase_(otherCase) {}
     void Step(StepId step) { Add(Kind::RunStep).step = step; }
     void Steps(std::initializer_list<StepKind> kinds) {
@@ -45,15 +45,15 @@ public:
     }
 
     // Rebuild the wall rows and check them before anything is calculated.
-    // A run for the other snow case starts from empty limit-strength results
-    // and an empty snow grid: what it does not write shows nothing of the
-    // earlier case.
+    // A run for another case starts from empty results: what it does not
+    // write shows nothing of the earlier case.
     void BuildAndCheck(int storeys, bool damped) {
         BuildRows(storeys);
         Check(CheckKind::InputCompleteness);
         if (damped) Check(CheckKind::DamperInput);
         StopOnFault();
         if (otherCase_) Add(Kind::EmptyOtherCaseResults);
+        Add(Kind::TakeRunCase);
     }
 
     // A run that writes part of the score window's results without showing
@@ -134,7 +134,7 @@ std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow)
 }
 
 DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& c,
-                           std::optional<SnowCase> shownSnow) {
+                           std::optional<RunCase> heldCase) {
     DriverPlan plan;
     if (inputErrorFlag) {
         plan.hideOnly = true;
@@ -157,7 +157,9 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
     else if (c.kind == ResultKind::NValue) plan.branch = B::NValue;
     if (plan.branch == B::None) return plan;
 
-    const bool otherCase = shownSnow && *shownSnow != *c.snow;
+    const bool damped = score && c.damping == DampingChoice::With;
+    plan.runCase = {*c.snow, damped ? DampingMode::With : DampingMode::Without};
+    const bool otherCase = heldCase && *heldCase != plan.runCase;
     PlanBuilder b(plan.actions, otherCase);
     const std::string caption = ResultCaption(c.kind, c.damping, *c.snow);
     using S = PlanBuilder::SnowStep;
@@ -168,7 +170,6 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
         case B::ScoreTwoStoreyDamped:
         case B::ScoreTwoStorey: {
             const int storeys = storeyCount;
-            const bool damped = plan.branch == B::ScoreOneStoreyDamped || plan.branch == B::ScoreTwoStoreyDamped;
             // A damped one-storey run turns the damping mode to With right
             // after the snow step; the other score runs set it at their end.
             const bool dampEarly = damped && storeys == kOneStoreyHouse;
@@ -213,8 +214,9 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             // Rebuilt like the other branches, so the N values never use rows
             // built under another snow choice or an older plan.
             b.BuildAndCheck(kTwoStoreyHouse, false);
-            // The snow grid follows a change of case with the rest of the chain.
-            b.ScoreChain(kTwoStoreyHouse, otherCase ? S::Run : S::Skip, snow, false);
+            // The snow grid follows a change of case with the rest of the chain,
+            // and a first run for snow fills it as a score run would.
+            b.ScoreChain(kTwoStoreyHouse, otherCase || (snow && !heldCase) ? S::Run : S::Skip, snow, false);
             b.BothDirections(K::CalcNValue);
             b.Steps({K::FillNValueGrid});
             b.RenameScoreWindow(*c.snow);
@@ -236,7 +238,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRunner& steps, CalculationHost& host) {
     const DriverPlan plan =
-        PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices, project.Score.LoadCase);
+        PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices, project.ResultsCase);
     if (plan.hideOnly) {
         host.HideInputCheckWindow();
         return;
@@ -244,6 +246,12 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     for (const auto& line : plan.memoLines) host.AppendMemo(line);
     if (plan.branch == CalculationBranch::None) return;
 
+    // The rows are built and checked for the choices; a refused run leaves the
+    // case as it was.
+    const RunCase before{project.Snow, project.Damping};
+    project.Snow = *choices.snow;
+    if (choices.damping != DampingChoice::None)
+        project.Damping = choices.damping == DampingChoice::With ? DampingMode::With : DampingMode::Without;
     bool faultFound = false, otherCaseEmptied = false;
     project.Limit.UndefinedCases.clear();
     try {
@@ -262,6 +270,8 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 }
                 case Kind::StopOnFault:
                     if (faultFound) {
+                        project.Snow = before.snow;
+                        project.Damping = before.damping;
                         project.InputErrorFlag = true;
                         host.ShowFaultVerdict();
                         return;
@@ -278,9 +288,11 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
                 case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
                 case Kind::EmptyOtherCaseResults:
-                    ClearSnowCaseResults(project);
+                    ClearOtherCaseResults(project);
+                    host.Results().ResultsEmptied();
                     otherCaseEmptied = true;
                     break;
+                case Kind::TakeRunCase: project.ResultsCase = plan.runCase; break;
                 case Kind::RefreshForm: host.Results().RefreshResultForm(a.form); break;
             }
         }
@@ -293,7 +305,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     // that emptied the other case's results leaves none but its own.
     if (otherCaseEmptied || (plan.branch != CalculationBranch::Detail && plan.branch != CalculationBranch::NValue))
         project.Score.ComputedFrom = NValueInputsOf(project);
-    project.Score.LoadCase = *choices.snow;
+    host.Results().RunEnded();
     ShowUndefinedCases(project);
     host.HideInputCheckWindow();
     project.InputErrorFlag = false;

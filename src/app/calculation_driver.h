@@ -50,6 +50,7 @@ struct DriverAction {
         CenterDetailForm,
         SetCaption,       // form, caption
         EmptyOtherCaseResults,
+        TakeRunCase,      // the checks passed: the results held are of the run's case from here on
         RefreshForm,      // form: results of a window the run does not show changed
     };
     Kind kind = Kind::RunStep;
@@ -66,17 +67,20 @@ struct DriverPlan {
     bool hideOnly = false;               // a fault was found: just close the window
     std::vector<std::string> memoLines;  // missing-choice lines
     CalculationBranch branch = CalculationBranch::None;
+    // The case the branch calculates: the snow choice, and the damping
+    // devices only for a score run with "制震効果".
+    RunCase runCase;
     std::vector<DriverAction> actions;   // the branch; the branch end follows them
 };
 
-// The branch for the state at the click, as a list of actions. `shownSnow` is
-// the snow case of the results the score window holds (none before a run):
-// a run for the other case empties the limit-strength results and the snow
-// grid before its steps write theirs, and a run that does not show the score
-// window names the new case in its caption, so the window and its sheets
-// never show two cases side by side.
+// The branch for the state at the click, as a list of actions. `heldCase` is
+// the case of the results held (none before a run): a run for another snow
+// case or damping mode empties the results it does not write (limit-strength
+// results, snow grid, N values) before its steps write theirs, and a run that
+// does not show the score window names the new case in its caption, so no
+// window or sheet shows two cases side by side.
 DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices,
-                           std::optional<SnowCase> shownSnow = std::nullopt);
+                           std::optional<RunCase> heldCase = std::nullopt);
 
 // The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
 std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow);
@@ -97,6 +101,11 @@ public:
     virtual void SetResultCaption(ResultForm, const std::string&) {}
     // The run changed what a window it does not bring up shows.
     virtual void RefreshResultForm(ResultForm) {}
+    // The results of another case were emptied: every result window shows
+    // them empty under its first caption until a run names it again.
+    virtual void ResultsEmptied() {}
+    // The run ended: the windows name the case of the results it leaves.
+    virtual void RunEnded() {}
 };
 
 // The input-check window's part of a run.
@@ -111,8 +120,10 @@ public:
     virtual ResultWindows& Results() = 0;
 };
 
-// " 計算開始" clicked: plans and runs the calculation for the current choices. A
-// step that fails ends the run: every result struct is fresh again and the
-// error goes on to the caller.
+// " 計算開始" clicked: plans and runs the calculation for the current choices.
+// The choices become the project's snow case and damping mode only for a run
+// that starts; a run the checks refuse leaves both as they were. A step that
+// fails ends the run: every result struct is fresh again and the error goes
+// on to the caller.
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRunner& steps, CalculationHost& host);

@@ -2,6 +2,7 @@
 
 #include "app/document_commands.h"
 #include "model/project_data.h"
+#include "model/project_reset.h"
 
 InputCheckController::InputCheckController(Project& project, const StepRunner& steps,
                                            ResultWindows& results, std::function<void()> hideWindow)
@@ -48,6 +49,8 @@ void InputCheckController::OpenAgain() {
 }
 
 void InputCheckController::Close() {
+    // Choices no run took leave the case of the results held.
+    ReturnToResultsCase(project_);
     memo_.clear();
     project_.InputErrorFlag = false;
     project_.InputCheckRequested = false;
@@ -60,11 +63,9 @@ bool InputCheckController::Choose(Choice choice) {
     switch (choice) {
         case Choice::NoSnow:
             choices_.snow = SnowCase::NoSnow;
-            project_.Snow = SnowCase::NoSnow;
             break;
         case Choice::Snow:
             choices_.snow = SnowCase::Snow;
-            project_.Snow = SnowCase::Snow;
             break;
         case Choice::Score:
             choices_.kind = ResultKind::Score;
@@ -81,12 +82,10 @@ bool InputCheckController::Choose(Choice choice) {
         case Choice::Undamped:
             choices_.damping = DampingChoice::Without;
             replaceMemo("制震装置なしで計算します！");
-            project_.Damping = DampingMode::Without;
             calculateEnabled_ = backEnabled_ = true;
             break;
         case Choice::Damped:
             choices_.damping = DampingChoice::With;
-            project_.Damping = DampingMode::With;
             replaceMemo("制震補強効果を計算します！");
             calculateEnabled_ = backEnabled_ = true;
             break;

@@ -41,10 +41,12 @@ public:
     // A menu command started a new check while the window is open: the memo
     // and the choices start afresh and the checks run again.
     void OpenAgain();
-    // The window is hidden: the cycle ends, memo and choices are cleared.
+    // The window is hidden: the cycle ends, memo and choices are cleared, and
+    // the snow case and damping mode are those of the results held again.
     void Close();
-    // A radio button is pressed. A choice not offered now changes nothing
-    // and gives false.
+    // A radio button is pressed: the choice is recorded for " 計算開始" and
+    // changes nothing else. A choice not offered now changes nothing and
+    // gives false.
     bool Choose(Choice choice);
     // " 計算開始": runs the calculation driver on the recorded choices and
     // gives true. When the general items shown (as storing them would write

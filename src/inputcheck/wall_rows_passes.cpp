@@ -355,7 +355,8 @@ SpanElement LookUpSpanElement(std::span<const SpanElement> table, int kind) {
 }
 
 SpanElement UseDamper(Project& project, int kind) {
-    constexpr int kDevices = 6, kFirstDeviceRow = 29, kFirstDeviceEntry = kUserElements;
+    constexpr int kDevices = 6, kFirstDeviceRow = 29;
+    static_assert(kFirstDeviceEntry == kUserElements);
     if (kind < 1 || kind > kDevices) return {};
     const int row = kFirstDeviceRow + kind - 1;
     const SpanElement device{"D" + IntToStr(kind),

@@ -68,6 +68,9 @@ struct Heights {
     bool operator==(const Heights&) const = default;
 };
 
+// The entries of the damping devices D1..D6 among the user elements.
+inline constexpr int kFirstDeviceEntry = 9, kLastDeviceEntry = 14;
+
 struct GeneralItems {
     // The planning count as stored: "-1" when the window left it empty, "0"
     // when a saved file did; printed "<text>  回目".
@@ -104,7 +107,8 @@ struct GeneralItems {
     std::int32_t snowDepth = 0;  // cm
     long double zoneFactorZ = 0;
     Heights presentHeights, reinforcedHeights;  // by HeightItem, as HeightValue gives them
-    // U1..U9 then D1..D6 (entries 0..14).
+    // U1..U9 then D1..D6 (entries 0..14; the devices' from kFirstDeviceEntry),
+    // the devices' as the last build with them put them there.
     Table<long double, 0, 14> userElementStrength;
     Table<std::int32_t, 0, 14> userElementStiffness;
 

@@ -22,6 +22,10 @@ std::int32_t& WallRowCountOf(Project& project, StoreyDir sd) {
     }
 }
 
+RunCase ShownCase(const Project& project) {
+    return project.ResultsCase.value_or(RunCase{project.Snow, project.Damping});
+}
+
 ResultPlan ResultPlanOf(const Project& project) {
     ResultPlan plan;
     for (StoreyNo storey : {ST_1F, ST_2F}) {

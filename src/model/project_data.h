@@ -117,6 +117,10 @@ struct Project {
     LimitResults Limit;
     NValueResults NValue;
     KeptValues Kept;
+    // The case of the run that made the results held (score, limit-strength,
+    // detail and N-value results and the snow grid): a run writes or empties
+    // every one of them for its own case; none while no run's results are held.
+    std::optional<RunCase> ResultsCase;
 
     // ---- Printing ---------------------------------------------------------------
     // Bookkeeping of the print menu, recomputed by it before use.
@@ -133,6 +137,11 @@ inline RectList& RectsOf(Project& project, RectLayer layer, StoreyNo storey) {
 inline const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo storey) {
     return project.RectLayers[layer][storey];
 }
+
+// The case the result windows, the print menu and the sheets name: that of
+// the results held, or before any run the project's own settings. A choice in
+// the input-check window that no run has taken never shows here.
+RunCase ShownCase(const Project& project);
 
 // A copy of the plan the score chain reads, of the storeys the storey count
 // calculates, for its results to keep.

@@ -61,7 +61,6 @@ void ResetScoreResults(ScoreResults& f) {
     f.PossessedStrength.Fill(0);
     f.ComputedFrom.reset();
     f.CalculatedPlan.reset();
-    f.LoadCase.reset();
     for (auto* points : {&f.GravityCentre, &f.RigidityCentre, &f.EccentricDistance, &f.ElasticRadius})
         points->Fill({});
     for (auto* points : {&f.GravityCentrePx, &f.RigidityCentrePx}) points->Fill({});
@@ -148,11 +147,26 @@ void ClearCalculationResults(Project& p) {
     AssignFresh(p.WallTally);
     AssignFresh(p.Limit);
     AssignFresh(p.NValue);
+    p.ResultsCase.reset();
 }
 
-void ClearSnowCaseResults(Project& p) {
+void ClearOtherCaseResults(Project& p) {
     AssignFresh(p.Limit);
     p.Score.SnowLoadGrid.Clear();
+    AssignFresh(p.NValue);
+    p.NValueReady = false;
+    // What a build with the devices put into the general items; a build with
+    // them puts it there again.
+    for (int k = kFirstDeviceEntry; k <= kLastDeviceEntry; ++k) {
+        p.Items.userElementStrength[k] = 0;
+        p.Items.userElementStiffness[k] = 0;
+    }
+}
+
+void ReturnToResultsCase(Project& p) {
+    const RunCase held = p.ResultsCase.value_or(RunCase{});
+    p.Snow = held.snow;
+    p.Damping = held.damping;
 }
 
 void ClearKeptValues(Project& p) { AssignFresh(p.Kept); }

@@ -15,14 +15,20 @@ void ResetProjectData(Project& project);
 void ClearThirdStoreyLists(Project& project);
 
 // Forgets every result of the previous plan: the wall rows, NValueReady and
-// every result struct become fresh, so nothing of it can be shown or printed
-// as current. The values kept between runs stay.
+// every result struct become fresh and no case is held, so nothing of it can
+// be shown or printed as current. The values kept between runs stay.
 void ClearCalculationResults(Project& project);
 
-// Forgets the limit-strength results and the snow-load grid, which a run
-// for another snow case does not all write again (a run without snow only
-// disables the grid).
-void ClearSnowCaseResults(Project& project);
+// Forgets the results a run for another case (snow or damping) does not all
+// write again: the limit-strength results, the snow-load grid (a run without
+// snow only disables it), the N values and the damping devices' values a build
+// with them put into the general items.
+void ClearOtherCaseResults(Project& project);
+
+// Puts the snow case and the damping mode back to those of the results held
+// (before any run: no snow, damping pending), as after the input-check
+// window's choices that no run took.
+void ReturnToResultsCase(Project& project);
 
 // Forgets also the values a run keeps for a later run (New and Open).
 void ClearKeptValues(Project& project);

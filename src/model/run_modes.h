@@ -9,6 +9,14 @@ enum class SnowCase { NoSnow, Snow };
 // run (the input check resets it), then Without or With the devices.
 enum class DampingMode { Pending, Without, With };
 
+// The case a run calculated: its snow case and its damping mode (Without or
+// With the devices; Pending before any run).
+struct RunCase {
+    SnowCase snow = SnowCase::NoSnow;
+    DampingMode damping = DampingMode::Pending;
+    bool operator==(const RunCase&) const = default;
+};
+
 // Project::StoreyCount as the general items give it.
 inline constexpr std::int32_t kStoreyCountNotGiven = 0, kOneStoreyHouse = 1, kTwoStoreyHouse = 2;
 constexpr bool IsStoreyCount(std::int32_t n) { return n == kOneStoreyHouse || n == kTwoStoreyHouse; }

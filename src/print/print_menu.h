@@ -107,7 +107,8 @@ std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheet
                               const std::vector<std::string>& files);
 
 struct Project;
-// The lists for the project's current results.
+// The lists for the project's current results, in the case of the run that
+// made them: a curve or response sheet only where a run left its numbers.
 PrintMenuLists PrintMenuListsOf(const Project& project);
 
 // Asked before a run that would print results older than the inputs.

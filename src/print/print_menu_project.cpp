@@ -3,10 +3,41 @@
 #include "nvalue/nvalue_refresh.h"
 #include "print/print_menu.h"
 
+namespace {
+
+bool HasText(const TextGrid& grid) {
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            if (!grid.Cells(col, row).empty()) return true;
+    return false;
+}
+
+// The curve and response sheets print what the runs that compute them left;
+// a run of another kind leaves them empty. The other sheets print the score
+// results every run writes, or the inputs.
+bool NumbersHeld(const LimitResults& L, const SheetId& sheet) {
+    switch (sheet.kind) {
+        case SheetKind::SkeletonCurves: return HasText(L.SkeletonCurves[sheet.storey]);
+        case SheetKind::LoadDeformationCurves: return HasText(L.LoadDeformationCurves[sheet.storey]);
+        case SheetKind::ResponseOneStorey: return HasText(L.OneStoreyResponse[sheet.dir]);
+        case SheetKind::ResponseTwoStorey: return HasText(L.TwoStoreyResponse[sheet.dir]);
+        case SheetKind::DampingResponseOneStorey: return HasText(L.DampedOneStoreyResponse[DIR_X]);
+        case SheetKind::DampingResponseTwoStorey: return HasText(L.DampedTwoStoreyResponse[sheet.dir]);
+        default: return true;
+    }
+}
+
+}  // namespace
+
 PrintMenuLists PrintMenuListsOf(const Project& project) {
     const auto& r = project.Score.PossessedStrength;
-    return BuildPrintMenuLists(project.StoreyCount, {r[SD_1F_X], r[SD_1F_Y], r[SD_2F_X], r[SD_2F_Y]},
-                               project.Damping, FrameLineListNames(project.NValue.FrameLineNames));
+    PrintMenuLists lists =
+        BuildPrintMenuLists(project.StoreyCount, {r[SD_1F_X], r[SD_1F_Y], r[SD_2F_X], r[SD_2F_Y]},
+                            ShownCase(project).damping, FrameLineListNames(project.NValue.FrameLineNames));
+    // Which numbers a run left is known where the results are a run's.
+    if (project.ResultsCase)
+        std::erase_if(lists.tab1, [&](const PrintMenuItem& item) { return !NumbersHeld(project.Limit, item.sheet); });
+    return lists;
 }
 
 namespace {

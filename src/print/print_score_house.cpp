@@ -269,7 +269,7 @@ void DrawRequiredStrengthSheet(Canvas& c, const PagePos& pos, const Project& p, 
         return;
     }
     DrawTableSteps(c, pos, p.Score, FloorLoadLayout());
-    if (p.Snow == SnowCase::Snow) DrawTableSteps(c, pos, p.Score, std::vector<TableStep>{kSnowLoadCells});
+    if (ShownCase(p).snow == SnowCase::Snow) DrawTableSteps(c, pos, p.Score, std::vector<TableStep>{kSnowLoadCells});
     DrawRequiredStrengthTable(c, pos, p.Score.RequiredStrengthByFloorLoadGrid);
     DrawTableSteps(c, pos, p.Score, FloorLoadNotes(c));
 }

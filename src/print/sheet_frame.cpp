@@ -56,7 +56,7 @@ void SheetJob::FrameTexts(const SheetFrameParams& params) {
     Canvas& c = *canvas_;
     c.Font.Name = "MS Pゴシック";
     c.Font.SetSize(12);
-    c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(context_.project.Snow));
+    c.TextOut(pos_.T(260), pos_.T(params.titleY), params.title.For(ShownCase(context_.project).snow));
 
     c.Font.SetSize(10);
     c.TextOut(pos_.T(params.planNameX), pos_.T(params.titleY),

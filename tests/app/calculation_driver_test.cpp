@@ -222,8 +222,9 @@ std::vector<BranchCase> BranchCases() {
                   "caption NValueWindow 診断用Ｎ値（雪なし・制震なし）"},
                  kEnd}),
          DampingMode::Without, 1},
+        // A first run for snow fills the snow grid, which its sheets print.
         {"6: N values of a two-storey house, snow", 2, SC::Snow, DC::Without, RK::NValue,
-         Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), nValue,
                  {"tab 1 shown", "tab 2 shown", "show NValueWindow damping Without",
                   "caption NValueWindow 診断用Ｎ値（積雪時・制震なし）"},
                  kEnd}),
@@ -239,7 +240,7 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     EXPECT_EQ(host.log, c.log);
     EXPECT_EQ(project->Damping, c.dampingAfter);
     EXPECT_EQ(project->NValueReady, c.nValueReady);
-    // The snow grid takes part in the snow case only; the N-value branch leaves it.
+    // The snow grid takes part in the snow case only; a first N-value run without snow leaves it.
     EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowCase::Snow || c.kind == ResultKind::NValue);
     EXPECT_FALSE(project->InputErrorFlag);
     EXPECT_FALSE(project->InputCheckRequested);
@@ -273,20 +274,22 @@ TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
     }
 }
 
-// The score window holds the results of one snow case. A run for the other
-// case starts from empty limit-strength results and an empty snow grid once
-// its checks pass, so
-// what it does not write stays empty; the runs that do not show the window
-// (details, N values) name the new case in its caption, and the N-value run
-// then sets the snow grid as the other runs do. A run for the same case, or
-// the first run, keeps today's chain.
+// The results held are of one case (snow, damping). A run for another case
+// starts from empty limit-strength results, an empty snow grid and no N values
+// once its checks pass, so what it does not write stays empty; the runs that
+// do not show the window (details, N values) name the new case in its caption,
+// and the N-value run then sets the snow grid as the other runs do. A run for
+// the same case keeps today's chain; a first N-value run for snow fills the
+// snow grid as a score run does.
 TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrite) {
     using SC = SnowCase;
     using DC = DampingChoice;
     using RK = ResultKind;
+    const RunCase noSnow{SC::NoSnow, DampingMode::Without}, snow{SC::Snow, DampingMode::Without},
+        damped{SC::NoSnow, DampingMode::With};
     const struct {
         const char* name;
-        std::optional<SnowCase> shown;
+        std::optional<RunCase> shown;
         SnowCase snow;
         DampingChoice damping;
         ResultKind kind;
@@ -294,21 +297,30 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         bool emptied;
         Steps scoreWindow;  // what the run does to the score window beside its own steps
     } cases[] = {
-        {"N values, snow after no snow", SC::NoSnow, SC::Snow, DC::None, RK::NValue, false, true,
+        {"N values, snow after no snow", noSnow, SC::Snow, DC::None, RK::NValue, false, true,
          {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
-        {"N values, no snow after snow", SC::Snow, SC::NoSnow, DC::Without, RK::NValue, false, true,
+        {"N values, no snow after snow", snow, SC::NoSnow, DC::Without, RK::NValue, false, true,
          {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
-        {"details, snow after no snow", SC::NoSnow, SC::Snow, DC::None, RK::Detail, false, true,
+        {"details, snow after no snow", noSnow, SC::Snow, DC::None, RK::Detail, false, true,
          {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
-        {"score, no snow after snow", SC::Snow, SC::NoSnow, DC::Without, RK::Score, false, true,
+        {"score, no snow after snow", snow, SC::NoSnow, DC::Without, RK::Score, false, true,
          {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
-        {"damped score, no snow after snow", SC::Snow, SC::NoSnow, DC::With, RK::Score, false, true,
+        {"damped score, no snow after snow", snow, SC::NoSnow, DC::With, RK::Score, false, true,
          {"snow grid off", "snow grid off", "show ScoreWindow damping With",
           "caption ScoreWindow 評点算定（雪なし・制震あり）"}},
-        {"N values, same case", SC::Snow, SC::Snow, DC::None, RK::NValue, false, false, {}},
-        {"details, same case", SC::NoSnow, SC::NoSnow, DC::None, RK::Detail, false, false, {"snow grid off"}},
-        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false, false, {}},
-        {"N values for the other case, refused", SC::NoSnow, SC::Snow, DC::None, RK::NValue, true, false, {}},
+        {"N values, same case", snow, SC::Snow, DC::None, RK::NValue, false, false, {}},
+        {"details, same case", noSnow, SC::NoSnow, DC::None, RK::Detail, false, false, {"snow grid off"}},
+        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false, false, {"snow grid on", "FillSnowGrid"}},
+        {"N values, first run without snow", std::nullopt, SC::NoSnow, DC::None, RK::NValue, false, false, {}},
+        {"details after a damped run", damped, SC::NoSnow, DC::None, RK::Detail, false, true,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
+        {"N values after a damped run", damped, SC::NoSnow, DC::None, RK::NValue, false, true,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
+        {"score without devices after a damped run", damped, SC::NoSnow, DC::Without, RK::Score, false, true,
+         {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
+        {"damped score again", damped, SC::NoSnow, DC::With, RK::Score, false, false,
+         {"snow grid off", "snow grid off", "show ScoreWindow damping With", "caption ScoreWindow 評点算定（雪なし・制震あり）"}},
+        {"N values for the other case, refused", noSnow, SC::Snow, DC::None, RK::NValue, true, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,7 +328,8 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         checkFaults.clear();
         if (c.refused) checkFaults = {"計画名の入力がありません"};
         project->InputCheckRequested = true;
-        project->Score.LoadCase = c.shown;
+        project->ResultsCase = c.shown;
+        project->NValue.ResultGrid = TextGrid(1, 1);
         project->Limit.SkeletonCurves[ST_1F] = TextGrid(1, 1);
         project->Limit.SkeletonCurves[ST_1F].Cells(0, 0) = "0.42";
         project->Score.SnowLoadGrid.Cells(1, 1) = " 0.26";
@@ -337,7 +350,9 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
                 line == "FillSnowGrid")
                 besideItsOwn.push_back(line);
         EXPECT_EQ(besideItsOwn, c.scoreWindow);
-        EXPECT_EQ(project->Score.LoadCase, c.refused ? c.shown : std::optional<SnowCase>(c.snow));
+        EXPECT_EQ(project->NValue.ResultGrid.ColCount() == 0, c.emptied);
+        const RunCase ran{c.snow, c.kind == RK::Score && c.damping == DC::With ? DampingMode::With : DampingMode::Without};
+        EXPECT_EQ(project->ResultsCase, c.refused ? c.shown : std::optional<RunCase>(ran));
         // Emptied, every result the sheets print belongs to the inputs at hand.
         if (c.kind != RK::Score) {
             EXPECT_EQ(project->Score.ComputedFrom.has_value(), c.emptied);

@@ -52,7 +52,8 @@ TEST_F(InputCheckControllerTest, ACleanCheckOffersItsChoicesAndEachChoiceSaysWha
     EXPECT_EQ(check.Memo(), Lines{"評点算定を表示します！"});
     EXPECT_TRUE(check.Choose(Choice::Undamped));
     EXPECT_EQ(check.Memo(), Lines{"制震装置なしで計算します！"});
-    EXPECT_EQ(project->Damping, DampingMode::Without);
+    // A choice changes the case only with the run it starts.
+    EXPECT_EQ(project->Damping, DampingMode::Pending);
     EXPECT_EQ(project->Snow, SnowCase::NoSnow);
 
     check.Calculate();
@@ -81,8 +82,8 @@ TEST_F(InputCheckControllerTest, AFaultListsItsLinesAndOffersNoChoice) {
 
 // An edit of the general items after the check ran: " 計算開始" takes the
 // items shown and checks again in the mode the cycle started in (a choice
-// of 制震なし or 制震効果 set the damping mode since), with the choices
-// afresh, and calculates nothing. The next press calculates.
+// of 制震なし or 制震効果 leaves the damping mode), with the choices afresh,
+// and calculates nothing. The next press calculates.
 TEST_F(InputCheckControllerTest, AnEditAfterTheCheckIsTakenAndCheckedAgainInsteadOfCalculated) {
     steps.OverrideCheck(CheckKind::DamperInput, [](Project&, Lines&) {});
     for (const auto& [cycle, damping] : {std::pair{DampingMode::Pending, Choice::Undamped},
@@ -95,7 +96,7 @@ TEST_F(InputCheckControllerTest, AnEditAfterTheCheckIsTakenAndCheckedAgainInstea
         check.OpenAgain();
         const auto offered = check.ChoiceEnabled();
         for (Choice c : {Choice::NoSnow, Choice::Score, damping}) ASSERT_TRUE(check.Choose(c));
-        ASSERT_NE(project->Damping, cycle);
+        ASSERT_EQ(project->Damping, cycle);
         project->ItemControls.Edit(2) += "邸";
 
         EXPECT_FALSE(check.Calculate());

@@ -155,8 +155,6 @@ void MainWindow::CreateForms() {
     // GeneralItemsWindow.Created: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);
     AddChild(generalItemsWindow = new GeneralItemsWindow(project_));
-    for (QWidget* form : std::initializer_list<QWidget*>{scoreWindow, wallTallyWindow, nValueWindow})
-        resultCaptions_.emplace_back(form, form->windowTitle());
     // A child window shown while others are maximised comes up maximised too,
     // in front of them.
     MaximiseForm(generalItemsWindow);
@@ -180,9 +178,11 @@ void MainWindow::HideHelpAndCheckWindows() {
 void MainWindow::FileMenuOpening() { HideHelpAndCheckWindows(); }
 
 // A calculation names its result window after the case it ran; with the
-// results of a new or opened project the names of the old run go too.
-void MainWindow::ResetResultCaptions() {
-    for (const auto& [form, caption] : resultCaptions_) form->setWindowTitle(caption);
+// results of a new or opened project the names of the old run go too, and the
+// detail window, which would stay over the plan taking its input.
+void MainWindow::ShowNoResults() {
+    resultWindows_.ResultsEmptied();
+    resultWindows_.HideDetailForm();
 }
 
 bool MainWindow::GeneralItemsStored(GeneralItemsWindow::StoreWhen when) {
@@ -200,7 +200,7 @@ void MainWindow::New() {
     planWindow->ProjectReplaced();
     ResetGeneralItemsForm(project_);
     generalItemsWindow->ProjectReplaced();
-    ResetResultCaptions();
+    ShowNoResults();
     HideHelpAndCheckWindows();
 }
 
@@ -210,7 +210,7 @@ void MainWindow::Open() {
         if (message.empty()) {
             planWindow->ProjectReplaced();
             generalItemsWindow->ProjectReplaced();
-            ResetResultCaptions();
+            ShowNoResults();
             SetCaption(OpenedCaption(project_.ProjectFileName));
             for (const std::string& leftOut : project_.LeftOutAtOpen) ShowMessage(leftOut);
         } else {

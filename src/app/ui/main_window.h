@@ -81,7 +81,9 @@ private:
     void ShowTitle();
     QWidget* AddChild(QWidget* form);
     void HideHelpAndCheckWindows();
-    void ResetResultCaptions();
+    // The results of the project before are gone: every result window shows
+    // none, under its first caption, and the detail window goes.
+    void ShowNoResults();
     // The general items for a command that uses them; false when they do not
     // read (the command stops, the general items are in front at the fault).
     bool GeneralItemsStored(GeneralItemsWindow::StoreWhen when = GeneralItemsWindow::StoreWhen::Pending);
@@ -99,6 +101,4 @@ private:
     ResultWindowsOnForms resultWindows_;
     std::string caption_;
     std::string offeredPdfFile_;
-    // The result windows with their captions at start-up.
-    std::vector<std::pair<QWidget*, QString>> resultCaptions_;
 };

@@ -13,6 +13,8 @@ void ResultWindowsOnForms::SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, N
     fes_ = fes;
     hyouji_ = hyouji;
     nchi_ = nchi;
+    for (QWidget* form : std::initializer_list<QWidget*>{fes, hyouji, nchi})
+        firstCaptions_.emplace_back(form, form->windowTitle());
 }
 
 void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
@@ -65,4 +67,19 @@ void ResultWindowsOnForms::CenterDetailForm() {
 
 void ResultWindowsOnForms::SetResultCaption(ResultForm form, const std::string& caption) {
     FormOf(form)->setWindowTitle(QString::fromStdString(caption));
+}
+
+void ResultWindowsOnForms::ResultsEmptied() {
+    for (const auto& [form, caption] : firstCaptions_) form->setWindowTitle(caption);
+    fes_->RunChangedResults();
+    RefreshResultForm(ResultForm::WallTally);
+    nchi_->ShowResultPage();
+    nchi_->NameResultPage();
+}
+
+// The score window's pages and tabs, and the N-value window's first tab,
+// follow the case also where the run did not bring the window up.
+void ResultWindowsOnForms::RunEnded() {
+    fes_->RunChangedResults();
+    nchi_->NameResultPage();
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The result windows' part of the input checks and of a calculation: the
 // main window carries it out on the score, detail and N-value windows.
+#include <QString>
+#include <utility>
+#include <vector>
+
 #include "app/input_check_controller.h"
 
 class QWidget;
@@ -11,6 +15,7 @@ class NValueWindow;
 class ResultWindowsOnForms : public ResultWindows {
 public:
     // The windows a calculation shows; they are created after the input-check window.
+    // Their captions now are those they show while no run has named them.
     void SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, NValueWindow* nchi);
 
     void HideDetailForm() override;
@@ -20,6 +25,8 @@ public:
     void CenterDetailForm() override;
     void SetResultCaption(ResultForm form, const std::string& caption) override;
     void RefreshResultForm(ResultForm form) override;
+    void ResultsEmptied() override;
+    void RunEnded() override;
 
 private:
     QWidget* FormOf(ResultForm form) const;
@@ -27,4 +34,5 @@ private:
     ScoreWindow* fes_ = nullptr;
     WallTallyWindow* hyouji_ = nullptr;
     NValueWindow* nchi_ = nullptr;
+    std::vector<std::pair<QWidget*, QString>> firstCaptions_;
 };

@@ -159,9 +159,5 @@ struct ScoreResults {
     // The plan these results were calculated from, which the drawings beside
     // them show; none before a run.
     std::optional<ResultPlan> CalculatedPlan;
-    // The snow case of these results and of the limit-strength results beside
-    // them: every run writes or empties them for one case; none before a run.
-    std::optional<SnowCase> LoadCase;
-
     bool operator==(const ScoreResults&) const = default;
 };

@@ -187,7 +187,11 @@ void NValueWindow::Activated() {
     RefreshResults();
     ShowResults();
     WarnPullOutOver30kN(project_.NValue, project_.StoreyCount);
-    switch (project_.Snow) {
+    NameResultPage();
+}
+
+void NValueWindow::NameResultPage() {
+    switch (ShownCase(project_).snow) {
         case SnowCase::NoSnow: pages->setTabText(ResultPage, "診断用Ｎ値計算（雪なし）"); break;
         case SnowCase::Snow: pages->setTabText(ResultPage, "診断用Ｎ値計算（積雪時）"); break;
     }

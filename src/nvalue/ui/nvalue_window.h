@@ -50,6 +50,8 @@ public:
     // results, or out-of-date ones, while the window is the active child
     // count as an activation when the main window is activated again.
     void Activated();
+    // The first page's caption names the snow case of the results held.
+    void NameResultPage();
     // On a hardware-plan page the plan scrolls by the delta / 4 (a forward
     // notch of 120 scrolls up by 30 pixels); on the first page nothing. A
     // turn over a plan moves the plan alone; elsewhere it also scrolls the

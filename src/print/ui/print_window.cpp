@@ -178,7 +178,7 @@ void PrintWindow::Opened() {
     nvalueSheets->clear();
     nvalueItems_.clear();
     PackGeneralItems(project_);
-    const auto captions = PrintMenuTabCaptions(project_.Snow);
+    const auto captions = PrintMenuTabCaptions(ShownCase(project_).snow);
     sheetTabs->setTabText(DiagnosisSheetsTab, QString::fromStdString(captions.first));
     sheetTabs->setTabText(NValueSheetsTab, QString::fromStdString(captions.second));
     const PrintMenuLists lists = PrintMenuListsOf(project_);

@@ -423,12 +423,12 @@ void ScoreWindow::Opened() {
     if (QMdiSubWindow* frame = ChildFrameOf(this); frame && !frame->isMinimized() && !frame->isMaximized())
         MaximiseForm(this);
     for (int s : {0, 1}) SizePaintBoxes(s);
-    ApplyScoreWindowShow(state_, project_.StoreyCount, project_.Damping);
+    ApplyScoreWindowShow(state_, project_.StoreyCount, ShownCase(project_).damping);
     ApplyState();
 }
 
 void ScoreWindow::Activated() {
-    ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.Damping, project_.Snow);
+    ApplyScoreWindowActivate(state_, project_.StoreyCount, ShownCase(project_).damping, ShownCase(project_).snow);
     ApplyState();
     for (int s : {0, 1}) SizePaintBoxes(s);
 }
@@ -488,8 +488,8 @@ void ScoreWindow::ShowRun() {
 }
 
 void ScoreWindow::RunChangedResults() {
-    ApplyScoreWindowShow(state_, project_.StoreyCount, project_.Damping);
-    ApplyScoreWindowActivate(state_, project_.StoreyCount, project_.Damping, project_.Snow);
+    ApplyScoreWindowShow(state_, project_.StoreyCount, ShownCase(project_).damping);
+    ApplyScoreWindowActivate(state_, project_.StoreyCount, ShownCase(project_).damping, ShownCase(project_).snow);
     ShowResults();
 }
 

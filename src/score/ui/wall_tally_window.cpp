@@ -43,7 +43,7 @@ void WallTallyWindow::showEvent(QShowEvent* event) {
     // The area the pages lie in is the window's, or its scrolling content.
     storeyPages->parentWidget()->installEventFilter(this);
     FollowArea();
-    const auto captions = WallTallyPageCaptions(project_.Snow, project_.Damping);
+    const auto captions = WallTallyPageCaptions(ShownCase(project_).snow, ShownCase(project_).damping);
     storeyPages->setTabText(0, QString::fromStdString(captions[0]));
     storeyPages->setTabText(1, QString::fromStdString(captions[1]));
 }

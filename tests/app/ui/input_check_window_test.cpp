@@ -177,10 +177,12 @@ TEST_F(InputCheckWindowTest, InTheDampingCycleAFaultOfEitherCheckStopsTheCalcula
     }
 }
 
-TEST_F(InputCheckWindowTest, ChoicesSetTheModesAndReplaceTheMemo) {
+// A choice is taken by the run " 計算開始" starts; until then the snow case
+// and the damping mode stay those of the results held.
+TEST_F(InputCheckWindowTest, ChoicesReplaceTheMemoAndLeaveTheCase) {
     Open(DampingMode::Pending, 0.26L);
     window->snowLoaded->click();
-    EXPECT_EQ(project->Snow, SnowCase::Snow);
+    EXPECT_EQ(project->Snow, SnowCase::NoSnow);
     window->snowNone->click();
     EXPECT_EQ(project->Snow, SnowCase::NoSnow);
     EXPECT_EQ(window->MemoLines(), Lines{"入力漏れはありません。計算項目を選択！"});
@@ -194,7 +196,7 @@ TEST_F(InputCheckWindowTest, ChoicesSetTheModesAndReplaceTheMemo) {
         radio->click();
         EXPECT_EQ(window->MemoLines(), Lines{line});
     }
-    EXPECT_EQ(project->Damping, DampingMode::Without);
+    EXPECT_EQ(project->Damping, DampingMode::Pending);
     EXPECT_TRUE(window->snowNone->isChecked());
 }
 
@@ -208,8 +210,9 @@ TEST_F(InputCheckWindowTest, HidingEndsTheCycleAndTheNextOpeningStartsAfresh) {
     EXPECT_TRUE(window->MemoLines().empty());
     EXPECT_FALSE(project->InputErrorFlag);
     EXPECT_FALSE(project->InputCheckRequested);
-    EXPECT_EQ(project->Snow, SnowCase::Snow);
-    EXPECT_EQ(project->Damping, DampingMode::Without);
+    // Choices no run took leave the case as it was.
+    EXPECT_EQ(project->Snow, SnowCase::NoSnow);
+    EXPECT_EQ(project->Damping, DampingMode::Pending);
     for (auto* r : Radios()) EXPECT_FALSE(r->isChecked());
 
     Open(DampingMode::Pending);

@@ -1,6 +1,6 @@
 // The printed response sheet of a two-storey house is the page the score
-// window shows: after a run without devices, one with devices and the N
-// values, 応答計算 prints every row and the storey checks exactly as
+// window shows: after a run without devices and one with devices, 制震補強-1
+// and -3 print every row and the storey checks exactly as
 // 制震なし応答（2階建・建物） shows them, and neither shows a value of the pass
 // without devices that the run with devices made first.
 #include <QApplication>
@@ -58,17 +58,12 @@ struct ResponseSheetAsShownTest : MainWindowFixture {
     }
 };
 
-TEST_F(ResponseSheetAsShownTest, AfterADampedRunAndTheNValuesTheSheetIsThePageShown) {
+TEST_F(ResponseSheetAsShownTest, AfterADampedRunTheSheetIsThePageShown) {
     Open("damping_two_storey.zm2");
     Calculate(main->inputCheckAction, NoSnowScoreUndamped);
     Calculate(main->dampingAction, NoSnowScoreDamped);
-    Calculate(main->inputCheckAction, NoSnowNValueUndamped);
-
-    // The score window shows the page of the response without devices.
     ShowForm(main->scoreWindow);
     QApplication::processEvents();
-    QTabWidget* pages = main->scoreWindow->limitPages;
-    ASSERT_TRUE(pages->isTabVisible(ScoreWindow::TwoStoreyResponsePage));
 
     // The print menu as the print command shows it, printing every sheet.
     TextRecordingTarget target(kUnitScaleDpi);
@@ -77,12 +72,12 @@ TEST_F(ResponseSheetAsShownTest, AfterADampedRunAndTheNValuesTheSheetIsThePageSh
     QListWidget* list = menu.diagnosisSheets;
     std::vector<std::string> items;
     for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
-    ASSERT_EQ(items.size(), 32u);
-    ASSERT_EQ(items[30], "応答計算(2階建X方向)");
-    ASSERT_EQ(items[31], "応答計算(2階建Y方向)");
+    ASSERT_EQ(items.size(), 34u);
+    ASSERT_EQ(items[30], "制震補強-1(X方向)");
+    ASSERT_EQ(items[32], "制震補強-3(Y方向)");
     menu.diagnosisCheckAllButton->click();
     menu.diagnosisPrintButton->click();
-    ASSERT_EQ(target.jobs.size(), 32u);
+    ASSERT_EQ(target.jobs.size(), 34u);
 
     const LimitResults& L = project->Limit;
     for (Direction dir : {DIR_X, DIR_Y}) {
@@ -90,7 +85,7 @@ TEST_F(ResponseSheetAsShownTest, AfterADampedRunAndTheNValuesTheSheetIsThePageSh
         const TextGridView* response = ViewOf(L.TwoStoreyResponse[dir]);
         const TextGridView* checks = ViewOf(L.TwoStoreyChecks[dir]);
         ASSERT_TRUE(response && checks);
-        Placed sheet = TextsByPlace(target.jobs[dir == DIR_X ? 30 : 31]);
+        Placed sheet = TextsByPlace(target.jobs[dir == DIR_X ? 30 : 32]);
         ASSERT_EQ(Take(sheet, 460, 400), dir == DIR_X ? "X方向" : "Y方向");
 
         // Every cell the sheet has a place for reads as on the screen (the

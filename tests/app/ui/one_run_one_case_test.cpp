@@ -1,0 +1,343 @@
+// Every window, menu list and printed sheet names the case (snow, damping
+// devices) of the run that made its numbers. A choice in the input-check
+// window that no run takes (戻る, the close box) changes nothing; a sequence
+// of runs ends as its last run does when made first after opening the
+// project; New and Open leave no result on any page.
+//
+// The sheets are printed as a designer prints them: through the print window
+// to PDF files, read back as text.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../../platform/fake_print_server.h"
+#include "../../print/ui/print_test_support.h"
+#include "main_window_fixture.h"
+#include "nvalue/ui/nvalue_window.h"
+#include "plan/editor/ui/plan_window.h"
+#include "platform/gui/qt_dialogs.h"
+#include "print/print_menu.h"
+#include "print/ui/print_window.h"
+#include "score/ui/score_window.h"
+#include "score/ui/wall_tally_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
+
+std::vector<QRadioButton*> SnowScore(InputCheckWindow& c) { return {c.snowLoaded, c.scoreChoice, c.dampingNone}; }
+std::vector<QRadioButton*> NoSnowDetail(InputCheckWindow& c) { return {c.snowNone, c.detailChoice}; }
+std::vector<QRadioButton*> SnowDetail(InputCheckWindow& c) { return {c.snowLoaded, c.detailChoice}; }
+std::vector<QRadioButton*> NoSnowNValue(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
+std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
+std::vector<QRadioButton*> Devices(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingEffect}; }
+
+struct Press {
+    QAction* MainWindow::*command;
+    Choices choices;
+};
+constexpr auto kCheck = &MainWindow::inputCheckAction;
+constexpr auto kDamping = &MainWindow::dampingAction;
+
+// What the print window offers and prints on one of its tabs.
+struct PrintedTab {
+    std::string caption;
+    std::vector<std::string> items, texts;
+    bool operator==(const PrintedTab&) const = default;
+    friend void PrintTo(const PrintedTab& t, std::ostream* os) {
+        *os << t.caption << ":";
+        for (const std::string& item : t.items) *os << " [" << item << "]";
+    }
+};
+
+struct OneRunOneCaseTest : MainWindowFixture {
+    QTemporaryDir temp;  // a folder of each test's own: the tests run side by side
+    const fs::path dir = temp.path().toStdString();
+    FakePrintServer noPrinters;
+
+    // Opens the command's window, ticks the choices and leaves the window with
+    // 戻る or the close box, instead of calculating or after a run the checks
+    // refused.
+    void ChooseThenBack(QAction* command, std::vector<QRadioButton*> choices, bool closeBox = false,
+                        bool refused = false) {
+        command->trigger();
+        InputCheckWindow& check = *main->inputCheckWindow;
+        ASSERT_TRUE(check.isVisible());
+        for (QRadioButton* choice : choices) {
+            ASSERT_TRUE(choice->isEnabled()) << choice->text().toStdString();
+            choice->click();
+        }
+        if (refused) {
+            // The plan breaks after the checks the window ran at its opening:
+            // the run's own check refuses it, and the window stays.
+            const ColumnList columns = project->ColumnLists[ST_1F];
+            project->ColumnLists[ST_1F].Count = 0;
+            check.startButton->click();
+            project->ColumnLists[ST_1F] = columns;
+            ASSERT_TRUE(check.isVisible());
+            ASSERT_EQ(check.MemoLines().back(), "評点算定を中止します！");
+        }
+        if (closeBox)
+            check.close();
+        else
+            check.backButton->click();
+        ASSERT_FALSE(check.isVisible());
+        QApplication::processEvents();
+    }
+
+    void Activate(QWidget* form) {
+        main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        QApplication::processEvents();
+    }
+
+    // Ticks every item of one tab of the print window and prints it to PDF
+    // files; what the tab offered and each file's text, in list order. The
+    // questions asked on the way are left in `messages`.
+    PrintedTab PrintEvery(PrintWindow::SheetTab tab) {
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+        CurrentPrinter() = Printer{};
+        CurrentPrinter().pdfFile = (dir / "sheet.pdf").string();
+        PrintedTab printed;
+        QTimer::singleShot(0, main->printWindow, [&] {
+            PrintWindow& menu = *main->printWindow;
+            const bool nValues = tab == PrintWindow::NValueSheetsTab;
+            printed.caption = menu.sheetTabs->tabText(tab).toStdString();
+            QListWidget* list = nValues ? menu.nvalueSheets : menu.diagnosisSheets;
+            for (int i = 0; i < list->count(); ++i) {
+                printed.items.push_back(list->item(i)->text().toStdString());
+                list->item(i)->setCheckState(Qt::Checked);
+            }
+            (nValues ? menu.nvaluePrintButton : menu.diagnosisPrintButton)->click();
+            (nValues ? menu.nvalueCloseButton : menu.diagnosisCloseButton)->click();
+        });
+        main->printAction->trigger();
+        const int n = int(printed.items.size());
+        for (int job = 1; job <= n; ++job) {
+            const std::string number = (job < 10 ? "0" : "") + std::to_string(job);
+            const fs::path file = n == 1 ? dir / "sheet.pdf" : dir / ("sheet-" + number + ".pdf");
+            const std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(file.string()), "-"});
+            EXPECT_FALSE(text.empty()) << file;
+            // Each page's head names the time it was printed.
+            static const std::regex printedAt(R"(\d{4}/\d\d/\d\d [ap]m \d\d:\d\d:\d\d)");
+            printed.texts.push_back(std::regex_replace(text, printedAt, "(printed at)"));
+        }
+        return printed;
+    }
+
+    bool Asked(const std::string& text) const {
+        for (const auto& shown : messages.shown)
+            if (shown.text == text) return true;
+        return false;
+    }
+
+    // The captions and tabs of the result windows (the score window's own
+    // caption aside: a run that does not show it names it after a change of case).
+    std::vector<std::string> Captions() const {
+        const ScoreWindow& fes = *main->scoreWindow;
+        return {fes.requiredStrengthPages->tabText(ScoreWindow::FloorLoadMethodPage).toStdString(),
+                fes.scorePages->tabText(ScoreWindow::ScoresPage).toStdString(),
+                main->nValueWindow->windowTitle().toStdString(),
+                main->nValueWindow->pages->tabText(NValueWindow::ResultPage).toStdString()};
+    }
+};
+
+// 1 and 2: a snow or damping choice left with 戻る or the close box, or after
+// a run with devices the input check left with nothing chosen, changes no
+// caption, tab, menu list or sheet, and the print asks nothing.
+TEST_F(OneRunOneCaseTest, AChoiceNoRunTookChangesNothing) {
+    const struct {
+        const char* name;
+        std::vector<Press> runs;
+        QAction* MainWindow::*command;
+        Choices choices;
+        bool closeBox;
+        bool refused = false;
+    } cases[] = {
+        {"snow, 戻る", {{kCheck, NoSnowScoreUndamped}}, kCheck,
+         [](InputCheckWindow& c) { return std::vector<QRadioButton*>{c.snowLoaded}; }, false},
+        {"snow and N values, close box", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowNValue, true},
+        {"devices, 戻る", {{kCheck, NoSnowScoreUndamped}}, kDamping, Devices, false},
+        {"nothing after a run with devices", {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}}, kCheck,
+         [](InputCheckWindow&) { return std::vector<QRadioButton*>{}; }, false},
+        {"a run for snow the checks refuse", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowScore, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("damping_two_storey.zm2");
+        for (const Press& run : c.runs) Calculate(main.get()->*run.command, run.choices);
+        Activate(main->scoreWindow);
+        const std::vector<std::string> captions = Captions();
+        const PrintedTab before = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+
+        const QString title = main->scoreWindow->windowTitle();
+        ChooseThenBack(main.get()->*c.command, c.choices(*main->inputCheckWindow), c.closeBox, c.refused);
+        Activate(main->planWindow);
+        Activate(main->scoreWindow);
+        EXPECT_EQ(main->scoreWindow->windowTitle(), title);
+        EXPECT_EQ(Captions(), captions);
+        messages.shown.clear();
+        EXPECT_EQ(PrintEvery(PrintWindow::DiagnosisSheetsTab), before);
+        EXPECT_FALSE(Asked(kOutOfDateResults));
+    }
+}
+
+// 1: the N values of a run without snow are not computed again for snow when
+// the window is activated after 積雪時 and 戻る.
+TEST_F(OneRunOneCaseTest, AnUnrunSnowChoiceLeavesTheNValues) {
+    Open("damping_two_storey.zm2");
+    Calculate(main->inputCheckAction, NoSnowNValue);
+    const TextGrid grid = project->NValue.ResultGrid;
+    ChooseThenBack(main->inputCheckAction, {main->inputCheckWindow->snowLoaded});
+    Activate(main->planWindow);
+    Activate(main->nValueWindow);
+    main->nValueWindow->ShowResultPage();
+    EXPECT_EQ(project->NValue.ResultGrid, grid);
+    EXPECT_EQ(main->nValueWindow->pages->tabText(NValueWindow::ResultPage).toStdString(), "診断用Ｎ値計算（雪なし）");
+}
+
+struct Sequence {
+    const char* name;
+    const char* fixture;
+    std::vector<Press> runs;  // the last alone is the one case
+    const char* scoreCaption;
+    friend void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
+};
+
+const Sequence kSequences[] = {
+    // 3: after a run with devices, a run without them.
+    {"one storey: devices, then details", "damping_wall_one_storey.zm2",
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowDetail}},
+     "評点算定（雪なし・制震なし）"},
+    {"one storey: devices, then N values", "damping_wall_one_storey.zm2",
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowNValue}},
+     "評点算定（雪なし・制震なし）"},
+    {"two storeys: devices, then details", "damping_two_storey.zm2",
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowDetail}},
+     "評点算定（雪なし・制震なし）"},
+    {"two storeys: devices, then the score without", "damping_two_storey.zm2",
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowScoreUndamped}},
+     "評点算定（雪なし・制震なし）"},
+    // 4: N values of one case, then a score run of the other.
+    {"N values without snow, then the score with snow", "damping_two_storey.zm2",
+     {{kCheck, NoSnowNValue}, {kCheck, SnowScore}}, "評点算定（積雪時・制震なし）"},
+    // 5: runs that compute no curves or responses after one that did.
+    {"score, then details with snow", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, SnowDetail}},
+     "評点算定（積雪時・制震なし）"},
+    {"score, then N values with snow", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, SnowNValue}},
+     "評点算定（積雪時・制震なし）"},
+};
+
+struct SequenceTest : OneRunOneCaseTest, ::testing::WithParamInterface<Sequence> {};
+
+// The captions, the menu lists and every sheet after a sequence are those of
+// its last run made alone after opening the project.
+TEST_P(SequenceTest, EndsAsItsLastRunMadeFirst) {
+    const Sequence& s = GetParam();
+    Open(s.fixture);
+    for (const Press& run : s.runs) Calculate(main.get()->*run.command, run.choices);
+    Activate(main->scoreWindow);
+    Activate(main->nValueWindow);
+    EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), s.scoreCaption);
+    const std::vector<std::string> captions = Captions();
+    const PrintedTab diagnosis = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+    const PrintedTab nValues = PrintEvery(PrintWindow::NValueSheetsTab);
+
+    Open(s.fixture);
+    Calculate(main.get()->*s.runs.back().command, s.runs.back().choices);
+    Activate(main->scoreWindow);
+    Activate(main->nValueWindow);
+    EXPECT_EQ(captions, Captions());
+    const PrintedTab diagnosisAlone = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+    EXPECT_EQ(diagnosis.caption, diagnosisAlone.caption);
+    ASSERT_EQ(diagnosis.items, diagnosisAlone.items);
+    for (std::size_t i = 0; i < diagnosis.items.size(); ++i)
+        EXPECT_EQ(diagnosis.texts[i], diagnosisAlone.texts[i]) << diagnosis.items[i];
+    EXPECT_EQ(nValues, PrintEvery(PrintWindow::NValueSheetsTab));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SequenceTest, ::testing::ValuesIn(kSequences),
+                         [](const auto& info) { return "sequence" + std::to_string(info.index); });
+
+// 5: a sheet is offered only where a run left its numbers: a details run
+// computes the skeleton curves alone, an N-value run no curves at all; runs
+// of one case keep what the score run computed.
+TEST_F(OneRunOneCaseTest, OnlySheetsWithNumbersAreOffered) {
+    const std::vector<std::string> all = {"1階骨格曲線",     "2階骨格曲線",          "1階荷重変形曲線",
+                                          "2階荷重変形曲線", "応答計算(2階建X方向)", "応答計算(2階建Y方向)"};
+    const struct {
+        std::vector<Choices> runs;
+        std::vector<std::string> limitSheets;
+    } cases[] = {
+        {{NoSnowDetail}, {"1階骨格曲線", "2階骨格曲線"}},
+        {{NoSnowNValue}, {}},
+        {{NoSnowScoreUndamped}, all},
+        {{NoSnowScoreUndamped, NoSnowNValue}, all},
+        {{NoSnowScoreUndamped, NoSnowDetail}, all},
+    };
+    for (const auto& c : cases) {
+        Open("score_two_storey.zm2");
+        for (Choices run : c.runs) Calculate(main->inputCheckAction, run);
+        const PrintedTab printed = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+        std::vector<std::string> limitSheets;
+        for (const std::string& item : printed.items)
+            if (item.find("曲線") != std::string::npos || item.find("応答") != std::string::npos)
+                limitSheets.push_back(item);
+        EXPECT_EQ(limitSheets, c.limitSheets);
+    }
+}
+
+// 6: a first N-value run for snow prints the snow-load rows of its required
+// strength as a score run for snow does.
+TEST_F(OneRunOneCaseTest, AFirstNValueRunForSnowPrintsItsSnowLoads) {
+    auto requiredStrength = [this](Choices choices) {
+        Open("damping_two_storey.zm2");
+        Calculate(main->inputCheckAction, choices);
+        const PrintedTab printed = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+        for (std::size_t i = 0; i < printed.items.size(); ++i)
+            if (printed.items[i] == "必要耐力・均し床荷重法") return printed.texts[i];
+        return std::string();
+    };
+    const std::string afterNValues = requiredStrength(SnowNValue);
+    EXPECT_NE(afterNValues.find("一般地"), std::string::npos);
+    EXPECT_EQ(afterNValues, requiredStrength(SnowScore));
+}
+
+// 7: New and Open leave nothing of the run before on any page: the verdicts
+// of the response page lose their text and colour, the detail window goes.
+TEST_F(OneRunOneCaseTest, NewAndOpenEmptyEveryResultPage) {
+    for (QAction* MainWindow::*command : {&MainWindow::newAction, &MainWindow::openAction}) {
+        Open("damping_wall_one_storey.zm2");
+        Calculate(main->inputCheckAction, NoSnowScoreUndamped);
+        Calculate(main->inputCheckAction, NoSnowDetail);
+        ASSERT_TRUE(main->wallTallyWindow->isVisible());
+        ASSERT_EQ(main->scoreWindow->responseEdits[1]->text().toStdString(), "OK");
+        dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2"};
+        (main.get()->*command)->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(main->wallTallyWindow->isVisible());
+        for (int edit : {0, 1, 2, 3}) {
+            const QLineEdit* shown = main->scoreWindow->responseEdits[edit];
+            EXPECT_EQ(shown->text().toStdString(), "") << edit;
+            EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(Qt::white)) << edit;
+        }
+        EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "保有評点");
+        EXPECT_EQ(main->wallTallyWindow->windowTitle().toStdString(), "詳細表示");
+    }
+}
+
+}  // namespace
