@@ -38,6 +38,8 @@ constexpr CodeField kOpeningCodes[] = {{4, "種別", OP_ExteriorWindow, OP_Exter
 // A second face of 0 is a specification without one, as stored plans hold it.
 constexpr CodeField kExteriorSpecCodes[] = {{4, "外側の仕様", 1, 18}, {5, "内側の仕様", 0, 22}};
 constexpr CodeField kPartitionSpecCodes[] = {{4, "第1面の仕様", 1, 22}, {5, "第2面の仕様", 0, 22}};
+// Stored plans hold the crossed braces R2, R4 and R6 with a direction too: the
+// calculations read none on a crossed brace, and its sheet prints no mark.
 constexpr CodeField kBraceCodes[] = {{4, "種別", BK_SingleR1, BK_CrossedR6}, {5, "方向", 1, 3}};
 constexpr CodeField kClayWallCodes[] = {{4, "種別", 1, 4}};
 constexpr CodeField kDamperCodes[] = {{4, "種別", 1, 6}};
@@ -47,22 +49,6 @@ constexpr CodeField kRequiredArea1FCodes[] = {{6, "種別", RK_UpperFloor, RK_Ba
 constexpr CodeField kRequiredArea2FCodes[] = {{6, "種別", RK_UpperRoof, RK_UpperRoof}};
 constexpr CodeField kGravityCodes[] = {{6, "種別", GK_UpperFloor, GK_LoftStorage}};
 constexpr CodeField kLoadCodes[] = {{4, "種別", 1, 10}};
-
-// A code written only in some of its values when another field of the
-// record holds `key`.
-struct PairedCode {
-    int field;
-    const char* name;
-    int keyField;
-    const char* keyName;
-    std::int32_t key;
-    std::int32_t low, high;
-};
-// R6 is the one brace no plan stores with a direction: the editor gives one
-// to the single braces R1, R3 and R5 where surveyed, plans entered by the
-// rule of R1, R3 and R4 hold one on R4, and stored plans hold R2 with one
-// (the calculations take a crossed brace as without direction).
-constexpr PairedCode kBracePairs[] = {{5, "方向", 4, "種別", BK_CrossedR6, 3, 3}};
 
 // What the checks of a file know of a list: the element's name, the codes a
 // calculation reads (the others are left as the file has them) and the
@@ -75,7 +61,6 @@ struct ListKind {
     // slot for empty, leaving an all-zero record inside the count: counted
     // records of this shape are left out at open rather than refusing the file.
     bool zeroRecordsLeftOut = false;
-    std::span<const PairedCode> pairs = {};
 };
 
 struct ListInfo {
@@ -115,7 +100,7 @@ void ForEachIntegerList(P& p, Fn&& fn) {
     sixLists(p.OpeningLists, 9, {"開口", kOpeningCodes});
     sixLists(p.ExteriorWallSpecLists, 15, {"外周壁仕様", kExteriorSpecCodes});
     sixLists(p.PartitionWallSpecLists, 21, {"間仕切壁仕様", kPartitionSpecCodes});
-    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes, false, kBracePairs});
+    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes});
     sixLists(p.ClayWallLists, 33, {"土壁", kClayWallCodes});
     sixLists(p.DamperLists, 39, {"制震装置", kDamperCodes});
     sixLists(p.GableWallLists, 63, {"妻壁", kGableWallCodes, true});
@@ -237,19 +222,11 @@ using RecordFields = std::array<std::int32_t, 7>;
 
 // "" when field `field` of the record fits what the editor writes there,
 // judged with the fields before it: a coordinate on the grid and its lattice,
-// the second end of a segment on the line of its first, a code in its list
-// and in the pair it forms with an earlier code.
+// the second end of a segment on the line of its first, a code in its list.
 std::string FieldFault(const ListInfo& info, int record, int field, const RecordFields& fields) {
     const std::int32_t v = fields[field];
     const std::string element = ElementName(info, record);
-    if (field >= CoordFieldCount(info.coords)) {
-        if (std::string reason = CodeOutsideItsList(info, record, field, v); !reason.empty()) return reason;
-        for (const PairedCode& pair : info.kind.pairs)
-            if (pair.field == field && fields[pair.keyField] == pair.key && (v < pair.low || v > pair.high))
-                return element + "の" + pair.name + " " + std::to_string(v) + " は" + pair.keyName + " " +
-                       std::to_string(pair.key) + " の選択肢（" + Bounds(pair.low, pair.high) + "）にありません";
-        return {};
-    }
+    if (field >= CoordFieldCount(info.coords)) return CodeOutsideItsList(info, record, field, v);
     const int axis = field % 2;
     const Area& area = AreaOf(info.coords);
     if (std::string reason = OutsideArea(element, v, axis, area); !reason.empty()) return reason;

@@ -26,6 +26,9 @@
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
+#include "platform/canvas.h"
+#include "print/page_coords.h"
+#include "print/print_plan_sheets.h"
 
 namespace {
 
@@ -290,6 +293,7 @@ constexpr int kRequiredArea1F = 27477, kRequiredArea2FRects = 27617, kLoads1F = 
 constexpr int kGravityCount2F = 403;
 constexpr int kFieldY1 = 1, kFieldX2 = 2, kFieldY2 = 3, kRectKind = 6, kRectSpec = 4, kJoint = 2;
 const char* const kTwoScored = "score_two_storey.zm2";
+const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
 
 DamagedCase RefusedAt(const char* name, const char* base, int line, const std::string& text,
                         const std::string& reason) {
@@ -426,12 +430,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "1階Y方向の開口（1番目）のX座標が両端で違います（288 と 294）"),
         DamagedCase{"DamperSlanted", kTwoScored, Field(kDampers1FY, 1, 0, "78"), kDampers1FY + 7 + kFieldX2,
                     "1階Y方向の制震装置（1番目）のX座標が両端で違います（78 と 72）", {}},
-        // R6, a crossed pair, has no direction; R1 of the fixture had one (2).
-        DamagedCase{"CrossedBraceR6WithADirection", "score_one_storey.zm2", Field(kBraces1FY, 1, kKind, "6"),
-                    kBraces1FY + 7 + kGrade, "1階Y方向の筋カイ（1番目）の方向 2 は種別 6 の選択肢（3）にありません", {}},
-        DamagedCase{"CrossedBraceR6WithTheOtherDirection", kTwoScored,
-                    {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, "1"}}, kBraces1FY + 7 + kGrade,
-                    "1階Y方向の筋カイ（1番目）の方向 1 は種別 6 の選択肢（3）にありません", {}},
         // ---- Taken: the ends of what the editor writes ----
         Taken("BraceNotSurveyed", {{kBraces1FY + 7 + kGrade, "3"}}),
         Taken("CrossedBraceR6WithoutDirection", {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, "3"}}),
@@ -558,6 +556,80 @@ TEST_F(DamagedFiles, AMarginRowGableWallAddsNoArea) {
     EXPECT_EQ(calc.out.find("127.2"), std::string::npos);
 }
 
+// ---- A direction on a crossed brace -----------------------------------------
+// Stored plans hold the crossed braces R2, R4 and R6 with a direction (1 or 2)
+// where the editor writes 3. No calculation reads a crossed brace's direction:
+// such a plan opens, saves as it was and gives the results of the same plan
+// with 3 (the wall rows carry the record's grade along, as they do for R2 and
+// R4). The fixtures' first 1F Y brace is a surveyed R1 (direction 2).
+Edits CrossedBraceR6(const char* grade) {
+    return {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, grade}};
+}
+
+TEST_F(DamagedFiles, ACrossedBraceR6WithADirectionGivesTheResultsOfOneWithout) {
+    const std::vector<std::vector<std::string>> views = {
+        {"check", "--damping"}, {"calc", "score"}, {"calc", "detail"}, {"calc", "nvalue"}};
+    for (const char* base : {kScoreOne, kTwoScored}) {
+        const fs::path without = Make("r6_without.zm2", base, CrossedBraceR6("3"));
+        for (const char* grade : {"1", "2"}) {
+            const std::string what = std::string(base) + " R6 direction " + grade;
+            const fs::path file = Make("r6.zm2", base, CrossedBraceR6(grade));
+            const ProbeRun roundtrip = Probe({"roundtrip", file.string(), Path("saved.zm2").string()});
+            ASSERT_EQ(roundtrip.status, 0) << what << roundtrip.err;
+            EXPECT_TRUE(Bytes(Path("saved.zm2")) == Bytes(file)) << what;
+            for (const std::vector<std::string>& view : views) {
+                auto args = view;
+                args.insert(args.begin() + 1, file.string());
+                const ProbeRun got = Probe(args);
+                EXPECT_EQ(got.status, 0) << what << " " << view[1] << got.err;
+                EXPECT_FALSE(got.out.empty()) << what << " " << view[1];
+                EXPECT_EQ(got.out, ReferenceResults(without, base, CrossedBraceR6("3"), view))
+                    << what << " " << view[0] << " " << view[1];
+            }
+        }
+    }
+}
+
+// Its framing sheet prints the brace's line and label, without the mark of a
+// crossed brace whose direction was not surveyed.
+TEST_F(DamagedFiles, ACrossedBraceR6WithADirectionPrintsItsLineAndLabelWithoutAMark) {
+    const auto framingCalls = [&](const char* grade) {
+        const fs::path file = Make("r6.zm2", kScoreOne, CrossedBraceR6(grade));
+        auto project = std::make_unique<Project>();
+        ResetProjectData(*project);
+        EXPECT_EQ(OpenProject(*project, file.string(), ResetGeneralItemsForm), "") << grade;
+        CanvasRecording recording;
+        {
+            Canvas canvas(recording);
+            DrawFramingPlan(canvas, PagePos{1.0L}, *project, ST_1F);
+        }
+        return recording.Calls;
+    };
+    // The calls but the marks, and the number of marks.
+    const auto withoutMarks = [](std::vector<CanvasCall> calls) {
+        const auto marks = std::remove_if(calls.begin(), calls.end(), [](const CanvasCall& call) {
+            return call.Op == "Polygon" && call.Pen.Width == 4 && call.Brush.Color == clWhite;
+        });
+        const auto count = calls.end() - marks;
+        calls.erase(marks, calls.end());
+        return std::pair{calls, count};
+    };
+    // Without a direction R6 has the two triangles of the legend's crossed brace.
+    const auto [lineAndLabel, marksWithout] = withoutMarks(framingCalls("3"));
+    ASSERT_TRUE(std::any_of(lineAndLabel.begin(), lineAndLabel.end(),
+                            [](const CanvasCall& call) { return call.Op == "TextOut" && call.Text == "R6"; }));
+    for (const char* grade : {"1", "2"}) {
+        const auto [calls, marks] = withoutMarks(framingCalls(grade));
+        EXPECT_EQ(marks, marksWithout - 2) << grade;
+        ASSERT_EQ(calls.size(), lineAndLabel.size()) << grade;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].Op, lineAndLabel[i].Op) << grade << " call " << i;
+            EXPECT_EQ(calls[i].Args, lineAndLabel[i].Args) << grade << " call " << i;
+            EXPECT_EQ(calls[i].Text, lineAndLabel[i].Text) << grade << " call " << i;
+        }
+    }
+}
+
 // A fixture that passes the input check, with a tab in the plan name and in
 // the policy memo, opens, passes and calculates as the fixture does, and
 // saves as it was.
@@ -620,7 +692,6 @@ Edits With(Edits edits, std::initializer_list<std::pair<int, std::string>> more)
 constexpr int kRequiredArea2F = kGravity1F - 280;
 constexpr int kFloorSpecs1F = kGravity1F + 420, kGravityCount1F = 402, kLoadCount1F = 411;
 constexpr int kRectX2 = 2, kRectY2 = 3;
-const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
 const char* const kScoreTwo = "score_two_storey.zm2";  // 2F X walls: X0..X3 on Y0, X0..X2 on Y3
 const char* const kDevices = "damping_one_storey.zm2";  // D1 devices in 1F X and Y (record 1)
 const char* const kVerdictLine = "評点算定を中止します！\n";
