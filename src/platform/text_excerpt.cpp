@@ -6,6 +6,8 @@ namespace {
 
 bool StartsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
 
+constexpr std::string_view kSpace = " ", kFullWidthSpace = "\u3000";
+
 std::string Visible(unsigned char c) {
     switch (c) {
         case '\r': return "\\r";
@@ -21,7 +23,19 @@ std::string Visible(unsigned char c) {
 
 }  // namespace
 
+bool IsBlank(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const std::size_t blank = utf8.starts_with(kSpace)            ? kSpace.size()
+                                  : utf8.starts_with(kFullWidthSpace) ? kFullWidthSpace.size()
+                                                                      : 0;
+        if (blank == 0) return false;
+        utf8.remove_prefix(blank);
+    }
+    return true;
+}
+
 std::string Excerpt(std::string_view utf8) {
+    const bool blanksOnly = !utf8.empty() && IsBlank(utf8);
     std::string out;
     int characters = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -29,7 +43,9 @@ std::string Excerpt(std::string_view utf8) {
         if (StartsCharacter(c)) {
             if (characters == kExcerptCharacters) return out + "…";
             ++characters;
+            if (blanksOnly) out += c == ' ' ? "\\x20" : "\\u3000";
         }
+        if (blanksOnly) continue;
         if (c < 0x20 || c == 0x7F)
             out += Visible(c);
         else

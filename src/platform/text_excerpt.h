@@ -7,6 +7,11 @@
 // At most the first kExcerptCharacters characters of a UTF-8 text, followed
 // by "…" when the text is longer. Control characters are written visibly
 // ("\r", "\n", "\t", "\0", else "\x1B"), so a carriage return or a NUL
-// neither breaks nor cuts the message; each counts as one character.
+// neither breaks nor cuts the message; each counts as one character. So are
+// the blanks of a text that is nothing but blanks ("\x20", "\u3000"), which
+// would show nothing between the quotes.
 inline constexpr int kExcerptCharacters = 40;
 std::string Excerpt(std::string_view utf8);
+
+// A text that shows nothing: empty, or spaces and full-width spaces only.
+bool IsBlank(std::string_view utf8);

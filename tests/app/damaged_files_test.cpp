@@ -783,11 +783,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "1階屋根の「x」は数値ではありません"},
         ImplausibleCase{"LowerRoofWeightOfTwoStoreysNan", kScoreTwo, {{PartWeightLine(61), "nan"}},
                         "1階屋根の「nan」は数値ではありません"},
-        ImplausibleCase{"LowerRoofWeightOfTwoStoreysBlank", kScoreTwo, {{PartWeightLine(61), " "}},
-                        "1階屋根の「 」は数値ではありません"},
-        // A full-width space, as the file's code page holds it.
-        ImplausibleCase{"LowerRoofWeightOfTwoStoreysFullWidthSpace", kScoreTwo, {{PartWeightLine(61), "\x81\x40"}},
-                        "1階屋根の「　」は数値ではありません"},
         // A plan asks the 補強後 value of each height the calculations read.
         ImplausibleCase{"ReinforcementPlanWithoutItsReinforcedEave", kScoreTwo,
                         With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(40), "0"}}),
@@ -914,6 +909,26 @@ TEST_F(DamagedFiles, StorageOverRoomsAndAnEmptyLowerRoofOfTwoStoreysPassTheCheck
         const ProbeRun check = Probe({"check", file.string()});
         EXPECT_EQ(check.status, 0) << check.err;
         EXPECT_EQ(check.out, kCleanVerdictLine) << edits.front().first;
+    }
+}
+
+// A 1階屋根 box of a two-storey house holding only blanks (spaces, full-width
+// spaces as the file's code page holds them) is an empty one: it passes the
+// check and weighs nothing, and the file saves as it was.
+TEST_F(DamagedFiles, ABlankLowerRoofWeightOfTwoStoreysIsAnEmptyOne) {
+    const fs::path empty = Make("empty.zm2", kScoreTwo, {{PartWeightLine(61), ""}});
+    const ProbeRun emptyScore = Probe({"calc", empty.string(), "score"});
+    ASSERT_EQ(emptyScore.status, 0) << emptyScore.err;
+    for (const char* blank : {" ", "\x81\x40", "  \x81\x40\x81\x40 "}) {
+        const fs::path file = Make("blank.zm2", kScoreTwo, {{PartWeightLine(61), blank}});
+        const ProbeRun check = Probe({"check", file.string()});
+        EXPECT_EQ(check.status, 0) << check.err;
+        EXPECT_EQ(check.out, kCleanVerdictLine) << "[" << blank << "]";
+        const ProbeRun score = Probe({"calc", file.string(), "score"});
+        EXPECT_EQ(score.status, 0) << score.err;
+        EXPECT_EQ(score.out, emptyScore.out) << "[" << blank << "]";
+        ASSERT_EQ(Probe({"roundtrip", file.string(), Path("saved.zm2").string()}).status, 0);
+        EXPECT_TRUE(Bytes(Path("saved.zm2")) == Bytes(file)) << "[" << blank << "]";
     }
 }
 
