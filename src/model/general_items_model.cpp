@@ -569,6 +569,13 @@ void SetMemoLines(Project& p, std::vector<std::string> lines) {
         memo.pop_back();
         ShowMessage("補強方針の入力は8行まで！");
     }
+    bool cut = false;
+    for (std::string& line : memo) {
+        if (CharacterCount(line) <= std::size_t{kTextBoxCharacters}) continue;
+        line = std::string(FirstCharacters(line, kTextBoxCharacters));
+        cut = true;
+    }
+    if (cut) ShowMessage("補強方針の1行は" + std::to_string(kTextBoxCharacters) + "文字まで！");
 }
 
 namespace {

@@ -58,6 +58,11 @@ struct ColumnRecord {
 };
 
 // x and y as decimal texts, and the name.
+// The most characters of a room name: the room-name box holds no more, and
+// a sheet draws fifty of them a storey in a moment (the whole plan is about
+// fifty characters of the editor's font wide).
+inline constexpr int kRoomNameCharacters = 100;
+
 struct RoomNameRecord {
     std::string x, y, name;
     bool operator==(const RoomNameRecord&) const = default;

@@ -158,6 +158,7 @@ void ForEachTableField(P& p, Fn&& fn) {
 }
 
 constexpr int kRoomNameLinesPerStorey = RoomNameList::kCapacity * 3;
+constexpr int kNameField = 2;  // of a room name's three lines (x, y, name)
 
 // ---- Checking a file before it replaces the project -------------------------
 
@@ -337,20 +338,44 @@ Refusal CheckLineCount(const std::vector<std::string>& lines) {
     return {};
 }
 
+// "" when the text fits the box that edits it, else why not: no window could
+// show or edit it, and each sheet printing it would take long.
+std::string OverLongText(const std::string& item, const std::string& text, int limit) {
+    const std::size_t characters = CharacterCount(text);
+    if (characters <= std::size_t(limit)) return {};
+    return item + "の " + std::to_string(characters) + " 文字は入力欄の上限（" + std::to_string(limit) +
+           "文字）を超えています（「" + Excerpt(text) + "」）";
+}
+
+// The first line of the general items that the open refuses.
+Refusal CheckGeneralItemTexts(const Project& image) {
+    const GeneralItemTextArray& texts = image.GeneralItemTexts;
+    std::vector<Refusal> found;
+    if (const UnwrittenSlot unwritten = FindUnwrittenSlot(texts)) found.push_back({unwritten.slot + 1, unwritten.reason});
+    if (std::int32_t v; !TryStrToInt(texts[kStoreyCountSlot], v))
+        found.push_back({kStoreyCountSlot + 1, NotAnInteger(texts[kStoreyCountSlot])});
+    const auto addFirst = [&](int firstSlot, int lastSlot, const auto& reasonAt) {
+        for (int slot = firstSlot; slot <= lastSlot; ++slot)
+            if (std::string reason = reasonAt(slot); !reason.empty()) {
+                found.push_back({slot + 1, std::move(reason)});
+                return;
+            }
+    };
+    // Base strengths of the user elements and damping devices.
+    addFirst(UserGridSlot(2, 1), UserGridSlot(2, 15), [&](int slot) { return OverLargeStrengthRefusal(texts[slot]); });
+    addFirst(0, kGeneralItemCount - 1, [&](int slot) {
+        if (!HeldByATextBox(image.ItemControls, slot)) return std::string();
+        return OverLongText(GeneralItemName(image.ItemControls, slot), texts[slot], kTextBoxCharacters);
+    });
+    const auto first = std::min_element(found.begin(), found.end(),
+                                        [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
+    return first == found.end() ? Refusal{} : *first;
+}
+
 // Checks the text image and room names of `image` as read from a file, and
 // finds the records the open leaves out, which it does not judge.
 Refusal CheckTextImage(Project& image, std::vector<LeftOutRecord>& leftOut) {
-    if (const UnwrittenSlot unwritten = FindUnwrittenSlot(image.GeneralItemTexts))
-        return {unwritten.slot + 1, unwritten.reason};
-    if (std::int32_t v; !TryStrToInt(image.GeneralItemTexts[kStoreyCountSlot], v))
-        return {kStoreyCountSlot + 1, NotAnInteger(image.GeneralItemTexts[kStoreyCountSlot])};
-
-    // Base strengths of the user elements and damping devices.
-    for (int row = 1; row <= 15; ++row) {
-        const int slot = UserGridSlot(2, row);
-        if (std::string refusal = OverLargeStrengthRefusal(image.GeneralItemTexts[slot]); !refusal.empty())
-            return {slot + 1, refusal};
-    }
+    if (Refusal r = CheckGeneralItemTexts(image); r.line) return r;
 
     Counts counts{};
     const auto block = CountBlock(image);
@@ -379,19 +404,22 @@ Refusal CheckTextImage(Project& image, std::vector<LeftOutRecord>& leftOut) {
     });
     if (refusal.line) return refusal;
 
-    // Room names are drawn at their x, y texts, which must read as integers.
+    // Room names are drawn at their x, y texts, which must read as integers,
+    // and their names fit the room-name box.
     for (int st = ST_1F; st <= ST_2F; ++st) {
         const RoomNameList& list = image.RoomNameLists[st];
         for (int r = 1; r <= counts[kRoomNameFirstCount + st]; ++r) {
             const int line = kFirstRoomNameLine + st * kRoomNameLinesPerStorey + (r - 1) * 3;
+            const std::string element = std::to_string(st + 1) + "階の室名（" + std::to_string(r) + "番目）";
             const std::array<const std::string*, 2> coords{&list[r].x, &list[r].y};
             for (int axis = 0; axis < 2; ++axis) {
                 std::int32_t v;
                 if (!TryStrToInt(*coords[axis], v)) return {line + axis, NotAnInteger(*coords[axis])};
-                const std::string element = std::to_string(st + 1) + "階の室名（" + std::to_string(r) + "番目）";
                 if (std::string reason = OutsideArea(element, v, axis, kCanvasArea); !reason.empty())
                     return {line + axis, reason};
             }
+            if (std::string reason = OverLongText(element, list[r].name, kRoomNameCharacters); !reason.empty())
+                return {line + kNameField, reason};
         }
     }
     return {};
@@ -421,7 +449,6 @@ std::string LineItemName(const Project& p, int line) {
     const int index = line - kFirstRoomNameLine;
     const int storey = index / kRoomNameLinesPerStorey + 1;
     const int record = index % kRoomNameLinesPerStorey / 3 + 1;
-    constexpr int kNameField = 2;
     return std::to_string(storey) + "階の室名（" + std::to_string(record) + "番目）" +
            (index % 3 == kNameField ? "" : "の位置");
 }

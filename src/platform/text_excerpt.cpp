@@ -1,5 +1,6 @@
 #include "platform/text_excerpt.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,18 @@ bool IsBlank(std::string_view utf8) {
         utf8.remove_prefix(blank);
     }
     return true;
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return StartsCharacter(static_cast<unsigned char>(c)); }));
+}
+
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (StartsCharacter(static_cast<unsigned char>(utf8[i])) && characters++ == count) return utf8.substr(0, i);
+    return utf8;
 }
 
 std::string Excerpt(std::string_view utf8) {

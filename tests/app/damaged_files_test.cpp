@@ -106,8 +106,9 @@ protected:
         return path;
     }
 
-    ProbeRun Probe(const std::vector<std::string>& args) const {
-        std::string command = "'" ZM_PROBE "'";
+    // `seconds`: the run is stopped after so long (status 124), 0 for no limit.
+    ProbeRun Probe(const std::vector<std::string>& args, int seconds = 0) const {
+        std::string command = (seconds ? "timeout " + std::to_string(seconds) + " " : std::string()) + "'" ZM_PROBE "'";
         for (const std::string& a : args) command += " '" + a + "'";
         const fs::path out = Path("probe.out"), err = Path("probe.err");
         command += " >'" + out.string() + "' 2>'" + err.string() + "'";
@@ -452,6 +453,93 @@ INSTANTIATE_TEST_SUITE_P(
         Taken("ClayWallGradeUnread", {{kClay1FX + 7 + kGrade, "-5"}}),
         Taken("RequiredAreaSpecUnread", {{kRequiredArea1F + kRectSpec, "99"}})),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Texts longer than the box that edits them --------------------------------
+// No box of the windows holds more than its limit: 32767 characters (a line
+// edit's own) for a general item, a line of 補強方針 and a cell of the
+// user-element grid, 100 for a room name. A longer text is refused at its
+// line with its item named; one at the limit opens, and so does a long room
+// name past the count. Characters count, not the bytes of the file's code page.
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+const std::string kWallInTheFile = "\x95\xc7";  // 壁, two bytes in the file's code page
+const std::string kWallsQuoted = Repeated("壁", 40) + "…";
+
+// Room name r (from 1) of the second storey, which the fixture has none of.
+constexpr int kRoomNameCount2F = 409, kRoomNames2F = 29307;
+Edits UpperRoomNames(int count, const std::vector<std::string>& names) {
+    Edits edits = {{kRoomNameCount2F, std::to_string(count)}};
+    for (int r = 1; r <= int(names.size()); ++r) {
+        const int line = kRoomNames2F + 3 * (r - 1);
+        Edits room = {{line, std::to_string(72 + 12 * r)}, {line + 1, "360"}, {line + 2, names[r - 1]}};
+        edits.insert(edits.end(), room.begin(), room.end());
+    }
+    return edits;
+}
+std::string OverTheBox(const std::string& item, int characters, int limit, const std::string& quoted) {
+    return item + "の " + std::to_string(characters) + " 文字は入力欄の上限（" + std::to_string(limit) +
+           "文字）を超えています（「" + quoted + "」）";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextsAndTheirBoxes, DamagedFileTable,
+    ::testing::Values(
+        RefusedAt("PlanNameLongerThanItsBox", kTwoScored, 2, Repeated(kWallInTheFile, 32768),
+                  OverTheBox("計画名", 32768, 32767, kWallsQuoted)),
+        RefusedAt("PolicyMemoLineLongerThanItsBox", kTwoScored, 7, std::string(32768, 'x'),
+                  OverTheBox("補強方針の3行目", 32768, 32767, std::string(40, 'x') + "…")),
+        RefusedAt("TypedItemLongerThanItsBox", kTwoScored, 26, std::string(40000, 'x'),
+                  OverTheBox("階  数（下段）", 40000, 32767, std::string(40, 'x') + "…")),
+        // A number, but longer than the cell can hold.
+        RefusedAt("UserElementCellLongerThanItsBox", kTwoScored, 221, "1." + std::string(32767, '0'),
+                  OverTheBox("U-1（1/200）", 32769, 32767, "1." + std::string(38, '0') + "…")),
+        DamagedCase{"RoomNameLongerThanItsBox", kTwoScored,
+                    UpperRoomNames(2, {"LDK", Repeated(kWallInTheFile, 101)}), kRoomNames2F + 5,
+                    OverTheBox("2階の室名（2番目）", 101, 100, kWallsQuoted), {}},
+        Taken("PlanNameAtItsBoxLimit", {{2, Repeated(kWallInTheFile, 32767)}}),
+        Taken("RoomNameAtItsBoxLimit", UpperRoomNames(1, {Repeated(kWallInTheFile, 100)})),
+        Taken("LongRoomNamePastTheCount", UpperRoomNames(1, {"LDK", Repeated(kWallInTheFile, 32768)}))),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Printing a file at the limits of its boxes ends in seconds (about two on
+// an idle machine, where a plan name of 15 million characters took minutes):
+// the general-items sheet and the plans with every text they print from the
+// general items at 32767 characters, and the score sheets with the plan name
+// at 32767, each with fifty room names of 100 characters on either storey.
+TEST_F(DamagedFiles, PrintingAFileAtTheLimitsOfItsBoxesEndsInSeconds) {
+    std::vector<std::string> rooms;
+    for (int r = 1; r <= 50; ++r) rooms.push_back(Repeated(kWallInTheFile, 100));
+    Edits full = UpperRoomNames(50, rooms);
+    for (const auto& [line, text] : Edits(full)) {
+        if (line != kRoomNameCount2F) full.push_back({line - 150, text});  // the same on the first storey
+    }
+    full.push_back({kRoomNameCount2F - 1, "50"});
+    Edits atTheLimits = full;
+    full.push_back({2, Repeated(kWallInTheFile, 32767)});
+    // The designer's address and name, the memo lines, the typed items.
+    const std::pair<int, int> typedSlots[] = {{2, 11}, {24, 45}, {47, 57}, {130, 131}};
+    for (const auto& [first, last] : typedSlots)
+        for (int slot = first; slot <= last; ++slot) atTheLimits.push_back({slot + 1, Repeated(kWallInTheFile, 32767)});
+    // Numbers of 32767 characters in the areas and the user-element grid.
+    const std::string longNumber = "1." + std::string(32765, '0');
+    for (const auto& [first, last] : {std::pair{12, 23}, std::pair{220, 309}})
+        for (int slot = first; slot <= last; ++slot) atTheLimits.push_back({slot + 1, longNumber});
+    atTheLimits.push_back({2, Repeated(kWallInTheFile, 32767)});
+
+    constexpr int kGenerousSeconds = 120;
+    const std::pair<Edits, const char*> prints[] = {{atTheLimits, "none"}, {full, "score"}};
+    for (const auto& [edits, sheets] : prints) {
+        const fs::path file = Make("limits.zm2", kTwoScored, edits);
+        const fs::path out = Path(std::string("sheets_") + sheets);
+        const ProbeRun print = Probe({"print", file.string(), out.string(), sheets}, kGenerousSeconds);
+        EXPECT_EQ(print.status, 0) << sheets << print.err;
+        EXPECT_NE(print.out.find("1階軸組要素伏図"), std::string::npos) << sheets << print.out;
+    }
+}
 
 // ---- Gable walls the plan editor stored off the grid ---------------------------
 // The editor stores a gable wall begun on the margin row below the lowest grid

@@ -258,6 +258,7 @@ GeneralItemsWindow::GeneralItemsWindow(Project& project, QWidget* parent) : QWid
 QLineEdit* GeneralItemsWindow::MakeEdit(int n) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+    edit->setMaxLength(kTextBoxCharacters);
     edits_[n] = edit;
     if (n >= 55) {  // display only
         edit->setReadOnly(true);
@@ -275,6 +276,7 @@ QComboBox* GeneralItemsWindow::MakeCombo(int n) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // a typed text stays as typed
+    box->lineEdit()->setMaxLength(kTextBoxCharacters);
     for (const std::string& item : project_.ItemControls.ComboBox(n).Items()) box->addItem(Q(item));
     combos_[n] = box;
     connect(box, &QComboBox::activated, this,
