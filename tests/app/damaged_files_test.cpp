@@ -511,27 +511,23 @@ INSTANTIATE_TEST_SUITE_P(
 // general items at 32767 characters, and the score sheets with the plan name
 // at 32767, each with fifty room names of 100 characters on either storey.
 TEST_F(DamagedFiles, PrintingAFileAtTheLimitsOfItsBoxesEndsInSeconds) {
-    std::vector<std::string> rooms;
-    for (int r = 1; r <= 50; ++r) rooms.push_back(Repeated(kWallInTheFile, 100));
-    Edits full = UpperRoomNames(50, rooms);
-    for (const auto& [line, text] : Edits(full)) {
-        if (line != kRoomNameCount2F) full.push_back({line - 150, text});  // the same on the first storey
-    }
-    full.push_back({kRoomNameCount2F - 1, "50"});
-    Edits atTheLimits = full;
-    full.push_back({2, Repeated(kWallInTheFile, 32767)});
+    const std::vector<std::string> names(50, Repeated(kWallInTheFile, 100));
+    Edits rooms = UpperRoomNames(50, names);
+    for (const auto& [line, text] : UpperRoomNames(50, names))  // the same on the first storey
+        rooms.push_back({line == kRoomNameCount2F ? line - 1 : line - 3 * 50, text});
+    const Edits namesAtTheLimits = Join({rooms, {{2, Repeated(kWallInTheFile, 32767)}}});
+    Edits textsAtTheLimits = namesAtTheLimits;
     // The designer's address and name, the memo lines, the typed items.
-    const std::pair<int, int> typedSlots[] = {{2, 11}, {24, 45}, {47, 57}, {130, 131}};
-    for (const auto& [first, last] : typedSlots)
-        for (int slot = first; slot <= last; ++slot) atTheLimits.push_back({slot + 1, Repeated(kWallInTheFile, 32767)});
+    for (const auto& [first, last] : {std::pair{2, 11}, std::pair{24, 45}, std::pair{47, 57}, std::pair{130, 131}})
+        for (int slot = first; slot <= last; ++slot)
+            textsAtTheLimits.push_back({slot + 1, Repeated(kWallInTheFile, 32767)});
     // Numbers of 32767 characters in the areas and the user-element grid.
     const std::string longNumber = "1." + std::string(32765, '0');
     for (const auto& [first, last] : {std::pair{12, 23}, std::pair{220, 309}})
-        for (int slot = first; slot <= last; ++slot) atTheLimits.push_back({slot + 1, longNumber});
-    atTheLimits.push_back({2, Repeated(kWallInTheFile, 32767)});
+        for (int slot = first; slot <= last; ++slot) textsAtTheLimits.push_back({slot + 1, longNumber});
 
     constexpr int kGenerousSeconds = 120;
-    const std::pair<Edits, const char*> prints[] = {{atTheLimits, "none"}, {full, "score"}};
+    const std::pair<Edits, const char*> prints[] = {{textsAtTheLimits, "none"}, {namesAtTheLimits, "score"}};
     for (const auto& [edits, sheets] : prints) {
         const fs::path file = Make("limits.zm2", kTwoScored, edits);
         const fs::path out = Path(std::string("sheets_") + sheets);
