@@ -187,10 +187,14 @@ void SetMemoLines(Project& project, std::vector<std::string> lines);
 // first line would lie beyond the eighth. Each line refused says so once.
 std::optional<std::size_t> MemoBreaksThatFit(const std::string& before, const std::string& insert,
                                              const std::string& after);
+// Of the text that MemoBreaksThatFit keeps, what comes in so that no line of
+// the memo grows past kTextBoxCharacters: each of its lines cut where its line
+// would (that says so once).
+std::string MemoTextThatFits(const std::string& before, const std::string& insert, const std::string& after);
 // True when Enter (or another key) typed into the memo, which would give
 // `linesAfter`, is to be discarded: when the memo holds more than 8 lines, or
-// when the key would push a line of text beyond the eighth (that one says so,
-// as the removal of a line does).
+// when the key would push a line of text beyond the eighth or make a line
+// longer than kTextBoxCharacters (those say so, as the removal of a line does).
 bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter);
 // A click that changes a tick (the weight-class ticks preset the part weights).
 void SetCheckBox(Project& project, int box, bool ticked);
