@@ -48,9 +48,8 @@ const SiteNeeded kSiteItemsNeeded[] = {
     {SiteItem::SnowDepth, "積雪深の入力がありません"},
     {SiteItem::Zone, "地震地域係数の入力がありません"},
 };
-// The blank item of a list is no entry either.
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-bool SiteEmpty(const GeneralItems& items, SiteItem item) { return Blank(items.site[item][0].text); }
+// The blank item of a list, or a text of blanks, is no entry either.
+bool SiteEmpty(const GeneralItems& items, SiteItem item) { return IsBlank(items.site[item][0].text); }
 const char* const kSoilClassLine = "Rt用地盤（1種2種3種）の入力がありません";
 // A count that is there but selects neither the present state nor a plan.
 const char* const kPlanningCountNotACountLine = "計画回数は0以上の整数で入力します";
@@ -82,7 +81,7 @@ void CheckListedTexts(const GeneralItems& items, FaultMemo& faults) {
     };
     for (const ListedText& t : texts) {
         const std::vector<std::string>& listed = ComboItems(t.combo);
-        if (!t.read || Blank(t.text) || std::find(listed.begin(), listed.end(), t.text) != listed.end()) continue;
+        if (!t.read || IsBlank(t.text) || std::find(listed.begin(), listed.end(), t.text) != listed.end()) continue;
         faults.Add(std::string(t.name) + "の「" + Excerpt(t.text) + "」は選択肢にありません");
     }
 }
@@ -104,7 +103,7 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     const auto& weightClass = items.building[BuildingItem::WeightClass];
     if (std::none_of(weightClass.begin(), weightClass.end(), [](const ItemChoice& row) { return row.Ticked(); }) ||
         std::any_of(weightClass.begin(), weightClass.end(),
-                    [](const ItemChoice& row) { return row.Ticked() && Blank(row.text); }))
+                    [](const ItemChoice& row) { return row.Ticked() && IsBlank(row.text); }))
         faults.Add("建物仕様の入力がありません");
     for (const SiteNeeded& needed : kSiteItemsNeeded)
         if (SiteEmpty(items, needed.item)) faults.Add(needed.line);
@@ -146,11 +145,12 @@ void CheckPartWeights(const Project& p, FaultMemo& faults) {
         else if (*weight == 0)
             faults.Add(check.zeroLine);
     }
-    // A two-storey house without a lean-to roof leaves the 1階屋根 box empty;
-    // a text there that is no number would weigh as nothing.
+    // A two-storey house without a lean-to roof leaves the 1階屋根 box empty
+    // (or blank: it weighs nothing either way); a text there that is no
+    // number would weigh as nothing.
     constexpr auto kRoof1F = static_cast<std::size_t>(WeightPart::Roof1F);
     const PartWeight& lowerRoof = p.Items.partWeights[kRoof1F];
-    if (p.StoreyCount == kTwoStoreyHouse && !lowerRoof.text.empty() && !lowerRoof.number)
+    if (p.StoreyCount == kTwoStoreyHouse && !IsBlank(lowerRoof.text) && !lowerRoof.number)
         faults.Add(std::string(PartWeightBoxes()[kRoof1F].caption) + "の「" + Excerpt(lowerRoof.text) +
                    "」は数値ではありません");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "model/general_items_pack.h"
 #include "model/project_data.h"
@@ -561,6 +562,14 @@ void ExitEdit(Project& p, int edit) {
     if (IsAreaEdit(edit)) AreaCheck(p, edit);
 }
 
+namespace {
+
+bool LongerThanAMemoLine(std::string_view line) { return CharacterCount(line) > std::size_t{kTextBoxCharacters}; }
+
+std::string MemoLineLimitMessage() { return "補強方針の1行は" + std::to_string(kTextBoxCharacters) + "文字まで！"; }
+
+}  // namespace
+
 void SetMemoLines(Project& p, std::vector<std::string> lines) {
     std::vector<std::string>& memo = p.ItemControls.PolicyMemo;
     memo = std::move(lines);
@@ -569,6 +578,13 @@ void SetMemoLines(Project& p, std::vector<std::string> lines) {
         memo.pop_back();
         ShowMessage("補強方針の入力は8行まで！");
     }
+    bool cut = false;
+    for (std::string& line : memo) {
+        if (!LongerThanAMemoLine(line)) continue;
+        line = std::string(FirstCharacters(line, kTextBoxCharacters));
+        cut = true;
+    }
+    if (cut) ShowMessage(MemoLineLimitMessage());
 }
 
 namespace {
@@ -599,8 +615,35 @@ std::optional<std::size_t> MemoBreaksThatFit(const std::string& before, const st
     return breaks;
 }
 
+std::string MemoTextThatFits(const std::string& before, const std::string& insert, const std::string& after) {
+    // The line the first line of the text joins, and the one its last joins.
+    const std::string_view joinedBefore = std::string_view(before).substr(before.rfind('\n') + 1);
+    const std::string_view joinedAfter = std::string_view(after).substr(0, after.find('\n'));
+    std::string kept;
+    bool cut = false;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = insert.find('\n', start);
+        const bool first = start == 0, last = end == std::string::npos;
+        const std::size_t around = (first ? CharacterCount(joinedBefore) : 0) + (last ? CharacterCount(joinedAfter) : 0);
+        const std::size_t room = std::size_t{kTextBoxCharacters} - std::min(around, std::size_t{kTextBoxCharacters});
+        const std::string_view line = std::string_view(insert).substr(start, last ? std::string::npos : end - start);
+        const std::string_view fits = FirstCharacters(line, room);
+        cut = cut || fits.size() < line.size();
+        kept += fits;
+        if (last) break;
+        kept += '\n';
+        start = end + 1;
+    }
+    if (cut) ShowMessage(MemoLineLimitMessage());
+    return kept;
+}
+
 bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter) {
     if (model.PolicyMemo.size() > GeneralItemsModel::kMemoLines) return true;
+    if (std::any_of(linesAfter.begin(), linesAfter.end(), [](const std::string& line) { return LongerThanAMemoLine(line); })) {
+        ShowMessage(MemoLineLimitMessage());
+        return true;
+    }
     // The change handler would remove what Enter pushed beyond the eighth line.
     const auto beyond = linesAfter.begin() + std::min(linesAfter.size(), std::size_t{GeneralItemsModel::kMemoLines});
     if (std::all_of(beyond, linesAfter.end(), [](const std::string& line) { return line.empty(); })) return false;

@@ -86,6 +86,12 @@ int EnterTarget(int edit);
 // The caption beside text edit 1..6 (計画回数, 計画名, ... 減　築); "" for others.
 const char* TextEditCaption(int edit);
 
+// The most characters a box of the window holds as text: each line edit and
+// typed box (a Qt line edit's own limit), a cell of the user-element grid and
+// a line of 補強方針. A file holding more in one is refused at open, so every
+// text that opens can be shown, edited and printed.
+inline constexpr int kTextBoxCharacters = 32767;
+
 // Text edits the handlers and other windows single out.
 inline constexpr int kPlanningCountEdit = 1;  // 計画回数
 inline constexpr int kPlanNameEdit = 2;
@@ -170,7 +176,8 @@ std::string OverLargeStrengthRefusal(const std::string& text);
 // A cell of the user-element grid as typed. An over-large base strength
 // (column 2) raises EConvertError with its refusal and the cell keeps its text.
 void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
-// A change of the policy memo; lines beyond the eighth are removed.
+// A change of the policy memo; lines beyond the eighth are removed, and so are
+// the characters of a line beyond kTextBoxCharacters.
 void SetMemoLines(Project& project, std::vector<std::string> lines);
 // Text put into the memo (a paste, a drop) between `before` and `after`, the
 // memo's text on either side of the caret or of the selection it replaces:
@@ -180,10 +187,14 @@ void SetMemoLines(Project& project, std::vector<std::string> lines);
 // first line would lie beyond the eighth. Each line refused says so once.
 std::optional<std::size_t> MemoBreaksThatFit(const std::string& before, const std::string& insert,
                                              const std::string& after);
+// Of the text that MemoBreaksThatFit keeps, what comes in so that no line of
+// the memo grows past kTextBoxCharacters: each of its lines cut where its line
+// would (that says so once).
+std::string MemoTextThatFits(const std::string& before, const std::string& insert, const std::string& after);
 // True when Enter (or another key) typed into the memo, which would give
 // `linesAfter`, is to be discarded: when the memo holds more than 8 lines, or
-// when the key would push a line of text beyond the eighth (that one says so,
-// as the removal of a line does).
+// when the key would push a line of text beyond the eighth or make a line
+// longer than kTextBoxCharacters (those say so, as the removal of a line does).
 bool MemoRefusesEnter(const GeneralItemsModel& model, const std::vector<std::string>& linesAfter);
 // A click that changes a tick (the weight-class ticks preset the part weights).
 void SetCheckBox(Project& project, int box, bool ticked);

@@ -1,6 +1,7 @@
 #include "model/general_items_pack.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -222,6 +223,12 @@ std::string GeneralItemName(const GeneralItemsModel& m, int slot) {
         return UserGridCellName(m.UserElementGrid, cell / 15 + 1, cell % 15 + 1);
     }
     return {};
+}
+
+bool HeldByATextBox(const GeneralItemsModel& m, int slot) {
+    const auto itemNumber = std::find_if(std::begin(kItemNumberSlots), std::end(kItemNumberSlots),
+                                         [&](const ItemNumberSlot& box) { return box.slot == slot; });
+    return TickOfSlot(slot) == 0 && itemNumber == std::end(kItemNumberSlots) && !GeneralItemName(m, slot).empty();
 }
 
 StoredItems ItemsAsStored(const GeneralItemsModel& controls) {

@@ -64,3 +64,6 @@ int UserGridSlot(int col, int row);
 // "U-1（1/200）"); empty for the slots the program fills itself (storey
 // count, reserved slots).
 std::string GeneralItemName(const GeneralItemsModel& model, int slot);
+// Whether a box of the window edits slot `slot` as text, up to
+// kTextBoxCharacters characters (ticks and item numbers are no texts).
+bool HeldByATextBox(const GeneralItemsModel& model, int slot);

@@ -78,18 +78,19 @@ TransferResult CheckPlanningCount(const GeneralItemsModel& m) {
     return {false, 0, 0, 0, 1};
 }
 
-// The part weights of the house: an empty one or one that is no number stops
-// the transfer with its message, a zero one is reported. Nothing is changed.
+// The part weights of the house: an empty (or blank) one or one that is no
+// number stops the transfer with its message, a zero one is reported. Nothing
+// is changed.
 TransferResult CheckPartWeights(const GeneralItemsModel& m, std::int32_t storeys) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
         if (check.storeys != storeys) continue;
         const std::string& text = m.ComboBox(check.combo).Text();
         long double weight = 0;
-        if (!text.empty() && TryStrToFloat(text, weight)) {
+        if (TryStrToFloat(text, weight)) {
             if (weight == 0) ShowMessage(check.message);
             continue;
         }
-        if (text.empty())
+        if (IsBlank(text))
             ShowMessage(check.message);
         else
             ReportNotANumber(BoxOf(check.combo).caption, text);

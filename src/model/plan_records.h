@@ -57,6 +57,11 @@ struct ColumnRecord {
     bool operator==(const ColumnRecord&) const = default;
 };
 
+// The most characters of a room name: the room-name box holds no more, and
+// a sheet draws fifty of them a storey in a moment (the whole plan is about
+// fifty characters of the editor's font wide).
+inline constexpr int kRoomNameCharacters = 100;
+
 // x and y as decimal texts, and the name.
 struct RoomNameRecord {
     std::string x, y, name;

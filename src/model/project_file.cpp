@@ -38,6 +38,8 @@ constexpr CodeField kOpeningCodes[] = {{4, "種別", OP_ExteriorWindow, OP_Exter
 // A second face of 0 is a specification without one, as stored plans hold it.
 constexpr CodeField kExteriorSpecCodes[] = {{4, "外側の仕様", 1, 18}, {5, "内側の仕様", 0, 22}};
 constexpr CodeField kPartitionSpecCodes[] = {{4, "第1面の仕様", 1, 22}, {5, "第2面の仕様", 0, 22}};
+// Stored plans hold the crossed braces R2, R4 and R6 with a direction too: the
+// calculations read none on a crossed brace, and its sheet prints no mark.
 constexpr CodeField kBraceCodes[] = {{4, "種別", BK_SingleR1, BK_CrossedR6}, {5, "方向", 1, 3}};
 constexpr CodeField kClayWallCodes[] = {{4, "種別", 1, 4}};
 constexpr CodeField kDamperCodes[] = {{4, "種別", 1, 6}};
@@ -47,22 +49,6 @@ constexpr CodeField kRequiredArea1FCodes[] = {{6, "種別", RK_UpperFloor, RK_Ba
 constexpr CodeField kRequiredArea2FCodes[] = {{6, "種別", RK_UpperRoof, RK_UpperRoof}};
 constexpr CodeField kGravityCodes[] = {{6, "種別", GK_UpperFloor, GK_LoftStorage}};
 constexpr CodeField kLoadCodes[] = {{4, "種別", 1, 10}};
-
-// A code written only in some of its values when another field of the
-// record holds `key`.
-struct PairedCode {
-    int field;
-    const char* name;
-    int keyField;
-    const char* keyName;
-    std::int32_t key;
-    std::int32_t low, high;
-};
-// R6 is the one brace no plan stores with a direction: the editor gives one
-// to the single braces R1, R3 and R5 where surveyed, plans entered by the
-// rule of R1, R3 and R4 hold one on R4, and stored plans hold R2 with one
-// (the calculations take a crossed brace as without direction).
-constexpr PairedCode kBracePairs[] = {{5, "方向", 4, "種別", BK_CrossedR6, 3, 3}};
 
 // What the checks of a file know of a list: the element's name, the codes a
 // calculation reads (the others are left as the file has them) and the
@@ -75,7 +61,6 @@ struct ListKind {
     // slot for empty, leaving an all-zero record inside the count: counted
     // records of this shape are left out at open rather than refusing the file.
     bool zeroRecordsLeftOut = false;
-    std::span<const PairedCode> pairs = {};
 };
 
 struct ListInfo {
@@ -115,7 +100,7 @@ void ForEachIntegerList(P& p, Fn&& fn) {
     sixLists(p.OpeningLists, 9, {"開口", kOpeningCodes});
     sixLists(p.ExteriorWallSpecLists, 15, {"外周壁仕様", kExteriorSpecCodes});
     sixLists(p.PartitionWallSpecLists, 21, {"間仕切壁仕様", kPartitionSpecCodes});
-    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes, false, kBracePairs});
+    sixLists(p.BraceLists, 27, {"筋カイ", kBraceCodes});
     sixLists(p.ClayWallLists, 33, {"土壁", kClayWallCodes});
     sixLists(p.DamperLists, 39, {"制震装置", kDamperCodes});
     sixLists(p.GableWallLists, 63, {"妻壁", kGableWallCodes, true});
@@ -173,6 +158,7 @@ void ForEachTableField(P& p, Fn&& fn) {
 }
 
 constexpr int kRoomNameLinesPerStorey = RoomNameList::kCapacity * 3;
+constexpr int kNameField = 2;  // of a room name's three lines (x, y, name)
 
 // ---- Checking a file before it replaces the project -------------------------
 
@@ -237,19 +223,11 @@ using RecordFields = std::array<std::int32_t, 7>;
 
 // "" when field `field` of the record fits what the editor writes there,
 // judged with the fields before it: a coordinate on the grid and its lattice,
-// the second end of a segment on the line of its first, a code in its list
-// and in the pair it forms with an earlier code.
+// the second end of a segment on the line of its first, a code in its list.
 std::string FieldFault(const ListInfo& info, int record, int field, const RecordFields& fields) {
     const std::int32_t v = fields[field];
     const std::string element = ElementName(info, record);
-    if (field >= CoordFieldCount(info.coords)) {
-        if (std::string reason = CodeOutsideItsList(info, record, field, v); !reason.empty()) return reason;
-        for (const PairedCode& pair : info.kind.pairs)
-            if (pair.field == field && fields[pair.keyField] == pair.key && (v < pair.low || v > pair.high))
-                return element + "の" + pair.name + " " + std::to_string(v) + " は" + pair.keyName + " " +
-                       std::to_string(pair.key) + " の選択肢（" + Bounds(pair.low, pair.high) + "）にありません";
-        return {};
-    }
+    if (field >= CoordFieldCount(info.coords)) return CodeOutsideItsList(info, record, field, v);
     const int axis = field % 2;
     const Area& area = AreaOf(info.coords);
     if (std::string reason = OutsideArea(element, v, axis, area); !reason.empty()) return reason;
@@ -360,20 +338,44 @@ Refusal CheckLineCount(const std::vector<std::string>& lines) {
     return {};
 }
 
+// "" when the text fits the box that edits it, else why not: no window could
+// show or edit it, and each sheet printing it would take long.
+std::string OverLongText(const std::string& item, const std::string& text, int limit) {
+    const std::size_t characters = CharacterCount(text);
+    if (characters <= std::size_t(limit)) return {};
+    return item + "の " + std::to_string(characters) + " 文字は入力欄の上限（" + std::to_string(limit) +
+           "文字）を超えています（「" + Excerpt(text) + "」）";
+}
+
+// The first line of the general items that the open refuses.
+Refusal CheckGeneralItemTexts(const Project& image) {
+    const GeneralItemTextArray& texts = image.GeneralItemTexts;
+    std::vector<Refusal> found;
+    if (const UnwrittenSlot unwritten = FindUnwrittenSlot(texts)) found.push_back({unwritten.slot + 1, unwritten.reason});
+    if (std::int32_t v; !TryStrToInt(texts[kStoreyCountSlot], v))
+        found.push_back({kStoreyCountSlot + 1, NotAnInteger(texts[kStoreyCountSlot])});
+    const auto addFirst = [&](int firstSlot, int lastSlot, const auto& reasonAt) {
+        for (int slot = firstSlot; slot <= lastSlot; ++slot)
+            if (std::string reason = reasonAt(slot); !reason.empty()) {
+                found.push_back({slot + 1, std::move(reason)});
+                return;
+            }
+    };
+    // Base strengths of the user elements and damping devices.
+    addFirst(UserGridSlot(2, 1), UserGridSlot(2, 15), [&](int slot) { return OverLargeStrengthRefusal(texts[slot]); });
+    addFirst(0, kGeneralItemCount - 1, [&](int slot) {
+        if (!HeldByATextBox(image.ItemControls, slot)) return std::string();
+        return OverLongText(GeneralItemName(image.ItemControls, slot), texts[slot], kTextBoxCharacters);
+    });
+    const auto first = std::min_element(found.begin(), found.end(),
+                                        [](const Refusal& a, const Refusal& b) { return a.line < b.line; });
+    return first == found.end() ? Refusal{} : *first;
+}
+
 // Checks the text image and room names of `image` as read from a file, and
 // finds the records the open leaves out, which it does not judge.
 Refusal CheckTextImage(Project& image, std::vector<LeftOutRecord>& leftOut) {
-    if (const UnwrittenSlot unwritten = FindUnwrittenSlot(image.GeneralItemTexts))
-        return {unwritten.slot + 1, unwritten.reason};
-    if (std::int32_t v; !TryStrToInt(image.GeneralItemTexts[kStoreyCountSlot], v))
-        return {kStoreyCountSlot + 1, NotAnInteger(image.GeneralItemTexts[kStoreyCountSlot])};
-
-    // Base strengths of the user elements and damping devices.
-    for (int row = 1; row <= 15; ++row) {
-        const int slot = UserGridSlot(2, row);
-        if (std::string refusal = OverLargeStrengthRefusal(image.GeneralItemTexts[slot]); !refusal.empty())
-            return {slot + 1, refusal};
-    }
+    if (Refusal r = CheckGeneralItemTexts(image); r.line) return r;
 
     Counts counts{};
     const auto block = CountBlock(image);
@@ -402,19 +404,22 @@ Refusal CheckTextImage(Project& image, std::vector<LeftOutRecord>& leftOut) {
     });
     if (refusal.line) return refusal;
 
-    // Room names are drawn at their x, y texts, which must read as integers.
+    // Room names are drawn at their x, y texts, which must read as integers,
+    // and their names fit the room-name box.
     for (int st = ST_1F; st <= ST_2F; ++st) {
         const RoomNameList& list = image.RoomNameLists[st];
         for (int r = 1; r <= counts[kRoomNameFirstCount + st]; ++r) {
             const int line = kFirstRoomNameLine + st * kRoomNameLinesPerStorey + (r - 1) * 3;
+            const std::string element = std::to_string(st + 1) + "階の室名（" + std::to_string(r) + "番目）";
             const std::array<const std::string*, 2> coords{&list[r].x, &list[r].y};
             for (int axis = 0; axis < 2; ++axis) {
                 std::int32_t v;
                 if (!TryStrToInt(*coords[axis], v)) return {line + axis, NotAnInteger(*coords[axis])};
-                const std::string element = std::to_string(st + 1) + "階の室名（" + std::to_string(r) + "番目）";
                 if (std::string reason = OutsideArea(element, v, axis, kCanvasArea); !reason.empty())
                     return {line + axis, reason};
             }
+            if (std::string reason = OverLongText(element, list[r].name, kRoomNameCharacters); !reason.empty())
+                return {line + kNameField, reason};
         }
     }
     return {};
@@ -444,7 +449,6 @@ std::string LineItemName(const Project& p, int line) {
     const int index = line - kFirstRoomNameLine;
     const int storey = index / kRoomNameLinesPerStorey + 1;
     const int record = index % kRoomNameLinesPerStorey / 3 + 1;
-    constexpr int kNameField = 2;
     return std::to_string(storey) + "階の室名（" + std::to_string(record) + "番目）" +
            (index % 3 == kNameField ? "" : "の位置");
 }

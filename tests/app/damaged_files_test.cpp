@@ -26,6 +26,9 @@
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
+#include "platform/canvas.h"
+#include "print/page_coords.h"
+#include "print/print_plan_sheets.h"
 
 namespace {
 
@@ -103,8 +106,9 @@ protected:
         return path;
     }
 
-    ProbeRun Probe(const std::vector<std::string>& args) const {
-        std::string command = "'" ZM_PROBE "'";
+    // `seconds`: the run is stopped after so long (status 124), 0 for no limit.
+    ProbeRun Probe(const std::vector<std::string>& args, int seconds = 0) const {
+        std::string command = (seconds ? "timeout " + std::to_string(seconds) + " " : std::string()) + "'" ZM_PROBE "'";
         for (const std::string& a : args) command += " '" + a + "'";
         const fs::path out = Path("probe.out"), err = Path("probe.err");
         command += " >'" + out.string() + "' 2>'" + err.string() + "'";
@@ -290,6 +294,7 @@ constexpr int kRequiredArea1F = 27477, kRequiredArea2FRects = 27617, kLoads1F = 
 constexpr int kGravityCount2F = 403;
 constexpr int kFieldY1 = 1, kFieldX2 = 2, kFieldY2 = 3, kRectKind = 6, kRectSpec = 4, kJoint = 2;
 const char* const kTwoScored = "score_two_storey.zm2";
+const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
 
 DamagedCase RefusedAt(const char* name, const char* base, int line, const std::string& text,
                         const std::string& reason) {
@@ -426,12 +431,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "1階Y方向の開口（1番目）のX座標が両端で違います（288 と 294）"),
         DamagedCase{"DamperSlanted", kTwoScored, Field(kDampers1FY, 1, 0, "78"), kDampers1FY + 7 + kFieldX2,
                     "1階Y方向の制震装置（1番目）のX座標が両端で違います（78 と 72）", {}},
-        // R6, a crossed pair, has no direction; R1 of the fixture had one (2).
-        DamagedCase{"CrossedBraceR6WithADirection", "score_one_storey.zm2", Field(kBraces1FY, 1, kKind, "6"),
-                    kBraces1FY + 7 + kGrade, "1階Y方向の筋カイ（1番目）の方向 2 は種別 6 の選択肢（3）にありません", {}},
-        DamagedCase{"CrossedBraceR6WithTheOtherDirection", kTwoScored,
-                    {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, "1"}}, kBraces1FY + 7 + kGrade,
-                    "1階Y方向の筋カイ（1番目）の方向 1 は種別 6 の選択肢（3）にありません", {}},
         // ---- Taken: the ends of what the editor writes ----
         Taken("BraceNotSurveyed", {{kBraces1FY + 7 + kGrade, "3"}}),
         Taken("CrossedBraceR6WithoutDirection", {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, "3"}}),
@@ -454,6 +453,89 @@ INSTANTIATE_TEST_SUITE_P(
         Taken("ClayWallGradeUnread", {{kClay1FX + 7 + kGrade, "-5"}}),
         Taken("RequiredAreaSpecUnread", {{kRequiredArea1F + kRectSpec, "99"}})),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Texts longer than the box that edits them --------------------------------
+// No box of the windows holds more than its limit: 32767 characters (a line
+// edit's own) for a general item, a line of 補強方針 and a cell of the
+// user-element grid, 100 for a room name. A longer text is refused at its
+// line with its item named; one at the limit opens, and so does a long room
+// name past the count. Characters count, not the bytes of the file's code page.
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+const std::string kWallInTheFile = "\x95\xc7";  // 壁, two bytes in the file's code page
+const std::string kWallsQuoted = Repeated("壁", 40) + "…";
+
+// Room name r (from 1) of the second storey, which the fixture has none of.
+constexpr int kRoomNameCount2F = 409, kRoomNames2F = 29307;
+Edits UpperRoomNames(int count, const std::vector<std::string>& names) {
+    Edits edits = {{kRoomNameCount2F, std::to_string(count)}};
+    for (int r = 1; r <= int(names.size()); ++r) {
+        const int line = kRoomNames2F + 3 * (r - 1);
+        Edits room = {{line, std::to_string(72 + 12 * r)}, {line + 1, "360"}, {line + 2, names[r - 1]}};
+        edits.insert(edits.end(), room.begin(), room.end());
+    }
+    return edits;
+}
+std::string OverTheBox(const std::string& item, int characters, int limit, const std::string& quoted) {
+    return item + "の " + std::to_string(characters) + " 文字は入力欄の上限（" + std::to_string(limit) +
+           "文字）を超えています（「" + quoted + "」）";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextsAndTheirBoxes, DamagedFileTable,
+    ::testing::Values(
+        RefusedAt("PlanNameLongerThanItsBox", kTwoScored, 2, Repeated(kWallInTheFile, 32768),
+                  OverTheBox("計画名", 32768, 32767, kWallsQuoted)),
+        RefusedAt("PolicyMemoLineLongerThanItsBox", kTwoScored, 7, std::string(32768, 'x'),
+                  OverTheBox("補強方針の3行目", 32768, 32767, std::string(40, 'x') + "…")),
+        RefusedAt("TypedItemLongerThanItsBox", kTwoScored, 26, std::string(40000, 'x'),
+                  OverTheBox("階  数（下段）", 40000, 32767, std::string(40, 'x') + "…")),
+        // A number, but longer than the cell can hold.
+        RefusedAt("UserElementCellLongerThanItsBox", kTwoScored, 221, "1." + std::string(32767, '0'),
+                  OverTheBox("U-1（1/200）", 32769, 32767, "1." + std::string(38, '0') + "…")),
+        DamagedCase{"RoomNameLongerThanItsBox", kTwoScored,
+                    UpperRoomNames(2, {"LDK", Repeated(kWallInTheFile, 101)}), kRoomNames2F + 5,
+                    OverTheBox("2階の室名（2番目）", 101, 100, kWallsQuoted), {}},
+        Taken("PlanNameAtItsBoxLimit", {{2, Repeated(kWallInTheFile, 32767)}}),
+        Taken("RoomNameAtItsBoxLimit", UpperRoomNames(1, {Repeated(kWallInTheFile, 100)})),
+        Taken("LongRoomNamePastTheCount", UpperRoomNames(1, {"LDK", Repeated(kWallInTheFile, 32768)}))),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Printing a file at the limits of its boxes ends in seconds (about two on
+// an idle machine, where a plan name of 15 million characters took minutes):
+// the general-items sheet and the plans with every text they print from the
+// general items at 32767 characters, and the score sheets with the plan name
+// at 32767, each with fifty room names of 100 characters on either storey.
+TEST_F(DamagedFiles, PrintingAFileAtTheLimitsOfItsBoxesEndsInSeconds) {
+    const std::vector<std::string> names(50, Repeated(kWallInTheFile, 100));
+    Edits rooms = UpperRoomNames(50, names);
+    for (const auto& [line, text] : UpperRoomNames(50, names))  // the same on the first storey
+        rooms.push_back({line == kRoomNameCount2F ? line - 1 : line - 3 * 50, text});
+    const Edits namesAtTheLimits = Join({rooms, {{2, Repeated(kWallInTheFile, 32767)}}});
+    Edits textsAtTheLimits = namesAtTheLimits;
+    // The designer's address and name, the memo lines, the typed items.
+    for (const auto& [first, last] : {std::pair{2, 11}, std::pair{24, 45}, std::pair{47, 57}, std::pair{130, 131}})
+        for (int slot = first; slot <= last; ++slot)
+            textsAtTheLimits.push_back({slot + 1, Repeated(kWallInTheFile, 32767)});
+    // Numbers of 32767 characters in the areas and the user-element grid.
+    const std::string longNumber = "1." + std::string(32765, '0');
+    for (const auto& [first, last] : {std::pair{12, 23}, std::pair{220, 309}})
+        for (int slot = first; slot <= last; ++slot) textsAtTheLimits.push_back({slot + 1, longNumber});
+
+    constexpr int kGenerousSeconds = 120;
+    const std::pair<Edits, const char*> prints[] = {{textsAtTheLimits, "none"}, {namesAtTheLimits, "score"}};
+    for (const auto& [edits, sheets] : prints) {
+        const fs::path file = Make("limits.zm2", kTwoScored, edits);
+        const fs::path out = Path(std::string("sheets_") + sheets);
+        const ProbeRun print = Probe({"print", file.string(), out.string(), sheets}, kGenerousSeconds);
+        EXPECT_EQ(print.status, 0) << sheets << print.err;
+        EXPECT_NE(print.out.find("1階軸組要素伏図"), std::string::npos) << sheets << print.out;
+    }
+}
 
 // ---- Gable walls the plan editor stored off the grid ---------------------------
 // The editor stores a gable wall begun on the margin row below the lowest grid
@@ -558,6 +640,80 @@ TEST_F(DamagedFiles, AMarginRowGableWallAddsNoArea) {
     EXPECT_EQ(calc.out.find("127.2"), std::string::npos);
 }
 
+// ---- A direction on a crossed brace -----------------------------------------
+// Stored plans hold the crossed braces R2, R4 and R6 with a direction (1 or 2)
+// where the editor writes 3. No calculation reads a crossed brace's direction:
+// such a plan opens, saves as it was and gives the results of the same plan
+// with 3 (the wall rows carry the record's grade along, as they do for R2 and
+// R4). The fixtures' first 1F Y brace is a surveyed R1 (direction 2).
+Edits CrossedBraceR6(const char* grade) {
+    return {{kBraces1FY + 7 + kKind, "6"}, {kBraces1FY + 7 + kGrade, grade}};
+}
+
+TEST_F(DamagedFiles, ACrossedBraceR6WithADirectionGivesTheResultsOfOneWithout) {
+    const std::vector<std::vector<std::string>> views = {
+        {"check", "--damping"}, {"calc", "score"}, {"calc", "detail"}, {"calc", "nvalue"}};
+    for (const char* base : {kScoreOne, kTwoScored}) {
+        const fs::path without = Make("r6_without.zm2", base, CrossedBraceR6("3"));
+        for (const char* grade : {"1", "2"}) {
+            const std::string what = std::string(base) + " R6 direction " + grade;
+            const fs::path file = Make("r6.zm2", base, CrossedBraceR6(grade));
+            const ProbeRun roundtrip = Probe({"roundtrip", file.string(), Path("saved.zm2").string()});
+            ASSERT_EQ(roundtrip.status, 0) << what << roundtrip.err;
+            EXPECT_TRUE(Bytes(Path("saved.zm2")) == Bytes(file)) << what;
+            for (const std::vector<std::string>& view : views) {
+                auto args = view;
+                args.insert(args.begin() + 1, file.string());
+                const ProbeRun got = Probe(args);
+                EXPECT_EQ(got.status, 0) << what << " " << view[1] << got.err;
+                EXPECT_FALSE(got.out.empty()) << what << " " << view[1];
+                EXPECT_EQ(got.out, ReferenceResults(without, base, CrossedBraceR6("3"), view))
+                    << what << " " << view[0] << " " << view[1];
+            }
+        }
+    }
+}
+
+// Its framing sheet prints the brace's line and label, without the mark of a
+// crossed brace whose direction was not surveyed.
+TEST_F(DamagedFiles, ACrossedBraceR6WithADirectionPrintsItsLineAndLabelWithoutAMark) {
+    const auto framingCalls = [&](const char* grade) {
+        const fs::path file = Make("r6.zm2", kScoreOne, CrossedBraceR6(grade));
+        auto project = std::make_unique<Project>();
+        ResetProjectData(*project);
+        EXPECT_EQ(OpenProject(*project, file.string(), ResetGeneralItemsForm), "") << grade;
+        CanvasRecording recording;
+        {
+            Canvas canvas(recording);
+            DrawFramingPlan(canvas, PagePos{1.0L}, *project, ST_1F);
+        }
+        return recording.Calls;
+    };
+    // The calls but the marks, and the number of marks.
+    const auto withoutMarks = [](std::vector<CanvasCall> calls) {
+        const auto marks = std::remove_if(calls.begin(), calls.end(), [](const CanvasCall& call) {
+            return call.Op == "Polygon" && call.Pen.Width == 4 && call.Brush.Color == clWhite;
+        });
+        const auto count = calls.end() - marks;
+        calls.erase(marks, calls.end());
+        return std::pair{calls, count};
+    };
+    // Without a direction R6 has the two triangles of the legend's crossed brace.
+    const auto [lineAndLabel, marksWithout] = withoutMarks(framingCalls("3"));
+    ASSERT_TRUE(std::any_of(lineAndLabel.begin(), lineAndLabel.end(),
+                            [](const CanvasCall& call) { return call.Op == "TextOut" && call.Text == "R6"; }));
+    for (const char* grade : {"1", "2"}) {
+        const auto [calls, marks] = withoutMarks(framingCalls(grade));
+        EXPECT_EQ(marks, marksWithout - 2) << grade;
+        ASSERT_EQ(calls.size(), lineAndLabel.size()) << grade;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].Op, lineAndLabel[i].Op) << grade << " call " << i;
+            EXPECT_EQ(calls[i].Args, lineAndLabel[i].Args) << grade << " call " << i;
+            EXPECT_EQ(calls[i].Text, lineAndLabel[i].Text) << grade << " call " << i;
+        }
+    }
+}
+
 // A fixture that passes the input check, with a tab in the plan name and in
 // the policy memo, opens, passes and calculates as the fixture does, and
 // saves as it was.
@@ -620,7 +776,6 @@ Edits With(Edits edits, std::initializer_list<std::pair<int, std::string>> more)
 constexpr int kRequiredArea2F = kGravity1F - 280;
 constexpr int kFloorSpecs1F = kGravity1F + 420, kGravityCount1F = 402, kLoadCount1F = 411;
 constexpr int kRectX2 = 2, kRectY2 = 3;
-const char* const kScoreOne = "score_one_storey.zm2";  // present state, 1F X walls 72..288 on Y0
 const char* const kScoreTwo = "score_two_storey.zm2";  // 2F X walls: X0..X3 on Y0, X0..X2 on Y3
 const char* const kDevices = "damping_one_storey.zm2";  // D1 devices in 1F X and Y (record 1)
 const char* const kVerdictLine = "評点算定を中止します！\n";
@@ -712,11 +867,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "1階屋根の「x」は数値ではありません"},
         ImplausibleCase{"LowerRoofWeightOfTwoStoreysNan", kScoreTwo, {{PartWeightLine(61), "nan"}},
                         "1階屋根の「nan」は数値ではありません"},
-        ImplausibleCase{"LowerRoofWeightOfTwoStoreysBlank", kScoreTwo, {{PartWeightLine(61), " "}},
-                        "1階屋根の「 」は数値ではありません"},
-        // A full-width space, as the file's code page holds it.
-        ImplausibleCase{"LowerRoofWeightOfTwoStoreysFullWidthSpace", kScoreTwo, {{PartWeightLine(61), "\x81\x40"}},
-                        "1階屋根の「　」は数値ではありません"},
         // A plan asks the 補強後 value of each height the calculations read.
         ImplausibleCase{"ReinforcementPlanWithoutItsReinforcedEave", kScoreTwo,
                         With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(40), "0"}}),
@@ -843,6 +993,26 @@ TEST_F(DamagedFiles, StorageOverRoomsAndAnEmptyLowerRoofOfTwoStoreysPassTheCheck
         const ProbeRun check = Probe({"check", file.string()});
         EXPECT_EQ(check.status, 0) << check.err;
         EXPECT_EQ(check.out, kCleanVerdictLine) << edits.front().first;
+    }
+}
+
+// A 1階屋根 box of a two-storey house holding only blanks (spaces, full-width
+// spaces as the file's code page holds them) is an empty one: it passes the
+// check and weighs nothing, and the file saves as it was.
+TEST_F(DamagedFiles, ABlankLowerRoofWeightOfTwoStoreysIsAnEmptyOne) {
+    const fs::path empty = Make("empty.zm2", kScoreTwo, {{PartWeightLine(61), ""}});
+    const ProbeRun emptyScore = Probe({"calc", empty.string(), "score"});
+    ASSERT_EQ(emptyScore.status, 0) << emptyScore.err;
+    for (const char* blank : {" ", "\x81\x40", "  \x81\x40\x81\x40 "}) {
+        const fs::path file = Make("blank.zm2", kScoreTwo, {{PartWeightLine(61), blank}});
+        const ProbeRun check = Probe({"check", file.string()});
+        EXPECT_EQ(check.status, 0) << check.err;
+        EXPECT_EQ(check.out, kCleanVerdictLine) << "[" << blank << "]";
+        const ProbeRun score = Probe({"calc", file.string(), "score"});
+        EXPECT_EQ(score.status, 0) << score.err;
+        EXPECT_EQ(score.out, emptyScore.out) << "[" << blank << "]";
+        ASSERT_EQ(Probe({"roundtrip", file.string(), Path("saved.zm2").string()}).status, 0);
+        EXPECT_TRUE(Bytes(Path("saved.zm2")) == Bytes(file)) << "[" << blank << "]";
     }
 }
 

@@ -205,6 +205,42 @@ TEST(GeneralItemsMemo, APasteKeepsWhatFitsAndRefusesTheRest) {
     }
 }
 
+// A line of the memo holds at most 32767 characters: a paste comes in cut
+// where its line would grow longer, a key that would make one longer is
+// refused, and a longer line given is cut; each says so once.
+TEST(GeneralItemsMemo, ALineHoldsAtMostWhatItsBoxHolds) {
+    const std::string full(kTextBoxCharacters, 'x'), nearlyFull(kTextBoxCharacters - 2, 'x');
+    const std::string limitMessage = "補強方針の1行は32767文字まで！";
+    struct PasteCase {
+        const char* name;
+        std::string before, insert, after, kept;
+    };
+    const PasteCase cases[] = {
+        {"FitsWhole", "a\n", "bc\nd", "e", "bc\nd"},
+        // "壁" is one character of the limit, three bytes of the text.
+        {"IntoANearlyFullLine", nearlyFull, "壁壁壁", "", "壁壁"},
+        {"BetweenTextOnBothSides", "1\n" + std::string(kTextBoxCharacters - 3, 'x'), "abc", "y\n2", "ab"},
+        // Only the lines that join a line of the memo share its room.
+        {"OverSeveralLines", nearlyFull, "abc\n" + full + "z\nq", "", "ab\n" + full + "\nq"},
+        {"IntoAFullLine", full, "a", "", ""},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedRecordingMessages messages;
+        EXPECT_TRUE(MemoTextThatFits(c.before, c.insert, c.after) == c.kept);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.kept == c.insert ? 0 : 1, limitMessage));
+    }
+
+    auto p = NewGeneralItemsProject();
+    SetMemoLines(*p, {"a", full});
+    ScopedRecordingMessages messages;
+    EXPECT_TRUE(MemoRefusesEnter(p->ItemControls, {"a", full + "b"}));
+    EXPECT_FALSE(MemoRefusesEnter(p->ItemControls, {"ab", full}));
+    SetMemoLines(*p, {"a", full + "壁壁", "c"});
+    EXPECT_TRUE(p->ItemControls.PolicyMemo == (std::vector<std::string>{"a", full, "c"}));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, limitMessage));
+}
+
 TEST(GeneralItemsPresets, TwoStoreyHeavyOnRowOneReinforced) {
     auto p = NewGeneralItemsProject();
     SetCheckBox(*p, 38, true);

@@ -170,6 +170,17 @@ TEST(StoreGeneralItems, TwoStoreyEmptyFloorWeight) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"2階床の部位自重の入力がありません"});
 }
 
+// Blanks show nothing: the box is named as an empty one, not quoted.
+TEST(StoreGeneralItems, BlankPartWeightIsAnEmptyOne) {
+    for (const char* blank : {" ", "\u3000", " \u3000 "}) {
+        auto p = NewGeneralItemsProject();
+        p->ItemControls.ComboBox(60).SetText(blank);
+        ScopedRecordingMessages messages;
+        EXPECT_FALSE(StoreGeneralItems(*p));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"2階床の部位自重の入力がありません"}) << blank;
+    }
+}
+
 TEST(StoreGeneralItems, ZeroWeightIsReportedAndTaken) {
     auto p = NewGeneralItemsProject();
     SetCheckBox(*p, 1, true);
@@ -200,7 +211,7 @@ const UnreadableCase kUnreadableCases[] = {
          p.ItemControls.ComboBox(46).SelectItem(8);  // " "
          SetCheckBox(p, 89, true);
      },
-     "土台天（現況）の「 」は数値ではありません", 46, 0, 0},
+     "土台天（現況）の「\\x20」は数値ではありません", 46, 0, 0},
     {"SecondRowReinforcedHeight",
      [](Project& p) {
          p.ItemControls.ComboBox(39).SetText("7,0");

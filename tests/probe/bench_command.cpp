@@ -2,6 +2,8 @@
 // capacity (or at half of it) that passes the input check, and the time of
 // the open command against a whole diagnosis, with and without snow and
 // damping devices.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -217,6 +219,12 @@ int ProbeFull(const std::vector<std::string>& args) {
 }
 
 int ProbeBench(const std::vector<std::string>& args) {
+    // The memory a run frees stays with the process for the next run. Left to
+    // the allocator's defaults, a project's large blocks go back to the system
+    // at each free and come back as fresh pages, and the figures (the open's
+    // above all) measured the system's zeroing of those pages.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     Figures full, half;
     if (!Measure(args[0], full) || !Measure(args[1], half)) {
         std::fprintf(stderr, "a diagnosis of the plan failed or its checks found faults\n");

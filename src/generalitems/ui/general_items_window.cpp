@@ -111,10 +111,9 @@ QString WithPlainLineBreaks(QString text) {
 // fit never lands, so no cut of the change handler stands in the undo history.
 class PolicyMemoEdit : public QPlainTextEdit {
 public:
-    // Of the text put in between `before` and `after`, how many line breaks
-    // stay (none of it: no value).
-    std::function<std::optional<std::size_t>(const QString& before, const QString& insert, const QString& after)>
-        breaksThatFit;
+    // What of the text put in between `before` and `after` comes in (none of
+    // it: no value).
+    std::function<std::optional<QString>(const QString& before, const QString& insert, const QString& after)> fitted;
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
@@ -149,10 +148,7 @@ protected:
 private:
     // What of `insert` comes in between `before` and `after` (none of it: no value).
     std::optional<QString> Fitted(const QString& before, const QString& insert, const QString& after) const {
-        const QString plain = WithPlainLineBreaks(insert);
-        const std::optional<std::size_t> breaks = breaksThatFit(before, plain, after);
-        if (!breaks) return std::nullopt;
-        return plain.section(QLatin1Char('\n'), 0, static_cast<int>(*breaks));
+        return fitted(before, WithPlainLineBreaks(insert), after);
     }
 };
 
@@ -258,6 +254,7 @@ GeneralItemsWindow::GeneralItemsWindow(Project& project, QWidget* parent) : QWid
 QLineEdit* GeneralItemsWindow::MakeEdit(int n) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QStringLiteral("Edit%1").arg(n));
+    edit->setMaxLength(kTextBoxCharacters);
     edits_[n] = edit;
     if (n >= 55) {  // display only
         edit->setReadOnly(true);
@@ -275,6 +272,7 @@ QComboBox* GeneralItemsWindow::MakeCombo(int n) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // a typed text stays as typed
+    box->lineEdit()->setMaxLength(kTextBoxCharacters);
     for (const std::string& item : project_.ItemControls.ComboBox(n).Items()) box->addItem(Q(item));
     combos_[n] = box;
     connect(box, &QComboBox::activated, this,
@@ -420,10 +418,17 @@ QWidget* GeneralItemsWindow::BuildPolicyPage() {
     memoRow->addStretch();
     page->addLayout(memoRow);
     auto* memo = new PolicyMemoEdit;
-    memo->breaksThatFit = [this](const QString& before, const QString& insert, const QString& after) {
-        std::optional<std::size_t> breaks;
-        GuardCommand([&] { breaks = MemoBreaksThatFit(before.toStdString(), insert.toStdString(), after.toStdString()); });
-        return breaks;
+    // The lines that fit, each as long as fits.
+    memo->fitted = [this](const QString& before, const QString& insert, const QString& after) {
+        std::optional<QString> kept;
+        GuardCommand([&] {
+            const std::string head = before.toStdString(), tail = after.toStdString();
+            const std::optional<std::size_t> breaks = MemoBreaksThatFit(head, insert.toStdString(), tail);
+            if (!breaks) return;
+            const QString lines = insert.section(QLatin1Char('\n'), 0, static_cast<int>(*breaks));
+            kept = Q(MemoTextThatFits(head, lines.toStdString(), tail));
+        });
+        return kept;
     };
     policyMemo_ = memo;
     policyMemo_->setObjectName(QStringLiteral("Memo1"));

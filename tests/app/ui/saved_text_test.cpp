@@ -29,11 +29,13 @@
 #include "app/run_steps.h"
 #include "app/ui/main_window.h"
 #include "generalitems/ui/general_items_window.h"
+#include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "plan/editor/ui/plan_window.h"
 #include "plan/editor/ui/room_name_picker.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
+#include "platform/text_excerpt.h"
 
 namespace {
 
@@ -247,6 +249,33 @@ INSTANTIATE_TEST_SUITE_P(Fields, SavedTextTable, ::testing::Combine(::testing::V
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "With" + std::get<1>(info.param).name;
                          });
+
+// A field holds at most what a file may hold there (32767 characters, 100 for
+// a room name): a text pasted past that is cut at it, and the project saves
+// and opens again with the text as the field holds it.
+class FieldLimitTable : public SavedTextTest, public ::testing::WithParamInterface<TextField> {};
+
+TEST_P(FieldLimitTable, AFieldHoldsWhatAFileMayHoldThereAndOpensAgain) {
+    const TextField& field = GetParam();
+    const int limit = std::string(field.name) == "RoomName" ? kRoomNameCharacters : kTextBoxCharacters;
+    ASSERT_NO_FATAL_FAILURE(SaveANamedPlan());
+    field.enter(*this, QString(limit + 1, QLatin1Char('0')));
+    const std::string held = field.shown(*this);
+    EXPECT_EQ(CharacterCount(held), std::size_t(limit));
+    messages.shown.clear();
+    main->saveAction->trigger();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front();
+
+    main->newAction->trigger();
+    dialogs.answers = {path};
+    main->openAction->trigger();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().front().substr(0, 300);
+    EXPECT_EQ(project->ProjectFileName, path);
+    EXPECT_TRUE(field.shown(*this) == held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldLimitTable, ::testing::ValuesIn(kFields),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A cell of the user-element grid keeps 〜 as its twin ～, which the file
 // holds, as every other field does.

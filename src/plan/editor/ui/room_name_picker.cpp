@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "model/plan_records.h"
 #include "platform/gui/window_design.h"
 
 namespace {
@@ -31,6 +33,8 @@ RoomNamePicker::RoomNamePicker(QWidget* parent) : QDialog(parent) {
     nameBox = new QComboBox(this);
     nameBox->setEditable(true);
     nameBox->setInsertPolicy(QComboBox::NoInsert);
+    // As many characters as a file may hold in a room name.
+    nameBox->lineEdit()->setMaxLength(kRoomNameCharacters);
     nameBox->setGeometry(48, 88, 233, 27);
     nameBox->setFont(DesignFont(19));
     for (const char* name : kRoomNames) nameBox->addItem(QString::fromUtf8(name));
