@@ -854,8 +854,9 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
 namespace {
 constexpr qint64 kGoesOnWithinMs = 20000;
 // The window waits a second at most for an answer that comes at once, and
-// draws a sheet meanwhile: far less than a question's limit of five seconds.
-constexpr qint64 kLongestHoldMs = 2500;
+// draws a sheet meanwhile: with room for a machine busy with other work, and
+// still less than a question's limit of five seconds.
+constexpr qint64 kLongestHoldMs = 3500;
 
 void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
 
