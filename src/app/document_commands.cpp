@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "model/project_file.h"
 #include "model/project_reset.h"
@@ -9,6 +10,7 @@
 #include "inputcheck/wall_rows.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
+#include "platform/text_excerpt.h"
 
 std::string OpenedCaption(const std::string& path) { return " Zumorin -" + path; }
 std::string SavedCaption(const std::string& path) { return " Zumorinv2.0 -" + path; }
@@ -47,6 +49,8 @@ void NewProject(Project& project) {
     ClearThirdStoreyLists(project);
     ClearCalculationResults(project);
     ClearKeptValues(project);
+    ResetGeneralItemsForm(project);
+    TakeAsSaved(project);
 }
 
 std::string OpenProject(Project& project, const std::string& path,
@@ -57,6 +61,13 @@ std::string OpenProject(Project& project, const std::string& path,
         ClearKeptValues(project);
     }
     return message;
+}
+
+std::string UnsavedWorkQuestion(const Project& project) {
+    const std::string& planName = project.ItemControls.Edit(kPlanNameEdit);
+    const std::string plan = planName.empty() ? "計画名が未入力の計画" : "計画名 " + Excerpt(planName) + " ";
+    return plan + "は変更されています。\n" +
+           (project.ProjectFileName.empty() ? "名前を付けて保存しますか？" : "上書き保存しますか？");
 }
 
 namespace {

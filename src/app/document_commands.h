@@ -28,8 +28,8 @@ std::string ProposedFileName(const std::string& planName);
 std::string DefaultPdfFileName(const std::string& projectFile, const std::string& planName);
 
 // New: an empty project with no file name and nothing of the previous one,
-// its results and kept values included.
-// The general-items defaults follow (ResetGeneralItemsForm).
+// its results and kept values included, with the general-item defaults; as
+// it is made it holds nothing to save.
 void NewProject(Project& project);
 
 // Open: reads the file into a separate image and takes it only when it is in
@@ -48,6 +48,11 @@ enum class SaveKind { Overwrite, SaveAs };
 // the caption stays.
 std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
                                               const std::string& planName);
+
+// What New, Open and closing ask before the project goes where it holds work
+// not yet saved (HoldsUnsavedWork): the plan by its name, and the save that
+// はい runs (上書き保存, or 名前を付けて保存 for a project without a file).
+std::string UnsavedWorkQuestion(const Project& project);
 
 // The input-check command: a new cycle on freshly built wall rows.
 void StartInputCheck(Project& project);

@@ -220,3 +220,6 @@ struct TransferResult {
 // height that is no number shows one message naming the item and changes
 // nothing (the result says where).
 TransferResult StoreGeneralItems(Project& project);
+// The storey count that storing the items shown takes: the number in the
+// storey box of a ticked row, else `storeys`.
+std::int32_t StoreysAsStored(const GeneralItemsModel& controls, std::int32_t storeys);

@@ -294,24 +294,25 @@ void TakeGridModule(Project& p) {
     if (item >= 0 && item <= 3) p.Items.gridModule = kGridModules[item];
 }
 
-void WriteUserGridSlots(Project& p) {
-    const TextGrid& grid = p.ItemControls.UserElementGrid;
+void WriteUserGridSlots(const TextGrid& grid, GeneralItemTextArray& t) {
     for (int c = 1; c < grid.ColCount(); ++c)
         for (int r = 1; r < grid.RowCount(); ++r) {
             const int slot = UserGridSlot(c, r);
-            if (slot >= kUserGridFirstSlot && slot <= kUserGridLastSlot && r <= 15)
-                p.GeneralItemTexts[slot] = grid.Cells(c, r);
+            if (slot >= kUserGridFirstSlot && slot <= kUserGridLastSlot && r <= 15) t[slot] = grid.Cells(c, r);
         }
 }
 
-void PackGeneralItems(Project& p) {
-    const GeneralItemsModel& m = p.ItemControls;
-    WriteFormSlots(m, p.GeneralItemTexts, SlotRules::File, p.StoreyCount);
-    p.Items.soilClass = m.ComboBox(56).ItemIndex() + 1;
+void WriteGeneralItemFileTexts(const GeneralItemsModel& m, std::int32_t storeys, GeneralItemTextArray& t) {
+    WriteFormSlots(m, t, SlotRules::File, storeys);
     for (const PartWeightBox& box : PartWeightBoxes())
-        p.GeneralItemTexts[box.slot] = PartWeightText(m.ComboBox(box.combo), box.numberedItems);
-    WriteUserGridSlots(p);
-    FillSlots(p, kUserGridLastSlot + 1, kGeneralItemCount - 1, "0");
+        t[box.slot] = PartWeightText(m.ComboBox(box.combo), box.numberedItems);
+    WriteUserGridSlots(m.UserElementGrid, t);
+    std::fill(t.begin() + kUserGridLastSlot + 1, t.end(), "0");
+}
+
+void PackGeneralItems(Project& p) {
+    WriteGeneralItemFileTexts(p.ItemControls, p.StoreyCount, p.GeneralItemTexts);
+    p.Items.soilClass = p.ItemControls.ComboBox(56).ItemIndex() + 1;
     TakeTypedItems(p);
 }
 

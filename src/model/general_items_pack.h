@@ -13,6 +13,9 @@ using GeneralItemTextArray = std::array<std::string, kGeneralItemCount>;
 // The 350 general-item texts of the project file <-> the general-items model.
 // Called by PackProjectData / UnpackProjectData.
 void PackGeneralItems(Project& project);
+// The general-item texts a save writes, from the controls and `storeys`, into
+// `texts` (as PackGeneralItems writes them, without touching the project).
+void WriteGeneralItemFileTexts(const GeneralItemsModel& controls, std::int32_t storeys, GeneralItemTextArray& texts);
 // Checks the storey count and FindUnwrittenSlot first and raises
 // EConvertError before any control changes when one does not read.
 void UnpackGeneralItems(Project& project);
@@ -55,7 +58,7 @@ void FillSlots(Project& project, int first, int last, const std::string& text);
 // Items.gridModule from the item chosen in the grid box (no item: unchanged).
 void TakeGridModule(Project& project);
 // Slots 220..309 from the user-element grid, column by column.
-void WriteUserGridSlots(Project& project);
+void WriteUserGridSlots(const TextGrid& grid, GeneralItemTextArray& texts);
 // The general-item slot of a cell of the user-element grid (columns 1..6,
 // rows 1..15).
 int UserGridSlot(int col, int row);

@@ -114,10 +114,14 @@ TransferResult CheckUserGrid(const TextGrid& grid) {
 
 }  // namespace
 
+std::int32_t StoreysAsStored(const GeneralItemsModel& controls, std::int32_t storeys) {
+    return TickedValue(controls, kStoreyTicks, storeys);
+}
+
 TransferResult StoreGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
     // The storey count the form shows decides which weights are checked.
-    const std::int32_t storeys = TickedValue(m, kStoreyTicks, p.StoreyCount);
+    const std::int32_t storeys = StoreysAsStored(m, p.StoreyCount);
     if (TransferResult fault = CheckPlanningCount(m); !fault) return fault;
     if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
     if (TransferResult fault = CheckUserGrid(m.UserElementGrid); !fault) return fault;
@@ -146,7 +150,7 @@ TransferResult StoreGeneralItems(Project& p) {
         const PartWeightBox& box = BoxOf(check.combo);
         if (item >= 1 && item <= box.numberedItems) p.GeneralItemTexts[box.slot] = IntToStr(item);
     }
-    WriteUserGridSlots(p);
+    WriteUserGridSlots(m.UserElementGrid, p.GeneralItemTexts);
     FillSlots(p, 310, kGeneralItemCount - 1, "0");
 
     p.Items.buildingWeightClass = TickedValue(m, kWeightClassTicks, p.Items.buildingWeightClass);

@@ -127,16 +127,20 @@ void ForEachIntegerList(P& p, Fn&& fn) {
 
 constexpr int kRoomNameFirstCount = 57;
 
+// Int is std::int32_t or const std::int32_t.
+template <typename Int>
 struct CountSlot {
-    std::int32_t* count = nullptr;
+    Int* count = nullptr;
     int capacity = 0;
 };
 
-// The 69 counts in the order of the count block.
-std::array<CountSlot, kElementCountTextCount> CountBlock(Project& p) {
-    std::array<CountSlot, kElementCountTextCount> block{};
+// The 69 counts in the order of the count block. P is Project or const Project.
+template <typename P>
+auto CountBlock(P& p) {
+    using Int = std::conditional_t<std::is_const_v<P>, const std::int32_t, std::int32_t>;
+    std::array<CountSlot<Int>, kElementCountTextCount> block{};
     ForEachIntegerList(p, [&](auto& list, const ListInfo& info) {
-        block[info.countIndex] = {&list.Count, std::remove_reference_t<decltype(list)>::kCapacity};
+        block[info.countIndex] = {&list.Count, std::remove_cvref_t<decltype(list)>::kCapacity};
     });
     for (int st = ST_1F; st <= ST_3F; ++st)
         block[kRoomNameFirstCount + st] = {&p.RoomNameLists[st].Count, RoomNameList::kCapacity};
@@ -461,13 +465,58 @@ std::string RefusedMessage(const std::string& path, const Refusal& refusal) {
 
 }  // namespace
 
+namespace {
+
+using CountTexts = std::array<std::string, kElementCountTextCount>;
+using TableTexts = std::array<std::string, kElementTableTextCount>;
+
+// The texts of the counts and tables a save writes, from the lists.
+void WritePlanTexts(const Project& project, CountTexts& counts, TableTexts& table) {
+    const auto block = CountBlock(project);
+    for (int i = 0; i < kElementCountTextCount; ++i) counts[i] = IntToStr(*block[i].count);
+    ForEachTableField(project, [&](const std::int32_t& field, int textIndex, const ListInfo&, int, int) {
+        table[textIndex] = IntToStr(field);
+    });
+}
+
+std::vector<std::string> FileLines(const GeneralItemTextArray& general, const CountTexts& counts,
+                                   const TableTexts& table, const Project& project) {
+    std::vector<std::string> lines;
+    lines.reserve(kProjectFileLineCount);
+    lines.insert(lines.end(), general.begin(), general.end());
+    lines.insert(lines.end(), counts.begin(), counts.end());
+    lines.insert(lines.end(), table.begin(), table.end());
+    for (int st = ST_1F; st <= ST_3F; ++st)
+        for (const RoomNameRecord& rec : project.RoomNameLists[st].records.items) {
+            lines.push_back(rec.x);
+            lines.push_back(rec.y);
+            lines.push_back(rec.name);
+        }
+    return lines;
+}
+
+// The general-item lines of the project as it stands, the items shown taken
+// as storing them would take them.
+GeneralItemTextArray GeneralItemLinesShown(const Project& project) {
+    GeneralItemTextArray texts = project.GeneralItemTexts;
+    WriteGeneralItemFileTexts(project.ItemControls, StoreysAsStored(project.ItemControls, project.StoreyCount), texts);
+    return texts;
+}
+
+// Every line of the project as it stands, as GeneralItemLinesShown takes the
+// general items.
+std::vector<std::string> LinesShown(const Project& project) {
+    auto counts = std::make_unique<CountTexts>();
+    auto table = std::make_unique<TableTexts>();
+    WritePlanTexts(project, *counts, *table);
+    return FileLines(GeneralItemLinesShown(project), *counts, *table, project);
+}
+
+}  // namespace
+
 void PackProjectData(Project& project) {
     PackGeneralItems(project);
-    const auto block = CountBlock(project);
-    for (int i = 0; i < kElementCountTextCount; ++i) project.ElementCountTexts[i] = IntToStr(*block[i].count);
-    ForEachTableField(project, [&](std::int32_t& field, int textIndex, const ListInfo&, int, int) {
-        project.ElementTableTexts[textIndex] = IntToStr(field);
-    });
+    WritePlanTexts(project, project.ElementCountTexts, project.ElementTableTexts);
 }
 
 void UnpackProjectData(Project& project) {
@@ -480,18 +529,22 @@ void UnpackProjectData(Project& project) {
 }
 
 std::vector<std::string> ProjectFileLines(const Project& project) {
-    std::vector<std::string> lines;
-    lines.reserve(kProjectFileLineCount);
-    lines.insert(lines.end(), project.GeneralItemTexts.begin(), project.GeneralItemTexts.end());
-    lines.insert(lines.end(), project.ElementCountTexts.begin(), project.ElementCountTexts.end());
-    lines.insert(lines.end(), project.ElementTableTexts.begin(), project.ElementTableTexts.end());
-    for (int st = ST_1F; st <= ST_3F; ++st)
-        for (const RoomNameRecord& rec : project.RoomNameLists[st].records.items) {
-            lines.push_back(rec.x);
-            lines.push_back(rec.y);
-            lines.push_back(rec.name);
-        }
-    return lines;
+    return FileLines(project.GeneralItemTexts, project.ElementCountTexts, project.ElementTableTexts, project);
+}
+
+void TakeAsSaved(Project& project) {
+    project.SavedLines = LinesShown(project);
+    project.SavedPlanRevision = project.PlanRevision;
+}
+
+bool HoldsUnsavedWork(const Project& project) {
+    const GeneralItemTextArray general = GeneralItemLinesShown(project);
+    const std::vector<std::string>& saved = project.SavedLines;
+    if (saved.size() != kProjectFileLineCount || !std::equal(general.begin(), general.end(), saved.begin()))
+        return true;
+    // A run sorts the wall and opening lists where they lie, which is no edit
+    // and advances no revision; only a plan edited since can hold new work.
+    return project.PlanRevision != project.SavedPlanRevision && LinesShown(project) != saved;
 }
 
 std::string SaveProjectFile(Project& project, const std::string& path) {
@@ -510,6 +563,7 @@ std::string SaveProjectFile(Project& project, const std::string& path) {
         return "ファイル " + path + " に保存できません。\n" + where + e.what();
     }
     project.LeftOutAtOpen.clear();
+    TakeAsSaved(project);
     return {};
 }
 
@@ -537,6 +591,7 @@ std::string OpenProjectFile(Project& project, const std::string& path,
     }
     TakeOut(*image, leftOut);
     for (const LeftOutRecord& l : leftOut) image->LeftOutAtOpen.push_back(LeftOutMessage(path, l));
+    TakeAsSaved(*image);
     project = std::move(*image);
     return {};
 }

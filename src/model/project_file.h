@@ -31,8 +31,18 @@ std::vector<std::string> ProjectFileLines(const Project& project);
 // target, so a failed save leaves the previous file as it was). A text the
 // file cannot take (a line break, a control character other than the tab, a
 // character outside CP932) writes nothing and is named by its item. A save
-// empties LeftOutAtOpen. Returns the message to show, empty on success.
+// empties LeftOutAtOpen and takes the project as saved. Returns the message
+// to show, empty on success.
 std::string SaveProjectFile(Project& project, const std::string& path);
+
+// The project as it stands counts as saved: what HoldsUnsavedWork compares
+// with. An open and a save do it themselves; a new project once its general-
+// item defaults are in.
+void TakeAsSaved(Project& project);
+// Whether the project holds work it did not hold when last taken as saved: a
+// general item shown otherwise (typed and not yet stored included), or a plan
+// edited since into other records. Nothing a calculation does counts.
+bool HoldsUnsavedWork(const Project& project);
 
 // Reads and checks the file into a separate image and replaces the project
 // only when everything is in order; a refused file leaves the project exactly
@@ -42,7 +52,7 @@ std::string SaveProjectFile(Project& project, const std::string& path);
 // the margin row below the lowest grid line, or an all-zero one its packing
 // leaves inside the count, is left out of its list (the records behind it
 // close up, the count goes down) and named in LeftOutAtOpen. Sets
-// ProjectFileName to the path. Returns the message of a refusal, empty on
+// ProjectFileName to the path and takes the project as saved. Returns the message of a refusal, empty on
 // success.
 std::string OpenProjectFile(Project& project, const std::string& path,
                             const std::function<void(Project&)>& prepareImage = {});

@@ -14,6 +14,7 @@
 #include "app/document_commands.h"
 #include "model/general_items_model.h"
 #include "model/project_data.h"
+#include "model/project_file.h"
 #include "model/project_reset.h"
 #include "generalitems/ui/general_items_window.h"
 #include "app/ui/overview_window.h"
@@ -154,6 +155,7 @@ void MainWindow::CreateForms() {
     MaximiseForm(nValueWindow);
     // GeneralItemsWindow.Created: the general-item defaults, then the window.
     ResetGeneralItemsForm(project_);
+    TakeAsSaved(project_);  // the project of start-up, as New makes one, holds nothing to save
     AddChild(generalItemsWindow = new GeneralItemsWindow(project_));
     // A child window shown while others are maximised comes up maximised too,
     // in front of them.
@@ -194,17 +196,18 @@ bool MainWindow::GeneralItemsStored(GeneralItemsWindow::StoreWhen when) {
 }
 
 void MainWindow::New() {
+    if (!ProjectMayGo(ProjectGoes::Replaced)) return;
     MaximiseForm(generalItemsWindow);
     SetCaption(kNewProjectCaption);
     NewProject(project_);
     planWindow->ProjectReplaced();
-    ResetGeneralItemsForm(project_);
     generalItemsWindow->ProjectReplaced();
     ShowNoResults();
     HideHelpAndCheckWindows();
 }
 
 void MainWindow::Open() {
+    if (!ProjectMayGo(ProjectGoes::Replaced)) return;
     if (const auto path = CurrentDialogs().OpenFileName(kProjectFileFilter)) {
         const std::string message = OpenProject(project_, *path, ResetGeneralItemsForm);
         if (message.empty()) {
@@ -256,18 +259,28 @@ void MainWindow::OfferPdfFile() {
 
 void MainWindow::Exit() { close(); }
 
-// Closing asks nothing, but for a project whose open left records out of its
-// file: the file holds them until a save, which closing offers first.
+bool MainWindow::ProjectMayGo(ProjectGoes how) {
+    // The file holds the records its open left out until a save: closing
+    // offers that save, as it offers one for work not yet saved.
+    std::string question;
+    if (how == ProjectGoes::Closed && !project_.LeftOutAtOpen.empty())
+        question = "開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？";
+    else if (HoldsUnsavedWork(project_))
+        question = UnsavedWorkQuestion(project_);
+    else
+        return true;
+    const int answer = MessageDlg(question, MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
+    if (answer == mrCancel) return false;
+    if (answer != mrYes) return true;
+    Save();
+    // A save refused, cancelled or failed has shown why; the project stays.
+    return !HoldsUnsavedWork(project_) && project_.LeftOutAtOpen.empty();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!project_.LeftOutAtOpen.empty()) {
-        const int answer = MessageDlg("開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？",
-                                      MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
-        if (answer == mrYes) Save();
-        // A cancelled question or a save that wrote nothing keeps the window.
-        if (answer != mrNo && !project_.LeftOutAtOpen.empty()) {
-            event->ignore();
-            return;
-        }
+    if (!ProjectMayGo(ProjectGoes::Closed)) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }

@@ -308,7 +308,10 @@ TEST_F(MainWindowTest, ARefusedOpenShowsItsMessageAndKeepsTheProject) {
     project->ItemControls.Edit(2) = "今の邸";
     dialogs.answers = {path};
     main->openAction->trigger();
-    EXPECT_EQ(messages.shown.size(), 1u);
+    // The question for the name not yet saved, answered OK (no save), then the refusal.
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "計画名 今の邸 は変更されています。\n名前を付けて保存しますか？");
+    EXPECT_EQ(messages.shown[1].text.rfind("ファイル " + path + " は開けません。", 0), 0u);
     EXPECT_EQ(Caption(), " Zumorinv2.0 -  .zm2");
     EXPECT_EQ(project->ItemControls.Edit(2), "今の邸");
 }
@@ -383,6 +386,38 @@ TEST_F(MainWindowGableLeftOutTest, ASaveOrANewProjectEndsTheQuestion) {
     EXPECT_EQ(Shown().size(), 1u);
     EXPECT_TRUE(main->close());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Work typed beside the wall left out: 新規 asks for the work, closing asks
+// one question, the wall's, whose はい saves both.
+TEST_F(MainWindowGableLeftOutTest, WorkBesideItIsSavedByTheOneQuestion) {
+    Shown();
+    main->generalItemsAction->trigger();
+    QLineEdit* planName = main->generalItemsWindow->Edit(2);
+    QTest::keyClick(planName, Qt::Key_End);
+    QTest::keyClicks(planName, "abc");
+    messages.answers = {mrCancel};
+    main->newAction->trigger();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"計画名 二階建て採点abc は変更されています。\n上書き保存しますか？"});
+    EXPECT_EQ(Caption(), " Zumorin -" + path);
+
+    messages.answers = {mrYes};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(Shown(), std::vector<std::string>{question});
+    EXPECT_EQ(GableWallsOnDisk(), 0);
+    auto onDisk = std::make_unique<Project>();
+    ASSERT_EQ(OpenProjectFile(*onDisk, path, ResetGeneralItemsForm), "");
+    EXPECT_EQ(onDisk->ItemControls.Edit(2), "二階建て採点abc");
+}
+
+// An answer that is neither はい nor キャンセル (the recorder's OK) closes
+// without a save, as いいえ does.
+TEST_F(MainWindowGableLeftOutTest, AnyOtherAnswerClosesWithoutASave) {
+    Shown();
+    messages.answers = {mrOk};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(Shown(), std::vector<std::string>{question});
+    EXPECT_EQ(GableWallsOnDisk(), 1);
 }
 
 TEST_F(MainWindowTest, NewProjectResetsCaptionDataAndResults) {

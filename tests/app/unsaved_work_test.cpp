@@ -1,0 +1,123 @@
+// The one notion of work not yet saved: what the project holds beyond what it
+// held when last opened, made new or saved. Edits of the general items and
+// the plan count, taken back they do not; a calculation never does, though
+// it sorts the wall and opening lists where they lie.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/document_commands.h"
+#include "calculation_run.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "model/project_file.h"
+#include "plan/elements/element_store.h"
+#include "platform/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every fixture, opened, its general items stored, and calculated each way
+// it allows: nothing to save. The runs do sort the lists of some of them.
+TEST(UnsavedWork, NoneAfterAnOpenAndTheRunsOfEveryFixture) {
+    ScopedRecordingMessages messages;
+    bool someListSorted = false;
+    for (const auto& entry : fs::directory_iterator(ZM_TEST_DATA_DIR)) {
+        if (entry.path().extension() != ".zm2") continue;
+        const std::string fixture = entry.path().filename().string();
+        CalculationRun run(fixture);
+        EXPECT_FALSE(HoldsUnsavedWork(*run.project)) << fixture;
+        const auto opened = std::make_unique<Project>(*run.project);
+        run.Run();
+        EXPECT_FALSE(HoldsUnsavedWork(*run.project)) << fixture << " score";
+        run.RunDamped();
+        EXPECT_FALSE(HoldsUnsavedWork(*run.project)) << fixture << " damped";
+        run.RunNValue();
+        EXPECT_FALSE(HoldsUnsavedWork(*run.project)) << fixture << " N values";
+        someListSorted = someListSorted || !(opened->WallLists == run.project->WallLists) ||
+                         !(opened->OpeningLists == run.project->OpeningLists);
+    }
+    EXPECT_TRUE(someListSorted) << "no run sorted a list: the fixtures do not show that a sort is no edit";
+}
+
+// Work on a project just made new: each edit is work to save, until it is
+// taken back or the project is taken as saved.
+struct Edit {
+    const char* name;
+    std::function<void(Project&)> make;
+};
+
+void PrintTo(const Edit& edit, std::ostream* os) { *os << edit.name; }
+
+const Edit kEdits[] = {
+    {"PlanName", [](Project& p) { SetEditText(p, kPlanNameEdit, "山田邸"); }},
+    {"ListItem", [](Project& p) { UserSelectComboItem(p, 57, 2); }},
+    {"Tick", [](Project& p) { SetCheckBox(p, 45, !p.ItemControls.CheckBox(45)); }},
+    {"PolicyLine", [](Project& p) { SetMemoLines(p, {"", "R1 add"}); }},
+    {"UserElementCell", [](Project& p) { SetUserGridCell(p.ItemControls, 1, 1, "1.00"); }},
+    {"StoreyBox",
+     [](Project& p) {
+         p.ItemControls.SetCheckBoxState(1, true);
+         p.ItemControls.ComboBox(1).SelectItem(0);
+     }},
+    {"Wall", [](Project& p) { StoreElement(p, p.WallLists[SD_1F_X], SegmentRecord{90, 342, 396, 342, 1, 1, 0}); }},
+    {"RoomName", [](Project& p) { StoreElement(p, p.RoomNameLists[ST_2F], RoomNameRecord{"90", "342", "和室"}); }},
+};
+
+struct WorkOnANewProject : ::testing::TestWithParam<Edit> {
+    std::unique_ptr<Project> project = std::make_unique<Project>();
+    void SetUp() override { NewProject(*project); }
+};
+
+TEST_P(WorkOnANewProject, IsUnsavedUntilTakenBackOrSaved) {
+    EXPECT_FALSE(HoldsUnsavedWork(*project));
+    const auto before = std::make_unique<Project>(*project);
+    GetParam().make(*project);
+    EXPECT_TRUE(HoldsUnsavedWork(*project));
+
+    // Taken back: the items and lists as they were (the plan's revision
+    // stays advanced).
+    const std::uint64_t revision = project->PlanRevision;
+    *project = *before;
+    project->PlanRevision = revision;
+    EXPECT_FALSE(HoldsUnsavedWork(*project));
+
+    GetParam().make(*project);
+    TakeAsSaved(*project);
+    EXPECT_FALSE(HoldsUnsavedWork(*project));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, WorkOnANewProject, ::testing::ValuesIn(kEdits),
+                         [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+
+// A save and an open take the project as saved; a refused save does not.
+TEST(UnsavedWork, ASaveOrAnOpenEndsIt) {
+    ScopedRecordingMessages messages;
+    const fs::path dir = fs::temp_directory_path() / ("zm_unsaved_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "a.zm2").string();
+    auto project = std::make_unique<Project>();
+    NewProject(*project);
+    SetEditText(*project, kPlanNameEdit, "山田邸");
+    SetEditText(*project, 3, "a\x01");  // a control character: the file cannot take it
+    EXPECT_NE(SaveProjectFile(*project, path), "");
+    EXPECT_TRUE(HoldsUnsavedWork(*project));
+    SetEditText(*project, 3, "a");
+    EXPECT_EQ(SaveProjectFile(*project, path), "");
+    EXPECT_FALSE(HoldsUnsavedWork(*project));
+
+    auto other = std::make_unique<Project>();
+    NewProject(*other);
+    SetEditText(*other, kPlanNameEdit, "鈴木邸");
+    ASSERT_EQ(OpenProject(*other, path, ResetGeneralItemsForm), "");
+    EXPECT_FALSE(HoldsUnsavedWork(*other));
+    fs::remove_all(dir);
+}
+
+}  // namespace
