@@ -255,6 +255,13 @@ TEST_F(SaveQuestionTest, NothingIsAskedAfterAnOpenANewProjectASaveOrARun) {
     EXPECT_TRUE(Give(Command::Close));
     EXPECT_EQ(Questions(), std::vector<std::string>{});
     EXPECT_TRUE(kWork[0].heldBy(*OnDisk(plain)));
+
+    // Work after the run is asked for.
+    main->show();
+    kWork[1].make(*main);
+    messages.answers = {mrCancel};
+    EXPECT_FALSE(Give(Command::Close));
+    EXPECT_EQ(Questions().size(), 1u);
 }
 
 // Typing taken back leaves nothing to save.
@@ -263,6 +270,13 @@ TEST_F(SaveQuestionTest, TypingTakenBackLeavesNothingToSave) {
     for (int i = 0; i < 3; ++i) QTest::keyClick(main->generalItemsWindow->Edit(2), Qt::Key_Backspace);
     EXPECT_TRUE(Give(Command::Close));
     EXPECT_EQ(Questions(), std::vector<std::string>{});
+    // Taken back but one character: work to save.
+    main->show();
+    kWork[0].make(*main);
+    QTest::keyClick(main->generalItemsWindow->Edit(2), Qt::Key_Backspace);
+    messages.answers = {mrCancel};
+    EXPECT_FALSE(Give(Command::Close));
+    EXPECT_EQ(Questions(), std::vector<std::string>{"計画名 二階建て採点ab は変更されています。\n上書き保存しますか？"});
 }
 
 // はい where the save writes nothing keeps the project, its windows and the
