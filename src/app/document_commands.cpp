@@ -63,7 +63,10 @@ std::string OpenProject(Project& project, const std::string& path,
     return message;
 }
 
-std::string UnsavedWorkQuestion(const Project& project) {
+std::string SaveQuestion(const Project& project, ProjectGoes how) {
+    if (how == ProjectGoes::Closed && !project.LeftOutAtOpen.empty())
+        return "開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？";
+    if (!HoldsUnsavedWork(project)) return {};
     const std::string& planName = project.ItemControls.Edit(kPlanNameEdit);
     const std::string plan = planName.empty() ? "計画名が未入力の計画" : "計画名 " + Excerpt(planName) + " ";
     return plan + "は変更されています。\n" +

@@ -49,10 +49,14 @@ enum class SaveKind { Overwrite, SaveAs };
 std::optional<std::string> SaveProjectCommand(Project& project, SaveKind kind,
                                               const std::string& planName);
 
-// What New, Open and closing ask before the project goes where it holds work
-// not yet saved (HoldsUnsavedWork): the plan by its name, and the save that
-// はい runs (上書き保存, or 名前を付けて保存 for a project without a file).
-std::string UnsavedWorkQuestion(const Project& project);
+// What New and Open (the project replaced) and closing ask before the project
+// in hand goes, whether to save it first; empty where nothing would be lost.
+// Closing a project whose open left records out of its file asks for the save
+// that writes them out (the file holds them till then); otherwise work not yet
+// saved (HoldsUnsavedWork) is asked for, by the plan's name, with the save
+// that はい runs (上書き保存, or 名前を付けて保存 for a project without a file).
+enum class ProjectGoes { Replaced, Closed };
+std::string SaveQuestion(const Project& project, ProjectGoes how);
 
 // The input-check command: a new cycle on freshly built wall rows.
 void StartInputCheck(Project& project);

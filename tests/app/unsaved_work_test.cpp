@@ -120,4 +120,50 @@ TEST(UnsavedWork, ASaveOrAnOpenEndsIt) {
     fs::remove_all(dir);
 }
 
+// The question before a project goes, or none where nothing would be lost.
+struct QuestionCase {
+    const char* name;
+    std::string planName, file;
+    bool policyLine, leftOut;
+    const char* replaced;  // what New and Open ask
+    const char* closed;    // what closing asks
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+const char kGableQuestion[] = "開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？";
+
+const QuestionCase kQuestions[] = {
+    {"Nothing", "", "", false, false, "", ""},
+    {"NameNoFile", "山田邸", "", false, false, "計画名 山田邸 は変更されています。\n名前を付けて保存しますか？",
+     "計画名 山田邸 は変更されています。\n名前を付けて保存しますか？"},
+    {"NameAndFile", "山田邸", "/p/a.zm2", false, false, "計画名 山田邸 は変更されています。\n上書き保存しますか？",
+     "計画名 山田邸 は変更されています。\n上書き保存しますか？"},
+    {"NoName", "", "", true, false, "計画名が未入力の計画は変更されています。\n名前を付けて保存しますか？",
+     "計画名が未入力の計画は変更されています。\n名前を付けて保存しますか？"},
+    {"LongName", std::string(45, 'a'), "", false, false,
+     "計画名 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa… は変更されています。\n名前を付けて保存しますか？",
+     "計画名 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa… は変更されています。\n名前を付けて保存しますか？"},
+    {"LeftOut", "", "/p/a.zm2", false, true, "", kGableQuestion},
+    {"LeftOutAndWork", "", "/p/a.zm2", true, true,
+     "計画名が未入力の計画は変更されています。\n上書き保存しますか？", kGableQuestion},
+};
+
+struct SaveQuestionCases : ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(SaveQuestionCases, AsksWhereSomethingWouldBeLost) {
+    const QuestionCase& c = GetParam();
+    auto project = std::make_unique<Project>();
+    NewProject(*project);
+    project->ProjectFileName = c.file;
+    if (!c.planName.empty()) SetEditText(*project, kPlanNameEdit, c.planName);
+    if (c.policyLine) SetMemoLines(*project, {"R1 add"});
+    if (c.leftOut) project->LeftOutAtOpen = {"ファイル /p/a.zm2 から妻壁を1つ除きました。"};
+    EXPECT_EQ(SaveQuestion(*project, ProjectGoes::Replaced), c.replaced);
+    EXPECT_EQ(SaveQuestion(*project, ProjectGoes::Closed), c.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, SaveQuestionCases, ::testing::ValuesIn(kQuestions),
+                         [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

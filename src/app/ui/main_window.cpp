@@ -260,21 +260,14 @@ void MainWindow::OfferPdfFile() {
 void MainWindow::Exit() { close(); }
 
 bool MainWindow::ProjectMayGo(ProjectGoes how) {
-    // The file holds the records its open left out until a save: closing
-    // offers that save, as it offers one for work not yet saved.
-    std::string question;
-    if (how == ProjectGoes::Closed && !project_.LeftOutAtOpen.empty())
-        question = "開いたときに除いた妻壁がファイルに残っています。\n上書き保存しますか？";
-    else if (HoldsUnsavedWork(project_))
-        question = UnsavedWorkQuestion(project_);
-    else
-        return true;
+    const std::string question = SaveQuestion(project_, how);
+    if (question.empty()) return true;
     const int answer = MessageDlg(question, MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
     if (answer == mrCancel) return false;
     if (answer != mrYes) return true;
     Save();
     // A save refused, cancelled or failed has shown why; the project stays.
-    return !HoldsUnsavedWork(project_) && project_.LeftOutAtOpen.empty();
+    return SaveQuestion(project_, how).empty();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 
 #include "generalitems/ui/general_items_window.h"
 
+#include "app/document_commands.h"
 #include "app/ui/result_windows.h"
 
 struct Project;
@@ -90,12 +91,10 @@ private:
     // Brings the input-check window to the front with the checks of this cycle.
     void ShowInputCheck();
     std::string PlanName() const;
-    // Before the project in hand goes: where it holds work not yet saved (on
-    // closing also records its open left out of the file), one question
-    // whether to save it first. はい saves as 上書保存 does, キャンセル stops,
-    // any other answer goes on without saving. False: the command stops
-    // with everything as it was (cancelled, or the save wrote nothing).
-    enum class ProjectGoes { Replaced, Closed };
+    // Before the project in hand goes: the one SaveQuestion, where there is
+    // one. はい saves as 上書保存 does, キャンセル stops, any other answer
+    // goes on without saving. False: the command stops with everything as
+    // it was (cancelled, or the save wrote nothing).
     bool ProjectMayGo(ProjectGoes how);
     // Until the user chooses a PDF file, the printer holds the default file of
     // the project as it is now (its plan name and folder), on a queue too:
