@@ -90,11 +90,15 @@ struct Project {
     // gable wall the plan editor stored off the grid). The file still holds
     // them until a save writes the project; closing asks to save till then.
     std::vector<std::string> LeftOutAtOpen;
+    // Advanced by every edit the designer makes in the general-items window;
+    // what a calculation or a command writes into the items is no such edit.
+    std::uint64_t ItemsEditRevision = 0;
     // The project as it stood when last opened, made new or saved
     // (TakeAsSaved): its file lines with the general items shown, and the
-    // plan's revision then.
+    // plan's and the items' revisions then.
     std::vector<std::string> SavedLines;
     std::uint64_t SavedPlanRevision = 0;
+    std::uint64_t SavedItemsEditRevision = 0;
     // Text image of the file: general items (slot k = line k + 1), counts in
     // file order, and every integer field of sections 2..67 in file order.
     std::array<std::string, kGeneralItemCount> GeneralItemTexts;

@@ -535,15 +535,18 @@ std::vector<std::string> ProjectFileLines(const Project& project) {
 void TakeAsSaved(Project& project) {
     project.SavedLines = LinesShown(project);
     project.SavedPlanRevision = project.PlanRevision;
+    project.SavedItemsEditRevision = project.ItemsEditRevision;
 }
 
 bool HoldsUnsavedWork(const Project& project) {
-    const GeneralItemTextArray general = GeneralItemLinesShown(project);
+    // Only the designer's edits make work: what a run writes into the items
+    // (the device values) or sorts in the lists advances no revision.
     const std::vector<std::string>& saved = project.SavedLines;
-    if (saved.size() != kProjectFileLineCount || !std::equal(general.begin(), general.end(), saved.begin()))
-        return true;
-    // A run sorts the wall and opening lists where they lie, which is no edit
-    // and advances no revision; only a plan edited since can hold new work.
+    if (project.ItemsEditRevision != project.SavedItemsEditRevision) {
+        const GeneralItemTextArray general = GeneralItemLinesShown(project);
+        if (saved.size() != kProjectFileLineCount || !std::equal(general.begin(), general.end(), saved.begin()))
+            return true;
+    }
     return project.PlanRevision != project.SavedPlanRevision && LinesShown(project) != saved;
 }
 

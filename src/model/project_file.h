@@ -40,8 +40,9 @@ std::string SaveProjectFile(Project& project, const std::string& path);
 // item defaults are in.
 void TakeAsSaved(Project& project);
 // Whether the project holds work it did not hold when last taken as saved: a
-// general item shown otherwise (typed and not yet stored included), or a plan
-// edited since into other records. Nothing a calculation does counts.
+// general item edited in the window (ItemsEditRevision) into another text,
+// stored or not yet, or a plan edited since into other records. Nothing a
+// calculation does counts.
 bool HoldsUnsavedWork(const Project& project);
 
 // Reads and checks the file into a separate image and replaces the project

@@ -46,6 +46,13 @@ TEST(UnsavedWork, NoneAfterAnOpenAndTheRunsOfEveryFixture) {
     EXPECT_TRUE(someListSorted) << "no run sorted a list: the fixtures do not show that a sort is no edit";
 }
 
+// An edit of the general items as the window makes it: the item set, and the
+// edit counted as the designer's.
+void Typed(Project& project, const std::function<void(Project&)>& edit) {
+    edit(project);
+    ++project.ItemsEditRevision;
+}
+
 // Work on a project just made new: each edit is work to save, until it is
 // taken back or the project is taken as saved.
 struct Edit {
@@ -78,17 +85,19 @@ struct WorkOnANewProject : ::testing::TestWithParam<Edit> {
 TEST_P(WorkOnANewProject, IsUnsavedUntilTakenBackOrSaved) {
     EXPECT_FALSE(HoldsUnsavedWork(*project));
     const auto before = std::make_unique<Project>(*project);
-    GetParam().make(*project);
+    Typed(*project, GetParam().make);
     EXPECT_TRUE(HoldsUnsavedWork(*project));
 
-    // Taken back: the items and lists as they were (the plan's revision
-    // stays advanced).
-    const std::uint64_t revision = project->PlanRevision;
+    // Taken back: the items and lists as they were (the revisions stay
+    // advanced).
+    const std::uint64_t planRevision = project->PlanRevision;
+    const std::uint64_t itemsRevision = project->ItemsEditRevision;
     *project = *before;
-    project->PlanRevision = revision;
+    project->PlanRevision = planRevision;
+    project->ItemsEditRevision = itemsRevision;
     EXPECT_FALSE(HoldsUnsavedWork(*project));
 
-    GetParam().make(*project);
+    Typed(*project, GetParam().make);
     TakeAsSaved(*project);
     EXPECT_FALSE(HoldsUnsavedWork(*project));
 }
@@ -104,17 +113,19 @@ TEST(UnsavedWork, ASaveOrAnOpenEndsIt) {
     const std::string path = (dir / "a.zm2").string();
     auto project = std::make_unique<Project>();
     NewProject(*project);
-    SetEditText(*project, kPlanNameEdit, "山田邸");
-    SetEditText(*project, 3, "a\x01");  // a control character: the file cannot take it
+    Typed(*project, [](Project& p) {
+        SetEditText(p, kPlanNameEdit, "山田邸");
+        SetEditText(p, 3, "a\x01");  // a control character: the file cannot take it
+    });
     EXPECT_NE(SaveProjectFile(*project, path), "");
     EXPECT_TRUE(HoldsUnsavedWork(*project));
-    SetEditText(*project, 3, "a");
+    Typed(*project, [](Project& p) { SetEditText(p, 3, "a"); });
     EXPECT_EQ(SaveProjectFile(*project, path), "");
     EXPECT_FALSE(HoldsUnsavedWork(*project));
 
     auto other = std::make_unique<Project>();
     NewProject(*other);
-    SetEditText(*other, kPlanNameEdit, "鈴木邸");
+    Typed(*other, [](Project& p) { SetEditText(p, kPlanNameEdit, "鈴木邸"); });
     ASSERT_EQ(OpenProject(*other, path, ResetGeneralItemsForm), "");
     EXPECT_FALSE(HoldsUnsavedWork(*other));
     fs::remove_all(dir);
@@ -156,11 +167,23 @@ TEST_P(SaveQuestionCases, AsksWhereSomethingWouldBeLost) {
     auto project = std::make_unique<Project>();
     NewProject(*project);
     project->ProjectFileName = c.file;
-    if (!c.planName.empty()) SetEditText(*project, kPlanNameEdit, c.planName);
-    if (c.policyLine) SetMemoLines(*project, {"R1 add"});
+    if (!c.planName.empty()) Typed(*project, [&](Project& p) { SetEditText(p, kPlanNameEdit, c.planName); });
+    if (c.policyLine) Typed(*project, [](Project& p) { SetMemoLines(p, {"R1 add"}); });
     if (c.leftOut) project->LeftOutAtOpen = {"ファイル /p/a.zm2 から妻壁を1つ除きました。"};
     EXPECT_EQ(SaveQuestion(*project, ProjectGoes::Replaced), c.replaced);
     EXPECT_EQ(SaveQuestion(*project, ProjectGoes::Closed), c.closed);
+}
+
+// Items a command writes rather than the designer (a test, a run writing its
+// device values) are no work of the designer's.
+TEST(UnsavedWork, ItemsWrittenOtherwiseThanByAnEditAreNone) {
+    auto project = std::make_unique<Project>();
+    NewProject(*project);
+    SetEditText(*project, kPlanNameEdit, "山田邸");
+    EXPECT_FALSE(HoldsUnsavedWork(*project));
+    EXPECT_EQ(SaveQuestion(*project, ProjectGoes::Closed), "");
+    ++project->ItemsEditRevision;
+    EXPECT_TRUE(HoldsUnsavedWork(*project));
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, SaveQuestionCases, ::testing::ValuesIn(kQuestions),

@@ -523,6 +523,7 @@ QCheckBox* GeneralItemsWindow::CheckBox(int n) const { return n >= 1 && n <= 108
 
 void GeneralItemsWindow::Handle(const std::function<void()>& handler) {
     if (refreshing_) return;  // showing the model is no edit
+    ++project_.ItemsEditRevision;
     GuardCommand(handler);
     RefreshControls();
 }
