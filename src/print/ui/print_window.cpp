@@ -232,13 +232,12 @@ void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem
                                        return progress.Next(sheet, sheets, itemText);
                                    });
     }
-    // A run the designer stopped says so, and where the sheets it printed went.
-    if (int(printed.size()) < jobs) {
-        ShowMessage(StoppedRunMessage(printed, jobs, target_->RunFiles()));
-        return;
-    }
-    const std::vector<std::string> files = target_->RunFiles();
-    if (!files.empty()) ShowMessage(PrintedFilesMessage(files));
+    // A run the designer stopped says so, and where the sheets it printed
+    // went; every run says what the printer did otherwise than asked.
+    std::string message = int(printed.size()) < jobs ? StoppedRunMessage(printed, jobs, target_->RunFiles())
+                                                     : PrintedFilesMessage(target_->RunFiles());
+    if (const std::string note = target_->RunNote(); !note.empty()) message += (message.empty() ? "" : "\n\n") + note;
+    if (!message.empty()) ShowMessage(message);
 }
 
 void PrintWindow::PrintFirstTab() { PrintTicked(diagnosisSheets, diagnosisItems_); }
