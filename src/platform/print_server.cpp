@@ -804,15 +804,18 @@ std::string WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
     const QString printer = QString::fromStdString(queue).section('/', 0, 0);
     const ClientRun run = RunClient("lpstat", {"-l", "-o", printer, "-p", printer}, kJobCheckLimitMs);
     if (!run.answered || run.exitCode != 0) return {};
-    bool ours = false;
+    // The jobs not yet done, each a line with its request id and lines
+    // under it, then the queue's state.
+    bool ours = false, waiting = false, stopped = false;
     for (const QString& line : run.out.split('\n')) {
-        if (line.startsWith("printer " + printer + " disabled")) return kJobOnStoppedQueue;
+        stopped = stopped || line.startsWith("printer " + printer + " disabled");
         if (!line.startsWith('\t')) ours = line.section(' ', 0, 0) == named.captured(1);
-        else if (ours && line.trimmed().startsWith("Alerts:") &&
-                 (line.contains("job-hold-until-specified") || line.contains("job-held")))
+        waiting = waiting || ours;
+        if (ours && line.trimmed().startsWith("Alerts:") &&
+            (line.contains("job-hold-until-specified") || line.contains("job-held")))
             return kJobHeld;
     }
-    return {};
+    return waiting && stopped ? kJobOnStoppedQueue : std::string();
 }
 }  // namespace
 
