@@ -39,6 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
@@ -46,12 +49,15 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -1521,7 +1527,7 @@ TEST(PrintingByTheSocket, PropertiesAsOverTheNetwork) {
     QString byName;
     if (const QString host = HostNameOnLoopback(); !host.isEmpty())
         byName = host + ":" + daemon.Server().section(':', 1);
-    ExpectChildrenPass(daemon, "PrintingByTheSocket.Child*", 1, 120000,
+    ExpectChildrenPass(daemon, "PrintingByTheSocket.Child*", 2, 120000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}, {"ZM_CUPS_BY_NAME", byName}});
 }
 
@@ -1838,5 +1844,118 @@ TEST(PrintingAsDrawn, ChildTheSidesShownAreTheSidesPrinted) {
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
         EXPECT_TRUE(data.readAll().contains(c.printed)) << c.queue;
     }
+    child.printer = Printer{};
+}
+
+namespace {
+// A local socket in front of the test server's own: every request goes on
+// to the server, but the reply to a request for a driver description is cut
+// short, as by a connection that broke (no length, the end early).
+class DescriptionCuttingSocket {
+public:
+    explicit DescriptionCuttingSocket(QString server) : server_(std::move(server)) {
+        const QByteArray path = QFile::encodeName(Path());
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+            return;
+        accepting_ = std::thread([this] {
+            for (pollfd ready{listener_, POLLIN, 0}; !stop_; ready.revents = 0) {
+                if (::poll(&ready, 1, 100) != 1) continue;
+                const int client = ::accept(listener_, nullptr, nullptr);
+                if (client >= 0) connections_.emplace_back([this, client] { Serve(client); });
+            }
+        });
+    }
+    ~DescriptionCuttingSocket() {
+        stop_ = true;
+        if (accepting_.joinable()) accepting_.join();
+        for (std::thread& connection : connections_) connection.join();
+        ::close(listener_);
+    }
+    QString Path() const { return dir_.filePath("cut.sock"); }
+
+private:
+    void Serve(int client) {
+        QByteArray head;
+        char chunk[65536];
+        while (!stop_ && !head.contains("\r\n\r\n")) {
+            pollfd ready{client, POLLIN, 0};
+            if (::poll(&ready, 1, 100) != 1) continue;
+            const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+            if (got <= 0) break;
+            head.append(chunk, got);
+        }
+        if (head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd")) {
+            const QByteArray cut = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex";
+            ::send(client, cut.constData(), std::size_t(cut.size()), MSG_NOSIGNAL);
+            ::close(client);
+            return;
+        }
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(server_);
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        bool open = ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    ::send(server, head.constData(), std::size_t(head.size()), MSG_NOSIGNAL) == head.size();
+        // Both ways until either side closes.
+        while (open && !stop_) {
+            pollfd ready[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+            if (::poll(ready, 2, 100) < 1) continue;
+            for (int side = 0; side < 2 && open; ++side) {
+                if (!ready[side].revents) continue;
+                const ssize_t got = ::recv(ready[side].fd, chunk, sizeof chunk, 0);
+                open = got > 0 && ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got;
+            }
+        }
+        ::close(server);
+        ::close(client);
+    }
+    QTemporaryDir dir_;
+    QString server_;
+    int listener_ = -1;
+    std::atomic<bool> stop_ = false;
+    std::thread accepting_;
+    std::vector<std::thread> connections_;
+};
+}  // namespace
+
+// Reached by a socket where lpoptions cannot read the driver and the
+// description comes cut short: sides and an option chosen for the queue are
+// kept, shown and sent, every side is offered, and the set-up says that it
+// could not read the driver.
+TEST(PrintingByTheSocket, ChildADriverNotReadKeepsTheChoices) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const QByteArray network = qgetenv("CUPS_SERVER");
+    std::optional<DescriptionCuttingSocket> cutting;
+    cutting.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"));
+    qputenv("CUPS_SERVER", QFile::encodeName(cutting->Path()));
+    ChildPrinting child("zm_office", "読めず邸");
+    child.printer.chosen["zm_office"] = {PrintJobOptions::Sides::TwoSidedShortEdge, {{"MediaType", "Thick"}}};
+    std::string offered, shown, dropped = "(hidden)", said;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        for (int i = 0; i < dialog.sidesList->count(); ++i)
+            offered += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
+        shown = dialog.sidesList->currentText().toStdString();
+        if (dialog.droppedLine->isVisible()) dropped = dialog.droppedLine->text().toStdString();
+        said = dialog.driverLine->text().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(offered, "しない,長辺とじ,短辺とじ");
+    EXPECT_EQ(shown, "短辺とじ");
+    EXPECT_EQ(dropped, "(hidden)");
+    EXPECT_EQ(said.rfind(kOptionsUnreadable, 0), 0u) << said;
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    qputenv("CUPS_SERVER", network);
+    cutting.reset();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    const auto jobs = SpooledJobsNamed("基礎伏図（読めず邸）");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));
+    EXPECT_TRUE(jobs[0].second.contains("Thick"));
     child.printer = Printer{};
 }
