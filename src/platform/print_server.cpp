@@ -39,7 +39,7 @@ constexpr int kSubmitLimitMs = 8000;
 constexpr int kAtOnceMs = 1000;
 // Whether a job just taken waits is asked within this time; a server that
 // does not say in time is taken to print it.
-constexpr int kJobCheckLimitMs = 3000;
+constexpr int kJobCheckLimitMs = 2000;
 
 // Whether this is the window's thread, which a wait must not hold long.
 bool OnWindowThread() {

@@ -132,20 +132,18 @@ void PrinterTarget::EndJob() {
 }
 
 PrintJobOptions PrinterTarget::NextJobOptions() {
-    PrintJobOptions options = printer_.JobOptions();
-    options.landscape = landscape_;
-    if (!queueDetails_) return options;
-    // A choice the queue no longer takes is not sent, and the run says so
-    // once.
-    Printer chosen = printer_;
-    const std::vector<std::string> dropped = chosen.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
-    if (!dropped.empty()) {
-        const std::string text = DroppedChoicesText(*queue_, dropped);
-        if (std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end()) dropped_.push_back(text);
-        if (dropFrom_) dropFrom_->DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
+    // A choice the queue no longer takes is not sent; the run says so once,
+    // and the printer it was given to drop from drops it for good.
+    Printer copy;
+    Printer& printer = dropFrom_ ? *dropFrom_ : (copy = printer_);
+    if (queueDetails_) {
+        const std::vector<std::string> dropped = printer.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
+        const std::string text = dropped.empty() ? std::string() : DroppedChoicesText(*queue_, dropped);
+        if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end()) dropped_.push_back(text);
     }
-    options = OptionsTheQueueTakes(options, *queueDetails_);
-    if (options.sides == PrintJobOptions::Sides::QueueDefault) options.queueSides = queueDetails_->sides;
+    PrintJobOptions options = printer.JobOptions();
+    options.landscape = landscape_;
+    if (queueDetails_ && options.sides == PrintJobOptions::Sides::QueueDefault) options.queueSides = queueDetails_->sides;
     return options;
 }
 
