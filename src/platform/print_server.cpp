@@ -306,9 +306,10 @@ std::optional<PrintJobOptions::Sides> DuplexSides(const std::string& choice) {
 std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
     for (const QString& line : QString::fromStdString(listing).split('\n')) {
         if (!line.startsWith("Duplex/")) continue;
+        // A choice of the driver's own naming, or none marked, is not known.
         for (const QString& word : line.mid(line.indexOf(':') + 1).split(' ', Qt::SkipEmptyParts))
-            if (word.startsWith('*')) return DuplexSides(word.mid(1).toStdString()).value_or(PrintJobOptions::Sides::QueueDefault);
-        // None marked.
+            if (word.startsWith('*'))
+                return DuplexSides(word.mid(1).toStdString()).value_or(PrintJobOptions::Sides::QueueDefault);
         return PrintJobOptions::Sides::QueueDefault;
     }
     return std::nullopt;
@@ -414,9 +415,8 @@ EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
 
 bool SendableOption(const std::string& keyword) {
     static const std::set<std::string> setUpsOwn = {
-        "PageSize",  "PageRegion", "Duplex",    "media",         "sides",     "copies",   "collate",
-        "job-name",  "number-up",  "print-scaling", "orientation-requested", "landscape", "mirror", "page-set",
-        "page-ranges"};
+        "PageSize", "PageRegion", "Duplex", "media", "sides", "copies", "collate", "job-name", "number-up",
+        "print-scaling", "orientation-requested", "landscape", "mirror", "page-set", "page-ranges"};
     return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);
 }
 

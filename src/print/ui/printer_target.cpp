@@ -126,7 +126,8 @@ void PrinterTarget::EndJob() {
     } catch (const EFileNotWritable& e) {
         ThrowTempFolderNotWritable(e);
     }
-    const std::string said = CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, NextJobOptions());
+    const std::string said =
+        CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, NextJobOptions());
     if (said == kJobHeld) held_.push_back(jobName_);
     else if (!said.empty()) NameWhyNotPrinted(said);
 }
@@ -139,11 +140,13 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     if (queueDetails_) {
         const std::vector<std::string> dropped = printer.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
         const std::string text = dropped.empty() ? std::string() : DroppedChoicesText(*queue_, dropped);
-        if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end()) dropped_.push_back(text);
+        if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
+            dropped_.push_back(text);
     }
     PrintJobOptions options = printer.JobOptions();
     options.landscape = landscape_;
-    if (queueDetails_ && options.sides == PrintJobOptions::Sides::QueueDefault) options.queueSides = queueDetails_->sides;
+    if (queueDetails_ && options.sides == PrintJobOptions::Sides::QueueDefault)
+        options.queueSides = queueDetails_->sides;
     return options;
 }
 

@@ -1782,6 +1782,9 @@ TEST(PrintingAsDrawn, ChildSheetsPrintInTheirOwnOrientationUnmirroredWhole) {
             const auto jobs = SpooledJobsNamed(job);
             ASSERT_EQ(jobs.size(), 1u) << job;
             const QString sent = SpooledDocument(jobs[0].first);
+            // A landscape sheet goes as a landscape page; it reaches the
+            // printer on A4 as the paper lies, turned.
+            EXPECT_EQ(PdfPaper(sent), landscape ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)") << job;
             EXPECT_EQ(PdfPages(printed), 1) << job;
             EXPECT_EQ(PdfPaper(printed), "595 x 842 pts (A4)") << job;
             const auto drawn = BoxOf(sent, "ZUMORIN"), put = BoxOf(printed, "ZUMORIN");
