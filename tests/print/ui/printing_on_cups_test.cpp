@@ -9,7 +9,8 @@
 // options with odd names reach the queue as chosen or are not offered, and
 // the set-up opens also once the queue has gone or the server has stopped,
 // where cancelling it keeps the printer and printing says it is not ready; a
-// server that stalls holds the window at most a moment. The printing runs in a child process
+// server that stalls holds the window at most a moment; defaults that would turn, mirror, drop or
+// hold a sheet, and a queue or server lost during a run. The printing runs in a child process
 // that knows the server from its start, as a user's program knows CUPS;
 // without CUPS (and the description of a printer that prints on both sides)
 // installed the test is skipped.
@@ -1723,7 +1724,7 @@ TEST(PrintingAsDrawn, DefaultsThatTurnMirrorDropOrHoldASheet) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mine orientation-requested=4 landscape mirror=true page-set=even "
-                                        "page-ranges=2\n"
+                                        "page-ranges=2 outputorder=reverse\n"
                                         "Dest zm_held job-hold-until=indefinite\n"
                                         "Dest zm_sides Duplex=DuplexTumble\n"
                                         "Dest zm_long Duplex=None\n"));
@@ -1755,7 +1756,7 @@ std::optional<WordBox> BoxOf(const QString& pdf, const QString& text) {
 // sheet prints where it was drawn; a landscape one on A4 turned a quarter to
 // the left (its top along the paper's left edge: x' = y, y' = 842 - x), as
 // on a queue without defaults. One page each, whatever pages the user's
-// defaults name.
+// defaults name; the user's output order stays.
 TEST(PrintingAsDrawn, ChildSheetsPrintInTheirOwnOrientationUnmirroredWhole) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     Printer& printer = CurrentPrinter();
@@ -1782,6 +1783,8 @@ TEST(PrintingAsDrawn, ChildSheetsPrintInTheirOwnOrientationUnmirroredWhole) {
             const auto jobs = SpooledJobsNamed(job);
             ASSERT_EQ(jobs.size(), 1u) << job;
             const QString sent = SpooledDocument(jobs[0].first);
+            // What only handles the job stays the user's.
+            EXPECT_EQ(jobs[0].second.contains("reverse"), std::string(queue) == "zm_mine") << job;
             // A landscape sheet goes as a landscape page; it reaches the
             // printer on A4 as the paper lies, turned.
             EXPECT_EQ(PdfPaper(sent), landscape ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)") << job;
