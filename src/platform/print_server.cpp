@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -36,6 +37,9 @@ constexpr int kSubmitLimitMs = 8000;
 // designer does next meets a set-up already filled in; a slower server lets
 // the window go on painting until the answer or the limit.
 constexpr int kAtOnceMs = 1000;
+// Whether a job just taken waits is asked within this time; a server that
+// does not say in time is taken to print it.
+constexpr int kJobCheckLimitMs = 2000;
 
 // Whether this is the window's thread, which a wait must not hold long.
 bool OnWindowThread() {
@@ -287,19 +291,26 @@ std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
     return words;
 }
 
+// The sides a Duplex choice prints on; none for a choice of a driver's own
+// naming.
+std::optional<PrintJobOptions::Sides> DuplexSides(const std::string& choice) {
+    using Sides = PrintJobOptions::Sides;
+    if (choice == "None") return Sides::OneSided;
+    if (choice == "DuplexNoTumble") return Sides::TwoSidedLongEdge;
+    if (choice == "DuplexTumble") return Sides::TwoSidedShortEdge;
+    return std::nullopt;
+}
+
 // The sides the driver prints on where a job names none, from its marked
 // Duplex choice in an `lpoptions -l` listing; none where it has no Duplex.
 std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
-    using Sides = PrintJobOptions::Sides;
     for (const QString& line : QString::fromStdString(listing).split('\n')) {
         if (!line.startsWith("Duplex/")) continue;
-        for (const QString& word : line.mid(line.indexOf(':') + 1).split(' ', Qt::SkipEmptyParts)) {
-            if (word == "*None") return Sides::OneSided;
-            if (word == "*DuplexNoTumble") return Sides::TwoSidedLongEdge;
-            if (word == "*DuplexTumble") return Sides::TwoSidedShortEdge;
-        }
-        // A choice of the driver's own naming, or none marked.
-        return Sides::QueueDefault;
+        // A choice of the driver's own naming, or none marked, is not known.
+        for (const QString& word : line.mid(line.indexOf(':') + 1).split(' ', Qt::SkipEmptyParts))
+            if (word.startsWith('*'))
+                return DuplexSides(word.mid(1).toStdString()).value_or(PrintJobOptions::Sides::QueueDefault);
+        return PrintJobOptions::Sides::QueueDefault;
     }
     return std::nullopt;
 }
@@ -355,8 +366,9 @@ std::optional<std::string> DescriptionInReply(const std::string& reply) {
     }
     std::string body = reply.substr(headEnd + 4);
     if (!chunked) {
-        if (length && std::size_t(*length) > body.size()) return std::nullopt;
-        if (length) body.resize(std::size_t(*length));
+        // Without a length a reply cut short looks whole: it is none.
+        if (!length || std::size_t(*length) > body.size()) return std::nullopt;
+        body.resize(std::size_t(*length));
         return body;
     }
     // Chunks, each its size in hex on a line of its own, then its bytes;
@@ -402,8 +414,9 @@ EPrintCommandMissing::EPrintCommandMissing(const std::string& command)
     : std::runtime_error("印刷コマンド " + command + " が見つかりません") {}
 
 bool SendableOption(const std::string& keyword) {
-    static const std::set<std::string> setUpsOwn = {"PageSize", "PageRegion", "Duplex", "media", "sides",
-                                                    "copies", "collate", "job-name", "number-up", "print-scaling"};
+    static const std::set<std::string> setUpsOwn = {
+        "PageSize", "PageRegion", "Duplex", "media", "sides", "copies", "collate", "job-name", "number-up",
+        "print-scaling", "orientation-requested", "landscape", "mirror", "page-set", "page-ranges"};
     return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);
 }
 
@@ -752,10 +765,17 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     // it prints on one side.
     const ListedOptions listing = ListDriverOptions(queue, words);
     const auto driverSides = listing.options ? DriverSides(*listing.options) : std::nullopt;
-    details.twoSided = !listing.options || listing.noDriver || driverSides;
-    details.sides = words->count("sides")  ? SidesOf(QString::fromStdString(word("sides")))
-                    : !listing.options     ? PrintJobOptions::Sides::QueueDefault
-                    : driverSides          ? *driverSides
+    // A driver that could not be read may print on both sides.
+    details.twoSided = !listing.options || listing.noDriver || driverSides || !listing.unreadable.empty();
+    details.driverUnreadable = listing.unreadable;
+    // The driver takes its own Duplex (the user's, say) before the sides
+    // the server names, as the job will print.
+    const std::optional<PrintJobOptions::Sides> duplexNamed =
+        driverSides ? DuplexSides(word("Duplex")) : std::nullopt;
+    details.sides = duplexNamed                ? *duplexNamed
+                    : words->count("sides")    ? SidesOf(QString::fromStdString(word("sides")))
+                    : !listing.options         ? PrintJobOptions::Sides::QueueDefault
+                    : driverSides              ? *driverSides
                     : listing.unreadable.empty() ? PrintJobOptions::Sides::OneSided
                                                  : PrintJobOptions::Sides::QueueDefault;
     if (listing.noDriver) details.driverOptions.emplace();
@@ -773,21 +793,56 @@ std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const st
     return ParseDriverOptions(*listing.options, DriverDescriptionTexts(description));
 }
 
+namespace {
+// The server took the job `lp` named: whether it prints it now. The
+// queue may be stopped, or the server hold the job (a hold the user or the
+// queue asks for by default); where the server does not say, it prints.
+std::string WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
+    static const QRegularExpression requestId(R"(request id is (\S+))");
+    const QRegularExpressionMatch named = requestId.match(lpSaid);
+    if (!named.hasMatch()) return {};
+    const QString printer = QString::fromStdString(queue).section('/', 0, 0);
+    const ClientRun run = RunClient("lpstat", {"-l", "-o", printer, "-p", printer}, kJobCheckLimitMs);
+    if (!run.answered || run.exitCode != 0) return {};
+    // The jobs not yet done, each a line with its request id and lines
+    // under it, then the queue's state.
+    bool ours = false, waiting = false, stopped = false;
+    for (const QString& line : run.out.split('\n')) {
+        stopped = stopped || line.startsWith("printer " + printer + " disabled");
+        if (!line.startsWith('\t')) ours = line.section(' ', 0, 0) == named.captured(1);
+        waiting = waiting || ours;
+        if (ours && line.trimmed().startsWith("Alerts:") &&
+            (line.contains("job-hold-until-specified") || line.contains("job-held")))
+            return kJobHeld;
+    }
+    return waiting && stopped ? kJobOnStoppedQueue : std::string();
+}
+}  // namespace
+
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                     const PrintJobOptions& options) {
-    // The sheets are drawn on A4 at full size, one a page: every default
-    // of the user's or the queue's that would change that (another paper,
-    // also in the driver's own page size, several sheets a page, a fit to
-    // the printable area) is overridden, as a default is by an option the
-    // job names.
+    // The sheets are drawn on A4 at full size, one a page, each page in
+    // its own orientation: every default of the user's or the queue's that
+    // would change that (another paper, also in the driver's own page
+    // size, several sheets a page, a fit to the printable area, a turn
+    // ("landscape" turns a page on top of its orientation), a mirror, only
+    // some of the pages) is overridden, as a default is by an option the job
+    // names. Defaults that only handle the job (banner pages, output order,
+    // holds, priority, page borders) stay.
     QStringList args = {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName),
                         "-n", QString::number(options.copies),
                         "-o", options.collate ? "collate=true" : "collate=false", "-o", "media=A4",
-                        "-o", "PageSize=A4", "-o", "number-up=1", "-o", "print-scaling=none"};
-    // Sides chosen go as the driver's Duplex too, so that a Duplex default
-    // of the user's does not print otherwise.
-    if (const char* sides = SidesValue(options.sides))
-        args << "-o" << QString("sides=") + sides << "-o" << QString("Duplex=") + DuplexValue(options.sides);
+                        "-o", "PageSize=A4", "-o", "number-up=1", "-o", "print-scaling=none",
+                        "-o", options.landscape ? "orientation-requested=4" : "orientation-requested=3",
+                        "-o", "landscape=false", "-o", "mirror=false", "-o", "page-set=all",
+                        "-o", "page-ranges=1-2147483647"};
+    // Sides go as the driver's Duplex too, so that a Duplex default of the
+    // user's does not print otherwise; where none are chosen, the queue's
+    // own as the set-up shows them.
+    const PrintJobOptions::Sides sides =
+        options.sides != PrintJobOptions::Sides::QueueDefault ? options.sides : options.queueSides;
+    if (const char* value = SidesValue(sides))
+        args << "-o" << QString("sides=") + value << "-o" << QString("Duplex=") + DuplexValue(sides);
     for (const auto& [key, value] : options.queueOptions)
         if (SendableOption(key) && SendableChoice(value))
             args << "-o" << QString::fromStdString(LpOptionArgument(key, value));
@@ -796,7 +851,7 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
     if (!run.started) throw EPrintCommandMissing("lp");
     if (!run.answered) return kServerNotAnswering;
     if (run.exitCode != 0) return run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString();
-    return {};
+    return WhyTheJobWaits(queue, run.out);
 }
 
 PrintServer& CurrentPrintServer() {

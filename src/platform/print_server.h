@@ -14,14 +14,20 @@
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
 // the queue's own (driver) options as key and value. Every job asks for A4
-// at full size, one sheet a page, whatever defaults the user or the queue
-// hold.
+// at full size, one sheet a page, every page, turned and mirrored only as
+// the sheet is drawn, whatever defaults the user or the queue hold.
 struct PrintJobOptions {
     enum class Sides { QueueDefault, OneSided, TwoSidedLongEdge, TwoSidedShortEdge };
     int copies = 1;
     bool collate = true;
     Sides sides = Sides::QueueDefault;
     std::vector<std::pair<std::string, std::string>> queueOptions;
+    // The sheet is drawn on a landscape page.
+    bool landscape = false;
+    // Where no sides are chosen: the sides the set-up shows as the queue's
+    // own, which the job names so that it prints on them (QueueDefault: not
+    // known, nothing named).
+    Sides queueSides = Sides::QueueDefault;
 };
 
 // The queues the server offers, and the one it prints on by default (empty:
@@ -65,6 +71,9 @@ struct QueueDetails {
     // The options its driver offers a job (none for a queue without a
     // driver); not known where they could not be read.
     std::optional<std::vector<DriverOption>> driverOptions = std::nullopt;
+    // Why the driver could not be read (empty: it was, or there is none).
+    // Not knowing the driver is no reason to drop a choice.
+    std::string driverUnreadable;
     // There was no server to ask: nothing else here is known.
     bool noServer = false;
 };
@@ -88,6 +97,11 @@ inline constexpr const char* kNoServer = "印刷サーバーに接続できま�
 inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";
 inline constexpr const char* kOptionsUnreadable = "プリンタのドライバーの設定を読み取れませんでした";
 
+// What Submit says of a job the server took but does not print now: it
+// holds the job (until a time or until released), or the queue is stopped.
+inline constexpr const char* kJobHeld = "印刷サーバーがジョブを保留しました";
+inline constexpr const char* kJobOnStoppedQueue = "ジョブはプリンターの再開を待っています";
+
 // The server answered, but not with what was asked; the message says why.
 class EPrintServerAnswer : public std::runtime_error {
 public:
@@ -108,8 +122,10 @@ public:
     // Raises EPrintServerAnswer when they could not be read.
     virtual std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) = 0;
     // Sends the PDF file to the queue as one job named `jobName`. Empty when
-    // the server took the job, otherwise why it did not; raises
-    // EPrintCommandMissing when the command that sends is missing.
+    // the server took the job to print it, kJobHeld or kJobOnStoppedQueue
+    // when it took the job but will not print it now, otherwise why it did
+    // not take it; raises EPrintCommandMissing when the command that sends
+    // is missing.
     virtual std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                const PrintJobOptions& options) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <algorithm>
+
 PrintJobOptions Printer::JobOptions() const {
     PrintJobOptions options;
     options.copies = copies;
@@ -9,4 +11,38 @@ PrintJobOptions Printer::JobOptions() const {
         options.queueOptions = it->second.options;
     }
     return options;
+}
+
+std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details) {
+    const auto chosen = this->chosen.find(queue);
+    if (chosen == this->chosen.end()) return {};
+    PrintJobOptions was;
+    was.sides = chosen->second.sides;
+    was.queueOptions = chosen->second.options;
+    const PrintJobOptions takes = OptionsTheQueueTakes(was, details);
+    std::vector<std::string> dropped;
+    if (takes.sides != was.sides) dropped.push_back(std::string("両面印刷 ") + SidesText(was.sides));
+    for (const auto& option : was.queueOptions)
+        if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), option) == takes.queueOptions.end())
+            dropped.push_back(option.first + "=" + option.second);
+    chosen->second.sides = takes.sides;
+    chosen->second.options = takes.queueOptions;
+    if (chosen->second == QueueChoice{}) this->chosen.erase(chosen);
+    return dropped;
+}
+
+const char* SidesText(PrintJobOptions::Sides sides) {
+    switch (sides) {
+    case PrintJobOptions::Sides::OneSided: return "しない";
+    case PrintJobOptions::Sides::TwoSidedLongEdge: return "長辺とじ";
+    case PrintJobOptions::Sides::TwoSidedShortEdge: return "短辺とじ";
+    case PrintJobOptions::Sides::QueueDefault: break;
+    }
+    return "プリンタの既定";
+}
+
+std::string DroppedChoicesText(const std::string& queue, const std::vector<std::string>& dropped) {
+    std::string text = "プリンタ " + queue + " で使えなくなった設定を外しました：";
+    for (std::size_t i = 0; i < dropped.size(); ++i) text += (i ? "、" : "") + dropped[i];
+    return text;
 }

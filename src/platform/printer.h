@@ -33,5 +33,15 @@ struct Printer {
 
     // What a job on the queue carries.
     PrintJobOptions JobOptions() const;
+    // Drops from what was chosen for the queue what the queue so described
+    // no longer takes (OptionsTheQueueTakes); gives what was dropped as the
+    // designer reads it ("両面印刷 長辺とじ", "MediaType=Thick").
+    std::vector<std::string> DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details);
     bool operator==(const Printer&) const = default;
 };
+
+// The sides as the printer set-up names them.
+const char* SidesText(PrintJobOptions::Sides sides);
+
+// What the designer reads of choices dropped for the queue.
+std::string DroppedChoicesText(const std::string& queue, const std::vector<std::string>& dropped);

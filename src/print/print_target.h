@@ -62,6 +62,9 @@ public:
         (void)jobs;
         return {};
     }
+    // What the last run has to say besides the sheets it printed (jobs the
+    // server holds, choices dropped); empty: nothing.
+    virtual std::string RunNote() const { return {}; }
     // The name the print server lists the next job under.
     virtual void NameNextJob(const std::string& name) { (void)name; }
     // Lays out A4 in the orientation and begins the job; raises

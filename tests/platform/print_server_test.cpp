@@ -53,6 +53,13 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
         {{2, true, Sides::TwoSidedShortEdge, {}},
          {"-n", "2", "-o", "collate=true", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
         {{5, true, Sides::QueueDefault, {}}, {"-n", "5", "-o", "collate=true"}},
+        // A landscape sheet names its orientation; where no sides are chosen
+        // the job names the queue's own as the set-up shows them.
+        {{1, true, Sides::QueueDefault, {}, true}, {"-n", "1", "-o", "collate=true"}},
+        {{1, true, Sides::QueueDefault, {}, false, Sides::TwoSidedShortEdge},
+         {"-n", "1", "-o", "collate=true", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
+        {{1, true, Sides::OneSided, {}, false, Sides::TwoSidedShortEdge},
+         {"-n", "1", "-o", "collate=true", "-o", "sides=one-sided", "-o", "Duplex=None"}},
         {{1, true, Sides::QueueDefault, {{"Resolution", "600dpi"}, {"ColorModel", "Gray"}}},
          {"-n", "1", "-o", "collate=true", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
         // lp reads a value again: one that holds quotes or a backslash goes
@@ -60,20 +67,26 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
         // and so does one that would undo what every sheet needs.
         {{1, true, Sides::QueueDefault,
           {{"Finish", "'q"}, {"Fin'ish", "a\\b\"c"}, {"copies=7", "yes"}, {"Tray", "{x}"}, {"number-up", "2"},
-           {"print-scaling", "fit"}}},
+           {"print-scaling", "fit"}, {"mirror", "true"}, {"page-ranges", "2"}, {"landscape", "true"}}},
          {"-n", "1", "-o", "collate=true", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
     };
     // A4 at full size, one sheet a page, in the driver's own page size too,
-    // whatever the user's or the queue's defaults: a job names each, so lp
-    // adds no default of its own for them.
-    const std::vector<std::string> sheetNeeds = {"-o", "media=A4", "-o", "PageSize=A4", "-o", "number-up=1",
-                                                 "-o", "print-scaling=none"};
+    // in the sheet's orientation, unmirrored, every page, whatever the
+    // user's or the queue's defaults: a job names each, so lp adds no
+    // default of its own for them.
+    const auto sheetNeeds = [](bool landscape) {
+        return std::vector<std::string>{
+            "-o", "media=A4", "-o", "PageSize=A4", "-o", "number-up=1", "-o", "print-scaling=none",
+            "-o", landscape ? "orientation-requested=4" : "orientation-requested=3", "-o", "landscape=false",
+            "-o", "mirror=false", "-o", "page-set=all", "-o", "page-ranges=1-2147483647"};
+    };
     CupsPrintServer cups;
     for (const JobCase& c : cases) {
         EXPECT_EQ(cups.Submit("zm_office", file.toStdString(), "基礎伏図（試験邸）", c.options), "");
         std::vector<std::string> expected = {"-d", "zm_office", "-t", "基礎伏図（試験邸）"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.begin() + 4);
-        expected.insert(expected.end(), sheetNeeds.begin(), sheetNeeds.end());
+        const std::vector<std::string> needs = sheetNeeds(c.options.landscape);
+        expected.insert(expected.end(), needs.begin(), needs.end());
         expected.insert(expected.end(), c.expected.begin() + 4, c.expected.end());
         expected.insert(expected.end(), {"--", file.toStdString()});
         EXPECT_EQ(clients.LpArguments(), expected) << c.options.copies;
@@ -321,7 +334,7 @@ TEST(DriverOptions, MixedTextsDriversOwnDefaultAndInstallablePartsLeftOut) {
 
 // A reply is a description only where it is whole: as long as its
 // Content-Length says, or ended by its last chunk; where it says neither,
-// the closed connection ends it.
+// it may have been cut short, and is none.
 TEST(DriverDescription, AReplyCutShortIsNoDescription) {
     struct Case {
         const char* reply;
@@ -336,7 +349,8 @@ TEST(DriverDescription, AReplyCutShortIsNoDescription) {
         {"Transfer-Encoding: chunked\r\n\r\n4\r\n*PPD\r\nA\r\n-Adobe 4.3\r\n0\r\n\r\n", "*PPD-Adobe 4.3"},
         {"Transfer-Encoding: chunked\r\n\r\n4\r\n*PPD\r\nA\r\n-Adobe 4.3\r\n", std::nullopt},
         {"Transfer-Encoding: chunked\r\n\r\n4\r\n*PPD\r\nA\r\n-Ado", std::nullopt},
-        {"\r\n*PPD-Adobe", "*PPD-Adobe"},
+        // Without a length the end of the connection may have cut it.
+        {"\r\n*PPD-Adobe", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(DescriptionInReply(head + c.reply), c.description) << c.reply;
     EXPECT_EQ(DescriptionInReply("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n"), std::nullopt);
@@ -446,39 +460,71 @@ TEST(DriverOptions, WhatAQueueNoLongerTakesIsDropped) {
     }
 }
 
+namespace {
+// A print server on a local socket of its own, named by CUPS_SERVER while
+// it lives, that answers the first connection with `answer` and closes it.
+class SocketServer {
+public:
+    explicit SocketServer(std::function<void(int)> answer) : kept_(qgetenv("CUPS_SERVER")) {
+        const QByteArray path = QFile::encodeName(dir_.filePath("cups.sock"));
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        listening_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     ::listen(listener_, 1) == 0;
+        thread_ = std::thread([this, answer] {
+            const int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0) return;
+            answer(connection);
+            ::close(connection);
+        });
+        qputenv("CUPS_SERVER", path);
+    }
+    ~SocketServer() {
+        if (kept_.isNull()) qunsetenv("CUPS_SERVER");
+        else qputenv("CUPS_SERVER", kept_);
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    bool Listening() const { return listening_; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray kept_;
+    int listener_ = -1;
+    bool listening_ = false;
+    std::thread thread_;
+};
+
+// lpoptions of a queue whose driver it cannot read, on a server reached by
+// its socket: the queue's words, and no listing.
+constexpr const char* kLpoptionsWithoutTheDriver =
+    "if [ \"$3\" = -l ]; then echo 'lpoptions: Unable to get PPD file for q: No printer-uri found' >&2; "
+    "else echo 'printer-state=3 printer-info=q'; fi\n";
+}  // namespace
+
 // A server reached by its socket, where lpoptions cannot read the driver,
 // whose description reply does not end (a megabyte every 50 ms, without a
 // length): it is read up to a description's largest size and no further,
 // and the options are said to be unreadable.
 TEST(CupsPrintServer, ADescriptionReplyThatDoesNotEndIsNoDescription) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray path = QFile::encodeName(dir.filePath("cups.sock"));
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 1), 0);
     std::atomic<long long> sent = 0;
-    std::thread server([&] {
-        const int connection = ::accept(listener, nullptr, nullptr);
-        if (connection < 0) return;
-        const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n";
-        std::string megabyte;
-        while (megabyte.size() < 1024 * 1024) megabyte += "*% and more of the same, a line after a line\n";
-        bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
-        // Twenty seconds at most, so that the test ends whatever is read.
-        for (int i = 0; open && i < 400; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
-            open = ::send(connection, megabyte.data(), megabyte.size(), MSG_NOSIGNAL) > 0;
-            if (open) sent += (long long)megabyte.size();
-        }
-        ::close(connection);
-    });
-    const QByteArray kept = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", path);
     std::string said = "(nothing said)";
     {
+        SocketServer server([&](int connection) {
+            const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n";
+            std::string megabyte;
+            while (megabyte.size() < 1024 * 1024) megabyte += "*% and more of the same, a line after a line\n";
+            bool open = ::send(connection, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+            // Twenty seconds at most, so that the test ends whatever is read.
+            for (int i = 0; open && i < 400; ++i, std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+                open = ::send(connection, megabyte.data(), megabyte.size(), MSG_NOSIGNAL) > 0;
+                if (open) sent += (long long)megabyte.size();
+            }
+        });
+        ASSERT_TRUE(server.Listening());
         StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: No printer-uri found' >&2\n");
         try {
             CupsPrintServer().DriverOptions("q");
@@ -486,13 +532,42 @@ TEST(CupsPrintServer, ADescriptionReplyThatDoesNotEndIsNoDescription) {
             said = e.what();
         }
     }
-    if (kept.isNull()) qunsetenv("CUPS_SERVER");
-    else qputenv("CUPS_SERVER", kept);
-    ::shutdown(listener, SHUT_RDWR);
-    ::close(listener);
-    server.join();
     EXPECT_EQ(said, std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: No printer-uri found");
     // Read no further than 8 MB and what was on its way: far less than the
     // question's five seconds would bring.
     EXPECT_LT(sent.load(), 40LL * 1024 * 1024);
+}
+
+// A driver description that could not be read (a reply cut short, with or
+// without a length) is not a driver that prints one side: the queue may
+// print on both, its options are not known, and it says why; sides and
+// options chosen for it stay.
+TEST(CupsPrintServer, ADriverNotReadIsNoOneSidedDriver) {
+    const char* replies[] = {
+        "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex/Two",
+        "HTTP/1.0 200 OK\r\nContent-Length: 900\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex/Two",
+    };
+    for (const char* reply : replies) {
+        std::optional<QueueDetails> details;
+        {
+            SocketServer server([&](int connection) {
+                ::send(connection, reply, std::strlen(reply), MSG_NOSIGNAL);
+            });
+            ASSERT_TRUE(server.Listening());
+            StandInClient lpoptions("lpoptions", kLpoptionsWithoutTheDriver);
+            details = CupsPrintServer().Details("q");
+        }
+        ASSERT_TRUE(details) << reply;
+        EXPECT_TRUE(details->twoSided) << reply;
+        EXPECT_FALSE(details->driverOptions) << reply;
+        EXPECT_EQ(details->sides, Sides::QueueDefault) << reply;
+        EXPECT_EQ(details->driverUnreadable,
+                  std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: No printer-uri found");
+        PrintJobOptions chosen;
+        chosen.sides = Sides::TwoSidedLongEdge;
+        chosen.queueOptions = {{"MediaType", "Thick"}};
+        const PrintJobOptions taken = OptionsTheQueueTakes(chosen, *details);
+        EXPECT_EQ(taken.sides, Sides::TwoSidedLongEdge) << reply;
+        EXPECT_EQ(taken.queueOptions, chosen.queueOptions) << reply;
+    }
 }

@@ -53,16 +53,6 @@ QLabel* ValueLabel() {
     return label;
 }
 
-const char* SidesText(Sides sides) {
-    switch (sides) {
-    case Sides::OneSided: return "しない";
-    case Sides::TwoSidedLongEdge: return "長辺とじ";
-    case Sides::TwoSidedShortEdge: return "短辺とじ";
-    case Sides::QueueDefault: break;
-    }
-    return "プリンタの既定";
-}
-
 const char* StateText(const QueueDetails& details) {
     switch (details.state) {
     case QueueDetails::State::Printing: return "印刷中";
@@ -233,6 +223,9 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     droppedLine = new QLabel;
     droppedLine->setWordWrap(true);
     droppedLine->hide();
+    driverLine = new QLabel;
+    driverLine->setWordWrap(true);
+    driverLine->hide();
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(propertiesButton);
     buttonRow->addStretch();
@@ -242,6 +235,7 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     layout->addWidget(printBox);
     layout->addWidget(serverLine);
     layout->addWidget(droppedLine);
+    layout->addWidget(driverLine);
     layout->addLayout(buttonRow);
     QWidget* const order[] = {printerList, fileEdit, browseButton, copiesBox, collateBox, sidesList, propertiesButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -326,6 +320,7 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     fileEdit->setEnabled(!toQueue);
     browseButton->setEnabled(!toQueue);
     for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
+    driverLine->hide();
     const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
         ShowSides(toQueue ? Sides::QueueDefault : Sides::OneSided, toQueue);
@@ -351,24 +346,14 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
 // that prints one side only, an option or a choice its driver no longer
 // has) is dropped, and the set-up says so: the job gets what it shows.
 void PrinterSetupDialog::DropWhatTheQueueNoLongerTakes(const std::string& queue) {
-    const auto chosen = choice_.chosen.find(queue);
-    if (chosen == choice_.chosen.end()) return;
-    PrintJobOptions was;
-    was.sides = chosen->second.sides;
-    was.queueOptions = chosen->second.options;
-    const PrintJobOptions takes = OptionsTheQueueTakes(was, details_.at(queue));
-    QStringList dropped;
-    if (takes.sides != was.sides) dropped << QString("両面印刷 ") + SidesText(was.sides);
-    for (const auto& [keyword, choice] : was.queueOptions)
-        if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), std::pair(keyword, choice)) ==
-            takes.queueOptions.end())
-            dropped << QString::fromStdString(keyword + "=" + choice);
-    chosen->second.sides = takes.sides;
-    chosen->second.options = takes.queueOptions;
-    if (dropped.isEmpty()) return;
-    droppedLine->setText("プリンタ " + QString::fromStdString(queue) + " で使えなくなった設定を外しました：" +
-                         dropped.join("、"));
+    const std::vector<std::string> dropped = choice_.DropWhatTheQueueNoLongerTakes(queue, details_.at(queue));
+    if (dropped.empty()) return;
+    droppedLine->setText(QString::fromStdString(DroppedChoicesText(queue, dropped)));
     droppedLine->show();
+}
+
+void PrinterSetupDialog::KeepDropped(Printer& printer) const {
+    for (const auto& [queue, details] : details_) printer.DropWhatTheQueueNoLongerTakes(queue, details);
 }
 
 // Sides not known (the server has not answered) show as the queue's own.
@@ -380,6 +365,9 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
         chosen != choice_.chosen.end() && chosen->second.sides != Sides::QueueDefault)
         sides = chosen->second.sides;
     ShowSides(sides, !known || details->second.twoSided);
+    // A driver not read keeps what was chosen, and is said.
+    driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
+    driverLine->setVisible(!driverLine->text().isEmpty());
     if (details == details_.end()) return;
     QString state = StateText(details->second);
     if (!details->second.acceptingJobs) state += "（ジョブを受け付けていません）";

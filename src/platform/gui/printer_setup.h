@@ -55,11 +55,16 @@ public:
     explicit PrinterSetupDialog(const Printer& current, QWidget* parent = nullptr);
     // The printer as shown when OK was pressed.
     Printer Chosen() const;
+    // Drops from `printer` what the set-up found its queues no longer take,
+    // as it said: a cancelled set-up does not bring a dropped choice back.
+    void KeepDropped(Printer& printer) const;
 
     QComboBox *printerList, *sidesList;
     QLabel *stateLabel, *locationLabel, *descriptionLabel, *serverLine;
     // Says which choices the queue no longer takes were dropped.
     QLabel* droppedLine;
+    // Says that the queue's driver could not be read.
+    QLabel* driverLine;
     QLineEdit* fileEdit;
     QPushButton *browseButton, *propertiesButton;
     QSpinBox* copiesBox;

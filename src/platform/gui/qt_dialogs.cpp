@@ -47,11 +47,15 @@ std::optional<std::string> QtDialogs::SaveFileName(const std::string& filter,
                                                QString::fromStdString(filter)));
 }
 
-// The set-up works on a copy of the current printer: only OK changes it.
+// The set-up works on a copy of the current printer: only OK changes it,
+// but for the choices it said its queues no longer take.
 bool QtDialogs::PrinterSetup() {
     Printer& current = CurrentPrinter();
     PrinterSetupDialog dialog(current, QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted) {
+        dialog.KeepDropped(current);
+        return false;
+    }
     current = dialog.Chosen();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -227,18 +228,24 @@ void PrintWindow::PrintTicked(QListWidget* list, const std::vector<PrintMenuItem
             return;
         PrintContext context{*target_, project_};
         PrintProgressWindow progress(this);
-        printed = PrintTickedItems(items, ticked, context, print_,
-                                   [&progress](int sheet, int sheets, const std::string& itemText) {
-                                       return progress.Next(sheet, sheets, itemText);
-                                   });
+        try {
+            printed = PrintTickedItems(items, ticked, context, print_,
+                                       [&progress](int sheet, int sheets, const std::string& itemText) {
+                                           return progress.Next(sheet, sheets, itemText);
+                                       });
+        } catch (const std::exception& e) {
+            // What the run met before it failed goes with why it failed.
+            const std::string note = target_->RunNote();
+            if (note.empty()) throw;
+            throw std::runtime_error(std::string(e.what()) + "\n\n" + note);
+        }
     }
-    // A run the designer stopped says so, and where the sheets it printed went.
-    if (int(printed.size()) < jobs) {
-        ShowMessage(StoppedRunMessage(printed, jobs, target_->RunFiles()));
-        return;
-    }
-    const std::vector<std::string> files = target_->RunFiles();
-    if (!files.empty()) ShowMessage(PrintedFilesMessage(files));
+    // A run the designer stopped says so, and where the sheets it printed
+    // went; every run says what the printer did otherwise than asked.
+    std::string message = int(printed.size()) < jobs ? StoppedRunMessage(printed, jobs, target_->RunFiles())
+                                                     : PrintedFilesMessage(target_->RunFiles());
+    if (const std::string note = target_->RunNote(); !note.empty()) message += (message.empty() ? "" : "\n\n") + note;
+    if (!message.empty()) ShowMessage(message);
 }
 
 void PrintWindow::PrintFirstTab() { PrintTicked(diagnosisSheets, diagnosisItems_); }

@@ -10,7 +10,7 @@ EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
 EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
-    : message_(std::string(kPrinterNotReady) + "\n" + why) {}
+    : why_(why), message_(std::string(kPrinterNotReady) + "\n" + why) {}
 
 ETempFolderNotWritable::ETempFolderNotWritable(const std::string& folder, const std::string& reason)
     : std::runtime_error("一時フォルダー " + folder + " に印刷用のファイルを書き込めません。\n" + reason) {}
@@ -31,6 +31,10 @@ namespace {
 
 PrinterTarget::PrinterTarget(const Printer& printer) : printer_(printer), pdf_({}, kPrinterDpi) {}
 
+PrinterTarget::PrinterTarget(Printer& printer) : PrinterTarget(static_cast<const Printer&>(printer)) {
+    dropFrom_ = &printer;
+}
+
 PrinterTarget::~PrinterTarget() = default;
 
 bool PrinterTarget::ToPdf() const { return printer_.toPdf; }
@@ -39,6 +43,8 @@ void PrinterTarget::BeginRun(int jobs) {
     inRun_ = true;
     runToPdf_ = ToPdf();
     queue_.reset();
+    held_.clear();
+    dropped_.clear();
     pdf_.BeginRun(jobs);
 }
 
@@ -87,6 +93,7 @@ void PrinterTarget::MakeReady() {
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
     MakeReady();
+    landscape_ = orientation == PageOrientation::Landscape;
     if (ToPdf()) {
         pdf_.SetFileName(printer_.pdfFile);
         return pdf_.BeginJob(orientation);
@@ -119,9 +126,52 @@ void PrinterTarget::EndJob() {
     } catch (const EFileNotWritable& e) {
         ThrowTempFolderNotWritable(e);
     }
-    // A choice the queue no longer takes is not sent.
-    const PrintJobOptions options =
-        queueDetails_ ? OptionsTheQueueTakes(printer_.JobOptions(), *queueDetails_) : printer_.JobOptions();
-    const std::string refused = CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, options);
-    if (!refused.empty()) throw EPrintJobRefused(refused);
+    const std::string said =
+        CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, NextJobOptions());
+    if (said == kJobHeld) held_.push_back(jobName_);
+    else if (!said.empty()) NameWhyNotPrinted(said);
+}
+
+PrintJobOptions PrinterTarget::NextJobOptions() {
+    // A choice the queue no longer takes is not sent; the run says so once,
+    // and the printer it was given to drop from drops it for good.
+    Printer copy;
+    Printer& printer = dropFrom_ ? *dropFrom_ : (copy = printer_);
+    if (queueDetails_) {
+        const std::vector<std::string> dropped = printer.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
+        const std::string text = dropped.empty() ? std::string() : DroppedChoicesText(*queue_, dropped);
+        if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
+            dropped_.push_back(text);
+    }
+    PrintJobOptions options = printer.JobOptions();
+    options.landscape = landscape_;
+    if (queueDetails_ && options.sides == PrintJobOptions::Sides::QueueDefault)
+        options.queueSides = queueDetails_->sides;
+    return options;
+}
+
+void PrinterTarget::NameWhyNotPrinted(const std::string& serverSaid) {
+    // A server that stopped answering is not asked again.
+    if (serverSaid == kServerNotAnswering) throw EPrintJobRefused(serverSaid);
+    // The queue gone or stopped, or the server gone, are named as before a
+    // run; a job on a stopped queue waits there.
+    queue_.reset();
+    try {
+        MakeReady();
+    } catch (const EPrinterUnavailable& e) {
+        if (serverSaid != kJobOnStoppedQueue) throw;
+        throw EPrinterUnavailable(e.why() + "\nジョブ " + jobName_ + " はプリンターの再開を待っています");
+    }
+    // Started again meanwhile: the job prints.
+    if (serverSaid != kJobOnStoppedQueue) throw EPrintJobRefused(serverSaid);
+}
+
+std::string PrinterTarget::RunNote() const {
+    std::string note;
+    if (!held_.empty()) {
+        note = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
+        for (const std::string& job : held_) note += "\n　" + job;
+    }
+    for (const std::string& text : dropped_) note += (note.empty() ? "" : "\n\n") + text;
+    return note;
 }

@@ -26,9 +26,10 @@ class EPrinterUnavailable : public EPrinterNotReady {
 public:
     explicit EPrinterUnavailable(const std::string& why);
     const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& why() const { return why_; }
 
 private:
-    std::string message_;
+    std::string why_, message_;
 };
 
 // A job for a queue could not be drawn into its file in the temporary
@@ -42,6 +43,9 @@ public:
 class PrinterTarget : public PrintTarget {
 public:
     explicit PrinterTarget(const Printer& printer);
+    // A choice a run finds its queue no longer takes is dropped from this
+    // printer too, so that it stays dropped.
+    explicit PrinterTarget(Printer& printer);
     ~PrinterTarget() override;
     // A run asks the print server for its queues once. A run of several jobs
     // to a PDF file writes one numbered file per job.
@@ -56,13 +60,25 @@ public:
     void NewPage() override { pdf_.NewPage(); }
     void EndJob() override;
     void AbortJob() override { pdf_.AbortJob(); }
+    // The jobs of the run the server holds, and the choices it dropped.
+    std::string RunNote() const override;
 
 private:
     bool ToPdf() const;
     // A PDF file is chosen, or the server (asked once a run) has the queue
     // and it is not stopped; raises why not.
     void MakeReady();
+    // A job the server did not take, or took for a stopped queue: raises
+    // why, as before the run where the queue or the server says so.
+    void NameWhyNotPrinted(const std::string& serverSaid);
+    // What goes with the next job: the choices its queue takes (the others
+    // dropped and noted), the sides the set-up shows where none are chosen,
+    // the sheet's orientation.
+    PrintJobOptions NextJobOptions();
     const Printer& printer_;
+    Printer* dropFrom_ = nullptr;  // the printer dropped choices go from, where given
+    bool landscape_ = false;  // the open job's orientation
+    std::vector<std::string> held_, dropped_;  // of the run
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it

@@ -565,3 +565,35 @@ TEST(QtDialogs, PrinterSetupDropsWhatTheQueueNoLongerTakes) {
     }
     QTest::qWait(2000);  // the answers asked for meanwhile come before the server goes
 }
+
+// A queue whose driver could not be read may print on both sides: the sides
+// chosen for it stay and show, every side is offered, and the set-up says
+// that it could not read the driver; a queue read whole says nothing.
+TEST(QtDialogs, PrinterSetupKeepsTheChoicesOfADriverNotRead) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    QueueDetails& unread = server.details["zm_office"];
+    unread.sides = Sides::QueueDefault;
+    unread.driverUnreadable = std::string(kOptionsUnreadable) + "\nlpoptions: No printer-uri found";
+    const Printer::QueueChoice longEdge{Sides::TwoSidedLongEdge, {{"ColorModel", "grayscale"}}};
+    for (const std::string queue : {"zm_office", "zm_raw"}) {
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = queue;
+        printer.chosen[queue] = longEdge;
+        std::string offered, shown, said = "(hidden)";
+        EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            for (int i = 0; i < dialog.sidesList->count(); ++i)
+                offered += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
+            shown = dialog.sidesList->currentText().toStdString();
+            if (dialog.driverLine->isVisible()) said = dialog.driverLine->text().toStdString();
+            dialog.reject();
+        }));
+        EXPECT_EQ(offered, "しない,長辺とじ,短辺とじ") << queue;
+        EXPECT_EQ(shown, "長辺とじ") << queue;
+        EXPECT_EQ(said, queue == "zm_office" ? unread.driverUnreadable : "(hidden)");
+        EXPECT_EQ(printer.chosen[queue], longEdge) << queue;
+    }
+}

@@ -370,3 +370,74 @@ TEST_F(PdfOutput, ASheetsFileFollowsTheUmaskOrKeepsItsPermissionsAtAnyNameLength
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".saving-"), QStringList{});
 }
+
+namespace {
+// A print server that answers each job of a run in turn as given, and
+// takes every job after those.
+struct AnsweringServer : FakePrintServer {
+    std::vector<std::string> answers;
+    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
+                       const PrintJobOptions& options) override {
+        FakePrintServer::Submit(queue, pdfFile, name, options);
+        return jobs.size() <= answers.size() ? answers[jobs.size() - 1] : std::string();
+    }
+};
+}  // namespace
+
+// A run on a queue names the jobs the server holds, also when a later job
+// ends the run, after why it ended and the sheets printed; and a choice the
+// queue no longer takes, which the run drops for good.
+TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
+    using Sides = PrintJobOptions::Sides;
+    ScopedRecordingMessages messages;
+    AnsweringServer server;
+    server.queues = {"zm_office"};
+    server.details["zm_office"].twoSided = false;
+    Printer& printer = CurrentPrinter();
+    const Printer kept = printer;
+    CalculationRun run("score_two_storey.zm2");
+    ASSERT_TRUE(run.Run());
+    PrintWindow menu(*run.project);
+    menu.show();
+    const std::string held = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
+    const std::string dropped = "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ";
+    struct Case {
+        std::vector<std::string> answers;
+        Sides sides;
+        std::string saidFirst;             // the message starts so
+        std::vector<std::size_t> heldJobs;  // then names these jobs as held
+        bool drops;                         // then names the choice dropped
+    };
+    const Case cases[] = {
+        {{kJobHeld, "", kJobHeld}, Sides::QueueDefault, "", {0, 2}, false},
+        {{kJobHeld, "refused"}, Sides::QueueDefault,
+         "プリンターが印刷ジョブを受け付けませんでした\nrefused\n\n印刷したシート（3 シート中 1 シート）：", {0}, false},
+        {{}, Sides::TwoSidedLongEdge, "", {}, true},
+        {{kJobHeld}, Sides::TwoSidedLongEdge, "", {0}, true},
+    };
+    for (const Case& c : cases) {
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        printer.chosen["zm_office"].sides = c.sides;
+        server.answers = c.answers;
+        server.jobs.clear();
+        messages.shown.clear();
+        TickOnly(menu.diagnosisSheets, kThreeSheets);
+        menu.diagnosisPrintButton->click();
+        ASSERT_EQ(messages.shown.size(), 1u) << c.answers.size();
+        const std::string& said = messages.shown[0].text;
+        std::string expected;
+        for (const std::size_t job : c.heldJobs) expected += "\n　" + server.jobs.at(job).name;
+        if (!expected.empty()) expected = held + expected;
+        if (c.drops) expected += (expected.empty() ? "" : "\n\n") + dropped;
+        EXPECT_TRUE(said.starts_with(c.saidFirst)) << said;
+        EXPECT_TRUE(said.ends_with(expected)) << said;
+        if (c.saidFirst.empty()) {
+            EXPECT_EQ(said, expected);
+        }
+        EXPECT_TRUE(printer.chosen.empty()) << said;
+        for (const FakePrintServer::Job& job : server.jobs) EXPECT_EQ(job.options.sides, Sides::QueueDefault);
+    }
+    printer = kept;
+}

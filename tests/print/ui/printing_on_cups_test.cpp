@@ -9,7 +9,8 @@
 // options with odd names reach the queue as chosen or are not offered, and
 // the set-up opens also once the queue has gone or the server has stopped,
 // where cancelling it keeps the printer and printing says it is not ready; a
-// server that stalls holds the window at most a moment. The printing runs in a child process
+// server that stalls holds the window at most a moment; defaults that would turn, mirror, drop or
+// hold a sheet, and a queue or server lost during a run. The printing runs in a child process
 // that knows the server from its start, as a user's program knows CUPS;
 // without CUPS (and the description of a printer that prints on both sides)
 // installed the test is skipped.
@@ -22,9 +23,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QAbstractButton>
 #include <QProcess>
 #include <QPushButton>
@@ -37,6 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
@@ -44,12 +50,15 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -861,17 +870,19 @@ constexpr qint64 kLongestHoldMs = 3500;
 void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
 
 // A stand-in for the CUPS client `tool`, first on the search path for its
-// lifetime: it runs the real client, then stops the test's server the first
-// time only (while its folder lasts), so that a client this child leaves
-// running cannot stop the server for the next child.
+// lifetime: it runs the real client, then stops the test's server (or does
+// what `then` says) the first time only (while its folder lasts), so that a
+// client this child leaves running cannot stop the server for the next
+// child.
 class ClientThatStopsTheServer {
 public:
-    explicit ClientThatStopsTheServer(const char* tool) : path_(qgetenv("PATH")) {
+    explicit ClientThatStopsTheServer(const char* tool, const QByteArray& then = {}) : path_(qgetenv("PATH")) {
         QFile client(bin_.filePath(tool));
         const QByteArray once = bin_.filePath("stopped").toUtf8();
+        const QByteArray action = then.isEmpty() ? "kill -STOP " + qgetenv(kDaemonVariable) : then;
         if (client.open(QIODevice::WriteOnly))
             client.write("#!/bin/sh\n'" + Tool(tool).toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once + "' ] || { touch '" +
-                         once + "' && kill -STOP " + qgetenv(kDaemonVariable) + "; }\nexit $status\n");
+                         once + "' && " + action + "; }\nexit $status\n");
         client.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         qputenv("PATH", bin_.path().toUtf8() + ":" + path_);
     }
@@ -1407,22 +1418,25 @@ TEST(PrintingWithOutsideDefaults, ChildUserAndQueueDefaultsLeaveTheSheetWhole) {
 // Two-sided and a driver option chosen for a queue; its driver then prints
 // one side only: the set-up shows and sends one side, saying that two-sided
 // was dropped, and the option still offered goes. The driver then goes
-// (a queue without one): the option is not sent, even by a run the set-up
-// has not seen since, and the set-up says it was dropped.
+// (a queue without one): a run the set-up has not seen since does not send
+// the option, says so, and it stays dropped. Chosen again on a driver that
+// then has neither: the set-up says both were dropped, and a キャンセル does
+// not bring them back.
 TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_changing", "変更邸");
     const QString server = qEnvironmentVariable("CUPS_SERVER");
-    const auto printAlone = [&](const char* sheet) {
+    const auto printAlone = [&](const char* sheet, const std::vector<std::string>& said = {}) {
         TickOnly(child.menu.diagnosisSheets, {sheet});
         child.menu.diagnosisPrintButton->click();
-        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        EXPECT_EQ(child.messages.Texts(), said) << sheet;
+        child.messages.shown.clear();
         const auto jobs = SpooledJobsNamed(PrintJobName(sheet, "変更邸"));
         return jobs.size() == 1 ? jobs[0].second : QByteArray("(" + QByteArray::number(int(jobs.size())) + " jobs)");
     };
-    const auto setUp = [&](const char* sides, const char* media) {
+    const auto setUp = [&](const char* sides, const char* media, bool ok = true) {
         std::string dropped;
-        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        EXPECT_EQ(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             dropped = dialog.droppedLine->isVisible() ? dialog.droppedLine->text().toStdString() : "";
             if (sides) Choose(dialog.sidesList, sides);
             if (media)
@@ -1430,8 +1444,8 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
                     if (QComboBox* list = ListOffering(properties, media)) list->setCurrentIndex(list->findText(media));
                     properties.accept();
                 });
-            dialog.accept();
-        }));
+            ok ? dialog.accept() : dialog.reject();
+        }), ok);
         return dropped;
     };
     EXPECT_EQ(setUp("長辺とじ", "Thick Paper"), "");
@@ -1454,11 +1468,23 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     ASSERT_EQ(Client(server, "lpadmin", {"-x", "zm_changing"}, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-E", "-v", "file:///dev/null"}, &out), 0)
         << out.toStdString();
-    record = printAlone("一般事項・補強方針");
+    record = printAlone("一般事項・補強方針", {"プリンタ zm_changing で使えなくなった設定を外しました：MediaType=Thick"});
     EXPECT_FALSE(record.contains("Thick"));
     EXPECT_FALSE(record.contains("MediaType"));
-    EXPECT_EQ(setUp(nullptr, nullptr), "プリンタ zm_changing で使えなくなった設定を外しました：MediaType=Thick");
     EXPECT_TRUE(child.printer.chosen.empty());
+    EXPECT_EQ(setUp(nullptr, nullptr), "");
+
+    ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", DescriptionCopy(dir, "both.ppd", nullptr, kMediaTypeAndInstallable)}, &out), 0)
+        << out.toStdString();
+    EXPECT_EQ(setUp("短辺とじ", "Thick Paper"), "");
+    ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", DescriptionCopy(dir, "plain.ppd", "Duplex", "")}, &out), 0)
+        << out.toStdString();
+    EXPECT_EQ(setUp(nullptr, nullptr, false),
+              "プリンタ zm_changing で使えなくなった設定を外しました：両面印刷 短辺とじ、MediaType=Thick");
+    EXPECT_TRUE(child.printer.chosen.empty());
+    record = printAlone("1階軸組要素伏図");
+    EXPECT_FALSE(record.contains("two-sided"));
+    EXPECT_FALSE(record.contains("Thick"));
     child.printer = Printer{};
 }
 
@@ -1502,7 +1528,7 @@ TEST(PrintingByTheSocket, PropertiesAsOverTheNetwork) {
     QString byName;
     if (const QString host = HostNameOnLoopback(); !host.isEmpty())
         byName = host + ":" + daemon.Server().section(':', 1);
-    ExpectChildrenPass(daemon, "PrintingByTheSocket.Child*", 1, 120000,
+    ExpectChildrenPass(daemon, "PrintingByTheSocket.Child*", 2, 120000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}, {"ZM_CUPS_BY_NAME", byName}});
 }
 
@@ -1556,18 +1582,21 @@ TEST(PrintingByTheSocket, ChildPropertiesAsOverTheNetwork) {
 // What a run meets on the test's server while the program goes on: a queue
 // taken off the server is named with why and nothing is sent; the program's
 // spool folder taken away (a clean-up of the temporary folder) is made
-// again, and every later job reaches the queue whole.
+// again, and every later job reaches the queue whole. After the first sheet
+// of a run, a queue taken off the server, a queue stopped and the server
+// stopped for good are each named as before a run, with the sheets printed.
 TEST(PrintRunsOnCups, QueuesAndSpoolFoldersTakenAwayMeanwhile) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
     TestCupsDaemon daemon;
-    const std::string notStarted = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    const std::string notStarted =
+        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsdisable"});
     if (!notStarted.empty()) GTEST_SKIP() << notStarted;
     QString out;
-    for (const char* queue : {"zm_office", "zm_leaving"}) {
+    for (const char* queue : {"zm_office", "zm_leaving", "zm_going", "zm_pausing"}) {
         const QStringList add = {"-p", queue, "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
     }
-    ExpectChildrenPass(daemon, "PrintRunsOnCups.Child*", 2, 120000);
+    ExpectChildrenPass(daemon, "PrintRunsOnCups.Child*", 5, 180000);
 }
 
 TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerIsNamed) {
@@ -1612,4 +1641,327 @@ TEST(PrintRunsOnCups, ChildASpoolFolderTakenAwayIsMadeAgain) {
     }
     child.printer = Printer{};
     qunsetenv("TMPDIR");
+}
+
+namespace {
+// Prints three sheets on the queue while `lp` does what `then` says once
+// after the first job: the one message of the run.
+std::string RunOfThreeWhere(const char* queue, const char* planName, const QByteArray& then) {
+    std::optional<ClientThatStopsTheServer> lp;
+    lp.emplace("lp", then);
+    ChildPrinting child(queue, planName);
+    TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針", "基礎伏図", "1階柱・壁伏図"});
+    child.menu.diagnosisPrintButton->click();
+    lp.reset();
+    child.printer = Printer{};
+    EXPECT_EQ(child.messages.shown.size(), 1u) << queue;
+    return child.messages.shown.empty() ? std::string() : child.messages.shown[0].text;
+}
+
+// What the run names after the cause: the first sheet printed, of three.
+void ExpectTheFirstSheetPrinted(const std::string& said) {
+    EXPECT_TRUE(said.ends_with("\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針")) << said;
+}
+
+QByteArray ClientCommand(const char* tool, const char* argument) {
+    return "'" + Tool(tool).toUtf8() + "' " + argument + " >/dev/null 2>&1";
+}
+}  // namespace
+
+TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerMidRunIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::string said = RunOfThreeWhere("zm_going", "撤去中邸", ClientCommand("lpadmin", "-x zm_going"));
+    EXPECT_EQ(said.rfind("プリンターの準備ができていません\nプリンター zm_going はサーバーにありません\n\n", 0), 0u) << said;
+    ExpectTheFirstSheetPrinted(said);
+}
+
+// The job sent to the stopped queue waits there, and is named.
+TEST(PrintRunsOnCups, ChildAQueueStoppedMidRunIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    // Stopped once the first job is done.
+    const std::string said = RunOfThreeWhere(
+        "zm_pausing", "停止中邸",
+        "for i in $(seq 100); do [ -z \"$('" + Tool("lpstat").toUtf8() + "' -o zm_pausing)\" ] && break; sleep 0.1; done; " +
+            ClientCommand("cupsdisable", "zm_pausing"));
+    EXPECT_EQ(said.rfind("プリンターの準備ができていません\nプリンター zm_pausing は停止しています\n"
+                         "ジョブ 1階柱・壁伏図（停止中邸） はプリンターの再開を待っています\n\n",
+                         0),
+              0u)
+        << said;
+    ExpectTheFirstSheetPrinted(said);
+    EXPECT_EQ(SpooledJobsNamed("1階柱・壁伏図（停止中邸）").size(), 1u);
+    EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
+}
+
+// Ends the server for good: the last of the children.
+TEST(PrintRunsOnCups, ChildTheServerGoneMidRunIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::string said =
+        RunOfThreeWhere("zm_office", "終了邸", "kill -TERM " + qgetenv(kDaemonVariable) + " && sleep 2");
+    EXPECT_EQ(said.rfind("プリンターの準備ができていません\n印刷サーバーに接続できません\n\n", 0), 0u) << said;
+    ExpectTheFirstSheetPrinted(said);
+}
+
+// Defaults of the queue's and the user's that would turn a sheet, mirror it,
+// leave pages out or hold its job, and Duplex and sides defaults at odds: the
+// sheet prints as drawn, on the sides the set-up shows, and a held job is
+// named.
+TEST(PrintingAsDrawn, DefaultsThatTurnMirrorDropOrHoldASheet) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "pdfinfo"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QStringList queues[] = {
+        FileQueue(daemon, "zm_turned") << "-o" << "orientation-requested-default=4" << "-o" << "mirror-default=true",
+        FileQueue(daemon, "zm_mine"),
+        {"-p", "zm_held", "-E", "-v", "file:///dev/null"},
+        FileQueue(daemon, "zm_sides") << "-o" << "sides-default=two-sided-long-edge",
+        FileQueue(daemon, "zm_long") << "-o" << "Duplex=DuplexNoTumble",
+    };
+    QString out;
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mine orientation-requested=4 landscape mirror=true page-set=even "
+                                        "page-ranges=2 outputorder=reverse\n"
+                                        "Dest zm_held job-hold-until=indefinite\n"
+                                        "Dest zm_sides Duplex=DuplexTumble\n"
+                                        "Dest zm_long Duplex=None\n"));
+    ExpectChildrenPass(daemon, "PrintingAsDrawn.Child*", 3, 240000, {{"HOME", home.path()}});
+}
+
+namespace {
+// A word's box on the first page of a PDF, in points from the page's
+// top-left corner; none where the page does not have it.
+struct WordBox {
+    double xMin, yMin, xMax, yMax;
+};
+std::optional<WordBox> BoxOf(const QString& pdf, const QString& text) {
+    const QString html = QString::fromStdString(RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(5) == text)
+            return WordBox{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble()};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+// One job a sheet, drawn through the printer target as the sheets draw: a
+// word near the top left of a portrait and of a landscape page. A portrait
+// sheet prints where it was drawn; a landscape one on A4 turned a quarter to
+// the left (its top along the paper's left edge: x' = y, y' = 842 - x), as
+// on a queue without defaults. One page each, whatever pages the user's
+// defaults name; the user's output order stays.
+TEST(PrintingAsDrawn, ChildSheetsPrintInTheirOwnOrientationUnmirroredWhole) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    Printer& printer = CurrentPrinter();
+    for (const char* queue : {"zm_turned", "zm_mine"})
+        for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+            const bool landscape = orientation == PageOrientation::Landscape;
+            const std::string job = std::string(queue) + (landscape ? " 横" : " 縦");
+            printer = Printer{};
+            printer.toPdf = false;
+            printer.queue = queue;
+            const QString printed = PrintedData(queue, [&] {
+                PrinterTarget target(printer);
+                target.BeginRun(1);
+                target.NameNextJob(job);
+                QPainter& painter = target.BeginJob(orientation);
+                QFont font("DejaVu Sans");
+                font.setPixelSize(200);
+                painter.setFont(font);
+                painter.drawText(QPoint(600, 800), "ZUMORIN");
+                target.EndJob();
+                target.EndRun();
+            });
+            ASSERT_FALSE(printed.isEmpty()) << job << " was not printed";
+            const auto jobs = SpooledJobsNamed(job);
+            ASSERT_EQ(jobs.size(), 1u) << job;
+            const QString sent = SpooledDocument(jobs[0].first);
+            // What only handles the job stays the user's.
+            EXPECT_EQ(jobs[0].second.contains("reverse"), std::string(queue) == "zm_mine") << job;
+            // A landscape sheet goes as a landscape page; it reaches the
+            // printer on A4 as the paper lies, turned.
+            EXPECT_EQ(PdfPaper(sent), landscape ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)") << job;
+            EXPECT_EQ(PdfPages(printed), 1) << job;
+            EXPECT_EQ(PdfPaper(printed), "595 x 842 pts (A4)") << job;
+            const auto drawn = BoxOf(sent, "ZUMORIN"), put = BoxOf(printed, "ZUMORIN");
+            ASSERT_TRUE(drawn && put) << job;
+            const double x = landscape ? drawn->yMin : drawn->xMin, y = landscape ? 842 - drawn->xMax : drawn->yMin;
+            EXPECT_NEAR(put->xMin, x, 1.0) << job;
+            EXPECT_NEAR(put->yMin, y, 1.0) << job;
+            // Not mirrored: the word reads along the page as drawn.
+            EXPECT_NEAR(put->xMax - put->xMin, landscape ? drawn->yMax - drawn->yMin : drawn->xMax - drawn->xMin, 1.0)
+                << job;
+        }
+    printer = Printer{};
+}
+
+// A user's default hold keeps the jobs on the server: the run names them.
+TEST(PrintingAsDrawn, ChildJobsTheServerHoldsAreNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_held", "保留邸");
+    TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針", "基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    EXPECT_EQ(child.messages.shown[0].text,
+              "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n"
+              "　一般事項・補強方針（保留邸）\n　基礎伏図（保留邸）");
+    for (const char* job : {"一般事項・補強方針（保留邸）", "基礎伏図（保留邸）"})
+        EXPECT_EQ(SpooledJobsNamed(job).size(), 1u) << job;
+    child.printer = Printer{};
+}
+
+// The queue's sides and the user's Duplex at odds: the set-up shows the
+// sides the printer prints on (the driver's Duplex chosen by the user wins
+// over the sides the server names).
+TEST(PrintingAsDrawn, ChildTheSidesShownAreTheSidesPrinted) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_sides", "両面齟齬邸");
+    struct Case {
+        const char* queue;
+        const char* shown;
+        const char* printed;  // what the printer data says
+    };
+    const Case cases[] = {
+        {"zm_sides", "短辺とじ", "@PJL SET BINDING=SHORTEDGE"},
+        {"zm_long", "しない", "@PJL SET DUPLEX=OFF"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            Choose(dialog.printerList, c.queue);
+            shown = dialog.sidesList->currentText().toStdString();
+            dialog.accept();
+        }));
+        EXPECT_EQ(shown, c.shown) << c.queue;
+        const QString printed = PrintedData(c.queue, [&] {
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+        ASSERT_FALSE(printed.isEmpty()) << c.queue;
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(data.readAll().contains(c.printed)) << c.queue;
+    }
+    child.printer = Printer{};
+}
+
+namespace {
+// A local socket in front of the test server's own: every request goes on
+// to the server, but the reply to a request for a driver description is cut
+// short, as by a connection that broke (no length, the end early).
+class DescriptionCuttingSocket {
+public:
+    explicit DescriptionCuttingSocket(QString server) : server_(std::move(server)) {
+        const QByteArray path = QFile::encodeName(Path());
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+            return;
+        accepting_ = std::thread([this] {
+            for (pollfd ready{listener_, POLLIN, 0}; !stop_; ready.revents = 0) {
+                if (::poll(&ready, 1, 100) != 1) continue;
+                const int client = ::accept(listener_, nullptr, nullptr);
+                if (client >= 0) connections_.emplace_back([this, client] { Serve(client); });
+            }
+        });
+    }
+    ~DescriptionCuttingSocket() {
+        stop_ = true;
+        if (accepting_.joinable()) accepting_.join();
+        for (std::thread& connection : connections_) connection.join();
+        ::close(listener_);
+    }
+    QString Path() const { return dir_.filePath("cut.sock"); }
+
+private:
+    void Serve(int client) {
+        QByteArray head;
+        char chunk[65536];
+        while (!stop_ && !head.contains("\r\n\r\n")) {
+            pollfd ready{client, POLLIN, 0};
+            if (::poll(&ready, 1, 100) != 1) continue;
+            const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+            if (got <= 0) break;
+            head.append(chunk, got);
+        }
+        if (head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd")) {
+            const QByteArray cut = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex";
+            ::send(client, cut.constData(), std::size_t(cut.size()), MSG_NOSIGNAL);
+            ::close(client);
+            return;
+        }
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(server_);
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        bool open = ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    ::send(server, head.constData(), std::size_t(head.size()), MSG_NOSIGNAL) == head.size();
+        // Both ways until either side closes.
+        while (open && !stop_) {
+            pollfd ready[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+            if (::poll(ready, 2, 100) < 1) continue;
+            for (int side = 0; side < 2 && open; ++side) {
+                if (!ready[side].revents) continue;
+                const ssize_t got = ::recv(ready[side].fd, chunk, sizeof chunk, 0);
+                open = got > 0 && ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got;
+            }
+        }
+        ::close(server);
+        ::close(client);
+    }
+    QTemporaryDir dir_;
+    QString server_;
+    int listener_ = -1;
+    std::atomic<bool> stop_ = false;
+    std::thread accepting_;
+    std::vector<std::thread> connections_;
+};
+}  // namespace
+
+// Reached by a socket where lpoptions cannot read the driver and the
+// description comes cut short: sides and an option chosen for the queue are
+// kept, shown and sent, every side is offered, and the set-up says that it
+// could not read the driver.
+TEST(PrintingByTheSocket, ChildADriverNotReadKeepsTheChoices) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const QByteArray network = qgetenv("CUPS_SERVER");
+    std::optional<DescriptionCuttingSocket> cutting;
+    cutting.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"));
+    qputenv("CUPS_SERVER", QFile::encodeName(cutting->Path()));
+    ChildPrinting child("zm_office", "読めず邸");
+    child.printer.chosen["zm_office"] = {PrintJobOptions::Sides::TwoSidedShortEdge, {{"MediaType", "Thick"}}};
+    std::string offered, shown, dropped = "(hidden)", said;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        for (int i = 0; i < dialog.sidesList->count(); ++i)
+            offered += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
+        shown = dialog.sidesList->currentText().toStdString();
+        if (dialog.droppedLine->isVisible()) dropped = dialog.droppedLine->text().toStdString();
+        said = dialog.driverLine->text().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(offered, "しない,長辺とじ,短辺とじ");
+    EXPECT_EQ(shown, "短辺とじ");
+    EXPECT_EQ(dropped, "(hidden)");
+    EXPECT_EQ(said.rfind(kOptionsUnreadable, 0), 0u) << said;
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    qputenv("CUPS_SERVER", network);
+    cutting.reset();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    const auto jobs = SpooledJobsNamed("基礎伏図（読めず邸）");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));
+    EXPECT_TRUE(jobs[0].second.contains("Thick"));
+    child.printer = Printer{};
 }
