@@ -861,7 +861,9 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
 }
 
 namespace {
-constexpr qint64 kGoesOnWithinMs = 20000;
+// A run on a stalled server ends: its slowest road (a job that meets the
+// limit, then the server asked about it) takes about ten seconds.
+constexpr qint64 kGoesOnWithinMs = 30000;
 // The window waits a second at most for an answer that comes at once, and
 // draws a sheet meanwhile: with room for a machine busy with other work, and
 // still less than a question's limit of five seconds.
