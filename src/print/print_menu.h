@@ -108,7 +108,8 @@ std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheet
 
 struct Project;
 // The lists for the project's current results, in the case of the run that
-// made them: a curve or response sheet only where a run left its numbers.
+// made them: a curve or response sheet only where a run left its numbers, the
+// hardware plans and frame-line sheets only where the N values are held.
 PrintMenuLists PrintMenuListsOf(const Project& project);
 
 // Asked before a run that would print results older than the inputs.
