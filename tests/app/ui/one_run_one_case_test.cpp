@@ -79,6 +79,8 @@ struct OneRunOneCaseTest : MainWindowFixture {
         main = std::make_unique<MainWindow>(*project, failingSteps);
         main->CreateForms();
     }
+    // The window goes before the steps it runs.
+    void TearDown() override { main.reset(); }
 
     // Opens the command's window, ticks the choices and leaves the window with
     // 戻る or the close box, instead of calculating or after a run the checks
