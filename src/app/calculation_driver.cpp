@@ -1,5 +1,7 @@
 #include "app/calculation_driver.h"
 
+#include <memory>
+
 #include "model/project_data.h"
 #include "model/project_reset.h"
 #include "limit/limit_response.h"
@@ -56,10 +58,9 @@ public:
         Add(Kind::TakeRunCase);
     }
 
-    // A run that writes part of the score window's results without showing
-    // it: after a change of case the window names the case it now holds.
+    // A run that writes the score window's results without showing it: the
+    // window names the case it now holds, whatever run came before.
     void RenameScoreWindow(SnowCase snow) {
-        if (!otherCase_) return;
         Caption(ResultForm::Score, ResultCaption(ResultKind::Score, DampingChoice::Without, snow));
         Add(Kind::RefreshForm).form = ResultForm::Score;
     }
@@ -68,16 +69,13 @@ public:
         for (StoreyNo st : Storeys(storeys)) Step({K::BuildWallRows, st});
     }
 
-    enum class SnowStep { Skip, Run };
     // The score chain; `storeys` 2 inserts the second-storey steps.
-    void ScoreChain(int storeys, SnowStep snowStep, bool snow, bool dampAfterSnow) {
+    void ScoreChain(int storeys, bool snow, bool dampAfterSnow) {
         Steps({K::ClearRequiredStrengthGrids});
         for (StoreyNo st : Storeys(storeys)) Step({K::FillWallTallyGrid, st});
         Steps({K::CalcRequiredAreas, K::FillRequiredAreaGrid});
-        if (snowStep == SnowStep::Run) {
-            SnowGrid(snow);
-            if (snow) Steps({K::FillSnowGrid});
-        }
+        SnowGrid(snow);
+        if (snow) Steps({K::FillSnowGrid});
         if (dampAfterSnow) Damping(DampingMode::With);
         Steps({K::CalcRequiredStrength_FloorLoad, K::FillRflGrid, K::FillRequiredAreaRectGrid,
                K::FillRequiredStrengthGrid, K::FillShapeFactorGrid, K::BuildFloorMagnificationRows,
@@ -162,7 +160,6 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
     const bool otherCase = heldCase && *heldCase != plan.runCase;
     PlanBuilder b(plan.actions, otherCase);
     const std::string caption = ResultCaption(c.kind, c.damping, *c.snow);
-    using S = PlanBuilder::SnowStep;
     switch (plan.branch) {
         case B::None: break;
         case B::ScoreOneStoreyDamped:
@@ -182,13 +179,13 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
                 // they never take values of another plan or project.
                 b.Damping(DampingMode::Without);
                 b.BuildRows(storeys);
-                b.ScoreChain(storeys, S::Run, snow, false);
+                b.ScoreChain(storeys, snow, false);
                 b.LimitCurves(storeys);
                 b.BothDirections(response);
                 b.Damping(DampingMode::With);
                 b.BuildRows(storeys);
             }
-            b.ScoreChain(storeys, S::Run, snow, dampEarly);
+            b.ScoreChain(storeys, snow, dampEarly);
             b.LimitCurves(storeys);
             b.BothDirections(response);
             if (damped)
@@ -201,7 +198,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
         }
         case B::Detail:
             b.BuildAndCheck(kTwoStoreyHouse, false);
-            b.ScoreChain(kTwoStoreyHouse, S::Run, snow, false);
+            b.ScoreChain(kTwoStoreyHouse, snow, false);
             b.Step({K::CalcFrameSkeletonCurves, ST_1F});
             b.Step({K::CalcFrameSkeletonCurves, ST_2F});
             b.RenameScoreWindow(*c.snow);
@@ -214,9 +211,9 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
             // Rebuilt like the other branches, so the N values never use rows
             // built under another snow choice or an older plan.
             b.BuildAndCheck(kTwoStoreyHouse, false);
-            // The snow grid follows a change of case with the rest of the chain,
-            // and a first run for snow fills it as a score run would.
-            b.ScoreChain(kTwoStoreyHouse, otherCase || (snow && !heldCase) ? S::Run : S::Skip, snow, false);
+            // With the snow step, so the snow grid its required-strength sheet
+            // prints is of the case and the inputs at hand, as after a score run.
+            b.ScoreChain(kTwoStoreyHouse, snow, false);
             b.BothDirections(K::CalcNValue);
             b.Steps({K::FillNValueGrid});
             b.RenameScoreWindow(*c.snow);
@@ -246,13 +243,15 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
     for (const auto& line : plan.memoLines) host.AppendMemo(line);
     if (plan.branch == CalculationBranch::None) return;
 
-    // The rows are built and checked for the choices; a refused run leaves the
-    // case as it was.
-    const RunCase before{project.Snow, project.Damping};
+    // The rows are built and checked for the choices. A run the checks refuse
+    // takes nothing of what it wrote on the way (the case chosen, the rows,
+    // the device values a build puts into the general items), nor does a run
+    // a step ends, which then holds no results.
+    const auto before = std::make_unique<Project>(project);
     project.Snow = *choices.snow;
     if (choices.damping != DampingChoice::None)
         project.Damping = choices.damping == DampingChoice::With ? DampingMode::With : DampingMode::Without;
-    bool faultFound = false, otherCaseEmptied = false;
+    bool faultFound = false;
     project.Limit.UndefinedCases.clear();
     try {
         for (const auto& a : plan.actions) {
@@ -270,8 +269,7 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 }
                 case Kind::StopOnFault:
                     if (faultFound) {
-                        project.Snow = before.snow;
-                        project.Damping = before.damping;
+                        project = *before;
                         project.InputErrorFlag = true;
                         host.ShowFaultVerdict();
                         return;
@@ -290,21 +288,27 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 case Kind::EmptyOtherCaseResults:
                     ClearOtherCaseResults(project);
                     host.Results().ResultsEmptied();
-                    otherCaseEmptied = true;
                     break;
                 case Kind::TakeRunCase: project.ResultsCase = plan.runCase; break;
                 case Kind::RefreshForm: host.Results().RefreshResultForm(a.form); break;
             }
         }
     } catch (...) {
-        // What the run wrote so far must not pass for a result of this plan.
+        // What the run wrote so far must not pass for a result of this plan,
+        // nor may the windows go on showing the results before it.
+        project = *before;
         ClearCalculationResults(project);
+        host.Results().ResultsEmptied();
+        host.Results().HideDetailForm();
         throw;
     }
-    // The score runs write every result the calculation sheets print; a run
-    // that emptied the other case's results leaves none but its own.
-    if (otherCaseEmptied || (plan.branch != CalculationBranch::Detail && plan.branch != CalculationBranch::NValue))
-        project.Score.ComputedFrom = NValueInputsOf(project);
+    // What the run wrote is of the inputs at hand; what an earlier run of the
+    // case left and this one does not write keeps the inputs it was computed from.
+    const NValueInputs inputs = NValueInputsOf(project);
+    project.Score.ComputedFrom = inputs;
+    if (plan.branch != CalculationBranch::NValue) project.Limit.SkeletonCurvesFrom = inputs;
+    if (plan.branch != CalculationBranch::NValue && plan.branch != CalculationBranch::Detail)
+        project.Limit.ResponsesFrom = inputs;
     host.Results().RunEnded();
     ShowUndefinedCases(project);
     host.HideInputCheckWindow();

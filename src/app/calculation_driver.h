@@ -77,8 +77,9 @@ struct DriverPlan {
 // the case of the results held (none before a run): a run for another snow
 // case or damping mode empties the results it does not write (limit-strength
 // results, snow grid, N values) before its steps write theirs, and a run that
-// does not show the score window names the new case in its caption, so no
-// window or sheet shows two cases side by side.
+// does not show the score window names its case in that window's caption, so
+// no window or sheet shows two cases side by side and a run reads the same
+// whatever run came before.
 DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices,
                            std::optional<RunCase> heldCase = std::nullopt);
 
@@ -122,8 +123,9 @@ public:
 
 // " 計算開始" clicked: plans and runs the calculation for the current choices.
 // The choices become the project's snow case and damping mode only for a run
-// that starts; a run the checks refuse leaves both as they were. A step that
-// fails ends the run: every result struct is fresh again and the error goes
-// on to the caller.
+// that starts; a run the checks refuse leaves the project as it was. A step
+// that fails ends the run: the project is as before it but every result
+// struct is fresh, the result windows show them empty, and the error goes on
+// to the caller.
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRunner& steps, CalculationHost& host);

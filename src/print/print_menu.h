@@ -108,7 +108,8 @@ std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheet
 
 struct Project;
 // The lists for the project's current results, in the case of the run that
-// made them: a curve or response sheet only where a run left its numbers.
+// made them: a curve or response sheet only where a run left its numbers, the
+// hardware plans and frame-line sheets only where the N values are held.
 PrintMenuLists PrintMenuListsOf(const Project& project);
 
 // Asked before a run that would print results older than the inputs.
@@ -118,8 +119,9 @@ inline constexpr const char* kOutOfDateResults =
     "入力チェック・計算開始で結果が新しくなります。\n\n"
     "このまま印刷しますか？";
 
-// A ticked sheet prints results (of the score run or of the N-value run)
-// computed from other inputs than those at hand. The plan sheets and the
+// A ticked sheet prints results computed from other inputs than those at
+// hand, by the run that wrote them (the last, or an earlier one of the case
+// for what the last does not write). The plan sheets and the
 // general-items sheet print the inputs themselves and are never out of date.
 bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuItem>& items,
                             const std::vector<bool>& ticked);

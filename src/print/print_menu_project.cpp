@@ -27,6 +27,11 @@ bool NumbersHeld(const LimitResults& L, const SheetId& sheet) {
     }
 }
 
+// The hardware plans and the frame-line sheets print the N values; a run of
+// another kind computes none, so without them a plan would print no hardware
+// at any column.
+bool NValuesHeld(const Project& project) { return project.NValueReady && project.NValue.CalculatedWalls; }
+
 }  // namespace
 
 PrintMenuLists PrintMenuListsOf(const Project& project) {
@@ -35,8 +40,10 @@ PrintMenuLists PrintMenuListsOf(const Project& project) {
         BuildPrintMenuLists(project.StoreyCount, {r[SD_1F_X], r[SD_1F_Y], r[SD_2F_X], r[SD_2F_Y]},
                             ShownCase(project).damping, FrameLineListNames(project.NValue.FrameLineNames));
     // Which numbers a run left is known where the results are a run's.
-    if (project.ResultsCase)
+    if (project.ResultsCase) {
         std::erase_if(lists.tab1, [&](const PrintMenuItem& item) { return !NumbersHeld(project.Limit, item.sheet); });
+        if (!NValuesHeld(project)) lists.tab2.clear();
+    }
     return lists;
 }
 
@@ -55,15 +62,29 @@ bool PrintsInputsOnly(SheetKind kind) {
 
 bool PrintsNValues(SheetKind kind) { return kind == SheetKind::HardwarePlan || kind == SheetKind::NValueSheet; }
 
+// What the numbers of a result sheet were computed from: by the last run, or
+// by an earlier run of the case for the kinds the last run does not write.
+const std::optional<NValueInputs>& ComputedFrom(const Project& project, SheetKind kind) {
+    switch (kind) {
+        case SheetKind::SkeletonCurves: return project.Limit.SkeletonCurvesFrom;
+        case SheetKind::LoadDeformationCurves:
+        case SheetKind::ResponseOneStorey:
+        case SheetKind::ResponseTwoStorey:
+        case SheetKind::DampingResponseOneStorey:
+        case SheetKind::DampingResponseTwoStorey: return project.Limit.ResponsesFrom;
+        default: return project.Score.ComputedFrom;
+    }
+}
+
 }  // namespace
 
 bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuItem>& items,
                             const std::vector<bool>& ticked) {
-    const bool scoreOutOfDate = project.Score.ComputedFrom != NValueInputsOf(project);
+    const NValueInputs now = NValueInputsOf(project);
     for (std::size_t i = 0; i < items.size() && i < ticked.size(); ++i) {
         const SheetKind kind = items[i].sheet.kind;
         if (!ticked[i] || PrintsInputsOnly(kind)) continue;
-        if (PrintsNValues(kind) ? NValuesOutOfDate(project) : scoreOutOfDate) return true;
+        if (PrintsNValues(kind) ? NValuesOutOfDate(project) : ComputedFrom(project, kind) != now) return true;
     }
     return false;
 }

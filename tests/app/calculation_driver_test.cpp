@@ -148,6 +148,9 @@ Steps ScoreChain(int storeys, const Steps& snow) {
 
 const Steps kSnowOff = {"snow grid off"};
 const Steps kSnowOn = {"snow grid on", "FillSnowGrid"};
+// A details or N-value run names its case in the score window's caption.
+const Steps kNamesScoreWindow = {"caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"};
+const Steps kNamesScoreWindowForSnow = {"caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"};
 const Steps kBuild1F = {"BuildWallRows_1F"};
 const Steps kBuildBoth = {"BuildWallRows_1F", "BuildWallRows_2F"};
 // The completeness check first brings the part weights and areas up to date.
@@ -205,26 +208,25 @@ std::vector<BranchCase> BranchCases() {
                  {"show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}, kEnd}),
          DampingMode::Without, 0},
         {"5: details of a one-storey house, no damping choice", 1, SC::NoSnow, DC::None, RK::Detail,
-         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), skeletons,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), skeletons, kNamesScoreWindow,
                  {"show WallTallyWindow damping Pending", "centre WallTallyWindow",
                   "caption WallTallyWindow 耐力剛性詳細（雪なし・制震なし）"},
                  kEnd}),
          DampingMode::Without, 0},
         {"5: details, damped choice, snow", 2, SC::Snow, DC::With, RK::Detail,
-         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), skeletons,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), skeletons, kNamesScoreWindowForSnow,
                  {"show WallTallyWindow damping With", "centre WallTallyWindow",
                   "caption WallTallyWindow 耐力剛性詳細（積雪時・制震なし）"},
                  kEnd}),
          DampingMode::Without, 0},
         {"6: N values of a one-storey house", 1, SC::NoSnow, DC::None, RK::NValue,
-         Concat({kBuildBoth, kCheck, ScoreChain(2, {}), nValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOff), nValue, kNamesScoreWindow,
                  {"tab 2 hidden", "show NValueWindow damping Pending",
                   "caption NValueWindow 診断用Ｎ値（雪なし・制震なし）"},
                  kEnd}),
          DampingMode::Without, 1},
-        // A first run for snow fills the snow grid, which its sheets print.
         {"6: N values of a two-storey house, snow", 2, SC::Snow, DC::Without, RK::NValue,
-         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), nValue,
+         Concat({kBuildBoth, kCheck, ScoreChain(2, kSnowOn), nValue, kNamesScoreWindowForSnow,
                  {"tab 1 shown", "tab 2 shown", "show NValueWindow damping Without",
                   "caption NValueWindow 診断用Ｎ値（積雪時・制震なし）"},
                  kEnd}),
@@ -240,8 +242,8 @@ TEST_P(DriverBranchTest, RunsTheBranchStepsInOrderAndEndsTheCycle) {
     EXPECT_EQ(host.log, c.log);
     EXPECT_EQ(project->Damping, c.dampingAfter);
     EXPECT_EQ(project->NValueReady, c.nValueReady);
-    // The snow grid takes part in the snow case only; a first N-value run without snow leaves it.
-    EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowCase::Snow || c.kind == ResultKind::NValue);
+    // The snow grid takes part in the snow case only.
+    EXPECT_EQ(project->Score.SnowLoadGrid.Enabled(), c.snow == SnowCase::Snow);
     EXPECT_FALSE(project->InputErrorFlag);
     EXPECT_FALSE(project->InputCheckRequested);
     EXPECT_FALSE(host.windowOpen);
@@ -276,11 +278,9 @@ TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
 
 // The results held are of one case (snow, damping). A run for another case
 // starts from empty limit-strength results, an empty snow grid and no N values
-// once its checks pass, so what it does not write stays empty; the runs that
-// do not show the window (details, N values) name the new case in its caption,
-// and the N-value run then sets the snow grid as the other runs do. A run for
-// the same case keeps today's chain; a first N-value run for snow fills the
-// snow grid as a score run does.
+// once its checks pass, so what it does not write stays empty. The runs that
+// do not show the window (details, N values) name their case in its caption
+// and set the snow grid as the other runs do, whatever run came before.
 TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrite) {
     using SC = SnowCase;
     using DC = DampingChoice;
@@ -308,10 +308,14 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         {"damped score, no snow after snow", snow, SC::NoSnow, DC::With, RK::Score, false, true,
          {"snow grid off", "snow grid off", "show ScoreWindow damping With",
           "caption ScoreWindow 評点算定（雪なし・制震あり）"}},
-        {"N values, same case", snow, SC::Snow, DC::None, RK::NValue, false, false, {}},
-        {"details, same case", noSnow, SC::NoSnow, DC::None, RK::Detail, false, false, {"snow grid off"}},
-        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false, false, {"snow grid on", "FillSnowGrid"}},
-        {"N values, first run without snow", std::nullopt, SC::NoSnow, DC::None, RK::NValue, false, false, {}},
+        {"N values, same case", snow, SC::Snow, DC::None, RK::NValue, false, false,
+         {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
+        {"details, same case", noSnow, SC::NoSnow, DC::None, RK::Detail, false, false,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
+        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false, false,
+         {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
+        {"N values, first run without snow", std::nullopt, SC::NoSnow, DC::None, RK::NValue, false, false,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
         {"details after a damped run", damped, SC::NoSnow, DC::None, RK::Detail, false, true,
          {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
         {"N values after a damped run", damped, SC::NoSnow, DC::None, RK::NValue, false, true,
@@ -341,7 +345,10 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         });
         Run(2, c.snow, c.damping, c.kind);
 
-        EXPECT_EQ(project->Limit == *std::make_unique<LimitResults>(), c.emptied);
+        LimitResults limit = project->Limit;
+        limit.SkeletonCurvesFrom.reset();
+        limit.ResponsesFrom.reset();
+        EXPECT_EQ(limit == *std::make_unique<LimitResults>(), c.emptied);
         EXPECT_EQ(emptyAtChain, c.emptied);
         EXPECT_EQ(project->Score.SnowLoadGrid.Cells(1, 1).empty(), c.emptied);
         Steps besideItsOwn;
@@ -353,10 +360,8 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         EXPECT_EQ(project->NValue.ResultGrid.ColCount() == 0, c.emptied);
         const RunCase ran{c.snow, c.kind == RK::Score && c.damping == DC::With ? DampingMode::With : DampingMode::Without};
         EXPECT_EQ(project->ResultsCase, c.refused ? c.shown : std::optional<RunCase>(ran));
-        // Emptied, every result the sheets print belongs to the inputs at hand.
-        if (c.kind != RK::Score) {
-            EXPECT_EQ(project->Score.ComputedFrom.has_value(), c.emptied);
-        }
+        // The score results every run writes belong to the inputs at hand.
+        EXPECT_EQ(project->Score.ComputedFrom.has_value(), !c.refused);
         project->Score.ComputedFrom.reset();
     }
 }
@@ -431,8 +436,9 @@ TEST_F(DriverFixture, AFailingStepLeavesNoResultBehindAndIsReportedOnce) {
     EXPECT_THROW(Run(2, SnowCase::NoSnow, DampingChoice::Without, ResultKind::Score),
                  std::runtime_error);
     // The failing step replaced its recorder: the run stopped right after the
-    // step before it.
-    EXPECT_EQ(host.log.back(), "CalcSelfWeights_Art88");
+    // step before it, and the detail window went with the results.
+    ASSERT_GE(host.log.size(), 2u);
+    EXPECT_EQ(Steps(host.log.end() - 2, host.log.end()), (Steps{"CalcSelfWeights_Art88", "hide WallTallyWindow"}));
     EXPECT_FALSE(project->NValueReady);
     EXPECT_EQ(project->WallRowCount_1F_X, 0);
     EXPECT_EQ(project->WallRows_1F_X.Cells(WallRow::X1, 1), "0");

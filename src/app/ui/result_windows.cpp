@@ -9,30 +9,30 @@
 #include "score/ui/score_window.h"
 #include "score/ui/wall_tally_window.h"
 
-void ResultWindowsOnForms::SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, NValueWindow* nchi) {
-    fes_ = fes;
-    hyouji_ = hyouji;
-    nchi_ = nchi;
-    for (QWidget* form : std::initializer_list<QWidget*>{fes, hyouji, nchi})
+void ResultWindowsOnForms::SetForms(ScoreWindow* score, WallTallyWindow* detail, NValueWindow* nValue) {
+    scoreWindow_ = score;
+    detailWindow_ = detail;
+    nValueWindow_ = nValue;
+    for (QWidget* form : std::initializer_list<QWidget*>{score, detail, nValue})
         firstCaptions_.emplace_back(form, form->windowTitle());
 }
 
-void ResultWindowsOnForms::HideDetailForm() { hyouji_->hide(); }
+void ResultWindowsOnForms::HideDetailForm() { detailWindow_->hide(); }
 
-void ResultWindowsOnForms::SetSnowGridEnabled(bool) { fes_->snowLoadGrid->Refresh(); }
+void ResultWindowsOnForms::SetSnowGridEnabled(bool) { scoreWindow_->snowLoadGrid->Refresh(); }
 
 static_assert(int(NValuePage::HardwarePlan1F) == NValueWindow::HardwarePlan1FPage &&
               int(NValuePage::HardwarePlan2F) == NValueWindow::HardwarePlan2FPage);
 
 void ResultWindowsOnForms::SetNValueTabVisible(NValuePage page, bool visible) {
-    nchi_->pages->setTabVisible(int(page), visible);
+    nValueWindow_->pages->setTabVisible(int(page), visible);
 }
 
 QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
     switch (form) {
-        case ResultForm::Score: return fes_;
-        case ResultForm::WallTally: return hyouji_;
-        case ResultForm::NValue: return nchi_;
+        case ResultForm::Score: return scoreWindow_;
+        case ResultForm::WallTally: return detailWindow_;
+        case ResultForm::NValue: return nValueWindow_;
     }
     return nullptr;
 }
@@ -40,7 +40,7 @@ QWidget* ResultWindowsOnForms::FormOf(ResultForm form) const {
 // The window comes up showing what the run wrote into its grids.
 void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
     if (form == ResultForm::Score) {
-        fes_->ShowRun();
+        scoreWindow_->ShowRun();
         return;
     }
     RefreshResultForm(form);
@@ -49,7 +49,7 @@ void ResultWindowsOnForms::ShowResultForm(ResultForm form) {
 
 void ResultWindowsOnForms::RefreshResultForm(ResultForm form) {
     if (form == ResultForm::Score) {
-        fes_->RunChangedResults();
+        scoreWindow_->RunChangedResults();
         return;
     }
     for (TextGridView* grid : FormOf(form)->findChildren<TextGridView*>()) {
@@ -59,10 +59,10 @@ void ResultWindowsOnForms::RefreshResultForm(ResultForm form) {
 }
 
 void ResultWindowsOnForms::CenterDetailForm() {
-    QScreen* screen = hyouji_->screen() ? hyouji_->screen() : QGuiApplication::primaryScreen();
-    QRect frame = hyouji_->frameGeometry();
+    QScreen* screen = detailWindow_->screen() ? detailWindow_->screen() : QGuiApplication::primaryScreen();
+    QRect frame = detailWindow_->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
-    hyouji_->move(frame.topLeft());
+    detailWindow_->move(frame.topLeft());
 }
 
 void ResultWindowsOnForms::SetResultCaption(ResultForm form, const std::string& caption) {
@@ -71,15 +71,15 @@ void ResultWindowsOnForms::SetResultCaption(ResultForm form, const std::string& 
 
 void ResultWindowsOnForms::ResultsEmptied() {
     for (const auto& [form, caption] : firstCaptions_) form->setWindowTitle(caption);
-    fes_->RunChangedResults();
+    scoreWindow_->RunChangedResults();
     RefreshResultForm(ResultForm::WallTally);
-    nchi_->ShowResultPage();
-    nchi_->NameResultPage();
+    nValueWindow_->ShowResultPage();
+    nValueWindow_->NameResultPage();
 }
 
 // The score window's pages and tabs, and the N-value window's first tab,
 // follow the case also where the run did not bring the window up.
 void ResultWindowsOnForms::RunEnded() {
-    fes_->RunChangedResults();
-    nchi_->NameResultPage();
+    scoreWindow_->RunChangedResults();
+    nValueWindow_->NameResultPage();
 }

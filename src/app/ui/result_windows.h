@@ -16,7 +16,7 @@ class ResultWindowsOnForms : public ResultWindows {
 public:
     // The windows a calculation shows; they are created after the input-check window.
     // Their captions now are those they show while no run has named them.
-    void SetForms(ScoreWindow* fes, WallTallyWindow* hyouji, NValueWindow* nchi);
+    void SetForms(ScoreWindow* score, WallTallyWindow* detail, NValueWindow* nValue);
 
     void HideDetailForm() override;
     void SetSnowGridEnabled(bool enabled) override;
@@ -31,8 +31,8 @@ public:
 private:
     QWidget* FormOf(ResultForm form) const;
 
-    ScoreWindow* fes_ = nullptr;
-    WallTallyWindow* hyouji_ = nullptr;
-    NValueWindow* nchi_ = nullptr;
+    ScoreWindow* scoreWindow_ = nullptr;
+    WallTallyWindow* detailWindow_ = nullptr;
+    NValueWindow* nValueWindow_ = nullptr;
     std::vector<std::pair<QWidget*, QString>> firstCaptions_;
 };

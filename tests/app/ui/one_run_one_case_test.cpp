@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <regex>
@@ -26,10 +27,12 @@
 
 #include "../../platform/fake_print_server.h"
 #include "../../print/ui/print_test_support.h"
+#include "../step_test_support.h"
 #include "main_window_fixture.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
 #include "platform/gui/qt_dialogs.h"
+#include "platform/numbers.h"
 #include "print/print_menu.h"
 #include "print/ui/print_window.h"
 #include "score/ui/score_window.h"
@@ -69,6 +72,15 @@ struct OneRunOneCaseTest : MainWindowFixture {
     QTemporaryDir temp;  // a folder of each test's own: the tests run side by side
     const fs::path dir = temp.path().toStdString();
     FakePrintServer noPrinters;
+    // The program's steps, but for one a test makes fail.
+    FakeSteps failingSteps;
+
+    void SetUp() override {
+        main = std::make_unique<MainWindow>(*project, failingSteps);
+        main->CreateForms();
+    }
+    // The window goes before the steps it runs.
+    void TearDown() override { main.reset(); }
 
     // Opens the command's window, ticks the choices and leaves the window with
     // 戻る or the close box, instead of calculating or after a run the checks
@@ -251,6 +263,7 @@ TEST_P(SequenceTest, EndsAsItsLastRunMadeFirst) {
     Open(s.fixture);
     for (const Press& run : s.runs) Calculate(main.get()->*run.command, run.choices);
     Activate(main->scoreWindow);
+    const QString mainTitle = main->windowTitle();
     Activate(main->nValueWindow);
     EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), s.scoreCaption);
     const std::vector<std::string> captions = Captions();
@@ -260,7 +273,9 @@ TEST_P(SequenceTest, EndsAsItsLastRunMadeFirst) {
     Open(s.fixture);
     Calculate(main.get()->*s.runs.back().command, s.runs.back().choices);
     Activate(main->scoreWindow);
+    EXPECT_EQ(main->windowTitle(), mainTitle);
     Activate(main->nValueWindow);
+    EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), s.scoreCaption);
     EXPECT_EQ(captions, Captions());
     const PrintedTab diagnosisAlone = PrintEvery(PrintWindow::DiagnosisSheetsTab);
     EXPECT_EQ(diagnosis.caption, diagnosisAlone.caption);
@@ -337,6 +352,217 @@ TEST_F(OneRunOneCaseTest, NewAndOpenEmptyEveryResultPage) {
         }
         EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "保有評点");
         EXPECT_EQ(main->wallTallyWindow->windowTitle().toStdString(), "詳細表示");
+    }
+}
+
+// 1: the N値 tab offers the hardware plans and the frame-line sheets only
+// where the N values of the case are held, and then prints what the N-value
+// run of that case prints alone: no plan without its hardware.
+TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheCase) {
+    const struct {
+        const char* name;
+        const char* fixture;
+        std::vector<Press> runs;
+        Choices nValueRun;  // the run whose N values the tab prints; none: it offers nothing
+        const char* mark = nullptr;  // a hardware mark its 1階告示金物伏図 prints at a column
+    } cases[] = {
+        {"score", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}}, nullptr},
+        {"score with snow", "score_two_storey.zm2", {{kCheck, SnowScore}}, nullptr},
+        {"details", "score_two_storey.zm2", {{kCheck, NoSnowDetail}}, nullptr},
+        {"details with snow", "score_two_storey.zm2", {{kCheck, SnowDetail}}, nullptr},
+        {"N values, then details with snow", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, SnowDetail}},
+         nullptr},
+        {"N values with snow, then the score", "score_two_storey.zm2",
+         {{kCheck, SnowNValue}, {kCheck, NoSnowScoreUndamped}}, nullptr},
+        {"N values, then devices", "damping_wall_one_storey.zm2", {{kCheck, NoSnowNValue}, {kDamping, Devices}},
+         nullptr},
+        {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
+         NoSnowNValue, "HD15"},
+        {"N values with snow, then details with snow", "score_two_storey.zm2",
+         {{kCheck, SnowNValue}, {kCheck, SnowDetail}}, SnowNValue, "HD15"},
+        {"one storey: N values, then the score", "damping_wall_one_storey.zm2",
+         {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}}, NoSnowNValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.fixture);
+        for (const Press& run : c.runs) Calculate(main.get()->*run.command, run.choices);
+        const PrintedTab printed = PrintEvery(PrintWindow::NValueSheetsTab);
+        if (!c.nValueRun) {
+            EXPECT_EQ(printed.items, std::vector<std::string>{});
+            continue;
+        }
+        Open(c.fixture);
+        Calculate(main->inputCheckAction, c.nValueRun);
+        const PrintedTab alone = PrintEvery(PrintWindow::NValueSheetsTab);
+        ASSERT_FALSE(alone.texts.empty());
+        EXPECT_EQ(alone.items.front(), "1階告示金物伏図");
+        if (c.mark) EXPECT_NE(alone.texts.front().find(c.mark), std::string::npos);
+        EXPECT_EQ(printed, alone);
+    }
+}
+
+// 2: a run with devices its own check refuses leaves the general items (the
+// devices' values among them), the menus and every sheet as they were; a
+// later run prints what it prints made first after opening the project.
+TEST_F(OneRunOneCaseTest, ARefusedRunWithDevicesLeavesTheGeneralItems) {
+    auto openWithADeviceOverHalfAWall = [this] {
+        Open("damping_wall_one_storey.zm2");
+        auto& devices = project->DamperLists[SD_1F_X];
+        // Over the first half of the wall at Y0 from X4 to X6.
+        devices[++devices.Count] = SegmentRecord{216, 1260, 252, 1260, 1, 0, 0};
+        ++project->PlanRevision;
+    };
+    openWithADeviceOverHalfAWall();
+    Calculate(main->inputCheckAction, NoSnowScoreUndamped);
+    const GeneralItems items = project->Items;
+    ASSERT_EQ(items.userElementStrength[kFirstDeviceEntry], 0);
+    const PrintedTab before = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+
+    main->dampingAction->trigger();
+    InputCheckWindow& check = *main->inputCheckWindow;
+    for (QRadioButton* choice : {check.snowNone, check.scoreChoice, check.dampingEffect}) choice->click();
+    check.startButton->click();
+    ASSERT_TRUE(check.isVisible());
+    const std::vector<std::string> memo = check.MemoLines();
+    EXPECT_NE(std::find(memo.begin(), memo.end(), "1階　Y0.0通- X4.0を始点とするX方向壁と土壁入力が不一致です！"),
+              memo.end())
+        << ::testing::PrintToString(memo);
+    ASSERT_EQ(memo.back(), "評点算定を中止します！");
+    check.backButton->click();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(project->Items == items);
+    messages.shown.clear();
+    EXPECT_EQ(PrintEvery(PrintWindow::DiagnosisSheetsTab), before);
+    EXPECT_FALSE(Asked(kOutOfDateResults));
+
+    Calculate(main->inputCheckAction, NoSnowScoreUndamped);
+    const PrintedTab again = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+    openWithADeviceOverHalfAWall();
+    Calculate(main->inputCheckAction, NoSnowScoreUndamped);
+    EXPECT_EQ(again, PrintEvery(PrintWindow::DiagnosisSheetsTab));
+}
+
+// 3: printing asks about changed input exactly where a ticked sheet prints
+// numbers a run computed from other inputs than those at hand: never right
+// after a first run of any kind, nor after a run that wrote every sheet
+// offered; after a run that leaves the curves and responses of an earlier
+// one, when the input changed between the two.
+TEST_F(OneRunOneCaseTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
+    const struct {
+        const char* fixture;
+        std::vector<Choices> runs;  // the input changes before the last
+        bool asked;
+    } cases[] = {
+        {"score_two_storey.zm2", {NoSnowDetail}, false},
+        {"score_two_storey.zm2", {SnowDetail}, false},
+        {"score_two_storey.zm2", {NoSnowNValue}, false},
+        {"score_two_storey.zm2", {SnowNValue}, false},
+        {"damping_wall_one_storey.zm2", {NoSnowDetail}, false},
+        {"damping_wall_one_storey.zm2", {NoSnowNValue}, false},
+        {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}, false},
+        {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}, false},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}, false},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}, true},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}, true},
+        {"score_two_storey.zm2", {SnowDetail, SnowNValue}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + ", " + std::to_string(c.runs.size()) + " runs");
+        Open(c.fixture);
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            if (i + 1 == c.runs.size() && i > 0) project->ItemControls.Edit(kPlanNameEdit) += "改";
+            Calculate(main->inputCheckAction, c.runs[i]);
+        }
+        messages.shown.clear();
+        PrintEvery(PrintWindow::DiagnosisSheetsTab);
+        EXPECT_EQ(Asked(kOutOfDateResults), c.asked);
+        // A change after the run: its numbers are older than the input.
+        project->ItemControls.Edit(kPlanNameEdit) += "改";
+        messages.shown.clear();
+        PrintEvery(PrintWindow::DiagnosisSheetsTab);
+        EXPECT_TRUE(Asked(kOutOfDateResults));
+    }
+}
+
+// 4: a details or N-value run names its case in the score window's caption
+// (and the main window's, the score window in front) as the same run made
+// first after opening the project does, whatever run came before.
+TEST_F(OneRunOneCaseTest, ARunNamesTheScoreWindowWhateverRunCameBefore) {
+    const struct {
+        Choices run;
+        const char* caption;
+    } cases[] = {
+        {SnowDetail, "評点算定（積雪時・制震なし）"},
+        {SnowNValue, "評点算定（積雪時・制震なし）"},
+        {NoSnowDetail, "評点算定（雪なし・制震なし）"},
+        {NoSnowNValue, "評点算定（雪なし・制震なし）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        std::vector<QString> mainTitles;
+        for (Choices before : {Choices{}, Choices{NoSnowScoreUndamped}, Choices{SnowNValue}}) {
+            Open("damping_two_storey.zm2");
+            if (before) Calculate(main->inputCheckAction, before);
+            Calculate(main->inputCheckAction, c.run);
+            EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), c.caption);
+            main->scoreWindow->parentWidget()->show();
+            Activate(main->scoreWindow);
+            mainTitles.push_back(main->windowTitle());
+        }
+        EXPECT_TRUE(mainTitles.front().endsWith(QString("[%1]").arg(QString::fromUtf8(c.caption))))
+            << mainTitles.front().toStdString();
+        EXPECT_EQ(mainTitles, std::vector<QString>(mainTitles.size(), mainTitles.front()));
+    }
+}
+
+// 5: a run a step ends leaves every result window as after opening the
+// project: empty pages under their first captions, and the print window
+// offers the plan sheets only.
+TEST_F(OneRunOneCaseTest, AFailedRunLeavesTheWindowsAsAfterOpen) {
+    const struct {
+        const char* fixture;
+        StepId failing;
+    } cases[] = {
+        {"damping_two_storey.zm2", {StepKind::CalcLimitResponse_TwoStorey, ST_1F, DIR_Y}},
+        {"damping_wall_one_storey.zm2", {StepKind::CalcLimitResponse_OneStorey, ST_1F, DIR_Y}},
+        {"score_two_storey.zm2", {StepKind::CalcPeriodRt}},
+    };
+    auto shown = [this] {
+        Activate(main->scoreWindow);
+        std::vector<std::string> texts = Captions();
+        texts.push_back(main->scoreWindow->windowTitle().toStdString());
+        for (const QLineEdit* edit : main->scoreWindow->responseEdits) texts.push_back(edit->text().toStdString());
+        return texts;
+    };
+    bool fail = false;  // the steps of the cases fail only while set
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Open(c.fixture);
+        const std::vector<std::string> afterOpen = shown();
+        const PrintedTab plans = PrintEvery(PrintWindow::DiagnosisSheetsTab);
+
+        failingSteps.Override(c.failing, [&fail, step = c.failing](Project& p) {
+            if (fail) throw EConvertError("'abc' is not a valid floating point value");
+            RunStep(step, p);
+        });
+        Calculate(main->inputCheckAction, NoSnowScoreUndamped);
+        ASSERT_NE(shown(), afterOpen);
+        fail = true;
+        main->inputCheckAction->trigger();
+        for (QRadioButton* choice : NoSnowScoreUndamped(*main->inputCheckWindow)) choice->click();
+        messages.shown.clear();
+        main->inputCheckWindow->startButton->click();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'abc' is not a valid floating point value"});
+        main->inputCheckWindow->backButton->click();
+        QApplication::processEvents();
+        fail = false;
+
+        EXPECT_EQ(shown(), afterOpen);
+        EXPECT_FALSE(main->wallTallyWindow->isVisible());
+        EXPECT_EQ(PrintEvery(PrintWindow::DiagnosisSheetsTab), plans);
+        EXPECT_EQ(PrintEvery(PrintWindow::NValueSheetsTab).items, std::vector<std::string>{});
     }
 }
 
