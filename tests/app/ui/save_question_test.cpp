@@ -3,7 +3,9 @@
 // 上書保存 does, いいえ (and any answer but はい and キャンセル) going on
 // without a save, キャンセル leaving everything as it was. A project just
 // opened, made new, saved or only calculated asks nothing.
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -84,6 +86,17 @@ const Work kWork[] = {
          TypeInto(m.generalItemsWindow->Edit(2), "abc");
      },
      [](const Project& p) { return p.ItemControls.Edit(kPlanNameEdit) == "二階建て採点abc"; }},
+    {"PlanNameByInputMethod",
+     [](MainWindow& m) {
+         m.generalItemsAction->trigger();
+         QLineEdit* planName = m.generalItemsWindow->Edit(2);
+         planName->setFocus();
+         planName->end(false);
+         QInputMethodEvent commit;  // Japanese as an input method commits it, not as keys
+         commit.setCommitString(QStringLiteral("山田"));
+         QApplication::sendEvent(planName, &commit);
+     },
+     [](const Project& p) { return p.ItemControls.Edit(kPlanNameEdit) == "二階建て採点山田"; }},
     {"ListItem",
      [](MainWindow& m) {
          m.generalItemsAction->trigger();
