@@ -227,7 +227,7 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
         if (HeightReported(p, item)) continue;
         for (bool reinforced : HeightStatesInUse(p)) {
             // A state no row is ticked for has no value of this item; the
-            // reinforced-height check names what a plan lacks.
+            // check of the states run names it.
             if (!HeightTicked(p, item, reinforced)) continue;
             const long double value = HeightValue(p, item, reinforced);
             if (Within(*range, value)) continue;
@@ -246,18 +246,19 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
     }
 }
 
-// A reinforcement plan is computed with the 補強後 heights: each item the
-// house needs and a calculation reads takes its value from a row ticked 補強後.
-void CheckReinforcedHeights(const Project& p, FaultMemo& faults) {
-    const std::vector<bool> states = HeightStatesInUse(p);
-    if (std::find(states.begin(), states.end(), true) == states.end()) return;
-    for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
-        const HeightCheck& check = kHeightChecks[item];
-        if (check.storeys != 0 && check.storeys != p.StoreyCount) continue;
-        if (!CalculationsRead(HeightItem(item))) continue;
-        if (HeightReported(p, item) || HeightTicked(p, item, true)) continue;
-        faults.Add(HeightName(item, true) + "の入力がありません");
-    }
+// Each state a run computes (a diagnosis of the present state, a
+// reinforcement plan) takes its heights from the rows ticked for it: an item
+// the house needs and a calculation reads without such a row would be
+// computed from whatever an earlier store left, so it is named instead.
+void CheckHeightsOfTheStatesRun(const Project& p, FaultMemo& faults) {
+    for (bool reinforced : HeightStatesInUse(p))
+        for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
+            const HeightCheck& check = kHeightChecks[item];
+            if (check.storeys != 0 && check.storeys != p.StoreyCount) continue;
+            if (!CalculationsRead(HeightItem(item))) continue;
+            if (HeightReported(p, item) || HeightTicked(p, item, reinforced)) continue;
+            faults.Add(HeightName(item, reinforced) + "の入力がありません");
+        }
 }
 
 // The part weights the run reads; an empty or zero one has its own line.
@@ -450,7 +451,7 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     CheckHeights(project, faults);
     CheckElementCounts(project, faults);
     if (!IsStoreyCount(project.StoreyCount)) return;
-    CheckReinforcedHeights(project, faults);
+    CheckHeightsOfTheStatesRun(project, faults);
     CheckHeightRanges(project, faults);
     CheckPartWeightRanges(project, faults);
     CheckElementStrengthRanges(project, faults);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -541,6 +542,24 @@ TEST(StepRunnerTest, TheCompletenessCheckFirstRunsThePartWeightsAndAreas) {
     }
     EXPECT_EQ(log, (Steps{"CalcPartUnitWeights", "CalcPartAreas", "CheckInputCompleteness", "CheckDamperInput",
                           "CheckInputCompleteness", "CheckDamperInput"}));
+}
+
+// A diagnosis of the present state takes its heights from the rows ticked
+// 現況. A run, then the highest point's tick moved to 補強後 and its text
+// changed: the next run is refused with the item named, not computed from the
+// 現況 value the earlier store left (the one-storey fixture: 最高の高さ 4.2
+// ticked 現況).
+TEST(PresentStateHeightsTest, ATickMovedAfterARunIsNamedNotComputedFromTheEarlierValue) {
+    CalculationRun run("score_one_storey.zm2");
+    ASSERT_TRUE(run.Run());
+    GeneralItemsModel& items = run.project->ItemControls;
+    items.SetCheckBoxState(73, false);
+    items.SetCheckBoxState(74, true);
+    items.ComboBox(38).SetText("9.9");
+    ASSERT_TRUE(StoreGeneralItems(*run.project));
+    EXPECT_FALSE(run.Run());
+    const std::vector<std::string>& memo = run.check->Memo();
+    EXPECT_NE(std::find(memo.begin(), memo.end(), "最高の高さ（現況）の入力がありません"), memo.end());
 }
 
 }  // namespace

@@ -766,6 +766,9 @@ Edits PlanWithoutReinforcedSill() {
     for (int box : {38, 40, 42, 44, 48, 50, 52, 54}) edits.push_back({ReinforcedTickLine(box), "1"});
     return edits;
 }
+// A height of row 1 ticked 補強後 only, as a plan turned into a diagnosis
+// of the present state (計画回数 0) leaves it.
+Edits TickedReinforcedOnly(int box) { return {{PresentTickLine(box), "0"}, {ReinforcedTickLine(box), "1"}}; }
 constexpr int kWeightClassRow2Line = 44, kWeightClassRow1Line = 43;
 constexpr int kWeightClassRow2PresentTickLine = 97;
 Edits With(Edits edits, std::initializer_list<std::pair<int, std::string>> more) {
@@ -871,6 +874,17 @@ INSTANTIATE_TEST_SUITE_P(
         ImplausibleCase{"ReinforcementPlanWithoutItsReinforcedEave", kScoreTwo,
                         With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(40), "0"}}),
                         "軒高（補強後）の入力がありません"},
+        // A diagnosis of the present state reads the heights ticked 現況.
+        ImplausibleCase{"PresentStateHighestPointTickedReinforcedOnly", kScoreOne, TickedReinforcedOnly(38),
+                        "最高の高さ（現況）の入力がありません"},
+        ImplausibleCase{"PresentStateFirstStoreyHeightTickedReinforcedOnly", kScoreOne, TickedReinforcedOnly(44),
+                        "1F階高（現況）の入力がありません"},
+        ImplausibleCase{"PresentStateUpperStoreyHeightTickedReinforcedOnly", kScoreTwo, TickedReinforcedOnly(42),
+                        "2F階高（現況）の入力がありません"},
+        ImplausibleCase{"PresentStateUpperGableSlopeTickedReinforcedOnly", kScoreTwo, TickedReinforcedOnly(48),
+                        "2階妻壁勾配（現況）の入力がありません"},
+        ImplausibleCase{"PresentStateUpperOverhangTickedReinforcedOnly", kScoreTwo, TickedReinforcedOnly(50),
+                        "2階屋根軒の出（現況）の入力がありません"},
         // ---- Geometry the editor never makes ----------------------------------
         ImplausibleCase{"UpperGravityRectangleOfZeroWidth", kScoreTwo, {{kGravity2F + kRectX2, "72"}},
                         "2階重心矩形 X0,Y0-X0,Y5の幅または高さがありません"},

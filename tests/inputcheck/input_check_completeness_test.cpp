@@ -129,6 +129,7 @@ const CheckCase kCases[] = {
     {"PresentStateNeedsNoReinforcedHeights", 2,
      [](Project& p) {
          p.GeneralItemTexts[0] = "0";
+         p.ReinforcementPlan = false;
          for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) p.ItemControls.SetCheckBoxState(2 * box - 2, false);
      },
      {}},
@@ -376,6 +377,67 @@ TEST(Completeness, RowCountBeyondTheTableIsHarmless) {
     p->WallRowCount_1F_Y = 100000;
     Lines memo;
     EXPECT_NO_THROW(CheckInputCompleteness(*p, memo));
+}
+
+// A reinforcement plan turned into a diagnosis of the present state (計画回数
+// 0) keeps its 補強後 ticks: each height the house has and a calculation
+// reads whose row is ticked 補強後 only is named for the present state, which
+// no row gives; the sill height (土台天) is read by none.
+struct PresentStateHeightCase {
+    int storeys;
+    int box;           // the first row's combo box of the item
+    const char* line;  // none for the sill height
+};
+void PrintTo(const PresentStateHeightCase& c, std::ostream* os) { *os << c.storeys << "F box " << c.box; }
+
+class PresentStateHeights : public ::testing::TestWithParam<PresentStateHeightCase> {};
+
+TEST_P(PresentStateHeights, ATickLeftInTheReinforcedColumnIsNamed) {
+    const PresentStateHeightCase& c = GetParam();
+    auto p = CompleteProject(c.storeys);
+    p->GeneralItemTexts[0] = "0";
+    p->ReinforcementPlan = false;
+    p->ItemControls.SetCheckBoxState(2 * c.box - 3, false);  // 現況
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, c.line ? Lines{c.line} : Lines{});
+    EXPECT_EQ(p->InputErrorFlag, c.line != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PresentStateHeights,
+    ::testing::Values(PresentStateHeightCase{2, 38, "最高の高さ（現況）の入力がありません"},
+                      PresentStateHeightCase{2, 40, "軒高（現況）の入力がありません"},
+                      PresentStateHeightCase{2, 42, "2F階高（現況）の入力がありません"},
+                      PresentStateHeightCase{2, 44, "1F階高（現況）の入力がありません"},
+                      PresentStateHeightCase{2, 46, nullptr},
+                      PresentStateHeightCase{2, 48, "2階妻壁勾配（現況）の入力がありません"},
+                      PresentStateHeightCase{2, 50, "2階屋根軒の出（現況）の入力がありません"},
+                      PresentStateHeightCase{1, 38, "最高の高さ（現況）の入力がありません"},
+                      PresentStateHeightCase{1, 40, "軒高（現況）の入力がありません"},
+                      PresentStateHeightCase{1, 44, "1F階高（現況）の入力がありません"},
+                      PresentStateHeightCase{1, 46, nullptr},
+                      PresentStateHeightCase{1, 52, "１階妻壁勾配（現況）の入力がありません"},
+                      PresentStateHeightCase{1, 54, "１階屋根軒の出（現況）の入力がありません"},
+                      // A second-storey item of a one-storey house is not read.
+                      PresentStateHeightCase{1, 48, nullptr}),
+    [](const auto& info) {
+        return std::to_string(info.param.storeys) + "StoreysBox" + std::to_string(info.param.box);
+    });
+
+// Both states are run where the planning count and the reinforcement flag
+// differ: each names what it lacks.
+TEST(PresentStateHeights, EachStateRunNamesItsOwnMissingHeights) {
+    auto p = CompleteProject(2);
+    p->GeneralItemTexts[0] = "0";
+    p->ReinforcementPlan = true;
+    p->ItemControls.SetCheckBoxState(73, false);  // 最高の高さ: 補強後 only
+    p->ItemControls.SetCheckBoxState(78, false);  // 軒高: 現況 only
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, (Lines{"最高の高さ（現況）の入力がありません", "軒高（補強後）の入力がありません"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     p->StoreyCount = storeys;
     p->InputCheckRequested = true;
     p->GeneralItemTexts[0] = "1";
+    p->ReinforcementPlan = true;  // as the planning count's window sets it
     p->GeneralItemTexts[1] = "計画A";
     m.SetCheckBoxState(37, true);
     for (int box : {23, 24, 35, 36, 37, 56}) m.ComboBox(box).SelectItem(1);
