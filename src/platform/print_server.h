@@ -4,12 +4,13 @@
 // options, and the sending of one PDF file as one named job. Every question
 // has a time limit and never holds the window: a server that stalls costs a
 // few seconds and says so. Tests put their own server in place.
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/driver_description.h"
 
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
@@ -39,21 +40,6 @@ struct ServerQueues {
     // The queue a job for the server's default goes to: the default one,
     // else the first; empty where there is none.
     std::string QueueByDefault() const;
-};
-
-// One option of a queue's driver: its keyword and caption, its choices (the
-// keyword a job names and the text the driver gives it), and the choice a job
-// gets where none is named (empty: the driver's own, which is none of the
-// choices; the first choice, without a keyword, stands for it). An
-// installable option describes the printer, not a job.
-struct DriverOption {
-    struct Choice {
-        std::string keyword, text;
-    };
-    std::string keyword, caption;
-    std::vector<Choice> choices;
-    std::string current;
-    bool installable = false;
 };
 
 // What the server says of one queue.
@@ -94,7 +80,6 @@ public:
 // no server to ask, and when the driver's options could not be read.
 inline constexpr const char* kServerNotAnswering = "印刷サーバーが応答しません";
 inline constexpr const char* kNoServer = "印刷サーバーに接続できません";
-inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";
 inline constexpr const char* kOptionsUnreadable = "プリンタのドライバーの設定を読み取れませんでした";
 
 // What Submit says of a job the server took but does not print now: it
@@ -142,46 +127,8 @@ public:
                        const PrintJobOptions& options) override;
 };
 
-// What `lp` passes on to the server unchanged: an option keyword without a
-// blank or "=", and a choice of printable characters that does not open a
-// collection ("{"). The paper and the sides are the set-up's own, and an
-// option of the job's own attributes would override what the set-up chose.
-bool SendableOption(const std::string& keyword);
-bool SendableChoice(const std::string& choice);
-// `-o` argument of lp that carries the option as chosen.
+// The `-o` argument of lp that carries a sendable option as chosen.
 std::string LpOptionArgument(const std::string& keyword, const std::string& choice);
-
-// The driver options as `lpoptions -l` lists them ("Keyword/Caption: a *b c"),
-// the chosen choice marked; keeps the sendable ones with their sendable
-// choices (and the current one). `texts` gives choice texts by option
-// keyword and choice keyword, from the driver's description.
-std::vector<DriverOption> ParseDriverOptions(const std::string& listing,
-                                             const std::vector<DriverOption>& texts = {});
-// The options of a driver description (PPD) with their texts, defaults and
-// choices, in the order `lpoptions -l` lists them: group by group as they
-// first appear (options outside a group in "General", JCL options in "JCL"),
-// each group's own options before those of its subgroups.
-std::vector<DriverOption> DriverDescriptionTexts(const std::string& description);
-// The listing `lpoptions -l` gives of those options for a destination whose
-// options (`lpoptions -p`: the user's, an instance's and the queue's) are
-// `destination`: each marks the destination's choice where it names one of
-// the option's choices, else the driver's default; the page region is left
-// out, as the client leaves it out.
-std::string DriverListing(const std::vector<DriverOption>& described,
-                          const std::map<std::string, std::string>& destination);
-
-// Where the CUPS clients find the server: a host (with ":port") or the
-// path of a local socket.
-std::string PrintServerName();
-// The request that fetches the queue's driver description from the server
-// so named: an instance ("queue/instance") has its queue's. The Host is the
-// one the CUPS clients send: "localhost" for a socket and for a name reached
-// on this machine's loopback address, which the server knows by no other.
-std::string DriverDescriptionRequest(const std::string& server, const std::string& queue, bool loopback = false);
-// The body of an HTTP reply to that request, where it is whole: status 200,
-// and as long as its Content-Length says, or ended by its last chunk; none
-// where it was cut short or is no description.
-std::optional<std::string> DescriptionInReply(const std::string& reply);
 
 // The server in use; CUPS unless a test installed its own.
 PrintServer& CurrentPrintServer();

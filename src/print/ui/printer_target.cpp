@@ -29,11 +29,9 @@ namespace {
 
 }  // namespace
 
-PrinterTarget::PrinterTarget(const Printer& printer) : printer_(printer), pdf_({}, kPrinterDpi) {}
-
-PrinterTarget::PrinterTarget(Printer& printer) : PrinterTarget(static_cast<const Printer&>(printer)) {
-    dropFrom_ = &printer;
-}
+PrinterTarget::PrinterTarget(Printer& printer, UntakenChoices untaken)
+    : printer_(printer), dropFrom_(untaken == UntakenChoices::DroppedFromPrinter ? &printer : nullptr),
+      pdf_({}, kPrinterDpi) {}
 
 PrinterTarget::~PrinterTarget() = default;
 

@@ -40,12 +40,14 @@ public:
     ETempFolderNotWritable(const std::string& folder, const std::string& reason);
 };
 
+// What a run does with a choice it finds its queue no longer takes: it is
+// never sent, and either dropped from the printer too, so that it stays
+// dropped, or left on the printer, which the run does not change.
+enum class UntakenChoices { DroppedFromPrinter, KeptOnPrinter };
+
 class PrinterTarget : public PrintTarget {
 public:
-    explicit PrinterTarget(const Printer& printer);
-    // A choice a run finds its queue no longer takes is dropped from this
-    // printer too, so that it stays dropped.
-    explicit PrinterTarget(Printer& printer);
+    explicit PrinterTarget(Printer& printer, UntakenChoices untaken = UntakenChoices::DroppedFromPrinter);
     ~PrinterTarget() override;
     // A run asks the print server for its queues once. A run of several jobs
     // to a PDF file writes one numbered file per job.
@@ -76,7 +78,7 @@ private:
     // the sheet's orientation.
     PrintJobOptions NextJobOptions();
     const Printer& printer_;
-    Printer* dropFrom_ = nullptr;  // the printer dropped choices go from, where given
+    Printer* dropFrom_ = nullptr;  // the printer dropped choices go from (UntakenChoices::DroppedFromPrinter)
     bool landscape_ = false;  // the open job's orientation
     std::vector<std::string> held_, dropped_;  // of the run
     PdfFileTarget pdf_;

@@ -441,3 +441,37 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
     }
     printer = kept;
 }
+
+// A choice the queue no longer takes (two-sided on a one-sided queue) is
+// never sent and the run names it, whatever the target was told; only a
+// target told to drop it from the printer takes it off there, so that a
+// printer it was kept on still holds it for its next run.
+TEST(PrintRunMessages, OnlyATargetToldToDropsUntakenChoicesFromThePrinter) {
+    using Sides = PrintJobOptions::Sides;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    server.details["zm_office"].twoSided = false;
+    const struct {
+        UntakenChoices untaken;
+        bool keptOnPrinter;
+    } cases[] = {{UntakenChoices::DroppedFromPrinter, false}, {UntakenChoices::KeptOnPrinter, true}};
+    for (const auto& c : cases) {
+        Printer printer;
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        printer.chosen["zm_office"].sides = Sides::TwoSidedLongEdge;
+        server.jobs.clear();
+        PrinterTarget target(printer, c.untaken);
+        target.BeginRun(1);
+        target.NameNextJob("基礎伏図（試験邸）");
+        target.BeginJob(PageOrientation::Portrait);
+        target.EndJob();
+        target.EndRun();
+        ASSERT_EQ(server.jobs.size(), 1u) << c.keptOnPrinter;
+        EXPECT_EQ(server.jobs[0].options.sides, Sides::QueueDefault) << c.keptOnPrinter;
+        EXPECT_EQ(target.RunNote(), "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ")
+            << c.keptOnPrinter;
+        EXPECT_EQ(printer.chosen.count("zm_office") && printer.chosen["zm_office"].sides == Sides::TwoSidedLongEdge,
+                  c.keptOnPrinter);
+    }
+}

@@ -628,8 +628,8 @@ TEST_F(PrintRunTest, AQueueThatIsNotReadyIsNamedWithWhy) {
         server.details["zm_office"].state = c.state;
         server.answers = c.answers;
         server.noServer = c.noServer;
-        const Printer printer = OnQueue(c.queue);
-        PrinterTarget target(printer);
+        Printer printer = OnQueue(c.queue);
+        PrinterTarget target(printer, UntakenChoices::KeptOnPrinter);
         messages.shown.clear();
         sheets.printed.clear();
         auto menu = Menu(target);
@@ -650,8 +650,8 @@ TEST_F(PrintRunTest, ASpoolFolderTakenAwayIsMadeAgain) {
     const TemporaryFolderAt at(temporary.path());
     FakePrintServer server;
     server.queues = {"zm_office"};
-    const Printer printer = OnQueue("zm_office");
-    PrinterTarget target(printer);
+    Printer printer = OnQueue("zm_office");
+    PrinterTarget target(printer, UntakenChoices::KeptOnPrinter);
     auto menu = Menu(target);
     for (int run = 1; run <= 3; ++run) {
         menu->diagnosisPrintButton->click();

@@ -1,0 +1,316 @@
+#include "cups_test_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+QString Tool(const char* name) {
+    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
+}
+
+int Client(const QString& server, const char* program, const QStringList& args, QString* output) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CUPS_SERVER", server);
+    env.insert("LC_ALL", "C");  // its words are read
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(Tool(program), args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return -1;
+    }
+    if (output) *output = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool SchedulerRunning(const QString& server) {
+    QString state;
+    return Client(server, "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running");
+}
+
+namespace {
+
+// What keeps the test's server from working here (empty: nothing): a CUPS
+// program or the two-sided driver description that is not installed.
+std::string MissingForTheServer(std::initializer_list<const char*> tools) {
+    for (const char* tool : tools)
+        if (Tool(tool).isEmpty()) return std::string(tool) + " is not installed";
+    if (!QFile::exists(kDuplexPpd)) return std::string(kDuplexPpd) + " (cups-filters) is not installed";
+    return {};
+}
+
+}  // namespace
+
+bool TestCupsDaemon::Start(QString& why) {
+    if (!root_.isValid()) return why = "no temporary folder", false;
+    const QString r = root_.path();
+    QFile::setPermissions(r, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                 QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    for (const char* dir : {"spool", "cache", "state", "log", "tmp", "out"}) QDir(r).mkpath(dir);
+    // The printed data of a queue whose device is a file there, written
+    // by the server's own user.
+    QFile::setPermissions(Output(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::WriteOther | QFile::ExeOther);
+    port_ = 20000 + int(getpid() % 20000);
+    Write("cupsd.conf", QString("Listen %2:%1\nListen %3\nBrowsing No\nDefaultAuthType None\nLogLevel warn\n"
+                                "WebInterface No\nPreserveJobHistory Yes\nPreserveJobFiles Yes\nDirtyCleanInterval 0\n"
+                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                "</Policy>\n")
+                            .arg(port_)
+                            .arg(address_, Socket()));
+    Write("cups-files.conf", QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                                     "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
+                                     "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                                     "FileDevice Yes\nUser lp\nGroup lp\n")
+                                 .arg(r));
+    daemon_.setStandardInputFile(QProcess::nullDevice());
+    daemon_.setProcessChannelMode(QProcess::MergedChannels);
+    daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
+    if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
+    for (int tries = 0; tries < 50; ++tries) {
+        if (SchedulerRunning(Server())) return true;
+        if (daemon_.state() == QProcess::NotRunning) break;
+        QThread::msleep(200);
+    }
+    why = "cupsd does not answer: " + QString::fromLocal8Bit(daemon_.readAll());
+    return false;
+}
+
+TestCupsDaemon::~TestCupsDaemon() {
+    if (daemon_.state() == QProcess::NotRunning) return;
+    daemon_.terminate();
+    if (!daemon_.waitForFinished(10000)) {
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+}
+
+void TestCupsDaemon::Write(const char* name, const QString& text) {
+    QFile f(root_.path() + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(text.toUtf8());
+}
+
+std::string StartedUnless(TestCupsDaemon& daemon, std::initializer_list<const char*> tools) {
+    if (std::string missing = MissingForTheServer(tools); !missing.empty()) return missing;
+    QString why;
+    return daemon.Start(why) ? std::string() : why.toStdString();
+}
+
+std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name) {
+    std::vector<std::pair<QString, QByteArray>> found;
+    const QDir spool(qEnvironmentVariable(kSpoolVariable));
+    static const QRegularExpression jobRecord("^c[0-9]+$");
+    for (const QString& entry : spool.entryList({"c*"}, QDir::Files)) {
+        if (!jobRecord.match(entry).hasMatch()) continue;
+        QFile f(spool.filePath(entry));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray record = f.readAll();
+        if (record.contains(QByteArray::fromStdString(name))) found.emplace_back(spool.filePath(entry), record);
+    }
+    return found;
+}
+
+QString SpooledDocument(const QString& jobRecord) {
+    const QFileInfo record(jobRecord);
+    return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
+}
+
+void Choose(QComboBox* list, const QString& text) {
+    const int at = list->findText(text);
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    EXPECT_GE(at, 0) << text.toStdString() << " among " << items.join(", ").toStdString();
+    list->setCurrentIndex(at);
+}
+
+QComboBox* ListOffering(QWidget& properties, const QString& text) {
+    for (auto* list : properties.findChildren<QComboBox*>())
+        if (list->findText(text) >= 0) return list;
+    return nullptr;
+}
+
+WindowTicks::WindowTicks() {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        longestGapMs = std::max(longestGapMs, sinceLast.restart());
+        ++ticks;
+    });
+    sinceLast.start();
+    timer.start(100);
+}
+
+void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {
+    for (int i = 0; i < list->count(); ++i) {
+        const bool tick = std::find(texts.begin(), texts.end(), list->item(i)->text().toStdString()) != texts.end();
+        list->item(i)->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+ChildPrinting::ChildPrinting(const char* queue, const std::string& planName) {
+    printer = Printer{};
+    printer.toPdf = false;
+    printer.queue = queue ? queue : "";
+    project->ItemControls.Edit(2) = planName;
+    EXPECT_TRUE(StoreGeneralItems(*project));
+    menu.show();
+}
+
+std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* filter, int limitMs,
+                                    const std::map<QString, QString>& besides) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : besides) env.insert(name, value);
+    env.insert("CUPS_SERVER", daemon.Server());
+    env.insert(kChildFlag, "1");
+    env.insert(kSpoolVariable, daemon.Spool());
+    env.insert(kDaemonVariable, QString::number(daemon.ProcessId()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
+    const bool finished = child.waitForFinished(limitMs);
+    if (!finished) child.kill(), child.waitForFinished(5000);
+    const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
+    if (!finished) return std::nullopt;
+    return child.exitCode() == 0 ? log : log + kChildFailed;
+}
+
+void ExpectChildrenPass(const TestCupsDaemon& daemon, const char* filter, int children, int limitMs,
+                        const std::map<QString, QString>& besides) {
+    const auto log = RunChild(daemon, filter, limitMs, besides);
+    ASSERT_TRUE(log) << "the child did not finish";
+    EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
+    const std::string passed = "[  PASSED  ] " + std::to_string(children) + (children == 1 ? " test." : " tests.");
+    EXPECT_NE(log->find(passed), std::string::npos) << *log;
+}
+
+StoppedDaemon::StoppedDaemon(qint64 processId) : pid_(pid_t(processId)) { ::kill(pid_, SIGSTOP); }
+StoppedDaemon::~StoppedDaemon() { ::kill(pid_, SIGCONT); }
+
+ClientThatStopsTheServer::ClientThatStopsTheServer(const char* tool, const QByteArray& then) : path_(qgetenv("PATH")) {
+    QFile client(bin_.filePath(tool));
+    const QByteArray once = bin_.filePath("stopped").toUtf8();
+    const QByteArray action = then.isEmpty() ? "kill -STOP " + qgetenv(kDaemonVariable) : then;
+    if (client.open(QIODevice::WriteOnly))
+        client.write("#!/bin/sh\n'" + Tool(tool).toUtf8() + "' \"$@\"\nstatus=$?\n[ -e '" + once + "' ] || { touch '" +
+                     once + "' && " + action + "; }\nexit $status\n");
+    client.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("PATH", bin_.path().toUtf8() + ":" + path_);
+}
+
+ClientThatStopsTheServer::~ClientThatStopsTheServer() { qputenv("PATH", path_); }
+
+QString DescriptionCopy(const QTemporaryDir& dir, const char* name, const char* without, const QByteArray& more) {
+    QFile original(kDuplexPpd);
+    if (!original.open(QIODevice::ReadOnly)) return {};
+    QByteArray text;
+    bool skipping = false;
+    for (const QByteArray& line : original.readAll().split('\n')) {
+        if (without && line.contains(QByteArray("OpenUI *") + without + "/")) skipping = true;
+        if (!skipping) text += line + "\n";
+        if (without && line.contains(QByteArray("CloseUI: *") + without)) skipping = false;
+    }
+    QFile copy(dir.filePath(name));
+    if (!copy.open(QIODevice::WriteOnly)) return {};
+    copy.write(text + more);
+    return copy.fileName();
+}
+
+const QByteArray kMediaTypeAndInstallable =
+    "*OpenGroup: InstallableOptions/Installable Options\n"
+    "*OpenUI *OptionDuplex/Duplex Unit: Boolean\n*DefaultOptionDuplex: False\n"
+    "*OptionDuplex False/Not Installed: \"\"\n*OptionDuplex True/Installed: \"\"\n"
+    "*CloseUI: *OptionDuplex\n*CloseGroup: InstallableOptions\n"
+    "*OpenUI *MediaType/Media Type: PickOne\n*OrderDependency: 10 AnySetup *MediaType\n"
+    "*DefaultMediaType: Auto\n*MediaType Plain/Plain Paper: \"\"\n*MediaType Thick/Thick Paper: \"\"\n"
+    "*CloseUI: *MediaType\n";
+
+bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions) {
+    QDir(home.path()).mkpath(".cups");
+    QFile f(home.filePath(".cups/lpoptions"));
+    return f.open(QIODevice::WriteOnly) && f.write(lpoptions) == lpoptions.size();
+}
+
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server) : server_(std::move(server)) {
+    const QByteArray path = QFile::encodeName(Path());
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+        return;
+    accepting_ = std::thread([this] {
+        for (pollfd ready{listener_, POLLIN, 0}; !stop_; ready.revents = 0) {
+            if (::poll(&ready, 1, 100) != 1) continue;
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client >= 0) connections_.emplace_back([this, client] { Serve(client); });
+        }
+    });
+}
+
+DescriptionCuttingSocket::~DescriptionCuttingSocket() {
+    stop_ = true;
+    if (accepting_.joinable()) accepting_.join();
+    for (std::thread& connection : connections_) connection.join();
+    ::close(listener_);
+}
+
+void DescriptionCuttingSocket::Serve(int client) {
+    QByteArray head;
+    char chunk[65536];
+    while (!stop_ && !head.contains("\r\n\r\n")) {
+        pollfd ready{client, POLLIN, 0};
+        if (::poll(&ready, 1, 100) != 1) continue;
+        const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        head.append(chunk, got);
+    }
+    if (head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd")) {
+        const QByteArray cut = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex";
+        ::send(client, cut.constData(), std::size_t(cut.size()), MSG_NOSIGNAL);
+        ::close(client);
+        return;
+    }
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(server_);
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    bool open = ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                ::send(server, head.constData(), std::size_t(head.size()), MSG_NOSIGNAL) == head.size();
+    // Both ways until either side closes.
+    while (open && !stop_) {
+        pollfd ready[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+        if (::poll(ready, 2, 100) < 1) continue;
+        for (int side = 0; side < 2 && open; ++side) {
+            if (!ready[side].revents) continue;
+            const ssize_t got = ::recv(ready[side].fd, chunk, sizeof chunk, 0);
+            open = got > 0 && ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got;
+        }
+    }
+    ::close(server);
+    ::close(client);
+}

@@ -1,0 +1,212 @@
+#pragma once
+// What the printing tests on CUPS share: a CUPS daemon of the test's own
+// (its configuration and spool in a temporary folder, on a loopback port),
+// the clients run against it, its spool read back, the child process the
+// printing runs in (it knows the server from its start, as a user's program
+// knows CUPS), and stand-ins that stop the server or cut its replies short.
+// Without CUPS (and the description of a printer that prints on both sides)
+// installed a test that starts the server is skipped.
+#include <QByteArray>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "../../model/general_items_fixture.h"
+#include "model/general_items_model.h"
+#include "model/project_data.h"
+#include "platform/gui/qt_dialogs.h"
+#include "platform/messages.h"
+#include "platform/print_server.h"
+#include "platform/printer.h"
+#include "print/ui/print_window.h"
+
+inline constexpr const char* kChildFlag = "ZM_CUPS_CHILD";
+inline constexpr const char* kSpoolVariable = "ZM_CUPS_SPOOL";
+inline constexpr const char* kDaemonVariable = "ZM_CUPS_DAEMON";  // the process id of the test's server
+// A description of a printer that prints on both sides.
+inline constexpr const char* kDuplexPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+
+QString Tool(const char* name);
+
+// Runs a CUPS client against the test's server; gives its exit code, -1
+// when it did not finish within 20 seconds.
+int Client(const QString& server, const char* program, const QStringList& args, QString* output = nullptr);
+
+// lpstat -r ends well whether the scheduler answers or not: its words tell.
+bool SchedulerRunning(const QString& server);
+
+// A CUPS daemon of the test's own, stopped when the object goes; it listens
+// on `address` (loopback unless named) and on a local socket in its folder.
+class TestCupsDaemon {
+public:
+    explicit TestCupsDaemon(QString address = "127.0.0.1") : address_(std::move(address)) {}
+    bool Start(QString& why);
+    ~TestCupsDaemon();
+    QString Server() const { return QString("%1:%2").arg(address_).arg(port_); }
+    QString Socket() const { return root_.path() + "/cups.sock"; }
+    QString Spool() const { return root_.path() + "/spool"; }
+    QString Output() const { return root_.path() + "/out"; }
+    qint64 ProcessId() const { return daemon_.processId(); }
+
+private:
+    void Write(const char* name, const QString& text);
+    QString address_;
+    QTemporaryDir root_;
+    QProcess daemon_;
+    int port_ = 0;
+};
+
+// Starts the test's server: why it could not (empty: it runs), a CUPS
+// program the test needs that is not installed, or a server that does not
+// start.
+std::string StartedUnless(TestCupsDaemon& daemon, std::initializer_list<const char*> tools);
+
+// CUPS as the program uses it, counting the questions for the queues and
+// keeping the names and options of the jobs it sends.
+struct CountingCups : PrintServer {
+    CupsPrintServer cups;
+    int queries = 0;
+    std::vector<std::string> names;
+    std::vector<PrintJobOptions> jobOptions;
+    CountingCups() { SetPrintServer(this); }
+    ~CountingCups() override { SetPrintServer(nullptr); }
+    std::optional<ServerQueues> Queues() override {
+        ++queries;
+        return cups.Queues();
+    }
+    std::optional<QueueDetails> Details(const std::string& queue) override { return cups.Details(queue); }
+    std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
+        return cups.DriverOptions(queue);
+    }
+    std::string Submit(const std::string& queue, const std::string& file, const std::string& name,
+                       const PrintJobOptions& options) override {
+        names.push_back(name);
+        jobOptions.push_back(options);
+        return cups.Submit(queue, file, name, options);
+    }
+};
+
+// The job records of the server's spool that hold `name` (c00007, not the
+// c00007.N the server writes before it takes the place of c00007), each with
+// what it holds.
+std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name);
+
+// The document the server keeps of a job: d00007-001 beside c00007.
+QString SpooledDocument(const QString& jobRecord);
+
+void Choose(QComboBox* list, const QString& text);
+
+// The list among the properties that offers the choice `text`, or none.
+QComboBox* ListOffering(QWidget& properties, const QString& text);
+
+// A timer on the window's thread, ticking every 100 ms: the longest time
+// between two ticks tells how long the window was held.
+struct WindowTicks {
+    QTimer timer;
+    QElapsedTimer sinceLast;
+    qint64 longestGapMs = 0;
+    int ticks = 0;
+    WindowTicks();
+};
+
+void TickOnly(QListWidget* list, const std::vector<std::string>& texts);
+
+// What a child prints with: the messages shown, the server counting its
+// questions and jobs, the current printer on a queue, and the print menu,
+// shown, of a project of the plan name.
+struct ChildPrinting {
+    ScopedRecordingMessages messages;
+    CountingCups server;
+    Printer& printer = CurrentPrinter();
+    std::unique_ptr<Project> project = NewGeneralItemsProject();
+    PrintWindow menu{*project};
+    ChildPrinting(const char* queue, const std::string& planName);
+};
+
+inline constexpr const char* kChildFailed = "\n(the child failed)";
+
+// Runs the child tests the filter names in a process of their own that knows
+// the test's server from its start (and the environment `besides`): what
+// they wrote, empty when they did not finish within `limitMs`.
+std::optional<std::string> RunChild(const TestCupsDaemon& daemon, const char* filter, int limitMs,
+                                    const std::map<QString, QString>& besides = {});
+
+// Runs the child tests the filter names, `children` of them, as RunChild
+// does, and expects every one of them to pass.
+void ExpectChildrenPass(const TestCupsDaemon& daemon, const char* filter, int children, int limitMs,
+                        const std::map<QString, QString>& besides = {});
+
+// The test's server, stopped with SIGSTOP as a server behind a dead link
+// behaves: it takes connections and never answers. Going on again when the
+// object goes, so that it can be stopped for good.
+class StoppedDaemon {
+public:
+    explicit StoppedDaemon(qint64 processId);
+    ~StoppedDaemon();
+
+private:
+    pid_t pid_;
+};
+
+// A stand-in for the CUPS client `tool`, first on the search path for its
+// lifetime: it runs the real client, then stops the test's server (or does
+// what `then` says) the first time only (while its folder lasts), so that a
+// client this child leaves running cannot stop the server for the next
+// child.
+class ClientThatStopsTheServer {
+public:
+    explicit ClientThatStopsTheServer(const char* tool, const QByteArray& then = {});
+    ~ClientThatStopsTheServer();
+
+private:
+    QTemporaryDir bin_;
+    QByteArray path_;
+};
+
+// A copy of the two-sided driver description in `dir` named `name`, without
+// the lines of the option `without` (none: all kept), with `more` at its end.
+QString DescriptionCopy(const QTemporaryDir& dir, const char* name, const char* without, const QByteArray& more);
+
+// A driver option whose default is none of its choices, and an installable
+// part.
+extern const QByteArray kMediaTypeAndInstallable;
+
+// A home folder whose user keeps `lpoptions` (lines as lpoptions writes
+// them).
+bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
+
+// A local socket in front of the test server's own: every request goes on
+// to the server, but the reply to a request for a driver description is cut
+// short, as by a connection that broke (no length, the end early).
+class DescriptionCuttingSocket {
+public:
+    explicit DescriptionCuttingSocket(QString server);
+    ~DescriptionCuttingSocket();
+    QString Path() const { return dir_.filePath("cut.sock"); }
+
+private:
+    void Serve(int client);
+    QTemporaryDir dir_;
+    QString server_;
+    int listener_ = -1;
+    std::atomic<bool> stop_ = false;
+    std::thread accepting_;
+    std::vector<std::thread> connections_;
+};

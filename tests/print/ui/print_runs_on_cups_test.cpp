@@ -1,0 +1,139 @@
+// What a run meets on the print server while the program goes on: a queue
+// taken off the server or stopped, the server gone, and the program's spool
+// folder taken away, before a run and after its first sheet.
+#include <QByteArray>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cups_test_server.h"
+#include "print/print_menu.h"
+#include "print_test_support.h"
+
+// What a run meets on the test's server while the program goes on: a queue
+// taken off the server is named with why and nothing is sent; the program's
+// spool folder taken away (a clean-up of the temporary folder) is made
+// again, and every later job reaches the queue whole. After the first sheet
+// of a run, a queue taken off the server, a queue stopped and the server
+// stopped for good are each named as before a run, with the sheets printed.
+TEST(PrintRunsOnCups, QueuesAndSpoolFoldersTakenAwayMeanwhile) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string notStarted =
+        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsdisable"});
+    if (!notStarted.empty()) GTEST_SKIP() << notStarted;
+    QString out;
+    for (const char* queue : {"zm_office", "zm_leaving", "zm_going", "zm_pausing"}) {
+        const QStringList add = {"-p", queue, "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
+    }
+    ExpectChildrenPass(daemon, "PrintRunsOnCups.Child*", 5, 180000);
+}
+
+TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_leaving", "撤去邸");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
+    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    ASSERT_EQ(SpooledJobsNamed("基礎伏図（撤去邸）").size(), 1u);
+
+    QString out;
+    ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_leaving"}, &out), 0)
+        << out.toStdString();
+    child.server.names.clear();
+    child.menu.diagnosisPrintButton->click();
+    ASSERT_EQ(child.messages.shown.size(), 1u);
+    EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\nプリンター zm_leaving はサーバーにありません");
+    EXPECT_TRUE(child.server.names.empty());
+    child.printer = Printer{};
+}
+
+TEST(PrintRunsOnCups, ChildASpoolFolderTakenAwayIsMadeAgain) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    qputenv("TMPDIR", temporary.path().toLocal8Bit());
+    ChildPrinting child("zm_office", "一時邸");
+    const std::vector<std::string> sheets = {"1階柱・壁伏図", "基礎伏図"};
+    TickOnly(child.menu.diagnosisSheets, sheets);
+    for (int run = 1; run <= 3; ++run) {
+        child.menu.diagnosisPrintButton->click();
+        EXPECT_TRUE(child.messages.shown.empty()) << run << ": " << child.messages.Texts().front();
+        for (const std::string& sheet : sheets) {
+            const auto jobs = SpooledJobsNamed(PrintJobName(sheet, "一時邸"));
+            ASSERT_EQ(jobs.size(), std::size_t(run)) << sheet;
+            EXPECT_EQ(PdfPages(SpooledDocument(jobs.back().first)), 1) << sheet << ", run " << run;
+        }
+        // The program's spool folder, all the temporary folder holds, goes.
+        const QStringList spool = QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        ASSERT_EQ(spool.size(), 1) << run;
+        ASSERT_TRUE(QDir(temporary.filePath(spool[0])).removeRecursively()) << run;
+    }
+    child.printer = Printer{};
+    qunsetenv("TMPDIR");
+}
+
+namespace {
+// Prints three sheets on the queue while `lp` does what `then` says once
+// after the first job: the one message of the run.
+std::string RunOfThreeWhere(const char* queue, const char* planName, const QByteArray& then) {
+    std::optional<ClientThatStopsTheServer> lp;
+    lp.emplace("lp", then);
+    ChildPrinting child(queue, planName);
+    TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針", "基礎伏図", "1階柱・壁伏図"});
+    child.menu.diagnosisPrintButton->click();
+    lp.reset();
+    child.printer = Printer{};
+    EXPECT_EQ(child.messages.shown.size(), 1u) << queue;
+    return child.messages.shown.empty() ? std::string() : child.messages.shown[0].text;
+}
+
+// What the run names after the cause: the first sheet printed, of three.
+void ExpectTheFirstSheetPrinted(const std::string& said) {
+    EXPECT_TRUE(said.ends_with("\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針")) << said;
+}
+
+QByteArray ClientCommand(const char* tool, const char* argument) {
+    return "'" + Tool(tool).toUtf8() + "' " + argument + " >/dev/null 2>&1";
+}
+}  // namespace
+
+TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerMidRunIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::string said = RunOfThreeWhere("zm_going", "撤去中邸", ClientCommand("lpadmin", "-x zm_going"));
+    EXPECT_EQ(said.rfind("プリンターの準備ができていません\nプリンター zm_going はサーバーにありません\n\n", 0), 0u) << said;
+    ExpectTheFirstSheetPrinted(said);
+}
+
+// The job sent to the stopped queue waits there, and is named.
+TEST(PrintRunsOnCups, ChildAQueueStoppedMidRunIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    // Stopped once the first job is done.
+    const std::string said = RunOfThreeWhere(
+        "zm_pausing", "停止中邸",
+        "for i in $(seq 100); do [ -z \"$('" + Tool("lpstat").toUtf8() + "' -o zm_pausing)\" ] && break; sleep 0.1; done; " +
+            ClientCommand("cupsdisable", "zm_pausing"));
+    EXPECT_EQ(said.rfind("プリンターの準備ができていません\nプリンター zm_pausing は停止しています\n"
+                         "ジョブ 1階柱・壁伏図（停止中邸） はプリンターの再開を待っています\n\n",
+                         0),
+              0u)
+        << said;
+    ExpectTheFirstSheetPrinted(said);
+    EXPECT_EQ(SpooledJobsNamed("1階柱・壁伏図（停止中邸）").size(), 1u);
+    EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
+}
+
+// Ends the server for good: the last of the children.
+TEST(PrintRunsOnCups, ChildTheServerGoneMidRunIsNamed) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::string said =
+        RunOfThreeWhere("zm_office", "終了邸", "kill -TERM " + qgetenv(kDaemonVariable) + " && sleep 2");
+    EXPECT_EQ(said.rfind("プリンターの準備ができていません\n印刷サーバーに接続できません\n\n", 0), 0u) << said;
+    ExpectTheFirstSheetPrinted(said);
+}
