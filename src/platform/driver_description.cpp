@@ -177,7 +177,7 @@ std::optional<std::string> DescriptionInReply(const std::string& reply) {
     }
 }
 
-std::string FetchDriverDescription(const std::string& queue) {
+FetchedDescription FetchDriverDescription(const std::string& queue) {
     QElapsedTimer clock;
     clock.start();
     const int limitMs = OnWindowThread() ? kAtOnceMs : kQueryLimitMs;
@@ -188,18 +188,28 @@ std::string FetchDriverDescription(const std::string& queue) {
     const QByteArray request =
         QByteArray::fromStdString(DriverDescriptionRequest(server, queue, !server.starts_with('/') && Loopback(fd)));
     QByteArray reply;
-    bool sent = ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL) == request.size();
-    // HTTP/1.0: the server closes the connection after the description.
-    for (char chunk[16384]; sent && left() > 0 && reply.size() <= kMaxDescriptionBytes;) {
+    ::send(fd, request.constData(), std::size_t(request.size()), MSG_NOSIGNAL);
+    // HTTP/1.0: the server closes the connection after the description (a
+    // server that answers before it is asked has its answer read all the
+    // same).
+    bool ended = false;
+    for (char chunk[16384]; !ended && reply.size() <= kMaxDescriptionBytes;) {
         pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, left()) != 1) break;
+        if (left() == 0 || ::poll(&ready, 1, left()) != 1) break;
         const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-        if (got <= 0) break;
-        reply.append(chunk, got);
+        if (got > 0) reply.append(chunk, got);
+        ended = got <= 0;
     }
     ::close(fd);
-    if (reply.size() > kMaxDescriptionBytes) return {};
-    return DescriptionInReply(reply.toStdString()).value_or(std::string());
+    if (reply.size() > kMaxDescriptionBytes) return {std::nullopt, kDescriptionTooLarge};
+    // Whole by its length, also from a server that kept the connection.
+    const std::string got = reply.toStdString();
+    if (std::optional<std::string> description = DescriptionInReply(got)) return {std::move(description)};
+    if (!ended) return {std::nullopt, kServerNotInTime};
+    // A description that began and stopped short of its end was cut.
+    if (got.starts_with("HTTP/1.") && got.size() >= 12 && got.compare(8, 4, " 200") == 0)
+        return {std::nullopt, kDescriptionCutShort};
+    return {};
 }
 
 bool SendableOption(const std::string& keyword) {
@@ -414,6 +424,95 @@ std::vector<DriverOption> DriverDescriptionTexts(const std::string& description)
     return options;
 }
 
+namespace {
+// An option the client lists: one with choices, the page region aside.
+bool ListedByTheClient(const DriverOption& option) {
+    return !option.choices.empty() && option.keyword != "PageRegion";
+}
+
+// Whether CUPS takes the choice for "off" where a constraint names its
+// option without a choice.
+bool Off(const std::string& choice) {
+    static const QStringList off = {"None", "Off", "False"};
+    return off.contains(QString::fromStdString(choice), Qt::CaseInsensitive);
+}
+
+// One "*Option Choice" of a constraint (no choice: any but "off").
+struct ConstraintTerm {
+    std::string keyword, choice;
+    bool HoldsFor(const std::string& chosen) const { return choice.empty() ? !Off(chosen) : choice == chosen; }
+};
+
+// The constraints of a description, each the terms that may not hold
+// together: two of *UIConstraints and *NonUIConstraints, any number of
+// *cupsUIConstraints.
+std::vector<std::vector<ConstraintTerm>> Constraints(const std::string& description) {
+    std::vector<std::vector<ConstraintTerm>> constraints;
+    for (const QByteArray& raw : LinesInUtf8(QByteArray::fromStdString(description))) {
+        const QByteArray line = raw.trimmed();
+        if (!line.startsWith("*UIConstraints:") && !line.startsWith("*NonUIConstraints:") &&
+            !line.startsWith("*cupsUIConstraints"))
+            continue;
+        std::vector<ConstraintTerm> terms;
+        for (const QByteArray& word : line.mid(line.indexOf(':') + 1).replace('"', ' ').simplified().split(' ')) {
+            if (word.startsWith('*')) terms.push_back({word.mid(1).toStdString(), {}});
+            else if (!terms.empty() && !word.isEmpty()) terms.back().choice = word.toStdString();
+        }
+        constraints.push_back(std::move(terms));
+    }
+    return constraints;
+}
+}  // namespace
+
+std::map<std::string, std::string> ListedChoices(const std::string& listing) {
+    std::map<std::string, std::string> listed;
+    for (const QString& line : QString::fromStdString(listing).split('\n', Qt::SkipEmptyParts)) {
+        const int slash = int(line.indexOf('/'));
+        const int colon = int(line.indexOf(':', slash + 1));
+        if (slash <= 0 || colon < 0) continue;
+        std::string& marked = listed[line.left(slash).toStdString()];
+        for (const QString& word : line.mid(colon + 1).split(' ', Qt::SkipEmptyParts))
+            if (word.startsWith('*')) marked = word.mid(1).toStdString();
+    }
+    return listed;
+}
+
+bool ListsEveryOption(const std::string& listing, const std::vector<DriverOption>& described) {
+    // The client ends each line: a listing cut short lacks the last options
+    // or the end of one.
+    if (!listing.empty() && !listing.ends_with('\n')) return false;
+    const std::map<std::string, std::string> listed = ListedChoices(listing);
+    return std::all_of(described.begin(), described.end(), [&](const DriverOption& option) {
+        return !ListedByTheClient(option) || listed.count(option.keyword);
+    });
+}
+
+bool TwoSidedAllowed(const std::string& description, const std::map<std::string, std::string>& listed) {
+    // The installable parts as set: as listed, else the description's
+    // default.
+    std::map<std::string, std::string> fitted;
+    for (const DriverOption& option : DriverDescriptionTexts(description)) {
+        if (!option.installable) continue;
+        const auto set = listed.find(option.keyword);
+        fitted[option.keyword] = set != listed.end() && !set->second.empty() ? set->second : option.current;
+    }
+    for (const std::vector<ConstraintTerm>& terms : Constraints(description)) {
+        bool twoSided = false, partsAsSet = true;
+        int parts = 0;
+        for (const ConstraintTerm& term : terms) {
+            if (term.keyword == "Duplex") {
+                twoSided = twoSided || term.HoldsFor("DuplexNoTumble") || term.HoldsFor("DuplexTumble");
+                continue;
+            }
+            const auto part = fitted.find(term.keyword);
+            partsAsSet = partsAsSet && part != fitted.end() && term.HoldsFor(part->second);
+            ++parts;
+        }
+        if (twoSided && parts > 0 && partsAsSet) return false;
+    }
+    return true;
+}
+
 std::string DriverListing(const std::vector<DriverOption>& described,
                           const std::map<std::string, std::string>& destination) {
     // The client's captions where the description gives none.
@@ -422,7 +521,7 @@ std::string DriverListing(const std::vector<DriverOption>& described,
         {"ColorModel", "Output Mode"}, {"Resolution", "Resolution"}};
     std::string listing;
     for (const DriverOption& option : described) {
-        if (option.choices.empty() || option.keyword == "PageRegion") continue;
+        if (!ListedByTheClient(option)) continue;
         std::string caption = option.caption;
         if (caption.empty()) {
             const auto own = ownCaptions.find(option.keyword);

@@ -63,8 +63,34 @@ std::string DriverDescriptionRequest(const std::string& server, const std::strin
 // and as long as its Content-Length says, or ended by its last chunk; none
 // where it was cut short or is no description.
 std::optional<std::string> DescriptionInReply(const std::string& reply);
+// Why a driver could not be read, said in brackets after the sentence that
+// says so: its description came cut short (or the client's listing of it),
+// larger than a description can be, or not whole within its time; or the
+// server handed none out where the client could not read it either.
+inline constexpr const char* kDescriptionCutShort = "ドライバーの説明が途中で切れています";
+inline constexpr const char* kDescriptionTooLarge = "ドライバーの説明が 8 MB を超えています";
+inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内に応答しません";
+inline constexpr const char* kDescriptionNotHandedOut = "印刷サーバーからドライバーの説明を受け取れませんでした";
+
 // The driver description of the queue as the server the clients find hands
 // it out, asked only briefly on the window's thread, within a question's
-// limit on another: without it the choices keep their keywords. A reply cut
-// short, or one that would not end, gives none (empty).
-std::string FetchDriverDescription(const std::string& queue);
+// limit on another; where it came only in part, why (one of the above).
+// Neither where the server hands none out (no connection, a refusal, none
+// for the queue).
+struct FetchedDescription {
+    std::optional<std::string> text;
+    const char* whyNot = nullptr;
+};
+FetchedDescription FetchDriverDescription(const std::string& queue);
+
+// Whether an `lpoptions -l` listing names every option of the description
+// that the client lists: one cut short does not.
+bool ListsEveryOption(const std::string& listing, const std::vector<DriverOption>& described);
+// Whether the description lets its Duplex print two-sided with its
+// installable parts as set (the choices `listed` marks by keyword, else its
+// defaults): no constraint (*UIConstraints, *NonUIConstraints,
+// *cupsUIConstraints) ties a two-sided choice to those parts as they are.
+bool TwoSidedAllowed(const std::string& description, const std::map<std::string, std::string>& listed);
+// The options of an `lpoptions -l` listing with the choice it marks (empty:
+// none).
+std::map<std::string, std::string> ListedChoices(const std::string& listing);

@@ -105,18 +105,16 @@ std::optional<PrintJobOptions::Sides> DuplexSides(const std::string& choice) {
 }
 
 // The sides the driver prints on where a job names none, from its marked
-// Duplex choice in an `lpoptions -l` listing; none where it has no Duplex.
-std::optional<PrintJobOptions::Sides> DriverSides(const std::string& listing) {
-    for (const QString& line : QString::fromStdString(listing).split('\n')) {
-        if (!line.startsWith("Duplex/")) continue;
-        // A choice of the driver's own naming, or none marked, is not known.
-        for (const QString& word : line.mid(line.indexOf(':') + 1).split(' ', Qt::SkipEmptyParts))
-            if (word.startsWith('*'))
-                return DuplexSides(word.mid(1).toStdString()).value_or(PrintJobOptions::Sides::QueueDefault);
-        return PrintJobOptions::Sides::QueueDefault;
-    }
-    return std::nullopt;
+// Duplex choice in a listing; none where it has no Duplex. A choice of the
+// driver's own naming, or none marked, is not known.
+std::optional<PrintJobOptions::Sides> DriverSides(const std::map<std::string, std::string>& listed) {
+    const auto duplex = listed.find("Duplex");
+    if (duplex == listed.end()) return std::nullopt;
+    return DuplexSides(duplex->second).value_or(PrintJobOptions::Sides::QueueDefault);
 }
+
+// What the user reads where the driver could not be read, and why.
+std::string DriverUnreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
 }  // namespace
 
@@ -125,11 +123,14 @@ std::string ServerQueues::QueueByDefault() const {
     return names.empty() ? std::string() : names.front();
 }
 
-PrintJobOptions OptionsTheQueueTakes(const PrintJobOptions& chosen, const QueueDetails& details) {
+bool QueueDetails::PrintsOn(PrintJobOptions::Sides sides) const {
     using Sides = PrintJobOptions::Sides;
+    return twoSided || (sides != Sides::TwoSidedLongEdge && sides != Sides::TwoSidedShortEdge);
+}
+
+PrintJobOptions OptionsTheQueueTakes(const PrintJobOptions& chosen, const QueueDetails& details) {
     PrintJobOptions takes = chosen;
-    if (!details.twoSided && (chosen.sides == Sides::TwoSidedLongEdge || chosen.sides == Sides::TwoSidedShortEdge))
-        takes.sides = Sides::QueueDefault;
+    if (!details.PrintsOn(chosen.sides)) takes.sides = PrintJobOptions::Sides::QueueDefault;
     if (!details.driverOptions) return takes;
     std::erase_if(takes.queueOptions, [&](const std::pair<std::string, std::string>& option) {
         const auto offered = std::find_if(details.driverOptions->begin(), details.driverOptions->end(),
@@ -180,14 +181,15 @@ std::optional<ServerQueues> CupsPrintServer::Queues() {
 }
 
 namespace {
-// `lpoptions -l` of the queue: its driver's options. A queue without a
-// driver (a raw queue) has none, and the client says so on its error output,
-// as it does where it could not get them, ending well either way.
+// `lpoptions -l` of the queue: its driver's options, checked against its
+// description. A queue without a driver (a raw queue) has none, and the
+// client says so on its error output, as it does where it could not get
+// them, ending well either way.
 struct ListedOptions {
     std::optional<std::string> options;  // none: not answered
     bool noDriver = false;
     std::string unreadable;   // why the options could not be read
-    std::string description;  // the driver's description, where it was fetched for them
+    std::string description;  // the driver's description, where the server handed it out
 };
 
 // `lpoptions -p` of the queue, by name; none where it did not answer.
@@ -204,25 +206,36 @@ ListedOptions ListDriverOptions(const std::string& queue,
     const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue), "-l"}, kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("lpoptions");
     ListedOptions listing;
-    if (!run.answered) return listing;
-    listing.options.emplace();
-    if (run.exitCode == 0 && (!run.out.trimmed().isEmpty() || run.err.isEmpty())) {
-        *listing.options = run.out.toStdString();
+    if (!run.answered) {
+        listing.unreadable = DriverUnreadable(kServerNotInTime);
         return listing;
     }
-    if (run.err.contains("Not Found", Qt::CaseInsensitive)) {
+    const bool clientListed = run.exitCode == 0 && (!run.out.trimmed().isEmpty() || run.err.isEmpty());
+    listing.options = clientListed ? run.out.toStdString() : std::string();
+    if (!clientListed && run.err.contains("Not Found", Qt::CaseInsensitive)) {
         listing.noDriver = true;
         return listing;
     }
-    // The client cannot get the description over a local socket ("No
-    // printer-uri found"); the server hands it out all the same, and the
-    // listing is made as the client makes it, with the user's choices.
-    listing.description = FetchDriverDescription(queue);
-    if (!destination) destination = DestinationWords(queue);
-    if (!listing.description.empty())
-        *listing.options = DriverListing(DriverDescriptionTexts(listing.description),
-                                         destination.value_or(std::map<std::string, std::string>{}));
-    else listing.unreadable = std::string(kOptionsUnreadable) + (run.err.isEmpty() ? "" : "\n" + run.err.toStdString());
+    // The description the client read its listing from tells whether it
+    // listed them all: a listing cut short is no driver without the rest.
+    // Where the client cannot get it over a local socket ("No printer-uri
+    // found"), the server hands it out all the same, and the listing is made
+    // as the client makes it, with the user's choices.
+    FetchedDescription fetched = FetchDriverDescription(queue);
+    if (fetched.whyNot) {
+        listing.unreadable = DriverUnreadable(fetched.whyNot);
+    } else if (fetched.text) {
+        listing.description = std::move(*fetched.text);
+        const std::vector<DriverOption> described = DriverDescriptionTexts(listing.description);
+        if (!clientListed) {
+            if (!destination) destination = DestinationWords(queue);
+            *listing.options = DriverListing(described, destination.value_or(std::map<std::string, std::string>{}));
+        } else if (!ListsEveryOption(*listing.options, described)) {
+            listing.unreadable = DriverUnreadable(kDescriptionCutShort);
+        }
+    } else if (!clientListed) {
+        listing.unreadable = DriverUnreadable(kDescriptionNotHandedOut);
+    }
     return listing;
 }
 }  // namespace
@@ -252,12 +265,15 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.description = word("printer-info");
     details.location = word("printer-location");
     // The sides the server or the user name, else those of the driver's
-    // Duplex choice (which the user's defaults mark too); a driver without
-    // it prints on one side.
+    // Duplex choice (which the user's defaults mark too). A driver without
+    // it, or whose installable parts as set keep it from two sides, prints
+    // one side whatever they name (SidesShown).
     const ListedOptions listing = ListDriverOptions(queue, words);
-    const auto driverSides = listing.options ? DriverSides(*listing.options) : std::nullopt;
+    const std::map<std::string, std::string> listed = ListedChoices(listing.options.value_or(std::string()));
+    const auto driverSides = DriverSides(listed);
     // A driver that could not be read may print on both sides.
-    details.twoSided = !listing.options || listing.noDriver || driverSides || !listing.unreadable.empty();
+    details.twoSided = !listing.unreadable.empty() || listing.noDriver ||
+                       (driverSides && TwoSidedAllowed(listing.description, listed));
     details.driverUnreadable = listing.unreadable;
     // The driver takes its own Duplex (the user's, say) before the sides
     // the server names, as the job will print.
@@ -279,9 +295,7 @@ std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const st
     if (!listing.options) return std::nullopt;
     if (!listing.unreadable.empty()) throw EPrintServerAnswer(listing.unreadable);
     if (listing.noDriver) return std::vector<DriverOption>{};
-    const std::string description =
-        listing.description.empty() ? FetchDriverDescription(queue) : listing.description;
-    return ParseDriverOptions(*listing.options, DriverDescriptionTexts(description));
+    return ParseDriverOptions(*listing.options, DriverDescriptionTexts(listing.description));
 }
 
 namespace {
@@ -328,8 +342,8 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
                         "-o", "landscape=false", "-o", "mirror=false", "-o", "page-set=all",
                         "-o", "page-ranges=1-2147483647"};
     // Sides go as the driver's Duplex too, so that a Duplex default of the
-    // user's does not print otherwise; where none are chosen, the queue's
-    // own as the set-up shows them.
+    // user's does not print otherwise; where none are chosen, those the
+    // set-up shows.
     const PrintJobOptions::Sides sides =
         options.sides != PrintJobOptions::Sides::QueueDefault ? options.sides : options.queueSides;
     if (const char* value = SidesValue(sides))

@@ -25,9 +25,9 @@ struct PrintJobOptions {
     std::vector<std::pair<std::string, std::string>> queueOptions;
     // The sheet is drawn on a landscape page.
     bool landscape = false;
-    // Where no sides are chosen: the sides the set-up shows as the queue's
-    // own, which the job names so that it prints on them (QueueDefault: not
-    // known, nothing named).
+    // The sides the set-up shows for the queue (SidesShown), which the job
+    // names where none are chosen, so that it prints on them (QueueDefault:
+    // not known, nothing named).
     Sides queueSides = Sides::QueueDefault;
 };
 
@@ -49,19 +49,26 @@ struct QueueDetails {
     State state = State::Idle;
     bool acceptingJobs = true;
     std::string description, location;
-    // The sides the queue prints on where a job names none.
+    // The sides the server, the user or the driver name for a job that
+    // names none; a queue that prints one side only prints one side all
+    // the same (SidesShown).
     PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
-    // Whether it can print on both sides: its driver has the choice, or it
-    // has no driver and prints as the job says.
+    // Whether it can print on both sides: its driver has the choice and its
+    // installable parts as set allow it, it has no driver and prints as the
+    // job says, or its driver could not be read.
     bool twoSided = true;
     // The options its driver offers a job (none for a queue without a
     // driver); not known where they could not be read.
     std::optional<std::vector<DriverOption>> driverOptions = std::nullopt;
-    // Why the driver could not be read (empty: it was, or there is none).
-    // Not knowing the driver is no reason to drop a choice.
+    // Why the driver could not be read, or was read only in part or not in
+    // time (empty: it was, or there is none), as the user reads it. Not
+    // knowing the driver is no reason to drop a choice.
     std::string driverUnreadable;
     // There was no server to ask: nothing else here is known.
     bool noServer = false;
+    // Whether a job that names these sides prints on them: two only where
+    // the queue prints two-sided.
+    bool PrintsOn(PrintJobOptions::Sides sides) const;
 };
 
 // The options of `chosen` the queue so described still takes: two-sided

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-PrintJobOptions Printer::JobOptions() const {
+PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     PrintJobOptions options;
     options.copies = copies;
     options.collate = collate;
@@ -10,7 +10,16 @@ PrintJobOptions Printer::JobOptions() const {
         options.sides = it->second.sides;
         options.queueOptions = it->second.options;
     }
+    options.queueSides = SidesShown(options.sides, details);
+    // Sides chosen that the queue does not print are never named.
+    if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     return options;
+}
+
+PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details) {
+    if (!details) return chosen;
+    if (chosen != PrintJobOptions::Sides::QueueDefault && details->PrintsOn(chosen)) return chosen;
+    return details->PrintsOn(details->sides) ? details->sides : PrintJobOptions::Sides::OneSided;
 }
 
 std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details) {

@@ -31,14 +31,23 @@ struct Printer {
     bool collate = true;
     std::map<std::string, QueueChoice> chosen;  // by queue
 
-    // What a job on the queue carries.
-    PrintJobOptions JobOptions() const;
+    // What a job on the queue carries; given the queue's details, the sides
+    // the set-up shows for it (SidesShown), which it names where none are
+    // chosen.
+    PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes); gives what was dropped as the
     // designer reads it ("両面印刷 長辺とじ", "MediaType=Thick").
     std::vector<std::string> DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details);
     bool operator==(const Printer&) const = default;
 };
+
+// The one rule for sides: those a job on the queue so described names and
+// the set-up shows. The sides chosen for the queue where it prints them, else
+// the queue's own, and one side where those are two and it prints one
+// (a side not offered is never named). Without the details, those chosen
+// (QueueDefault: none named).
+PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details);
 
 // The sides as the printer set-up names them.
 const char* SidesText(PrintJobOptions::Sides sides);

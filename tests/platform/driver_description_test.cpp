@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/print_server.h"
+#include "socket_print_server.h"
 #include "stand_in_cups_clients.h"
 
 namespace {
@@ -216,43 +217,6 @@ TEST(DriverDescription, AStrayByteInShiftJisSpoilsItsLineAlone) {
 }
 
 namespace {
-// A print server on a local socket of its own, named by CUPS_SERVER while
-// it lives, that answers the first connection with `answer` and closes it.
-class SocketServer {
-public:
-    explicit SocketServer(std::function<void(int)> answer) : kept_(qgetenv("CUPS_SERVER")) {
-        const QByteArray path = QFile::encodeName(dir_.filePath("cups.sock"));
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-        listening_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                     ::listen(listener_, 1) == 0;
-        thread_ = std::thread([this, answer] {
-            const int connection = ::accept(listener_, nullptr, nullptr);
-            if (connection < 0) return;
-            answer(connection);
-            ::close(connection);
-        });
-        qputenv("CUPS_SERVER", path);
-    }
-    ~SocketServer() {
-        if (kept_.isNull()) qunsetenv("CUPS_SERVER");
-        else qputenv("CUPS_SERVER", kept_);
-        ::shutdown(listener_, SHUT_RDWR);
-        ::close(listener_);
-        thread_.join();
-    }
-    bool Listening() const { return listening_; }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray kept_;
-    int listener_ = -1;
-    bool listening_ = false;
-    std::thread thread_;
-};
-
 // lpoptions of a queue whose driver it cannot read, on a server reached by
 // its socket: the queue's words, and no listing.
 constexpr const char* kLpoptionsWithoutTheDriver =
@@ -263,7 +227,7 @@ constexpr const char* kLpoptionsWithoutTheDriver =
 // A server reached by its socket, where lpoptions cannot read the driver,
 // whose description reply does not end (a megabyte every 50 ms, without a
 // length): it is read up to a description's largest size and no further,
-// and the options are said to be unreadable.
+// and the options are said to be unreadable, and why.
 TEST(CupsPrintServer, ADescriptionReplyThatDoesNotEndIsNoDescription) {
     std::atomic<long long> sent = 0;
     std::string said = "(nothing said)";
@@ -287,7 +251,7 @@ TEST(CupsPrintServer, ADescriptionReplyThatDoesNotEndIsNoDescription) {
             said = e.what();
         }
     }
-    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: No printer-uri found");
+    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "（" + kDescriptionTooLarge + "）");
     // Read no further than 8 MB and what was on its way: far less than the
     // question's five seconds would bring.
     EXPECT_LT(sent.load(), 40LL * 1024 * 1024);
@@ -316,8 +280,8 @@ TEST(CupsPrintServer, ADriverNotReadIsNoOneSidedDriver) {
         EXPECT_TRUE(details->twoSided) << reply;
         EXPECT_FALSE(details->driverOptions) << reply;
         EXPECT_EQ(details->sides, Sides::QueueDefault) << reply;
-        EXPECT_EQ(details->driverUnreadable,
-                  std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: No printer-uri found");
+        EXPECT_EQ(details->driverUnreadable, std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）")
+            << reply;
         PrintJobOptions chosen;
         chosen.sides = Sides::TwoSidedLongEdge;
         chosen.queueOptions = {{"MediaType", "Thick"}};

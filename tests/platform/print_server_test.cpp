@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "socket_print_server.h"
 #include "stand_in_cups_clients.h"
 
 namespace {
@@ -182,8 +183,9 @@ TEST(CupsPrintServer, DetailsOfAQueueAsLpoptionsGivesThem) {
 }
 
 // lpoptions -l that cannot get the driver's options ends well and complains
-// on its error output: that is said, not shown as a driver without options;
-// a queue without a driver has none.
+// on its error output: where the server hands out no description either,
+// that is said in Japanese, not shown as a driver without options; a queue
+// without a driver has none.
 TEST(CupsPrintServer, DriverOptionsThatCouldNotBeReadAreSaidSo) {
     CupsPrintServer cups;
     {
@@ -192,6 +194,11 @@ TEST(CupsPrintServer, DriverOptionsThatCouldNotBeReadAreSaidSo) {
         ASSERT_TRUE(options);
         EXPECT_TRUE(options->empty());
     }
+    SocketServer server([](int connection) {
+        const std::string none = "HTTP/1.0 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+        ::send(connection, none.data(), none.size(), MSG_NOSIGNAL);
+    });
+    ASSERT_TRUE(server.Listening());
     StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: Internal Server Error' >&2\n");
     std::string said = "(nothing said)";
     try {
@@ -199,7 +206,7 @@ TEST(CupsPrintServer, DriverOptionsThatCouldNotBeReadAreSaidSo) {
     } catch (const EPrintServerAnswer& e) {
         said = e.what();
     }
-    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "\nlpoptions: Unable to get PPD file for q: Internal Server Error");
+    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "（" + kDescriptionNotHandedOut + "）");
 }
 
 // lpstat says so where no server answers at all, and lists nothing, ending

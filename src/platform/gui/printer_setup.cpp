@@ -356,15 +356,15 @@ void PrinterSetupDialog::KeepDropped(Printer& printer) const {
     for (const auto& [queue, details] : details_) printer.DropWhatTheQueueNoLongerTakes(queue, details);
 }
 
-// Sides not known (the server has not answered) show as the queue's own.
+// The sides a job on the queue would name (SidesShown); those not known
+// (the server has not answered) show as the queue's own.
 void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     const auto details = details_.find(queue);
     const bool known = details != details_.end();
-    Sides sides = known ? details->second.sides : Sides::QueueDefault;
-    if (const auto chosen = choice_.chosen.find(queue);
-        chosen != choice_.chosen.end() && chosen->second.sides != Sides::QueueDefault)
-        sides = chosen->second.sides;
-    ShowSides(sides, !known || details->second.twoSided);
+    const auto chosen = choice_.chosen.find(queue);
+    ShowSides(SidesShown(chosen != choice_.chosen.end() ? chosen->second.sides : Sides::QueueDefault,
+                         known ? &details->second : nullptr),
+              !known || details->second.twoSided);
     // A driver not read keeps what was chosen, and is said.
     driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
     driverLine->setVisible(!driverLine->text().isEmpty());

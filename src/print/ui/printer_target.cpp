@@ -141,10 +141,8 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
         if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
             dropped_.push_back(text);
     }
-    PrintJobOptions options = printer.JobOptions();
+    PrintJobOptions options = printer.JobOptions(queueDetails_ ? &*queueDetails_ : nullptr);
     options.landscape = landscape_;
-    if (queueDetails_ && options.sides == PrintJobOptions::Sides::QueueDefault)
-        options.queueSides = queueDetails_->sides;
     return options;
 }
 

@@ -138,6 +138,25 @@ QString SpooledDocument(const QString& jobRecord) {
     return record.dir().filePath("d" + record.fileName().mid(1) + "-001");
 }
 
+std::string SpooledSides(const std::string& name) {
+    const auto jobs = SpooledJobsNamed(name);
+    if (jobs.size() != 1) return "(" + std::to_string(jobs.size()) + " jobs)";
+    for (const char* sides : {"one-sided", "two-sided-long-edge", "two-sided-short-edge"})
+        if (jobs[0].second.contains(sides)) return sides;
+    return "(no sides)";
+}
+
+QString PrintedData(const char* queue, const std::function<void()>& print) {
+    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
+    QFile::remove(file);
+    print();
+    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
+    }
+    return {};
+}
+
 void Choose(QComboBox* list, const QString& text) {
     const int at = list->findText(text);
     QStringList items;
@@ -254,7 +273,8 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions) {
     return f.open(QIODevice::WriteOnly) && f.write(lpoptions) == lpoptions.size();
 }
 
-DescriptionCuttingSocket::DescriptionCuttingSocket(QString server) : server_(std::move(server)) {
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, Reply reply)
+    : server_(std::move(server)), reply_(reply) {
     const QByteArray path = QFile::encodeName(Path());
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -290,7 +310,10 @@ void DescriptionCuttingSocket::Serve(int client) {
     }
     if (head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd")) {
         const QByteArray cut = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex";
-        ::send(client, cut.constData(), std::size_t(cut.size()), MSG_NOSIGNAL);
+        if (reply_ == Reply::CutShort) ::send(client, cut.constData(), std::size_t(cut.size()), MSG_NOSIGNAL);
+        // Held back until the client gives up.
+        for (pollfd ready{client, POLLIN, 0}; reply_ == Reply::HeldBack && !stop_; ready.revents = 0)
+            if (::poll(&ready, 1, 100) == 1 && ::recv(client, chunk, sizeof chunk, 0) <= 0) break;
         ::close(client);
         return;
     }

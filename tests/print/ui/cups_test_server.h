@@ -19,6 +19,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -111,6 +112,15 @@ std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& 
 // The document the server keeps of a job: d00007-001 beside c00007.
 QString SpooledDocument(const QString& jobRecord);
 
+// The sides the job record of the server's spool holds for the job named so.
+std::string SpooledSides(const std::string& name);
+
+// The data the server printed for the queue whose device is a file of the
+// test's output folder, once the job in it is whole (its last PJL line):
+// empty where none came within 30 seconds. The file goes first, so that the
+// next job's data is its own.
+QString PrintedData(const char* queue, const std::function<void()>& print);
+
 void Choose(QComboBox* list, const QString& text);
 
 // The list among the properties that offers the choice `text`, or none.
@@ -194,10 +204,12 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
 
 // A local socket in front of the test server's own: every request goes on
 // to the server, but the reply to a request for a driver description is cut
-// short, as by a connection that broke (no length, the end early).
+// short, as by a connection that broke (no length, the end early), or held
+// back: it never comes while the client waits.
 class DescriptionCuttingSocket {
 public:
-    explicit DescriptionCuttingSocket(QString server);
+    enum class Reply { CutShort, HeldBack };
+    explicit DescriptionCuttingSocket(QString server, Reply reply = Reply::CutShort);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
@@ -205,6 +217,7 @@ private:
     void Serve(int client);
     QTemporaryDir dir_;
     QString server_;
+    Reply reply_;
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

@@ -28,21 +28,6 @@
 #include "print_test_support.h"
 
 namespace {
-// The data the server printed for the queue whose device is a file of the
-// test's output folder, once the job in it is whole (its last PJL line):
-// empty where none came within 30 seconds. The file goes first, so that the
-// next job's data is its own.
-QString PrintedData(const char* queue, const std::function<void()>& print) {
-    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
-    QFile::remove(file);
-    print();
-    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
-    }
-    return {};
-}
-
 // The paper of the first page of a PDF as pdfinfo names it, and the words
 // of that page with their places.
 std::string PdfPaper(const QString& pdf) {

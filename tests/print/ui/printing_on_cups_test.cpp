@@ -41,15 +41,6 @@
 
 namespace {
 
-// The sides the job record of the server's spool holds for the job named so.
-std::string SpooledSides(const std::string& name) {
-    const auto jobs = SpooledJobsNamed(name);
-    if (jobs.size() != 1) return "(" + std::to_string(jobs.size()) + " jobs)";
-    for (const char* sides : {"one-sided", "two-sided-long-edge", "two-sided-short-edge"})
-        if (jobs[0].second.contains(sides)) return sides;
-    return "(no sides)";
-}
-
 // Opens the printer set-up and cancels it: the printer the set-up showed,
 // "(no dialog)" when none opened.
 QString PrinterShownInACancelledSetUp() {
