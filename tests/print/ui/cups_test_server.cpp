@@ -254,6 +254,21 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions) {
     return f.open(QIODevice::WriteOnly) && f.write(lpoptions) == lpoptions.size();
 }
 
+QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description) {
+    return {"-p", queue, "-E", "-v", "file://" + daemon.Output() + "/" + queue, "-P", description};
+}
+
+QString PrintedData(const char* queue, const std::function<void()>& print) {
+    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
+    QFile::remove(file);
+    print();
+    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
+    }
+    return {};
+}
+
 DescriptionCuttingSocket::DescriptionCuttingSocket(QString server) : server_(std::move(server)) {
     const QByteArray path = QFile::encodeName(Path());
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

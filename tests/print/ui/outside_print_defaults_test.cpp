@@ -4,18 +4,14 @@
 // no longer takes is dropped and never sent.
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,21 +24,6 @@
 #include "print_test_support.h"
 
 namespace {
-// The data the server printed for the queue whose device is a file of the
-// test's output folder, once the job in it is whole (its last PJL line):
-// empty where none came within 30 seconds. The file goes first, so that the
-// next job's data is its own.
-QString PrintedData(const char* queue, const std::function<void()>& print) {
-    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
-    QFile::remove(file);
-    print();
-    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
-    }
-    return {};
-}
-
 // The paper of the first page of a PDF as pdfinfo names it, and the words
 // of that page with their places.
 std::string PdfPaper(const QString& pdf) {
@@ -55,11 +36,6 @@ std::string PlacedWords(const QString& pdf) {
     for (const PdfWord& word : PdfWords(pdf))
         placed += word.text + QString(" %1,%2\n").arg(word.xMin, 0, 'f', 0).arg(word.yMin, 0, 'f', 0).toStdString();
     return placed;
-}
-
-// A queue of the two-sided driver whose printed data goes to a file.
-QStringList FileQueue(const TestCupsDaemon& daemon, const char* queue) {
-    return {"-p", queue, "-E", "-v", "file://" + daemon.Output() + "/" + queue, "-P", kDuplexPpd};
 }
 }  // namespace
 
