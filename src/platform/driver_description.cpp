@@ -212,10 +212,62 @@ FetchedDescription FetchDriverDescription(const std::string& queue) {
     return {};
 }
 
+namespace {
+// Every option of the PDF filter (cups-filters' pdftopdf) that lays out a
+// sheet's pages, with the value that leaves them as drawn; only the
+// orientation differs between a portrait and a landscape sheet.
+struct SheetLayoutOption {
+    const char* name;
+    const char* value;
+    const char* landscapeValue = nullptr;  // where a landscape sheet's is another
+};
+constexpr SheetLayoutOption kSheetLayout[] = {
+    // A4, also as the driver's own page size.
+    {"media", "A4"},
+    {"PageSize", "A4"},
+    // One sheet a page at full size: no fit to the printable area or fill
+    // of the paper (the filter reads print-scaling first; the older fit
+    // options and the fidelity it fits pages for are named as well), the
+    // page in the middle of the paper it covers.
+    {"number-up", "1"},
+    {"number-up-layout", "lrtb"},
+    {"print-scaling", "none"},
+    {"fitplot", "false"},
+    {"fit-to-page", "false"},
+    {"fill", "false"},
+    {"crop-to-fit", "false"},
+    {"ipp-attribute-fidelity", "false"},
+    {"position", "center"},
+    // In the sheet's orientation: "landscape" would turn a page on top of
+    // it; the filter's own turn puts a landscape page on the portrait paper
+    // (under either of its names).
+    {"orientation-requested", "3", "4"},
+    {"landscape", "false"},
+    {"pdfAutoRotate", "true"},
+    {"pdftopdfAutoRotate", "true"},
+    // Unmirrored, also by the driver's mirror, which the filter takes first.
+    {"mirror", "false"},
+    {"MirrorPrint", "False"},
+    // Every page, in order, one after the other rather than as a booklet.
+    {"page-set", "all"},
+    {"page-ranges", "1-2147483647"},
+    {"booklet", "off"},
+};
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> SheetLayoutOptions(bool landscape) {
+    std::vector<std::pair<std::string, std::string>> options;
+    for (const SheetLayoutOption& option : kSheetLayout)
+        options.emplace_back(option.name, landscape && option.landscapeValue ? option.landscapeValue : option.value);
+    return options;
+}
+
 bool SendableOption(const std::string& keyword) {
-    static const std::set<std::string> setUpsOwn = {
-        "PageSize", "PageRegion", "Duplex", "media", "sides", "copies", "collate", "job-name", "number-up",
-        "print-scaling", "orientation-requested", "landscape", "mirror", "page-set", "page-ranges"};
+    static const std::set<std::string> setUpsOwn = [] {
+        std::set<std::string> own = {"PageRegion", "Duplex", "sides", "copies", "collate", "job-name"};
+        for (const SheetLayoutOption& option : kSheetLayout) own.insert(option.name);
+        return own;
+    }();
     return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One option of a queue's driver: its keyword and caption, its choices (the
@@ -25,10 +26,19 @@ struct DriverOption {
 // The text of the choice that stands for the driver's own.
 inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";
 
+// The options every sheet's job names, with the values it gives them, so
+// that no default of the user's or the queue's lays its pages out
+// otherwise: A4, one sheet a page at full size, in the sheet's orientation
+// (a landscape sheet turned onto the paper), unmirrored, every page, no
+// booklet. Defaults that only handle the job (banner pages, output order,
+// holds, priority, page borders and labels) are not among them.
+std::vector<std::pair<std::string, std::string>> SheetLayoutOptions(bool landscape);
+
 // What `lp` passes on to the server unchanged: an option keyword without a
 // blank or "=", and a choice of printable characters that does not open a
-// collection ("{"). The paper and the sides are the set-up's own, and an
-// option of the job's own attributes would override what the set-up chose.
+// collection ("{"). The sheet's layout, the paper and the sides are the
+// set-up's own, and an option of the job's own attributes would override
+// what the set-up chose.
 bool SendableOption(const std::string& keyword);
 bool SendableChoice(const std::string& choice);
 

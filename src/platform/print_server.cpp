@@ -327,20 +327,14 @@ std::string WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                     const PrintJobOptions& options) {
     // The sheets are drawn on A4 at full size, one a page, each page in
-    // its own orientation: every default of the user's or the queue's that
-    // would change that (another paper, also in the driver's own page
-    // size, several sheets a page, a fit to the printable area, a turn
-    // ("landscape" turns a page on top of its orientation), a mirror, only
-    // some of the pages) is overridden, as a default is by an option the job
-    // names. Defaults that only handle the job (banner pages, output order,
-    // holds, priority, page borders) stay.
+    // its own orientation: the job names every option that lays them out,
+    // and a default of the user's or the queue's goes where the job names
+    // the option.
     QStringList args = {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName),
                         "-n", QString::number(options.copies),
-                        "-o", options.collate ? "collate=true" : "collate=false", "-o", "media=A4",
-                        "-o", "PageSize=A4", "-o", "number-up=1", "-o", "print-scaling=none",
-                        "-o", options.landscape ? "orientation-requested=4" : "orientation-requested=3",
-                        "-o", "landscape=false", "-o", "mirror=false", "-o", "page-set=all",
-                        "-o", "page-ranges=1-2147483647"};
+                        "-o", options.collate ? "collate=true" : "collate=false"};
+    for (const auto& [name, value] : SheetLayoutOptions(options.landscape))
+        args << "-o" << QString::fromStdString(name + "=" + value);
     // Sides go as the driver's Duplex too, so that a Duplex default of the
     // user's does not print otherwise; where none are chosen, those the
     // set-up shows.

@@ -60,18 +60,24 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
         // and so does one that would undo what every sheet needs.
         {{1, true, Sides::QueueDefault,
           {{"Finish", "'q"}, {"Fin'ish", "a\\b\"c"}, {"copies=7", "yes"}, {"Tray", "{x}"}, {"number-up", "2"},
-           {"print-scaling", "fit"}, {"mirror", "true"}, {"page-ranges", "2"}, {"landscape", "true"}}},
+           {"print-scaling", "fit"}, {"mirror", "true"}, {"page-ranges", "2"}, {"landscape", "true"},
+           {"booklet", "on"}, {"pdfAutoRotate", "false"}, {"MirrorPrint", "True"}, {"fitplot", "true"}}},
          {"-n", "1", "-o", "collate=true", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
     };
     // A4 at full size, one sheet a page, in the driver's own page size too,
-    // in the sheet's orientation, unmirrored, every page, whatever the
-    // user's or the queue's defaults: a job names each, so lp adds no
-    // default of its own for them.
+    // in the sheet's orientation (a landscape one turned onto the paper by
+    // the filter), unmirrored (by the driver too), every page, no booklet,
+    // whatever the user's or the queue's defaults: a job names each option
+    // of the PDF filter that lays out pages, so lp adds no default of its
+    // own for them.
     const auto sheetNeeds = [](bool landscape) {
         return std::vector<std::string>{
-            "-o", "media=A4", "-o", "PageSize=A4", "-o", "number-up=1", "-o", "print-scaling=none",
+            "-o", "media=A4", "-o", "PageSize=A4", "-o", "number-up=1", "-o", "number-up-layout=lrtb",
+            "-o", "print-scaling=none", "-o", "fitplot=false", "-o", "fit-to-page=false", "-o", "fill=false",
+            "-o", "crop-to-fit=false", "-o", "ipp-attribute-fidelity=false", "-o", "position=center",
             "-o", landscape ? "orientation-requested=4" : "orientation-requested=3", "-o", "landscape=false",
-            "-o", "mirror=false", "-o", "page-set=all", "-o", "page-ranges=1-2147483647"};
+            "-o", "pdfAutoRotate=true", "-o", "pdftopdfAutoRotate=true", "-o", "mirror=false",
+            "-o", "MirrorPrint=False", "-o", "page-set=all", "-o", "page-ranges=1-2147483647", "-o", "booklet=off"};
     };
     CupsPrintServer cups;
     for (const JobCase& c : cases) {

@@ -146,16 +146,6 @@ std::string SpooledSides(const std::string& name) {
     return "(no sides)";
 }
 
-QString PrintedData(const char* queue, const std::function<void()>& print) {
-    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
-    QFile::remove(file);
-    print();
-    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
-    }
-    return {};
-}
 
 void Choose(QComboBox* list, const QString& text) {
     const int at = list->findText(text);
@@ -271,6 +261,21 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions) {
     QDir(home.path()).mkpath(".cups");
     QFile f(home.filePath(".cups/lpoptions"));
     return f.open(QIODevice::WriteOnly) && f.write(lpoptions) == lpoptions.size();
+}
+
+QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description) {
+    return {"-p", queue, "-E", "-v", "file://" + daemon.Output() + "/" + queue, "-P", description};
+}
+
+QString PrintedData(const char* queue, const std::function<void()>& print) {
+    const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
+    QFile::remove(file);
+    print();
+    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
+    }
+    return {};
 }
 
 DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, Reply reply)

@@ -115,12 +115,6 @@ QString SpooledDocument(const QString& jobRecord);
 // The sides the job record of the server's spool holds for the job named so.
 std::string SpooledSides(const std::string& name);
 
-// The data the server printed for the queue whose device is a file of the
-// test's output folder, once the job in it is whole (its last PJL line):
-// empty where none came within 30 seconds. The file goes first, so that the
-// next job's data is its own.
-QString PrintedData(const char* queue, const std::function<void()>& print);
-
 void Choose(QComboBox* list, const QString& text);
 
 // The list among the properties that offers the choice `text`, or none.
@@ -201,6 +195,15 @@ extern const QByteArray kMediaTypeAndInstallable;
 // A home folder whose user keeps `lpoptions` (lines as lpoptions writes
 // them).
 bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
+
+// A queue of a driver (the two-sided one unless named) whose printed data
+// goes to a file of the test's output folder: lpadmin's arguments.
+QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description = kDuplexPpd);
+
+// The data the server printed for such a queue, once the job in it is
+// whole (its last PJL line): empty where none came within 30 seconds. The
+// file goes first, so that the next job's data is its own.
+QString PrintedData(const char* queue, const std::function<void()>& print);
 
 // A local socket in front of the test server's own: every request goes on
 // to the server, but the reply to a request for a driver description is cut

@@ -4,18 +4,14 @@
 // no longer takes is dropped and never sent.
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,11 +36,6 @@ std::string PlacedWords(const QString& pdf) {
     for (const PdfWord& word : PdfWords(pdf))
         placed += word.text + QString(" %1,%2\n").arg(word.xMin, 0, 'f', 0).arg(word.yMin, 0, 'f', 0).toStdString();
     return placed;
-}
-
-// A queue of the two-sided driver whose printed data goes to a file.
-QStringList FileQueue(const TestCupsDaemon& daemon, const char* queue) {
-    return {"-p", queue, "-E", "-v", "file://" + daemon.Output() + "/" + queue, "-P", kDuplexPpd};
 }
 }  // namespace
 

@@ -74,11 +74,9 @@ TEST(PrintingSidesAsShown, OnQueuesWhoseDriversTellOtherwise) {
         f.close();
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size());
     }
-    const auto toFile = [&](const char* queue) { return "file://" + daemon.Output() + "/" + queue; };
     const QStringList queues[] = {
-        {"-p", "zm_onesided", "-E", "-v", toFile("zm_onesided"), "-P", oneSided},
-        {"-p", "zm_longedge", "-E", "-v", toFile("zm_longedge"), "-P", longEdge, "-o",
-         "sides-default=two-sided-long-edge"},
+        FileQueue(daemon, "zm_onesided", oneSided),
+        FileQueue(daemon, "zm_longedge", longEdge) << "-o" << "sides-default=two-sided-long-edge",
         {"-p", "zm_generic", "-E", "-v", "file:///dev/null", "-m", "drv:///sample.drv/generic.ppd"},
     };
     QString out;
