@@ -17,8 +17,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "platform/print_client_runner.h"
@@ -177,10 +181,10 @@ std::optional<std::string> DescriptionInReply(const std::string& reply) {
     }
 }
 
-FetchedDescription FetchDriverDescription(const std::string& queue) {
+namespace {
+FetchedDescription FetchDescriptionWithin(const std::string& queue, int limitMs) {
     QElapsedTimer clock;
     clock.start();
-    const int limitMs = OnWindowThread() ? kAtOnceMs : kQueryLimitMs;
     const auto left = [&] { return std::max(0, limitMs - int(clock.elapsed())); };
     const std::string server = PrintServerName();
     const int fd = ConnectToServer(QString::fromStdString(server), limitMs);
@@ -210,6 +214,22 @@ FetchedDescription FetchDriverDescription(const std::string& queue) {
     if (got.starts_with("HTTP/1.") && got.size() >= 12 && got.compare(8, 4, " 200") == 0)
         return {std::nullopt, kDescriptionCutShort};
     return {};
+}
+}  // namespace
+
+FetchedDescription FetchDriverDescription(const std::string& queue) {
+    if (!OnWindowThread()) return FetchDescriptionWithin(queue, kQueryLimitMs);
+    // On the window's thread (a print run) the description is asked beside
+    // it, within a question's limit like the listing it checks, so that a
+    // busy server does not make the run read less of the driver than the
+    // set-up did (and name sides the set-up did not show).
+    auto ask = std::make_shared<std::packaged_task<FetchedDescription()>>(
+        [queue] { return FetchDescriptionWithin(queue, kQueryLimitMs); });
+    std::future<FetchedDescription> answer = ask->get_future();
+    std::thread([ask] { (*ask)(); }).detach();
+    const auto answered = [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    WaitForAnswerWithin(answered, kQueryLimitMs + kAtOnceMs);
+    return answered() ? answer.get() : FetchedDescription{std::nullopt, kServerNotInTime};
 }
 
 namespace {

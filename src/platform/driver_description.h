@@ -83,8 +83,9 @@ inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内�
 inline constexpr const char* kDescriptionNotHandedOut = "印刷サーバーからドライバーの説明を受け取れませんでした";
 
 // The driver description of the queue as the server the clients find hands
-// it out, asked only briefly on the window's thread, within a question's
-// limit on another; where it came only in part, why (one of the above).
+// it out, within a question's limit (on the window's thread the window paints
+// meanwhile, as for a client's answer); where it came only in part, why (one
+// of the above).
 // Neither where the server hands none out (no connection, a refusal, none
 // for the queue).
 struct FetchedDescription {

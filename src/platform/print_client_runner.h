@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A question waits this long for its answer; sending a job, which carries a
 // file of a few hundred kilobytes, a little longer.
 inline constexpr int kQueryLimitMs = 5000;
@@ -30,3 +32,8 @@ struct ClientRun {
 // Runs the client within `limitMs`, its words in C.UTF-8; one that does not
 // end in time is killed and has not answered.
 ClientRun RunClient(const QString& program, const QStringList& args, int limitMs);
+
+// Waits until `answered` holds or `limitMs` have passed, as for a client's
+// answer: at once for a moment, then, on the window's thread, painting but
+// holding the user's input back.
+void WaitForAnswerWithin(const std::function<bool()>& answered, int limitMs);

@@ -1,5 +1,6 @@
 #include "cups_test_server.h"
 
+#include <chrono>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 QString Tool(const char* name) {
@@ -313,7 +315,9 @@ void DescriptionCuttingSocket::Serve(int client) {
         if (got <= 0) break;
         head.append(chunk, got);
     }
-    if (head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd")) {
+    const bool description = head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
+    if (description && reply_ == Reply::Late) std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    if (description && reply_ != Reply::Late) {
         const QByteArray cut = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex";
         if (reply_ == Reply::CutShort) ::send(client, cut.constData(), std::size_t(cut.size()), MSG_NOSIGNAL);
         // Held back until the client gives up.

@@ -211,7 +211,10 @@ QString PrintedData(const char* queue, const std::function<void()>& print);
 // back: it never comes while the client waits.
 class DescriptionCuttingSocket {
 public:
-    enum class Reply { CutShort, HeldBack };
+    // The description cut short, held back until the client gives up, or
+    // handed out whole after 2.5 seconds (within a question's limit, beyond
+    // the moment a window waits at once).
+    enum class Reply { CutShort, HeldBack, Late };
     explicit DescriptionCuttingSocket(QString server, Reply reply = Reply::CutShort);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }

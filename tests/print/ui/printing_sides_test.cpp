@@ -83,7 +83,7 @@ TEST(PrintingSidesAsShown, OnQueuesWhoseDriversTellOtherwise) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_onesided sides=two-sided-long-edge\n"));
-    ExpectChildrenPass(daemon, "PrintingSidesAsShown.Child*", 3, 240000,
+    ExpectChildrenPass(daemon, "PrintingSidesAsShown.Child*", 4, 240000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
 
@@ -155,6 +155,29 @@ TEST(PrintingSidesAsShown, ChildTwoSidedOnlyWithTheDuplexUnitInstalled) {
     EXPECT_EQ(seen.dropped, "");
     PrintAlone(child, "1階柱・壁伏図");
     EXPECT_EQ(SpooledSides(PrintJobName("1階柱・壁伏図", "両面装置邸")), "two-sided-long-edge");
+    child.printer = Printer{};
+}
+
+// Reached by a socket where the client cannot read the driver and its
+// description comes late but within a question's limit: the set-up reads a
+// driver without Duplex and shows one side, and so does the run, which asks
+// again on the window's thread; the job goes one-sided, the user's two-sided
+// default notwithstanding.
+TEST(PrintingSidesAsShown, ChildALateDescriptionIsReadByTheRunAsByTheSetUp) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const QByteArray network = qgetenv("CUPS_SERVER");
+    std::optional<DescriptionCuttingSocket> late;
+    late.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"), DescriptionCuttingSocket::Reply::Late);
+    qputenv("CUPS_SERVER", QFile::encodeName(late->Path()));
+    ChildPrinting child("zm_onesided", "遅着邸");
+    const SetUpShown seen = ShownAndAccepted("zm_onesided");
+    EXPECT_EQ(seen.offered, "しない");
+    EXPECT_EQ(seen.shown, "しない");
+    EXPECT_EQ(seen.driverSaid, "");
+    PrintAlone(child, "基礎伏図");
+    qputenv("CUPS_SERVER", network);
+    late.reset();
+    EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "遅着邸")), "one-sided");
     child.printer = Printer{};
 }
 
