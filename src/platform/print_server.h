@@ -12,6 +12,15 @@
 
 #include "platform/driver_description.h"
 
+// The driver's own option that carries the sides (Duplex, or one of the
+// other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...), with its
+// choice for each of them (empty: the driver has none for those sides).
+struct DriverSidesOption {
+    std::string keyword = "Duplex";
+    std::string oneSided = "None", longEdge = "DuplexNoTumble", shortEdge = "DuplexTumble";
+    bool operator==(const DriverSidesOption&) const = default;
+};
+
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
 // the queue's own (driver) options as key and value. Every job asks for A4
@@ -29,6 +38,11 @@ struct PrintJobOptions {
     // names where none are chosen, so that it prints on them (QueueDefault:
     // not known, nothing named).
     Sides queueSides = Sides::QueueDefault;
+    // The drivers' options that carry the sides (one for each member of a
+    // class whose drivers name it otherwise), which the job names as well,
+    // so that a default of the user's under the driver's own name does not
+    // print otherwise.
+    std::vector<DriverSidesOption> sidesOptions = {DriverSidesOption{}};
 };
 
 // The queues the server offers, and the one it prints on by default (empty:
@@ -55,8 +69,16 @@ struct QueueDetails {
     PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
     // Whether it can print on both sides: its driver has the choice and its
     // installable parts as set allow it, it has no driver and prints as the
-    // job says, or its driver could not be read.
+    // job says, or its driver could not be read. A class prints two-sided
+    // only where every member does.
     bool twoSided = true;
+    // The drivers' options that carry the sides (a class: each member's
+    // name for it, once).
+    std::vector<DriverSidesOption> sidesOptions = {DriverSidesOption{}};
+    // Whether its driver (each member's driver, for a class) has A4 paper,
+    // on which every sheet is drawn; true where there is no driver or it
+    // could not be read.
+    bool hasA4 = true;
     // The options its driver offers a job (none for a queue without a
     // driver); not known where they could not be read.
     std::optional<std::vector<DriverOption>> driverOptions = std::nullopt;
@@ -88,6 +110,9 @@ public:
 inline constexpr const char* kServerNotAnswering = "印刷サーバーが応答しません";
 inline constexpr const char* kNoServer = "印刷サーバーに接続できません";
 inline constexpr const char* kOptionsUnreadable = "プリンタのドライバーの設定を読み取れませんでした";
+// What the user reads of a queue whose driver has no A4 paper: the sheets
+// are drawn on A4 and would come out cut on any other.
+inline constexpr const char* kNoA4Paper = "A4 の用紙に印刷できません（ドライバーに A4 がありません）";
 
 // What Submit says of a job the server took but does not print now: it
 // holds the job (until a time or until released), or the queue is stopped.
