@@ -282,10 +282,23 @@ std::vector<std::pair<std::string, std::string>> SheetLayoutOptions(bool landsca
     return options;
 }
 
+std::vector<std::pair<std::string, std::string>> CollationOptions(bool collate) {
+    if (collate)
+        return {{"collate", "true"},
+                {"Collate", "True"},
+                {"multiple-document-handling", "separate-documents-collated-copies"},
+                {"sheet-collate", "collated"}};
+    return {{"collate", "false"},
+            {"Collate", "False"},
+            {"multiple-document-handling", "separate-documents-uncollated-copies"},
+            {"sheet-collate", "uncollated"}};
+}
+
 bool SendableOption(const std::string& keyword) {
     static const std::set<std::string> setUpsOwn = [] {
-        std::set<std::string> own = {"PageRegion", "Duplex", "sides", "copies", "collate", "job-name"};
+        std::set<std::string> own = {"PageRegion", "Duplex", "sides", "copies", "job-name"};
         for (const SheetLayoutOption& option : kSheetLayout) own.insert(option.name);
+        for (const auto& [name, value] : CollationOptions(true)) own.insert(name);
         return own;
     }();
     return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);

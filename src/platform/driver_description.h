@@ -33,6 +33,10 @@ inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";
 // booklet. Defaults that only handle the job (banner pages, output order,
 // holds, priority, page borders and labels) are not among them.
 std::vector<std::pair<std::string, std::string>> SheetLayoutOptions(bool landscape);
+// The collation of the copies, named in every attribute that carries it (the
+// job's, the PDF filter's and a driver's own), so that no default of the
+// user's or the queue's collates them otherwise.
+std::vector<std::pair<std::string, std::string>> CollationOptions(bool collate);
 
 // What `lp` passes on to the server unchanged: an option keyword without a
 // blank or "=", and a choice of printable characters that does not open a

@@ -29,15 +29,15 @@ const char* SidesValue(PrintJobOptions::Sides sides) {
     return nullptr;
 }
 
-// The driver's Duplex choice for sides chosen.
-const char* DuplexValue(PrintJobOptions::Sides sides) {
+// The driver's own choice for the sides (empty: it has none).
+const std::string& DriverSidesChoice(const DriverSidesOption& driver, PrintJobOptions::Sides sides) {
     switch (sides) {
-    case PrintJobOptions::Sides::TwoSidedLongEdge: return "DuplexNoTumble";
-    case PrintJobOptions::Sides::TwoSidedShortEdge: return "DuplexTumble";
+    case PrintJobOptions::Sides::TwoSidedLongEdge: return driver.longEdge;
+    case PrintJobOptions::Sides::TwoSidedShortEdge: return driver.shortEdge;
     case PrintJobOptions::Sides::OneSided:
     case PrintJobOptions::Sides::QueueDefault: break;
     }
-    return "None";
+    return driver.oneSided;
 }
 
 PrintServer* installed = nullptr;
@@ -331,19 +331,27 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
     // and a default of the user's or the queue's goes where the job names
     // the option.
     QStringList args = {"-d", QString::fromStdString(queue), "-t", QString::fromStdString(jobName),
-                        "-n", QString::number(options.copies),
-                        "-o", options.collate ? "collate=true" : "collate=false"};
-    for (const auto& [name, value] : SheetLayoutOptions(options.landscape))
-        args << "-o" << QString::fromStdString(name + "=" + value);
-    // Sides go as the driver's Duplex too, so that a Duplex default of the
-    // user's does not print otherwise; where none are chosen, those the
-    // set-up shows.
+                        "-n", QString::number(options.copies)};
+    std::vector<std::pair<std::string, std::string>> named = CollationOptions(options.collate);
+    for (const auto& option : SheetLayoutOptions(options.landscape)) named.push_back(option);
+    // Sides go as the driver's own option that carries them too (Duplex or
+    // another name), so that a default of the user's under that name does
+    // not print otherwise; where none are chosen, those the set-up shows.
     const PrintJobOptions::Sides sides =
         options.sides != PrintJobOptions::Sides::QueueDefault ? options.sides : options.queueSides;
-    if (const char* value = SidesValue(sides))
-        args << "-o" << QString("sides=") + value << "-o" << QString("Duplex=") + DuplexValue(sides);
+    if (const char* value = SidesValue(sides)) {
+        named.emplace_back("sides", value);
+        for (const DriverSidesOption& driver : options.sidesOptions)
+            if (const std::string& choice = DriverSidesChoice(driver, sides); !choice.empty())
+                named.emplace_back(driver.keyword, choice);
+    }
+    for (const auto& [name, value] : named) args << "-o" << QString::fromStdString(name + "=" + value);
+    const auto carriesSides = [&](const std::string& key) {
+        return std::any_of(options.sidesOptions.begin(), options.sidesOptions.end(),
+                           [&](const DriverSidesOption& driver) { return driver.keyword == key; });
+    };
     for (const auto& [key, value] : options.queueOptions)
-        if (SendableOption(key) && SendableChoice(value))
+        if (SendableOption(key) && SendableChoice(value) && !carriesSides(key))
             args << "-o" << QString::fromStdString(LpOptionArgument(key, value));
     args << "--" << QString::fromStdString(pdfFile);
     const ClientRun run = RunClient("lp", args, kSubmitLimitMs);

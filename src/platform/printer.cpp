@@ -11,9 +11,25 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
         options.queueOptions = it->second.options;
     }
     options.queueSides = SidesShown(options.sides, details);
+    if (details) options.sidesOptions = details->sidesOptions;
+    if (const auto decided = sidesDecided.find(queue); decided != sidesDecided.end()) {
+        options.queueSides = decided->second.sides;
+        options.sidesOptions = decided->second.options;
+    }
     // Sides chosen that the queue does not print are never named.
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     return options;
+}
+
+void Printer::DecideSides(const std::string& queue, const QueueDetails* details) {
+    if (!details) {
+        sidesDecided.erase(queue);
+        return;
+    }
+    const auto chosen = this->chosen.find(queue);
+    const PrintJobOptions::Sides sides =
+        SidesShown(chosen != this->chosen.end() ? chosen->second.sides : PrintJobOptions::Sides::QueueDefault, details);
+    sidesDecided[queue] = {sides, details->sidesOptions};
 }
 
 PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details) {
@@ -30,7 +46,11 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
     was.queueOptions = chosen->second.options;
     const PrintJobOptions takes = OptionsTheQueueTakes(was, details);
     std::vector<std::string> dropped;
-    if (takes.sides != was.sides) dropped.push_back(std::string("両面印刷 ") + SidesText(was.sides));
+    if (takes.sides != was.sides) {
+        dropped.push_back(std::string("両面印刷 ") + SidesText(was.sides));
+        // The sides decided with them go too: the run prints what it says.
+        sidesDecided.erase(queue);
+    }
     for (const auto& option : was.queueOptions)
         if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), option) == takes.queueOptions.end())
             dropped.push_back(option.first + "=" + option.second);

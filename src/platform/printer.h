@@ -30,15 +30,29 @@ struct Printer {
     int copies = 1;
     bool collate = true;
     std::map<std::string, QueueChoice> chosen;  // by queue
+    // The sides the set-up showed for a queue when it was last confirmed,
+    // with the drivers' options that carry them: a job names these,
+    // whatever a run reads of the queue later (a late or cut reading of
+    // its driver included), until the set-up decides again or a run drops
+    // the sides chosen.
+    struct SidesDecided {
+        PrintJobOptions::Sides sides = PrintJobOptions::Sides::QueueDefault;
+        std::vector<DriverSidesOption> options;
+        bool operator==(const SidesDecided&) const = default;
+    };
+    std::map<std::string, SidesDecided> sidesDecided;  // by queue
 
     // What a job on the queue carries; given the queue's details, the sides
     // the set-up shows for it (SidesShown), which it names where none are
-    // chosen.
+    // chosen; the sides decided by the set-up before all.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes); gives what was dropped as the
     // designer reads it ("両面印刷 長辺とじ", "MediaType=Thick").
     std::vector<std::string> DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details);
+    // Records the sides the set-up shows for the queue so described as
+    // decided (details not known: nothing decided).
+    void DecideSides(const std::string& queue, const QueueDetails* details);
     bool operator==(const Printer&) const = default;
 };
 

@@ -40,21 +40,30 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
 
     const JobCase cases[] = {
         {{1, true, Sides::OneSided, {}},
-         {"-n", "1", "-o", "collate=true", "-o", "sides=one-sided", "-o", "Duplex=None"}},
+         {"-n", "1", "-o", "sides=one-sided", "-o", "Duplex=None"}},
         {{3, false, Sides::TwoSidedLongEdge, {}},
-         {"-n", "3", "-o", "collate=false", "-o", "sides=two-sided-long-edge", "-o", "Duplex=DuplexNoTumble"}},
+         {"-n", "3", "-o", "sides=two-sided-long-edge", "-o", "Duplex=DuplexNoTumble"}},
         {{2, true, Sides::TwoSidedShortEdge, {}},
-         {"-n", "2", "-o", "collate=true", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
-        {{5, true, Sides::QueueDefault, {}}, {"-n", "5", "-o", "collate=true"}},
+         {"-n", "2", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
+        {{5, true, Sides::QueueDefault, {}}, {"-n", "5"}},
         // A landscape sheet names its orientation; where no sides are chosen
         // the job names the queue's own as the set-up shows them.
-        {{1, true, Sides::QueueDefault, {}, true}, {"-n", "1", "-o", "collate=true"}},
+        {{1, true, Sides::QueueDefault, {}, true}, {"-n", "1"}},
         {{1, true, Sides::QueueDefault, {}, false, Sides::TwoSidedShortEdge},
-         {"-n", "1", "-o", "collate=true", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
+         {"-n", "1", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
         {{1, true, Sides::OneSided, {}, false, Sides::TwoSidedShortEdge},
-         {"-n", "1", "-o", "collate=true", "-o", "sides=one-sided", "-o", "Duplex=None"}},
+         {"-n", "1", "-o", "sides=one-sided", "-o", "Duplex=None"}},
+        // A driver that carries the sides under another name gets them under
+        // it too; a class, under each of its members' names. A choice of
+        // that option made under the properties is not sent over them.
+        {{1, true, Sides::TwoSidedShortEdge, {{"JCLDuplex", "None"}}, false, Sides::QueueDefault,
+          {{"JCLDuplex", "False", "DuplexNoTumble", "DuplexTumble"}}},
+         {"-n", "1", "-o", "sides=two-sided-short-edge", "-o", "JCLDuplex=DuplexTumble"}},
+        {{1, true, Sides::QueueDefault, {}, false, Sides::OneSided,
+          {{"Duplex", "None", "DuplexNoTumble", "DuplexTumble"}, {"KD03Duplex", "None", "LongEdge", "ShortEdge"}}},
+         {"-n", "1", "-o", "sides=one-sided", "-o", "Duplex=None", "-o", "KD03Duplex=None"}},
         {{1, true, Sides::QueueDefault, {{"Resolution", "600dpi"}, {"ColorModel", "Gray"}}},
-         {"-n", "1", "-o", "collate=true", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
+         {"-n", "1", "-o", "Resolution=600dpi", "-o", "ColorModel=Gray"}},
         // lp reads a value again: one that holds quotes or a backslash goes
         // quoted, so it arrives as chosen; one lp would take apart stays home,
         // and so does one that would undo what every sheet needs.
@@ -62,7 +71,7 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
           {{"Finish", "'q"}, {"Fin'ish", "a\\b\"c"}, {"copies=7", "yes"}, {"Tray", "{x}"}, {"number-up", "2"},
            {"print-scaling", "fit"}, {"mirror", "true"}, {"page-ranges", "2"}, {"landscape", "true"},
            {"booklet", "on"}, {"pdfAutoRotate", "false"}, {"MirrorPrint", "True"}, {"fitplot", "true"}}},
-         {"-n", "1", "-o", "collate=true", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
+         {"-n", "1", "-o", "Finish=\"'q\"", "-o", "Fin'ish=\"a\\\\b\\\"c\""}},
     };
     // A4 at full size, one sheet a page, in the driver's own page size too,
     // in the sheet's orientation (a landscape one turned onto the paper by
@@ -70,8 +79,14 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
     // whatever the user's or the queue's defaults: a job names each option
     // of the PDF filter that lays out pages, so lp adds no default of its
     // own for them.
-    const auto sheetNeeds = [](bool landscape) {
+    const auto sheetNeeds = [](bool landscape, bool collate) {
         return std::vector<std::string>{
+            // The copies' collation in every attribute that carries it, so
+            // that no collation default of the user's or the queue's stands.
+            "-o", collate ? "collate=true" : "collate=false", "-o", collate ? "Collate=True" : "Collate=False",
+            "-o", collate ? "multiple-document-handling=separate-documents-collated-copies"
+                          : "multiple-document-handling=separate-documents-uncollated-copies",
+            "-o", collate ? "sheet-collate=collated" : "sheet-collate=uncollated",
             "-o", "media=A4", "-o", "PageSize=A4", "-o", "number-up=1", "-o", "number-up-layout=lrtb",
             "-o", "print-scaling=none", "-o", "fitplot=false", "-o", "fit-to-page=false", "-o", "fill=false",
             "-o", "crop-to-fit=false", "-o", "ipp-attribute-fidelity=false", "-o", "position=center",
@@ -83,10 +98,10 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
     for (const JobCase& c : cases) {
         EXPECT_EQ(cups.Submit("zm_office", file.toStdString(), "基礎伏図（試験邸）", c.options), "");
         std::vector<std::string> expected = {"-d", "zm_office", "-t", "基礎伏図（試験邸）"};
-        expected.insert(expected.end(), c.expected.begin(), c.expected.begin() + 4);
-        const std::vector<std::string> needs = sheetNeeds(c.options.landscape);
+        expected.insert(expected.end(), c.expected.begin(), c.expected.begin() + 2);
+        const std::vector<std::string> needs = sheetNeeds(c.options.landscape, c.options.collate);
         expected.insert(expected.end(), needs.begin(), needs.end());
-        expected.insert(expected.end(), c.expected.begin() + 4, c.expected.end());
+        expected.insert(expected.end(), c.expected.begin() + 2, c.expected.end());
         expected.insert(expected.end(), {"--", file.toStdString()});
         EXPECT_EQ(clients.LpArguments(), expected) << c.options.copies;
     }

@@ -202,8 +202,8 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     AddRow(printerForm, "説明:", descriptionLabel);
     AddRow(printerForm, "ファイル(&F):", fileRow, fileEdit);
 
-    auto* paper = ValueLabel();
-    paper->setText("A4");
+    paperLabel = ValueLabel();
+    paperLabel->setText("A4");
     copiesBox = new QSpinBox;
     copiesBox->setRange(1, 999);
     copiesBox->setValue(current.copies);
@@ -213,7 +213,7 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     propertiesButton = new QPushButton("プロパティ(&P)");
     auto* printBox = new QGroupBox("印刷");
     auto* printForm = new QFormLayout(printBox);
-    AddRow(printForm, "用紙:", paper);
+    AddRow(printForm, "用紙:", paperLabel);
     AddRow(printForm, "部数(&C):", copiesBox);
     printForm->addRow(QString(), collateBox);
     AddRow(printForm, "両面印刷(&D):", sidesList);
@@ -320,6 +320,7 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     fileEdit->setEnabled(!toQueue);
     browseButton->setEnabled(!toQueue);
     for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
+    paperLabel->setText("A4");
     driverLine->hide();
     const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
@@ -369,6 +370,8 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
     driverLine->setVisible(!driverLine->text().isEmpty());
     if (details == details_.end()) return;
+    // Every sheet is drawn on A4: a driver without it would cut them.
+    paperLabel->setText(details->second.hasA4 ? "A4" : kNoA4Paper);
     QString state = StateText(details->second);
     if (!details->second.acceptingJobs) state += "（ジョブを受け付けていません）";
     stateLabel->setText(state);
@@ -425,5 +428,8 @@ Printer PrinterSetupDialog::Chosen() const {
     chosen.copies = copiesBox->value();
     chosen.collate = collateBox->isChecked();
     std::erase_if(chosen.chosen, [](const auto& entry) { return entry.second == Printer::QueueChoice{}; });
+    // What the set-up showed is what the jobs get, whatever a run reads later.
+    for (const auto& [queue, details] : details_) chosen.DecideSides(queue, &details);
+    if (!chosen.toPdf && !details_.count(chosen.queue)) chosen.DecideSides(chosen.queue, nullptr);
     return chosen;
 }

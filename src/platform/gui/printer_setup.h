@@ -61,6 +61,8 @@ public:
 
     QComboBox *printerList, *sidesList;
     QLabel *stateLabel, *locationLabel, *descriptionLabel, *serverLine;
+    // The paper: A4, or that the queue's driver has none.
+    QLabel* paperLabel;
     // Says which choices the queue no longer takes were dropped.
     QLabel* droppedLine;
     // Says that the queue's driver could not be read.

@@ -85,6 +85,8 @@ void PrinterTarget::MakeReady() {
     }
     if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, "停止しています");
     if (details && details->state == QueueDetails::State::Gone) ThrowQueueUnavailable(queue, kGone);
+    // The sheets are drawn on A4; on other paper they would come out cut.
+    if (details && !details->hasA4) ThrowQueueUnavailable(queue, kNoA4Paper);
     queue_ = queue;
     queueDetails_ = details;
 }
