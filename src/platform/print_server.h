@@ -12,15 +12,6 @@
 
 #include "platform/driver_description.h"
 
-// The driver's own option that carries the sides (Duplex, or one of the
-// other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...), with its
-// choice for each of them (empty: the driver has none for those sides).
-struct DriverSidesOption {
-    std::string keyword = "Duplex";
-    std::string oneSided = "None", longEdge = "DuplexNoTumble", shortEdge = "DuplexTumble";
-    bool operator==(const DriverSidesOption&) const = default;
-};
-
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
 // the queue's own (driver) options as key and value. Every job asks for A4
