@@ -1,6 +1,6 @@
 #pragma once
 // The print server (CUPS) as the program uses it, through its command-line
-// clients: the queues and the default one, a queue's state and its driver's
+// clients and the driver reader of our own: the queues and the default one, a queue's state and its driver's
 // options, and the sending of one PDF file as one named job. Every question
 // has a time limit and never holds the window: a server that stalls costs a
 // few seconds and says so. Tests put their own server in place.
@@ -138,9 +138,10 @@ public:
                                const PrintJobOptions& options) = 0;
 };
 
-// CUPS through its command-line clients (lpstat, lpoptions, lp), which
-// follow the user's and the system's CUPS settings. The texts of a driver's
-// choices come from its description, which the server hands out.
+// CUPS through its command-line clients (lpstat, lpoptions, lp) and the
+// driver reader (zumorin-driver-reader, which reads and judges the driver
+// with CUPS's own library), all of which follow the user's and the system's
+// CUPS settings.
 class CupsPrintServer : public PrintServer {
 public:
     std::optional<ServerQueues> Queues() override;

@@ -54,13 +54,11 @@ void Record(std::string& out, std::initializer_list<std::string> fields) {
     out += "\n";
 }
 
-// Where the description is written while it comes, and what is said when
-// it grows beyond its largest size: the file limit stops the copy there
-// (SIGXFSZ), and only what is safe in a signal handler is done.
-char descriptionFile[] = "/tmp/zumorin-driver-XXXXXX";
+// What is said when the description grows beyond its largest size: the
+// file limit stops the copy there (SIGXFSZ), and only what is safe in a
+// signal handler is done. The file it was written to has no name by then.
 std::string tooLargeReport;
 void TooLarge(int) {
-    ::unlink(descriptionFile);
     (void)!::write(STDOUT_FILENO, tooLargeReport.data(), tooLargeReport.size());
     ::_exit(0);
 }
@@ -100,44 +98,43 @@ http_t* Connect() {
 }
 
 // The description as the server hands it out (on a connection of its own,
-// as cupsGetPPD3 asks for it), checked whole on that connection: all of its
-// length or its last chunk read, nothing after it, one length, no coding
-// that was not asked for. Empty, with why, where it is not.
-std::string FetchDescription(http_t* http, const std::string& name, std::string& out, bool& raw) {
+// as cupsGetPPD3 asks for it), in a file without a name, so that nothing is
+// left behind when the reader is ended; checked whole on that connection:
+// all of its length or its last chunk read, nothing after it, no coding that
+// was not asked for. -1, with why, where it is not.
+int FetchDescription(http_t* http, const std::string& name, std::string& out, bool& raw) {
     tooLargeReport = "driver\t" + Field(name.c_str()) + "\nunreadable\ttoo-large\nend\n";
-    std::strcpy(descriptionFile, "/tmp/zumorin-driver-XXXXXX");
-    const int fd = ::mkstemp(descriptionFile);
+    char file[] = "/tmp/zumorin-driver-XXXXXX";
+    const int fd = ::mkstemp(file);
+    if (fd >= 0) ::unlink(file);
     http_t* get = fd < 0 ? nullptr : Connect();
-    const std::string file = descriptionFile;
     const auto failed = [&](const char* why) {
         if (get) httpClose(get);
-        ::unlink(file.c_str());
+        if (fd >= 0) ::close(fd);
         Record(out, {"unreadable", why});
-        return std::string();
+        return -1;
     };
     if (!get) return failed("not-handed-out");
     const http_status_t status = cupsGetFd(get, DescriptionResource(name).c_str(), fd);
-    ::close(fd);
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
         const std::vector<std::string> model = PrinterAttribute(http, name, "printer-make-and-model");
         if (!model.empty() && model[0] == "Local Raw Printer") {
             httpClose(get);
-            ::unlink(file.c_str());
+            ::close(fd);
             raw = true;
             Record(out, {"raw"});
-            return {};
+            return -1;
         }
     }
     if (status != HTTP_STATUS_OK) return failed("not-handed-out");
-    const std::string length = httpGetField(get, HTTP_FIELD_CONTENT_LENGTH);
     const std::string coding = httpGetField(get, HTTP_FIELD_CONTENT_ENCODING);
-    if (length.find(',') != std::string::npos || (!coding.empty() && coding != "identity"))
-        return failed("not-a-description");
+    if (!coding.empty() && coding != "identity") return failed("not-a-description");
     if (httpError(get) != 0 || httpGetRemaining(get) > 0 || httpGetReady(get) > 0) return failed("cut-short");
     httpClose(get);
-    return file;
+    ::lseek(fd, 0, SEEK_SET);
+    return fd;
 }
 
 // The marked choice of the option (empty: none).
@@ -219,10 +216,9 @@ void ListGroup(ppd_file_t* ppd, const ppd_group_t& group, bool installable, std:
 void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, std::string& out) {
     Record(out, {"driver", Field(name.c_str())});
     bool raw = false;
-    const std::string file = FetchDescription(http, name, out, raw);
-    if (file.empty()) return;
-    ppd_file_t* ppd = ppdOpenFile(file.c_str());
-    ::unlink(file.c_str());
+    const int description = FetchDescription(http, name, out, raw);
+    if (description < 0) return;
+    ppd_file_t* ppd = ppdOpenFd(description);  // which closes it
     if (!ppd) return Record(out, {"unreadable", "not-a-description"});
     ppdLocalize(ppd);
     const SidesOption sides = FindSidesOption(ppd);
