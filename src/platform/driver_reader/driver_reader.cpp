@@ -283,6 +283,7 @@ int main(int argc, char** argv) {
     }
     Record(out, {"end"});
     std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
     if (http) httpClose(http);
     return 0;
 }
