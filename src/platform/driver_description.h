@@ -1,9 +1,8 @@
 #pragma once
-// A queue's driver as the print server describes it: the description (PPD)
-// fetched from the server over HTTP, its options with their texts, and the
-// listing `lpoptions -l` gives of them, read or made as the client makes it.
-#include <map>
-#include <optional>
+// A queue's driver as CUPS's own library reads and judges it in the driver
+// reader (zumorin-driver-reader), a program of our own that the print server
+// starts like `lp`: the reader's report and what it says of the driver's
+// options, its sides and its paper; and what a job may name.
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,66 +45,55 @@ std::vector<std::pair<std::string, std::string>> CollationOptions(bool collate);
 bool SendableOption(const std::string& keyword);
 bool SendableChoice(const std::string& choice);
 
-// The driver options as `lpoptions -l` lists them ("Keyword/Caption: a *b c"),
-// the chosen choice marked; keeps the sendable ones with their sendable
-// choices (and the current one). `texts` gives choice texts by option
-// keyword and choice keyword, from the driver's description.
-std::vector<DriverOption> ParseDriverOptions(const std::string& listing,
-                                             const std::vector<DriverOption>& texts = {});
-// The options of a driver description (PPD) with their texts, defaults and
-// choices, in the order `lpoptions -l` lists them: group by group as they
-// first appear (options outside a group in "General", JCL options in "JCL"),
-// each group's own options before those of its subgroups.
-std::vector<DriverOption> DriverDescriptionTexts(const std::string& description);
-// The listing `lpoptions -l` gives of those options for a destination whose
-// options (`lpoptions -p`: the user's, an instance's and the queue's) are
-// `destination`: each marks the destination's choice where it names one of
-// the option's choices, else the driver's default; the page region is left
-// out, as the client leaves it out.
-std::string DriverListing(const std::vector<DriverOption>& described,
-                          const std::map<std::string, std::string>& destination);
+// The driver's own option that carries the sides (Duplex, or one of the
+// other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...), with its
+// choice for each of them (empty: the driver has none for those sides).
+struct DriverSidesOption {
+    std::string keyword = "Duplex";
+    std::string oneSided = "None", longEdge = "DuplexNoTumble", shortEdge = "DuplexTumble";
+    bool operator==(const DriverSidesOption&) const = default;
+};
 
-// Where the CUPS clients find the server: a host (with ":port") or the
-// path of a local socket.
-std::string PrintServerName();
-// The request that fetches the queue's driver description from the server
-// so named: an instance ("queue/instance") has its queue's. The Host is the
-// one the CUPS clients send: "localhost" for a socket and for a name reached
-// on this machine's loopback address, which the server knows by no other.
-std::string DriverDescriptionRequest(const std::string& server, const std::string& queue, bool loopback = false);
-// The body of an HTTP reply to that request, where it is whole: status 200,
-// and as long as its Content-Length says, or ended by its last chunk; none
-// where it was cut short or is no description.
-std::optional<std::string> DescriptionInReply(const std::string& reply);
 // Why a driver could not be read, said in brackets after the sentence that
-// says so: its description came cut short (or the client's listing of it),
-// larger than a description can be, or not whole within its time; or the
-// server handed none out where the client could not read it either.
+// says so: the server handed out no description, it came cut short, it is
+// no description (or came in a form not asked for), it is larger than a
+// description can be, or it did not come whole in time; or the reader
+// itself ended before its report did.
+inline constexpr const char* kDescriptionNotHandedOut = "印刷サーバーからドライバーの説明を受け取れませんでした";
 inline constexpr const char* kDescriptionCutShort = "ドライバーの説明が途中で切れています";
+inline constexpr const char* kDescriptionMalformed = "受け取ったドライバーの説明が正しい形をしていません";
 inline constexpr const char* kDescriptionTooLarge = "ドライバーの説明が 8 MB を超えています";
 inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内に応答しません";
-inline constexpr const char* kDescriptionNotHandedOut = "印刷サーバーからドライバーの説明を受け取れませんでした";
+inline constexpr const char* kReaderEndedEarly = "ドライバーを読み取るプログラムが途中で終わりました";
 
-// The driver description of the queue as the server the clients find hands
-// it out, within a question's limit (on the window's thread the window paints
-// meanwhile, as for a client's answer); where it came only in part, why (one
-// of the above).
-// Neither where the server hands none out (no connection, a refusal, none
-// for the queue).
-struct FetchedDescription {
-    std::optional<std::string> text;
-    const char* whyNot = nullptr;
+// What the reader's report says of a destination's driver; for a class,
+// what every member prints: two-sided only where every member's driver is,
+// A4 only where every member's has it, the options every member's driver
+// has with the choices every one offers (the one chosen where all members
+// choose it, else the driver's own), each member's option for the sides,
+// and the sides of the first member's (whose description CUPS hands out for
+// the class).
+struct DriverReading {
+    // Why a driver could not be read (one of the causes above); none: it
+    // was, or there is none. The rest is not known then.
+    const char* unreadable = nullptr;
+    // No driver at all (a raw queue): it prints as the job says.
+    bool noDriver = false;
+    std::vector<DriverSidesOption> sidesOptions;
+    // "one-sided", "two-sided-long-edge" or "two-sided-short-edge": what a
+    // job that names no sides prints on, the user's and the queue's
+    // defaults marked; empty: not known.
+    std::string sides;
+    bool twoSided = true;
+    bool hasA4 = true;
+    // The options a job can carry, in the order `lpoptions -l` lists them,
+    // under the driver's (Japanese, where it has them) texts: neither the
+    // printer's installable parts, nor the sides option, nor one a job may
+    // not name (SendableOption); of its choices those a job may name that
+    // the installable parts as set allow, and the current one always.
+    std::vector<DriverOption> options;
 };
-FetchedDescription FetchDriverDescription(const std::string& queue);
 
-// Whether an `lpoptions -l` listing names every option of the description
-// that the client lists: one cut short does not.
-bool ListsEveryOption(const std::string& listing, const std::vector<DriverOption>& described);
-// Whether the description lets its Duplex print two-sided with its
-// installable parts as set (the choices `listed` marks by keyword, else its
-// defaults): no constraint (*UIConstraints, *NonUIConstraints,
-// *cupsUIConstraints) ties a two-sided choice to those parts as they are.
-bool TwoSidedAllowed(const std::string& description, const std::map<std::string, std::string>& listed);
-// The options of an `lpoptions -l` listing with the choice it marks (empty:
-// none).
-std::map<std::string, std::string> ListedChoices(const std::string& listing);
+// The reader's report (one record a line, fields apart by tabs; see
+// driver_reader.cpp); a report without its end is none.
+DriverReading ParseDriverReport(const std::string& report);

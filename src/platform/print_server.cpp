@@ -1,5 +1,7 @@
 #include "platform/print_server.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -94,25 +96,6 @@ std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
     return words;
 }
 
-// The sides a Duplex choice prints on; none for a choice of a driver's own
-// naming.
-std::optional<PrintJobOptions::Sides> DuplexSides(const std::string& choice) {
-    using Sides = PrintJobOptions::Sides;
-    if (choice == "None") return Sides::OneSided;
-    if (choice == "DuplexNoTumble") return Sides::TwoSidedLongEdge;
-    if (choice == "DuplexTumble") return Sides::TwoSidedShortEdge;
-    return std::nullopt;
-}
-
-// The sides the driver prints on where a job names none, from its marked
-// Duplex choice in a listing; none where it has no Duplex. A choice of the
-// driver's own naming, or none marked, is not known.
-std::optional<PrintJobOptions::Sides> DriverSides(const std::map<std::string, std::string>& listed) {
-    const auto duplex = listed.find("Duplex");
-    if (duplex == listed.end()) return std::nullopt;
-    return DuplexSides(duplex->second).value_or(PrintJobOptions::Sides::QueueDefault);
-}
-
 // What the user reads where the driver could not be read, and why.
 std::string DriverUnreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
@@ -181,17 +164,6 @@ std::optional<ServerQueues> CupsPrintServer::Queues() {
 }
 
 namespace {
-// `lpoptions -l` of the queue: its driver's options, checked against its
-// description. A queue without a driver (a raw queue) has none, and the
-// client says so on its error output, as it does where it could not get
-// them, ending well either way.
-struct ListedOptions {
-    std::optional<std::string> options;  // none: not answered
-    bool noDriver = false;
-    std::string unreadable;   // why the options could not be read
-    std::string description;  // the driver's description, where the server handed it out
-};
-
 // `lpoptions -p` of the queue, by name; none where it did not answer.
 std::optional<std::map<std::string, std::string>> DestinationWords(const std::string& queue) {
     const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue)}, kQueryLimitMs);
@@ -200,43 +172,23 @@ std::optional<std::map<std::string, std::string>> DestinationWords(const std::st
     return ParseOptionWords(run.out.toStdString());
 }
 
-// `destination`: the queue's words where they were asked already.
-ListedOptions ListDriverOptions(const std::string& queue,
-                                std::optional<std::map<std::string, std::string>> destination = std::nullopt) {
-    const ClientRun run = RunClient("lpoptions", {"-p", QString::fromStdString(queue), "-l"}, kQueryLimitMs);
-    if (!run.started) throw EPrintCommandMissing("lpoptions");
-    ListedOptions listing;
-    if (!run.answered) {
-        listing.unreadable = DriverUnreadable(kServerNotInTime);
-        return listing;
+// The driver reader: beside the program, else where the build put it.
+// Nothing from the environment decides which program reads the driver.
+QString DriverReader() {
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + "/zumorin-driver-reader";
+        if (QFileInfo(beside).isExecutable()) return beside;
     }
-    const bool clientListed = run.exitCode == 0 && (!run.out.trimmed().isEmpty() || run.err.isEmpty());
-    listing.options = clientListed ? run.out.toStdString() : std::string();
-    if (!clientListed && run.err.contains("Not Found", Qt::CaseInsensitive)) {
-        listing.noDriver = true;
-        return listing;
-    }
-    // The description the client read its listing from tells whether it
-    // listed them all: a listing cut short is no driver without the rest.
-    // Where the client cannot get it over a local socket ("No printer-uri
-    // found"), the server hands it out all the same, and the listing is made
-    // as the client makes it, with the user's choices.
-    FetchedDescription fetched = FetchDriverDescription(queue);
-    if (fetched.whyNot) {
-        listing.unreadable = DriverUnreadable(fetched.whyNot);
-    } else if (fetched.text) {
-        listing.description = std::move(*fetched.text);
-        const std::vector<DriverOption> described = DriverDescriptionTexts(listing.description);
-        if (!clientListed) {
-            if (!destination) destination = DestinationWords(queue);
-            *listing.options = DriverListing(described, destination.value_or(std::map<std::string, std::string>{}));
-        } else if (!ListsEveryOption(*listing.options, described)) {
-            listing.unreadable = DriverUnreadable(kDescriptionCutShort);
-        }
-    } else if (!clientListed) {
-        listing.unreadable = DriverUnreadable(kDescriptionNotHandedOut);
-    }
-    return listing;
+    return ZM_DRIVER_READER;
+}
+
+// The queue's driver as the reader reports it; none where it did not
+// answer in time.
+std::optional<DriverReading> ReadDriver(const std::string& queue) {
+    const ClientRun run = RunClient(DriverReader(), {QString::fromStdString(queue)}, kQueryLimitMs);
+    if (!run.started) throw EPrintCommandMissing("zumorin-driver-reader");
+    if (!run.answered) return std::nullopt;
+    return ParseDriverReport(run.out.toStdString());
 }
 }  // namespace
 
@@ -264,38 +216,40 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.acceptingJobs = word("printer-is-accepting-jobs") != "false";
     details.description = word("printer-info");
     details.location = word("printer-location");
-    // The sides the server or the user name, else those of the driver's
-    // Duplex choice (which the user's defaults mark too). A driver without
-    // it, or whose installable parts as set keep it from two sides, prints
-    // one side whatever they name (SidesShown).
-    const ListedOptions listing = ListDriverOptions(queue, words);
-    const std::map<std::string, std::string> listed = ListedChoices(listing.options.value_or(std::string()));
-    const auto driverSides = DriverSides(listed);
-    // A driver that could not be read may print on both sides.
-    details.twoSided = !listing.unreadable.empty() || listing.noDriver ||
-                       (driverSides && TwoSidedAllowed(listing.description, listed));
-    details.driverUnreadable = listing.unreadable;
-    // The driver takes its own Duplex (the user's, say) before the sides
-    // the server names, as the job will print.
-    const std::optional<PrintJobOptions::Sides> duplexNamed =
-        driverSides ? DuplexSides(word("Duplex")) : std::nullopt;
-    details.sides = duplexNamed                ? *duplexNamed
-                    : words->count("sides")    ? SidesOf(QString::fromStdString(word("sides")))
-                    : !listing.options         ? PrintJobOptions::Sides::QueueDefault
-                    : driverSides              ? *driverSides
-                    : listing.unreadable.empty() ? PrintJobOptions::Sides::OneSided
-                                                 : PrintJobOptions::Sides::QueueDefault;
-    if (listing.noDriver) details.driverOptions.emplace();
-    else if (listing.options && listing.unreadable.empty()) details.driverOptions = ParseDriverOptions(*listing.options);
+    // The driver as CUPS reads it, with the user's and the queue's defaults
+    // marked: the sides a job naming none prints on, and whether the
+    // installable parts as set let it print two-sided. A queue without a
+    // driver prints the sides the server names; a driver not read may print
+    // on both sides, and its options are not known.
+    std::optional<DriverReading> driver = ReadDriver(queue);
+    if (!driver) {
+        driver.emplace();
+        driver->unreadable = kServerNotInTime;
+    }
+    if (driver->unreadable) {
+        details.driverUnreadable = DriverUnreadable(driver->unreadable);
+        details.sides = words->count("sides") ? SidesOf(QString::fromStdString(word("sides")))
+                                              : PrintJobOptions::Sides::QueueDefault;
+        return details;
+    }
+    details.driverOptions = driver->options;
+    details.sidesOptions = driver->sidesOptions;
+    details.hasA4 = driver->hasA4;
+    if (driver->noDriver) {
+        details.sides = SidesOf(QString::fromStdString(word("sides")));
+        return details;
+    }
+    details.twoSided = driver->twoSided;
+    details.sides = driver->sides.empty() ? PrintJobOptions::Sides::QueueDefault
+                                          : SidesOf(QString::fromStdString(driver->sides));
     return details;
 }
 
 std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const std::string& queue) {
-    const ListedOptions listing = ListDriverOptions(queue);
-    if (!listing.options) return std::nullopt;
-    if (!listing.unreadable.empty()) throw EPrintServerAnswer(listing.unreadable);
-    if (listing.noDriver) return std::vector<DriverOption>{};
-    return ParseDriverOptions(*listing.options, DriverDescriptionTexts(listing.description));
+    const std::optional<DriverReading> driver = ReadDriver(queue);
+    if (!driver) return std::nullopt;
+    if (driver->unreadable) throw EPrintServerAnswer(DriverUnreadable(driver->unreadable));
+    return driver->options;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The print server (CUPS) as the program uses it, through its command-line
-// clients: the queues and the default one, a queue's state and its driver's
+// clients and the driver reader of our own: the queues and the default one, a queue's state and its driver's
 // options, and the sending of one PDF file as one named job. Every question
 // has a time limit and never holds the window: a server that stalls costs a
 // few seconds and says so. Tests put their own server in place.
@@ -11,15 +11,6 @@
 #include <vector>
 
 #include "platform/driver_description.h"
-
-// The driver's own option that carries the sides (Duplex, or one of the
-// other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...), with its
-// choice for each of them (empty: the driver has none for those sides).
-struct DriverSidesOption {
-    std::string keyword = "Duplex";
-    std::string oneSided = "None", longEdge = "DuplexNoTumble", shortEdge = "DuplexTumble";
-    bool operator==(const DriverSidesOption&) const = default;
-};
 
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
@@ -147,9 +138,10 @@ public:
                                const PrintJobOptions& options) = 0;
 };
 
-// CUPS through its command-line clients (lpstat, lpoptions, lp), which
-// follow the user's and the system's CUPS settings. The texts of a driver's
-// choices come from its description, which the server hands out.
+// CUPS through its command-line clients (lpstat, lpoptions, lp) and the
+// driver reader (zumorin-driver-reader, which reads and judges the driver
+// with CUPS's own library), all of which follow the user's and the system's
+// CUPS settings.
 class CupsPrintServer : public PrintServer {
 public:
     std::optional<ServerQueues> Queues() override;

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "socket_print_server.h"
 #include "stand_in_cups_clients.h"
 
 namespace {
@@ -145,51 +144,37 @@ TEST(CupsPrintServer, ListsTheQueuesAndTheDefaultOne) {
 }
 
 namespace {
-// What Details gives, as one line to compare.
+// What Details gives of the queue's words, as one line to compare.
 std::string DetailsShown(const QueueDetails& d) {
     static const char* states[] = {"idle", "printing", "stopped", "gone"};
-    static const char* sides[] = {"queue's own", "one-sided", "long edge", "short edge"};
     return std::string(states[int(d.state)]) + (d.acceptingJobs ? "" : " rejecting") + " [" + d.description +
-           "] [" + d.location + "] " + sides[int(d.sides)] + (d.twoSided ? " two-sided" : " one side only");
+           "] [" + d.location + "]";
 }
 }  // namespace
 
 // What lpoptions says of a queue: the description as it stands, quotes and
 // backslashes kept (lpoptions puts a value with a blank between single
-// quotes without escaping anything in it); the sides the server names, else
-// those of the driver's marked Duplex choice, else one side; two-sided only
-// where the driver has Duplex or there is no driver; a queue the server no
-// longer has (lpoptions ends well and names nothing, while the scheduler
-// runs) is gone.
+// quotes without escaping anything in it); a queue the server no longer has
+// (lpoptions ends well and names nothing, while the scheduler runs) is gone.
+// (Its driver is read by the driver reader, on the test server.)
 TEST(CupsPrintServer, DetailsOfAQueueAsLpoptionsGivesThem) {
     struct Case {
         const char* queueWords;  // lpoptions -p
-        const char* driver;      // lpoptions -p -l, on its output
-        const char* complaint;   // lpoptions -p -l, on its error output
         const char* shown;
     };
     const Case cases[] = {
         {"copies=1 printer-info='Bob's \"big\" printer' printer-is-accepting-jobs=true printer-location "
          "printer-state=3",
-         "Duplex/Double-Sided Printing: None *DuplexNoTumble DuplexTumble\n", "",
-         "idle [Bob's \"big\" printer] [] long edge two-sided"},
+         "idle [Bob's \"big\" printer] []"},
         {"printer-info='a 'q b' printer-location='x\\y z' printer-state=5 printer-is-accepting-jobs=false",
-         "ColorModel/Color: *Gray RGB\n", "", "stopped rejecting [a 'q b] [x\\y z] one-sided one side only"},
-        {"printer-info=Bob's printer-state=4 sides=one-sided",
-         "Duplex/Double-Sided Printing: None DuplexNoTumble *DuplexTumble\n", "",
-         "printing [Bob's] [] one-sided two-sided"},
-        {"printer-info=raw printer-state=3", "", "lpoptions: Unable to get PPD file for q: Not Found",
-         "idle [raw] [] one-sided two-sided"},
-        {"printer-state=3 sides=two-sided-long-edge", "", "lpoptions: Unable to get PPD file for q: Not Found",
-         "idle [] [] long edge two-sided"},
-        {"", "", "lpoptions: Unable to get PPD file for q: No such file or directory", "gone [] [] one-sided two-sided"},
+         "stopped rejecting [a 'q b] [x\\y z]"},
+        {"printer-info=Bob's printer-state=4 sides=one-sided", "printing [Bob's] []"},
+        {"", "gone [] []"},
     };
     CupsPrintServer cups;
     StandInClient lpstat("lpstat", "echo 'scheduler is running'\n");
     for (const Case& c : cases) {
-        const QByteArray body = QByteArray("case \"$*\" in *-l*) printf '%s' '") + c.driver + "'; printf '%s' '" +
-                                c.complaint + "' >&2;; *) cat <<'END'\n" + c.queueWords + "\nEND\n;; esac\n";
-        StandInClient lpoptions("lpoptions", body);
+        StandInClient lpoptions("lpoptions", QByteArray("cat <<'END'\n") + c.queueWords + "\nEND\n");
         const auto details = cups.Details("q");
         ASSERT_TRUE(details) << c.queueWords;
         EXPECT_EQ(DetailsShown(*details), c.shown) << c.queueWords;
@@ -201,33 +186,6 @@ TEST(CupsPrintServer, DetailsOfAQueueAsLpoptionsGivesThem) {
     const auto details = cups.Details("q");
     ASSERT_TRUE(details);
     EXPECT_TRUE(details->noServer);
-}
-
-// lpoptions -l that cannot get the driver's options ends well and complains
-// on its error output: where the server hands out no description either,
-// that is said in Japanese, not shown as a driver without options; a queue
-// without a driver has none.
-TEST(CupsPrintServer, DriverOptionsThatCouldNotBeReadAreSaidSo) {
-    CupsPrintServer cups;
-    {
-        StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: Not Found' >&2\n");
-        const auto options = cups.DriverOptions("q");
-        ASSERT_TRUE(options);
-        EXPECT_TRUE(options->empty());
-    }
-    SocketServer server([](int connection) {
-        const std::string none = "HTTP/1.0 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
-        ::send(connection, none.data(), none.size(), MSG_NOSIGNAL);
-    });
-    ASSERT_TRUE(server.Listening());
-    StandInClient lpoptions("lpoptions", "echo 'lpoptions: Unable to get PPD file for q: Internal Server Error' >&2\n");
-    std::string said = "(nothing said)";
-    try {
-        cups.DriverOptions("q");
-    } catch (const EPrintServerAnswer& e) {
-        said = e.what();
-    }
-    EXPECT_EQ(said, std::string(kOptionsUnreadable) + "（" + kDescriptionNotHandedOut + "）");
 }
 
 // lpstat says so where no server answers at all, and lists nothing, ending

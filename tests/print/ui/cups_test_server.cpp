@@ -282,6 +282,15 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
 
 DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, Reply reply)
     : server_(std::move(server)), reply_(reply) {
+    Listen();
+}
+
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, QByteArray given, Given then)
+    : server_(std::move(server)), reply_(Reply::CutShort), given_(std::move(given)), then_(then) {
+    Listen();
+}
+
+void DescriptionCuttingSocket::Listen() {
     const QByteArray path = QFile::encodeName(Path());
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
@@ -308,14 +317,26 @@ DescriptionCuttingSocket::~DescriptionCuttingSocket() {
 void DescriptionCuttingSocket::Serve(int client) {
     QByteArray head;
     char chunk[65536];
-    while (!stop_ && !head.contains("\r\n\r\n")) {
+    while (!stop_ && !head.contains("\r\n\r\n") && !(given_ && head.startsWith('\x16'))) {
         pollfd ready{client, POLLIN, 0};
         if (::poll(&ready, 1, 100) != 1) continue;
         const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
         if (got <= 0) break;
         head.append(chunk, got);
     }
+    // A TLS hello: this server cannot encrypt.
+    if (given_ && head.startsWith('\x16')) {
+        ::close(client);
+        return;
+    }
     const bool description = head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
+    if (description && given_) {
+        ::send(client, given_->constData(), std::size_t(given_->size()), MSG_NOSIGNAL);
+        for (pollfd ready{client, POLLIN, 0}; then_ == Given::KeptOpen && !stop_; ready.revents = 0)
+            if (::poll(&ready, 1, 100) == 1 && ::recv(client, chunk, sizeof chunk, 0) <= 0) break;
+        ::close(client);
+        return;
+    }
     if (description && reply_ == Reply::Late) std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     if (description && reply_ != Reply::Late) {
         const QByteArray cut = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n*PPD-Adobe: \"4.3\"\n*OpenUI *Duplex";

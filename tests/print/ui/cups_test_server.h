@@ -216,14 +216,22 @@ public:
     // the moment a window waits at once).
     enum class Reply { CutShort, HeldBack, Late };
     explicit DescriptionCuttingSocket(QString server, Reply reply = Reply::CutShort);
+    // The reply is `given` as it stands (head and body), then the
+    // connection is closed, or kept open until the client closes it; a
+    // client that asks for encryption meets a server that cannot give it.
+    enum class Given { ThenClosed, KeptOpen };
+    DescriptionCuttingSocket(QString server, QByteArray given, Given then = Given::ThenClosed);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
 private:
+    void Listen();
     void Serve(int client);
     QTemporaryDir dir_;
     QString server_;
     Reply reply_;
+    std::optional<QByteArray> given_;
+    Given then_ = Given::ThenClosed;
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

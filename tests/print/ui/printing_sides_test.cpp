@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "../../platform/stand_in_cups_clients.h"
 #include "../../platform/ui/printer_setup_driving.h"
 #include "cups_test_server.h"
 #include "platform/gui/printer_setup.h"
@@ -88,16 +87,14 @@ TEST(PrintingSidesAsShown, OnQueuesWhoseDriversTellOtherwise) {
 }
 
 // A driver without two-sided printing shows one side and prints it, the
-// user's two-sided default notwithstanding. A listing of the driver cut short
-// by the client (one line, ending well) is no driver without Duplex: the
-// set-up says that it could not read the driver, offers every side and shows
-// the sides the server names, which the job names and the printer prints.
+// user's two-sided default notwithstanding. A driver that prints two-sided
+// offers every side and shows the sides the server names, which the job
+// names and the printer prints.
 TEST(PrintingSidesAsShown, ChildTheSidesShownAreTheSidesNamed) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_onesided", "両面表示邸");
     struct Case {
         const char* queue;
-        bool listingCut;
         const char* offered;
         const char* shown;
         std::string driverSaid;
@@ -106,16 +103,10 @@ TEST(PrintingSidesAsShown, ChildTheSidesShownAreTheSidesNamed) {
         const char* sheet;
     };
     const Case cases[] = {
-        {"zm_onesided", false, "しない", "しない", "", "one-sided", false, "基礎伏図"},
-        {"zm_longedge", true, "しない,長辺とじ,短辺とじ", "長辺とじ", Unreadable(kDescriptionCutShort),
-         "two-sided-long-edge", true, "1階柱・壁伏図"},
+        {"zm_onesided", "しない", "しない", "", "one-sided", false, "基礎伏図"},
+        {"zm_longedge", "しない,長辺とじ,短辺とじ", "長辺とじ", "", "two-sided-long-edge", true, "1階柱・壁伏図"},
     };
     for (const Case& c : cases) {
-        std::optional<StandInClient> cutting;
-        if (c.listingCut)
-            cutting.emplace("lpoptions", "case \"$*\" in *-l*) '" + Tool("lpoptions").toUtf8() +
-                                             "' \"$@\" | head -n 1;; *) exec '" + Tool("lpoptions").toUtf8() +
-                                             "' \"$@\";; esac\n");
         const SetUpShown seen = ShownAndAccepted(c.queue);
         EXPECT_EQ(seen.offered, c.offered) << c.queue;
         EXPECT_EQ(seen.shown, c.shown) << c.queue;

@@ -1,0 +1,439 @@
+// The driver of a queue on the test CUPS server as the print server reads it
+// through CUPS's own library (the driver reader): a duplex option under
+// another name, a class whose members differ, a driver without A4,
+// descriptions the server refuses or hands out in part, descriptions of
+// every valid form, and a sample of real vendor drivers.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cups_test_server.h"
+#include "platform/print_server.h"
+
+namespace {
+using Sides = PrintJobOptions::Sides;
+
+// An environment variable set for the object's lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : name_(name), kept_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (kept_.isNull()) qunsetenv(name_);
+        else qputenv(name_, kept_);
+    }
+
+private:
+    const char* name_;
+    QByteArray kept_;
+};
+
+std::string Unreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
+
+// The two-sided driver description with every line changed as `edit` says
+// (a line it gives back empty is left out).
+QByteArray EditedDescription(const std::function<QByteArray(const QByteArray&)>& edit) {
+    QFile original(kDuplexPpd);
+    if (!original.open(QIODevice::ReadOnly)) return {};
+    QByteArray text;
+    for (const QByteArray& line : original.readAll().split('\n')) {
+        const QByteArray edited = edit(line);
+        if (!edited.isEmpty()) text += edited + "\n";
+    }
+    return text;
+}
+
+QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return {};
+    return f.fileName();
+}
+
+// The test's server with queues made by lpadmin (each a list of its
+// arguments); why it could not be started (empty: it runs).
+std::string ServerWithQueues(TestCupsDaemon& daemon, const std::vector<QStringList>& queues) {
+    if (std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lpoptions", "lpstat"}); !unable.empty())
+        return unable;
+    for (const QStringList& queue : queues) {
+        QString out;
+        if (Client(daemon.Server(), "lpadmin", queue, &out) != 0)
+            return "lpadmin " + queue.join(' ').toStdString() + ": " + out.toStdString();
+    }
+    return {};
+}
+
+std::string SidesOptionsShown(const std::vector<DriverSidesOption>& options) {
+    std::string shown;
+    for (const DriverSidesOption& o : options)
+        shown += o.keyword + ":" + o.oneSided + "," + o.longEdge + "," + o.shortEdge + " ";
+    return shown;
+}
+
+bool Offers(const QueueDetails& details, const std::string& keyword) {
+    return details.driverOptions && std::any_of(details.driverOptions->begin(), details.driverOptions->end(),
+                                                [&](const DriverOption& o) { return o.keyword == keyword; });
+}
+}  // namespace
+
+// CUPS maps the sides to a driver's JCLDuplex as to Duplex: such a driver
+// prints two-sided, under the sides alone (its option is not offered among
+// the driver's), and is named with its choice for each side. What a job
+// naming no sides prints on is what CUPS marks: the driver's long-edge
+// default, the user's JCLDuplex=DuplexTumble or sides=one-sided before it.
+TEST(DriverReadByCups, ADuplexOptionUnderAnotherName) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString jcl = Written(dir, "jcl.ppd", EditedDescription([](const QByteArray& line) {
+                                    QByteArray renamed = line;
+                                    return renamed.replace("*Duplex", "*JCLDuplex")
+                                        .replace("*DefaultDuplex: None", "*DefaultJCLDuplex: DuplexNoTumble");
+                                }));
+    const std::string unable = ServerWithQueues(daemon, {FileQueue(daemon, "zm_jcl", jcl)});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_jcl/tumble JCLDuplex=DuplexTumble\nDest zm_jcl/one sides=one-sided\n"));
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), user("HOME", home.path().toUtf8());
+    const struct {
+        const char* destination;
+        Sides sides;
+    } cases[] = {{"zm_jcl", Sides::TwoSidedLongEdge},
+                 {"zm_jcl/tumble", Sides::TwoSidedShortEdge},
+                 {"zm_jcl/one", Sides::OneSided}};
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
+        ASSERT_TRUE(details) << c.destination;
+        EXPECT_EQ(details->driverUnreadable, "") << c.destination;
+        EXPECT_TRUE(details->twoSided) << c.destination;
+        EXPECT_EQ(details->sides, c.sides) << c.destination;
+        EXPECT_EQ(SidesOptionsShown(details->sidesOptions), "JCLDuplex:None,DuplexNoTumble,DuplexTumble ")
+            << c.destination;
+        EXPECT_TRUE(Offers(*details, "ColorModel")) << c.destination;
+        EXPECT_FALSE(Offers(*details, "JCLDuplex")) << c.destination;
+        EXPECT_TRUE(details->hasA4) << c.destination;
+    }
+}
+
+// A class offers what every member prints: of a two-sided and a one-sided
+// member, one side; of members with and without A4, no A4 (a copy of the
+// PDF driver without its A4 sizes has none, which is said); a queue without
+// a driver prints as the job says and offers no options.
+TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString oneSided = DescriptionCopy(dir, "one-sided.ppd", "Duplex", "");
+    static const QRegularExpression a4Size(R"(^\*\w+ A4[./:])");
+    const QString withoutA4 = Written(dir, "no-a4.ppd", EditedDescription([](const QByteArray& line) {
+                                          return a4Size.match(QString::fromLatin1(line)).hasMatch() ? QByteArray() : line;
+                                      }));
+    const std::string unable = ServerWithQueues(
+        daemon, {FileQueue(daemon, "zm_two", kDuplexPpd), FileQueue(daemon, "zm_one", oneSided),
+                 FileQueue(daemon, "zm_noa4", withoutA4), {"-p", "zm_raw", "-E", "-v", "file:///dev/null"},
+                 {"-p", "zm_two", "-c", "zm_mixed"}, {"-p", "zm_one", "-c", "zm_mixed"},
+                 {"-p", "zm_two", "-c", "zm_paper"}, {"-p", "zm_noa4", "-c", "zm_paper"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const struct {
+        const char* queue;
+        bool twoSided, hasA4;
+        const char* sidesOptions;
+        bool options;  // some offered
+    } cases[] = {
+        {"zm_two", true, true, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_one", false, true, "", true},
+        {"zm_mixed", false, true, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_noa4", true, false, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_paper", true, false, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_raw", true, true, "", false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.queue);
+        ASSERT_TRUE(details) << c.queue;
+        EXPECT_EQ(details->driverUnreadable, "") << c.queue;
+        EXPECT_EQ(details->twoSided, c.twoSided) << c.queue;
+        EXPECT_EQ(details->hasA4, c.hasA4) << c.queue;
+        EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.queue;
+        ASSERT_TRUE(details->driverOptions) << c.queue;
+        EXPECT_EQ(!details->driverOptions->empty(), c.options) << c.queue;
+        const std::optional<std::vector<DriverOption>> options = CupsPrintServer().DriverOptions(c.queue);
+        ASSERT_TRUE(options) << c.queue;
+        EXPECT_EQ(options->size(), details->driverOptions->size()) << c.queue;
+    }
+}
+
+namespace {
+// The sample PostScript driver of CUPS with its duplex unit (Option1) not
+// installed: read, it prints one side.
+QStringList GenericQueue() {
+    return {"-p", "zm_generic", "-E", "-v", "file:///dev/null", "-m", "drv:///sample.drv/generic.ppd"};
+}
+
+QByteArray Reply(const QByteArray& head, const QByteArray& body) {
+    return head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// The details of the queue with its description handed out as `given`, on
+// a socket in front of the server's own.
+std::optional<QueueDetails> DetailsGiven(const TestCupsDaemon& daemon, const char* queue, const QByteArray& given,
+                                         DescriptionCuttingSocket::Given then = DescriptionCuttingSocket::Given::ThenClosed) {
+    DescriptionCuttingSocket socket(daemon.Socket(), given, then);
+    ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
+    return CupsPrintServer().Details(queue);
+}
+}  // namespace
+
+// A description the server refuses, and a reply that is no whole
+// description, is said, with why: such a driver may print on both sides (the
+// duplex unit it needs not known), and its options are not known, so that
+// nothing chosen for it is dropped.
+TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    {
+        ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+        const std::optional<QueueDetails> read = CupsPrintServer().Details("zm_generic");
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->driverUnreadable, "");
+        ASSERT_FALSE(read->twoSided);
+    }
+    QProcess gzip;
+    gzip.start("gzip", {"-c", kDuplexPpd});
+    ASSERT_TRUE(gzip.waitForFinished(10000));
+    const QByteArray gzipped = gzip.readAllStandardOutput();
+    QFile ppd(kDuplexPpd);
+    ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));
+    const QByteArray description = ppd.readAll();
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.cups-ppd\r\n";
+    QByteArray endless = "HTTP/1.1 200 OK\r\n\r\n" + description;
+    while (endless.size() < 9 * 1024 * 1024) endless += "*% and more of the same, a line after a line\n";
+    const struct {
+        const char* what;
+        QByteArray reply;
+        const char* why;
+    } cases[] = {
+        {"401", "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n",
+         kDescriptionNotHandedOut},
+        {"403", "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n", kDescriptionNotHandedOut},
+        {"404", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", kDescriptionNotHandedOut},
+        {"426", "HTTP/1.1 426 Upgrade Required\r\nUpgrade: TLS/1.2,HTTP/1.1\r\nConnection: Upgrade\r\nContent-Length: 0\r\n\r\n",
+         kDescriptionNotHandedOut},
+        {"500", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n", kDescriptionNotHandedOut},
+        {"a redirect to itself", "HTTP/1.1 301 Moved Permanently\r\nLocation: /printers/zm_generic.ppd\r\nContent-Length: 0\r\n\r\n",
+         kDescriptionNotHandedOut},
+        {"closed without a reply", "", kDescriptionNotHandedOut},
+        {"a gzip body not asked for", Reply(ok + "Content-Encoding: gzip\r\n", gzipped), kDescriptionMalformed},
+        {"bytes that are no description", Reply(ok, "<html><body>printer</body></html>\n"), kDescriptionMalformed},
+        {"a length shorter than the body", ok + "Content-Length: 40\r\n\r\n" + description, kDescriptionCutShort},
+        {"a length given twice",
+         ok + "Content-Length: " + QByteArray::number(description.size()) + "\r\nContent-Length: 40\r\n\r\n" + description,
+         kDescriptionCutShort},
+        {"a length longer than the body", ok + "Content-Length: 900000\r\n\r\n" + description, kDescriptionCutShort},
+        {"a chunked body that ends early",
+         ok + "Transfer-Encoding: chunked\r\n\r\n400\r\n" + description.left(1024) + "\r\n400\r\n" + description.mid(1024, 200),
+         kDescriptionCutShort},
+        {"no length, closed", ok + "\r\n" + description, kDescriptionCutShort},
+        {"larger than a description can be", endless, kDescriptionTooLarge},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", c.reply);
+        ASSERT_TRUE(details) << c.what;
+        EXPECT_EQ(details->driverUnreadable, Unreadable(c.why)) << c.what;
+        EXPECT_TRUE(details->twoSided) << c.what;
+        EXPECT_FALSE(details->driverOptions) << c.what;
+    }
+}
+
+namespace {
+// A description of a duplex unit not installed, in pieces so that each case
+// writes it otherwise.
+const QByteArray kUnitHead =
+    "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+    "*LanguageEncoding: ISOLatin1\n*PCFileName: \"UNIT.PPD\"\n*Manufacturer: \"Zumorin\"\n*Product: \"(Unit)\"\n"
+    "*ModelName: \"Zumorin Unit\"\n*ShortNickName: \"Zumorin Unit\"\n*NickName: \"Zumorin Unit\"\n"
+    "*PSVersion: \"(3010.000) 0\"\n*cupsLanguages: \"ja\"\n"
+    "*OpenGroup: InstallableOptions/Installable Options\n*OpenUI *Option1/Duplexer: Boolean\n*DefaultOption1: False\n"
+    "*Option1 False/Not Installed: \"\"\n*Option1 True/Installed: \"\"\n*CloseUI: *Option1\n"
+    "*CloseGroup: InstallableOptions\n"
+    "*OpenUI *Duplex/2-Sided Printing: PickOne\n*DefaultDuplex: None\n*Duplex None/Off: \"\"\n"
+    "*Duplex DuplexNoTumble/Long-Edge: \"\"\n*Duplex DuplexTumble/Short-Edge: \"\"\n*CloseUI: *Duplex\n"
+    "*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: A4\n*PageSize A4/A4: \"\"\n*CloseUI: *PageSize\n"
+    "*OpenUI *PageRegion: PickOne\n*DefaultPageRegion: A4\n*PageRegion A4/A4: \"\"\n*CloseUI: *PageRegion\n"
+    "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"18 36 577 806\"\n"
+    "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n"
+    "*ja.Translation MediaType/<E794A8><E7B499><E381AE><E7A8AE><E9A19E>: \"\"\n";
+
+QByteArray MediaTypes(int count) {
+    QByteArray text = "*OpenUI *MediaType/Media Type: PickOne\n*DefaultMediaType: Plain\n*MediaType Plain: \"\"\n";
+    for (int i = 1; i < count; ++i) text += "*MediaType Paper" + QByteArray::number(i) + "/Paper " + QByteArray::number(i) + ": \"\"\n";
+    return text + "*CloseUI: *MediaType\n";
+}
+}  // namespace
+
+// Descriptions of every valid form are read as CUPS reads them: CR line
+// ends; a quoted constraint over two lines; a choice without a text (its
+// keyword is its text); the Japanese caption; a constraint on one binding
+// alone (two-sided is one choice in the set-up: it withdraws both); a reply
+// kept open after its whole length; a description of two megabytes, read
+// within a question's limit.
+TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    const QByteArray unconstrained = kUnitHead + MediaTypes(2);
+    const QByteArray bothWays = unconstrained + "*UIConstraints: *Duplex *Option1 False\n*UIConstraints: *Option1 False *Duplex\n";
+    QByteArray crEnds = bothWays;
+    crEnds.replace('\n', '\r');
+    const QByteArray large = kUnitHead + MediaTypes(60000) + "*UIConstraints: *Duplex *Option1 False\n";
+    ASSERT_GT(large.size(), 2 * 1000 * 1000);
+    using Then = DescriptionCuttingSocket::Given;
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const struct {
+        const char* what;
+        QByteArray description;
+        Then then;
+        bool twoSided;
+        std::size_t mediaChoices;
+    } cases[] = {
+        {"no constraint", unconstrained, Then::ThenClosed, true, 2},
+        {"LF line ends", bothWays, Then::ThenClosed, false, 2},
+        {"CR line ends", crEnds, Then::ThenClosed, false, 2},
+        {"a quoted constraint over two lines",
+         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, false, 2},
+        {"a constraint on one binding alone", unconstrained + "*UIConstraints: *Duplex DuplexTumble *Option1 False\n",
+         Then::ThenClosed, false, 2},
+        {"kept open after its length", bothWays, Then::KeptOpen, false, 2},
+        {"two megabytes", large, Then::KeptOpen, false, 60000},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then);
+        ASSERT_TRUE(details) << c.what;
+        EXPECT_EQ(details->driverUnreadable, "") << c.what;
+        EXPECT_EQ(details->twoSided, c.twoSided) << c.what;
+        ASSERT_TRUE(details->driverOptions) << c.what;
+        ASSERT_EQ(details->driverOptions->size(), 1u) << c.what;
+        const DriverOption& media = details->driverOptions->front();
+        EXPECT_EQ(media.caption, "用紙の種類") << c.what;
+        ASSERT_EQ(media.choices.size(), c.mediaChoices) << c.what;
+        EXPECT_EQ(media.choices[0].text, "Plain") << c.what;
+        EXPECT_EQ(media.choices[1].text, "Paper 1") << c.what;
+    }
+}
+
+namespace {
+// A sample of the vendor drivers of Debian's openprinting-ppds: of each
+// vendor the first it lists, then of each the first of another kind (a PDF,
+// PCL or PostScript driver), thirty at most. The package's own program
+// hands each description out (slowly: each is fetched once).
+std::vector<std::pair<QString, QString>> SampleOfVendorDrivers(const QTemporaryDir& cache) {
+    const QString program = "/usr/lib/cups/driver/openprinting-ppds";
+    QProcess list;
+    list.start(program, {"list"});
+    if (!list.waitForFinished(120000)) return {};
+    static const QRegularExpression uri(R"re(^"(openprinting-ppds:0/ppd/openprinting/([^/"]+)/([^"]*))")re");
+    std::map<QString, std::vector<QString>> byVendor;
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n')) {
+        const QRegularExpressionMatch m = uri.match(QString::fromUtf8(line));
+        if (!m.hasMatch()) continue;
+        std::vector<QString>& of = byVendor[m.captured(2)];
+        const auto kind = [](const QString& u) { return u.section('/', -2, -2); };
+        const bool anotherKind = std::none_of(of.begin(), of.end(), [&](const QString& u) { return kind(u) == kind(m.captured(1)); });
+        if (of.empty() || (anotherKind && of.size() < 2)) of.push_back(m.captured(1));
+    }
+    std::vector<QString> chosen;
+    for (std::size_t n = 0; n < 2; ++n)
+        for (const auto& vendor : byVendor)
+            if (vendor.second.size() > n && chosen.size() < 30) chosen.push_back(vendor.second[n]);
+    std::vector<std::pair<QString, QString>> sample;  // the URI and the file
+    for (const QString& u : chosen) {
+        QProcess cat;
+        cat.start(program, {"cat", u});
+        if (!cat.waitForFinished(60000) || cat.exitCode() != 0) continue;
+        const QString file = Written(cache, QString("driver-%1.ppd").arg(sample.size()).toUtf8().constData(),
+                                     cat.readAllStandardOutput());
+        if (!file.isEmpty()) sample.emplace_back(u, file);
+    }
+    return sample;
+}
+
+// What CUPS's scheduler says of the queue: whether it prints two-sided (the
+// duplex bit of its printer-type, which it sets where the driver's sides
+// option has its short-edge choice with the installable parts as set) and
+// the marked choice of each option as `lpoptions -l` lists it.
+struct SchedulerSays {
+    bool twoSided = false;
+    std::map<QString, QString> marked;
+};
+SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
+    SchedulerSays says;
+    QString words, listing;
+    Client(server, "lpoptions", {"-p", queue}, &words);
+    static const QRegularExpression type(R"(printer-type=(\d+))");
+    says.twoSided = (type.match(words).captured(1).toLongLong() & 0x10) != 0;  // CUPS_PRINTER_DUPLEX
+    Client(server, "lpoptions", {"-p", queue, "-l"}, &listing);
+    for (const QString& line : listing.split('\n')) {
+        const QString option = line.section('/', 0, 0);
+        for (const QString& word : line.section(':', 1).split(' ', Qt::SkipEmptyParts))
+            if (word.startsWith('*')) says.marked[option] = word.mid(1);
+    }
+    return says;
+}
+}  // namespace
+
+// Over real vendor drivers the set-up offers two-sided exactly where CUPS's
+// scheduler says the queue prints two-sided, and shows the sides its Duplex
+// marks; also once every installable duplex unit the driver lists is set
+// installed on the queue.
+TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const std::vector<std::pair<QString, QString>> sample = SampleOfVendorDrivers(cache);
+    ASSERT_GE(sample.size(), 15u);
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    int twoSided = 0, oneSided = 0;
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        const QString queue = QString("zm_vendor%1").arg(i);
+        const std::string what = sample[i].first.toStdString();
+        QString out;
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", FileQueue(daemon, queue, sample[i].second), &out), 0)
+            << what << out.toStdString();
+        for (int round = 0; round < 2; ++round) {
+            const SchedulerSays says = AsTheSchedulerSays(daemon.Server(), queue);
+            const std::optional<QueueDetails> details = CupsPrintServer().Details(queue.toStdString());
+            ASSERT_TRUE(details) << what;
+            EXPECT_EQ(details->driverUnreadable, "") << what;
+            EXPECT_EQ(details->twoSided, says.twoSided) << what << " round " << round;
+            (says.twoSided ? twoSided : oneSided)++;
+            static const std::map<QString, Sides> duplexSides = {
+                {"None", Sides::OneSided}, {"DuplexNoTumble", Sides::TwoSidedLongEdge}, {"DuplexTumble", Sides::TwoSidedShortEdge}};
+            if (const auto duplex = says.marked.find("Duplex");
+                duplex != says.marked.end() && duplexSides.count(duplex->second)) {
+                EXPECT_EQ(details->sides, duplexSides.at(duplex->second)) << what;
+            }
+            // Every duplex unit the driver lists, set installed.
+            QStringList units;
+            for (const auto& [option, marked] : says.marked)
+                if (option != "Duplex" && option.contains("Duplex", Qt::CaseInsensitive) &&
+                    (marked == "False" || marked == "NotInstalled"))
+                    units << "-o" << option + (marked == "False" ? "=True" : "=Installed");
+            if (units.isEmpty()) break;
+            ASSERT_EQ(Client(daemon.Server(), "lpadmin", QStringList{"-p", queue} + units, &out), 0) << what;
+        }
+    }
+    // The sample holds both kinds.
+    EXPECT_GT(twoSided, 0);
+    EXPECT_GT(oneSided, 0);
+}
