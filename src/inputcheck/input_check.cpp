@@ -37,6 +37,20 @@ private:
 
 // ---- General items ----------------------------------------------------------
 
+// The states the calculations read (false: the present state): the planning
+// count's (score method) and the reinforcement flag's (limit-strength
+// method); usually one.
+std::vector<bool> StatesInUse(const Project& p) {
+    std::vector<bool> reinforced;
+    if (const auto& count = p.Items.planningCount; count && *count >= 0) reinforced.push_back(*count > 0);
+    const bool flag = p.ReinforcementPlan;
+    if (reinforced.empty() || reinforced[0] != flag) reinforced.push_back(flag);
+    return reinforced;
+}
+
+std::string StateSuffix(bool reinforced) { return reinforced ? "（補強後）" : "（現況）"; }
+
+
 // Single-row items whose text must not be empty (the grid's is checked after them).
 struct SiteNeeded {
     SiteItem item;
@@ -99,7 +113,12 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     else if (!items.planningCount || *items.planningCount < 0)
         faults.Add(kPlanningCountNotACountLine);
     if (!items.planNameGiven) faults.Add("計画名の入力がありません");
-    // A ticked row is read: an empty one would be taken for the first item.
+    // A ticked row is read: an empty one would be taken for the first item,
+    // or give the storey count of an earlier store.
+    const auto& storeys = items.building[BuildingItem::Storeys];
+    if (std::any_of(storeys.begin(), storeys.end(),
+                    [](const ItemChoice& row) { return row.Ticked() && IsBlank(row.text); }))
+        faults.Add("階数の入力がありません");
     const auto& weightClass = items.building[BuildingItem::WeightClass];
     if (std::none_of(weightClass.begin(), weightClass.end(), [](const ItemChoice& row) { return row.Ticked(); }) ||
         std::any_of(weightClass.begin(), weightClass.end(),
@@ -111,6 +130,32 @@ void CheckGeneralItems(const Project& p, FaultMemo& faults) {
     if (p.Items.soilClass < 1 || p.Items.soilClass > 3) faults.Add(kSoilClassLine);
     if (SiteEmpty(items, SiteItem::Soil)) faults.Add(kSoilClassLine);
     CheckListedTexts(items, faults);
+}
+
+// Items of one value for both states: each state run reads them from the
+// columns ListedItemOfState gives it. A state with no row ticked there would
+// be computed from a new project's value or the other column's, so the item
+// is named for it. 建物仕様 without any tick has its own line above.
+void CheckOneValueItemsOfTheStatesRun(const Project& p, FaultMemo& faults) {
+    struct OneValueItem {
+        const char* name;
+        const std::array<ItemChoice, 2>& rows;
+        bool namedWithoutTicks = false;
+    };
+    const GeneralItems& items = p.Items;
+    const OneValueItem checked[] = {
+        {"階数", items.building[BuildingItem::Storeys]},
+        {"建物仕様", items.building[BuildingItem::WeightClass], true},
+        {"地盤", items.site[SiteItem::Ground]},
+        {"積雪深", items.site[SiteItem::SnowDepth]},
+        {"地震地域係数", items.site[SiteItem::Zone]},
+    };
+    for (bool reinforced : StatesInUse(p))
+        for (const OneValueItem& item : checked) {
+            if (TickedForState(item.rows, reinforced)) continue;
+            if (item.namedWithoutTicks && !item.rows[0].Ticked() && !item.rows[1].Ticked()) continue;
+            faults.Add(item.name + StateSuffix(reinforced) + "のチェックがありません");
+        }
 }
 
 // ---- Part unit weights --------------------------------------------------------
@@ -191,9 +236,7 @@ bool HeightTicked(const Project& p, int item, bool reinforced) {
     return std::any_of(rows.begin(), rows.end(), [&](const ItemChoice& row) { return row.Ticked(reinforced); });
 }
 
-std::string HeightName(int item, bool reinforced) {
-    return std::string(HeightItems()[item].caption) + (reinforced ? "（補強後）" : "（現況）");
-}
+std::string HeightName(int item, bool reinforced) { return HeightItems()[item].caption + StateSuffix(reinforced); }
 
 void CheckHeights(const Project& p, FaultMemo& faults) {
     for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
@@ -206,16 +249,6 @@ void CheckHeights(const Project& p, FaultMemo& faults) {
 
 // ---- Plausible values ------------------------------------------------------------
 
-// The height states the calculations read: the planning count's (score
-// method) and the reinforcement flag's (limit-strength method); usually one.
-std::vector<bool> HeightStatesInUse(const Project& p) {
-    std::vector<bool> reinforced;
-    if (const auto& count = p.Items.planningCount; count && *count >= 0) reinforced.push_back(*count > 0);
-    const bool flag = p.ReinforcementPlan;
-    if (reinforced.empty() || reinforced[0] != flag) reinforced.push_back(flag);
-    return reinforced;
-}
-
 // Heights, slopes and overhangs the run reads. An item the height check
 // already found empty or unticked has no value of its own to judge.
 void CheckHeightRanges(Project& p, FaultMemo& faults) {
@@ -225,7 +258,7 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
         const HeightCheck& check = kHeightChecks[item];  // in the order of HeightItems()
         if (check.storeys == kTwoStoreyHouse && p.StoreyCount != kTwoStoreyHouse) continue;
         if (HeightReported(p, item)) continue;
-        for (bool reinforced : HeightStatesInUse(p)) {
+        for (bool reinforced : StatesInUse(p)) {
             // A state no row is ticked for has no value of this item; the
             // check of the states run names it.
             if (!HeightTicked(p, item, reinforced)) continue;
@@ -237,7 +270,7 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
     // The eaves lie below the highest point of the house.
     constexpr int kMax = static_cast<int>(HeightItem::Max), kEave = static_cast<int>(HeightItem::Eave);
     if (HeightReported(p, kMax) || HeightReported(p, kEave)) return;
-    for (bool reinforced : HeightStatesInUse(p)) {
+    for (bool reinforced : StatesInUse(p)) {
         if (!HeightTicked(p, kMax, reinforced) || !HeightTicked(p, kEave, reinforced)) continue;
         const long double top = HeightValue(p, kMax, reinforced), eave = HeightValue(p, kEave, reinforced);
         if (eave <= top) continue;
@@ -246,15 +279,29 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
     }
 }
 
+// The first-storey roof of a two-storey house (a lean-to): its roof
+// rectangles (floor specs 8..11) weigh by the slope's angle and take the
+// overhang's eave band; its gable walls rise by the slope.
+bool LowerRoofReads(const Project& p, HeightItem item) {
+    const auto floorSpecs = Used(RectsOf(p, RL_FloorSpec, ST_1F));
+    const bool roof = std::any_of(floorSpecs.begin(), floorSpecs.end(),
+                                  [](const RectRecord& r) { return r.spec >= 8 && r.spec <= 11; });
+    const bool gableWalls = UsedCount(p.GableWallLists[SD_1F_X]) > 0 || UsedCount(p.GableWallLists[SD_1F_Y]) > 0;
+    if (item == HeightItem::GableSlope1F) return roof || gableWalls;
+    return item == HeightItem::EaveOverhang1F && roof;
+}
+
 // Each state a run computes (a diagnosis of the present state, a
 // reinforcement plan) takes its heights from the rows ticked for it: an item
 // the house needs and a calculation reads without such a row would be
-// computed from whatever an earlier store left, so it is named instead.
+// computed as none, so it is named instead.
 void CheckHeightsOfTheStatesRun(const Project& p, FaultMemo& faults) {
-    for (bool reinforced : HeightStatesInUse(p))
+    for (bool reinforced : StatesInUse(p))
         for (int item = 0; item < int(std::size(kHeightChecks)); ++item) {
             const HeightCheck& check = kHeightChecks[item];
-            if (check.storeys != 0 && check.storeys != p.StoreyCount) continue;
+            const bool needed = check.storeys == 0 || check.storeys == p.StoreyCount ||
+                                (p.StoreyCount == kTwoStoreyHouse && LowerRoofReads(p, HeightItem(item)));
+            if (!needed) continue;
             if (!CalculationsRead(HeightItem(item))) continue;
             if (HeightReported(p, item) || HeightTicked(p, item, reinforced)) continue;
             faults.Add(HeightName(item, reinforced) + "の入力がありません");
@@ -447,6 +494,7 @@ void CheckInputCompleteness(Project& project, std::vector<std::string>& memo) {
     project.InputErrorFlag = false;
     FaultMemo faults(project, memo);
     CheckGeneralItems(project, faults);
+    CheckOneValueItemsOfTheStatesRun(project, faults);
     CheckPartWeights(project, faults);
     CheckHeights(project, faults);
     CheckElementCounts(project, faults);

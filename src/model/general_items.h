@@ -25,6 +25,30 @@ struct ItemChoice {
     bool operator==(const ItemChoice&) const = default;
 };
 
+// The item of one value for both states (階数, 建物仕様 and the single-row site
+// items) that a state reads: a diagnosis of the present state its 現況 column
+// alone; a reinforcement plan its 補強後 column or, where no row is ticked
+// there, the 現況 column, which the plan leaves as it is. Within the column
+// the last ticked row whose text is one of `listed` gives it (row 2 over row
+// 1): its index in `listed`, none where no ticked row does.
+inline bool ReadsReinforcedColumn(const std::array<ItemChoice, 2>& rows, bool reinforcedState) {
+    return reinforcedState && (rows[0].reinforced || rows[1].reinforced);
+}
+inline bool TickedForState(const std::array<ItemChoice, 2>& rows, bool reinforcedState) {
+    return rows[0].present || rows[1].present || ReadsReinforcedColumn(rows, reinforcedState);
+}
+inline std::optional<int> ListedItemOfState(const std::array<ItemChoice, 2>& rows,
+                                            const std::vector<std::string>& listed, bool reinforcedState) {
+    const bool column = ReadsReinforcedColumn(rows, reinforcedState);
+    std::optional<int> item;
+    for (const ItemChoice& row : rows) {
+        if (!row.Ticked(column)) continue;
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i] == row.text) item = static_cast<int>(i);
+    }
+    return item;
+}
+
 // The items of one page section, each with up to two candidate rows, indexed
 // by the section's item enum (the order of its layout table in
 // general_items_model.h).

@@ -214,12 +214,16 @@ struct TransferResult {
     explicit operator bool() const { return taken; }
 };
 
-// Transfers the form into the model values and GeneralItemTexts. Every value
-// is checked first: a planning count that is no whole number of 0 or more, a
+// Transfers the form into the model values and GeneralItemTexts. The values
+// are those of the items shown alone, as opening the project saved now would
+// give them: each item of one value for both states from the columns its
+// state reads (ListedItemOfState), each height from the rows ticked for its
+// state, nothing from an earlier transfer. Every value is checked first: a planning count that is no whole number of 0 or more, a
 // part weight that is empty or no number, a user-element strength or a ticked
 // height that is no number shows one message naming the item and changes
 // nothing (the result says where).
 TransferResult StoreGeneralItems(Project& project);
-// The storey count that storing the items shown takes: the number in the
-// storey box of a ticked row, else `storeys`.
-std::int32_t StoreysAsStored(const GeneralItemsModel& controls, std::int32_t storeys);
+// The storey count that storing the items shown takes: that of the state the
+// planning count chooses (as every item of one value for both states), else
+// the project's storey count as it stands (the check then names 階数).
+std::int32_t StoreysAsStored(const Project& project);

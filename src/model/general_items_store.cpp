@@ -1,5 +1,7 @@
 // Transfer of the general-items form into the model values.
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "model/general_items_model.h"
@@ -11,14 +13,6 @@
 #include "platform/text_excerpt.h"
 
 namespace {
-
-// Boxes that give one value for both states, matched in this tick order:
-// row 1 現況, row 2 現況, row 1 補強後, row 2 補強後 (the last match wins).
-struct TickedText {
-    int tick, combo;
-};
-constexpr TickedText kStoreyTicks[] = {{1, 1}, {3, 2}, {2, 1}, {4, 2}};
-constexpr TickedText kWeightClassTicks[] = {{37, 19}, {39, 20}, {38, 19}, {40, 20}};
 
 struct PartWeightCheck {
     int storeys, combo;
@@ -37,8 +31,8 @@ constexpr PartWeightCheck kPartWeightChecks[] = {
     {kTwoStoreyHouse, 63, "1階の内壁部位自重の入力がありません"},
 };
 
-constexpr std::pair<const char*, long double> kZones[] = {
-    {"Z=1.0", 1.0L}, {"Z=0.9", 0.9L}, {"Z=0.8", 0.8L}, {"Z=0.7", 0.7L}};
+// By the items of the zone box ("Z=1.0" .. "Z=0.7"; its blank item has none).
+constexpr long double kZones[] = {1.0L, 0.9L, 0.8L, 0.7L};
 constexpr long double kGroundFactors[] = {1.0L, 1.0L, 1.5L};
 
 // Position of `text` in `items` plus 1, or 0.
@@ -48,13 +42,21 @@ int MatchNumber(const std::string& text, const std::vector<std::string>& items) 
     return 0;
 }
 
-std::int32_t TickedValue(const GeneralItemsModel& m, const TickedText (&order)[4], std::int32_t value) {
-    for (const TickedText& t : order)
-        if (m.CheckBox(t.tick)) {
-            const ComboState& box = m.ComboBox(t.combo);
-            if (const int match = MatchNumber(box.Text(), box.Items())) value = match;
-        }
-    return value;
+// The planning count chooses the state (the reinforcement flag where the
+// count is empty: the check then names the count).
+bool ReinforcedState(const Project& p) {
+    std::int32_t count = 0;
+    if (TryStrToInt(p.ItemControls.Edit(kPlanningCountEdit), count) && count >= 0) return count > 0;
+    return p.ReinforcementPlan;
+}
+
+// The item of one value for both states that the state run reads from the
+// items shown: its index in its box's list, none where the state has none.
+std::optional<int> ItemOfState(const GeneralItems& shown, BuildingItem item, int combo, bool reinforced) {
+    return ListedItemOfState(shown.building[item], ComboItems(combo), reinforced);
+}
+std::optional<int> ItemOfState(const GeneralItems& shown, SiteItem item, int combo, bool reinforced) {
+    return ListedItemOfState(shown.site[item], ComboItems(combo), reinforced);
 }
 
 const PartWeightBox& BoxOf(int combo) {
@@ -114,21 +116,23 @@ TransferResult CheckUserGrid(const TextGrid& grid) {
 
 }  // namespace
 
-std::int32_t StoreysAsStored(const GeneralItemsModel& controls, std::int32_t storeys) {
-    return TickedValue(controls, kStoreyTicks, storeys);
+std::int32_t StoreysAsStored(const Project& p) {
+    const std::optional<int> item =
+        ItemOfState(ItemsAsStored(p.ItemControls).items, BuildingItem::Storeys, 1, ReinforcedState(p));
+    return item ? *item + 1 : p.StoreyCount;
 }
 
 TransferResult StoreGeneralItems(Project& p) {
     const GeneralItemsModel& m = p.ItemControls;
     // The storey count the form shows decides which weights are checked.
-    const std::int32_t storeys = StoreysAsStored(m, p.StoreyCount);
+    const std::int32_t storeys = StoreysAsStored(p);
     if (TransferResult fault = CheckPlanningCount(m); !fault) return fault;
     if (TransferResult fault = CheckPartWeights(m, storeys); !fault) return fault;
     if (TransferResult fault = CheckUserGrid(m.UserElementGrid); !fault) return fault;
 
-    long double heights[9][2];
-    for (int item = 0; item < 9; ++item)
-        for (bool reinforced : {false, true}) heights[item][reinforced] = HeightValue(p, item, reinforced);
+    // Nothing is kept from an earlier store: a height no row is ticked for
+    // is as none, as in a project just opened.
+    long double heights[9][2] = {};
     for (int item = 0; item < 9; ++item)
         for (const ItemRow& row : HeightItems()[item].rows)
             for (bool reinforced : {false, true}) {
@@ -153,23 +157,23 @@ TransferResult StoreGeneralItems(Project& p) {
     WriteUserGridSlots(m.UserElementGrid, p.GeneralItemTexts);
     FillSlots(p, 310, kGeneralItemCount - 1, "0");
 
-    p.Items.buildingWeightClass = TickedValue(m, kWeightClassTicks, p.Items.buildingWeightClass);
+    // The values of one item for both states are those of the state run, or
+    // where it has none those of a new project (the check names the item).
+    const GeneralItems shown = ItemsAsStored(m).items;
+    const bool reinforced = ReinforcedState(p);
+    const std::optional<int> weightClass = ItemOfState(shown, BuildingItem::WeightClass, 19, reinforced);
+    p.Items.buildingWeightClass = weightClass ? *weightClass + 1 : 0;
     p.StoreyCount = storeys;
-    const int groundItem = m.ComboBox(23).ItemIndex();
-    if ((m.CheckBox(45) || m.CheckBox(46)) && groundItem >= 0 && groundItem <= 2)
-        p.Items.groundFactorCg = kGroundFactors[groundItem];
+    const std::optional<int> ground = ItemOfState(shown, SiteItem::Ground, 23, reinforced);
+    p.Items.groundFactorCg = ground ? kGroundFactors[*ground] : 1.0L;
     const ComboState& soil = m.ComboBox(56);
     p.Items.soilClass = soil.ItemIndex() + 1;
     if (const int match = MatchNumber(soil.Text(), soil.Items())) p.Items.soilClass = match;
-    if (m.CheckBox(69) || m.CheckBox(70))
-        for (const SnowDepthRow& row : kSnowDepthRows)
-            if (m.ComboBox(35).Text() == row.text) {
-                p.Items.snowLoadAddition = row.addition;
-                p.Items.snowDepth = row.depth;
-            }
-    if (m.CheckBox(71) || m.CheckBox(72))
-        for (const auto& [text, z] : kZones)
-            if (m.ComboBox(36).Text() == text) p.Items.zoneFactorZ = z;
+    const std::optional<int> snow = ItemOfState(shown, SiteItem::SnowDepth, 35, reinforced);
+    p.Items.snowLoadAddition = snow ? kSnowDepthRows[*snow].addition : 0;
+    p.Items.snowDepth = snow ? kSnowDepthRows[*snow].depth : 0;
+    const std::optional<int> zone = ItemOfState(shown, SiteItem::Zone, 36, reinforced);
+    p.Items.zoneFactorZ = zone && *zone < int(std::size(kZones)) ? kZones[*zone] : 1.0L;
     for (int item = 0; item < 9; ++item)
         for (bool reinforced : {false, true}) HeightValue(p, item, reinforced) = heights[item][reinforced];
     TakeTypedItems(p);

@@ -499,7 +499,7 @@ std::vector<std::string> FileLines(const GeneralItemTextArray& general, const Co
 // as storing them would take them.
 GeneralItemTextArray GeneralItemLinesShown(const Project& project) {
     GeneralItemTextArray texts = project.GeneralItemTexts;
-    WriteGeneralItemFileTexts(project.ItemControls, StoreysAsStored(project.ItemControls, project.StoreyCount), texts);
+    WriteGeneralItemFileTexts(project.ItemControls, StoreysAsStored(project), texts);
     return texts;
 }
 

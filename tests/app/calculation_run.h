@@ -22,12 +22,16 @@ struct CalculationRun {
     ResultWindows noWindows;
     std::unique_ptr<InputCheckController> check;
 
-    // `fixture`: a file of tests/data.
-    explicit CalculationRun(const std::string& fixture) {
+    bool itemsTaken = false;  // the general items opened read
+
+    // `fixture`: a file of tests/data, or with `path` a file anywhere.
+    explicit CalculationRun(const std::string& fixture, bool path = false) {
         ResetProjectData(*project);
         ResetGeneralItemsForm(*project);
-        EXPECT_EQ(OpenProject(*project, std::string(ZM_TEST_DATA_DIR) + "/" + fixture, ResetGeneralItemsForm), "");
-        EXPECT_TRUE(StoreGeneralItems(*project));
+        const std::string file = path ? fixture : std::string(ZM_TEST_DATA_DIR) + "/" + fixture;
+        EXPECT_EQ(OpenProject(*project, file, ResetGeneralItemsForm), "");
+        itemsTaken = bool(StoreGeneralItems(*project));
+        if (!path) EXPECT_TRUE(itemsTaken);
         check = std::make_unique<InputCheckController>(*project, steps, noWindows, [this] { check->Close(); });
     }
 

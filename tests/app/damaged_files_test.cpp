@@ -1097,10 +1097,11 @@ TEST_F(DamagedFiles, SomethingThatIsNoProjectFileIsRefusedByName) {
 
 // ---- A storey count the window never writes --------------------------------------
 // The window gives the storey count (line 133) as 平屋 or 2階建 only. A file
-// with any other count is named by the check before anything else, and every
-// calculation shows that memo and no result.
+// with any other count and no 階数 tick, from which a run would take it, is
+// named by the check before anything else, and every calculation shows that
+// memo and no result.
 
-constexpr int kStoreyCountLine = 133;
+constexpr int kStoreyCountLine = 133, kStoreysRow1PresentTickLine = 59;
 
 struct StoreyCountCase {
     const char* name;
@@ -1114,10 +1115,11 @@ class StoreyCountTable : public DamagedFiles, public ::testing::WithParamInterfa
 
 TEST_P(StoreyCountTable, IsNamedByTheCheckAndNothingIsCalculated) {
     const StoreyCountCase& c = GetParam();
-    const fs::path file = Make("storeys.zm2", kScoreTwo, {{kStoreyCountLine, c.count}});
+    const fs::path file =
+        Make("storeys.zm2", kScoreTwo, {{kStoreyCountLine, c.count}, {kStoreysRow1PresentTickLine, "0"}});
     const ProbeRun check = Probe({"check", file.string()});
     EXPECT_EQ(check.status, 0) << check.err;
-    EXPECT_EQ(check.out, c.line + "\n" + kVerdictLine);
+    EXPECT_EQ(check.out, c.line + "\n階数（現況）のチェックがありません\n" + kVerdictLine);
     for (const char* kind : {"score", "detail", "nvalue"}) {
         const ProbeRun calc = Probe({"calc", file.string(), kind});
         EXPECT_EQ(calc.status, 1) << kind;

@@ -441,3 +441,119 @@ TEST(PresentStateHeights, EachStateRunNamesItsOwnMissingHeights) {
 }
 
 }  // namespace
+
+namespace {
+
+// 階数, 建物仕様, 地盤, 積雪深 and 地震地域係数 give one value for both
+// states: a diagnosis of the present state reads the 現況 column alone, a
+// plan the 補強後 column or, where none is ticked there, the 現況 column. A
+// state run with no tick to read is named; 建物仕様 without any tick keeps
+// its own line.
+enum class TickLeft { InReinforcedColumn, Nowhere };
+struct OneValueCase {
+    const char* name;
+    int presentTick;  // the fixture ticks it; its 補強後 tick is the next
+    bool plan;
+    TickLeft left;
+    const char* line;  // none: the state run reads the item
+};
+void PrintTo(const OneValueCase& c, std::ostream* os) { *os << c.name; }
+
+class OneValueItems : public ::testing::TestWithParam<OneValueCase> {};
+
+TEST_P(OneValueItems, AStateRunWithoutItsTickIsNamed) {
+    const OneValueCase& c = GetParam();
+    auto p = CompleteProject(2);
+    if (!c.plan) {
+        p->GeneralItemTexts[0] = "0";
+        p->ReinforcementPlan = false;
+    }
+    p->ItemControls.SetCheckBoxState(c.presentTick, false);
+    p->ItemControls.SetCheckBoxState(c.presentTick + 1, c.left == TickLeft::InReinforcedColumn);
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, c.line ? Lines{c.line} : Lines{});
+}
+
+using L = TickLeft;
+INSTANTIATE_TEST_SUITE_P(
+    Table, OneValueItems,
+    ::testing::Values(
+        OneValueCase{"StoreysPresentTickedReinforcedOnly", 1, false, L::InReinforcedColumn, "階数（現況）のチェックがありません"},
+        OneValueCase{"StoreysPresentUnticked", 1, false, L::Nowhere, "階数（現況）のチェックがありません"},
+        OneValueCase{"StoreysPlanTickedReinforcedOnly", 1, true, L::InReinforcedColumn, nullptr},
+        OneValueCase{"StoreysPlanUnticked", 1, true, L::Nowhere, "階数（補強後）のチェックがありません"},
+        OneValueCase{"WeightClassPresentTickedReinforcedOnly", 37, false, L::InReinforcedColumn,
+                     "建物仕様（現況）のチェックがありません"},
+        OneValueCase{"WeightClassPresentUnticked", 37, false, L::Nowhere, "建物仕様の入力がありません"},
+        OneValueCase{"WeightClassPlanTickedReinforcedOnly", 37, true, L::InReinforcedColumn, nullptr},
+        OneValueCase{"WeightClassPlanUnticked", 37, true, L::Nowhere, "建物仕様の入力がありません"},
+        OneValueCase{"GroundPresentTickedReinforcedOnly", 45, false, L::InReinforcedColumn, "地盤（現況）のチェックがありません"},
+        OneValueCase{"GroundPresentUnticked", 45, false, L::Nowhere, "地盤（現況）のチェックがありません"},
+        OneValueCase{"GroundPlanTickedReinforcedOnly", 45, true, L::InReinforcedColumn, nullptr},
+        OneValueCase{"GroundPlanUnticked", 45, true, L::Nowhere, "地盤（補強後）のチェックがありません"},
+        OneValueCase{"SnowPresentTickedReinforcedOnly", 69, false, L::InReinforcedColumn, "積雪深（現況）のチェックがありません"},
+        OneValueCase{"SnowPlanUnticked", 69, true, L::Nowhere, "積雪深（補強後）のチェックがありません"},
+        OneValueCase{"ZonePresentTickedReinforcedOnly", 71, false, L::InReinforcedColumn,
+                     "地震地域係数（現況）のチェックがありません"},
+        OneValueCase{"ZonePlanUnticked", 71, true, L::Nowhere, "地震地域係数（補強後）のチェックがありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A ticked row of 階数 left blank gives no storey count.
+TEST(OneValueItems, ABlankTickedStoreyRowIsNamed) {
+    auto p = CompleteProject(2);
+    Box(*p, 1).SetText(" ");
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, Lines{"階数の入力がありません"});
+}
+
+// A two-storey house reads １階妻壁勾配 where its first storey has a
+// lean-to roof (roof rectangles, floor specs 8..11, on the 1F list) or gable
+// walls, and １階屋根軒の出 where it has the roof: a diagnosis of the present
+// state with these ticked 補強後 only is named for them.
+struct LowerRoofCase {
+    const char* name;
+    bool roof, gableWall;
+    int box;  // the first row's combo box of the height
+    const char* line;
+};
+void PrintTo(const LowerRoofCase& c, std::ostream* os) { *os << c.name; }
+
+class LowerRoofHeights : public ::testing::TestWithParam<LowerRoofCase> {};
+
+TEST_P(LowerRoofHeights, AreNamedWhereThePlanReadsThem) {
+    const LowerRoofCase& c = GetParam();
+    auto p = CompleteProject(2);
+    p->GeneralItemTexts[0] = "0";
+    p->ReinforcementPlan = false;
+    p->ItemControls.SetCheckBoxState(2 * c.box - 3, false);  // 現況
+    if (c.roof) {
+        RectList& specs = RectsOf(*p, RL_FloorSpec, ST_1F);
+        specs[2] = {kPlanMinX + 4 * kPlanGrid, kPlanMaxY, kPlanMinX + 6 * kPlanGrid, kPlanMaxY - 3 * kPlanGrid, 8, 12, 0};
+        specs.Count = 2;
+    }
+    if (c.gableWall) {
+        SegmentList50& gables = p->GableWallLists[SD_1F_X];
+        gables[1] = {kPlanMinX, kPlanMaxY, kPlanMinX + 4 * kPlanGrid, kPlanMaxY, 1, 0, 0};
+        gables.Count = 1;
+    }
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, c.line ? Lines{c.line} : Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LowerRoofHeights,
+    ::testing::Values(LowerRoofCase{"SlopeUnderARoof", true, false, 52, "１階妻壁勾配（現況）の入力がありません"},
+                      LowerRoofCase{"OverhangOfARoof", true, false, 54, "１階屋根軒の出（現況）の入力がありません"},
+                      LowerRoofCase{"SlopeOfGableWalls", false, true, 52, "１階妻壁勾配（現況）の入力がありません"},
+                      LowerRoofCase{"NoOverhangWithoutARoof", false, true, 54, nullptr},
+                      LowerRoofCase{"NoSlopeWithoutALeanTo", false, false, 52, nullptr},
+                      LowerRoofCase{"NoOverhangWithoutALeanTo", false, false, 54, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -19,6 +19,12 @@ inline std::unique_ptr<Project> CompleteProject(int storeys) {
     p->ReinforcementPlan = true;  // as the planning count's window sets it
     p->GeneralItemTexts[1] = "計画A";
     m.SetCheckBoxState(37, true);
+    // 階数 (row 1 2階建, row 2 平屋), 地盤, 積雪深 and 地震地域係数 ticked 現況,
+    // which a plan reads where it changes nothing.
+    m.ComboBox(1).SelectItem(1);
+    m.ComboBox(2).SelectItem(0);
+    m.SetCheckBoxState(storeys == 2 ? 1 : 3, true);
+    for (int tick : {45, 69, 71}) m.SetCheckBoxState(tick, true);
     for (int box : {23, 24, 35, 36, 37, 56}) m.ComboBox(box).SelectItem(1);
     p->Items.soilClass = 1;
     for (int box : {38, 40, 42, 44, 46, 48, 50, 52, 54}) {

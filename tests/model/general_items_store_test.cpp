@@ -38,30 +38,47 @@ TEST(StoreGeneralItems, LeavingTheWindowGivesTheModelValues) {
     EXPECT_EQ(p->GeneralItemTexts[349], "0");
 }
 
-struct StoreyCase {
+// 階数 and 建物仕様 give one value for both states: a diagnosis of the
+// present state reads the 現況 column alone, a plan the 補強後 column or,
+// where none is ticked there, the 現況 column; row 2 over row 1. Row 1
+// 軽い建物 ticked 現況 and row 2 非常に重い建物 ticked 補強後: the diagnosis
+// computes with 軽い (1), the plan with 非常に重い (3). Without a tick 建物仕様
+// has no class (0), as in a new project, and 階数 the count as it stands;
+// the check names either.
+struct OneValueCase {
     const char* name;
-    std::vector<std::pair<int, int>> ticksAndItems;  // tick, item of its box
-    int storeys;
+    bool storeys;                                    // 階数, else 建物仕様
+    std::vector<std::pair<int, int>> ticksAndItems;  // tick (1..4 of the item), item of its row's box
+    int present, plan;                               // the value taken in either state
 };
 
-TEST(StoreGeneralItems, StoreyTickOrder) {
-    const StoreyCase cases[] = {
-        {"reinforced wins", {{2, 1}, {3, 0}}, 2},
-        {"row 2 wins", {{1, 0}, {3, 1}}, 2},
-        {"reinforced row 1 over present row 2", {{3, 1}, {2, 0}}, 1},
-        {"no tick keeps", {}, 2},
+TEST(StoreGeneralItems, OneValueOfTheStateRun) {
+    const OneValueCase cases[] = {
+        {"storeys: the present state reads 現況 alone", true, {{2, 1}, {3, 0}}, 1, 2},
+        {"storeys: row 2 wins", true, {{1, 0}, {3, 1}}, 2, 2},
+        {"storeys: a plan reads 補強後 first", true, {{3, 1}, {2, 0}}, 2, 1},
+        {"storeys: a plan reads 現況 where 補強後 has no tick", true, {{1, 0}}, 1, 1},
+        {"storeys: no tick", true, {}, 2, 2},
+        {"weight class: columns differ", false, {{1, 0}, {4, 2}}, 1, 3},
+        {"weight class: row 2 wins within 現況", false, {{1, 2}, {3, 0}}, 1, 1},
+        {"weight class: no tick", false, {}, 0, 0},
     };
-    for (const StoreyCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto p = NewGeneralItemsProject();
-        for (auto [tick, item] : c.ticksAndItems) {
-            p->ItemControls.ComboBox(tick <= 2 ? 1 : 2).SelectItem(item);
-            SetCheckBox(*p, tick, true);
+    for (const OneValueCase& c : cases)
+        for (const char* count : {"0", "1"}) {
+            SCOPED_TRACE(std::string(c.name) + ", 計画回数 " + count);
+            auto p = NewGeneralItemsProject();
+            SetEditText(*p, kPlanningCountEdit, count);
+            const int firstBox = c.storeys ? 1 : 19, firstTick = c.storeys ? 1 : 37;
+            for (auto [tick, item] : c.ticksAndItems) {
+                p->ItemControls.ComboBox(firstBox + (tick - 1) / 2).SelectItem(item);
+                p->ItemControls.SetCheckBoxState(firstTick + tick - 1, true);
+            }
+            p->ItemControls.ComboBox(61).SetText("0.95");
+            ASSERT_TRUE(StoreGeneralItems(*p));
+            const int expected = count == std::string("0") ? c.present : c.plan;
+            EXPECT_EQ(c.storeys ? p->StoreyCount : p->Items.buildingWeightClass, expected);
+            if (c.storeys) EXPECT_EQ(p->GeneralItemTexts[132], std::to_string(expected));
         }
-        if (c.storeys == 1) p->ItemControls.ComboBox(61).SetText("0.95");
-        ASSERT_TRUE(StoreGeneralItems(*p));
-        EXPECT_EQ(p->StoreyCount, c.storeys);
-    }
 }
 
 TEST(StoreGeneralItems, HeightsPerState) {
@@ -83,9 +100,10 @@ TEST(StoreGeneralItems, HeightsPerState) {
     EXPECT_EQ(p->Items.presentHeights.eaveOverhang1F, StrToFloat("0.45"));
 }
 
-TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
+TEST(StoreGeneralItems, SingleRowItemsOfTheStateRunAndNothingKept) {
     auto p = NewGeneralItemsProject();
     GeneralItemsModel& m = p->ItemControls;
+    SetEditText(*p, kPlanningCountEdit, "1");  // a plan: 補強後 ticks are read
     m.ComboBox(23).SelectItem(2);
     SetCheckBox(*p, 46, true);
     m.ComboBox(36).SelectItem(2);
@@ -93,19 +111,29 @@ TEST(StoreGeneralItems, SingleRowItemsAndUntickedKeep) {
     m.ComboBox(35).SelectItem(1);
     SetCheckBox(*p, 70, true);
     m.ComboBox(56).SelectItem(1);
+    m.ComboBox(54).SetText("0.45");
+    SetCheckBox(*p, 106, true);  // １階屋根軒の出 補強後
     ASSERT_TRUE(StoreGeneralItems(*p));
     EXPECT_EQ(p->Items.groundFactorCg, 1.5L);
     EXPECT_EQ(p->Items.zoneFactorZ, 0.8L);
     EXPECT_EQ(p->Items.snowLoadAddition, 0.26L);
     EXPECT_EQ(p->Items.snowDepth, 100);
     EXPECT_EQ(p->Items.soilClass, 2);
-    // Unticked: the values stay; the blank zone matches nothing.
+    EXPECT_EQ(p->Items.reinforcedHeights.eaveOverhang1F, StrToFloat("0.45"));
+    // Unticked, or read by no state run (a diagnosis reads no 補強後 tick):
+    // the values of a new project, as opening the project saved then gives.
     SetCheckBox(*p, 70, false);
-    m.ComboBox(35).SelectItem(0);
-    m.ComboBox(36).SelectItem(4);
+    SetCheckBox(*p, 106, false);
+    m.ComboBox(36).SelectItem(4);  // blank: matches no zone
     ASSERT_TRUE(StoreGeneralItems(*p));
-    EXPECT_EQ(p->Items.snowDepth, 100);
-    EXPECT_EQ(p->Items.zoneFactorZ, 0.8L);
+    EXPECT_EQ(p->Items.snowDepth, 0);
+    EXPECT_EQ(p->Items.snowLoadAddition, 0);
+    EXPECT_EQ(p->Items.zoneFactorZ, 1.0L);
+    EXPECT_EQ(p->Items.reinforcedHeights.eaveOverhang1F, 0);
+    EXPECT_EQ(p->Items.groundFactorCg, 1.5L);
+    SetEditText(*p, kPlanningCountEdit, "0");
+    ASSERT_TRUE(StoreGeneralItems(*p));
+    EXPECT_EQ(p->Items.groundFactorCg, 1.0L);
 }
 
 // 0.26 per metre of snow, to two decimals (worked by hand: 1.1 m gives 0.286).
@@ -124,7 +152,7 @@ TEST(StoreGeneralItems, SnowTable) {
         auto p = NewGeneralItemsProject();
         p->Items.snowDepth = -1;
         p->ItemControls.ComboBox(35).SetText(row.text);
-        SetCheckBox(*p, 70, true);
+        SetCheckBox(*p, 69, true);
         ASSERT_TRUE(StoreGeneralItems(*p));
         EXPECT_EQ(p->Items.snowLoadAddition, StrToFloat(row.addition));
         EXPECT_EQ(p->Items.snowDepth, row.depth);

@@ -84,9 +84,9 @@ run fault 1 print "$data/merge_runs.zm2" "$tmp/fault" score
 grep -qx '評点算定を中止します！' "$tmp/fault.out" || fail "fault: memo"
 
 # The N-value tab after an N-value run of a two-storey house, without snow
-# and, with the fixture's snow depth ticked to count, with snow: both
+# and, with a snow depth of 1.0m ticked 現況, with snow: both
 # hardware plans, then one sheet per frame line, each titled for its case.
-sed '127s/^0/1/' "$data/nvalue_two_storey.zm2" >"$tmp/nvalue_snow.zm2"
+LC_ALL=C sed '131s/^.*\r$/1.0m\r/' "$data/nvalue_two_storey.zm2" >"$tmp/nvalue_snow.zm2"
 for snow in "" --snow; do
     name=nvalue$snow
     if [ -z "$snow" ]; then in=$data/nvalue_two_storey.zm2 case=雪なし; else in=$tmp/nvalue_snow.zm2 case=積雪時; fi
