@@ -53,6 +53,22 @@ int Client(const QString& server, const char* program, const QStringList& args, 
 // lpstat -r ends well whether the scheduler answers or not: its words tell.
 bool SchedulerRunning(const QString& server);
 
+// A change given to the test's server (a queue added, taken away, stopped,
+// a new driver or default) is waited for until the server says it has taken
+// it: the client's words pass `taken` (its exit code 0 or not, "taken" tells
+// which). False where they did not within a minute, however busy the machine.
+bool ServerShows(const QString& server, const char* program, const QStringList& args,
+                 const std::function<bool(int exitCode, const QString& said)>& taken);
+
+// Waits, as ServerShows does, until the server, ended, no longer answers.
+bool SchedulerEnded(const QString& server);
+
+// Waits, as ServerShows does, until the queue's driver as `lpoptions -l`
+// lists it has the option (a line "Duplex/...") or has not, as `listed`
+// says; with `choice`, listed with that choice as its default ("*True").
+bool DriverShows(const QString& server, const QString& queue, const QString& option, bool listed,
+                 const QString& choice = {});
+
 // A CUPS daemon of the test's own, stopped when the object goes; it listens
 // on `address` (loopback unless named) and on a local socket in its folder.
 class TestCupsDaemon {

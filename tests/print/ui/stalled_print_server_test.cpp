@@ -46,6 +46,8 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
               0)
         << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-d", "zm_office"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-d"},
+                            [](int, const QString& said) { return said.contains("destination: zm_office"); }));
     // Children of 30 seconds, with room for the start of a test program.
     const auto child = [&](const char* filter) {
         const auto log = RunChild(daemon, filter, 60000);
@@ -112,10 +114,12 @@ TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
     QElapsedTimer clock;
     clock.start();
     std::string said;
-    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-        said = dialog.serverLine->text().toStdString();
-        dialog.reject();
-    }));
+    EXPECT_FALSE(WorkTheSetUp(
+        [&](PrinterSetupDialog& dialog) {
+            said = dialog.serverLine->text().toStdString();
+            dialog.reject();
+        },
+        SetUpShows::ServerSilence));
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_EQ(said, "印刷サーバーが応答しません");
 }
@@ -137,11 +141,13 @@ TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
 
     clock.restart();
     std::string shown, said;
-    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-        shown = dialog.printerList->currentText().toStdString();
-        said = dialog.serverLine->text().toStdString();
-        dialog.reject();
-    }));
+    EXPECT_FALSE(WorkTheSetUp(
+        [&](PrinterSetupDialog& dialog) {
+            shown = dialog.printerList->currentText().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            dialog.reject();
+        },
+        SetUpShows::ServerSilence));
     lpstat.reset();
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     EXPECT_LT(window.longestGapMs, kLongestHoldMs);
@@ -163,7 +169,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
         StopTheServer();
         window.emplace();
         clock.start();
-        Choose(dialog.printerList, "zm_other");
+        ChoosePrinter(dialog, "zm_other", SetUpShows::ServerSilence);
         saidOnChoice = dialog.serverLine->text().toStdString();
         // The properties stay open a while, as a designer reads them.
         QTimer::singleShot(0, [&dialog, &saidInProperties] {
@@ -241,8 +247,7 @@ TEST(PrintingOnAStalledServer, ChildServerGoneForGoodAfterStartUp) {
     const pid_t daemon = pid_t(qEnvironmentVariableIntValue(kDaemonVariable));
     ::kill(daemon, SIGTERM);
     ::kill(daemon, SIGCONT);
-    for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
-        QThread::msleep(200);
+    ASSERT_TRUE(SchedulerEnded(qEnvironmentVariable("CUPS_SERVER")));
     ChildPrinting child(nullptr, "接続邸");
     for (const char* queue : {"", "zm_office"}) {
         child.printer.toPdf = false;
@@ -251,8 +256,8 @@ TEST(PrintingOnAStalledServer, ChildServerGoneForGoodAfterStartUp) {
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             shown = dialog.printerList->currentText().toStdString();
             said = dialog.serverLine->text().toStdString();
-            Choose(dialog.printerList, "PDF ファイルに出力");
-            dialog.printerList->setCurrentIndex(0);
+            ChoosePrinter(dialog, "PDF ファイルに出力");
+            ChoosePrinter(dialog, QString::fromStdString(shown));
             saidAfterALook = dialog.serverLine->text().toStdString();
             dialog.accept();
         }));
