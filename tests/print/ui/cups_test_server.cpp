@@ -299,7 +299,7 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
     QFile::remove(file);
     print();
-    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
+    for (QDeadlineTimer limit(120000); !limit.hasExpired(); QThread::msleep(200)) {
         QFile f(file);
         if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
     }

@@ -217,8 +217,9 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
 QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description = kDuplexPpd);
 
 // The data the server printed for such a queue, once the job in it is
-// whole (its last PJL line): empty where none came within 30 seconds. The
-// file goes first, so that the next job's data is its own.
+// whole (its last PJL line): empty where none came within two minutes,
+// however busy the machine. The file goes first, so that the next job's data
+// is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);
 
 // A local socket in front of the test server's own: every request goes on

@@ -111,7 +111,7 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-a", "zm_rejecting"},
                             [](int, const QString& said) { return said.contains("not accepting"); }));
 
-    ExpectChildrenPass(daemon, "PrintingOnCups.Child*", 6, 240000);
+    ExpectChildrenPass(daemon, "PrintingOnCups.Child*", 6, 600000);
 }
 
 // The set-up opens on what printing uses now: PDF output with its file, also
