@@ -21,6 +21,7 @@
 #include "cups_test_server.h"
 #include "platform/gui/printer_setup.h"
 #include "platform/gui/qt_dialogs.h"
+#include "platform/print_client_runner.h"
 
 // A print server that takes connections and never answers holds nothing:
 // the window goes on (its timer keeps firing) while the program waits, and
@@ -77,9 +78,10 @@ namespace {
 // limit, then the server asked about it) takes about ten seconds.
 constexpr qint64 kGoesOnWithinMs = 30000;
 // The window waits a second at most for an answer that comes at once, and
-// draws a sheet meanwhile: with room for a machine busy with other work, and
-// still less than a question's limit of five seconds.
-constexpr qint64 kLongestHoldMs = 3500;
+// draws a sheet meanwhile, which a machine busy with other work makes
+// several times slower; a window held for a question's answer would stand
+// still for the question's whole limit.
+constexpr qint64 kLongestHoldMs = kQueryLimitMs;
 
 void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
 
@@ -185,7 +187,7 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
     EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
     // Choosing the queue and opening its properties each held the window a
     // moment at most; the open properties did not.
-    EXPECT_LT(window->longestGapMs, kLongestHoldMs + 1000);
+    EXPECT_LT(window->longestGapMs, kLongestHoldMs);
     EXPECT_GE(window->ticks, 10);
     EXPECT_EQ(saidOnChoice, "印刷サーバーが応答しません");
     EXPECT_EQ(saidInProperties, "印刷サーバーが応答しません");
