@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -60,7 +60,8 @@ inline bool WorkTheSetUp(const std::function<void(PrinterSetupDialog&)>& answer,
     QTimer::singleShot(0, [answer, what] {
         auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        // A dialog left open fails the test here rather than holding it.
+        // One that never shows it fails the test, and is worked all the same,
+        // so that it closes.
         if (!WaitUntilTheSetUpShows(*dialog, what)) ADD_FAILURE() << "the set-up did not show what was waited for";
         answer(*dialog);
     });
@@ -89,7 +90,7 @@ inline bool PropertiesShowNow(const PrinterPropertiesDialog& properties) {
 // Opens the properties of the queue shown; once they show the driver's
 // options (or why there are none), `answer` works them and closes them.
 inline void InProperties(PrinterSetupDialog& dialog, const std::function<void(QDialog&)>& answer) {
-    QTimer::singleShot(0, [&dialog, answer] {
+    QTimer::singleShot(0, [answer] {
         auto* properties = dynamic_cast<PrinterPropertiesDialog*>(QApplication::activeModalWidget());
         if (!properties) return;
         for (QDeadlineTimer limit(kSetUpAnswersWithinMs); !PropertiesShowNow(*properties); QTest::qWait(20))
