@@ -115,12 +115,14 @@ TEST(QtDialogs, CancellingPrinterSetupWithTheServerDownKeepsThePrinter) {
     const Printer before = printer;
 
     std::string shown, file, said;
-    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-        shown = dialog.printerList->currentText().toStdString();
-        file = dialog.fileEdit->text().toStdString();
-        said = dialog.serverLine->text().toStdString();
-        dialog.reject();
-    }));
+    EXPECT_FALSE(WorkTheSetUp(
+        [&](PrinterSetupDialog& dialog) {
+            shown = dialog.printerList->currentText().toStdString();
+            file = dialog.fileEdit->text().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            dialog.reject();
+        },
+        SetUpShows::ServerSilence));
     EXPECT_EQ(shown, "PDF ファイルに出力");
     EXPECT_EQ(file, "/tmp/chosen-sheets.pdf");
     EXPECT_EQ(said, "印刷サーバーが応答しません");
@@ -153,7 +155,7 @@ TEST(QtDialogs, PrinterSetupOffersWhatThePrinterCarriesInJapanese) {
                           dialog.sidesList->isEnabled(), dialog.propertiesButton->isEnabled()};
         };
         onPdf = offers();
-        dialog.printerList->setCurrentIndex(dialog.printerList->findText("zm_office"));
+        ChoosePrinter(dialog, "zm_office");
         onQueue = offers();
         for (QWidget* w : dialog.findChildren<QWidget*>()) {
             if (auto* label = qobject_cast<QLabel*>(w)) texts.insert(label->text());
@@ -212,7 +214,7 @@ TEST(QtDialogs, PrinterSetupShowsWhatTheJobGets) {
     // Black and white chosen for the office queue, one side for the raw one.
     EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("しない"));
-        dialog.printerList->setCurrentIndex(dialog.printerList->findText("zm_office"));
+        ChoosePrinter(dialog, "zm_office");
         sides = dialog.sidesList->currentText().toStdString();
         InProperties(dialog, [](QDialog& properties) {
             QComboBox* colour = ListCaptioned(properties, "Color:");
@@ -250,7 +252,7 @@ TEST(QtDialogs, PrinterSetupShowsWhatTheJobGets) {
     // Back on the raw queue: its own choice of one side, none of the office
     // queue's options.
     EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-        dialog.printerList->setCurrentIndex(dialog.printerList->findText("zm_raw"));
+        ChoosePrinter(dialog, "zm_raw");
         sides = dialog.sidesList->currentText().toStdString();
         dialog.accept();
     }));
@@ -354,15 +356,17 @@ TEST(QtDialogs, PrinterSetupOnASlowServerKeepsThePrinter) {
         printer.queue = c.queue;
         server.queues = c.queues;
         SetUpShown atOnce, answered;
-        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-            atOnce = ShownIn(dialog);
-            // The queues, then the details of the queue they name: some
-            // seconds, more on a busy machine.
-            for (int waitedMs = 0; ShownIn(dialog) != c.answered && waitedMs < 15000; waitedMs += 100)
-                QTest::qWait(100);
-            answered = ShownIn(dialog);
-            dialog.accept();
-        }));
+        EXPECT_TRUE(WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                atOnce = ShownIn(dialog);
+                // The queues, then the details of the queue they name: some
+                // seconds, more on a busy machine.
+                for (int waitedMs = 0; ShownIn(dialog) != c.answered && waitedMs < 15000; waitedMs += 100)
+                    QTest::qWait(100);
+                answered = ShownIn(dialog);
+                dialog.accept();
+            },
+            SetUpShows::AtOnce));
         EXPECT_EQ(atOnce, c.atOnce) << c.queue;
         EXPECT_EQ(answered, c.answered) << c.queue;
         EXPECT_EQ(printer.toPdf, c.toPdf) << c.queue;
@@ -375,7 +379,7 @@ TEST(QtDialogs, PrinterSetupOnASlowServerKeepsThePrinter) {
     printer.toPdf = false;
     printer.queue = "zm_office";
     const Printer before = printer;
-    EXPECT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); }));
+    EXPECT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); }, SetUpShows::AtOnce));
     EXPECT_EQ(printer, before);
     QTest::qWait(2000);  // the answers asked for meanwhile come before the server goes
 }
@@ -484,11 +488,13 @@ TEST(QtDialogs, PrinterSetupAsksItsQuestionsTogether) {
     CurrentPrinter().toPdf = false;
     CurrentPrinter().queue = "zm_office";
     std::string state = "(no set-up)", said;
-    EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-        state = dialog.stateLabel->text().toStdString();
-        said = dialog.serverLine->text().toStdString();
-        dialog.reject();
-    }));
+    EXPECT_FALSE(WorkTheSetUp(
+        [&](PrinterSetupDialog& dialog) {
+            state = dialog.stateLabel->text().toStdString();
+            said = dialog.serverLine->text().toStdString();
+            dialog.reject();
+        },
+        SetUpShows::AtOnce));
     EXPECT_EQ(state, "待機中");
     EXPECT_EQ(said, "");
 }
@@ -509,8 +515,8 @@ TEST(QtDialogs, PrinterSetupWithoutAServerKeepsTheQueueChoice) {
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             shown = dialog.printerList->currentText().toStdString();
             said = dialog.serverLine->text().toStdString();
-            dialog.printerList->setCurrentIndex(dialog.printerList->findText("PDF ファイルに出力"));
-            dialog.printerList->setCurrentIndex(0);
+            ChoosePrinter(dialog, "PDF ファイルに出力");
+            ChoosePrinter(dialog, QString::fromStdString(shown));
             saidAfterALook = dialog.serverLine->text().toStdString();
             dialog.accept();
         }));
@@ -546,16 +552,17 @@ TEST(QtDialogs, PrinterSetupDropsWhatTheQueueNoLongerTakes) {
         else
             printer.chosen["zm_office"] = {Sides::QueueDefault, gray};
         std::string sides, said;
-        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-            // Before the slow answer the sides are not known: both are offered.
-            if (answersAfterMs) dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("長辺とじ"));
-            for (int waitedMs = 0; dialog.sidesList->count() != 1 && waitedMs < 15000; waitedMs += 100)
-                QTest::qWait(100);
-            for (int i = 0; i < dialog.sidesList->count(); ++i)
-                sides += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
-            said = dialog.droppedLine->isVisible() ? dialog.droppedLine->text().toStdString() : "";
-            dialog.accept();
-        }));
+        EXPECT_TRUE(WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                // Before the slow answer the sides are not known: both are offered.
+                if (answersAfterMs) dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("長辺とじ"));
+                EXPECT_TRUE(WaitUntilTheSetUpShows(dialog));
+                for (int i = 0; i < dialog.sidesList->count(); ++i)
+                    sides += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
+                said = dialog.droppedLine->isVisible() ? dialog.droppedLine->text().toStdString() : "";
+                dialog.accept();
+            },
+            SetUpShows::AtOnce));
         EXPECT_EQ(sides, "しない") << answersAfterMs;
         EXPECT_EQ(said, answersAfterMs ? "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ"
                                        : "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ、"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +48,31 @@ int Client(const QString& server, const char* program, const QStringList& args, 
 bool SchedulerRunning(const QString& server) {
     QString state;
     return Client(server, "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running");
+}
+
+bool ServerShows(const QString& server, const char* program, const QStringList& args,
+                 const std::function<bool(int exitCode, const QString& said)>& taken) {
+    for (QDeadlineTimer limit(60000);; QThread::msleep(100)) {
+        QString said;
+        const int exitCode = Client(server, program, args, &said);
+        if (taken(exitCode, said)) return true;
+        if (limit.hasExpired()) return false;
+    }
+}
+
+bool SchedulerEnded(const QString& server) {
+    return ServerShows(server, "lpstat", {"-r"},
+                       [](int, const QString& said) { return !said.contains("scheduler is running"); });
+}
+
+bool DriverShows(const QString& server, const QString& queue, const QString& option, bool listed,
+                 const QString& choice) {
+    return ServerShows(server, "lpoptions", {"-p", queue, "-l"}, [&](int exitCode, const QString& said) {
+        if (exitCode != 0) return false;
+        for (const QString& line : said.split('\n'))
+            if (line.startsWith(option + "/")) return listed && (choice.isEmpty() || line.split(' ').contains("*" + choice));
+        return !listed;
+    });
 }
 
 namespace {
@@ -273,7 +299,7 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
     QFile::remove(file);
     print();
-    for (int tries = 0; tries < 150; ++tries, QThread::msleep(200)) {
+    for (QDeadlineTimer limit(120000); !limit.hasExpired(); QThread::msleep(200)) {
         QFile f(file);
         if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
     }

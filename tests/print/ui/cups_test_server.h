@@ -53,6 +53,22 @@ int Client(const QString& server, const char* program, const QStringList& args, 
 // lpstat -r ends well whether the scheduler answers or not: its words tell.
 bool SchedulerRunning(const QString& server);
 
+// A change given to the test's server (a queue added, taken away, stopped,
+// a new driver or default) is waited for until the server says it has taken
+// it: the client's words pass `taken` (its exit code 0 or not, "taken" tells
+// which). False where they did not within a minute, however busy the machine.
+bool ServerShows(const QString& server, const char* program, const QStringList& args,
+                 const std::function<bool(int exitCode, const QString& said)>& taken);
+
+// Waits, as ServerShows does, until the server, ended, no longer answers.
+bool SchedulerEnded(const QString& server);
+
+// Waits, as ServerShows does, until the queue's driver as `lpoptions -l`
+// lists it has the option (a line "Duplex/...") or has not, as `listed`
+// says; with `choice`, listed with that choice as its default ("*True").
+bool DriverShows(const QString& server, const QString& queue, const QString& option, bool listed,
+                 const QString& choice = {});
+
 // A CUPS daemon of the test's own, stopped when the object goes; it listens
 // on `address` (loopback unless named) and on a local socket in its folder.
 class TestCupsDaemon {
@@ -201,8 +217,9 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
 QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description = kDuplexPpd);
 
 // The data the server printed for such a queue, once the job in it is
-// whole (its last PJL line): empty where none came within 30 seconds. The
-// file goes first, so that the next job's data is its own.
+// whole (its last PJL line): empty where none came within two minutes,
+// however busy the machine. The file goes first, so that the next job's data
+// is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);
 
 // A local socket in front of the test server's own: every request goes on

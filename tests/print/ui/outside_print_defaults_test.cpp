@@ -89,7 +89,7 @@ TEST(PrintingWithOutsideDefaults, ChildUserAndQueueDefaultsLeaveTheSheetWhole) {
         const std::string job = PrintJobName(c.sheet, "既定外邸");
         std::string shown;
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-            Choose(dialog.printerList, c.queue);
+            ChoosePrinter(dialog, c.queue);
             shown = dialog.sidesList->currentText().toStdString();
             if (c.sidesChosen) Choose(dialog.sidesList, c.sidesChosen);
             dialog.accept();
@@ -165,6 +165,7 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     const QString oneSided = DescriptionCopy(dir, "one-sided.ppd", "Duplex", kMediaTypeAndInstallable);
     ASSERT_FALSE(oneSided.isEmpty());
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", oneSided}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(DriverShows(server, "zm_changing", "Duplex", false));
     EXPECT_EQ(setUp(nullptr, nullptr), "プリンタ zm_changing で使えなくなった設定を外しました：両面印刷 長辺とじ");
     EXPECT_FALSE(child.printer.chosen.count("zm_changing") && child.printer.chosen["zm_changing"].sides !=
                                                                  PrintJobOptions::Sides::QueueDefault);
@@ -175,6 +176,10 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     ASSERT_EQ(Client(server, "lpadmin", {"-x", "zm_changing"}, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-E", "-v", "file:///dev/null"}, &out), 0)
         << out.toStdString();
+    ASSERT_TRUE(ServerShows(server, "lpstat", {"-p", "zm_changing"}, [](int exitCode, const QString&) {
+        return exitCode == 0;
+    }));
+    ASSERT_TRUE(DriverShows(server, "zm_changing", "MediaType", false));
     record = printAlone("一般事項・補強方針", {"プリンタ zm_changing で使えなくなった設定を外しました：MediaType=Thick"});
     EXPECT_FALSE(record.contains("Thick"));
     EXPECT_FALSE(record.contains("MediaType"));
@@ -183,9 +188,13 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
 
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", DescriptionCopy(dir, "both.ppd", nullptr, kMediaTypeAndInstallable)}, &out), 0)
         << out.toStdString();
+    ASSERT_TRUE(DriverShows(server, "zm_changing", "Duplex", true));
+    ASSERT_TRUE(DriverShows(server, "zm_changing", "MediaType", true));
     EXPECT_EQ(setUp("短辺とじ", "Thick Paper"), "");
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", DescriptionCopy(dir, "plain.ppd", "Duplex", "")}, &out), 0)
         << out.toStdString();
+    ASSERT_TRUE(DriverShows(server, "zm_changing", "Duplex", false));
+    ASSERT_TRUE(DriverShows(server, "zm_changing", "MediaType", false));
     EXPECT_EQ(setUp(nullptr, nullptr, false),
               "プリンタ zm_changing で使えなくなった設定を外しました：両面印刷 短辺とじ、MediaType=Thick");
     EXPECT_TRUE(child.printer.chosen.empty());
@@ -328,7 +337,7 @@ TEST(PrintingAsDrawn, ChildTheSidesShownAreTheSidesPrinted) {
     for (const Case& c : cases) {
         std::string shown;
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-            Choose(dialog.printerList, c.queue);
+            ChoosePrinter(dialog, c.queue);
             shown = dialog.sidesList->currentText().toStdString();
             dialog.accept();
         }));

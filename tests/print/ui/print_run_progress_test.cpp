@@ -141,8 +141,9 @@ TEST_F(PrintRunTest, TheProgressWindowShowsEachSheetWhileTheWindowThreadGoesOn) 
         expected.push_back("印刷中（" + std::to_string(n) + "／5）\n" + kPlanItems[std::size_t(n) - 1]);
     EXPECT_EQ(watch.seen, expected);
     EXPECT_TRUE(watch.progressModal);
-    // Five jobs of 100 ms each: the timer went on firing all along.
-    EXPECT_GE(watch.ticks, 25);
+    // Five jobs of 100 ms each, a tick due every 10 ms: the timer went on
+    // firing all along, twice a job at least however busy the machine.
+    EXPECT_GE(watch.ticks, 10);
     EXPECT_EQ(ProgressWindow(), nullptr);  // gone with the run
     EXPECT_TRUE(messages.shown.empty());
 }

@@ -98,6 +98,10 @@ TEST(PrintingByAddress, DriverTextsSidesAndSlowAnswersOnAnOfficeServer) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsdisable", {"zm_stopped"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-p", "zm_stopped"},
+                            [](int, const QString& said) { return said.contains("disabled"); }));
+    ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-d"},
+                            [](int, const QString& said) { return said.contains("destination: zm_media"); }));
     qputenv("ZM_CUPS_SOCKET", daemon.Socket().toUtf8());
     ExpectChildrenPass(daemon, "PrintingByAddress.Child*", 3, 120000);
 }
@@ -126,11 +130,13 @@ TEST(PrintingByAddress, ChildSlowAnswersKeepThePrinter) {
     std::string shown, said;
     {
         SlowClient lpstat("lpstat", "2.5");
-        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-            shown = dialog.printerList->currentText().toStdString();
-            said = dialog.serverLine->text().toStdString();
-            dialog.accept();
-        }));
+        EXPECT_TRUE(WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                shown = dialog.printerList->currentText().toStdString();
+                said = dialog.serverLine->text().toStdString();
+                dialog.accept();
+            },
+            SetUpShows::ServerSilence));
     }
     EXPECT_EQ(shown, "zm_alone");
     EXPECT_EQ(said, "印刷サーバーが応答しません");
@@ -162,7 +168,7 @@ TEST(PrintingByAddress, ChildDriversOwnSidesTextsAndDefaults) {
         std::string media = "(no list)";
         bool installable = true;
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-            Choose(dialog.printerList, "zm_media");
+            ChoosePrinter(dialog, "zm_media");
             InProperties(dialog, [&](QDialog& properties) {
                 if (QComboBox* list = ListOffering(properties, "Thick Paper")) media = list->currentText().toStdString();
                 installable = ListOffering(properties, "Not Installed") || ListOffering(properties, "False");

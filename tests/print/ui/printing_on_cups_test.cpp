@@ -108,8 +108,10 @@ TEST(PrintingOnCups, JobsNamesRefusalAndPrinterSetUpOnATestServer) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_EQ(Client(daemon.Server(), "cupsreject", {"zm_rejecting"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-a", "zm_rejecting"},
+                            [](int, const QString& said) { return said.contains("not accepting"); }));
 
-    ExpectChildrenPass(daemon, "PrintingOnCups.Child*", 6, 240000);
+    ExpectChildrenPass(daemon, "PrintingOnCups.Child*", 6, 600000);
 }
 
 // The set-up opens on what printing uses now: PDF output with its file, also
@@ -130,7 +132,7 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
         shown = dialog.printerList->currentText().toStdString();
         file = dialog.fileEdit->text().toStdString();
         fileEditable = dialog.fileEdit->isEnabled();
-        Choose(dialog.printerList, "zm_duplex");
+        ChoosePrinter(dialog, "zm_duplex");
         state = dialog.stateLabel->text().toStdString();
         location = dialog.locationLabel->text().toStdString();
         description = dialog.descriptionLabel->text().toStdString();
@@ -164,6 +166,7 @@ TEST(PrintingOnCups, ChildSetUpOpensOnPdfOutput) {
         shown = {};
         QTimer::singleShot(0, [&] {
             if (auto* dialog = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget())) {
+                EXPECT_TRUE(WaitUntilTheSetUpShows(*dialog));
                 shown = dialog->printerList->currentText().toStdString();
                 said = dialog->serverLine->text().toStdString();
                 dialog->accept();
@@ -211,7 +214,7 @@ TEST(PrintingOnCups, ChildSidesGoWithAJobOnlyWhereChosen) {
             std::string shown;
             EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
                 shown = dialog.sidesList->currentText().toStdString();
-                Choose(dialog.printerList, c.queue);
+                ChoosePrinter(dialog, c.queue);
                 if (c.sides) Choose(dialog.sidesList, c.sides);
                 dialog.accept();
             }));
@@ -258,7 +261,7 @@ TEST(PrintingOnCups, ChildSidesStayWithTheQueueTheyWereChosenFor) {
         std::string shown;
         EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             if (c.sidesThere) Choose(dialog.sidesList, c.sidesThere);
-            Choose(dialog.printerList, c.chosen);
+            ChoosePrinter(dialog, c.chosen);
             shown = dialog.sidesList->currentText().toStdString();
             if (c.sidesAfter) Choose(dialog.sidesList, c.sidesAfter);
             dialog.accept();
@@ -394,7 +397,7 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     // Three copies, not collated, on both sides along the long edge: chosen in
     // the set-up, they go with the job, whose document holds one copy.
     EXPECT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) {
-        Choose(dialog.printerList, "zm_duplex");
+        ChoosePrinter(dialog, "zm_duplex");
         dialog.copiesBox->setValue(3);
         dialog.collateBox->setChecked(false);
         Choose(dialog.sidesList, "長辺とじ");
@@ -473,13 +476,15 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
         EXPECT_EQ(messages.shown[0].text, notReady);
     };
     QString out;
-    ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-x", "zm_rejecting"}, &out), 0)
-        << out.toStdString();
+    const QString cups = qEnvironmentVariable("CUPS_SERVER");
+    ASSERT_EQ(Client(cups, "lpadmin", {"-x", "zm_rejecting"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(ServerShows(cups, "lpstat", {"-p", "zm_rejecting"}, [](int exitCode, const QString&) {
+        return exitCode != 0;
+    }));
     setUpOpensAndPrintingIsNotReady("サーバーにありません", "",
                                     "プリンターの準備ができていません\nプリンター zm_rejecting はサーバーにありません");
     ASSERT_EQ(::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGTERM), 0);
-    for (int tries = 0; tries < 50 && SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")); ++tries)
-        QThread::msleep(200);
+    ASSERT_TRUE(SchedulerEnded(cups));
     setUpOpensAndPrintingIsNotReady("", "印刷サーバーに接続できません",
                                     "プリンターの準備ができていません\n印刷サーバーに接続できません");
 }

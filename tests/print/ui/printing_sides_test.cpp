@@ -19,17 +19,15 @@
 #include "print_test_support.h"
 
 namespace {
-// What the set-up shows for the queue chosen in it, once its details came
-// (twenty seconds at most), and its OK.
+// What the set-up shows for the queue chosen in it, once its details came,
+// and its OK.
 struct SetUpShown {
     std::string offered, shown, driverSaid, dropped;
 };
 SetUpShown ShownAndAccepted(const char* queue, const char* choose = nullptr) {
     SetUpShown seen;
     EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
-        Choose(dialog.printerList, queue);
-        for (int waitedMs = 0; dialog.stateLabel->text().isEmpty() && waitedMs < 20000; waitedMs += 100)
-            QTest::qWait(100);
+        ChoosePrinter(dialog, queue);
         for (int i = 0; i < dialog.sidesList->count(); ++i)
             seen.offered += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
         seen.shown = dialog.sidesList->currentText().toStdString();
@@ -139,8 +137,9 @@ TEST(PrintingSidesAsShown, ChildTwoSidedOnlyWithTheDuplexUnitInstalled) {
     EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "両面装置邸")), "one-sided");
 
     QString out;
-    ASSERT_EQ(Client(qEnvironmentVariable("CUPS_SERVER"), "lpadmin", {"-p", "zm_generic", "-o", "Option1=True"}, &out), 0)
-        << out.toStdString();
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_generic", "-o", "Option1=True"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(DriverShows(server, "zm_generic", "Option1", true, "True"));
     seen = ShownAndAccepted("zm_generic", "長辺とじ");
     EXPECT_EQ(seen.offered, "しない,長辺とじ,短辺とじ");
     EXPECT_EQ(seen.dropped, "");
