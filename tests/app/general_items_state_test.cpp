@@ -2,10 +2,10 @@
 // it diagnoses: after a tick of such an item is changed, the next run, the
 // program still open, is refused or gives the numbers of the project saved
 // then and opened afresh, text for text.
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,7 +80,10 @@ class GeneralItemsOfTheStateRun : public ::testing::TestWithParam<StateCase> {};
 TEST_P(GeneralItemsOfTheStateRun, AChangedTickGivesTheRunOfTheSavedFileOpenedAfresh) {
     const StateCase& c = GetParam();
     ScopedRecordingMessages messages;
-    const std::string saved = (std::filesystem::path(::testing::TempDir()) / "state_run.zm2").string();
+    // A file of this case's own: the cases run side by side.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string saved = folder.filePath("state_run.zm2").toStdString();
     std::vector<int> ticked;
     {
         CalculationRun run(c.fixture);
