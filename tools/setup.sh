@@ -4,14 +4,15 @@
 # (everything when none is named).
 #   tools/setup.sh [--clang] [--packages-only] [TARGET...]
 # --clang also installs clang with its sanitizer and fuzzer runtimes, for the
-# checking builds of test.sh; --packages-only stops after the packages.
+# checking builds of test.sh, and the vendor drivers the printing tests read;
+# --packages-only stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev
           fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xvfb xauth poppler-utils
-          cups cups-client printer-driver-cups-pdf libcups2-dev openprinting-ppds)
-clang_packages=(clang libclang-rt-14-dev)
+          cups cups-client printer-driver-cups-pdf libcups2-dev)
+clang_packages=(clang libclang-rt-14-dev openprinting-ppds)
 
 build=true
 targets=()
