@@ -80,7 +80,7 @@ TEST(PrintingSidesAsShown, OnQueuesWhoseDriversTellOtherwise) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_onesided sides=two-sided-long-edge\n"));
-    ExpectChildrenPass(daemon, "PrintingSidesAsShown.Child*", 4, 240000,
+    ExpectChildrenPass(daemon, "PrintingSidesAsShown.Child*", 5, 240000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
 
@@ -195,5 +195,27 @@ TEST(PrintingSidesAsShown, ChildADescriptionTooSlowIsSaid) {
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));
     EXPECT_TRUE(jobs[0].second.contains("manualfeed"));
+    child.printer = Printer{};
+}
+
+// The sides are decided once, by the set-up: it reads a driver without
+// Duplex under the user's two-sided default and shows one side; the run's
+// own reading of the driver then does not come within its limit (which
+// would leave the user's two sides to print), and the job goes one-sided all
+// the same, as shown.
+TEST(PrintingSidesAsShown, ChildARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_onesided", "決定邸");
+    const SetUpShown seen = ShownAndAccepted("zm_onesided");
+    EXPECT_EQ(seen.offered, "しない");
+    EXPECT_EQ(seen.shown, "しない");
+    const QByteArray network = qgetenv("CUPS_SERVER");
+    std::optional<DescriptionCuttingSocket> holding;
+    holding.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"), DescriptionCuttingSocket::Reply::HeldBack);
+    qputenv("CUPS_SERVER", QFile::encodeName(holding->Path()));
+    PrintAlone(child, "基礎伏図");
+    qputenv("CUPS_SERVER", network);
+    holding.reset();
+    EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "決定邸")), "one-sided");
     child.printer = Printer{};
 }
