@@ -89,7 +89,6 @@ bool SendableChoice(const std::string& choice) {
     return Printable(choice) && choice.front() != '{' && choice.rfind("Custom.", 0) != 0;
 }
 
-
 namespace {
 // One driver as the reader reports it: a queue's, or a member's of a class.
 struct ReportedDriver {
