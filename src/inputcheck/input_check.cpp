@@ -160,44 +160,73 @@ void CheckOneValueItemsOfTheStatesRun(const Project& p, FaultMemo& faults) {
 
 // ---- Part unit weights --------------------------------------------------------
 
-// storeys 0: examined for a house of one or two storeys.
+// The first storey of a two-storey house has a roof of its own (a lean-to)
+// where its floor-spec list holds roof rectangles (specs 8..11): they weigh
+// with the 1階屋根 weight and by the 1F slope, and take the 1F overhang's
+// eave band.
+bool HasLowerRoof(const Project& p) {
+    const auto floorSpecs = Used(RectsOf(p, RL_FloorSpec, ST_1F));
+    return std::any_of(floorSpecs.begin(), floorSpecs.end(),
+                       [](const RectRecord& r) { return r.spec >= 8 && r.spec <= 11; });
+}
+
+// The houses whose run reads a part weight.
+enum class ReadBy { OneStorey, TwoStoreys, Both, TwoStoreysWithALowerRoof };
+
+bool WeightRead(const Project& p, ReadBy houses) {
+    switch (houses) {
+        case ReadBy::OneStorey: return p.StoreyCount == kOneStoreyHouse;
+        case ReadBy::TwoStoreys: return p.StoreyCount == kTwoStoreyHouse;
+        case ReadBy::Both: return IsStoreyCount(p.StoreyCount);
+        case ReadBy::TwoStoreysWithALowerRoof: return p.StoreyCount == kTwoStoreyHouse && HasLowerRoof(p);
+    }
+    return false;
+}
+
 struct PartWeightCheck {
-    int storeys;
+    ReadBy houses;
     WeightPart part;
     const char* emptyLine;
     const char* zeroLine;
 };
 const PartWeightCheck kPartWeightChecks[] = {
-    {1, WeightPart::Roof1F, "1階の屋根部位自重の入力がありません", "1階の屋根部位自重の入力がありません"},
-    {1, WeightPart::OuterWall1F, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
-    {1, WeightPart::InnerWall1F, "1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
-    {2, WeightPart::Roof2F, "2階の屋根部位自重の入力がありません", "2階の屋根部位自重の入力がありません"},
-    {2, WeightPart::OuterWall2F, "2階の外壁部位自重の入力がありません", "2階の外壁部位自重の入力がありません"},
-    {2, WeightPart::InnerWall2F, "2階の内壁部位自重の入力がありません", "2階の内壁部位自重の入力がありません"},
-    {2, WeightPart::Floor2F, "2階床の部位自重の入力がありません", "2階床の部位自重の入力がありません"},
-    {0, WeightPart::OuterWall1F, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
-    {0, WeightPart::InnerWall1F, "1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
+    {ReadBy::OneStorey, WeightPart::Roof1F, "1階の屋根部位自重の入力がありません", "1階の屋根部位自重の入力がありません"},
+    {ReadBy::OneStorey, WeightPart::OuterWall1F, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
+    {ReadBy::OneStorey, WeightPart::InnerWall1F, "1階の内外壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
+    {ReadBy::TwoStoreys, WeightPart::Roof2F, "2階の屋根部位自重の入力がありません", "2階の屋根部位自重の入力がありません"},
+    {ReadBy::TwoStoreys, WeightPart::OuterWall2F, "2階の外壁部位自重の入力がありません", "2階の外壁部位自重の入力がありません"},
+    {ReadBy::TwoStoreys, WeightPart::InnerWall2F, "2階の内壁部位自重の入力がありません", "2階の内壁部位自重の入力がありません"},
+    {ReadBy::TwoStoreys, WeightPart::Floor2F, "2階床の部位自重の入力がありません", "2階床の部位自重の入力がありません"},
+    {ReadBy::TwoStoreysWithALowerRoof, WeightPart::Roof1F, "1階の屋根部位自重の入力がありません", "1階の屋根部位自重の入力がありません"},
+    {ReadBy::Both, WeightPart::OuterWall1F, "1階の外壁部位自重の入力がありません", "1階の外壁部位自重の入力がありません"},
+    {ReadBy::Both, WeightPart::InnerWall1F, "1階の内壁部位自重の入力がありません", "1階の内壁部位自重の入力がありません"},
 };
+
+// The 1階屋根 box of a two-storey house: the transfer leaves it alone, so a
+// text there that is no number is named here (it would weigh as nothing).
+bool LowerRoofWeightNotANumber(const Project& p) {
+    const PartWeight& lowerRoof = p.Items[WeightPart::Roof1F];
+    return p.StoreyCount == kTwoStoreyHouse && !IsBlank(lowerRoof.text) && !lowerRoof.number;
+}
 
 void CheckPartWeights(const Project& p, FaultMemo& faults) {
     for (const PartWeightCheck& check : kPartWeightChecks) {
-        if (check.storeys != 0 ? p.StoreyCount != check.storeys : !IsStoreyCount(p.StoreyCount))
-            continue;
-        // A text that is no number is as good as none.
+        if (!WeightRead(p, check.houses)) continue;
+        // A text that is no number is as good as none; the lean-to's has a
+        // line of its own below.
         const std::optional<long double>& weight = p.Items[check.part].number;
-        if (!weight)
-            faults.Add(check.emptyLine);
-        else if (*weight == 0)
+        if (!weight) {
+            if (!(check.houses == ReadBy::TwoStoreysWithALowerRoof && LowerRoofWeightNotANumber(p)))
+                faults.Add(check.emptyLine);
+        } else if (*weight == 0) {
             faults.Add(check.zeroLine);
+        }
     }
-    // A two-storey house without a lean-to roof leaves the 1階屋根 box empty
-    // (or blank: it weighs nothing either way); a text there that is no
-    // number would weigh as nothing.
-    constexpr auto kRoof1F = static_cast<std::size_t>(WeightPart::Roof1F);
-    const PartWeight& lowerRoof = p.Items.partWeights[kRoof1F];
-    if (p.StoreyCount == kTwoStoreyHouse && !IsBlank(lowerRoof.text) && !lowerRoof.number)
-        faults.Add(std::string(PartWeightBoxes()[kRoof1F].caption) + "の「" + Excerpt(lowerRoof.text) +
-                   "」は数値ではありません");
+    if (LowerRoofWeightNotANumber(p)) {
+        const PartWeight& lowerRoof = p.Items[WeightPart::Roof1F];
+        faults.Add(std::string(PartWeightBoxes()[static_cast<std::size_t>(WeightPart::Roof1F)].caption) + "の「" +
+                   Excerpt(lowerRoof.text) + "」は数値ではありません");
+    }
 }
 
 // ---- Heights -------------------------------------------------------------------
@@ -279,13 +308,9 @@ void CheckHeightRanges(Project& p, FaultMemo& faults) {
     }
 }
 
-// The first-storey roof of a two-storey house (a lean-to): its roof
-// rectangles (floor specs 8..11) weigh by the slope's angle and take the
-// overhang's eave band; its gable walls rise by the slope.
+// The heights a lean-to reads; its gable walls rise by the 1F slope too.
 bool LowerRoofReads(const Project& p, HeightItem item) {
-    const auto floorSpecs = Used(RectsOf(p, RL_FloorSpec, ST_1F));
-    const bool roof = std::any_of(floorSpecs.begin(), floorSpecs.end(),
-                                  [](const RectRecord& r) { return r.spec >= 8 && r.spec <= 11; });
+    const bool roof = HasLowerRoof(p);
     const bool gableWalls = UsedCount(p.GableWallLists[SD_1F_X]) > 0 || UsedCount(p.GableWallLists[SD_1F_Y]) > 0;
     if (item == HeightItem::GableSlope1F) return roof || gableWalls;
     return item == HeightItem::EaveOverhang1F && roof;

@@ -870,6 +870,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "1階屋根の「x」は数値ではありません"},
         ImplausibleCase{"LowerRoofWeightOfTwoStoreysNan", kScoreTwo, {{PartWeightLine(61), "nan"}},
                         "1階屋根の「nan」は数値ではありません"},
+        // Its lean-to roof (1F roof rectangles) reads the weight: left out,
+        // the roof would weigh nothing.
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysEmpty", kScoreTwo, {{PartWeightLine(61), ""}},
+                        "1階の屋根部位自重の入力がありません"},
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysZero", kScoreTwo, {{PartWeightLine(61), "0"}},
+                        "1階の屋根部位自重の入力がありません"},
+        ImplausibleCase{"LowerRoofWeightOfTwoStoreysFullWidthBlank", kScoreTwo, {{PartWeightLine(61), "\x81\x40"}},
+                        "1階の屋根部位自重の入力がありません"},
         // A plan asks the 補強後 value of each height the calculations read.
         ImplausibleCase{"ReinforcementPlanWithoutItsReinforcedEave", kScoreTwo,
                         With(PlanWithoutReinforcedSill(), {{ReinforcedTickLine(40), "0"}}),
@@ -992,7 +1000,7 @@ TEST_F(DamagedFiles, WallsTouchingEndToEndDoNotOverlap) {
 // underfloor storage (4) inside the second (the fixture's third already lies
 // inside the first), a second weight rectangle sharing only an edge with
 // the first, and 1階屋根 left empty in a two-storey house.
-TEST_F(DamagedFiles, StorageOverRoomsAndAnEmptyLowerRoofOfTwoStoreysPassTheCheck) {
+TEST_F(DamagedFiles, StorageOverRoomsPassesTheCheck) {
     const Edits cases[] = {
         {{kGravityCount1F, "2"}, {kGravity1F + 7, "72"}, {kGravity1F + 8, "1260"}, {kGravity1F + 9, "180"},
          {kGravity1F + 10, "1152"}, {kGravity1F + 13, "7"}},
@@ -1000,7 +1008,6 @@ TEST_F(DamagedFiles, StorageOverRoomsAndAnEmptyLowerRoofOfTwoStoreysPassTheCheck
          {kLoads1F + 24, "1008"}, {kLoads1F + 25, "4"}},
         {{kGravityCount1F, "2"}, {kGravity1F + 7, "180"}, {kGravity1F + 8, "1260"}, {kGravity1F + 9, "288"},
          {kGravity1F + 10, "1152"}, {kGravity1F + 13, "1"}},
-        {{PartWeightLine(61), ""}},
     };
     for (const Edits& edits : cases) {
         const fs::path file = Make("written.zm2", kScoreTwo, edits);
@@ -1010,21 +1017,35 @@ TEST_F(DamagedFiles, StorageOverRoomsAndAnEmptyLowerRoofOfTwoStoreysPassTheCheck
     }
 }
 
-// A 1階屋根 box of a two-storey house holding only blanks (spaces, full-width
-// spaces as the file's code page holds them) is an empty one: it passes the
-// check and weighs nothing, and the file saves as it was.
-TEST_F(DamagedFiles, ABlankLowerRoofWeightOfTwoStoreysIsAnEmptyOne) {
-    const fs::path empty = Make("empty.zm2", kScoreTwo, {{PartWeightLine(61), ""}});
-    const ProbeRun emptyScore = Probe({"calc", empty.string(), "score"});
-    ASSERT_EQ(emptyScore.status, 0) << emptyScore.err;
-    for (const char* blank : {" ", "\x81\x40", "  \x81\x40\x81\x40 "}) {
-        const fs::path file = Make("blank.zm2", kScoreTwo, {{PartWeightLine(61), blank}});
+// A two-storey house whose first storey has no roof rectangles reads no
+// 1階屋根 weight: left empty, blank or 0 it passes the check and gives the
+// numbers of the file with the weight, and a save keeps what the box held.
+// (With a lean-to the check names it: ImplausibleValueTable.)
+// The probe's output with the unit weight of part 14 (屋根1F) taken out of
+// the part-weight table: the table lists what the box holds also where no
+// roof weighs with it.
+std::string WithoutLowerRoofUnitWeight(std::string out) {
+    const std::size_t table = out.find("# PartWeightTable ");
+    EXPECT_NE(table, std::string::npos);
+    if (table == std::string::npos) return out;
+    std::size_t field = out.find('\n', table) + 1;
+    for (int column = 1; column < 14; ++column) field = out.find('\t', field) + 1;
+    const std::size_t end = out.find('\t', field);
+    return out.replace(field, end - field, "-");
+}
+
+TEST_F(DamagedFiles, ALowerRoofWeightOfTwoStoreysWithoutALeanToIsNotRead) {
+    const char* const withoutLeanTo = "nvalue_two_storey.zm2";  // 1F floor specs: one floor (1)
+    const std::string reference = ReferenceResults(fs::path(ZM_TEST_DATA_DIR) / withoutLeanTo, withoutLeanTo, {},
+                                                    {"calc", "score"});
+    for (const char* blank : {"", "0", " ", "\x81\x40", "  \x81\x40\x81\x40 "}) {
+        const fs::path file = Make("blank.zm2", withoutLeanTo, {{PartWeightLine(61), blank}});
         const ProbeRun check = Probe({"check", file.string()});
         EXPECT_EQ(check.status, 0) << check.err;
         EXPECT_EQ(check.out, kCleanVerdictLine) << "[" << blank << "]";
         const ProbeRun score = Probe({"calc", file.string(), "score"});
         EXPECT_EQ(score.status, 0) << score.err;
-        EXPECT_EQ(score.out, emptyScore.out) << "[" << blank << "]";
+        EXPECT_EQ(WithoutLowerRoofUnitWeight(score.out), WithoutLowerRoofUnitWeight(reference)) << "[" << blank << "]";
         ASSERT_EQ(Probe({"roundtrip", file.string(), Path("saved.zm2").string()}).status, 0);
         EXPECT_TRUE(Bytes(Path("saved.zm2")) == Bytes(file)) << "[" << blank << "]";
     }

@@ -61,7 +61,7 @@ const CheckCase kCases[] = {
      {"1階の内壁部位自重の入力がありません"}},
     {"OneStoreyRoofWeight", 1, [](Project& p) { Box(p, 61).SetText(""); },
      {"1階の屋根部位自重の入力がありません"}},
-    {"TwoStoreysSkipFirstStoreyRoof", 2, [](Project& p) { Box(p, 61).SetText(""); }, {}},
+    {"TwoStoreysWithoutALeanToSkipFirstStoreyRoof", 2, [](Project& p) { Box(p, 61).SetText(""); }, {}},
     {"OneStoreySkipsUpperWeights", 1, [](Project& p) { Box(p, 57).SetText(""); }, {}},
     {"TwoStoreyWeightsInOrder", 2,
      [](Project& p) {
@@ -555,5 +555,83 @@ INSTANTIATE_TEST_SUITE_P(
                       LowerRoofCase{"NoSlopeWithoutALeanTo", false, false, 52, nullptr},
                       LowerRoofCase{"NoOverhangWithoutALeanTo", false, false, 54, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A two-storey house reads the 1階屋根 weight exactly where its first storey
+// has roof rectangles (floor specs 8..11, the lean-to): there an empty, blank
+// or zero weight is named as for a one-storey house, in the order the check
+// examines the weights (the 2F ones, the lean-to's, the 1F walls).
+struct LowerRoofWeightCase {
+    const char* name;
+    int storeys;
+    int roofSpec;  // of a second 1F floor-spec rectangle; 0: none
+    std::function<void(ComboState&)> weight;
+    Lines expected;
+};
+void PrintTo(const LowerRoofWeightCase& c, std::ostream* os) { *os << c.name; }
+
+class LowerRoofWeight : public ::testing::TestWithParam<LowerRoofWeightCase> {};
+
+TEST_P(LowerRoofWeight, IsNamedWhereARunReadsIt) {
+    const LowerRoofWeightCase& c = GetParam();
+    auto p = CompleteProject(c.storeys);
+    if (c.roofSpec != 0) {
+        RectList& specs = RectsOf(*p, RL_FloorSpec, ST_1F);
+        specs[2] = {kPlanMinX + 4 * kPlanGrid, kPlanMaxY, kPlanMinX + 6 * kPlanGrid, kPlanMaxY - 3 * kPlanGrid,
+                    c.roofSpec, 12, 0};
+        specs.Count = 2;
+    }
+    c.weight(Box(*p, 61));
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, c.expected);
+}
+
+const char* const kLowerRoofLine = "1階の屋根部位自重の入力がありません";
+const auto kEmpty = [](ComboState& box) { box.SetText(""); };
+const auto kZero = [](ComboState& box) { box.SetText("0"); };
+const auto kFullWidthBlank = [](ComboState& box) { box.SetText("　"); };
+const auto kBlankItem = [](ComboState& box) { box.SelectItem(0); };
+const auto kNoItem = [](ComboState& box) { box.SelectItem(-1); };
+const auto kItem = [](int item) { return [item](ComboState& box) { box.SelectItem(item); }; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LowerRoofWeight,
+    ::testing::Values(
+        LowerRoofWeightCase{"LeanToEmpty", 2, 8, kEmpty, {kLowerRoofLine}},
+        LowerRoofWeightCase{"LeanToZero", 2, 8, kZero, {kLowerRoofLine}},
+        LowerRoofWeightCase{"LeanToFullWidthBlank", 2, 8, kFullWidthBlank, {kLowerRoofLine}},
+        LowerRoofWeightCase{"LeanToBlankItem", 2, 9, kBlankItem, {kLowerRoofLine}},
+        LowerRoofWeightCase{"LeanToNoItem", 2, 11, kNoItem, {kLowerRoofLine}},
+        LowerRoofWeightCase{"LeanToItem1", 2, 8, kItem(1), {}},
+        LowerRoofWeightCase{"LeanToItem2", 2, 10, kItem(2), {}},
+        LowerRoofWeightCase{"LeanToItem3", 2, 11, kItem(3), {}},
+        LowerRoofWeightCase{"LeanToTyped", 2, 8, [](ComboState& box) { box.SetText("0.82"); }, {}},
+        // Named once, as what it is.
+        LowerRoofWeightCase{"LeanToNoNumber", 2, 8, [](ComboState& box) { box.SetText("x"); },
+                            {"1階屋根の「x」は数値ではありません"}},
+        // Floor specs 1..7 on the 1F list are floors, not roofs.
+        LowerRoofWeightCase{"FloorSpec7IsNoLeanTo", 2, 7, kEmpty, {}},
+        LowerRoofWeightCase{"NoLeanToEmpty", 2, 0, kEmpty, {}},
+        LowerRoofWeightCase{"NoLeanToZero", 2, 0, kZero, {}},
+        LowerRoofWeightCase{"NoLeanToBlankItem", 2, 0, kBlankItem, {}},
+        LowerRoofWeightCase{"NoLeanToNoNumber", 2, 0, [](ComboState& box) { box.SetText("x"); },
+                            {"1階屋根の「x」は数値ではありません"}},
+        LowerRoofWeightCase{"OneStoreyEmpty", 1, 0, kEmpty, {kLowerRoofLine}},
+        LowerRoofWeightCase{"OneStoreyZero", 1, 8, kZero, {kLowerRoofLine}},
+        LowerRoofWeightCase{"OneStoreyBlankItem", 1, 8, kBlankItem, {kLowerRoofLine}},
+        LowerRoofWeightCase{"OneStoreyItem3", 1, 8, kItem(3), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LowerRoofWeight, ComesAfterTheUpperWeightsAndBeforeTheFirstStoreyWalls) {
+    auto p = CompleteProject(2);
+    RectList& specs = RectsOf(*p, RL_FloorSpec, ST_1F);
+    specs[1].spec = 8;  // the only 1F rectangle, a roof
+    for (int box : {60, 61, 62}) Box(*p, box).SetText("");
+    TakeTypedItems(*p);
+    Lines memo;
+    CheckInputCompleteness(*p, memo);
+    EXPECT_EQ(memo, (Lines{"2階床の部位自重の入力がありません", kLowerRoofLine, "1階の外壁部位自重の入力がありません"}));
+}
 
 }  // namespace
