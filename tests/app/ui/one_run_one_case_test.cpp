@@ -252,6 +252,16 @@ const Sequence kSequences[] = {
      "評点算定（積雪時・制震なし）"},
     {"score, then N values with snow", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, SnowNValue}},
      "評点算定（積雪時・制震なし）"},
+    // 6: runs of one case: the last leaves nothing of those before it.
+    {"score, then details", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowDetail}},
+     "評点算定（雪なし・制震なし）"},
+    {"score, then N values", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowNValue}},
+     "評点算定（雪なし・制震なし）"},
+    {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
+     "評点算定（雪なし・制震なし）"},
+    {"one storey: devices, then the score without", "damping_wall_one_storey.zm2",
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowScoreUndamped}},
+     "評点算定（雪なし・制震なし）"},
 };
 
 struct SequenceTest : OneRunOneCaseTest, ::testing::WithParamInterface<Sequence> {};
@@ -288,9 +298,9 @@ TEST_P(SequenceTest, EndsAsItsLastRunMadeFirst) {
 INSTANTIATE_TEST_SUITE_P(Sequences, SequenceTest, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return "sequence" + std::to_string(info.index); });
 
-// 5: a sheet is offered only where a run left its numbers: a details run
-// computes the skeleton curves alone, an N-value run no curves at all; runs
-// of one case keep what the score run computed.
+// 5: a sheet is offered only where the last run left its numbers: a details
+// run computes the skeleton curves alone, an N-value run no curves at all,
+// also after a score run of the same case.
 TEST_F(OneRunOneCaseTest, OnlySheetsWithNumbersAreOffered) {
     const std::vector<std::string> all = {"1階骨格曲線",     "2階骨格曲線",          "1階荷重変形曲線",
                                           "2階荷重変形曲線", "応答計算(2階建X方向)", "応答計算(2階建Y方向)"};
@@ -301,8 +311,9 @@ TEST_F(OneRunOneCaseTest, OnlySheetsWithNumbersAreOffered) {
         {{NoSnowDetail}, {"1階骨格曲線", "2階骨格曲線"}},
         {{NoSnowNValue}, {}},
         {{NoSnowScoreUndamped}, all},
-        {{NoSnowScoreUndamped, NoSnowNValue}, all},
-        {{NoSnowScoreUndamped, NoSnowDetail}, all},
+        {{NoSnowScoreUndamped, NoSnowNValue}, {}},
+        {{NoSnowScoreUndamped, NoSnowDetail}, {"1階骨格曲線", "2階骨格曲線"}},
+        {{NoSnowNValue, NoSnowScoreUndamped}, all},
     };
     for (const auto& c : cases) {
         Open("score_two_storey.zm2");
@@ -336,29 +347,34 @@ TEST_F(OneRunOneCaseTest, AFirstNValueRunForSnowPrintsItsSnowLoads) {
 // of the response page lose their text and colour, the detail window goes.
 TEST_F(OneRunOneCaseTest, NewAndOpenEmptyEveryResultPage) {
     for (QAction* MainWindow::*command : {&MainWindow::newAction, &MainWindow::openAction}) {
-        Open("damping_wall_one_storey.zm2");
-        Calculate(main->inputCheckAction, NoSnowScoreUndamped);
-        Calculate(main->inputCheckAction, NoSnowDetail);
-        ASSERT_TRUE(main->wallTallyWindow->isVisible());
-        ASSERT_EQ(main->scoreWindow->responseEdits[1]->text().toStdString(), "OK");
-        dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2"};
-        (main.get()->*command)->trigger();
-        QApplication::processEvents();
-        EXPECT_FALSE(main->wallTallyWindow->isVisible());
-        for (int edit : {0, 1, 2, 3}) {
-            const QLineEdit* shown = main->scoreWindow->responseEdits[edit];
-            EXPECT_EQ(shown->text().toStdString(), "") << edit;
-            EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(Qt::white)) << edit;
+        // A score run shows its verdicts, a details run the detail window.
+        for (Choices run : {Choices{NoSnowScoreUndamped}, Choices{NoSnowDetail}}) {
+            Open("damping_wall_one_storey.zm2");
+            Calculate(main->inputCheckAction, run);
+            if (run == NoSnowDetail) {
+                ASSERT_TRUE(main->wallTallyWindow->isVisible());
+            } else {
+                ASSERT_EQ(main->scoreWindow->responseEdits[1]->text().toStdString(), "OK");
+            }
+            dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2"};
+            (main.get()->*command)->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(main->wallTallyWindow->isVisible());
+            for (int edit : {0, 1, 2, 3}) {
+                const QLineEdit* shown = main->scoreWindow->responseEdits[edit];
+                EXPECT_EQ(shown->text().toStdString(), "") << edit;
+                EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(Qt::white)) << edit;
+            }
+            EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "保有評点");
+            EXPECT_EQ(main->wallTallyWindow->windowTitle().toStdString(), "詳細表示");
         }
-        EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "保有評点");
-        EXPECT_EQ(main->wallTallyWindow->windowTitle().toStdString(), "詳細表示");
     }
 }
 
 // 1: the N値 tab offers the hardware plans and the frame-line sheets only
-// where the N values of the case are held, and then prints what the N-value
-// run of that case prints alone: no plan without its hardware.
-TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheCase) {
+// where the last run computed the N values, and then prints what that N-value
+// run prints alone: no plan without its hardware.
+TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheLastRun) {
     const struct {
         const char* name;
         const char* fixture;
@@ -377,11 +393,17 @@ TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheCase) {
         {"N values, then devices", "damping_wall_one_storey.zm2", {{kCheck, NoSnowNValue}, {kDamping, Devices}},
          nullptr},
         {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
-         NoSnowNValue, "HD15"},
+         nullptr},
         {"N values with snow, then details with snow", "score_two_storey.zm2",
-         {{kCheck, SnowNValue}, {kCheck, SnowDetail}}, SnowNValue, "HD15"},
+         {{kCheck, SnowNValue}, {kCheck, SnowDetail}}, nullptr},
         {"one storey: N values, then the score", "damping_wall_one_storey.zm2",
-         {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}}, NoSnowNValue},
+         {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}}, nullptr},
+        {"the score, then N values", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowNValue}},
+         NoSnowNValue, "HD15"},
+        {"details with snow, then N values with snow", "score_two_storey.zm2",
+         {{kCheck, SnowDetail}, {kCheck, SnowNValue}}, SnowNValue, "HD15"},
+        {"one storey: the score, then N values", "damping_wall_one_storey.zm2",
+         {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowNValue}}, NoSnowNValue},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,27 +468,25 @@ TEST_F(OneRunOneCaseTest, ARefusedRunWithDevicesLeavesTheGeneralItems) {
 
 // 3: printing asks about changed input exactly where a ticked sheet prints
 // numbers a run computed from other inputs than those at hand: never right
-// after a first run of any kind, nor after a run that wrote every sheet
-// offered; after a run that leaves the curves and responses of an earlier
-// one, when the input changed between the two.
+// after a run of any kind, also where the input changed since an earlier
+// run, whose numbers the last run leaves none of.
 TEST_F(OneRunOneCaseTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
     const struct {
         const char* fixture;
         std::vector<Choices> runs;  // the input changes before the last
-        bool asked;
     } cases[] = {
-        {"score_two_storey.zm2", {NoSnowDetail}, false},
-        {"score_two_storey.zm2", {SnowDetail}, false},
-        {"score_two_storey.zm2", {NoSnowNValue}, false},
-        {"score_two_storey.zm2", {SnowNValue}, false},
-        {"damping_wall_one_storey.zm2", {NoSnowDetail}, false},
-        {"damping_wall_one_storey.zm2", {NoSnowNValue}, false},
-        {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}, false},
-        {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}, false},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}, false},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}, true},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}, true},
-        {"score_two_storey.zm2", {SnowDetail, SnowNValue}, true},
+        {"score_two_storey.zm2", {NoSnowDetail}},
+        {"score_two_storey.zm2", {SnowDetail}},
+        {"score_two_storey.zm2", {NoSnowNValue}},
+        {"score_two_storey.zm2", {SnowNValue}},
+        {"damping_wall_one_storey.zm2", {NoSnowDetail}},
+        {"damping_wall_one_storey.zm2", {NoSnowNValue}},
+        {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}},
+        {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}},
+        {"score_two_storey.zm2", {SnowDetail, SnowNValue}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + ", " + std::to_string(c.runs.size()) + " runs");
@@ -477,7 +497,7 @@ TEST_F(OneRunOneCaseTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
         }
         messages.shown.clear();
         PrintEvery(PrintWindow::DiagnosisSheetsTab);
-        EXPECT_EQ(Asked(kOutOfDateResults), c.asked);
+        EXPECT_FALSE(Asked(kOutOfDateResults));
         // A change after the run: its numbers are older than the input.
         project->ItemControls.Edit(kPlanNameEdit) += "改";
         messages.shown.clear();
