@@ -492,4 +492,98 @@ INSTANTIATE_TEST_SUITE_P(Table, ItemChangeTest, ::testing::ValuesIn(ItemChangeCa
     return std::string(info.param.item.name) + "_" + NameOf(info.param.refusal);
 });
 
+// What the designer reads of the pages after a run: the top pages and the
+// limit-strength pages that show, and the verdicts of the one-storey
+// responses without damping devices.
+struct PagesRead {
+    std::vector<std::string> topPages, limitPages, oneStoreyVerdicts;
+    bool operator==(const PagesRead&) const = default;
+};
+
+std::vector<std::string> TabsShown(const QTabWidget* tabs) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i)) shown.push_back(tabs->tabText(i).toStdString());
+    return shown;
+}
+
+PagesRead Read(const ScoreWindow& w) {
+    PagesRead read{TabsShown(w.topPages), TabsShown(w.limitPages), {}};
+    for (int edit = 0; edit < 4; ++edit) read.oneStoreyVerdicts.push_back(w.responseEdits[edit]->text().toStdString());
+    return read;
+}
+
+const PagesRead kTwoStoreyPages = {
+    {" ２階偏心率", " １階偏心率 ", "必要耐力", "保有耐力評点", "安全限界評点"},
+    {"構面の骨格曲線", "層の荷重変形曲線", "制震なし応答（2階建・建物）"},
+    {"", "", "", ""}};
+
+// The designer's first sequence: 平屋 and a run, 2階建 and a run, then 平屋
+// again with no run, or with a run the check refuses (地盤 現況 unticked)
+// and 戻る. 保有評点 and 印刷 show the two-storey run alone, as it shows
+// made first after opening the project; nothing of the one-storey run.
+TEST_F(LastRunPagesTest, AOneStoreyRunThenATwoStoreyRunThenOneStoreyAgain) {
+    const Press run = {kCheck, NoSnowScoreUndamped};
+    Open("score_two_storey.zm2");
+    OneStorey(Items());
+    LeaveItems();
+    Run(run);
+    Activate(main->scoreWindow);
+    const PagesRead oneStorey = Read(*main->scoreWindow);
+    ASSERT_EQ(oneStorey.limitPages,
+              (std::vector<std::string>{"構面の骨格曲線", "層の荷重変形曲線", "制震なし応答（平屋・建物）"}));
+    for (int verdict : {1, 3}) ASSERT_TRUE(oneStorey.oneStoreyVerdicts[verdict] == "OK" ||
+                                           oneStorey.oneStoreyVerdicts[verdict] == "NG");
+
+    TwoStoreys(Items());
+    LeaveItems();
+    Run(run);
+    const Everything afterRun = Now();
+    EXPECT_EQ(Read(*main->scoreWindow), kTwoStoreyPages);
+    for (const std::string& item : afterRun.diagnosis.items) EXPECT_EQ(item.find("平屋"), std::string::npos) << item;
+
+    OneStorey(Items());
+    LeaveItems();
+    messages.shown.clear();
+    const Everything noRun = Now();
+    EXPECT_TRUE(Asked(kOutOfDateResults));
+    EXPECT_EQ(Read(*main->scoreWindow), kTwoStoreyPages);
+    ExpectSamePages(noRun.pages, afterRun.pages);
+    EXPECT_EQ(noRun.diagnosis, afterRun.diagnosis);
+
+    Refuse(Refusal::Check);
+    const Everything refused = Now();
+    EXPECT_EQ(Read(*main->scoreWindow), kTwoStoreyPages);
+    ExpectSamePages(refused.pages, afterRun.pages);
+    EXPECT_EQ(refused.diagnosis, afterRun.diagnosis);
+
+    // The two-storey run made first after opening the project.
+    TwoStoreys(Items());
+    LeaveItems();
+    Open("score_two_storey.zm2");
+    Run(run);
+    const Everything alone = Now();
+    ExpectSamePages(alone.pages, afterRun.pages);
+    EXPECT_EQ(alone.diagnosis, afterRun.diagnosis);
+}
+
+// The designer's second sequence: a single two-storey run, 平屋, then 印刷:
+// past the question the print window offers and prints the sheets of the
+// two-storey run, as right after it, with none of the one-storey set.
+TEST_F(LastRunPagesTest, PrintAfterOneStoreyIsChosenPrintsTheTwoStoreyRun) {
+    Open("score_two_storey.zm2");
+    Run({kCheck, NoSnowScoreUndamped});
+    const Printed afterRun = Print(PrintWindow::DiagnosisSheetsTab);
+    const std::vector<std::string> secondStorey = {"2階耐力剛性　  シート", "2階必要耐力面積シート", "2階骨格曲線",
+                                                   "応答計算(2階建X方向)", "応答計算(2階建Y方向)"};
+    for (const std::string& item : secondStorey)
+        EXPECT_NE(std::find(afterRun.items.begin(), afterRun.items.end(), item), afterRun.items.end()) << item;
+
+    OneStorey(Items());
+    LeaveItems();
+    messages.shown.clear();
+    EXPECT_EQ(Print(PrintWindow::DiagnosisSheetsTab), afterRun);
+    EXPECT_TRUE(Asked(kOutOfDateResults));
+}
+
 }  // namespace
