@@ -113,6 +113,10 @@ struct Project;
 // plans and frame-line sheets only where the N values are held.
 PrintMenuLists PrintMenuListsOf(const Project& project);
 
+// The plan sheets and the general-items sheet print the inputs themselves,
+// as they are at hand; every other sheet prints results.
+bool PrintsInputsOnly(SheetKind kind);
+
 // Asked before a run that would print results older than the inputs.
 inline constexpr const char* kOutOfDateResults =
     "計算の後で入力が変更されています！\n"
@@ -122,8 +126,7 @@ inline constexpr const char* kOutOfDateResults =
 
 // A ticked sheet prints results computed from other inputs than those at
 // hand, by the last run (or, for the N values, by the N-value window's
-// refresh since). The plan sheets and the general-items sheet print the
-// inputs themselves and are never out of date.
+// refresh since). The sheets that print the inputs are never out of date.
 bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuItem>& items,
                             const std::vector<bool>& ticked);
 

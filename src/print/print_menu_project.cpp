@@ -48,8 +48,6 @@ PrintMenuLists PrintMenuListsOf(const Project& project) {
     return lists;
 }
 
-namespace {
-
 bool PrintsInputsOnly(SheetKind kind) {
     switch (kind) {
         case SheetKind::GeneralItems:
@@ -60,6 +58,8 @@ bool PrintsInputsOnly(SheetKind kind) {
         default: return false;
     }
 }
+
+namespace {
 
 bool PrintsNValues(SheetKind kind) { return kind == SheetKind::HardwarePlan || kind == SheetKind::NValueSheet; }
 

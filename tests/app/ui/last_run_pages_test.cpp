@@ -27,48 +27,33 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../platform/fake_print_server.h"
-#include "../../print/ui/print_test_support.h"
+#include "general_items_typing.h"
 #include "generalitems/ui/general_items_window.h"
 #include "main_window_fixture.h"
 #include "model/general_items_model.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
-#include "platform/gui/qt_dialogs.h"
 #include "platform/gui/text_grid_view.h"
 #include "print/print_menu.h"
 #include "print/ui/print_window.h"
+#include "print_through_window.h"
 #include "score/ui/score_window.h"
 #include "score/ui/wall_tally_window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
-
-std::vector<QRadioButton*> SnowScore(InputCheckWindow& c) { return {c.snowLoaded, c.scoreChoice, c.dampingNone}; }
-std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
-std::vector<QRadioButton*> NoSnowDetail(InputCheckWindow& c) { return {c.snowNone, c.detailChoice}; }
-std::vector<QRadioButton*> Devices(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingEffect}; }
-
-struct Press {
-    QAction* MainWindow::*command;
-    Choices choices;
-};
-constexpr auto kCheck = &MainWindow::inputCheckAction;
-constexpr auto kDamping = &MainWindow::dampingAction;
 
 // The boxes and ticks of 一般事項 the table changes.
 constexpr int kStoreysUpper = 1;           // 階数, upper row
@@ -77,23 +62,6 @@ constexpr int kGroundPresent = 45;          // 地盤, 現況
 constexpr int kSnowDepth = 35;
 constexpr int kOuterWall1F = 62;            // 1階外壁, a part weight of every house
 constexpr int kUserGridDevice1 = 10;        // the row of D1 in the user-element grid
-
-void Pick(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-void Type(QComboBox* box, const QString& text) {
-    box->setEditText(text);
-    emit box->lineEdit()->textEdited(text);
-}
-
-void TypeCount(QLineEdit* edit, const QString& text) {
-    edit->setText(text);
-    emit edit->textEdited(text);
-}
 
 void SetCell(TextGridView* grid, int col, int row, const QString& text) {
     grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);
@@ -218,33 +186,10 @@ Shown ShownOn(QWidget* window, const std::vector<QWidget*>& drawings) {
     return s;
 }
 
-// What the print window offers on one tab, and the text of each results
-// sheet it prints (the sheets of the inputs aside).
-struct Printed {
-    std::string caption;
-    std::vector<std::string> items, texts;
-    bool operator==(const Printed&) const = default;
-    friend void PrintTo(const Printed& p, std::ostream* os) {
-        *os << p.caption << ":";
-        for (const std::string& item : p.items) *os << " [" << item << "]";
-    }
-};
-
-bool PrintsInputs(SheetKind kind) {
-    switch (kind) {
-        case SheetKind::GeneralItems:
-        case SheetKind::WallColumnPlan:
-        case SheetKind::WallSpecPlan:
-        case SheetKind::FramingPlan:
-        case SheetKind::FoundationPlan: return true;
-        default: return false;
-    }
-}
-
 // What the result windows and the print window show.
 struct Everything {
     std::vector<Shown> pages;
-    Printed diagnosis, nValues;
+    PrintedTab diagnosis, nValues;
     bool operator==(const Everything&) const = default;
 };
 
@@ -292,40 +237,9 @@ struct LastRunPagesTest : MainWindowFixture {
     }
 
     // Ticks the results sheets of one tab and prints them to PDF files.
-    Printed Print(PrintWindow::SheetTab tab) {
-        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-        CurrentPrinter() = Printer{};
-        CurrentPrinter().pdfFile = (dir / "sheet.pdf").string();
-        Printed printed;
-        int jobs = 0;
-        QTimer::singleShot(0, main->printWindow, [&] {
-            PrintWindow& menu = *main->printWindow;
-            const bool nValues = tab == PrintWindow::NValueSheetsTab;
-            printed.caption = menu.sheetTabs->tabText(tab).toStdString();
-            const PrintMenuLists lists = PrintMenuListsOf(*project);
-            const std::vector<PrintMenuItem>& items = nValues ? lists.tab2 : lists.tab1;
-            QListWidget* list = nValues ? menu.nvalueSheets : menu.diagnosisSheets;
-            EXPECT_EQ(std::size_t(list->count()), items.size());
-            for (int i = 0; i < list->count(); ++i) {
-                printed.items.push_back(list->item(i)->text().toStdString());
-                if (PrintsInputs(items[std::size_t(i)].sheet.kind)) continue;
-                list->item(i)->setCheckState(Qt::Checked);
-                ++jobs;
-            }
-            (nValues ? menu.nvaluePrintButton : menu.diagnosisPrintButton)->click();
-            (nValues ? menu.nvalueCloseButton : menu.diagnosisCloseButton)->click();
-        });
-        main->printAction->trigger();
-        for (int job = 1; job <= jobs; ++job) {
-            const std::string number = (job < 10 ? "0" : "") + std::to_string(job);
-            const fs::path file = jobs == 1 ? dir / "sheet.pdf" : dir / ("sheet-" + number + ".pdf");
-            const std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(file.string()), "-"});
-            EXPECT_FALSE(text.empty()) << file;
-            // Each page's head names the time it was printed.
-            static const std::regex printedAt(R"(\d{4}/\d\d/\d\d [ap]m \d\d:\d\d:\d\d)");
-            printed.texts.push_back(std::regex_replace(text, printedAt, "(printed at)"));
-        }
-        return printed;
+    PrintedTab Print(PrintWindow::SheetTab tab) {
+        return PrintThroughWindow(*main, *project, dir, tab,
+                                  [](const PrintMenuItem& item) { return !PrintsInputsOnly(item.sheet.kind); });
     }
 
     Everything Now() {
@@ -334,12 +248,6 @@ struct LastRunPagesTest : MainWindowFixture {
         e.diagnosis = Print(PrintWindow::DiagnosisSheetsTab);
         e.nValues = Print(PrintWindow::NValueSheetsTab);
         return e;
-    }
-
-    bool Asked(const std::string& text) const {
-        for (const auto& shown : messages.shown)
-            if (shown.text == text) return true;
-        return false;
     }
 
     void Refuse(Refusal refusal) {
@@ -409,16 +317,16 @@ const ItemChange kItemChanges[] = {
     // no snow depth.
     {"StateByPlanningCount", "score_two_storey.zm2",
      [](GeneralItemsWindow& w) {
-         TypeCount(w.Edit(kPlanningCountEdit), "1");
+         Type(w.Edit(kPlanningCountEdit), "1");
          w.CheckBox(kStoreysLowerReinforced)->click();
          ASSERT_TRUE(w.CheckBox(kStoreysLowerReinforced)->isChecked());
-         TypeCount(w.Edit(kPlanningCountEdit), "0");
+         Type(w.Edit(kPlanningCountEdit), "0");
      },
-     {{kCheck, SnowScore}},
-     [](GeneralItemsWindow& w) { TypeCount(w.Edit(kPlanningCountEdit), "1"); },
-     [](GeneralItemsWindow& w) { TypeCount(w.Edit(kPlanningCountEdit), "0"); }},
+     {{kCheck, SnowScoreUndamped}},
+     [](GeneralItemsWindow& w) { Type(w.Edit(kPlanningCountEdit), "1"); },
+     [](GeneralItemsWindow& w) { Type(w.Edit(kPlanningCountEdit), "0"); }},
     // 積雪時 offered no more: a snow depth that does not call for it.
-    {"SnowOfferedAfterScore", "score_two_storey.zm2", nullptr, {{kCheck, SnowScore}},
+    {"SnowOfferedAfterScore", "score_two_storey.zm2", nullptr, {{kCheck, SnowScoreUndamped}},
      [](GeneralItemsWindow& w) { Pick(w.ComboBox(kSnowDepth), "一般地"); },
      [](GeneralItemsWindow& w) { Pick(w.ComboBox(kSnowDepth), "1.5m"); }},
     {"SnowOfferedAfterNValues", "score_two_storey.zm2", nullptr, {{kCheck, SnowNValue}},
@@ -426,7 +334,7 @@ const ItemChange kItemChanges[] = {
      [](GeneralItemsWindow& w) { Pick(w.ComboBox(kSnowDepth), "1.5m"); }},
     // The damping devices: a run with them, then the strength of D1 at 1/30
     // rad changed (the fixture's is 11.41).
-    {"DampingDevices", "damping_two_storey.zm2", nullptr, {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}},
+    {"DampingDevices", "damping_two_storey.zm2", nullptr, {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}},
      [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice1, "99.99"); },
      [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice1, "11.41"); }},
 };
@@ -573,7 +481,7 @@ TEST_F(LastRunPagesTest, AOneStoreyRunThenATwoStoreyRunThenOneStoreyAgain) {
 TEST_F(LastRunPagesTest, PrintAfterOneStoreyIsChosenPrintsTheTwoStoreyRun) {
     Open("score_two_storey.zm2");
     Run({kCheck, NoSnowScoreUndamped});
-    const Printed afterRun = Print(PrintWindow::DiagnosisSheetsTab);
+    const PrintedTab afterRun = Print(PrintWindow::DiagnosisSheetsTab);
     const std::vector<std::string> secondStorey = {"2階耐力剛性　  シート", "2階必要耐力面積シート", "2階骨格曲線",
                                                    "応答計算(2階建X方向)", "応答計算(2階建Y方向)"};
     for (const std::string& item : secondStorey)

@@ -29,6 +29,7 @@
 #include "../../print/ui/print_test_support.h"
 #include "../step_test_support.h"
 #include "main_window_fixture.h"
+#include "print_through_window.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
 #include "platform/gui/qt_dialogs.h"
@@ -41,32 +42,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
-
-std::vector<QRadioButton*> SnowScore(InputCheckWindow& c) { return {c.snowLoaded, c.scoreChoice, c.dampingNone}; }
-std::vector<QRadioButton*> NoSnowDetail(InputCheckWindow& c) { return {c.snowNone, c.detailChoice}; }
-std::vector<QRadioButton*> SnowDetail(InputCheckWindow& c) { return {c.snowLoaded, c.detailChoice}; }
-std::vector<QRadioButton*> NoSnowNValue(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
-std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
-std::vector<QRadioButton*> Devices(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingEffect}; }
-
-struct Press {
-    QAction* MainWindow::*command;
-    Choices choices;
-};
-constexpr auto kCheck = &MainWindow::inputCheckAction;
-constexpr auto kDamping = &MainWindow::dampingAction;
-
-// What the print window offers and prints on one of its tabs.
-struct PrintedTab {
-    std::string caption;
-    std::vector<std::string> items, texts;
-    bool operator==(const PrintedTab&) const = default;
-    friend void PrintTo(const PrintedTab& t, std::ostream* os) {
-        *os << t.caption << ":";
-        for (const std::string& item : t.items) *os << " [" << item << "]";
-    }
-};
 
 struct OneRunOneCaseTest : MainWindowFixture {
     QTemporaryDir temp;  // a folder of each test's own: the tests run side by side
@@ -120,42 +95,7 @@ struct OneRunOneCaseTest : MainWindowFixture {
     // Ticks every item of one tab of the print window and prints it to PDF
     // files; what the tab offered and each file's text, in list order. The
     // questions asked on the way are left in `messages`.
-    PrintedTab PrintEvery(PrintWindow::SheetTab tab) {
-        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-        CurrentPrinter() = Printer{};
-        CurrentPrinter().pdfFile = (dir / "sheet.pdf").string();
-        PrintedTab printed;
-        QTimer::singleShot(0, main->printWindow, [&] {
-            PrintWindow& menu = *main->printWindow;
-            const bool nValues = tab == PrintWindow::NValueSheetsTab;
-            printed.caption = menu.sheetTabs->tabText(tab).toStdString();
-            QListWidget* list = nValues ? menu.nvalueSheets : menu.diagnosisSheets;
-            for (int i = 0; i < list->count(); ++i) {
-                printed.items.push_back(list->item(i)->text().toStdString());
-                list->item(i)->setCheckState(Qt::Checked);
-            }
-            (nValues ? menu.nvaluePrintButton : menu.diagnosisPrintButton)->click();
-            (nValues ? menu.nvalueCloseButton : menu.diagnosisCloseButton)->click();
-        });
-        main->printAction->trigger();
-        const int n = int(printed.items.size());
-        for (int job = 1; job <= n; ++job) {
-            const std::string number = (job < 10 ? "0" : "") + std::to_string(job);
-            const fs::path file = n == 1 ? dir / "sheet.pdf" : dir / ("sheet-" + number + ".pdf");
-            const std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(file.string()), "-"});
-            EXPECT_FALSE(text.empty()) << file;
-            // Each page's head names the time it was printed.
-            static const std::regex printedAt(R"(\d{4}/\d\d/\d\d [ap]m \d\d:\d\d:\d\d)");
-            printed.texts.push_back(std::regex_replace(text, printedAt, "(printed at)"));
-        }
-        return printed;
-    }
-
-    bool Asked(const std::string& text) const {
-        for (const auto& shown : messages.shown)
-            if (shown.text == text) return true;
-        return false;
-    }
+    PrintedTab PrintEvery(PrintWindow::SheetTab tab) { return PrintThroughWindow(*main, *project, dir, tab); }
 
     // The captions and tabs of the result windows (the score window's own
     // caption aside: a run that does not show it names it after a change of case).
@@ -183,10 +123,10 @@ TEST_F(OneRunOneCaseTest, AChoiceNoRunTookChangesNothing) {
         {"snow, 戻る", {{kCheck, NoSnowScoreUndamped}}, kCheck,
          [](InputCheckWindow& c) { return std::vector<QRadioButton*>{c.snowLoaded}; }, false},
         {"snow and N values, close box", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowNValue, true},
-        {"devices, 戻る", {{kCheck, NoSnowScoreUndamped}}, kDamping, Devices, false},
-        {"nothing after a run with devices", {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}}, kCheck,
+        {"devices, 戻る", {{kCheck, NoSnowScoreUndamped}}, kDamping, NoSnowScoreDamped, false},
+        {"nothing after a run with devices", {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}}, kCheck,
          [](InputCheckWindow&) { return std::vector<QRadioButton*>{}; }, false},
-        {"a run for snow the checks refuse", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowScore, false, true},
+        {"a run for snow the checks refuse", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowScoreUndamped, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,20 +173,20 @@ struct Sequence {
 const Sequence kSequences[] = {
     // 3: after a run with devices, a run without them.
     {"one storey: devices, then details", "damping_wall_one_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowDetail}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowDetail}},
      "評点算定（雪なし・制震なし）"},
     {"one storey: devices, then N values", "damping_wall_one_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowNValue}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowNValue}},
      "評点算定（雪なし・制震なし）"},
     {"two storeys: devices, then details", "damping_two_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowDetail}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowDetail}},
      "評点算定（雪なし・制震なし）"},
     {"two storeys: devices, then the score without", "damping_two_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowScoreUndamped}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowScoreUndamped}},
      "評点算定（雪なし・制震なし）"},
     // 4: N values of one case, then a score run of the other.
     {"N values without snow, then the score with snow", "damping_two_storey.zm2",
-     {{kCheck, NoSnowNValue}, {kCheck, SnowScore}}, "評点算定（積雪時・制震なし）"},
+     {{kCheck, NoSnowNValue}, {kCheck, SnowScoreUndamped}}, "評点算定（積雪時・制震なし）"},
     // 5: runs that compute no curves or responses after one that did.
     {"score, then details with snow", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, SnowDetail}},
      "評点算定（積雪時・制震なし）"},
@@ -260,7 +200,7 @@ const Sequence kSequences[] = {
     {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
      "評点算定（雪なし・制震なし）"},
     {"one storey: devices, then the score without", "damping_wall_one_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowScoreUndamped}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowScoreUndamped}},
      "評点算定（雪なし・制震なし）"},
 };
 
@@ -340,7 +280,7 @@ TEST_F(OneRunOneCaseTest, AFirstNValueRunForSnowPrintsItsSnowLoads) {
     };
     const std::string afterNValues = requiredStrength(SnowNValue);
     EXPECT_NE(afterNValues.find("一般地"), std::string::npos);
-    EXPECT_EQ(afterNValues, requiredStrength(SnowScore));
+    EXPECT_EQ(afterNValues, requiredStrength(SnowScoreUndamped));
 }
 
 // 7: New and Open leave nothing of the run before on any page: the verdicts
@@ -383,14 +323,14 @@ TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheLastRun) {
         const char* mark = nullptr;  // a hardware mark its 1階告示金物伏図 prints at a column
     } cases[] = {
         {"score", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}}, nullptr},
-        {"score with snow", "score_two_storey.zm2", {{kCheck, SnowScore}}, nullptr},
+        {"score with snow", "score_two_storey.zm2", {{kCheck, SnowScoreUndamped}}, nullptr},
         {"details", "score_two_storey.zm2", {{kCheck, NoSnowDetail}}, nullptr},
         {"details with snow", "score_two_storey.zm2", {{kCheck, SnowDetail}}, nullptr},
         {"N values, then details with snow", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, SnowDetail}},
          nullptr},
         {"N values with snow, then the score", "score_two_storey.zm2",
          {{kCheck, SnowNValue}, {kCheck, NoSnowScoreUndamped}}, nullptr},
-        {"N values, then devices", "damping_wall_one_storey.zm2", {{kCheck, NoSnowNValue}, {kDamping, Devices}},
+        {"N values, then devices", "damping_wall_one_storey.zm2", {{kCheck, NoSnowNValue}, {kDamping, NoSnowScoreDamped}},
          nullptr},
         {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
          nullptr},

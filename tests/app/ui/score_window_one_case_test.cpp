@@ -31,20 +31,6 @@
 
 namespace {
 
-using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
-
-std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
-std::vector<QRadioButton*> NoSnowNValue(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
-std::vector<QRadioButton*> SnowDetail(InputCheckWindow& c) { return {c.snowLoaded, c.detailChoice}; }
-
-// One press of " 計算開始" after the input-check or damping command.
-struct Press {
-    QAction* MainWindow::*command;
-    Choices choices;
-};
-constexpr auto kCheck = &MainWindow::inputCheckAction;
-constexpr auto kDamping = &MainWindow::dampingAction;
-
 // What of the limit-strength results the sequence's last run leaves written.
 enum class LimitWritten { None, Skeletons, All };
 
