@@ -373,8 +373,8 @@ TEST_F(DriverFixture, ARunTheChecksPassEmptiesEveryResultHeldBeforeItsSteps) {
                 line == "FillSnowGrid")
                 besideItsOwn.push_back(line);
         EXPECT_EQ(besideItsOwn, c.scoreWindow);
-        const RunCase ran{c.snow, c.kind == RK::Score && c.damping == DC::With ? DampingMode::With : DampingMode::Without,
-                          2};
+        const bool damped = c.kind == RK::Score && c.damping == DC::With;
+        const RunCase ran{c.snow, damped ? DampingMode::With : DampingMode::Without, kTwoStoreyHouse};
         EXPECT_EQ(project->ResultsCase, c.refused ? c.shown : std::optional<RunCase>(ran));
         // The results the run writes belong to the inputs at hand.
         EXPECT_EQ(project->Score.ComputedFrom.has_value(), !c.refused);

@@ -232,7 +232,8 @@ struct LastRunPagesTest : MainWindowFixture {
         pages.push_back(ShownOn(main->wallTallyWindow, {}));
         NValueWindow& nValues = *main->nValueWindow;
         Activate(&nValues);
-        pages.push_back(ShownOn(&nValues, {nValues.hardwarePlan1FBox, nValues.hardwarePlan2FBox, nValues.elevationBox}));
+        pages.push_back(
+            ShownOn(&nValues, {nValues.hardwarePlan1FBox, nValues.hardwarePlan2FBox, nValues.elevationBox}));
         return pages;
     }
 
@@ -334,7 +335,8 @@ const ItemChange kItemChanges[] = {
      [](GeneralItemsWindow& w) { Pick(w.ComboBox(kSnowDepth), "1.5m"); }},
     // The damping devices: a run with them, then the strength of D1 at 1/30
     // rad changed (the fixture's is 11.41).
-    {"DampingDevices", "damping_two_storey.zm2", nullptr, {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}},
+    {"DampingDevices", "damping_two_storey.zm2", nullptr,
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}},
      [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice1, "99.99"); },
      [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice1, "11.41"); }},
 };
