@@ -18,4 +18,6 @@ inline constexpr std::array<SnowDepthRow, 11> kSnowDepthRows = {{
 
 // The snow case is offered where the snow depth the general items give is
 // 1.0 m or more.
-constexpr bool SnowCaseOffered(long double snowLoadAddition) { return snowLoadAddition >= kSnowDepthRows[1].addition; }
+constexpr bool SnowCaseOffered(long double snowLoadAddition) {
+    return snowLoadAddition >= kSnowDepthRows[1].addition;
+}
