@@ -14,8 +14,7 @@ using K = StepKind;
 
 class PlanBuilder {
 public:
-    // `otherCase`: the results held are of another snow case or damping mode.
-    PlanBuilder(std::vector<DriverAction>& out, bool otherCase) : out_(out), otherCase_(otherCase) {}
+    explicit PlanBuilder(std::vector<DriverAction>& out) : out_(out) {}
     void Step(StepId step) { Add(Kind::RunStep).step = step; }
     void Steps(std::initializer_list<StepKind> kinds) {
         for (StepKind k : kinds) Step({k});
@@ -47,14 +46,13 @@ public:
     }
 
     // Rebuild the wall rows and check them before anything is calculated.
-    // A run for another case starts from empty results: what it does not
-    // write shows nothing of the earlier case.
+    // A run the checks pass starts from empty results: what it does not
+    // write shows nothing of an earlier run.
     void BuildAndCheck(int storeys, bool damped) {
         BuildRows(storeys);
         Check(CheckKind::InputCompleteness);
         if (damped) Check(CheckKind::DamperInput);
         StopOnFault();
-        if (otherCase_) Add(Kind::EmptyOtherCaseResults);
         Add(Kind::TakeRunCase);
     }
 
@@ -113,7 +111,6 @@ private:
     }
 
     std::vector<DriverAction>& out_;
-    bool otherCase_;
 };
 
 }  // namespace
@@ -131,8 +128,7 @@ std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow)
            (damped ? "制震あり" : "制震なし") + "）";
 }
 
-DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& c,
-                           std::optional<RunCase> heldCase) {
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& c) {
     DriverPlan plan;
     if (inputErrorFlag) {
         plan.hideOnly = true;
@@ -156,9 +152,8 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
     if (plan.branch == B::None) return plan;
 
     const bool damped = score && c.damping == DampingChoice::With;
-    plan.runCase = {*c.snow, damped ? DampingMode::With : DampingMode::Without};
-    const bool otherCase = heldCase && *heldCase != plan.runCase;
-    PlanBuilder b(plan.actions, otherCase);
+    plan.runCase = {*c.snow, damped ? DampingMode::With : DampingMode::Without, storeyCount};
+    PlanBuilder b(plan.actions);
     const std::string caption = ResultCaption(c.kind, c.damping, *c.snow);
     switch (plan.branch) {
         case B::None: break;
@@ -234,8 +229,7 @@ DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverCho
 
 void RunCalculationDriver(Project& project, const DriverChoices& choices,
                           const StepRunner& steps, CalculationHost& host) {
-    const DriverPlan plan =
-        PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices, project.ResultsCase);
+    const DriverPlan plan = PlanCalculation(project.StoreyCount, project.InputErrorFlag, choices);
     if (plan.hideOnly) {
         host.HideInputCheckWindow();
         return;
@@ -285,11 +279,11 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
                 case Kind::ShowForm: host.Results().ShowResultForm(a.form); break;
                 case Kind::CenterDetailForm: host.Results().CenterDetailForm(); break;
                 case Kind::SetCaption: host.Results().SetResultCaption(a.form, a.caption); break;
-                case Kind::EmptyOtherCaseResults:
-                    ClearOtherCaseResults(project);
+                case Kind::TakeRunCase:
+                    ClearHeldResults(project);
+                    project.ResultsCase = plan.runCase;
                     host.Results().ResultsEmptied();
                     break;
-                case Kind::TakeRunCase: project.ResultsCase = plan.runCase; break;
                 case Kind::RefreshForm: host.Results().RefreshResultForm(a.form); break;
             }
         }
@@ -302,13 +296,8 @@ void RunCalculationDriver(Project& project, const DriverChoices& choices,
         host.Results().HideDetailForm();
         throw;
     }
-    // What the run wrote is of the inputs at hand; what an earlier run of the
-    // case left and this one does not write keeps the inputs it was computed from.
-    const NValueInputs inputs = NValueInputsOf(project);
-    project.Score.ComputedFrom = inputs;
-    if (plan.branch != CalculationBranch::NValue) project.Limit.SkeletonCurvesFrom = inputs;
-    if (plan.branch != CalculationBranch::NValue && plan.branch != CalculationBranch::Detail)
-        project.Limit.ResponsesFrom = inputs;
+    // Every result held is the run's, of the inputs at hand.
+    project.Score.ComputedFrom = NValueInputsOf(project);
     host.Results().RunEnded();
     ShowUndefinedCases(project);
     host.HideInputCheckWindow();

@@ -49,8 +49,7 @@ struct DriverAction {
         ShowForm,         // form
         CenterDetailForm,
         SetCaption,       // form, caption
-        EmptyOtherCaseResults,
-        TakeRunCase,      // the checks passed: the results held are of the run's case from here on
+        TakeRunCase,      // the checks passed: the results held are the run's from here on, none before it
         RefreshForm,      // form: results of a window the run does not show changed
     };
     Kind kind = Kind::RunStep;
@@ -67,21 +66,19 @@ struct DriverPlan {
     bool hideOnly = false;               // a fault was found: just close the window
     std::vector<std::string> memoLines;  // missing-choice lines
     CalculationBranch branch = CalculationBranch::None;
-    // The case the branch calculates: the snow choice, and the damping
-    // devices only for a score run with "制震効果".
+    // The case the branch calculates: the snow choice, the damping devices
+    // only for a score run with "制震効果", and the storey count.
     RunCase runCase;
     std::vector<DriverAction> actions;   // the branch; the branch end follows them
 };
 
-// The branch for the state at the click, as a list of actions. `heldCase` is
-// the case of the results held (none before a run): a run for another snow
-// case or damping mode empties the results it does not write (limit-strength
-// results, snow grid, N values) before its steps write theirs, and a run that
-// does not show the score window names its case in that window's caption, so
-// no window or sheet shows two cases side by side and a run reads the same
-// whatever run came before.
-DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices,
-                           std::optional<RunCase> heldCase = std::nullopt);
+// The branch for the state at the click, as a list of actions. Once its
+// checks pass a run empties every result held before its steps write
+// theirs, and a run that does not show the score window names its case in
+// that window's caption, so no window or sheet shows a number of an earlier
+// run beside the last run's, and a run reads the same whatever run came
+// before.
+DriverPlan PlanCalculation(int storeyCount, bool inputErrorFlag, const DriverChoices& choices);
 
 // The caption a result form gets for a branch ("評点算定（雪なし・制震なし）" ...).
 std::string ResultCaption(ResultKind kind, DampingChoice damping, SnowCase snow);
@@ -102,8 +99,8 @@ public:
     virtual void SetResultCaption(ResultForm, const std::string&) {}
     // The run changed what a window it does not bring up shows.
     virtual void RefreshResultForm(ResultForm) {}
-    // The results of another case were emptied: every result window shows
-    // them empty under its first caption until a run names it again.
+    // The results held were emptied: every result window shows them empty
+    // under its first caption until a run names it again.
     virtual void ResultsEmptied() {}
     // The run ended: the windows name the case of the results it leaves.
     virtual void RunEnded() {}

@@ -3,6 +3,7 @@
 #include "app/document_commands.h"
 #include "model/project_data.h"
 #include "model/project_reset.h"
+#include "model/snow_depths.h"
 
 InputCheckController::InputCheckController(Project& project, const StepRunner& steps,
                                            ResultWindows& results, std::function<void()> hideWindow)
@@ -30,7 +31,7 @@ void InputCheckController::Open() {
         if (fault) project_.InputErrorFlag = true;
         choiceEnabled_ = {true, false, true, false, false, false, true};
     }
-    if (project_.Items.snowLoadAddition >= 0.26L) choiceEnabled_[1] = true;
+    if (SnowCaseOffered(project_.Items.snowLoadAddition)) choiceEnabled_[1] = true;
 
     if (project_.InputErrorFlag) {
         ShowFaultVerdict();

@@ -23,7 +23,7 @@ std::int32_t& WallRowCountOf(Project& project, StoreyDir sd) {
 }
 
 RunCase ShownCase(const Project& project) {
-    return project.ResultsCase.value_or(RunCase{project.Snow, project.Damping});
+    return project.ResultsCase.value_or(RunCase{project.Snow, project.Damping, project.StoreyCount});
 }
 
 ResultPlan ResultPlanOf(const Project& project) {

@@ -127,8 +127,9 @@ struct Project {
     NValueResults NValue;
     KeptValues Kept;
     // The case of the run that made the results held (score, limit-strength,
-    // detail and N-value results and the snow grid): a run writes or empties
-    // every one of them for its own case; none while no run's results are held.
+    // detail and N-value results and the snow grid): every result held is of
+    // the last run, which starts from none; none while no run's results are
+    // held.
     std::optional<RunCase> ResultsCase;
 
     // ---- Printing ---------------------------------------------------------------
@@ -147,9 +148,11 @@ inline const RectList& RectsOf(const Project& project, RectLayer layer, StoreyNo
     return project.RectLayers[layer][storey];
 }
 
-// The case the result windows, the print menu and the sheets name: that of
-// the results held, or before any run the project's own settings. A choice in
-// the input-check window that no run has taken never shows here.
+// The case the result windows, the print menu and the sheets name and lay
+// out their pages by: that of the results held, or before any run the
+// project's own settings and storey count. A choice in the input-check window
+// that no run has taken, and a general item changed since the run, never
+// show here.
 RunCase ShownCase(const Project& project);
 
 // A copy of the plan the score chain reads, of the storeys the storey count

@@ -112,6 +112,14 @@ void ResetNValueResults(NValueResults& n) {
     n.FrameLineNames.FillRange(300, 323, "");
 }
 
+void FreshResults(Project& p) {
+    p.NValueReady = false;
+    AssignFresh(p.Score);
+    AssignFresh(p.WallTally);
+    AssignFresh(p.Limit);
+    AssignFresh(p.NValue);
+}
+
 }  // namespace
 
 void ResetProjectData(Project& p) {
@@ -142,19 +150,12 @@ void ClearThirdStoreyLists(Project& p) {
 
 void ClearCalculationResults(Project& p) {
     ClearWallRowTables(p);
-    p.NValueReady = false;
-    AssignFresh(p.Score);
-    AssignFresh(p.WallTally);
-    AssignFresh(p.Limit);
-    AssignFresh(p.NValue);
+    FreshResults(p);
     p.ResultsCase.reset();
 }
 
-void ClearOtherCaseResults(Project& p) {
-    AssignFresh(p.Limit);
-    p.Score.SnowLoadGrid.Clear();
-    AssignFresh(p.NValue);
-    p.NValueReady = false;
+void ClearHeldResults(Project& p) {
+    FreshResults(p);
     // What a build with the devices put into the general items; a build with
     // them puts it there again.
     for (int k = kFirstDeviceEntry; k <= kLastDeviceEntry; ++k) {

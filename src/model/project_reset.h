@@ -19,11 +19,12 @@ void ClearThirdStoreyLists(Project& project);
 // be shown or printed as current. The values kept between runs stay.
 void ClearCalculationResults(Project& project);
 
-// Forgets the results a run for another case (snow or damping) does not all
-// write again: the limit-strength results, the snow-load grid (a run without
-// snow only disables it), the N values and the damping devices' values a build
-// with them put into the general items.
-void ClearOtherCaseResults(Project& project);
+// Forgets the results held, as a run its checks accept does before its
+// steps write its own, so that no page or sheet shows a number of an earlier
+// run beside them: every result struct becomes fresh, no N values are held,
+// and the damping devices' values a build with them put into the general
+// items go. The wall rows, the values kept between runs and the case stay.
+void ClearHeldResults(Project& project);
 
 // Puts the snow case and the damping mode back to those of the results held
 // (before any run: no snow, damping pending), as after the input-check

@@ -15,3 +15,9 @@ inline constexpr std::array<SnowDepthRow, 11> kSnowDepthRows = {{
     {"1.3m", 0.34L, 130}, {"1.4m", 0.36L, 140}, {"1.5m", 0.39L, 150}, {"1.6m", 0.42L, 160},
     {"1.7m", 0.44L, 170}, {"1.8m", 0.47L, 180}, {"1.9m", 0.49L, 190},
 }};
+
+// The snow case is offered where the snow depth the general items give is
+// 1.0 m or more.
+constexpr bool SnowCaseOffered(long double snowLoadAddition) {
+    return snowLoadAddition >= kSnowDepthRows[1].addition;
+}

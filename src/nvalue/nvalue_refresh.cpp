@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/project_data.h"
+#include "model/snow_depths.h"
 #include "model/step_runner.h"
 #include "nvalue/nvalue_inputs.h"
 
@@ -57,9 +58,16 @@ bool NValuesOutOfDate(const Project& project) {
     return project.NValueReady && project.NValue.ComputedFrom != NValueInputsOf(project);
 }
 
+bool NValuesToRecompute(const Project& project) {
+    const RunCase run = ShownCase(project);
+    const bool caseGiven = run.storeys == project.StoreyCount &&
+                           (run.snow == SnowCase::NoSnow || SnowCaseOffered(project.Items.snowLoadAddition));
+    return caseGiven && NValuesOutOfDate(project);
+}
+
 NValueRefresh RefreshNValues(Project& project, const StepRunner& steps) {
     NValueRefresh refresh;
-    if (!NValuesOutOfDate(project)) return refresh;
+    if (!NValuesToRecompute(project)) return refresh;
     try {
         if (!BuildAndCheck(project, steps, refresh.faults)) {
             EmptyResults(project);

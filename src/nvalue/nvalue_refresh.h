@@ -20,8 +20,14 @@ struct NValueRefresh {
 // longer what the project holds.
 bool NValuesOutOfDate(const Project& project);
 
-// Does nothing before the first N-value run, nor while what the results were
-// computed from is unchanged. A plan that fails the input check empties the
+// Whether a refresh computes the N values again: they are out of date, and
+// the general items at hand still give the case of the run that made them
+// (its storey count and, for a snow run, the snow case offered). Where they
+// do not, the values stay as the run left them, on the pages it chose.
+bool NValuesToRecompute(const Project& project);
+
+// Does nothing before the first N-value run, nor where the N values are not
+// to be computed again (above). A plan that fails the input check empties the
 // N-value results, as a failed run does, and gives the check's lines. The
 // calculation-control flags and the part weights and areas of the score
 // results (which the check brings up to date) stay as they were. A step that

@@ -108,9 +108,14 @@ std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheet
 
 struct Project;
 // The lists for the project's current results, in the case of the run that
-// made them: a curve or response sheet only where a run left its numbers, the
-// hardware plans and frame-line sheets only where the N values are held.
+// made them (its storey count, whatever the general items say since): a
+// curve or response sheet only where the run left its numbers, the hardware
+// plans and frame-line sheets only where the N values are held.
 PrintMenuLists PrintMenuListsOf(const Project& project);
+
+// The plan sheets and the general-items sheet print the inputs themselves,
+// as they are at hand; every other sheet prints results.
+bool PrintsInputsOnly(SheetKind kind);
 
 // Asked before a run that would print results older than the inputs.
 inline constexpr const char* kOutOfDateResults =
@@ -120,9 +125,8 @@ inline constexpr const char* kOutOfDateResults =
     "このまま印刷しますか？";
 
 // A ticked sheet prints results computed from other inputs than those at
-// hand, by the run that wrote them (the last, or an earlier one of the case
-// for what the last does not write). The plan sheets and the
-// general-items sheet print the inputs themselves and are never out of date.
+// hand, by the last run (or, for the N values, by the N-value window's
+// refresh since). The sheets that print the inputs are never out of date.
 bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuItem>& items,
                             const std::vector<bool>& ticked);
 

@@ -12,9 +12,9 @@ bool HasText(const TextGrid& grid) {
     return false;
 }
 
-// The curve and response sheets print what the runs that compute them left;
-// a run of another kind leaves them empty. The other sheets print the score
-// results every run writes, or the inputs.
+// The curve and response sheets print what the last run left where it
+// computes them; a run of another kind leaves them empty. The other sheets
+// print the score results every run writes, or the inputs.
 bool NumbersHeld(const LimitResults& L, const SheetId& sheet) {
     switch (sheet.kind) {
         case SheetKind::SkeletonCurves: return HasText(L.SkeletonCurves[sheet.storey]);
@@ -36,9 +36,10 @@ bool NValuesHeld(const Project& project) { return project.NValueReady && project
 
 PrintMenuLists PrintMenuListsOf(const Project& project) {
     const auto& r = project.Score.PossessedStrength;
+    const RunCase shown = ShownCase(project);
     PrintMenuLists lists =
-        BuildPrintMenuLists(project.StoreyCount, {r[SD_1F_X], r[SD_1F_Y], r[SD_2F_X], r[SD_2F_Y]},
-                            ShownCase(project).damping, FrameLineListNames(project.NValue.FrameLineNames));
+        BuildPrintMenuLists(shown.storeys, {r[SD_1F_X], r[SD_1F_Y], r[SD_2F_X], r[SD_2F_Y]}, shown.damping,
+                            FrameLineListNames(project.NValue.FrameLineNames));
     // Which numbers a run left is known where the results are a run's.
     if (project.ResultsCase) {
         std::erase_if(lists.tab1, [&](const PrintMenuItem& item) { return !NumbersHeld(project.Limit, item.sheet); });
@@ -46,8 +47,6 @@ PrintMenuLists PrintMenuListsOf(const Project& project) {
     }
     return lists;
 }
-
-namespace {
 
 bool PrintsInputsOnly(SheetKind kind) {
     switch (kind) {
@@ -60,21 +59,9 @@ bool PrintsInputsOnly(SheetKind kind) {
     }
 }
 
-bool PrintsNValues(SheetKind kind) { return kind == SheetKind::HardwarePlan || kind == SheetKind::NValueSheet; }
+namespace {
 
-// What the numbers of a result sheet were computed from: by the last run, or
-// by an earlier run of the case for the kinds the last run does not write.
-const std::optional<NValueInputs>& ComputedFrom(const Project& project, SheetKind kind) {
-    switch (kind) {
-        case SheetKind::SkeletonCurves: return project.Limit.SkeletonCurvesFrom;
-        case SheetKind::LoadDeformationCurves:
-        case SheetKind::ResponseOneStorey:
-        case SheetKind::ResponseTwoStorey:
-        case SheetKind::DampingResponseOneStorey:
-        case SheetKind::DampingResponseTwoStorey: return project.Limit.ResponsesFrom;
-        default: return project.Score.ComputedFrom;
-    }
-}
+bool PrintsNValues(SheetKind kind) { return kind == SheetKind::HardwarePlan || kind == SheetKind::NValueSheet; }
 
 }  // namespace
 
@@ -84,7 +71,7 @@ bool PrintsOutOfDateResults(const Project& project, const std::vector<PrintMenuI
     for (std::size_t i = 0; i < items.size() && i < ticked.size(); ++i) {
         const SheetKind kind = items[i].sheet.kind;
         if (!ticked[i] || PrintsInputsOnly(kind)) continue;
-        if (PrintsNValues(kind) ? NValuesOutOfDate(project) : ComputedFrom(project, kind) != now) return true;
+        if (PrintsNValues(kind) ? NValuesOutOfDate(project) : project.Score.ComputedFrom != now) return true;
     }
     return false;
 }

@@ -123,9 +123,9 @@ void DrawNValueElevation(Canvas& c, const PagePos& pos, const Project& project,
     if (!layout) return;
     DrawFrame(c, pos, *layout);
     // A one-storey house leaves the upper band empty.
-    if (project.StoreyCount == kTwoStoreyHouse) DrawColumns(c, pos, project, *layout, line.lineName, ST_2F);
-    if (IsStoreyCount(project.StoreyCount))
-        DrawColumns(c, pos, project, *layout, line.lineName, ST_1F);
+    const int storeys = ShownCase(project).storeys;
+    if (storeys == kTwoStoreyHouse) DrawColumns(c, pos, project, *layout, line.lineName, ST_2F);
+    if (IsStoreyCount(storeys)) DrawColumns(c, pos, project, *layout, line.lineName, ST_1F);
 }
 
 // Every row of the grid is scanned; a line with more rows than two pages

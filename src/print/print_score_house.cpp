@@ -259,7 +259,7 @@ SheetFrameParams ScoreSheetFrame(const SheetHeader& header, const std::string& n
 
 void DrawStiffnessEccentricitySheet(Canvas& c, const PagePos& pos, const Project& p) {
     const auto steps =
-        StiffnessEccentricityLayout(p.Score.StiffnessRatioGrid.RowCount(), p.StoreyCount != kOneStoreyHouse);
+        StiffnessEccentricityLayout(p.Score.StiffnessRatioGrid.RowCount(), ShownCase(p).storeys != kOneStoreyHouse);
     DrawTableSteps(c, pos, p.Score, steps);
 }
 
@@ -283,7 +283,7 @@ void DrawFeTableSheet(Canvas& c, const PagePos& pos, const Project& p) {
     } blocks[] = {{ST_2F, DIR_X, 1}, {ST_1F, DIR_X, 4}, {ST_2F, DIR_Y, 7}, {ST_1F, DIR_Y, 10}};
     for (const auto& b : blocks) {
         // The score window leaves a one-storey house's second storey empty.
-        if (b.storey == ST_2F && p.StoreyCount == kOneStoreyHouse) continue;
+        if (b.storey == ST_2F && ShownCase(p).storeys == kOneStoreyHouse) continue;
         const StoreyDir sd = StoreyDirOf(b.storey, b.dir);
         const long double floorMag = p.Score.AverageFloorMagnification[b.storey];
         const FeCellRule& rule = FeCellRuleFor(p.Score.EccentricityRatio[sd], floorMag);
@@ -319,11 +319,12 @@ void DrawJudgementSheet(Canvas& c, const PagePos& pos, const Project& p, Strengt
     const auto headerCell = [&](int col, int dx) { return G{grid, col, col, 0, 0, {{}, col == 0 ? 300 : 420 + 375 * col, 0}, {{420}}, 10, dx}; };
     std::vector<TableStep> steps = rules;
     steps.push_back(headerCell(0, 0));
-    if (p.StoreyCount == kOneStoreyHouse) {
+    const int storeys = ShownCase(p).storeys;
+    if (storeys == kOneStoreyHouse) {
         steps.push_back(headerCell(1, 100));
         steps.push_back(headerCell(2, 50));
         steps.push_back(R{8, {{1115, 410, 1115, 530}}});
-    } else if (p.StoreyCount == kTwoStoreyHouse) {
+    } else if (storeys == kTwoStoreyHouse) {
         steps.push_back(headerCell(1, 200));
         steps.push_back(headerCell(3, 200));
     }

@@ -60,6 +60,8 @@ struct RecordingHost : CalculationHost, ResultWindows {
         log.push_back(std::string("caption ") + FormName(f) + " " + c);
     }
     void RefreshResultForm(ResultForm f) override { log.push_back(std::string("refresh ") + FormName(f)); }
+    void ResultsEmptied() override { ++emptied; }
+    int emptied = 0;
     ResultWindows& Results() override { return *this; }
     void HideInputCheckWindow() override {
         // What the window's hide handler does to the flags.
@@ -277,17 +279,18 @@ TEST_F(DriverFixture, DampedRunsPassWithoutDevicesFirstThenWithThem) {
     }
 }
 
-// The results held are of one case (snow, damping). A run for another case
-// starts from empty limit-strength results, an empty snow grid and no N values
-// once its checks pass, so what it does not write stays empty. The runs that
-// do not show the window (details, N values) name their case in its caption
-// and set the snow grid as the other runs do, whatever run came before.
-TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrite) {
+// The results held are those of the last run. Once its checks pass a run
+// empties every result held (whatever run made it, of its own case too) and
+// the windows show them empty, before its first step; a run the checks refuse
+// leaves them. The runs that do not show the score window name their case in
+// its caption and set the snow grid as the other runs do, whatever run came
+// before.
+TEST_F(DriverFixture, ARunTheChecksPassEmptiesEveryResultHeldBeforeItsSteps) {
     using SC = SnowCase;
     using DC = DampingChoice;
     using RK = ResultKind;
-    const RunCase noSnow{SC::NoSnow, DampingMode::Without}, snow{SC::Snow, DampingMode::Without},
-        damped{SC::NoSnow, DampingMode::With};
+    const RunCase noSnow{SC::NoSnow, DampingMode::Without, 2}, snow{SC::Snow, DampingMode::Without, 2},
+        damped{SC::NoSnow, DampingMode::With, 2}, oneStorey{SC::NoSnow, DampingMode::Without, 1};
     const struct {
         const char* name;
         std::optional<RunCase> shown;
@@ -295,73 +298,85 @@ TEST_F(DriverFixture, ARunForTheOtherSnowCaseEmptiesTheLimitResultsItDoesNotWrit
         DampingChoice damping;
         ResultKind kind;
         bool refused;  // the completeness check finds a fault
-        bool emptied;
         Steps scoreWindow;  // what the run does to the score window beside its own steps
     } cases[] = {
-        {"N values, snow after no snow", noSnow, SC::Snow, DC::None, RK::NValue, false, true,
+        {"N values, snow after no snow", noSnow, SC::Snow, DC::None, RK::NValue, false,
          {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
-        {"N values, no snow after snow", snow, SC::NoSnow, DC::Without, RK::NValue, false, true,
+        {"N values, no snow after snow", snow, SC::NoSnow, DC::Without, RK::NValue, false,
          {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
-        {"details, snow after no snow", noSnow, SC::Snow, DC::None, RK::Detail, false, true,
+        {"details, snow after no snow", noSnow, SC::Snow, DC::None, RK::Detail, false,
          {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
-        {"score, no snow after snow", snow, SC::NoSnow, DC::Without, RK::Score, false, true,
+        {"score, no snow after snow", snow, SC::NoSnow, DC::Without, RK::Score, false,
          {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
-        {"damped score, no snow after snow", snow, SC::NoSnow, DC::With, RK::Score, false, true,
+        {"damped score, no snow after snow", snow, SC::NoSnow, DC::With, RK::Score, false,
          {"snow grid off", "snow grid off", "show ScoreWindow damping With",
           "caption ScoreWindow 評点算定（雪なし・制震あり）"}},
-        {"N values, same case", snow, SC::Snow, DC::None, RK::NValue, false, false,
+        {"N values, same case", snow, SC::Snow, DC::None, RK::NValue, false,
          {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
-        {"details, same case", noSnow, SC::NoSnow, DC::None, RK::Detail, false, false,
+        {"details, same case", noSnow, SC::NoSnow, DC::None, RK::Detail, false,
          {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
-        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false, false,
-         {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
-        {"N values, first run without snow", std::nullopt, SC::NoSnow, DC::None, RK::NValue, false, false,
-         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
-        {"details after a damped run", damped, SC::NoSnow, DC::None, RK::Detail, false, true,
-         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
-        {"N values after a damped run", damped, SC::NoSnow, DC::None, RK::NValue, false, true,
-         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
-        {"score without devices after a damped run", damped, SC::NoSnow, DC::Without, RK::Score, false, true,
+        {"score, same case", noSnow, SC::NoSnow, DC::Without, RK::Score, false,
          {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
-        {"damped score again", damped, SC::NoSnow, DC::With, RK::Score, false, false,
+        {"score after one storey", oneStorey, SC::NoSnow, DC::Without, RK::Score, false,
+         {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
+        {"N values, first run", std::nullopt, SC::Snow, DC::None, RK::NValue, false,
+         {"snow grid on", "FillSnowGrid", "caption ScoreWindow 評点算定（積雪時・制震なし）", "refresh ScoreWindow"}},
+        {"N values, first run without snow", std::nullopt, SC::NoSnow, DC::None, RK::NValue, false,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
+        {"details after a damped run", damped, SC::NoSnow, DC::None, RK::Detail, false,
+         {"snow grid off", "caption ScoreWindow 評点算定（雪なし・制震なし）", "refresh ScoreWindow"}},
+        {"score without devices after a damped run", damped, SC::NoSnow, DC::Without, RK::Score, false,
+         {"snow grid off", "show ScoreWindow damping Without", "caption ScoreWindow 評点算定（雪なし・制震なし）"}},
+        {"damped score again", damped, SC::NoSnow, DC::With, RK::Score, false,
          {"snow grid off", "snow grid off", "show ScoreWindow damping With", "caption ScoreWindow 評点算定（雪なし・制震あり）"}},
-        {"N values for the other case, refused", noSnow, SC::Snow, DC::None, RK::NValue, true, false, {}},
+        {"N values for the other case, refused", noSnow, SC::Snow, DC::None, RK::NValue, true, {}},
+        {"score of the same case, refused", noSnow, SC::NoSnow, DC::Without, RK::Score, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.log.clear();
+        host.emptied = 0;
         checkFaults.clear();
         if (c.refused) checkFaults = {"計画名の入力がありません"};
         project->InputCheckRequested = true;
         project->ResultsCase = c.shown;
+        // Results of an earlier run in every result struct.
+        project->NValueReady = true;
         project->NValue.ResultGrid = TextGrid(1, 1);
         project->Limit.SkeletonCurves[ST_1F] = TextGrid(1, 1);
         project->Limit.SkeletonCurves[ST_1F].Cells(0, 0) = "0.42";
         project->Score.SnowLoadGrid.Cells(1, 1) = " 0.26";
+        project->Score.PossessedStrength[SD_2F_X] = 13.91L;
+        project->WallTally.Tallies[ST_2F].Cells(1, 1) = "2.50";
+        const auto held = std::make_unique<Project>(*project);
         // Emptied before the first step of the chain, after the checks.
         bool emptyAtChain = false;
         steps.Override({StepKind::ClearRequiredStrengthGrids}, [&](Project& p) {
             if (emptyAtChain) return;
-            emptyAtChain = p.Limit == *std::make_unique<LimitResults>();
+            emptyAtChain = p.Limit == *std::make_unique<LimitResults>() &&
+                           p.Score == *std::make_unique<ScoreResults>() &&
+                           p.NValue == *std::make_unique<NValueResults>() &&
+                           p.WallTally == *std::make_unique<WallTallyResults>() && !p.NValueReady &&
+                           host.emptied == 1;
         });
         Run(2, c.snow, c.damping, c.kind);
 
-        LimitResults limit = project->Limit;
-        limit.SkeletonCurvesFrom.reset();
-        limit.ResponsesFrom.reset();
-        EXPECT_EQ(limit == *std::make_unique<LimitResults>(), c.emptied);
-        EXPECT_EQ(emptyAtChain, c.emptied);
-        EXPECT_EQ(project->Score.SnowLoadGrid.Cells(1, 1).empty(), c.emptied);
+        EXPECT_EQ(emptyAtChain, !c.refused);
+        EXPECT_EQ(host.emptied, c.refused ? 0 : 1);
+        if (c.refused) {
+            EXPECT_TRUE(project->Limit == held->Limit && project->Score == held->Score &&
+                        project->NValue == held->NValue && project->WallTally == held->WallTally);
+        }
         Steps besideItsOwn;
         for (const std::string& line : host.log)
             if (line.find("ScoreWindow") != std::string::npos || line.rfind("snow grid", 0) == 0 ||
                 line == "FillSnowGrid")
                 besideItsOwn.push_back(line);
         EXPECT_EQ(besideItsOwn, c.scoreWindow);
-        EXPECT_EQ(project->NValue.ResultGrid.ColCount() == 0, c.emptied);
-        const RunCase ran{c.snow, c.kind == RK::Score && c.damping == DC::With ? DampingMode::With : DampingMode::Without};
+        const bool damped = c.kind == RK::Score && c.damping == DC::With;
+        const RunCase ran{c.snow, damped ? DampingMode::With : DampingMode::Without, kTwoStoreyHouse};
         EXPECT_EQ(project->ResultsCase, c.refused ? c.shown : std::optional<RunCase>(ran));
-        // The score results every run writes belong to the inputs at hand.
+        // The results the run writes belong to the inputs at hand.
         EXPECT_EQ(project->Score.ComputedFrom.has_value(), !c.refused);
         project->Score.ComputedFrom.reset();
     }

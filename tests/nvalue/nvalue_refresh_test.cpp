@@ -114,6 +114,48 @@ TEST_F(NValueRefreshTest, TheSnowChoiceComputesTheSnowCase) {
     EXPECT_EQ(P().NValue.ResultGrid.Cells(11, 1), "1.96x(0.4+0.0056d)");
 }
 
+// General items that no longer give the case of the run (another storey
+// count, or 積雪時 no longer offered after a run for snow) leave the values
+// as the run made them, out of date; the items given back find them current.
+TEST_F(NValueRefreshTest, ItemsThatNoLongerGiveTheRunsCaseKeepItsValues) {
+    const struct {
+        const char* what;
+        bool snow;
+        std::function<void(Project&)> change, back;
+    } cases[] = {
+        {"storey count", false, [](Project& p) { p.StoreyCount = kOneStoreyHouse; },
+         [](Project& p) { p.StoreyCount = kTwoStoreyHouse; }},
+        {"snow depth 一般地", true,
+         [](Project& p) {
+             p.Items.snowLoadAddition = 0;
+             p.Items.snowDepth = 0;
+         },
+         [](Project& p) {
+             p.Items.snowLoadAddition = 0.39L;
+             p.Items.snowDepth = 150;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The snow depth of this fixture is 1.5 m.
+        Calculate("score_two_storey.zm2");
+        if (c.snow) {
+            StartInputCheck(P());
+            ASSERT_TRUE(run->Cycle({Choice::Snow, Choice::NValue}));
+            first = std::make_unique<NValueResults>(P().NValue);
+            builds = 0;
+        }
+        c.change(P());
+        EXPECT_TRUE(NValuesOutOfDate(P()));
+        EXPECT_FALSE(NValuesToRecompute(P()));
+        EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
+        EXPECT_EQ(builds, 0);
+        EXPECT_TRUE(P().NValue == *first);
+        c.back(P());
+        EXPECT_FALSE(NValuesOutOfDate(P()));
+    }
+}
+
 // A change of the plan gives what a run on the changed plan gives.
 TEST_F(NValueRefreshTest, AChangedPlanGivesTheValuesOfARunOnIt) {
     auto change = [](Project& p) { SetJointType(p, ST_1F, 72, 1116, 3); };

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <ostream>
+
+#include "model/project_data.h"
 
 namespace {
 
@@ -162,4 +167,29 @@ TEST(PrintMenuLists, TabCaptionsBySnowCase) {
     using Captions = std::pair<std::string, std::string>;
     EXPECT_EQ(PrintMenuTabCaptions(SnowCase::NoSnow), (Captions{"診断・補強（雪なし）", "診断用Ｎ値（雪なし）"}));
     EXPECT_EQ(PrintMenuTabCaptions(SnowCase::Snow), (Captions{"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"}));
+}
+
+// The lists of a calculated house are those of the storey count its results
+// were calculated for, whatever the general items say since; before any run,
+// those of the general items.
+TEST(PrintMenuLists, TheStoreyCountOfTheRunChoosesTheLists) {
+    const struct {
+        int storeyCount;
+        std::optional<int> runStoreys;
+        bool secondStorey;  // the second storey's sheets are offered
+    } cases[] = {
+        {kOneStoreyHouse, kTwoStoreyHouse, true}, {kTwoStoreyHouse, kOneStoreyHouse, false},
+        {kOneStoreyHouse, std::nullopt, false},   {kTwoStoreyHouse, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        auto p = std::make_unique<Project>();
+        for (StoreyDir sd : {SD_1F_X, SD_2F_X}) p->Score.PossessedStrength[sd] = 10;
+        p->StoreyCount = c.storeyCount;
+        if (c.runStoreys) p->ResultsCase = RunCase{SnowCase::NoSnow, D::Without, *c.runStoreys};
+        const std::vector<PrintMenuItem> tab1 = PrintMenuListsOf(*p).tab1;
+        auto offers = [&](auto pred) { return std::any_of(tab1.begin(), tab1.end(), pred); };
+        EXPECT_TRUE(offers([](const PrintMenuItem& i) { return i.text == "剛性率・偏心率シート"; })) << c.storeyCount;
+        EXPECT_EQ(offers([](const PrintMenuItem& i) { return i.sheet.storey == ST_2F; }), c.secondStorey)
+            << c.storeyCount;
+    }
 }

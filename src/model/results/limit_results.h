@@ -5,12 +5,10 @@
 // any calculation; each step sizes the grids it fills. The values a run keeps
 // for a later run live in KeptValues, not here.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/indexed_table.h"
-#include "model/results/nvalue_results.h"
 #include "model/storey_dir.h"
 #include "platform/text_grid.h"
 
@@ -94,12 +92,6 @@ struct LimitResults {
     // The cases of the run whose values could not be calculated, one message
     // line each, shown together after the responses.
     std::vector<std::string> UndefinedCases;
-
-    // What the skeleton curves (a details or score run writes them) and the
-    // other curves and responses (a score run's) were computed from, in the
-    // record the N values keep; none before a run wrote them. Printing
-    // compares them with the inputs at hand.
-    std::optional<NValueInputs> SkeletonCurvesFrom, ResponsesFrom;
 
     bool operator==(const LimitResults&) const = default;
 };

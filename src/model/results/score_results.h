@@ -152,9 +152,9 @@ struct ScoreResults {
     TextGrid RequiredAreaRectGrid, ShapeFactorSideGrid, FloorLoadFactorGrid, ShapeFactorGrid, RequiredStrengthByFloorLoadGrid, SnowLoadGrid,
         SelfWeightGrid, PeriodRtGrid, RequiredStrengthByArt88Grid;
 
-    // What the run that wrote these results was computed from, in the record
-    // the N values keep; none before a run. Printing compares it with the
-    // inputs at hand.
+    // What the run that wrote the results held (these and every other
+    // result struct's) was computed from, in the record the N values keep;
+    // none before a run. Printing compares it with the inputs at hand.
     std::optional<NValueInputs> ComputedFrom;
     // The plan these results were calculated from, which the drawings beside
     // them show; none before a run.

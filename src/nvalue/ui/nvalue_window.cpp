@@ -178,7 +178,7 @@ void NValueWindow::showEvent(QShowEvent* event) {
 
 bool NValueWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && activeChild_ &&
-        (ResultsChanged() || NValuesOutOfDate(project_)))
+        (ResultsChanged() || NValuesToRecompute(project_)))
         Activated();
     return QWidget::event(event);
 }
@@ -186,7 +186,7 @@ bool NValueWindow::event(QEvent* event) {
 void NValueWindow::Activated() {
     RefreshResults();
     ShowResults();
-    WarnPullOutOver30kN(project_.NValue, project_.StoreyCount);
+    WarnPullOutOver30kN(project_.NValue, ShownCase(project_).storeys);
     NameResultPage();
 }
 

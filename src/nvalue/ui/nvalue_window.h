@@ -5,7 +5,9 @@
 // hold the hardware plans of the first and second storey. After an N-value
 // run, showing the first page or activating the window computes the N values
 // again when the plan, the snow choice or the general items changed since,
-// so no page shows the values of an older plan; a plan that no longer passes
+// so no page shows the values of an older plan (while the general items give
+// the run's storey count and snow case; else it shows the run's values on
+// the run's pages); a plan that no longer passes
 // the input check empties the results and says why in one message. Nothing
 // else it does writes project or result data (the grid keeps only the cell a
 // user selects). The calculation driver shows or hides its two hardware-plan

@@ -248,7 +248,7 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
     art88ScoreGrid->GrowToRows(kScorePageBottom);
     for (TextGridView* score : {floorLoadScoreGrid, art88ScoreGrid}) {
         score->Model()->SetCellColour([this](const TextGrid& grid, int col, int row) {
-            return ScoreCellColour(grid, col, row, project_.StoreyCount);
+            return ScoreCellColour(grid, col, row, ShownCase(project_).storeys);
         });
     }
 
@@ -423,12 +423,17 @@ void ScoreWindow::Opened() {
     if (QMdiSubWindow* frame = ChildFrameOf(this); frame && !frame->isMinimized() && !frame->isMaximized())
         MaximiseForm(this);
     for (int s : {0, 1}) SizePaintBoxes(s);
-    ApplyScoreWindowShow(state_, project_.StoreyCount, ShownCase(project_).damping);
+    const RunCase shown = ShownCase(project_);
+    ApplyScoreWindowShow(state_, shown.storeys, shown.damping);
+    // A run's results come up again on the pages the run chose, as it
+    // brought the window up and activated it, whatever command shows it.
+    if (project_.ResultsCase) ApplyScoreWindowActivate(state_, shown.storeys, shown.damping, shown.snow);
     ApplyState();
 }
 
 void ScoreWindow::Activated() {
-    ApplyScoreWindowActivate(state_, project_.StoreyCount, ShownCase(project_).damping, ShownCase(project_).snow);
+    const RunCase shown = ShownCase(project_);
+    ApplyScoreWindowActivate(state_, shown.storeys, shown.damping, shown.snow);
     ApplyState();
     for (int s : {0, 1}) SizePaintBoxes(s);
 }
@@ -488,8 +493,9 @@ void ScoreWindow::ShowRun() {
 }
 
 void ScoreWindow::RunChangedResults() {
-    ApplyScoreWindowShow(state_, project_.StoreyCount, ShownCase(project_).damping);
-    ApplyScoreWindowActivate(state_, project_.StoreyCount, ShownCase(project_).damping, ShownCase(project_).snow);
+    const RunCase shown = ShownCase(project_);
+    ApplyScoreWindowShow(state_, shown.storeys, shown.damping);
+    ApplyScoreWindowActivate(state_, shown.storeys, shown.damping, shown.snow);
     ShowResults();
 }
 

@@ -36,7 +36,8 @@ class ScoreWindow : public QWidget {
 public:
     explicit ScoreWindow(Project& project, QWidget* parent = nullptr);
 
-    // The window came up: its response pages and the plan sizes.
+    // The window came up: its response pages (with a run's results held,
+    // those the run showed) and the plan sizes.
     void Opened();
     // The window became the active one.
     void Activated();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../scripted_dialogs.h"
+#include "general_items_typing.h"
 #include "app/input_check_controller.h"
 #include "app/run_steps.h"
 #include "app/ui/input_check_window.h"
@@ -62,18 +63,6 @@ struct Edit {
 };
 
 void PrintTo(const Edit& edit, std::ostream* os) { *os << edit.name; }
-
-void Pick(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-void Type(QComboBox* box, const QString& text) {
-    box->setEditText(text);
-    emit box->lineEdit()->textEdited(text);
-}
 
 // Unticks the present-state ticks of a height item.
 void UntickHeight(GeneralItemsWindow& w, int item) {

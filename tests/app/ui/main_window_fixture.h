@@ -32,6 +32,19 @@ inline std::vector<QRadioButton*> NoSnowScoreDamped(InputCheckWindow& c) {
 inline std::vector<QRadioButton*> NoSnowNValueUndamped(InputCheckWindow& c) {
     return {c.snowNone, c.nValueChoice, c.dampingNone};
 }
+inline std::vector<QRadioButton*> NoSnowNValue(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
+inline std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
+inline std::vector<QRadioButton*> NoSnowDetail(InputCheckWindow& c) { return {c.snowNone, c.detailChoice}; }
+inline std::vector<QRadioButton*> SnowDetail(InputCheckWindow& c) { return {c.snowLoaded, c.detailChoice}; }
+using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
+
+// One press of " 計算開始" after the input-check or damping command.
+struct Press {
+    QAction* MainWindow::*command;
+    Choices choices;
+};
+inline constexpr auto kCheck = &MainWindow::inputCheckAction;
+inline constexpr auto kDamping = &MainWindow::dampingAction;
 
 struct MainWindowFixture : ::testing::Test {
     ScriptedDialogs dialogs;
@@ -49,6 +62,13 @@ struct MainWindowFixture : ::testing::Test {
         dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/" + fixture};
         main->openAction->trigger();
         ASSERT_EQ(project->ProjectFileName, std::string(ZM_TEST_DATA_DIR) + "/" + fixture);
+    }
+
+    // Whether a message or question of this text was shown.
+    bool Asked(const std::string& text) const {
+        for (const auto& shown : messages.shown)
+            if (shown.text == text) return true;
+        return false;
     }
 
     // Ticks the choices of the open input-check window and presses " 計算開始".

@@ -787,17 +787,21 @@ TEST_F(MainWindowTest, NewAndOpenGiveTheResultWindowsTheirFirstCaptions) {
     };
     const std::vector<std::string> first = {"保有評点", "詳細表示", "診断用N値"};
     ASSERT_EQ(captions(), first);
-    for (QAction* command : {main->newAction, main->openAction}) {
-        calculate(Check().scoreChoice);
-        calculate(Check().detailChoice);
-        calculate(Check().nValueChoice);
-        ASSERT_NE(captions()[0], first[0]);
-        ASSERT_NE(captions()[1], first[1]);
-        ASSERT_NE(captions()[2], first[2]);
-        dialogs.answers = {path};
-        command->trigger();
-        EXPECT_EQ(captions(), first) << command->text().toStdString();
-    }
+    // Each run names the score window and the window it brings up.
+    const struct {
+        QRadioButton* InputCheckWindow::*kind;
+        int window;
+    } runs[] = {{&InputCheckWindow::scoreChoice, 0}, {&InputCheckWindow::detailChoice, 1},
+                {&InputCheckWindow::nValueChoice, 2}};
+    for (QAction* command : {main->newAction, main->openAction})
+        for (const auto& run : runs) {
+            calculate(Check().*run.kind);
+            ASSERT_NE(captions()[0], first[0]);
+            ASSERT_NE(captions()[run.window], first[run.window]);
+            dialogs.answers = {path};
+            command->trigger();
+            EXPECT_EQ(captions(), first) << command->text().toStdString() << " " << run.window;
+        }
 }
 
 TEST_F(MainWindowTest, ControlTabTurnsThePagesOfTheGeneralItemsAndControlF6TheChildWindows) {

@@ -29,6 +29,7 @@
 #include "../../print/ui/print_test_support.h"
 #include "../step_test_support.h"
 #include "main_window_fixture.h"
+#include "print_through_window.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
 #include "platform/gui/qt_dialogs.h"
@@ -41,32 +42,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
-
-std::vector<QRadioButton*> SnowScore(InputCheckWindow& c) { return {c.snowLoaded, c.scoreChoice, c.dampingNone}; }
-std::vector<QRadioButton*> NoSnowDetail(InputCheckWindow& c) { return {c.snowNone, c.detailChoice}; }
-std::vector<QRadioButton*> SnowDetail(InputCheckWindow& c) { return {c.snowLoaded, c.detailChoice}; }
-std::vector<QRadioButton*> NoSnowNValue(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
-std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
-std::vector<QRadioButton*> Devices(InputCheckWindow& c) { return {c.snowNone, c.scoreChoice, c.dampingEffect}; }
-
-struct Press {
-    QAction* MainWindow::*command;
-    Choices choices;
-};
-constexpr auto kCheck = &MainWindow::inputCheckAction;
-constexpr auto kDamping = &MainWindow::dampingAction;
-
-// What the print window offers and prints on one of its tabs.
-struct PrintedTab {
-    std::string caption;
-    std::vector<std::string> items, texts;
-    bool operator==(const PrintedTab&) const = default;
-    friend void PrintTo(const PrintedTab& t, std::ostream* os) {
-        *os << t.caption << ":";
-        for (const std::string& item : t.items) *os << " [" << item << "]";
-    }
-};
 
 struct OneRunOneCaseTest : MainWindowFixture {
     QTemporaryDir temp;  // a folder of each test's own: the tests run side by side
@@ -120,42 +95,7 @@ struct OneRunOneCaseTest : MainWindowFixture {
     // Ticks every item of one tab of the print window and prints it to PDF
     // files; what the tab offered and each file's text, in list order. The
     // questions asked on the way are left in `messages`.
-    PrintedTab PrintEvery(PrintWindow::SheetTab tab) {
-        for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-        CurrentPrinter() = Printer{};
-        CurrentPrinter().pdfFile = (dir / "sheet.pdf").string();
-        PrintedTab printed;
-        QTimer::singleShot(0, main->printWindow, [&] {
-            PrintWindow& menu = *main->printWindow;
-            const bool nValues = tab == PrintWindow::NValueSheetsTab;
-            printed.caption = menu.sheetTabs->tabText(tab).toStdString();
-            QListWidget* list = nValues ? menu.nvalueSheets : menu.diagnosisSheets;
-            for (int i = 0; i < list->count(); ++i) {
-                printed.items.push_back(list->item(i)->text().toStdString());
-                list->item(i)->setCheckState(Qt::Checked);
-            }
-            (nValues ? menu.nvaluePrintButton : menu.diagnosisPrintButton)->click();
-            (nValues ? menu.nvalueCloseButton : menu.diagnosisCloseButton)->click();
-        });
-        main->printAction->trigger();
-        const int n = int(printed.items.size());
-        for (int job = 1; job <= n; ++job) {
-            const std::string number = (job < 10 ? "0" : "") + std::to_string(job);
-            const fs::path file = n == 1 ? dir / "sheet.pdf" : dir / ("sheet-" + number + ".pdf");
-            const std::string text = RunTool("pdftotext", {"-layout", QString::fromStdString(file.string()), "-"});
-            EXPECT_FALSE(text.empty()) << file;
-            // Each page's head names the time it was printed.
-            static const std::regex printedAt(R"(\d{4}/\d\d/\d\d [ap]m \d\d:\d\d:\d\d)");
-            printed.texts.push_back(std::regex_replace(text, printedAt, "(printed at)"));
-        }
-        return printed;
-    }
-
-    bool Asked(const std::string& text) const {
-        for (const auto& shown : messages.shown)
-            if (shown.text == text) return true;
-        return false;
-    }
+    PrintedTab PrintEvery(PrintWindow::SheetTab tab) { return PrintThroughWindow(*main, *project, dir, tab); }
 
     // The captions and tabs of the result windows (the score window's own
     // caption aside: a run that does not show it names it after a change of case).
@@ -183,10 +123,10 @@ TEST_F(OneRunOneCaseTest, AChoiceNoRunTookChangesNothing) {
         {"snow, 戻る", {{kCheck, NoSnowScoreUndamped}}, kCheck,
          [](InputCheckWindow& c) { return std::vector<QRadioButton*>{c.snowLoaded}; }, false},
         {"snow and N values, close box", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowNValue, true},
-        {"devices, 戻る", {{kCheck, NoSnowScoreUndamped}}, kDamping, Devices, false},
-        {"nothing after a run with devices", {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}}, kCheck,
+        {"devices, 戻る", {{kCheck, NoSnowScoreUndamped}}, kDamping, NoSnowScoreDamped, false},
+        {"nothing after a run with devices", {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}}, kCheck,
          [](InputCheckWindow&) { return std::vector<QRadioButton*>{}; }, false},
-        {"a run for snow the checks refuse", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowScore, false, true},
+        {"a run for snow the checks refuse", {{kCheck, NoSnowScoreUndamped}}, kCheck, SnowScoreUndamped, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,25 +173,35 @@ struct Sequence {
 const Sequence kSequences[] = {
     // 3: after a run with devices, a run without them.
     {"one storey: devices, then details", "damping_wall_one_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowDetail}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowDetail}},
      "評点算定（雪なし・制震なし）"},
     {"one storey: devices, then N values", "damping_wall_one_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowNValue}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowNValue}},
      "評点算定（雪なし・制震なし）"},
     {"two storeys: devices, then details", "damping_two_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowDetail}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowDetail}},
      "評点算定（雪なし・制震なし）"},
     {"two storeys: devices, then the score without", "damping_two_storey.zm2",
-     {{kCheck, NoSnowScoreUndamped}, {kDamping, Devices}, {kCheck, NoSnowScoreUndamped}},
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowScoreUndamped}},
      "評点算定（雪なし・制震なし）"},
     // 4: N values of one case, then a score run of the other.
     {"N values without snow, then the score with snow", "damping_two_storey.zm2",
-     {{kCheck, NoSnowNValue}, {kCheck, SnowScore}}, "評点算定（積雪時・制震なし）"},
+     {{kCheck, NoSnowNValue}, {kCheck, SnowScoreUndamped}}, "評点算定（積雪時・制震なし）"},
     // 5: runs that compute no curves or responses after one that did.
     {"score, then details with snow", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, SnowDetail}},
      "評点算定（積雪時・制震なし）"},
     {"score, then N values with snow", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, SnowNValue}},
      "評点算定（積雪時・制震なし）"},
+    // 6: runs of one case: the last leaves nothing of those before it.
+    {"score, then details", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowDetail}},
+     "評点算定（雪なし・制震なし）"},
+    {"score, then N values", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowNValue}},
+     "評点算定（雪なし・制震なし）"},
+    {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
+     "評点算定（雪なし・制震なし）"},
+    {"one storey: devices, then the score without", "damping_wall_one_storey.zm2",
+     {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}, {kCheck, NoSnowScoreUndamped}},
+     "評点算定（雪なし・制震なし）"},
 };
 
 struct SequenceTest : OneRunOneCaseTest, ::testing::WithParamInterface<Sequence> {};
@@ -288,9 +238,9 @@ TEST_P(SequenceTest, EndsAsItsLastRunMadeFirst) {
 INSTANTIATE_TEST_SUITE_P(Sequences, SequenceTest, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return "sequence" + std::to_string(info.index); });
 
-// 5: a sheet is offered only where a run left its numbers: a details run
-// computes the skeleton curves alone, an N-value run no curves at all; runs
-// of one case keep what the score run computed.
+// 5: a sheet is offered only where the last run left its numbers: a details
+// run computes the skeleton curves alone, an N-value run no curves at all,
+// also after a score run of the same case.
 TEST_F(OneRunOneCaseTest, OnlySheetsWithNumbersAreOffered) {
     const std::vector<std::string> all = {"1階骨格曲線",     "2階骨格曲線",          "1階荷重変形曲線",
                                           "2階荷重変形曲線", "応答計算(2階建X方向)", "応答計算(2階建Y方向)"};
@@ -301,8 +251,9 @@ TEST_F(OneRunOneCaseTest, OnlySheetsWithNumbersAreOffered) {
         {{NoSnowDetail}, {"1階骨格曲線", "2階骨格曲線"}},
         {{NoSnowNValue}, {}},
         {{NoSnowScoreUndamped}, all},
-        {{NoSnowScoreUndamped, NoSnowNValue}, all},
-        {{NoSnowScoreUndamped, NoSnowDetail}, all},
+        {{NoSnowScoreUndamped, NoSnowNValue}, {}},
+        {{NoSnowScoreUndamped, NoSnowDetail}, {"1階骨格曲線", "2階骨格曲線"}},
+        {{NoSnowNValue, NoSnowScoreUndamped}, all},
     };
     for (const auto& c : cases) {
         Open("score_two_storey.zm2");
@@ -329,36 +280,41 @@ TEST_F(OneRunOneCaseTest, AFirstNValueRunForSnowPrintsItsSnowLoads) {
     };
     const std::string afterNValues = requiredStrength(SnowNValue);
     EXPECT_NE(afterNValues.find("一般地"), std::string::npos);
-    EXPECT_EQ(afterNValues, requiredStrength(SnowScore));
+    EXPECT_EQ(afterNValues, requiredStrength(SnowScoreUndamped));
 }
 
 // 7: New and Open leave nothing of the run before on any page: the verdicts
 // of the response page lose their text and colour, the detail window goes.
 TEST_F(OneRunOneCaseTest, NewAndOpenEmptyEveryResultPage) {
     for (QAction* MainWindow::*command : {&MainWindow::newAction, &MainWindow::openAction}) {
-        Open("damping_wall_one_storey.zm2");
-        Calculate(main->inputCheckAction, NoSnowScoreUndamped);
-        Calculate(main->inputCheckAction, NoSnowDetail);
-        ASSERT_TRUE(main->wallTallyWindow->isVisible());
-        ASSERT_EQ(main->scoreWindow->responseEdits[1]->text().toStdString(), "OK");
-        dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2"};
-        (main.get()->*command)->trigger();
-        QApplication::processEvents();
-        EXPECT_FALSE(main->wallTallyWindow->isVisible());
-        for (int edit : {0, 1, 2, 3}) {
-            const QLineEdit* shown = main->scoreWindow->responseEdits[edit];
-            EXPECT_EQ(shown->text().toStdString(), "") << edit;
-            EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(Qt::white)) << edit;
+        // A score run shows its verdicts, a details run the detail window.
+        for (Choices run : {Choices{NoSnowScoreUndamped}, Choices{NoSnowDetail}}) {
+            Open("damping_wall_one_storey.zm2");
+            Calculate(main->inputCheckAction, run);
+            if (run == NoSnowDetail) {
+                ASSERT_TRUE(main->wallTallyWindow->isVisible());
+            } else {
+                ASSERT_EQ(main->scoreWindow->responseEdits[1]->text().toStdString(), "OK");
+            }
+            dialogs.answers = {std::string(ZM_TEST_DATA_DIR) + "/score_two_storey.zm2"};
+            (main.get()->*command)->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(main->wallTallyWindow->isVisible());
+            for (int edit : {0, 1, 2, 3}) {
+                const QLineEdit* shown = main->scoreWindow->responseEdits[edit];
+                EXPECT_EQ(shown->text().toStdString(), "") << edit;
+                EXPECT_EQ(shown->palette().color(QPalette::Base), QColor(Qt::white)) << edit;
+            }
+            EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "保有評点");
+            EXPECT_EQ(main->wallTallyWindow->windowTitle().toStdString(), "詳細表示");
         }
-        EXPECT_EQ(main->scoreWindow->windowTitle().toStdString(), "保有評点");
-        EXPECT_EQ(main->wallTallyWindow->windowTitle().toStdString(), "詳細表示");
     }
 }
 
 // 1: the N値 tab offers the hardware plans and the frame-line sheets only
-// where the N values of the case are held, and then prints what the N-value
-// run of that case prints alone: no plan without its hardware.
-TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheCase) {
+// where the last run computed the N values, and then prints what that N-value
+// run prints alone: no plan without its hardware.
+TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheLastRun) {
     const struct {
         const char* name;
         const char* fixture;
@@ -367,21 +323,27 @@ TEST_F(OneRunOneCaseTest, HardwarePlansOnlyWithTheNValuesOfTheCase) {
         const char* mark = nullptr;  // a hardware mark its 1階告示金物伏図 prints at a column
     } cases[] = {
         {"score", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}}, nullptr},
-        {"score with snow", "score_two_storey.zm2", {{kCheck, SnowScore}}, nullptr},
+        {"score with snow", "score_two_storey.zm2", {{kCheck, SnowScoreUndamped}}, nullptr},
         {"details", "score_two_storey.zm2", {{kCheck, NoSnowDetail}}, nullptr},
         {"details with snow", "score_two_storey.zm2", {{kCheck, SnowDetail}}, nullptr},
         {"N values, then details with snow", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, SnowDetail}},
          nullptr},
         {"N values with snow, then the score", "score_two_storey.zm2",
          {{kCheck, SnowNValue}, {kCheck, NoSnowScoreUndamped}}, nullptr},
-        {"N values, then devices", "damping_wall_one_storey.zm2", {{kCheck, NoSnowNValue}, {kDamping, Devices}},
-         nullptr},
+        {"N values, then devices", "damping_wall_one_storey.zm2",
+         {{kCheck, NoSnowNValue}, {kDamping, NoSnowScoreDamped}}, nullptr},
         {"N values, then the score", "score_two_storey.zm2", {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}},
-         NoSnowNValue, "HD15"},
+         nullptr},
         {"N values with snow, then details with snow", "score_two_storey.zm2",
-         {{kCheck, SnowNValue}, {kCheck, SnowDetail}}, SnowNValue, "HD15"},
+         {{kCheck, SnowNValue}, {kCheck, SnowDetail}}, nullptr},
         {"one storey: N values, then the score", "damping_wall_one_storey.zm2",
-         {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}}, NoSnowNValue},
+         {{kCheck, NoSnowNValue}, {kCheck, NoSnowScoreUndamped}}, nullptr},
+        {"the score, then N values", "score_two_storey.zm2", {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowNValue}},
+         NoSnowNValue, "HD15"},
+        {"details with snow, then N values with snow", "score_two_storey.zm2",
+         {{kCheck, SnowDetail}, {kCheck, SnowNValue}}, SnowNValue, "HD15"},
+        {"one storey: the score, then N values", "damping_wall_one_storey.zm2",
+         {{kCheck, NoSnowScoreUndamped}, {kCheck, NoSnowNValue}}, NoSnowNValue},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,27 +408,25 @@ TEST_F(OneRunOneCaseTest, ARefusedRunWithDevicesLeavesTheGeneralItems) {
 
 // 3: printing asks about changed input exactly where a ticked sheet prints
 // numbers a run computed from other inputs than those at hand: never right
-// after a first run of any kind, nor after a run that wrote every sheet
-// offered; after a run that leaves the curves and responses of an earlier
-// one, when the input changed between the two.
+// after a run of any kind, also where the input changed since an earlier
+// run, whose numbers the last run leaves none of.
 TEST_F(OneRunOneCaseTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
     const struct {
         const char* fixture;
         std::vector<Choices> runs;  // the input changes before the last
-        bool asked;
     } cases[] = {
-        {"score_two_storey.zm2", {NoSnowDetail}, false},
-        {"score_two_storey.zm2", {SnowDetail}, false},
-        {"score_two_storey.zm2", {NoSnowNValue}, false},
-        {"score_two_storey.zm2", {SnowNValue}, false},
-        {"damping_wall_one_storey.zm2", {NoSnowDetail}, false},
-        {"damping_wall_one_storey.zm2", {NoSnowNValue}, false},
-        {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}, false},
-        {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}, false},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}, false},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}, true},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}, true},
-        {"score_two_storey.zm2", {SnowDetail, SnowNValue}, true},
+        {"score_two_storey.zm2", {NoSnowDetail}},
+        {"score_two_storey.zm2", {SnowDetail}},
+        {"score_two_storey.zm2", {NoSnowNValue}},
+        {"score_two_storey.zm2", {SnowNValue}},
+        {"damping_wall_one_storey.zm2", {NoSnowDetail}},
+        {"damping_wall_one_storey.zm2", {NoSnowNValue}},
+        {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}},
+        {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}},
+        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}},
+        {"score_two_storey.zm2", {SnowDetail, SnowNValue}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + ", " + std::to_string(c.runs.size()) + " runs");
@@ -477,7 +437,7 @@ TEST_F(OneRunOneCaseTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
         }
         messages.shown.clear();
         PrintEvery(PrintWindow::DiagnosisSheetsTab);
-        EXPECT_EQ(Asked(kOutOfDateResults), c.asked);
+        EXPECT_FALSE(Asked(kOutOfDateResults));
         // A change after the run: its numbers are older than the input.
         project->ItemControls.Edit(kPlanNameEdit) += "改";
         messages.shown.clear();

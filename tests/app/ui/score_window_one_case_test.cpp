@@ -1,8 +1,8 @@
-// The score window and its sheets hold one snow case. The detail and N-value
-// runs rewrite the score method's results for their own snow choice; after
-// a score run for the other choice they empty the limit-strength results
-// they do not write, so that no grid and no sheet shows a value of the
-// earlier case beside, or under the title of, the later one.
+// The score window and its sheets hold the results of the last run alone.
+// The detail and N-value runs rewrite the score method's results for their
+// own snow choice and empty the limit-strength results they do not write,
+// whatever run came before, so that no grid and no sheet shows a value of an
+// earlier run beside, or under the title of, the later one.
 //
 // What one case looks like comes from a run of the last case alone (the
 // input check, its snow choice, 評点計算 and 制震なし on a fresh project, as
@@ -31,20 +31,6 @@
 
 namespace {
 
-using Choices = std::vector<QRadioButton*> (*)(InputCheckWindow&);
-
-std::vector<QRadioButton*> SnowNValue(InputCheckWindow& c) { return {c.snowLoaded, c.nValueChoice}; }
-std::vector<QRadioButton*> NoSnowNValue(InputCheckWindow& c) { return {c.snowNone, c.nValueChoice}; }
-std::vector<QRadioButton*> SnowDetail(InputCheckWindow& c) { return {c.snowLoaded, c.detailChoice}; }
-
-// One press of " 計算開始" after the input-check or damping command.
-struct Press {
-    QAction* MainWindow::*command;
-    Choices choices;
-};
-constexpr auto kCheck = &MainWindow::inputCheckAction;
-constexpr auto kDamping = &MainWindow::dampingAction;
-
 // What of the limit-strength results the sequence's last run leaves written.
 enum class LimitWritten { None, Skeletons, All };
 
@@ -70,9 +56,9 @@ const Sequence kSequences[] = {
      SnowCase::Snow, LimitWritten::None},
     {"details with snow, then N values without",
      {{kCheck, SnowDetail}, {kCheck, NoSnowNValue}}, SnowCase::NoSnow, LimitWritten::None},
-    // One snow choice: the N values leave the responses of the score run.
+    // One snow choice: the N values leave none of the score run's responses.
     {"score with snow, then N values with snow",
-     {{kCheck, SnowScoreUndamped}, {kCheck, SnowNValue}}, SnowCase::Snow, LimitWritten::All},
+     {{kCheck, SnowScoreUndamped}, {kCheck, SnowNValue}}, SnowCase::Snow, LimitWritten::None},
     // A run with devices writes every result of its case.
     {"score with snow, then devices without snow",
      {{kCheck, SnowScoreUndamped}, {kDamping, NoSnowScoreDamped}}, SnowCase::NoSnow, LimitWritten::All, true},

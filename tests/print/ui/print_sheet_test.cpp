@@ -1,7 +1,8 @@
 // Every sheet kind prints: the damping fixtures of one and two storeys,
 // calculated as a user does (a score run, the N values, then a run with
-// damping devices), offer every kind in their print menus between them, and
-// each offered item prints as one job of at least one page.
+// damping devices, each printed after it), offer every kind in their print
+// menus between them, and each offered item prints as one job of at least
+// one page.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -44,6 +45,7 @@ TEST(PrintSheet, EveryKindOfferedByTheMenusOfCalculatedHousesPrints) {
     for (const char* fixture : {"damping_one_storey.zm2", "damping_two_storey.zm2"}) {
         CalculationRun run(fixture);
         ASSERT_TRUE(run.Run()) << fixture;
+        printed.merge(PrintEveryItem(*run.project));
         ASSERT_TRUE(run.RunNValue()) << fixture;
         printed.merge(PrintEveryItem(*run.project));
         ASSERT_TRUE(run.RunDamped()) << fixture;

@@ -76,7 +76,6 @@ protected:
         // Results of the inputs at hand, as a score run leaves them.
         PackGeneralItems(*project);
         project->Score.ComputedFrom = NValueInputsOf(*project);
-        project->Limit.SkeletonCurvesFrom = project->Limit.ResponsesFrom = project->Score.ComputedFrom;
     }
     // Shows the menu as the main menu does (without waiting for the user).
     PrintWindow& Shown() {
