@@ -131,10 +131,6 @@ struct Project {
     // the last run, which starts from none; none while no run's results are
     // held.
     std::optional<RunCase> ResultsCase;
-
-    // ---- Printing ---------------------------------------------------------------
-    // Bookkeeping of the print menu, recomputed by it before use.
-    std::int32_t CalculatedStoreys = 0, Calculated1F = 0;
 };
 
 // The wall-row table and its count for 1F/2F X/Y.

@@ -102,7 +102,6 @@ std::unique_ptr<Project> UsedProject() {
     q.NValue.NValueRowCount[SD_1F_X] = 9;
     q.NValue.FrameLineNames.Fill("X1.00通");
     q.Score.TorsionPlanMarks[ST_2F] = {1, 2, 3, 4, "d", "t"};
-    q.CalculatedStoreys = 2;
     return p;
 }
 
@@ -216,7 +215,6 @@ TEST(ResetProjectData, KeepsWhatTheGeneralItemsSetTheThirdStoreyAndUnlistedResul
     EXPECT_EQ(q.Score.AverageFloorMagnification[ST_1F], 1.1L);
     EXPECT_EQ(q.Score.StoreyDirScore[SD_2F_Y], 1.2L);
     EXPECT_EQ(q.Score.ScoreText, "1.20");
-    EXPECT_EQ(q.CalculatedStoreys, 2);
     // Of the two-storey kept values only y2 at 1/120 in X and the four strengths go.
     EXPECT_EQ(q.Kept.TwoStoreyKeptValues, (TwoStoreyKeptValuesType{1, 2, 3, 4, 0, 6, 0, 0, 0, 0}));
     for (int i : {24, 299, 324, 599}) EXPECT_EQ(q.NValue.FrameLineNames[i], "X1.00通") << i;
