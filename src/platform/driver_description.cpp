@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
-#include <set>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -79,9 +79,19 @@ std::vector<std::pair<std::string, std::string>> CollationOptions(bool collate) 
             {"sheet-collate", "uncollated"}};
 }
 
+namespace {
+// Hashes a keyword as it stands in a report, so that a set of names finds it
+// without a string of its own.
+struct KeywordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view keyword) const { return std::hash<std::string_view>()(keyword); }
+};
+}  // namespace
+
 bool SendableOption(std::string_view keyword) {
-    static const std::set<std::string, std::less<>> setUpsOwn = [] {
-        std::set<std::string, std::less<>> own = {"PageRegion", "Duplex", "sides", "copies", "job-name"};
+    using Keywords = std::unordered_set<std::string, KeywordHash, std::equal_to<>>;
+    static const Keywords setUpsOwn = [] {
+        Keywords own = {"PageRegion", "Duplex", "sides", "copies", "job-name"};
         for (const SheetLayoutOption& option : kSheetLayout) own.insert(option.name);
         for (const auto& [name, value] : CollationOptions(true)) own.insert(name);
         return own;
@@ -145,7 +155,8 @@ struct ReportedDriver {
     }
     void IndexChoices() {
         for (std::size_t i = 0; i < options.size(); ++i)
-            for (const ReportedChoice& choice : Choices(options[i])) allowed.emplace(ChoiceKey{i, choice.keyword}, choice.allowed);
+            for (const ReportedChoice& choice : Choices(options[i]))
+                allowed.emplace(ChoiceKey{i, choice.keyword}, choice.allowed);
     }
     bool Allows(Text option, Text choice) const {
         const auto at = byKeyword.find(option);
@@ -161,7 +172,8 @@ struct ReportedDriver {
             if (choice.empty() || choice == sides.oneSided) return false;
             if (!option) return true;
             const auto listed = Choices(*option);
-            const auto found = std::find_if(listed.begin(), listed.end(), [&](const ReportedChoice& c) { return c.keyword == choice; });
+            const auto found = std::find_if(listed.begin(), listed.end(),
+                                            [&](const ReportedChoice& c) { return c.keyword == choice; });
             return found != listed.end() && found->allowed;
         };
         return {.oneSided = !sides.oneSided.empty(), .longEdge = ownChoice(sides.longEdge),
@@ -176,29 +188,46 @@ const char* Cause(Text word) {
     return kDescriptionNotHandedOut;
 }
 
+// The place of the first `c` from `at` on, or `end`.
+const char* Find(const char* at, const char* end, char c) {
+    const void* found = std::memchr(at, c, std::size_t(end - at));
+    return found ? static_cast<const char*>(found) : end;
+}
+
 // The first fields of a record (those it lacks empty).
-std::array<Text, 5> Fields(Text line) {
+std::array<Text, 5> Fields(const char* at, const char* end) {
     std::array<Text, 5> fields;
     for (Text& field : fields) {
-        const std::size_t tab = line.find('\t');
-        field = line.substr(0, tab);
-        if (tab == Text::npos) break;
-        line.remove_prefix(tab + 1);
+        const char* tab = Find(at, end, '\t');
+        field = Text(at, std::size_t(tab - at));
+        if (tab == end) break;
+        at = tab + 1;
     }
     return fields;
 }
 
 // The reports of the drivers, in order; none where the report has no end.
 std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
-    const std::size_t lines = std::size_t(std::count(report.begin(), report.end(), '\n'));
+    const char* const end = report.data() + report.size();
+    std::size_t lines = 0;
+    for (const char* at = report.data(); at < end; at = Find(at, end, '\n') + 1) ++lines;
     std::vector<ReportedDriver> drivers;
-    // The option the choices that follow belong to; none after one the
-    // driver defined before, whose first definition is the one CUPS marks.
+    // Whether the choices that follow belong to the option just read: not
+    // after another record, nor after an option the driver defined before
+    // (its first definition is the one CUPS marks).
     bool takingChoices = false;
-    while (!report.empty()) {
-        const std::size_t end = std::min(report.find('\n'), report.size());
-        const auto [record, a, b, c, d] = Fields(report.substr(0, end));
-        report.remove_prefix(std::min(end + 1, report.size()));
+    for (const char* at = report.data(); at < end;) {
+        const char* lineEnd = Find(at, end, '\n');
+        const auto [record, a, b, c, d] = Fields(at, lineEnd);
+        at = lineEnd + 1;
+        // The records a report is made of most first.
+        if (record == "choice") {
+            if (!takingChoices) continue;
+            ReportedDriver& driver = drivers.back();
+            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts"});
+            driver.options.back().endChoice = driver.choices.size();
+            continue;
+        }
         if (record == "end") return drivers;
         if (record == "driver") {
             // The first (for a queue the only) driver has room for as many
@@ -210,18 +239,15 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
                 driver.choices.reserve(lines);
                 driver.byKeyword.reserve(lines);
             }
-            takingChoices = false;
         }
+        takingChoices = false;
         if (drivers.empty()) continue;
         ReportedDriver& driver = drivers.back();
-        if (record == "choice") {
-            if (!takingChoices) continue;
-            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts"});
-            driver.options.back().endChoice = driver.choices.size();
-        } else if (record == "option") {
+        if (record == "option") {
             takingChoices = driver.byKeyword.emplace(a, driver.options.size()).second;
+            const std::size_t choicesFrom = driver.choices.size();
             if (takingChoices)
-                driver.options.push_back({a, b.empty() ? a : b, c, d == "installable", driver.choices.size(), driver.choices.size()});
+                driver.options.push_back({a, b.empty() ? a : b, c, d == "installable", choicesFrom, choicesFrom});
         } else if (record == "raw") {
             driver.raw = true;
         } else if (record == "unreadable") {
@@ -290,18 +316,26 @@ DriverReading ParseDriverReport(const std::string& report) {
                 if (!other->Allows(own.keyword, choice.keyword)) return false;
             return choice.allowed;
         };
+        // Made in place: a report of tens of thousands of options moves none.
+        DriverOption& option = reading.options.emplace_back();
+        option.keyword = own.keyword;
+        option.caption = own.caption;
         // Chosen by every member alike, else none is named and each prints
         // with its driver's own.
-        DriverOption& option = reading.options.emplace_back(DriverOption{
-            std::string(own.keyword), std::string(own.caption), {}, chosenAlike ? std::string(own.current) : ""});
+        if (chosenAlike) option.current = own.current;
         const std::span<const ReportedChoice> choices = first.Choices(own);
         option.choices.reserve(choices.size() + 1);
+        const auto offer = [&](Text keyword, Text text) {
+            DriverOption::Choice& offered = option.choices.emplace_back();
+            offered.keyword = keyword;
+            offered.text = text;
+        };
         // A default that is none of the choices: the job names none and gets
         // the driver's own.
-        if (option.current.empty() && !choices.empty()) option.choices.push_back({"", kDriversOwnChoice});
+        if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice);
         for (const ReportedChoice& choice : choices)
             if (choice.keyword == option.current || (SendableChoice(choice.keyword) && everyMemberAllows(choice)))
-                option.choices.push_back({std::string(choice.keyword), std::string(choice.text)});
+                offer(choice.keyword, choice.text);
         // An option without a choice to make is none.
         if (option.choices.size() <= (option.current.empty() ? 1u : 0u)) reading.options.pop_back();
     }

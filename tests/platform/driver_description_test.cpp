@@ -150,6 +150,29 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
     }
 }
 
+// The report is read a record a line: its last line needs no line break, a
+// field after those a record has counts for nothing, and a choice belongs to
+// the option whose record it follows, none to another record.
+TEST(DriverReport, ReadARecordALine) {
+    const std::string tray = "option\tTray\tTray\tupper\tjob\textra\nchoice\tupper\tUpper\toffered\textra\n";
+    const struct {
+        const char* what;
+        std::string report;
+        const char* shown;
+    } cases[] = {
+        {"the end without a line break", "driver\tq\n" + tray + "end", "Tray/Tray [upper] upper=Upper\n"},
+        {"a choice after another record", "driver\tq\n" + tray + "a4\tyes\nchoice\tlower\tLower\toffered\nend\n",
+         "Tray/Tray [upper] upper=Upper\n"},
+        {"a choice before any option", "driver\tq\nchoice\tlower\tLower\toffered\n" + tray + "end\n",
+         "Tray/Tray [upper] upper=Upper\n"},
+    };
+    for (const auto& c : cases) {
+        const DriverReading reading = ParseDriverReport(c.report);
+        EXPECT_EQ(reading.unreadable, nullptr) << c.what;
+        EXPECT_EQ(Shown(reading.options), c.shown) << c.what;
+    }
+}
+
 namespace {
 // A driver whose sides go by Duplex with the choices the reader names for
 // one side, the long edge and the short edge (empty: none), each listed
@@ -160,7 +183,7 @@ std::string DuplexDriver(const std::string& oneSided, const std::string& longEdg
                          "\nsides\tone-sided\ntwo-sided\tyes\na4\tyes\noption\tDuplex\t両面\t" + oneSided + "\tjob\n";
     for (const std::string& choice : {oneSided, longEdge, shortEdge})
         if (!choice.empty())
-            report += "choice\t" + choice + "\t" + choice + "\t" + (choice == conflicting ? "conflicts" : "offered") + "\n";
+            report += "choice\t" + choice + "\t" + choice + (choice == conflicting ? "\tconflicts\n" : "\toffered\n");
     return report;
 }
 }  // namespace

@@ -407,7 +407,8 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         ASSERT_EQ(jobs.size(), *row.printed ? 1u : 0u) << row.what;
         if (jobs.empty()) continue;
         EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
-        for (const auto& [name, value] : row.carried) EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
+        for (const auto& [name, value] : row.carried)
+            EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
         // No option of the sides is named where the job carries none.
         if (row.carried.empty()) EXPECT_FALSE(jobs[0].second.contains("JCLDuplex")) << row.what;
         child.printer = Printer{};
