@@ -1,17 +1,21 @@
 #include "platform/driver_description.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
+#include <array>
+#include <cstring>
 #include <optional>
-#include <set>
-#include <sstream>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 // The printable characters a job's option and choice may hold.
-bool Printable(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 127; });
+bool Printable(std::string_view text) {
+    for (const char c : text)
+        if (c <= ' ' || c >= 127) return false;
+    return !text.empty();
 }
 
 // Every option of the PDF filter (cups-filters' pdftopdf) that lays out a
@@ -75,86 +79,185 @@ std::vector<std::pair<std::string, std::string>> CollationOptions(bool collate) 
             {"sheet-collate", "uncollated"}};
 }
 
-bool SendableOption(const std::string& keyword) {
-    static const std::set<std::string> setUpsOwn = [] {
-        std::set<std::string> own = {"PageRegion", "Duplex", "sides", "copies", "job-name"};
+namespace {
+// Hashes a keyword as it stands in a report, so that a set of names finds it
+// without a string of its own.
+struct KeywordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view keyword) const { return std::hash<std::string_view>()(keyword); }
+};
+}  // namespace
+
+bool SendableOption(std::string_view keyword) {
+    using Keywords = std::unordered_set<std::string, KeywordHash, std::equal_to<>>;
+    static const Keywords setUpsOwn = [] {
+        Keywords own = {"PageRegion", "Duplex", "sides", "copies", "job-name"};
         for (const SheetLayoutOption& option : kSheetLayout) own.insert(option.name);
         for (const auto& [name, value] : CollationOptions(true)) own.insert(name);
         return own;
     }();
-    return Printable(keyword) && keyword.find('=') == std::string::npos && !setUpsOwn.count(keyword);
+    return Printable(keyword) && keyword.find('=') == std::string_view::npos && !setUpsOwn.count(keyword);
 }
 
-bool SendableChoice(const std::string& choice) {
-    return Printable(choice) && choice.front() != '{' && choice.rfind("Custom.", 0) != 0;
+bool SendableChoice(std::string_view choice) {
+    return Printable(choice) && choice.front() != '{' && !choice.starts_with("Custom.");
 }
 
 namespace {
+// The texts of a report are read in place: a report of tens of thousands of
+// options makes no string of its own for each.
+using Text = std::string_view;
+
+// A choice of a driver's option as the reader reports it, with whether the
+// installable parts as set allow it.
+struct ReportedChoice {
+    Text keyword, text;
+    bool allowed = true;
+};
+
+// An option of one driver as the reader reports it: its choices are those
+// of the driver's list from `firstChoice` up to `endChoice`.
+struct ReportedOption {
+    Text keyword, caption, current;
+    bool installable = false;
+    std::size_t firstChoice = 0, endChoice = 0;
+};
+
+// A choice of an option of a driver: the option's place, the choice's keyword.
+using ChoiceKey = std::pair<std::size_t, Text>;
+struct ChoiceKeyHash {
+    std::size_t operator()(const ChoiceKey& key) const {
+        return std::hash<Text>()(key.second) ^ (key.first * 0x9e3779b97f4a7c15u);
+    }
+};
+
 // One driver as the reader reports it: a queue's, or a member's of a class.
 struct ReportedDriver {
     bool raw = false;
     const char* unreadable = nullptr;
-    std::vector<DriverSidesOption> sidesOptions;  // none, or the one
-    std::string sides;
-    bool twoSided = false, hasA4 = true;
-    std::vector<DriverOption> options;
-    std::set<std::pair<std::string, std::string>> conflicting;  // option and choice
+    std::optional<DriverSidesOption> sidesOption;
+    Text sides;
+    bool hasA4 = true;
+    std::vector<ReportedOption> options;  // each keyword once, as first defined
+    std::vector<ReportedChoice> choices;  // of every option, in order
+    std::unordered_map<Text, std::size_t> byKeyword;  // into options
+    // Whether each choice is allowed, by option and choice (the first where
+    // the driver lists one twice): made for a member of a class whose
+    // choices the first member's are held against.
+    std::unordered_map<ChoiceKey, bool, ChoiceKeyHash> allowed;
 
-    const DriverOption* Option(const std::string& keyword) const {
-        const auto found = std::find_if(options.begin(), options.end(),
-                                        [&](const DriverOption& o) { return o.keyword == keyword; });
-        return found != options.end() ? &*found : nullptr;
+    std::span<const ReportedChoice> Choices(const ReportedOption& option) const {
+        return std::span(choices).subspan(option.firstChoice, option.endChoice - option.firstChoice);
     }
-    bool Has(const std::string& option) const { return Option(option) != nullptr; }
-    // Whether the driver has the choice and the installable parts as set
-    // allow it.
-    bool Offers(const std::string& option, const std::string& choice) const {
-        const DriverOption* found = Option(option);
-        return found && !conflicting.count({option, choice}) &&
-               std::any_of(found->choices.begin(), found->choices.end(),
-                           [&](const DriverOption::Choice& c) { return c.keyword == choice; });
+    const ReportedOption* Option(Text keyword) const {
+        const auto found = byKeyword.find(keyword);
+        return found != byKeyword.end() ? &options[found->second] : nullptr;
     }
-    std::string Current(const std::string& option) const { return Has(option) ? Option(option)->current : ""; }
+    void IndexChoices() {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            for (const ReportedChoice& choice : Choices(options[i]))
+                allowed.emplace(ChoiceKey{i, choice.keyword}, choice.allowed);
+    }
+    bool Allows(Text option, Text choice) const {
+        const auto at = byKeyword.find(option);
+        const auto found = at != byKeyword.end() ? allowed.find({at->second, choice}) : allowed.end();
+        return found != allowed.end() && found->second;
+    }
+    // The sides a job may name on this driver.
+    SidesOffered Offered() const {
+        if (!sidesOption) return {.oneSided = true, .longEdge = false, .shortEdge = false};
+        const DriverSidesOption& sides = *sidesOption;
+        const ReportedOption* option = Option(sides.keyword);
+        const auto ownChoice = [&](const std::string& choice) {
+            if (choice.empty() || choice == sides.oneSided) return false;
+            if (!option) return true;
+            const auto listed = Choices(*option);
+            const auto found = std::find_if(listed.begin(), listed.end(),
+                                            [&](const ReportedChoice& c) { return c.keyword == choice; });
+            return found != listed.end() && found->allowed;
+        };
+        return {.oneSided = !sides.oneSided.empty(), .longEdge = ownChoice(sides.longEdge),
+                .shortEdge = ownChoice(sides.shortEdge)};
+    }
 };
 
-const char* Cause(const std::string& word) {
-    static const std::map<std::string, const char*> causes = {{"cut-short", kDescriptionCutShort},
-                                                              {"not-a-description", kDescriptionMalformed},
-                                                              {"too-large", kDescriptionTooLarge}};
-    const auto found = causes.find(word);
-    return found != causes.end() ? found->second : kDescriptionNotHandedOut;
+const char* Cause(Text word) {
+    if (word == "cut-short") return kDescriptionCutShort;
+    if (word == "not-a-description") return kDescriptionMalformed;
+    if (word == "too-large") return kDescriptionTooLarge;
+    return kDescriptionNotHandedOut;
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-    if (line.ends_with('\t')) fields.emplace_back();
+// The place of the first `c` from `at` on, or `end`.
+const char* Find(const char* at, const char* end, char c) {
+    const void* found = std::memchr(at, c, std::size_t(end - at));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+// The first fields of a record (those it lacks empty).
+std::array<Text, 5> Fields(const char* at, const char* end) {
+    std::array<Text, 5> fields;
+    for (Text& field : fields) {
+        const char* tab = Find(at, end, '\t');
+        field = Text(at, std::size_t(tab - at));
+        if (tab == end) break;
+        at = tab + 1;
+    }
     return fields;
 }
 
 // The reports of the drivers, in order; none where the report has no end.
-std::optional<std::vector<ReportedDriver>> ReportedDrivers(const std::string& report) {
+std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
+    const char* const end = report.data() + report.size();
+    std::size_t lines = 0;
+    for (const char* at = report.data(); at < end; at = Find(at, end, '\n') + 1) ++lines;
     std::vector<ReportedDriver> drivers;
-    std::istringstream in(report);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> f = Fields(line);
-        f.resize(std::max<std::size_t>(f.size(), 5));
-        const std::string& record = f[0];
+    // Whether the choices that follow belong to the option just read: not
+    // after another record, nor after an option the driver defined before
+    // (its first definition is the one CUPS marks).
+    bool takingChoices = false;
+    for (const char* at = report.data(); at < end;) {
+        const char* lineEnd = Find(at, end, '\n');
+        const auto [record, a, b, c, d] = Fields(at, lineEnd);
+        at = lineEnd + 1;
+        // The records a report is made of most first.
+        if (record == "choice") {
+            if (!takingChoices) continue;
+            ReportedDriver& driver = drivers.back();
+            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts"});
+            driver.options.back().endChoice = driver.choices.size();
+            continue;
+        }
         if (record == "end") return drivers;
-        if (record == "driver") drivers.emplace_back();
+        if (record == "driver") {
+            // The first (for a queue the only) driver has room for as many
+            // options and choices as the report has lines, so that none is
+            // moved or hashed again as they come.
+            ReportedDriver& driver = drivers.emplace_back();
+            if (drivers.size() == 1) {
+                driver.options.reserve(lines);
+                driver.choices.reserve(lines);
+                driver.byKeyword.reserve(lines);
+            }
+        }
+        takingChoices = false;
         if (drivers.empty()) continue;
-        ReportedDriver& d = drivers.back();
-        if (record == "raw") d.raw = true;
-        else if (record == "unreadable") d.unreadable = Cause(f[1]);
-        else if (record == "sides-option") d.sidesOptions = {{f[1], f[2], f[3], f[4]}};
-        else if (record == "sides") d.sides = f[1];
-        else if (record == "two-sided") d.twoSided = f[1] == "yes";
-        else if (record == "a4") d.hasA4 = f[1] == "yes";
-        else if (record == "option") d.options.push_back({f[1], f[2].empty() ? f[1] : f[2], {}, f[3], f[4] == "installable"});
-        else if (record == "choice" && !d.options.empty()) {
-            d.options.back().choices.push_back({f[1], f[2].empty() ? f[1] : f[2]});
-            if (f[3] == "conflicts") d.conflicting.insert({d.options.back().keyword, f[1]});
+        ReportedDriver& driver = drivers.back();
+        if (record == "option") {
+            takingChoices = driver.byKeyword.emplace(a, driver.options.size()).second;
+            const std::size_t choicesFrom = driver.choices.size();
+            if (takingChoices)
+                driver.options.push_back({a, b.empty() ? a : b, c, d == "installable", choicesFrom, choicesFrom});
+        } else if (record == "raw") {
+            driver.raw = true;
+        } else if (record == "unreadable") {
+            driver.unreadable = Cause(a);
+        } else if (record == "sides-option") {
+            driver.sidesOption = DriverSidesOption{std::string(a), std::string(b), std::string(c), std::string(d)};
+        } else if (record == "sides") {
+            driver.sides = a;
+        } else if (record == "a4") {
+            driver.hasA4 = a == "yes";
         }
     }
     return std::nullopt;
@@ -163,13 +266,13 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(const std::string& re
 
 DriverReading ParseDriverReport(const std::string& report) {
     DriverReading reading;
-    const std::optional<std::vector<ReportedDriver>> reported = ReportedDrivers(report);
+    std::optional<std::vector<ReportedDriver>> reported = ReportedDrivers(report);
     if (!reported || reported->empty()) {
         reading.unreadable = kReaderEndedEarly;
         return reading;
     }
-    std::vector<const ReportedDriver*> drivers;
-    for (const ReportedDriver& d : *reported) {
+    std::vector<ReportedDriver*> drivers;
+    for (ReportedDriver& d : *reported) {
         if (d.unreadable) {
             reading.unreadable = d.unreadable;
             return reading;
@@ -179,38 +282,62 @@ DriverReading ParseDriverReport(const std::string& report) {
     reading.noDriver = drivers.empty();
     if (reading.noDriver) return reading;
     reading.sides = drivers.front()->sides;
-    std::set<std::string> sidesKeywords;
     for (const ReportedDriver* d : drivers) {
-        reading.twoSided = reading.twoSided && d->twoSided;
+        const SidesOffered offered = d->Offered();
+        reading.sidesOffered.oneSided = reading.sidesOffered.oneSided && offered.oneSided;
+        reading.sidesOffered.longEdge = reading.sidesOffered.longEdge && offered.longEdge;
+        reading.sidesOffered.shortEdge = reading.sidesOffered.shortEdge && offered.shortEdge;
         reading.hasA4 = reading.hasA4 && d->hasA4;
-        for (const DriverSidesOption& sides : d->sidesOptions) {
-            sidesKeywords.insert(sides.keyword);
-            if (std::find(reading.sidesOptions.begin(), reading.sidesOptions.end(), sides) == reading.sidesOptions.end())
-                reading.sidesOptions.push_back(sides);
-        }
+        if (d->sidesOption && std::find(reading.sidesOptions.begin(), reading.sidesOptions.end(), *d->sidesOption) ==
+            reading.sidesOptions.end())
+            reading.sidesOptions.push_back(*d->sidesOption);
     }
-    const auto everyDriver = [&](const std::function<bool(const ReportedDriver&)>& holds) {
-        return std::all_of(drivers.begin(), drivers.end(), [&](const ReportedDriver* d) { return holds(*d); });
+    // The first driver's options, each held against every other member's
+    // of its keyword.
+    const ReportedDriver& first = *drivers.front();
+    const std::vector<ReportedDriver*> others(drivers.begin() + 1, drivers.end());
+    for (ReportedDriver* other : others) other->IndexChoices();
+    const auto carriesSides = [&](Text keyword) {
+        return std::any_of(reading.sidesOptions.begin(), reading.sidesOptions.end(),
+                           [&](const DriverSidesOption& sides) { return sides.keyword == keyword; });
     };
-    for (const DriverOption& first : drivers.front()->options) {
-        if (first.installable || !SendableOption(first.keyword) || sidesKeywords.count(first.keyword) ||
-            !everyDriver([&](const ReportedDriver& d) { return d.Has(first.keyword); }))
-            continue;
-        DriverOption option = first;
+    reading.options.reserve(first.options.size());
+    for (const ReportedOption& own : first.options) {
+        if (own.installable || !SendableOption(own.keyword) || carriesSides(own.keyword)) continue;
+        bool everyMemberHasIt = true, chosenAlike = true;
+        for (const ReportedDriver* other : others) {
+            const ReportedOption* theirs = other->Option(own.keyword);
+            everyMemberHasIt = everyMemberHasIt && theirs;
+            chosenAlike = chosenAlike && theirs && theirs->current == own.current;
+        }
+        if (!everyMemberHasIt) continue;
+        const auto everyMemberAllows = [&](const ReportedChoice& choice) {
+            for (const ReportedDriver* other : others)
+                if (!other->Allows(own.keyword, choice.keyword)) return false;
+            return choice.allowed;
+        };
+        // Made in place: a report of tens of thousands of options moves none.
+        DriverOption& option = reading.options.emplace_back();
+        option.keyword = own.keyword;
+        option.caption = own.caption;
         // Chosen by every member alike, else none is named and each prints
         // with its driver's own.
-        if (!everyDriver([&](const ReportedDriver& d) { return d.Current(first.keyword) == first.current; }))
-            option.current.clear();
-        std::erase_if(option.choices, [&](const DriverOption::Choice& c) {
-            return c.keyword != option.current &&
-                   (!SendableChoice(c.keyword) ||
-                    !everyDriver([&](const ReportedDriver& d) { return d.Offers(first.keyword, c.keyword); }));
-        });
+        if (chosenAlike) option.current = own.current;
+        const std::span<const ReportedChoice> choices = first.Choices(own);
+        option.choices.reserve(choices.size() + 1);
+        const auto offer = [&](Text keyword, Text text) {
+            DriverOption::Choice& offered = option.choices.emplace_back();
+            offered.keyword = keyword;
+            offered.text = text;
+        };
         // A default that is none of the choices: the job names none and gets
         // the driver's own.
-        if (option.current.empty() && !option.choices.empty())
-            option.choices.insert(option.choices.begin(), {"", kDriversOwnChoice});
-        if (!option.choices.empty()) reading.options.push_back(std::move(option));
+        if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice);
+        for (const ReportedChoice& choice : choices)
+            if (choice.keyword == option.current || (SendableChoice(choice.keyword) && everyMemberAllows(choice)))
+                offer(choice.keyword, choice.text);
+        // An option without a choice to make is none.
+        if (option.choices.size() <= (option.current.empty() ? 1u : 0u)) reading.options.pop_back();
     }
     return reading;
 }

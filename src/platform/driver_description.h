@@ -4,6 +4,7 @@
 // starts like `lp`: the reader's report and what it says of the driver's
 // options, its sides and its paper; and what a job may name.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,16 +43,27 @@ std::vector<std::pair<std::string, std::string>> CollationOptions(bool collate);
 // collection ("{"). The sheet's layout, the paper and the sides are the
 // set-up's own, and an option of the job's own attributes would override
 // what the set-up chose.
-bool SendableOption(const std::string& keyword);
-bool SendableChoice(const std::string& choice);
+bool SendableOption(std::string_view keyword);
+bool SendableChoice(std::string_view choice);
 
 // The driver's own option that carries the sides (Duplex, or one of the
 // other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...), with its
 // choice for each of them (empty: the driver has none for those sides).
 struct DriverSidesOption {
-    std::string keyword = "Duplex";
-    std::string oneSided = "None", longEdge = "DuplexNoTumble", shortEdge = "DuplexTumble";
+    std::string keyword;
+    std::string oneSided, longEdge, shortEdge;
     bool operator==(const DriverSidesOption&) const = default;
+};
+
+// The sides a job may name: one side where the driver's sides option has a
+// choice for it, or the driver has no such option (it prints one side,
+// which needs no name); a binding only where the option has its own choice
+// for it that the installable parts as set allow; for a class, those every
+// member's driver offers. A queue without a driver, or whose driver could
+// not be read, offers all.
+struct SidesOffered {
+    bool oneSided = true, longEdge = true, shortEdge = true;
+    bool operator==(const SidesOffered&) const = default;
 };
 
 // Why a driver could not be read, said in brackets after the sentence that
@@ -67,8 +79,8 @@ inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内�
 inline constexpr const char* kReaderEndedEarly = "ドライバーを読み取るプログラムが途中で終わりました";
 
 // What the reader's report says of a destination's driver; for a class,
-// what every member prints: two-sided only where every member's driver is,
-// A4 only where every member's has it, the options every member's driver
+// what every member prints: the sides every member's driver offers, A4 only
+// where every member's has it, the options every member's driver
 // has with the choices every one offers (the one chosen where all members
 // choose it, else the driver's own), each member's option for the sides,
 // and the sides of the first member's (whose description CUPS hands out for
@@ -84,16 +96,19 @@ struct DriverReading {
     // job that names no sides prints on, the user's and the queue's
     // defaults marked; empty: not known.
     std::string sides;
-    bool twoSided = true;
+    SidesOffered sidesOffered;
     bool hasA4 = true;
     // The options a job can carry, in the order `lpoptions -l` lists them,
     // under the driver's (Japanese, where it has them) texts: neither the
     // printer's installable parts, nor the sides option, nor one a job may
     // not name (SendableOption); of its choices those a job may name that
-    // the installable parts as set allow, and the current one always.
+    // the installable parts as set allow, and the current one always. An
+    // option a driver defines twice is offered once, as first defined: the
+    // one CUPS marks.
     std::vector<DriverOption> options;
 };
 
 // The reader's report (one record a line, fields apart by tabs; see
-// driver_reader.cpp); a report without its end is none.
+// driver_reader.cpp); a report without its end is none. Its time grows with
+// the report's size alone: options are found by keyword, never by a walk.
 DriverReading ParseDriverReport(const std::string& report);

@@ -106,9 +106,14 @@ std::string ServerQueues::QueueByDefault() const {
     return names.empty() ? std::string() : names.front();
 }
 
-bool QueueDetails::PrintsOn(PrintJobOptions::Sides sides) const {
-    using Sides = PrintJobOptions::Sides;
-    return twoSided || (sides != Sides::TwoSidedLongEdge && sides != Sides::TwoSidedShortEdge);
+bool Offers(const SidesOffered& offered, PrintJobOptions::Sides sides) {
+    switch (sides) {
+    case PrintJobOptions::Sides::OneSided: return offered.oneSided;
+    case PrintJobOptions::Sides::TwoSidedLongEdge: return offered.longEdge;
+    case PrintJobOptions::Sides::TwoSidedShortEdge: return offered.shortEdge;
+    case PrintJobOptions::Sides::QueueDefault: break;
+    }
+    return true;
 }
 
 PrintJobOptions OptionsTheQueueTakes(const PrintJobOptions& chosen, const QueueDetails& details) {
@@ -217,8 +222,8 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.description = word("printer-info");
     details.location = word("printer-location");
     // The driver as CUPS reads it, with the user's and the queue's defaults
-    // marked: the sides a job naming none prints on, and whether the
-    // installable parts as set let it print two-sided. A queue without a
+    // marked: the sides a job naming none prints on, and those it offers
+    // with its installable parts as set. A queue without a
     // driver prints the sides the server names; a driver not read may print
     // on both sides, and its options are not known.
     std::optional<DriverReading> driver = ReadDriver(queue);
@@ -239,7 +244,7 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
         details.sides = SidesOf(QString::fromStdString(word("sides")));
         return details;
     }
-    details.twoSided = driver->twoSided;
+    details.sidesOffered = driver->sidesOffered;
     details.sides = driver->sides.empty() ? PrintJobOptions::Sides::QueueDefault
                                           : SidesOf(QString::fromStdString(driver->sides));
     return details;

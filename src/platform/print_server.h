@@ -32,9 +32,14 @@ struct PrintJobOptions {
     // The drivers' options that carry the sides (one for each member of a
     // class whose drivers name it otherwise), which the job names as well,
     // so that a default of the user's under the driver's own name does not
-    // print otherwise.
-    std::vector<DriverSidesOption> sidesOptions = {DriverSidesOption{}};
+    // print otherwise; none where no reading of the driver found one: the
+    // sides go as the job's own attribute alone, under no option assumed.
+    std::vector<DriverSidesOption> sidesOptions = {};
 };
+
+// Whether a job may name the sides on a queue that offers these
+// (QueueDefault, which names none: always).
+bool Offers(const SidesOffered& offered, PrintJobOptions::Sides sides);
 
 // The queues the server offers, and the one it prints on by default (empty:
 // none). Where no server could be reached at all there are none.
@@ -58,17 +63,17 @@ struct QueueDetails {
     // names none; a queue that prints one side only prints one side all
     // the same (SidesShown).
     PrintJobOptions::Sides sides = PrintJobOptions::Sides::OneSided;
-    // Whether it can print on both sides: its driver has the choice and its
-    // installable parts as set allow it, it has no driver and prints as the
-    // job says, or its driver could not be read. A class prints two-sided
-    // only where every member does.
-    bool twoSided = true;
+    // The sides a job may name on it (SidesOffered): those its driver has
+    // its own choice for, all where it has no driver and prints as the job
+    // says, or its driver could not be read.
+    SidesOffered sidesOffered = {};
     // The drivers' options that carry the sides (a class: each member's
-    // name for it, once).
-    std::vector<DriverSidesOption> sidesOptions = {DriverSidesOption{}};
+    // name for it, once); none where the driver has none, or could not be
+    // read.
+    std::vector<DriverSidesOption> sidesOptions = {};
     // Whether its driver (each member's driver, for a class) has A4 paper,
     // on which every sheet is drawn; true where there is no driver or it
-    // could not be read.
+    // could not be read (the paper is not known then, and is not refused).
     bool hasA4 = true;
     // The options its driver offers a job (none for a queue without a
     // driver); not known where they could not be read.
@@ -79,13 +84,12 @@ struct QueueDetails {
     std::string driverUnreadable;
     // There was no server to ask: nothing else here is known.
     bool noServer = false;
-    // Whether a job that names these sides prints on them: two only where
-    // the queue prints two-sided.
-    bool PrintsOn(PrintJobOptions::Sides sides) const;
+    // Whether a job that names these sides prints on them: those offered.
+    bool PrintsOn(PrintJobOptions::Sides sides) const { return Offers(sidesOffered, sides); }
 };
 
-// The options of `chosen` the queue so described still takes: two-sided
-// only where it prints two-sided, a driver option only with a choice its
+// The options of `chosen` the queue so described still takes: sides only
+// where it offers them, a driver option only with a choice its
 // driver offers. Where the details do not know, everything stays.
 PrintJobOptions OptionsTheQueueTakes(const PrintJobOptions& chosen, const QueueDetails& details);
 

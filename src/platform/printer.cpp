@@ -11,11 +11,12 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
         options.queueOptions = it->second.options;
     }
     options.queueSides = SidesShown(options.sides, details);
-    if (details) options.sidesOptions = details->sidesOptions;
-    if (const auto decided = sidesDecided.find(queue); decided != sidesDecided.end()) {
-        options.queueSides = decided->second.sides;
-        options.sidesOptions = decided->second.options;
-    }
+    const auto decided = sidesDecided.find(queue);
+    if (decided != sidesDecided.end()) options.queueSides = decided->second.sides;
+    // The run's own reading names the driver's sides option as it is now;
+    // a set-up's reading stands in only where the run could not read it.
+    if (details && details->driverUnreadable.empty()) options.sidesOptions = details->sidesOptions;
+    else if (decided != sidesDecided.end()) options.sidesOptions = decided->second.options;
     // Sides chosen that the queue does not print are never named.
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     return options;
@@ -33,24 +34,34 @@ void Printer::DecideSides(const std::string& queue, const QueueDetails* details)
 }
 
 PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details) {
+    using Sides = PrintJobOptions::Sides;
     if (!details) return chosen;
-    if (chosen != PrintJobOptions::Sides::QueueDefault && details->PrintsOn(chosen)) return chosen;
-    return details->PrintsOn(details->sides) ? details->sides : PrintJobOptions::Sides::OneSided;
+    if (chosen != Sides::QueueDefault && details->PrintsOn(chosen)) return chosen;
+    if (details->PrintsOn(details->sides)) return details->sides;
+    return details->PrintsOn(Sides::OneSided) ? Sides::OneSided : Sides::QueueDefault;
 }
 
 std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details) {
-    const auto chosen = this->chosen.find(queue);
-    if (chosen == this->chosen.end()) return {};
-    PrintJobOptions was;
-    was.sides = chosen->second.sides;
-    was.queueOptions = chosen->second.options;
-    const PrintJobOptions takes = OptionsTheQueueTakes(was, details);
     std::vector<std::string> dropped;
-    if (takes.sides != was.sides) {
-        dropped.push_back(std::string("両面印刷 ") + SidesText(was.sides));
-        // The sides decided with them go too: the run prints what it says.
+    const auto chosen = this->chosen.find(queue);
+    PrintJobOptions was;
+    if (chosen != this->chosen.end()) {
+        was.sides = chosen->second.sides;
+        was.queueOptions = chosen->second.options;
+    }
+    const PrintJobOptions takes = OptionsTheQueueTakes(was, details);
+    const auto decided = sidesDecided.find(queue);
+    // Sides decided by a set-up that could not read the driver may be sides
+    // the driver has no choice for; they go as sides chosen do, with what
+    // was decided with them: the run prints what it says.
+    PrintJobOptions::Sides lost = PrintJobOptions::Sides::QueueDefault;
+    if (takes.sides != was.sides) lost = was.sides;
+    else if (decided != sidesDecided.end() && !details.PrintsOn(decided->second.sides)) lost = decided->second.sides;
+    if (lost != PrintJobOptions::Sides::QueueDefault) {
+        dropped.push_back(std::string("両面印刷 ") + SidesText(lost));
         sidesDecided.erase(queue);
     }
+    if (chosen == this->chosen.end()) return dropped;
     for (const auto& option : was.queueOptions)
         if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), option) == takes.queueOptions.end())
             dropped.push_back(option.first + "=" + option.second);

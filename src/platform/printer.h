@@ -31,10 +31,11 @@ struct Printer {
     bool collate = true;
     std::map<std::string, QueueChoice> chosen;  // by queue
     // The sides the set-up showed for a queue when it was last confirmed,
-    // with the drivers' options that carry them: a job names these,
-    // whatever a run reads of the queue later (a late or cut reading of
-    // its driver included), until the set-up decides again or a run drops
-    // the sides chosen.
+    // with the drivers' options that carry them as it read them (none where
+    // it could not read the driver): a job names these sides whatever a run
+    // reads of the queue later (a late or cut reading of its driver
+    // included), until the set-up decides again or a run drops them as
+    // sides the driver it reads has no choice for.
     struct SidesDecided {
         PrintJobOptions::Sides sides = PrintJobOptions::Sides::QueueDefault;
         std::vector<DriverSidesOption> options;
@@ -44,11 +45,15 @@ struct Printer {
 
     // What a job on the queue carries; given the queue's details, the sides
     // the set-up shows for it (SidesShown), which it names where none are
-    // chosen; the sides decided by the set-up before all.
+    // chosen; the sides decided by the set-up before all. They go under the
+    // driver's sides option as the run's own reading of the driver gives
+    // it; where the run could not read the driver, as the set-up read it;
+    // where neither did, under none.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
-    // no longer takes (OptionsTheQueueTakes); gives what was dropped as the
-    // designer reads it ("両面印刷 長辺とじ", "MediaType=Thick").
+    // no longer takes (OptionsTheQueueTakes), and the sides decided for it
+    // where it does not offer them; gives what was dropped as the designer
+    // reads it ("両面印刷 長辺とじ", "MediaType=Thick").
     std::vector<std::string> DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details);
     // Records the sides the set-up shows for the queue so described as
     // decided (details not known: nothing decided).
@@ -57,9 +62,10 @@ struct Printer {
 };
 
 // The one rule for sides: those a job on the queue so described names and
-// the set-up shows. The sides chosen for the queue where it prints them, else
-// the queue's own, and one side where those are two and it prints one
-// (a side not offered is never named). Without the details, those chosen
+// the set-up shows. The sides chosen for the queue where it offers them,
+// else the queue's own (QueueDefault where they are not known) where it
+// offers them, else one side where it offers that, else none named (a side
+// not offered is never named). Without the details, those chosen
 // (QueueDefault: none named).
 PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details);
 

@@ -23,6 +23,13 @@ std::string Sides(const std::vector<DriverSidesOption>& options) {
     return shown;
 }
 
+// The sides offered, as "one long short" with those not offered left out.
+std::string Offered(const SidesOffered& offered) {
+    std::string shown = std::string(offered.oneSided ? " one" : "") + (offered.longEdge ? " long" : "") +
+                        (offered.shortEdge ? " short" : "");
+    return shown.empty() ? shown : shown.substr(1);
+}
+
 // One driver's report: an office driver whose sides go by JCLDuplex (no
 // short edge), a duplex unit among its installable parts, and options of
 // every kind a job may and may not name.
@@ -73,7 +80,7 @@ TEST(DriverReport, OffersWhatAJobCanCarryUnderTheDriversTexts) {
               "Tray/Tray [{auto}] {auto}=Auto upper=Upper\n");
     EXPECT_EQ(Sides(reading.sidesOptions), "JCLDuplex:None,DuplexNoTumble, ");
     EXPECT_EQ(reading.sides, "two-sided-long-edge");
-    EXPECT_TRUE(reading.twoSided);
+    EXPECT_EQ(Offered(reading.sidesOffered), "one long");
     EXPECT_TRUE(reading.hasA4);
 }
 
@@ -106,18 +113,18 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
     EXPECT_EQ(Shown(twoMembers.options),
               "MediaType/用紙の種類 [] =ドライバーの既定 Plain=普通紙\n"
               "Staple/Staple [] =ドライバーの既定 None=Off\n");
-    EXPECT_FALSE(twoMembers.twoSided);
+    EXPECT_EQ(Offered(twoMembers.sidesOffered), "one");
     EXPECT_FALSE(twoMembers.hasA4);
     EXPECT_EQ(Sides(twoMembers.sidesOptions), "JCLDuplex:None,DuplexNoTumble, Duplex:None,, ");
     EXPECT_EQ(twoMembers.sides, "two-sided-long-edge");
 
     const DriverReading withRaw = ParseDriverReport("driver\tzm_raw\nraw\n" + kOfficeDriver + "end\n");
-    EXPECT_TRUE(withRaw.twoSided);
+    EXPECT_EQ(Offered(withRaw.sidesOffered), "one long");
     EXPECT_FALSE(withRaw.noDriver);
     EXPECT_EQ(withRaw.options.size(), 3u);
     const DriverReading raw = ParseDriverReport("driver\tzm_raw\nraw\nend\n");
     EXPECT_TRUE(raw.noDriver);
-    EXPECT_TRUE(raw.twoSided);
+    EXPECT_EQ(Offered(raw.sidesOffered), "one long short");
     EXPECT_TRUE(raw.options.empty());
     EXPECT_TRUE(raw.sidesOptions.empty());
 
@@ -138,7 +145,123 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
     for (const Case& c : cases) {
         const DriverReading reading = ParseDriverReport(c.report);
         EXPECT_STREQ(reading.unreadable, c.unreadable) << c.report;
-        EXPECT_TRUE(reading.twoSided) << c.report;
+        EXPECT_EQ(Offered(reading.sidesOffered), "one long short") << c.report;
         EXPECT_TRUE(reading.hasA4) << c.report;
+    }
+}
+
+// The report is read a record a line: its last line needs no line break, a
+// field after those a record has counts for nothing, and a choice belongs to
+// the option whose record it follows, none to another record.
+TEST(DriverReport, ReadARecordALine) {
+    const std::string tray = "option\tTray\tTray\tupper\tjob\textra\nchoice\tupper\tUpper\toffered\textra\n";
+    const struct {
+        const char* what;
+        std::string report;
+        const char* shown;
+    } cases[] = {
+        {"the end without a line break", "driver\tq\n" + tray + "end", "Tray/Tray [upper] upper=Upper\n"},
+        {"a choice after another record", "driver\tq\n" + tray + "a4\tyes\nchoice\tlower\tLower\toffered\nend\n",
+         "Tray/Tray [upper] upper=Upper\n"},
+        {"a choice before any option", "driver\tq\nchoice\tlower\tLower\toffered\n" + tray + "end\n",
+         "Tray/Tray [upper] upper=Upper\n"},
+    };
+    for (const auto& c : cases) {
+        const DriverReading reading = ParseDriverReport(c.report);
+        EXPECT_EQ(reading.unreadable, nullptr) << c.what;
+        EXPECT_EQ(Shown(reading.options), c.shown) << c.what;
+    }
+}
+
+namespace {
+// A driver whose sides go by Duplex with the choices the reader names for
+// one side, the long edge and the short edge (empty: none), each listed
+// among Duplex's choices, offered unless it is `conflicting`.
+std::string DuplexDriver(const std::string& oneSided, const std::string& longEdge, const std::string& shortEdge,
+                         const std::string& conflicting = "") {
+    std::string report = "driver\tq\nsides-option\tDuplex\t" + oneSided + "\t" + longEdge + "\t" + shortEdge +
+                         "\nsides\tone-sided\ntwo-sided\tyes\na4\tyes\noption\tDuplex\t両面\t" + oneSided + "\tjob\n";
+    for (const std::string& choice : {oneSided, longEdge, shortEdge})
+        if (!choice.empty())
+            report += "choice\t" + choice + "\t" + choice + (choice == conflicting ? "\tconflicts\n" : "\toffered\n");
+    return report;
+}
+}  // namespace
+
+// A binding is offered only where the driver has its own choice for it
+// that the installable parts as set allow, one side only where the driver
+// can name it (or has no sides option, and prints one side); a class
+// offers what every member's driver offers.
+TEST(DriverReport, EachBindingOnlyWhereTheDriverHasItsOwnChoice) {
+    const std::string oneSidedDriver = "driver\tq\nsides\tone-sided\ntwo-sided\tno\na4\tyes\n";
+    const struct {
+        const char* what;
+        std::string report;
+        const char* offered;
+    } cases[] = {
+        {"no sides option", oneSidedDriver, "one"},
+        {"every binding", DuplexDriver("None", "DuplexNoTumble", "DuplexTumble"), "one long short"},
+        {"the short edge only", DuplexDriver("None", "", "DuplexTumble"), "one short"},
+        {"the long edge only", DuplexDriver("None", "DuplexNoTumble", ""), "one long"},
+        {"the short edge not allowed by the installable parts",
+         DuplexDriver("None", "DuplexNoTumble", "DuplexTumble", "DuplexTumble"), "one long"},
+        {"a one-sided choice of the driver's own name", DuplexDriver("Off", "DuplexNoTumble", "DuplexTumble"),
+         "one long short"},
+        {"no one-sided choice that can be named", DuplexDriver("", "DuplexNoTumble", "DuplexTumble"), "long short"},
+        {"a binding that is the one-sided choice", DuplexDriver("None", "None", ""), "one"},
+        {"a long-edge and a short-edge member",
+         DuplexDriver("None", "DuplexNoTumble", "") + DuplexDriver("None", "", "DuplexTumble"), "one"},
+        {"a member that cannot name one side",
+         DuplexDriver("None", "DuplexNoTumble", "DuplexTumble") + DuplexDriver("", "DuplexNoTumble", "DuplexTumble"),
+         "long short"},
+        {"a member without a driver", "driver\tr\nraw\n" + DuplexDriver("None", "", "DuplexTumble"), "one short"},
+        {"a one-sided member", DuplexDriver("None", "DuplexNoTumble", "DuplexTumble") + oneSidedDriver, "one"},
+    };
+    for (const auto& c : cases) {
+        const DriverReading reading = ParseDriverReport(c.report + "end\n");
+        EXPECT_EQ(reading.unreadable, nullptr) << c.what;
+        EXPECT_EQ(Offered(reading.sidesOffered), c.offered) << c.what;
+    }
+}
+
+// A driver that defines an option twice is read as CUPS marks it: the
+// first definition; the second one's choices and conflicts count for
+// nothing.
+TEST(DriverReport, AnOptionDefinedTwiceIsReadAsFirstDefined) {
+    const DriverReading reading = ParseDriverReport(
+        DuplexDriver("None", "DuplexNoTumble", "DuplexTumble") +
+        "option\tMediaType\t用紙の種類\tPlain\tjob\n"
+        "choice\tPlain\t普通紙\toffered\nchoice\tThick\t厚紙\toffered\n"
+        "option\tDuplex\tDuplex\tNone\tjob\nchoice\tNone\tOff\toffered\nchoice\tDuplexTumble\tShort\tconflicts\n"
+        "option\tMediaType\tMedia Type\tGlossy\tjob\nchoice\tGlossy\tGlossy\toffered\nchoice\tThick\tThick\tconflicts\n"
+        "end\n");
+    EXPECT_EQ(Shown(reading.options), "MediaType/用紙の種類 [Plain] Plain=普通紙 Thick=厚紙\n");
+    EXPECT_EQ(Offered(reading.sidesOffered), "one long short");
+}
+
+// A report of tens of thousands of options is read whole, each member of a
+// class found by keyword whatever order it lists its options in (its time
+// grows with the report's size: bench/driver_report.sh).
+TEST(DriverReport, ManyOptionsAreReadWhole) {
+    constexpr int kOptions = 40000;
+    const auto option = [](int i, const char* second) {
+        const std::string n = std::to_string(i);
+        return "option\tOption" + n + "\t設定 " + n + "\tA\tjob\nchoice\tA\tA " + n + "\toffered\nchoice\tB\tB\t" +
+               second + "\n";
+    };
+    std::string report = "driver\tzm_a\nsides\tone-sided\na4\tyes\n";
+    for (int i = 0; i < kOptions; ++i) report += option(i, "offered");
+    // The second member lists them the other way round, every third with B
+    // not allowed.
+    report += "driver\tzm_b\nsides\tone-sided\na4\tyes\n";
+    for (int i = kOptions - 1; i >= 0; --i) report += option(i, i % 3 ? "offered" : "conflicts");
+    const DriverReading reading = ParseDriverReport(report + "end\n");
+    ASSERT_EQ(reading.options.size(), std::size_t(kOptions));
+    for (int i = 0; i < kOptions; ++i) {
+        const DriverOption& o = reading.options[std::size_t(i)];
+        ASSERT_EQ(o.keyword, "Option" + std::to_string(i));
+        ASSERT_EQ(o.caption, "設定 " + std::to_string(i));
+        ASSERT_EQ(o.current, "A");
+        ASSERT_EQ(o.choices.size(), i % 3 ? 2u : 1u) << i;
     }
 }

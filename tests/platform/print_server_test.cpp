@@ -37,21 +37,30 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
     f.write("%PDF-1.4\n");
     f.close();
 
+    const std::vector<DriverSidesOption> duplex = {{"Duplex", "None", "DuplexNoTumble", "DuplexTumble"}};
     const JobCase cases[] = {
-        {{1, true, Sides::OneSided, {}},
+        {{1, true, Sides::OneSided, {}, false, Sides::QueueDefault, duplex},
          {"-n", "1", "-o", "sides=one-sided", "-o", "Duplex=None"}},
-        {{3, false, Sides::TwoSidedLongEdge, {}},
+        {{3, false, Sides::TwoSidedLongEdge, {}, false, Sides::QueueDefault, duplex},
          {"-n", "3", "-o", "sides=two-sided-long-edge", "-o", "Duplex=DuplexNoTumble"}},
-        {{2, true, Sides::TwoSidedShortEdge, {}},
+        {{2, true, Sides::TwoSidedShortEdge, {}, false, Sides::QueueDefault, duplex},
          {"-n", "2", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
-        {{5, true, Sides::QueueDefault, {}}, {"-n", "5"}},
+        {{5, true, Sides::QueueDefault, {}, false, Sides::QueueDefault, duplex}, {"-n", "5"}},
         // A landscape sheet names its orientation; where no sides are chosen
         // the job names the queue's own as the set-up shows them.
         {{1, true, Sides::QueueDefault, {}, true}, {"-n", "1"}},
-        {{1, true, Sides::QueueDefault, {}, false, Sides::TwoSidedShortEdge},
+        {{1, true, Sides::QueueDefault, {}, false, Sides::TwoSidedShortEdge, duplex},
          {"-n", "1", "-o", "sides=two-sided-short-edge", "-o", "Duplex=DuplexTumble"}},
-        {{1, true, Sides::OneSided, {}, false, Sides::TwoSidedShortEdge},
+        {{1, true, Sides::OneSided, {}, false, Sides::TwoSidedShortEdge, duplex},
          {"-n", "1", "-o", "sides=one-sided", "-o", "Duplex=None"}},
+        // Where no reading of the driver found its sides option, the sides go
+        // under none: no Duplex is assumed. A binding the option has no
+        // choice for goes as the sides alone.
+        {{1, true, Sides::TwoSidedLongEdge, {}}, {"-n", "1", "-o", "sides=two-sided-long-edge"}},
+        {{1, true, Sides::TwoSidedLongEdge, {}, false, Sides::QueueDefault, {{"Duplex", "None", "", "DuplexTumble"}}},
+         {"-n", "1", "-o", "sides=two-sided-long-edge"}},
+        {{1, true, Sides::OneSided, {}, false, Sides::QueueDefault, {{"Duplex", "Off", "DuplexNoTumble", ""}}},
+         {"-n", "1", "-o", "sides=one-sided", "-o", "Duplex=Off"}},
         // A driver that carries the sides under another name gets them under
         // it too; a class, under each of its members' names. A choice of
         // that option made under the properties is not sent over them.
@@ -208,12 +217,14 @@ TEST(CupsPrintServer, NoServerIsToldFromAServerWithoutQueues) {
 }
 
 // What a queue no longer takes is dropped from what was chosen for it:
-// two-sided where it prints one side only, an option its driver lost or a
+// sides it does not offer (two-sided where it prints one side only, a
+// binding its driver has no choice for), an option its driver lost or a
 // choice it no longer offers; where its options are not known, nothing.
 TEST(DriverOptions, WhatAQueueNoLongerTakesIsDropped) {
     const DriverOption media{"MediaType", "Media Type", {{"Plain", "Plain"}, {"Thick", "Thick"}}, "Plain"};
+    const SidesOffered all, oneSideOnly{.longEdge = false, .shortEdge = false}, shortEdge{.longEdge = false};
     struct Case {
-        bool twoSided;
+        SidesOffered offered;
         std::optional<std::vector<DriverOption>> driver;
         Sides sides;
         std::vector<std::pair<std::string, std::string>> options;
@@ -222,18 +233,20 @@ TEST(DriverOptions, WhatAQueueNoLongerTakesIsDropped) {
     };
     const std::vector<std::pair<std::string, std::string>> thick = {{"MediaType", "Thick"}};
     const Case cases[] = {
-        {false, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, thick, Sides::QueueDefault, thick},
-        {false, std::vector<DriverOption>{media}, Sides::TwoSidedShortEdge, {}, Sides::QueueDefault, {}},
-        {false, std::vector<DriverOption>{media}, Sides::OneSided, {}, Sides::OneSided, {}},
-        {true, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, thick, Sides::TwoSidedLongEdge, thick},
-        {true, std::vector<DriverOption>{}, Sides::QueueDefault, thick, Sides::QueueDefault, {}},
-        {true, std::vector<DriverOption>{media}, Sides::QueueDefault, {{"MediaType", "Glossy"}, {"Tray", "1"}},
+        {oneSideOnly, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, thick, Sides::QueueDefault, thick},
+        {oneSideOnly, std::vector<DriverOption>{media}, Sides::TwoSidedShortEdge, {}, Sides::QueueDefault, {}},
+        {oneSideOnly, std::vector<DriverOption>{media}, Sides::OneSided, {}, Sides::OneSided, {}},
+        {shortEdge, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, {}, Sides::QueueDefault, {}},
+        {shortEdge, std::vector<DriverOption>{media}, Sides::TwoSidedShortEdge, {}, Sides::TwoSidedShortEdge, {}},
+        {all, std::vector<DriverOption>{media}, Sides::TwoSidedLongEdge, thick, Sides::TwoSidedLongEdge, thick},
+        {all, std::vector<DriverOption>{}, Sides::QueueDefault, thick, Sides::QueueDefault, {}},
+        {all, std::vector<DriverOption>{media}, Sides::QueueDefault, {{"MediaType", "Glossy"}, {"Tray", "1"}},
          Sides::QueueDefault, {}},
-        {true, std::nullopt, Sides::TwoSidedLongEdge, thick, Sides::TwoSidedLongEdge, thick},
+        {all, std::nullopt, Sides::TwoSidedLongEdge, thick, Sides::TwoSidedLongEdge, thick},
     };
     for (const Case& c : cases) {
         QueueDetails details;
-        details.twoSided = c.twoSided;
+        details.sidesOffered = c.offered;
         details.driverOptions = c.driver;
         PrintJobOptions chosen;
         chosen.copies = 2;

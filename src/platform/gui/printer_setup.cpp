@@ -27,6 +27,9 @@ constexpr const char* kPdfOutput = "PDF ファイルに出力";
 // The printer while the server has not said which of its queues is its
 // default one.
 constexpr const char* kServersDefault = "サーバーの既定のプリンタ";
+// The paper of a queue whose driver was not read: the sheets are A4, but
+// whether the queue has it is not known.
+constexpr const char* kA4NotChecked = "A4（プリンタのドライバーを読み取れなかったため確かめていません）";
 
 using Sides = PrintJobOptions::Sides;
 
@@ -320,11 +323,12 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     fileEdit->setEnabled(!toQueue);
     browseButton->setEnabled(!toQueue);
     for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
-    paperLabel->setText("A4");
+    paperLabel->setText(toQueue ? kA4NotChecked : "A4");
     driverLine->hide();
     const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
-        ShowSides(toQueue ? Sides::QueueDefault : Sides::OneSided, toQueue);
+        if (toQueue) ShowSides(Sides::QueueDefault, SidesOffered{});
+        else ShowSides(Sides::OneSided, {.oneSided = true, .longEdge = false, .shortEdge = false});
         return nothingAsked;
     }
     ShowDetails(queue);
@@ -365,13 +369,15 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     const auto chosen = choice_.chosen.find(queue);
     ShowSides(SidesShown(chosen != choice_.chosen.end() ? chosen->second.sides : Sides::QueueDefault,
                          known ? &details->second : nullptr),
-              !known || details->second.twoSided);
+              known ? details->second.sidesOffered : SidesOffered{});
     // A driver not read keeps what was chosen, and is said.
     driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
     driverLine->setVisible(!driverLine->text().isEmpty());
     if (details == details_.end()) return;
-    // Every sheet is drawn on A4: a driver without it would cut them.
-    paperLabel->setText(details->second.hasA4 ? "A4" : kNoA4Paper);
+    // Every sheet is drawn on A4: a driver without it would cut them. A
+    // driver not read says nothing of its paper.
+    const bool read = details->second.driverUnreadable.empty() && details->second.state != QueueDetails::State::Gone;
+    paperLabel->setText(!read ? kA4NotChecked : details->second.hasA4 ? "A4" : kNoA4Paper);
     QString state = StateText(details->second);
     if (!details->second.acceptingJobs) state += "（ジョブを受け付けていません）";
     stateLabel->setText(state);
@@ -379,14 +385,14 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     descriptionLabel->setText(QString::fromStdString(details->second.description));
 }
 
-// Two-sided is offered only where the queue can print it; the queue's own
-// sides only where they are not known.
-void PrinterSetupDialog::ShowSides(Sides sides, bool twoSided) {
+// Only the sides the queue offers; the queue's own sides only where they
+// are not known or none can be named.
+void PrinterSetupDialog::ShowSides(Sides sides, const SidesOffered& offered) {
     filling_ = true;
     sidesList->clear();
     if (sides == Sides::QueueDefault) sidesList->addItem(SidesText(Sides::QueueDefault), int(Sides::QueueDefault));
-    for (const Sides offered : {Sides::OneSided, Sides::TwoSidedLongEdge, Sides::TwoSidedShortEdge})
-        if (offered == Sides::OneSided || twoSided) sidesList->addItem(SidesText(offered), int(offered));
+    for (const Sides each : {Sides::OneSided, Sides::TwoSidedLongEdge, Sides::TwoSidedShortEdge})
+        if (Offers(offered, each)) sidesList->addItem(SidesText(each), int(each));
     sidesList->setCurrentIndex(std::max(0, sidesList->findData(int(sides))));
     filling_ = false;
 }

@@ -61,7 +61,8 @@ public:
 
     QComboBox *printerList, *sidesList;
     QLabel *stateLabel, *locationLabel, *descriptionLabel, *serverLine;
-    // The paper: A4, or that the queue's driver has none.
+    // The paper: A4, that the queue's driver has none, or that it is not
+    // known whether it has it (the driver was not read).
     QLabel* paperLabel;
     // Says which choices the queue no longer takes were dropped.
     QLabel* droppedLine;
@@ -84,7 +85,7 @@ private:
     AnswerWait ShowPrinter();
     void ShowDetails(const std::string& queue);
     void DropWhatTheQueueNoLongerTakes(const std::string& queue);
-    void ShowSides(PrintJobOptions::Sides sides, bool twoSided);
+    void ShowSides(PrintJobOptions::Sides sides, const SidesOffered& offered);
     void SidesChanged();
     void Browse();
     void ShowProperties();

@@ -391,7 +391,7 @@ TEST(QtDialogs, PrinterSetupOffersTheSidesTheQueueCanPrint) {
     KeptPrinter kept;
     FakePrintServer server;
     OfficeAndRaw(server);
-    server.details["zm_office"].twoSided = false;
+    server.details["zm_office"].sidesOffered = {.longEdge = false, .shortEdge = false};
     server.details["zm_gone"].state = QueueDetails::State::Gone;
     struct Case {
         std::string queue;
@@ -537,7 +537,7 @@ TEST(QtDialogs, PrinterSetupDropsWhatTheQueueNoLongerTakes) {
     KeptPrinter kept;
     FakePrintServer server;
     OfficeAndRaw(server);
-    server.details["zm_office"].twoSided = false;
+    server.details["zm_office"].sidesOffered = {.longEdge = false, .shortEdge = false};
     server.details["zm_office"].driverOptions = server.driverOptions["zm_office"];
     const std::vector<std::pair<std::string, std::string>> gray = {{"ColorModel", "grayscale"}};
     for (const unsigned long answersAfterMs : {0ul, 1500ul}) {

@@ -78,6 +78,14 @@ std::string SidesOptionsShown(const std::vector<DriverSidesOption>& options) {
     return shown;
 }
 
+// The sides the queue offers, as the set-up names them.
+std::string SidesOfferedShown(const QueueDetails& details) {
+    std::string shown;
+    for (const Sides sides : {Sides::OneSided, Sides::TwoSidedLongEdge, Sides::TwoSidedShortEdge})
+        if (details.PrintsOn(sides)) shown += (shown.empty() ? "" : " ") + std::string(SidesText(sides));
+    return shown;
+}
+
 bool Offers(const QueueDetails& details, const std::string& keyword) {
     return details.driverOptions && std::any_of(details.driverOptions->begin(), details.driverOptions->end(),
                                                 [&](const DriverOption& o) { return o.keyword == keyword; });
@@ -112,7 +120,7 @@ TEST(DriverReadByCups, ADuplexOptionUnderAnotherName) {
         const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
         ASSERT_TRUE(details) << c.destination;
         EXPECT_EQ(details->driverUnreadable, "") << c.destination;
-        EXPECT_TRUE(details->twoSided) << c.destination;
+        EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.destination;
         EXPECT_EQ(details->sides, c.sides) << c.destination;
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), "JCLDuplex:None,DuplexNoTumble,DuplexTumble ")
             << c.destination;
@@ -142,24 +150,26 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
                  {"-p", "zm_two", "-c", "zm_paper"}, {"-p", "zm_noa4", "-c", "zm_paper"}});
     if (!unable.empty()) GTEST_SKIP() << unable;
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const char* every = "しない 長辺とじ 短辺とじ";
     const struct {
         const char* queue;
-        bool twoSided, hasA4;
+        const char* sidesOffered;
+        bool hasA4;
         const char* sidesOptions;
         bool options;  // some offered
     } cases[] = {
-        {"zm_two", true, true, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
-        {"zm_one", false, true, "", true},
-        {"zm_mixed", false, true, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
-        {"zm_noa4", true, false, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
-        {"zm_paper", true, false, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
-        {"zm_raw", true, true, "", false},
+        {"zm_two", every, true, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_one", "しない", true, "", true},
+        {"zm_mixed", "しない", true, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_noa4", every, false, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_paper", every, false, "Duplex:None,DuplexNoTumble,DuplexTumble ", true},
+        {"zm_raw", every, true, "", false},
     };
     for (const auto& c : cases) {
         const std::optional<QueueDetails> details = CupsPrintServer().Details(c.queue);
         ASSERT_TRUE(details) << c.queue;
         EXPECT_EQ(details->driverUnreadable, "") << c.queue;
-        EXPECT_EQ(details->twoSided, c.twoSided) << c.queue;
+        EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.queue;
         EXPECT_EQ(details->hasA4, c.hasA4) << c.queue;
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.queue;
         ASSERT_TRUE(details->driverOptions) << c.queue;
@@ -204,7 +214,7 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
         const std::optional<QueueDetails> read = CupsPrintServer().Details("zm_generic");
         ASSERT_TRUE(read);
         ASSERT_EQ(read->driverUnreadable, "");
-        ASSERT_FALSE(read->twoSided);
+        ASSERT_EQ(SidesOfferedShown(*read), "しない");
     }
     QProcess gzip;
     gzip.start("gzip", {"-c", kDuplexPpd});
@@ -248,7 +258,7 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
         const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", c.reply);
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, Unreadable(c.why)) << c.what;
-        EXPECT_TRUE(details->twoSided) << c.what;
+        EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.what;
         EXPECT_FALSE(details->driverOptions) << c.what;
     }
 }
@@ -282,7 +292,7 @@ QByteArray MediaTypes(int count) {
 // Descriptions of every valid form are read as CUPS reads them: CR line
 // ends; a quoted constraint over two lines; a choice without a text (its
 // keyword is its text); the Japanese caption; a constraint on one binding
-// alone (two-sided is one choice in the set-up: it withdraws both); a reply
+// alone (it withdraws that binding, the other stays); a reply
 // kept open after its whole length; a description of two megabytes, read
 // within a question's limit.
 TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
@@ -301,24 +311,24 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         const char* what;
         QByteArray description;
         Then then;
-        bool twoSided;
+        const char* sidesOffered;
         std::size_t mediaChoices;
     } cases[] = {
-        {"no constraint", unconstrained, Then::ThenClosed, true, 2},
-        {"LF line ends", bothWays, Then::ThenClosed, false, 2},
-        {"CR line ends", crEnds, Then::ThenClosed, false, 2},
+        {"no constraint", unconstrained, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
+        {"LF line ends", bothWays, Then::ThenClosed, "しない", 2},
+        {"CR line ends", crEnds, Then::ThenClosed, "しない", 2},
         {"a quoted constraint over two lines",
-         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, false, 2},
+         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, "しない", 2},
         {"a constraint on one binding alone", unconstrained + "*UIConstraints: *Duplex DuplexTumble *Option1 False\n",
-         Then::ThenClosed, false, 2},
-        {"kept open after its length", bothWays, Then::KeptOpen, false, 2},
-        {"two megabytes", large, Then::KeptOpen, false, 60000},
+         Then::ThenClosed, "しない 長辺とじ", 2},
+        {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2},
+        {"two megabytes", large, Then::KeptOpen, "しない", 60000},
     };
     for (const auto& c : cases) {
         const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then);
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, "") << c.what;
-        EXPECT_EQ(details->twoSided, c.twoSided) << c.what;
+        EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.what;
         ASSERT_TRUE(details->driverOptions) << c.what;
         ASSERT_EQ(details->driverOptions->size(), 1u) << c.what;
         const DriverOption& media = details->driverOptions->front();
@@ -389,8 +399,9 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 }
 }  // namespace
 
-// Over real vendor drivers the set-up offers two-sided exactly where CUPS's
-// scheduler says the queue prints two-sided, and shows the sides its Duplex
+// Over real vendor drivers the set-up offers the short edge exactly where
+// CUPS's scheduler says the queue prints two-sided (which it judges by that
+// binding's choice), and shows the sides its Duplex
 // marks; also once every installable duplex unit the driver lists is set
 // installed on the queue.
 TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
@@ -415,7 +426,7 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
             const std::optional<QueueDetails> details = CupsPrintServer().Details(queue.toStdString());
             ASSERT_TRUE(details) << what;
             EXPECT_EQ(details->driverUnreadable, "") << what;
-            EXPECT_EQ(details->twoSided, says.twoSided) << what << " round " << round;
+            EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided) << what << " round " << round;
             (says.twoSided ? twoSided : oneSided)++;
             static const std::map<QString, Sides> duplexSides = {
                 {"None", Sides::OneSided}, {"DuplexNoTumble", Sides::TwoSidedLongEdge}, {"DuplexTumble", Sides::TwoSidedShortEdge}};

@@ -392,7 +392,7 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
     ScopedRecordingMessages messages;
     AnsweringServer server;
     server.queues = {"zm_office"};
-    server.details["zm_office"].twoSided = false;
+    server.details["zm_office"].sidesOffered = {.longEdge = false, .shortEdge = false};
     Printer& printer = CurrentPrinter();
     const Printer kept = printer;
     CalculationRun run("score_two_storey.zm2");
@@ -450,7 +450,7 @@ TEST(PrintRunMessages, OnlyATargetToldToDropsUntakenChoicesFromThePrinter) {
     using Sides = PrintJobOptions::Sides;
     FakePrintServer server;
     server.queues = {"zm_office"};
-    server.details["zm_office"].twoSided = false;
+    server.details["zm_office"].sidesOffered = {.longEdge = false, .shortEdge = false};
     const struct {
         UntakenChoices untaken;
         bool keptOnPrinter;

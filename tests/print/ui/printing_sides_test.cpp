@@ -5,13 +5,17 @@
 // duplex unit is an installable part, not installed and then installed.
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../../platform/ui/printer_setup_driving.h"
 #include "cups_test_server.h"
@@ -22,7 +26,7 @@ namespace {
 // What the set-up shows for the queue chosen in it, once its details came,
 // and its OK.
 struct SetUpShown {
-    std::string offered, shown, driverSaid, dropped;
+    std::string offered, shown, driverSaid, dropped, paper;
 };
 SetUpShown ShownAndAccepted(const char* queue, const char* choose = nullptr) {
     SetUpShown seen;
@@ -31,6 +35,7 @@ SetUpShown ShownAndAccepted(const char* queue, const char* choose = nullptr) {
         for (int i = 0; i < dialog.sidesList->count(); ++i)
             seen.offered += (i ? "," : "") + dialog.sidesList->itemText(i).toStdString();
         seen.shown = dialog.sidesList->currentText().toStdString();
+        seen.paper = dialog.paperLabel->text().toStdString();
         if (dialog.driverLine->isVisible()) seen.driverSaid = dialog.driverLine->text().toStdString();
         if (dialog.droppedLine->isVisible()) seen.dropped = dialog.droppedLine->text().toStdString();
         if (choose) Choose(dialog.sidesList, choose);
@@ -218,4 +223,194 @@ TEST(PrintingSidesAsShown, ChildARunSendsTheSidesTheSetUpShowedWhateverItReadsLa
     holding.reset();
     EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "決定邸")), "one-sided");
     child.printer = Printer{};
+}
+
+namespace {
+// How the driver's description reaches the reader: whole, held back beyond
+// the reader's limit, or cut short.
+enum class Reading { Whole, Late, Cut };
+
+// The server reached, for the object's lifetime, through a socket that hands
+// the description out as `reading` says (whole: the server itself).
+class ServerReading {
+public:
+    explicit ServerReading(Reading reading) {
+        if (reading == Reading::Whole) return;
+        socket_.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"), reading == Reading::Late
+                                                                   ? DescriptionCuttingSocket::Reply::HeldBack
+                                                                   : DescriptionCuttingSocket::Reply::CutShort);
+        qputenv("CUPS_SERVER", QFile::encodeName(socket_->Path()));
+    }
+    ~ServerReading() { qputenv("CUPS_SERVER", network_); }
+
+private:
+    QByteArray network_ = qgetenv("CUPS_SERVER");
+    std::optional<DescriptionCuttingSocket> socket_;
+};
+
+// What the set-up says of a driver so read.
+std::string DriverSaid(Reading reading) {
+    if (reading == Reading::Whole) return {};
+    return Unreadable(reading == Reading::Late ? kServerNotInTime : kDescriptionCutShort);
+}
+
+// Whether the job record of the spool carries the attribute with the value
+// (as IPP writes them: the name, the value's length in two bytes, the value).
+bool Carries(const QByteArray& record, const std::string& name, const std::string& value) {
+    const char length[] = {char(value.size() >> 8), char(value.size() & 0xff)};
+    return record.contains(QByteArray::fromStdString(name) + QByteArray(length, 2) + QByteArray::fromStdString(value));
+}
+
+// The printer data's duplex, binding and paper, as its PJL lines set them.
+std::string PjlSet(const QString& printed) {
+    QFile data(printed);
+    if (!data.open(QIODevice::ReadOnly)) return "(no data)";
+    const QString text = QString::fromLatin1(data.readAll());
+    std::string shown;
+    for (const char* setting : {"DUPLEX", "BINDING", "PAPER"}) {
+        const QRegularExpression set(QString("@PJL SET (%1=\\S+)").arg(setting));
+        for (auto it = set.globalMatch(text); it.hasNext();)
+            shown += (shown.empty() ? "" : " ") + it.next().captured(1).toStdString();
+    }
+    return shown;
+}
+}  // namespace
+
+// Drivers whose sides option goes by its own name, or that bind on the short
+// edge alone, a class of the two, and a driver without A4, each with the
+// user's defaults under the driver's own names; their printed data goes to
+// files (a class's, whichever member prints it, to one file).
+TEST(SidesAsRead, OnDriversOfTheirOwnNames) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string unable =
+        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsenable", "cupsaccept"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    // The two-sided driver with every line changed as `edit` says (a line it
+    // gives back empty is left out).
+    const auto edited = [&](const char* name, const std::function<QByteArray(const QByteArray&)>& edit) {
+        QFile original(kDuplexPpd), copy(dir.filePath(name));
+        if (!original.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) return QString();
+        for (const QByteArray& line : original.readAll().split('\n'))
+            if (const QByteArray changed = edit(line); !changed.isEmpty()) copy.write(changed + "\n");
+        return copy.fileName();
+    };
+    const QString jcl = edited("jcl.ppd", [](const QByteArray& line) {
+        return QByteArray(line).replace("*Duplex", "*JCLDuplex").replace("*DefaultDuplex", "*DefaultJCLDuplex");
+    });
+    const QString shortEdge = edited("short-edge.ppd", [](const QByteArray& line) {
+        return line.startsWith("*Duplex DuplexNoTumble") ? QByteArray() : line;
+    });
+    static const QRegularExpression a4Size(R"(^\*\w+ A4[./:])");
+    const QString noA4 = edited("no-a4.ppd", [](const QByteArray& line) {
+        return a4Size.match(QString::fromLatin1(line)).hasMatch() ? QByteArray() : line;
+    });
+    const QString pairData = "file://" + daemon.Output() + "/zm_pair";
+    const QStringList queues[] = {
+        FileQueue(daemon, "zm_jcl", jcl),
+        FileQueue(daemon, "zm_jcl_plain", jcl),
+        FileQueue(daemon, "zm_short", shortEdge),
+        FileQueue(daemon, "zm_noa4", noA4),
+        {"-p", "zm_pair_jcl", "-E", "-v", pairData, "-P", jcl},
+        {"-p", "zm_pair_short", "-E", "-v", pairData, "-P", shortEdge},
+        {"-p", "zm_pair_jcl", "-c", "zm_pair"},
+        {"-p", "zm_pair_short", "-c", "zm_pair"},
+    };
+    QString out;
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    for (const char* tool : {"cupsenable", "cupsaccept"})
+        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_pair"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_jcl JCLDuplex=None\nDest zm_short Duplex=DuplexTumble\n"));
+    ExpectChildrenPass(daemon, "SidesAsRead.Child*", 1, 600000,
+                       {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
+}
+
+// In every row what the set-up shows, what the job carries and what the
+// printer prints agree: the sides a set-up that could not read the driver
+// showed go under the option the run's own reading names (the user's
+// JCLDuplex=None notwithstanding), or the set-up's where the run could not
+// read it; each binding only where the driver has its own choice for it,
+// one side named by the driver's own choice (the user's two-sided default
+// notwithstanding); the paper not checked where the driver was not read,
+// and a run that finds no A4 prints nothing and says why.
+TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    // A set-up that read the driver knows the sides a job naming none
+    // prints on; one that did not offers every side and the queue's own.
+    const char* every = "しない,長辺とじ,短辺とじ";
+    const char* unknown = "プリンタの既定,しない,長辺とじ,短辺とじ";
+    const char* notChecked = "A4（プリンタのドライバーを読み取れなかったため確かめていません）";
+    const char* oneSide = "DUPLEX=OFF PAPER=A4";
+    const char* longEdge = "DUPLEX=ON BINDING=LONGEDGE PAPER=A4";
+    const char* shortEdge = "DUPLEX=ON BINDING=SHORTEDGE PAPER=A4";
+    const struct Row {
+        const char* what;
+        const char* queue;
+        Reading atSetUp;
+        const char* offered;
+        const char* opensOn;
+        const char* paper;
+        const char* chosen;  // in the set-up (none: it shows what it opens on)
+        Reading atRun;
+        const char* sides;                                         // the job names
+        std::vector<std::pair<std::string, std::string>> carried;  // the driver's options for them
+        const char* printed;                                       // empty: nothing
+        const char* said;                                          // the run's message
+    } rows[] = {
+        {"late at the set-up, JCLDuplex read by the run", "zm_jcl", Reading::Late, unknown, "プリンタの既定", notChecked,
+         "長辺とじ", Reading::Whole, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
+        {"cut at the set-up, JCLDuplex read by the run", "zm_jcl", Reading::Cut, unknown, "プリンタの既定", notChecked,
+         "短辺とじ", Reading::Whole, "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}}, shortEdge, ""},
+        {"JCLDuplex read at the set-up, late at the run", "zm_jcl", Reading::Whole, every, "しない", "A4", "長辺とじ",
+         Reading::Late, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
+        {"the user's one side, cut at the run", "zm_jcl", Reading::Whole, every, "しない", "A4", nullptr, Reading::Cut,
+         "one-sided", {{"JCLDuplex", "None"}}, oneSide, ""},
+        {"cut at both, no default of the user's", "zm_jcl_plain", Reading::Cut, unknown, "プリンタの既定", notChecked,
+         "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge, ""},
+        {"the short edge alone, one side chosen over the user's two", "zm_short", Reading::Whole, "しない,短辺とじ",
+         "短辺とじ", "A4", "しない", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide, ""},
+        {"the long edge where the run reads none", "zm_short", Reading::Late, unknown, "プリンタの既定", notChecked,
+         "長辺とじ", Reading::Whole, "two-sided-short-edge", {{"Duplex", "DuplexTumble"}}, shortEdge,
+         "プリンタ zm_short で使えなくなった設定を外しました：両面印刷 長辺とじ"},
+        {"a class of both", "zm_pair", Reading::Whole, "しない,短辺とじ", "しない", "A4", "短辺とじ", Reading::Whole,
+         "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}, {"Duplex", "DuplexTumble"}}, shortEdge, ""},
+        {"no A4 found by the run", "zm_noa4", Reading::Cut, unknown, "プリンタの既定", notChecked, nullptr,
+         Reading::Whole, "", {}, "",
+         "プリンターの準備ができていません\nプリンター zm_noa4 はA4 の用紙に印刷できません（ドライバーに A4 がありません）"},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const std::string plan = "読取" + std::to_string(i) + "邸";
+        ChildPrinting child(row.queue, plan);
+        SetUpShown seen;
+        {
+            const ServerReading reading(row.atSetUp);
+            seen = ShownAndAccepted(row.queue, row.chosen);
+        }
+        EXPECT_EQ(seen.offered, row.offered) << row.what;
+        EXPECT_EQ(seen.shown, row.opensOn) << row.what;
+        EXPECT_EQ(seen.paper, row.paper) << row.what;
+        EXPECT_EQ(seen.driverSaid, DriverSaid(row.atSetUp)) << row.what;
+        const auto print = [&] {
+            const ServerReading reading(row.atRun);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        };
+        const std::string printed = *row.printed ? PjlSet(PrintedData(row.queue, print)) : (print(), "");
+        EXPECT_EQ(printed, row.printed) << row.what;
+        EXPECT_EQ(child.messages.Texts(), *row.said ? std::vector<std::string>{row.said} : std::vector<std::string>{})
+            << row.what;
+        const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
+        ASSERT_EQ(jobs.size(), *row.printed ? 1u : 0u) << row.what;
+        if (jobs.empty()) continue;
+        EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
+        for (const auto& [name, value] : row.carried)
+            EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
+        // No option of the sides is named where the job carries none.
+        if (row.carried.empty()) EXPECT_FALSE(jobs[0].second.contains("JCLDuplex")) << row.what;
+        child.printer = Printer{};
+    }
 }

@@ -51,7 +51,7 @@ TEST(SidesDecided, ARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
     server.defaultQueue = "zm_office";
     QueueDetails oneSided;
     oneSided.sides = Sides::OneSided;
-    oneSided.twoSided = false;
+    oneSided.sidesOffered = {.longEdge = false, .shortEdge = false};
     oneSided.sidesOptions = {kJclDuplex};
     QueueDetails cutShort;
     cutShort.sides = Sides::QueueDefault;
@@ -66,13 +66,14 @@ TEST(SidesDecided, ARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
         Sides choose;  // QueueDefault: none chosen
         bool confirmed;
         Sides sent;
-        DriverSidesOption under;
+        std::vector<DriverSidesOption> under;
     } cases[] = {
-        {"one-sided driver", oneSided, Sides::QueueDefault, true, Sides::OneSided, kJclDuplex},
-        {"two sides chosen", twoSided, Sides::TwoSidedShortEdge, true, Sides::TwoSidedShortEdge, kJclDuplex},
-        {"the queue's own two sides", twoSided, Sides::QueueDefault, true, Sides::TwoSidedLongEdge, kJclDuplex},
-        // Nothing decided: the run goes by its own reading, which knows no sides.
-        {"cancelled", oneSided, Sides::QueueDefault, false, Sides::QueueDefault, DriverSidesOption{}},
+        {"one-sided driver", oneSided, Sides::QueueDefault, true, Sides::OneSided, {kJclDuplex}},
+        {"two sides chosen", twoSided, Sides::TwoSidedShortEdge, true, Sides::TwoSidedShortEdge, {kJclDuplex}},
+        {"the queue's own two sides", twoSided, Sides::QueueDefault, true, Sides::TwoSidedLongEdge, {kJclDuplex}},
+        // Nothing decided: the run goes by its own reading, which knows
+        // neither the sides nor the option that carries them.
+        {"cancelled", oneSided, Sides::QueueDefault, false, Sides::QueueDefault, {}},
     };
     for (const Case& c : cases) {
         Printer& printer = CurrentPrinter();
@@ -94,8 +95,7 @@ TEST(SidesDecided, ARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
         ASSERT_EQ(jobs.size(), 1u) << c.what;
         const PrintJobOptions& sent = jobs[0].options;
         EXPECT_EQ(sent.sides != Sides::QueueDefault ? sent.sides : sent.queueSides, c.sent) << c.what;
-        ASSERT_EQ(sent.sidesOptions.size(), 1u) << c.what;
-        EXPECT_EQ(sent.sidesOptions[0], c.under) << c.what;
+        EXPECT_EQ(sent.sidesOptions, c.under) << c.what;
     }
 }
 
@@ -115,7 +115,7 @@ TEST(SidesDecided, SidesDroppedByARunTakeTheDecisionWithThem) {
         dialog.accept();
     }));
     QueueDetails& now = server.details["zm_office"];
-    now.twoSided = false;
+    now.sidesOffered = {.longEdge = false, .shortEdge = false};
     now.sides = Sides::OneSided;
     const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer);
     ASSERT_EQ(jobs.size(), 1u);
@@ -126,30 +126,73 @@ TEST(SidesDecided, SidesDroppedByARunTakeTheDecisionWithThem) {
 
 // Every sheet is drawn on A4: the set-up says that a queue's driver has
 // none, in place of the paper, and a run on it sends nothing and says why.
+// A set-up that could not read the driver says that the paper is not
+// checked, and the run goes by its own reading of the driver.
 TEST(SidesDecided, AQueueWithoutA4IsSaidAndPrintsNothing) {
     KeptPrinter kept;
     FakePrintServer server;
-    server.queues = {"zm_letter", "zm_office"};
-    server.details["zm_letter"].hasA4 = false;
-    for (const char* queue : {"zm_letter", "zm_office"}) {
+    server.queues = {"zm_office"};
+    QueueDetails withA4, withoutA4, notRead;
+    withoutA4.hasA4 = false;
+    notRead.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
+    const std::string notChecked = "A4（プリンタのドライバーを読み取れなかったため確かめていません）";
+    const std::string noA4 = "A4 の用紙に印刷できません（ドライバーに A4 がありません）";
+    const struct {
+        const char* what;
+        QueueDetails atTheSetUp, atTheRun;
+        std::string paper;
+        bool prints;
+    } cases[] = {
+        {"A4", withA4, withA4, "A4", true},
+        {"no A4", withoutA4, withoutA4, noA4, false},
+        {"not read, A4", notRead, withA4, notChecked, true},
+        {"not read, no A4", notRead, withoutA4, notChecked, false},
+        {"not read at the set-up or the run", notRead, notRead, notChecked, true},
+    };
+    for (const auto& c : cases) {
         Printer& printer = CurrentPrinter();
         printer = Printer{};
         printer.toPdf = false;
-        printer.queue = queue;
+        printer.queue = "zm_office";
+        server.details["zm_office"] = c.atTheSetUp;
         std::string paper;
         WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             paper = dialog.paperLabel->text().toStdString();
-            dialog.reject();
+            dialog.accept();
         });
-        const bool hasA4 = std::string(queue) == "zm_office";
-        EXPECT_EQ(paper, hasA4 ? "A4" : "A4 の用紙に印刷できません（ドライバーに A4 がありません）") << queue;
+        EXPECT_EQ(paper, c.paper) << c.what;
+        server.details["zm_office"] = c.atTheRun;
         std::string said;
         try {
             PrintOneJob(server, printer);
         } catch (const EPrinterUnavailable& e) {
             said = e.what();
         }
-        EXPECT_EQ(server.jobs.size(), hasA4 ? 1u : 0u) << queue;
-        EXPECT_EQ(said, hasA4 ? "" : "プリンターの準備ができていません\nプリンター zm_letter はA4 の用紙に印刷できません（ドライバーに A4 がありません）");
+        EXPECT_EQ(server.jobs.size(), c.prints ? 1u : 0u) << c.what;
+        EXPECT_EQ(said, c.prints ? "" : "プリンターの準備ができていません\nプリンター zm_office は" + noA4) << c.what;
     }
+}
+
+// The paper of a queue whose details the server has not given yet is not
+// checked either; PDF output is A4.
+TEST(SidesDecided, ThePaperOfAQueueNotKnownIsNotChecked) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    server.answers = false;
+    Printer& printer = CurrentPrinter();
+    printer = Printer{};
+    printer.toPdf = false;
+    printer.queue = "zm_office";
+    std::string paper, pdfPaper;
+    WorkTheSetUp(
+        [&](PrinterSetupDialog& dialog) {
+            paper = dialog.paperLabel->text().toStdString();
+            dialog.printerList->setCurrentIndex(dialog.printerList->count() - 1);
+            pdfPaper = dialog.paperLabel->text().toStdString();
+            dialog.reject();
+        },
+        SetUpShows::ServerSilence);
+    EXPECT_EQ(paper, "A4（プリンタのドライバーを読み取れなかったため確かめていません）");
+    EXPECT_EQ(pdfPaper, "A4");
 }
