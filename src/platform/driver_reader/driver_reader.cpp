@@ -294,12 +294,14 @@ bool ConflictsWithInstallable(ppd_file_t* ppd, const std::unordered_set<std::str
 }
 
 // The options a job can name, as `lpoptions -l` lists them, the page region
-// left out.
+// left out. An option the driver defines twice is listed once, as its first
+// definition: the one CUPS marks for a job that names it.
 void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, std::string& out) {
     const std::unordered_set<std::string> constrained = ConstrainedOptions(ppd);
+    std::unordered_set<std::string> keywords;
     for (const ListedOption& listed : options) {
         const ppd_option_t& option = *listed.option;
-        if (std::strcmp(option.keyword, "PageRegion") == 0) continue;
+        if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
         Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
                      listed.installable ? "installable" : "job"});
         for (int c = 0; c < option.num_choices; ++c) {

@@ -482,7 +482,8 @@ QByteArray MediaTypes(int count) {
 // Descriptions of every valid form are read as CUPS reads them: CR line
 // ends; a quoted constraint over two lines; a choice without a text (its
 // keyword is its text); the Japanese caption; a constraint on one binding
-// alone (two-sided is one choice in the set-up: it withdraws both); a reply
+// alone (two-sided is one choice in the set-up: it withdraws both); an
+// option defined twice (its first definition, which CUPS marks); a reply
 // kept open after its whole length; a description of two megabytes, read
 // within a question's limit; one of the largest size the reader reads.
 TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
@@ -513,6 +514,8 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         {"a constraint on one binding alone", unconstrained + "*UIConstraints: *Duplex DuplexTumble *Option1 False\n",
          Then::ThenClosed, false, 2},
         {"kept open after its length", bothWays, Then::KeptOpen, false, 2},
+        {"an option defined twice", unconstrained + "*OpenGroup: More/More\n" + MediaTypes(5) + "*CloseGroup: More\n",
+         Then::ThenClosed, true, 2},
         {"two megabytes", large, Then::KeptOpen, false, 60000},
         {"the largest size, its last option last", largest, Then::ThenClosed, true, 2},
     };
