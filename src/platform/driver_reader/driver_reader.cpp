@@ -24,10 +24,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -172,7 +174,7 @@ struct ListedOption {
 // mark, which a driver defining an option twice sends back to the first
 // definition.
 void CollectOptions(const ppd_group_t& group, bool installable, std::vector<ListedOption>& options) {
-    installable = installable || std::strcmp(group.name, "InstallableOptions") == 0;
+    installable = installable || strcasecmp(group.name, "InstallableOptions") == 0;
     for (int i = 0; i < group.num_options; ++i) options.push_back({&group.options[i], installable});
     for (int i = 0; i < group.num_subgroups; ++i) CollectOptions(group.subgroups[i], installable, options);
 }
@@ -209,8 +211,9 @@ const char* const kOneSidedNames[] = {"None", "Off", "False", "Simplex", "OneSid
 // The driver's option that CUPS marks for the sides a job names, with its
 // choice for each (empty: the driver has none of its own). Found by
 // marking them, so that CUPS decides: its choice for a side is the one it
-// marks whatever choice the option had before (tried from two), and where
-// it keeps the choice before, it has none. A one-sided choice CUPS does
+// marks whatever choice the option had before (tried from the driver's
+// defaults and from two of its choices), and where it keeps the choice
+// before, it has none. A one-sided choice CUPS does
 // not map (Off, Simplex) is found by its name among the choices that are
 // neither binding.
 struct SidesOption {
@@ -237,13 +240,14 @@ SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& op
     if (!found.option) return found;
     const ppd_option_t& option = *found.option;
     for (int side = 0; side < 3; ++side) {
-        const ppd_choice_t* marked[2] = {};
-        for (int from = 0; from < 2; ++from) {
-            ppdMarkOption(ppd, option.keyword, option.choices[from].choice);
+        std::set<const ppd_choice_t*> marked;
+        for (int from = -1; from < std::min(option.num_choices, 2); ++from) {
+            if (from < 0) ppdMarkDefaults(ppd);
+            else ppdMarkOption(ppd, option.keyword, option.choices[from].choice);
             MarkSides(ppd, kSides[side]);
-            marked[from] = MarkedChoice(option);
+            marked.insert(MarkedChoice(option));
         }
-        if (marked[0] == marked[1]) found.choices[side] = ChoiceName(marked[0]);
+        if (marked.size() == 1) found.choices[side] = ChoiceName(*marked.begin());
     }
     for (const char* name : kOneSidedNames)
         for (int i = 0; i < option.num_choices && found.choices[0].empty(); ++i) {

@@ -143,7 +143,8 @@ QString OnePagePdf(const QTemporaryDir& dir) {
 // The driver names its own choice for each side, where it has one: a
 // one-sided choice CUPS does not map is found by its name (Off, Simplex;
 // under JCLDuplex too), not where it has a name of its own; a binding the
-// driver lacks has none. A job asking for one side names the driver's Off,
+// driver lacks has none, also where a binding is its only choice. A job
+// asking for one side names the driver's Off,
 // so that the user's default under the driver's own name (long-edge
 // binding) does not print it on both sides.
 TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
@@ -153,27 +154,29 @@ TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
     const struct Driver {
         const char* queue;
         std::vector<std::pair<QByteArray, QByteArray>> replaced;  // in every line, in order
-        const char* leftOut;                                        // the line that holds it (none: null)
+        std::vector<QByteArray> leftOut;                          // the lines that hold any of these
     } drivers[] = {
-        {"zm_off", {{"Duplex None/", "Duplex Off/"}, {"DefaultDuplex: None", "DefaultDuplex: Off"}}, nullptr},
+        {"zm_off", {{"Duplex None/", "Duplex Off/"}, {"DefaultDuplex: None", "DefaultDuplex: Off"}}, {}},
         {"zm_simplex",
          {{"Duplex None/", "Duplex Simplex/"},
           {"DefaultDuplex: None", "DefaultDuplex: Simplex"},
           {"*Duplex DuplexTumble/", "*Duplex Booklet/Booklet: \"\"\n*Duplex DuplexTumble/"}},
-         nullptr},
-        {"zm_single", {{"Duplex None/", "Duplex Single/"}, {"DefaultDuplex: None", "DefaultDuplex: Single"}}, nullptr},
-        {"zm_short", {}, "*Duplex DuplexNoTumble/"},
-        {"zm_long", {}, "*Duplex DuplexTumble/"},
+         {}},
+        {"zm_single", {{"Duplex None/", "Duplex Single/"}, {"DefaultDuplex: None", "DefaultDuplex: Single"}}, {}},
+        {"zm_short", {}, {"*Duplex DuplexNoTumble/"}},
+        {"zm_long", {}, {"*Duplex DuplexTumble/"}},
+        {"zm_tumble", {}, {"*Duplex None/", "*Duplex DuplexNoTumble/"}},
         {"zm_jcloff",
          {{"*Duplex", "*JCLDuplex"},
           {"JCLDuplex None/", "JCLDuplex Off/"},
           {"*DefaultDuplex: None", "*DefaultJCLDuplex: Off"}},
-         nullptr},
+         {}},
     };
     std::vector<QStringList> queues;
     for (const Driver& d : drivers) {
         const QByteArray description = EditedDescription([&](const QByteArray& line) {
-            if (d.leftOut && line.contains(d.leftOut)) return QByteArray();
+            if (std::any_of(d.leftOut.begin(), d.leftOut.end(), [&](const QByteArray& l) { return line.contains(l); }))
+                return QByteArray();
             QByteArray edited = line;
             for (const auto& [from, to] : d.replaced) edited.replace(from, to);
             return edited;
@@ -197,6 +200,7 @@ TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
         {"zm_short", "Duplex:None,,DuplexTumble ", Sides::OneSided},
         {"zm_short/bound", "Duplex:None,,DuplexTumble ", Sides::TwoSidedShortEdge},
         {"zm_long", "Duplex:None,DuplexNoTumble, ", Sides::OneSided},
+        {"zm_tumble", "Duplex:,,DuplexTumble ", Sides::QueueDefault},
         {"zm_jcloff", "JCLDuplex:Off,DuplexNoTumble,DuplexTumble ", Sides::OneSided},
     };
     for (const auto& c : cases) {
