@@ -222,28 +222,31 @@ struct SidesOption {
 };
 
 SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
-    SidesOption found;
     const auto markedChoices = [&] {
         std::vector<const ppd_choice_t*> marked;
         for (const ListedOption& listed : options) marked.push_back(MarkedChoice(*listed.option));
         return marked;
     };
+    // Each side marked on the driver's defaults.
+    std::vector<const ppd_choice_t*> fromDefaults[3];
+    std::size_t index = options.size();
     const cups_dest_t none{};
-    for (const char* sides : kSides) {
+    for (int side = 0; side < 3; ++side) {
         MarkAsTheJobWould(ppd, none);
         const std::vector<const ppd_choice_t*> before = markedChoices();
-        MarkSides(ppd, sides);
-        const std::vector<const ppd_choice_t*> after = markedChoices();
-        for (std::size_t i = 0; i < options.size() && !found.option; ++i)
-            if (before[i] != after[i]) found.option = options[i].option;
+        MarkSides(ppd, kSides[side]);
+        fromDefaults[side] = markedChoices();
+        for (std::size_t i = 0; i < options.size() && index == options.size(); ++i)
+            if (before[i] != fromDefaults[side][i]) index = i;
     }
-    if (!found.option) return found;
+    SidesOption found;
+    if (index == options.size()) return found;
+    found.option = options[index].option;
     const ppd_option_t& option = *found.option;
     for (int side = 0; side < 3; ++side) {
-        std::set<const ppd_choice_t*> marked;
-        for (int from = -1; from < std::min(option.num_choices, 2); ++from) {
-            if (from < 0) ppdMarkDefaults(ppd);
-            else ppdMarkOption(ppd, option.keyword, option.choices[from].choice);
+        std::set<const ppd_choice_t*> marked = {fromDefaults[side][index]};
+        for (int from = 0; from < std::min(option.num_choices, 2); ++from) {
+            ppdMarkOption(ppd, option.keyword, option.choices[from].choice);
             MarkSides(ppd, kSides[side]);
             marked.insert(MarkedChoice(option));
         }
