@@ -213,9 +213,8 @@ const char* const kOneSidedNames[] = {"None", "Off", "False", "Simplex", "OneSid
 // marking them, so that CUPS decides: its choice for a side is the one it
 // marks whatever choice the option had before (tried from the driver's
 // defaults and from two of its choices), and where it keeps the choice
-// before, it has none. A one-sided choice CUPS does
-// not map (Off, Simplex) is found by its name among the choices that are
-// neither binding.
+// before, it has none. A one-sided choice CUPS does not map (Off, Simplex)
+// is found by its name among the choices that are neither binding.
 struct SidesOption {
     const ppd_option_t* option = nullptr;
     std::string choices[3];
