@@ -77,6 +77,7 @@ ClientRun RunClient(const QString& program, const QStringList& args, int limitMs
         process.waitForFinished(1000);
         return run;
     }
+    run.ended = true;
     run.answered = process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();
     run.out = QString::fromUtf8(process.readAllStandardOutput());

@@ -24,13 +24,14 @@ bool OnWindowThread();
 
 struct ClientRun {
     bool started = false;   // the client is installed and could run
-    bool answered = false;  // started and finished within the limit
+    bool ended = false;     // started and ended within the limit, by itself or by a signal
+    bool answered = false;  // ended within the limit by itself
     int exitCode = -1;
     QString out, err;
 };
 
 // Runs the client within `limitMs`, its words in C.UTF-8; one that does not
-// end in time is killed and has not answered.
+// end in time is killed and has neither ended nor answered.
 ClientRun RunClient(const QString& program, const QStringList& args, int limitMs);
 
 // Waits until `answered` holds or `limitMs` have passed, as for a client's

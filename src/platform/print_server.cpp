@@ -187,13 +187,17 @@ QString DriverReader() {
     return ZM_DRIVER_READER;
 }
 
-// The queue's driver as the reader reports it; none where it did not
-// answer in time.
+// The queue's driver as the reader reports it; none where it did not end
+// in time. A reader that ended by a signal or with a failure (its own
+// exit is 0 wherever it reports) has not read the driver, whatever it wrote.
 std::optional<DriverReading> ReadDriver(const std::string& queue) {
     const ClientRun run = RunClient(DriverReader(), {QString::fromStdString(queue)}, kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("zumorin-driver-reader");
-    if (!run.answered) return std::nullopt;
-    return ParseDriverReport(run.out.toStdString());
+    if (!run.ended) return std::nullopt;
+    if (run.answered && run.exitCode == 0) return ParseDriverReport(run.out.toStdString());
+    DriverReading endedEarly;
+    endedEarly.unreadable = kReaderEndedEarly;
+    return endedEarly;
 }
 }  // namespace
 

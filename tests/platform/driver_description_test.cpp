@@ -37,7 +37,6 @@ const std::string kOfficeDriver =
     "driver\tzm_office\n"
     "sides-option\tJCLDuplex\tNone\tDuplexNoTumble\t\n"
     "sides\ttwo-sided-long-edge\n"
-    "two-sided\tyes\n"
     "a4\tyes\n"
     "option\tPageSize\t用紙サイズ\tA4\tjob\n"
     "choice\tA4\tA4\toffered\n"
@@ -91,7 +90,6 @@ const std::string kOneSidedMember =
     "driver\tzm_small\n"
     "sides-option\tDuplex\tNone\t\t\n"
     "sides\tone-sided\n"
-    "two-sided\tno\n"
     "a4\tno\n"
     "option\tMediaType\tMedia Type\t\tjob\n"
     "choice\tPlain\tPlain\toffered\n"
@@ -180,7 +178,7 @@ namespace {
 std::string DuplexDriver(const std::string& oneSided, const std::string& longEdge, const std::string& shortEdge,
                          const std::string& conflicting = "") {
     std::string report = "driver\tq\nsides-option\tDuplex\t" + oneSided + "\t" + longEdge + "\t" + shortEdge +
-                         "\nsides\tone-sided\ntwo-sided\tyes\na4\tyes\noption\tDuplex\t両面\t" + oneSided + "\tjob\n";
+                         "\nsides\tone-sided\na4\tyes\noption\tDuplex\t両面\t" + oneSided + "\tjob\n";
     for (const std::string& choice : {oneSided, longEdge, shortEdge})
         if (!choice.empty())
             report += "choice\t" + choice + "\t" + choice + (choice == conflicting ? "\tconflicts\n" : "\toffered\n");
@@ -193,7 +191,7 @@ std::string DuplexDriver(const std::string& oneSided, const std::string& longEdg
 // can name it (or has no sides option, and prints one side); a class
 // offers what every member's driver offers.
 TEST(DriverReport, EachBindingOnlyWhereTheDriverHasItsOwnChoice) {
-    const std::string oneSidedDriver = "driver\tq\nsides\tone-sided\ntwo-sided\tno\na4\tyes\n";
+    const std::string oneSidedDriver = "driver\tq\nsides\tone-sided\na4\tyes\n";
     const struct {
         const char* what;
         std::string report;

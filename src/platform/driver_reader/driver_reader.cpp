@@ -5,9 +5,8 @@
 //   driver <name>                  a driver of the destination (a class: each member's)
 //   raw                            the queue has no driver and prints as a job says
 //   unreadable <cause>             not-handed-out, cut-short, not-a-description, too-large
-//   sides-option <keyword> <one-sided> <long-edge> <short-edge>   (a choice empty: none)
+//   sides-option <keyword> <one-sided> <long-edge> <short-edge>   (a choice empty: the driver has none)
 //   sides <sides>                  what a job naming none prints on (empty: not known)
-//   two-sided yes|no               the installable parts as set allow a two-sided choice
 //   a4 yes|no                      the paper the sheets are drawn on
 //   option <keyword> <caption> <marked> job|installable
 //   choice <keyword> <text> offered|conflicts
@@ -19,22 +18,26 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
 
 // A driver description is a few hundred kilobytes at most: one that goes on
 // beyond this is no description and is not read further.
-constexpr rlim_t kMaxDescriptionBytes = 8 * 1024 * 1024;
+constexpr off_t kMaxDescriptionBytes = 8 * 1024 * 1024;
 
 // The fields of a record: a text that holds a tab or a line break has a
 // blank there.
@@ -54,9 +57,10 @@ void Record(std::string& out, std::initializer_list<std::string> fields) {
     out += "\n";
 }
 
-// What is said when the description grows beyond its largest size: the
-// file limit stops the copy there (SIGXFSZ), and only what is safe in a
-// signal handler is done. The file it was written to has no name by then.
+// What is said when the copy of the description goes on past its largest
+// size: the file limit stops a write there (SIGXFSZ), and only what is safe
+// in a signal handler is done. The file it was written to has no name by
+// then.
 std::string tooLargeReport;
 void TooLarge(int) {
     (void)!::write(STDOUT_FILENO, tooLargeReport.data(), tooLargeReport.size());
@@ -66,12 +70,17 @@ void TooLarge(int) {
 // A password asked for: none, so that the library never waits on a terminal.
 const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
-// The printer's attribute, asked of the server (empty: none).
-std::vector<std::string> PrinterAttribute(http_t* http, const std::string& name, const char* attribute) {
+// The printer's URI on the server, its name percent-encoded.
+std::string PrinterUri(const std::string& name) {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name.c_str());
+    return uri;
+}
+
+// The printer's attribute, asked of the server (empty: none).
+std::vector<std::string> PrinterAttribute(http_t* http, const std::string& name, const char* attribute) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
     ipp_t* response = cupsDoRequest(http, request, "/");
     std::vector<std::string> values;
@@ -81,27 +90,35 @@ std::vector<std::string> PrinterAttribute(http_t* http, const std::string& name,
     return values;
 }
 
-// The path of the queue's description on the server.
-std::string DescriptionResource(const std::string& name) {
-    std::string resource = "/printers/";
-    for (const unsigned char c : name) {
-        char escaped[4];
-        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-        resource += std::isalnum(c) || std::strchr("-._~", c) ? std::string(1, char(c)) : std::string(escaped);
-    }
-    return resource + ".ppd";
-}
+// The path of the queue's description on the server: the name as it
+// stands, which the library percent-encodes as it sends the request (a
+// name encoded here would be encoded twice, and not be found).
+std::string DescriptionResource(const std::string& name) { return "/printers/" + name + ".ppd"; }
 
 // A connection to the server the CUPS clients reach.
 http_t* Connect() {
     return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
 }
 
+// The description asked for by the printer's URI, where the server takes no
+// path to it (it refuses every path that holds a "<"), written to `fd`.
+http_status_t DescriptionOfThePrinter(http_t* get, const std::string& name, int fd) {
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PPD);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
+    ipp_t* response = cupsDoIORequest(get, request, "/", -1, fd);
+    const ipp_status_t status = response ? ippGetStatusCode(response) : IPP_STATUS_ERROR_INTERNAL;
+    ippDelete(response);
+    return status == IPP_STATUS_OK                ? HTTP_STATUS_OK
+           : status == IPP_STATUS_ERROR_NOT_FOUND ? HTTP_STATUS_NOT_FOUND
+                                                  : HTTP_STATUS_SERVER_ERROR;
+}
+
 // The description as the server hands it out (on a connection of its own,
 // as cupsGetPPD3 asks for it), in a file without a name, so that nothing is
 // left behind when the reader is ended; checked whole on that connection:
-// all of its length or its last chunk read, nothing after it, no coding that
-// was not asked for. -1, with why, where it is not.
+// no larger than a description can be, all of its length or its last chunk
+// read, nothing after it, no coding that was not asked for. -1, with why,
+// where it is not.
 int FetchDescription(http_t* http, const std::string& name, std::string& out, bool& raw) {
     tooLargeReport = "driver\t" + Field(name.c_str()) + "\nunreadable\ttoo-large\nend\n";
     char file[] = "/tmp/zumorin-driver-XXXXXX";
@@ -115,7 +132,9 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
         return -1;
     };
     if (!get) return failed("not-handed-out");
-    const http_status_t status = cupsGetFd(get, DescriptionResource(name).c_str(), fd);
+    const http_status_t status = name.find('<') == std::string::npos
+                                     ? cupsGetFd(get, DescriptionResource(name).c_str(), fd)
+                                     : DescriptionOfThePrinter(get, name, fd);
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
@@ -129,6 +148,10 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
         }
     }
     if (status != HTTP_STATUS_OK) return failed("not-handed-out");
+    // The file limit stops the copy at one byte past the largest size; the
+    // write that crosses it is shortened without a signal.
+    struct stat written {};
+    if (::fstat(fd, &written) != 0 || written.st_size > kMaxDescriptionBytes) return failed("too-large");
     const std::string coding = httpGetField(get, HTTP_FIELD_CONTENT_ENCODING);
     if (!coding.empty() && coding != "identity") return failed("not-a-description");
     if (httpError(get) != 0 || httpGetRemaining(get) > 0 || httpGetReady(get) > 0) return failed("cut-short");
@@ -137,78 +160,162 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     return fd;
 }
 
-// The marked choice of the option (empty: none).
-std::string Marked(ppd_file_t* ppd, const char* keyword) {
-    const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword);
-    return marked ? marked->choice : "";
+// An option of the driver, and whether it describes the printer's
+// installable parts rather than a job.
+struct ListedOption {
+    const ppd_option_t* option;
+    bool installable;
+};
+
+// The options as `lpoptions -l` lists them: group by group, each group's
+// own options before its subgroups'. Walked by index: libcups's own option
+// cursor (ppdFirstOption, ppdNextOption) is moved by every lookup and every
+// mark, which a driver defining an option twice sends back to the first
+// definition.
+void CollectOptions(const ppd_group_t& group, bool installable, std::vector<ListedOption>& options) {
+    installable = installable || strcasecmp(group.name, "InstallableOptions") == 0;
+    for (int i = 0; i < group.num_options; ++i) options.push_back({&group.options[i], installable});
+    for (int i = 0; i < group.num_subgroups; ++i) CollectOptions(group.subgroups[i], installable, options);
 }
+
+// The option's marked choice (none: null), read from its choices as
+// `lpoptions -l` does: a lookup by keyword would find the first definition
+// of an option defined twice.
+const ppd_choice_t* MarkedChoice(const ppd_option_t& option) {
+    for (int i = 0; i < option.num_choices; ++i)
+        if (option.choices[i].marked) return &option.choices[i];
+    return nullptr;
+}
+
+std::string ChoiceName(const ppd_choice_t* choice) { return choice ? choice->choice : ""; }
 
 // The sides as the job names them, marked on the driver's defaults with the
 // destination's options.
 const char* const kSides[] = {"one-sided", "two-sided-long-edge", "two-sided-short-edge"};
 
-void MarkAsTheJobWould(ppd_file_t* ppd, const cups_dest_t& dest, const char* sides = nullptr) {
-    ppdMarkDefaults(ppd);
-    cupsMarkOptions(ppd, dest.num_options, dest.options);
-    if (!sides) return;
+void MarkSides(ppd_file_t* ppd, const char* sides) {
     cups_option_t named{const_cast<char*>("sides"), const_cast<char*>(sides)};
     cupsMarkOptions(ppd, 1, &named);
 }
 
+void MarkAsTheJobWould(ppd_file_t* ppd, const cups_dest_t& dest) {
+    ppdMarkDefaults(ppd);
+    cupsMarkOptions(ppd, dest.num_options, dest.options);
+}
+
+// Names a driver gives its one-sided choice, in the order they are taken
+// where CUPS maps none.
+const char* const kOneSidedNames[] = {"None", "Off", "False", "Simplex", "OneSided"};
+
 // The driver's option that CUPS marks for the sides a job names, with its
-// choice for each (empty: none follows those sides). Found by marking them,
-// so that CUPS decides: its choice for a side is the one it marks whatever
-// choice the option had before.
+// choice for each (empty: the driver has none of its own). Found by
+// marking them, so that CUPS decides: its choice for a side is the one it
+// marks whatever choice the option had before (tried from the driver's
+// defaults and from two of its choices), and where it keeps the choice
+// before, it has none. A one-sided choice CUPS does not map (Off, Simplex)
+// is found by its name among the choices that are neither binding.
 struct SidesOption {
-    std::string keyword, choices[3];
+    const ppd_option_t* option = nullptr;
+    std::string choices[3];
 };
 
-SidesOption FindSidesOption(ppd_file_t* ppd) {
-    SidesOption found;
-    cups_dest_t none{};
-    for (const char* sides : kSides) {
+SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
+    const auto markedChoices = [&] {
+        std::vector<const ppd_choice_t*> marked;
+        for (const ListedOption& listed : options) marked.push_back(MarkedChoice(*listed.option));
+        return marked;
+    };
+    // Each side marked on the driver's defaults.
+    std::vector<const ppd_choice_t*> fromDefaults[3];
+    std::size_t index = options.size();
+    const cups_dest_t none{};
+    for (int side = 0; side < 3; ++side) {
         MarkAsTheJobWould(ppd, none);
-        std::vector<std::string> before;
-        for (ppd_option_t* o = ppdFirstOption(ppd); o; o = ppdNextOption(ppd)) before.push_back(Marked(ppd, o->keyword));
-        cups_option_t named{const_cast<char*>("sides"), const_cast<char*>(sides)};
-        cupsMarkOptions(ppd, 1, &named);
-        std::size_t i = 0;
-        for (ppd_option_t* o = ppdFirstOption(ppd); o && found.keyword.empty(); o = ppdNextOption(ppd), ++i)
-            if (Marked(ppd, o->keyword) != before[i]) found.keyword = o->keyword;
+        const std::vector<const ppd_choice_t*> before = markedChoices();
+        MarkSides(ppd, kSides[side]);
+        fromDefaults[side] = markedChoices();
+        for (std::size_t i = 0; i < options.size() && index == options.size(); ++i)
+            if (before[i] != fromDefaults[side][i]) index = i;
     }
-    ppd_option_t* option = found.keyword.empty() ? nullptr : ppdFindOption(ppd, found.keyword.c_str());
-    for (int side = 0; option && side < 3; ++side) {
-        std::string choice;
-        bool follows = true;
-        for (int i = 0; i < option->num_choices && follows; ++i) {
-            ppdMarkOption(ppd, option->keyword, option->choices[i].choice);
-            cups_option_t named{const_cast<char*>("sides"), const_cast<char*>(kSides[side])};
-            cupsMarkOptions(ppd, 1, &named);
-            const std::string marked = Marked(ppd, option->keyword);
-            follows = i == 0 || marked == choice;
-            choice = marked;
+    SidesOption found;
+    if (index == options.size()) return found;
+    found.option = options[index].option;
+    const ppd_option_t& option = *found.option;
+    for (int side = 0; side < 3; ++side) {
+        std::set<const ppd_choice_t*> marked = {fromDefaults[side][index]};
+        for (int from = 0; from < std::min(option.num_choices, 2); ++from) {
+            ppdMarkOption(ppd, option.keyword, option.choices[from].choice);
+            MarkSides(ppd, kSides[side]);
+            marked.insert(MarkedChoice(option));
         }
-        if (follows) found.choices[side] = choice;
+        if (marked.size() == 1) found.choices[side] = ChoiceName(*marked.begin());
     }
+    for (const char* name : kOneSidedNames)
+        for (int i = 0; i < option.num_choices && found.choices[0].empty(); ++i) {
+            const char* choice = option.choices[i].choice;
+            if (strcasecmp(choice, name) == 0 && found.choices[1] != choice && found.choices[2] != choice)
+                found.choices[0] = choice;
+        }
     return found;
 }
 
-// The options as `lpoptions -l` lists them: group by group, each group's
-// own options before its subgroups', the page region left out.
-void ListGroup(ppd_file_t* ppd, const ppd_group_t& group, bool installable, std::string& out) {
-    installable = installable || std::strcmp(group.name, "InstallableOptions") == 0;
-    for (int i = 0; i < group.num_options; ++i) {
-        const ppd_option_t& option = group.options[i];
-        if (std::strcmp(option.keyword, "PageRegion") == 0) continue;
-        Record(out, {"option", option.keyword, Field(option.text), Marked(ppd, option.keyword),
-                     installable ? "installable" : "job"});
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The options the driver's constraints name (in lower case, as libcups
+// compares them; a custom option's also under its own keyword): only their
+// choices can conflict with the installable parts. libcups tests a choice
+// against every constraint of the driver, so it is asked of these alone.
+std::unordered_set<std::string> ConstrainedOptions(ppd_file_t* ppd) {
+    std::unordered_set<std::string> named;
+    const auto name = [&](const std::string& keyword) {
+        named.insert(Lower(keyword));
+        if (Lower(keyword.substr(0, 6)) == "custom") named.insert(Lower(keyword.substr(6)));
+    };
+    for (int i = 0; i < ppd->num_consts; ++i) {
+        name(ppd->consts[i].option1);
+        name(ppd->consts[i].option2);
+    }
+    for (ppd_attr_t* constraint = ppdFindAttr(ppd, "cupsUIConstraints", nullptr); constraint;
+         constraint = ppdFindNextAttr(ppd, "cupsUIConstraints", nullptr))
+        for (const char* star = constraint->value ? std::strchr(constraint->value, '*') : nullptr; star;
+             star = std::strchr(star + 1, '*'))
+            name(std::string(star + 1, std::strcspn(star + 1, " \t\r\n*")));
+    return named;
+}
+
+// Whether the installable parts as set rule the choice out; an option's
+// first-page twin (AP_FIRSTPAGE_InputSlot) is ruled by the option's
+// constraints.
+bool ConflictsWithInstallable(ppd_file_t* ppd, const std::unordered_set<std::string>& constrained,
+                              const ppd_option_t& option, const char* choice) {
+    const std::string keyword = Lower(option.keyword);
+    const std::string firstPage = "ap_firstpage_";
+    const bool named = constrained.count(keyword) ||
+                       (keyword.rfind(firstPage, 0) == 0 && constrained.count(keyword.substr(firstPage.size())));
+    return named && ppdInstallableConflict(ppd, option.keyword, choice);
+}
+
+// The options a job can name, as `lpoptions -l` lists them, the page region
+// left out. An option the driver defines twice is listed once, as its first
+// definition: the one CUPS marks for a job that names it.
+void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, std::string& out) {
+    const std::unordered_set<std::string> constrained = ConstrainedOptions(ppd);
+    std::unordered_set<std::string> keywords;
+    for (const ListedOption& listed : options) {
+        const ppd_option_t& option = *listed.option;
+        if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
+        Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
+                     listed.installable ? "installable" : "job"});
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
-            const bool conflicts = !installable && ppdInstallableConflict(ppd, option.keyword, choice.choice);
+            const bool conflicts =
+                !listed.installable && ConflictsWithInstallable(ppd, constrained, option, choice.choice);
             Record(out, {"choice", choice.choice, Field(choice.text), conflicts ? "conflicts" : "offered"});
         }
     }
-    for (int i = 0; i < group.num_subgroups; ++i) ListGroup(ppd, group.subgroups[i], installable, out);
 }
 
 // One driver: the destination's own, or a member's of a class, marked with
@@ -221,30 +328,23 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ppd_file_t* ppd = ppdOpenFd(description);  // which closes it
     if (!ppd) return Record(out, {"unreadable", "not-a-description"});
     ppdLocalize(ppd);
-    const SidesOption sides = FindSidesOption(ppd);
+    std::vector<ListedOption> options;
+    for (int i = 0; i < ppd->num_groups; ++i) CollectOptions(ppd->groups[i], false, options);
+    const SidesOption sides = FindSidesOption(ppd, options);
     MarkAsTheJobWould(ppd, dest);
     std::string printsOn;
-    bool twoSided = false;
-    if (!sides.keyword.empty()) {
-        Record(out, {"sides-option", sides.keyword, sides.choices[0], sides.choices[1], sides.choices[2]});
-        const std::string marked = Marked(ppd, sides.keyword.c_str());
+    if (sides.option) {
+        Record(out, {"sides-option", sides.option->keyword, sides.choices[0], sides.choices[1], sides.choices[2]});
+        const std::string marked = ChoiceName(MarkedChoice(*sides.option));
         for (int side = 0; side < 3; ++side)
             if (printsOn.empty() && !sides.choices[side].empty() && marked == sides.choices[side]) printsOn = kSides[side];
-        bool conflicts = false;
-        for (int side = 1; side < 3; ++side) {
-            if (sides.choices[side].empty() || sides.choices[side] == sides.choices[0]) continue;
-            twoSided = true;
-            conflicts = conflicts || ppdInstallableConflict(ppd, sides.keyword.c_str(), sides.choices[side].c_str());
-        }
-        twoSided = twoSided && !conflicts;
     } else {
         printsOn = kSides[0];
     }
     Record(out, {"sides", printsOn});
-    Record(out, {"two-sided", twoSided ? "yes" : "no"});
     ppd_option_t* paper = ppdFindOption(ppd, "PageSize");
     Record(out, {"a4", !paper || ppdFindChoice(paper, "A4") ? "yes" : "no"});
-    for (int i = 0; i < ppd->num_groups; ++i) ListGroup(ppd, ppd->groups[i], false, out);
+    ListOptions(ppd, options, out);
     ppdClose(ppd);
 }
 
@@ -259,7 +359,7 @@ int main(int argc, char** argv) {
     // language once, before it opens a description.
     ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
     cupsSetPasswordCB2(NoPassword, nullptr);
-    const rlimit limit{kMaxDescriptionBytes + 1, kMaxDescriptionBytes + 1};
+    const rlimit limit{rlim_t(kMaxDescriptionBytes) + 1, rlim_t(kMaxDescriptionBytes) + 1};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::signal(SIGXFSZ, TooLarge);
 

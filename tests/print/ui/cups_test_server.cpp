@@ -316,6 +316,11 @@ DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, QByteArray gi
     Listen();
 }
 
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, int signal)
+    : server_(std::move(server)), reply_(Reply::CutShort), signal_(signal) {
+    Listen();
+}
+
 void DescriptionCuttingSocket::Listen() {
     const QByteArray path = QFile::encodeName(Path());
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -356,6 +361,13 @@ void DescriptionCuttingSocket::Serve(int client) {
         return;
     }
     const bool description = head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
+    if (description && signal_) {
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) ::kill(peer.pid, signal_);
+        ::close(client);
+        return;
+    }
     if (description && given_) {
         ::send(client, given_->constData(), std::size_t(given_->size()), MSG_NOSIGNAL);
         for (pollfd ready{client, POLLIN, 0}; then_ == Given::KeptOpen && !stop_; ready.revents = 0)

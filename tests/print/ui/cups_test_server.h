@@ -238,6 +238,9 @@ public:
     // client that asks for encryption meets a server that cannot give it.
     enum class Given { ThenClosed, KeptOpen };
     DescriptionCuttingSocket(QString server, QByteArray given, Given then = Given::ThenClosed);
+    // The client that asks for a description is ended by `signal` (as by a
+    // crash), the process at the other end of its connection.
+    DescriptionCuttingSocket(QString server, int signal);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
@@ -249,6 +252,7 @@ private:
     Reply reply_;
     std::optional<QByteArray> given_;
     Given then_ = Given::ThenClosed;
+    int signal_ = 0;
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

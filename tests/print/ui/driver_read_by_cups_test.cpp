@@ -5,11 +5,17 @@
 // every valid form, and a sample of real vendor drivers.
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,6 +136,110 @@ TEST(DriverReadByCups, ADuplexOptionUnderAnotherName) {
     }
 }
 
+namespace {
+// A one-page PDF in `dir`, as a job carries the sheets.
+QString OnePagePdf(const QTemporaryDir& dir) {
+    const QString file = dir.filePath("page.pdf");
+    QPdfWriter writer(file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), "page");
+    return painter.end() ? file : QString();
+}
+}  // namespace
+
+// The driver names its own choice for each side, where it has one: a
+// one-sided choice CUPS does not map is found by its name (Off, Simplex;
+// under JCLDuplex too), not where it has a name of its own; a binding the
+// driver lacks has none, also where a binding is its only choice. A job
+// asking for one side names the driver's Off,
+// so that the user's default under the driver's own name (long-edge
+// binding) does not print it on both sides.
+TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const struct Driver {
+        const char* queue;
+        std::vector<std::pair<QByteArray, QByteArray>> replaced;  // in every line, in order
+        std::vector<QByteArray> leftOut;                          // the lines that hold any of these
+    } drivers[] = {
+        {"zm_off", {{"Duplex None/", "Duplex Off/"}, {"DefaultDuplex: None", "DefaultDuplex: Off"}}, {}},
+        {"zm_simplex",
+         {{"Duplex None/", "Duplex Simplex/"},
+          {"DefaultDuplex: None", "DefaultDuplex: Simplex"},
+          {"*Duplex DuplexTumble/", "*Duplex Booklet/Booklet: \"\"\n*Duplex DuplexTumble/"}},
+         {}},
+        {"zm_single", {{"Duplex None/", "Duplex Single/"}, {"DefaultDuplex: None", "DefaultDuplex: Single"}}, {}},
+        {"zm_short", {}, {"*Duplex DuplexNoTumble/"}},
+        {"zm_long", {}, {"*Duplex DuplexTumble/"}},
+        {"zm_tumble", {}, {"*Duplex None/", "*Duplex DuplexNoTumble/"}},
+        {"zm_jcloff",
+         {{"*Duplex", "*JCLDuplex"},
+          {"JCLDuplex None/", "JCLDuplex Off/"},
+          {"*DefaultDuplex: None", "*DefaultJCLDuplex: Off"}},
+         {}},
+    };
+    std::vector<QStringList> queues;
+    for (const Driver& d : drivers) {
+        const QByteArray description = EditedDescription([&](const QByteArray& line) {
+            if (std::any_of(d.leftOut.begin(), d.leftOut.end(), [&](const QByteArray& l) { return line.contains(l); }))
+                return QByteArray();
+            QByteArray edited = line;
+            for (const auto& [from, to] : d.replaced) edited.replace(from, to);
+            return edited;
+        });
+        queues.push_back(FileQueue(daemon, d.queue, Written(dir, (std::string(d.queue) + ".ppd").c_str(), description)));
+    }
+    const std::string unable = ServerWithQueues(daemon, queues);
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_off/bound Duplex=DuplexNoTumble\nDest zm_short/bound Duplex=DuplexTumble\n"));
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), user("HOME", home.path().toUtf8()),
+        spool(kSpoolVariable, daemon.Spool().toUtf8());
+    const struct {
+        const char* destination;
+        const char* sidesOptions;
+        Sides sides;  // what a job naming none prints on
+        const char* offered;  // only the sides the driver has a choice for
+    } cases[] = {
+        {"zm_off", "Duplex:Off,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
+        {"zm_off/bound", "Duplex:Off,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge, "しない 長辺とじ 短辺とじ"},
+        {"zm_simplex", "Duplex:Simplex,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
+        {"zm_single", "Duplex:,DuplexNoTumble,DuplexTumble ", Sides::QueueDefault, "長辺とじ 短辺とじ"},
+        {"zm_short", "Duplex:None,,DuplexTumble ", Sides::OneSided, "しない 短辺とじ"},
+        {"zm_short/bound", "Duplex:None,,DuplexTumble ", Sides::TwoSidedShortEdge, "しない 短辺とじ"},
+        {"zm_long", "Duplex:None,DuplexNoTumble, ", Sides::OneSided, "しない 長辺とじ"},
+        {"zm_tumble", "Duplex:,,DuplexTumble ", Sides::QueueDefault, "短辺とじ"},
+        {"zm_jcloff", "JCLDuplex:Off,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
+        ASSERT_TRUE(details) << c.destination;
+        EXPECT_EQ(details->driverUnreadable, "") << c.destination;
+        EXPECT_EQ(SidesOfferedShown(*details), c.offered) << c.destination;
+        EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.destination;
+        EXPECT_EQ(details->sides, c.sides) << c.destination;
+    }
+    const std::optional<QueueDetails> offUnderLongEdge = CupsPrintServer().Details("zm_off/bound");
+    ASSERT_TRUE(offUnderLongEdge);
+    const QString pdf = OnePagePdf(dir);
+    ASSERT_FALSE(pdf.isEmpty());
+    PrintJobOptions oneSided;
+    oneSided.sides = Sides::OneSided;
+    oneSided.sidesOptions = offUnderLongEdge->sidesOptions;
+    std::string said = "(not sent)";
+    const QString printed = PrintedData("zm_off", [&] {
+        said = CupsPrintServer().Submit("zm_off/bound", pdf.toStdString(), "片面", oneSided);
+    });
+    EXPECT_EQ(said, "");
+    ASSERT_FALSE(printed.isEmpty());
+    QFile data(printed);
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const QByteArray printerData = data.readAll();
+    EXPECT_TRUE(printerData.contains("@PJL SET DUPLEX=OFF"));
+    EXPECT_FALSE(printerData.contains("@PJL SET DUPLEX=ON"));
+}
+
 // A class offers what every member prints: of a two-sided and a one-sided
 // member, one side; of members with and without A4, no A4 (a copy of the
 // PDF driver without its A4 sizes has none, which is said); a queue without
@@ -180,6 +290,41 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
     }
 }
 
+// Every queue the server lists has its driver read, whatever characters
+// its name holds: a plus, an at, a percent (also where it reads as a code),
+// every other punctuation a name may hold, Japanese; a "<", in whose path
+// the server takes no request, and a queue without a driver so named.
+TEST(DriverReadByCups, QueuesOfEveryName) {
+    TestCupsDaemon daemon;
+    const std::vector<std::string> names = {"n+1",    "a@b",         "p%q",         "%41",          "a%2Fb",   "事務所",
+                                            "2階の印刷機", "a!$&()*,;=b", "c:>[]^`{|}~d", "e.f_g-h", "q<z",    "<"};
+    std::vector<QStringList> queues;
+    for (const std::string& name : names)
+        queues.push_back({"-p", QString::fromStdString(name), "-E", "-v", "file:///dev/null", "-P", kDuplexPpd});
+    queues.push_back({"-p", "r<aw", "-E", "-v", "file:///dev/null"});
+    const std::string unable = ServerWithQueues(daemon, queues);
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const std::optional<ServerQueues> listed = CupsPrintServer().Queues();
+    ASSERT_TRUE(listed);
+    for (const std::string& name : names)
+        EXPECT_NE(std::find(listed->names.begin(), listed->names.end(), name), listed->names.end()) << name;
+    for (const std::string& queue : listed->names) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(queue);
+        ASSERT_TRUE(details) << queue;
+        EXPECT_EQ(details->driverUnreadable, "") << queue;
+        EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << queue;
+        ASSERT_TRUE(details->driverOptions) << queue;
+        const bool raw = queue == "r<aw";
+        EXPECT_EQ(SidesOptionsShown(details->sidesOptions), raw ? "" : "Duplex:None,DuplexNoTumble,DuplexTumble ")
+            << queue;
+        EXPECT_EQ(Offers(*details, "ColorModel"), !raw) << queue;
+        const std::optional<std::vector<DriverOption>> options = CupsPrintServer().DriverOptions(queue);
+        ASSERT_TRUE(options) << queue;
+        EXPECT_EQ(options->size(), details->driverOptions->size()) << queue;
+    }
+}
+
 namespace {
 // The sample PostScript driver of CUPS with its duplex unit (Option1) not
 // installed: read, it prints one side.
@@ -189,6 +334,26 @@ QStringList GenericQueue() {
 
 QByteArray Reply(const QByteArray& head, const QByteArray& body) {
     return head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// The body in chunks of `chunk` bytes, the first `first` bytes long.
+QByteArray Chunked(const QByteArray& body, qsizetype first, qsizetype chunk) {
+    QByteArray chunked;
+    for (qsizetype at = 0, size = first; at < body.size(); at += size, size = chunk)
+        chunked += QByteArray::number(std::min(size, body.size() - at), 16) + "\r\n" + body.mid(at, size) + "\r\n";
+    return chunked + "0\r\n\r\n";
+}
+
+// The largest description the reader reads.
+constexpr qsizetype kLargestDescription = 8 * 1024 * 1024;
+
+// A description of exactly `size` bytes: `head`, comment lines, `last`.
+QByteArray DescriptionOfSize(qsizetype size, const QByteArray& head, const QByteArray& last) {
+    const QByteArray line = "*% " + QByteArray(76, '-') + "\n";
+    QByteArray text = head;
+    text.reserve(size);
+    while (size - text.size() - last.size() >= 2 * line.size()) text += line;
+    return text + "*%" + QByteArray(size - text.size() - last.size() - 3, '-') + "\n" + last;
 }
 
 // The details of the queue with its description handed out as `given`, on
@@ -202,7 +367,8 @@ std::optional<QueueDetails> DetailsGiven(const TestCupsDaemon& daemon, const cha
 }  // namespace
 
 // A description the server refuses, and a reply that is no whole
-// description, is said, with why: such a driver may print on both sides (the
+// description (also one larger than a description can be, however little
+// and in whatever chunks), is said, with why: such a driver may print on both sides (the
 // duplex unit it needs not known), and its options are not known, so that
 // nothing chosen for it is dropped.
 TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
@@ -226,6 +392,8 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
     const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: application/vnd.cups-ppd\r\n";
     QByteArray endless = "HTTP/1.1 200 OK\r\n\r\n" + description;
     while (endless.size() < 9 * 1024 * 1024) endless += "*% and more of the same, a line after a line\n";
+    const auto past = [&](qsizetype bytes) { return DescriptionOfSize(kLargestDescription + bytes, description, ""); };
+    const QByteArray chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
     const struct {
         const char* what;
         QByteArray reply;
@@ -253,6 +421,11 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
          kDescriptionCutShort},
         {"no length, closed", ok + "\r\n" + description, kDescriptionCutShort},
         {"larger than a description can be", endless, kDescriptionTooLarge},
+        {"a byte larger, its length given", Reply(ok, past(1)), kDescriptionTooLarge},
+        {"a hundred bytes larger, its length given", Reply(ok, past(100)), kDescriptionTooLarge},
+        {"a hundred bytes larger, its last chunk across the largest size",
+         chunked + Chunked(past(100), kLargestDescription - 50, 150), kDescriptionTooLarge},
+        {"8,000 bytes larger, in chunks of 1,000", chunked + Chunked(past(8000), 1000, 1000), kDescriptionTooLarge},
     };
     for (const auto& c : cases) {
         const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", c.reply);
@@ -261,6 +434,38 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
         EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.what;
         EXPECT_FALSE(details->driverOptions) << c.what;
     }
+}
+
+// A reader that ends by a signal, as by a crash, before its report is said
+// as such; one that has not ended at the limit, as a server that did not
+// answer in time.
+TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    const struct {
+        const char* what;
+        int signal;
+    } cases[] = {{"a segmentation fault", SIGSEGV}, {"an abort", SIGABRT}, {"killed", SIGKILL}};
+    for (const auto& c : cases) {
+        DescriptionCuttingSocket socket(daemon.Socket(), c.signal);
+        ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
+        const std::optional<QueueDetails> details = CupsPrintServer().Details("zm_generic");
+        ASSERT_TRUE(details) << c.what;
+        EXPECT_EQ(details->driverUnreadable, Unreadable(kReaderEndedEarly)) << c.what;
+        EXPECT_FALSE(details->driverOptions) << c.what;
+        try {
+            CupsPrintServer().DriverOptions("zm_generic");
+            ADD_FAILURE() << c.what << ": the options were read";
+        } catch (const EPrintServerAnswer& e) {
+            EXPECT_EQ(e.what(), Unreadable(kReaderEndedEarly)) << c.what;
+        }
+    }
+    DescriptionCuttingSocket holding(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
+    ScopedVariable server("CUPS_SERVER", QFile::encodeName(holding.Path()));
+    const std::optional<QueueDetails> details = CupsPrintServer().Details("zm_generic");
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->driverUnreadable, Unreadable(kServerNotInTime));
 }
 
 namespace {
@@ -292,9 +497,10 @@ QByteArray MediaTypes(int count) {
 // Descriptions of every valid form are read as CUPS reads them: CR line
 // ends; a quoted constraint over two lines; a choice without a text (its
 // keyword is its text); the Japanese caption; a constraint on one binding
-// alone (it withdraws that binding, the other stays); a reply
+// alone (it withdraws that binding, the other stays); an option defined
+// twice (its first definition, which CUPS marks); a reply
 // kept open after its whole length; a description of two megabytes, read
-// within a question's limit.
+// within a question's limit; one of the largest size the reader reads.
 TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
@@ -305,6 +511,7 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     crEnds.replace('\n', '\r');
     const QByteArray large = kUnitHead + MediaTypes(60000) + "*UIConstraints: *Duplex *Option1 False\n";
     ASSERT_GT(large.size(), 2 * 1000 * 1000);
+    const QByteArray largest = DescriptionOfSize(kLargestDescription, kUnitHead, MediaTypes(2));
     using Then = DescriptionCuttingSocket::Given;
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
     const struct {
@@ -322,7 +529,10 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         {"a constraint on one binding alone", unconstrained + "*UIConstraints: *Duplex DuplexTumble *Option1 False\n",
          Then::ThenClosed, "しない 長辺とじ", 2},
         {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2},
+        {"an option defined twice", unconstrained + "*OpenGroup: More/More\n" + MediaTypes(5) + "*CloseGroup: More\n",
+         Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
         {"two megabytes", large, Then::KeptOpen, "しない", 60000},
+        {"the largest size, its last option last", largest, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
     };
     for (const auto& c : cases) {
         const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then);
@@ -340,10 +550,15 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
 }
 
 namespace {
-// A sample of the vendor drivers of Debian's openprinting-ppds: of each
-// vendor the first it lists, then of each the first of another kind (a PDF,
-// PCL or PostScript driver), thirty at most. The package's own program
-// hands each description out (slowly: each is fetched once).
+// The two drivers of openprinting-ppds that define their Duplex twice.
+const char* const kDuplexDefinedTwice[] = {"openprinting-ppds:0/ppd/openprinting/Utax/EU/English/TA5056i.ppd",
+                                           "openprinting-ppds:0/ppd/openprinting/Utax/Global/English/TA5056i.ppd"};
+
+// A sample of the vendor drivers of Debian's openprinting-ppds: the two
+// that define their Duplex twice, then of each vendor the first it lists,
+// then of each the first of another kind (a PDF, PCL or PostScript driver),
+// thirty at most. The package's own program hands each description out
+// (slowly: each is fetched once).
 std::vector<std::pair<QString, QString>> SampleOfVendorDrivers(const QTemporaryDir& cache) {
     const QString program = "/usr/lib/cups/driver/openprinting-ppds";
     QProcess list;
@@ -359,7 +574,7 @@ std::vector<std::pair<QString, QString>> SampleOfVendorDrivers(const QTemporaryD
         const bool anotherKind = std::none_of(of.begin(), of.end(), [&](const QString& u) { return kind(u) == kind(m.captured(1)); });
         if (of.empty() || (anotherKind && of.size() < 2)) of.push_back(m.captured(1));
     }
-    std::vector<QString> chosen;
+    std::vector<QString> chosen(std::begin(kDuplexDefinedTwice), std::end(kDuplexDefinedTwice));
     for (std::size_t n = 0; n < 2; ++n)
         for (const auto& vendor : byVendor)
             if (vendor.second.size() > n && chosen.size() < 30) chosen.push_back(vendor.second[n]);
@@ -399,11 +614,11 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 }
 }  // namespace
 
-// Over real vendor drivers the set-up offers the short edge exactly where
-// CUPS's scheduler says the queue prints two-sided (which it judges by that
-// binding's choice), and shows the sides its Duplex
-// marks; also once every installable duplex unit the driver lists is set
-// installed on the queue.
+// Over real vendor drivers (among them two that define their Duplex
+// twice) the set-up offers the short edge exactly where CUPS's scheduler
+// says the queue prints two-sided (which it judges by that binding's
+// choice), and shows the sides its Duplex marks; also once every
+// installable duplex unit the driver lists is set installed on the queue.
 TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
     TestCupsDaemon daemon;
@@ -413,6 +628,9 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
     ASSERT_TRUE(cache.isValid());
     const std::vector<std::pair<QString, QString>> sample = SampleOfVendorDrivers(cache);
     ASSERT_GE(sample.size(), 15u);
+    for (const char* twice : kDuplexDefinedTwice)
+        EXPECT_EQ(std::count_if(sample.begin(), sample.end(), [&](const auto& driver) { return driver.first == twice; }), 1)
+            << twice;
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
     int twoSided = 0, oneSided = 0;
     for (std::size_t i = 0; i < sample.size(); ++i) {
