@@ -276,6 +276,15 @@ QString DescriptionCopy(const QTemporaryDir& dir, const char* name, const char* 
     return copy.fileName();
 }
 
+QByteArray EditedDescription(const std::function<QByteArray(const QByteArray&)>& edit) {
+    QFile original(kDuplexPpd);
+    if (!original.open(QIODevice::ReadOnly)) return {};
+    QByteArray text;
+    for (const QByteArray& line : original.readAll().split('\n'))
+        if (const QByteArray edited = edit(line); !edited.isEmpty()) text += edited + "\n";
+    return text;
+}
+
 const QByteArray kMediaTypeAndInstallable =
     "*OpenGroup: InstallableOptions/Installable Options\n"
     "*OpenUI *OptionDuplex/Duplex Unit: Boolean\n*DefaultOptionDuplex: False\n"

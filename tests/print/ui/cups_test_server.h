@@ -204,6 +204,10 @@ private:
 // the lines of the option `without` (none: all kept), with `more` at its end.
 QString DescriptionCopy(const QTemporaryDir& dir, const char* name, const char* without, const QByteArray& more);
 
+// The two-sided driver description with every line changed as `edit` says
+// (a line it gives back empty is left out).
+QByteArray EditedDescription(const std::function<QByteArray(const QByteArray&)>& edit);
+
 // A driver option whose default is none of its choices, and an installable
 // part.
 extern const QByteArray kMediaTypeAndInstallable;

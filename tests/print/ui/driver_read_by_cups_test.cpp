@@ -45,19 +45,6 @@ private:
 
 std::string Unreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
-// The two-sided driver description with every line changed as `edit` says
-// (a line it gives back empty is left out).
-QByteArray EditedDescription(const std::function<QByteArray(const QByteArray&)>& edit) {
-    QFile original(kDuplexPpd);
-    if (!original.open(QIODevice::ReadOnly)) return {};
-    QByteArray text;
-    for (const QByteArray& line : original.readAll().split('\n')) {
-        const QByteArray edited = edit(line);
-        if (!edited.isEmpty()) text += edited + "\n";
-    }
-    return text;
-}
-
 QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return {};

@@ -288,13 +288,11 @@ TEST(SidesAsRead, OnDriversOfTheirOwnNames) {
     if (!unable.empty()) GTEST_SKIP() << unable;
     QTemporaryDir dir, home;
     ASSERT_TRUE(dir.isValid() && home.isValid());
-    // The two-sided driver with every line changed as `edit` says (a line it
-    // gives back empty is left out).
+    // The two-sided driver with every line changed as `edit` says.
     const auto edited = [&](const char* name, const std::function<QByteArray(const QByteArray&)>& edit) {
-        QFile original(kDuplexPpd), copy(dir.filePath(name));
-        if (!original.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)) return QString();
-        for (const QByteArray& line : original.readAll().split('\n'))
-            if (const QByteArray changed = edit(line); !changed.isEmpty()) copy.write(changed + "\n");
+        QFile copy(dir.filePath(name));
+        if (!copy.open(QIODevice::WriteOnly)) return QString();
+        copy.write(EditedDescription(edit));
         return copy.fileName();
     };
     const QString jcl = edited("jcl.ppd", [](const QByteArray& line) {
