@@ -369,11 +369,20 @@ void ResetUserElementGrid(GeneralItemsModel& model) {
     }
 }
 
+namespace {
+constexpr int kBuiltInDeviceRow = 10;
+constexpr int kFirstCurveColumn = 1, kLastCurveColumn = 5;  // 1/200 .. 1/15
+}  // namespace
+
 void ResetDamperD1Row(GeneralItemsModel& model) {
     TextGrid& g = model.UserElementGrid;
     const char* d1[] = {"000.00", "5.07", "7.87", "11.41", "14.24"};
-    g.Cells(0, 10) = UserGridLabel(10);
-    for (int c = 1; c <= 5; ++c) g.Cells(c, 10) = d1[c - 1];
+    g.Cells(0, kBuiltInDeviceRow) = UserGridLabel(kBuiltInDeviceRow);
+    for (int c = kFirstCurveColumn; c <= kLastCurveColumn; ++c) g.Cells(c, kBuiltInDeviceRow) = d1[c - 1];
+}
+
+bool IsBuiltInDeviceCell(int col, int row) {
+    return row == kBuiltInDeviceRow && col >= kFirstCurveColumn && col <= kLastCurveColumn;
 }
 
 std::string OverLargeStrengthRefusal(const std::string& text) {
@@ -383,6 +392,10 @@ std::string OverLargeStrengthRefusal(const std::string& text) {
 }
 
 void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text) {
+    if (IsBuiltInDeviceCell(col, row)) {
+        ShowMessage(kBuiltInDeviceRefusal);
+        return;
+    }
     constexpr int kBaseStrengthColumn = 2;
     if (col == kBaseStrengthColumn)
         if (std::string refusal = OverLargeStrengthRefusal(text); !refusal.empty()) throw EConvertError(refusal);

@@ -152,6 +152,13 @@ void ResetUserElementGrid(GeneralItemsModel& model);
 void ResetPartWeightGrid(GeneralItemsModel& model);
 // The built-in damping device D1: its label and its curve at 1/200..1/15.
 void ResetDamperD1Row(GeneralItemsModel& model);
+// A cell of that curve. Opening a project sets the curve again, so the window
+// takes no edit of it (the project saved would run with another curve than
+// the one typed); the designer's own devices go in rows D2..D6.
+bool IsBuiltInDeviceCell(int col, int row);
+inline constexpr const char* kBuiltInDeviceRefusal =
+    "D1 ルクダン(K型Br)は組込みの制震装置です。耐力は変更できません。\n"
+    "独自の制震装置はD2～D6に入力します。";
 // Column 0 of the user-element grid, rows 1..15 ("U-1" .. "D6").
 std::string UserGridLabel(int row);
 // A cell of the user-element grid as messages name it: row label and column
@@ -174,7 +181,8 @@ inline constexpr long double kMaxUserBaseStrength = 100000.0L;
 std::string OverLargeStrengthRefusal(const std::string& text);
 
 // A cell of the user-element grid as typed. An over-large base strength
-// (column 2) raises EConvertError with its refusal and the cell keeps its text.
+// (column 2) raises EConvertError with its refusal and the cell keeps its text;
+// a cell of the built-in device says kBuiltInDeviceRefusal and keeps its text.
 void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
 // A change of the policy memo; lines beyond the eighth are removed, and so are
 // the characters of a line beyond kTextBoxCharacters.

@@ -140,7 +140,7 @@ TEST(ElementSkeletonTable, OverLargeBaseStrengthIsRefusedAsEnteredAndAsBuilt) {
         bool refused;
     };
     const Case cases[] = {{1, "100000", false},    {1, "100000.01", true}, {9, "-100000.5", true},
-                          {10, "-100000", false},  {15, "2e5", true},      {12, "17895698", true}};
+                          {11, "-100000", false},  {15, "2e5", true},      {12, "17895698", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto p = NewGeneralItemsProject();

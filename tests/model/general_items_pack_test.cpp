@@ -155,6 +155,31 @@ TEST(UnpackGeneralItems, DamperD1KeepsItsColumns) {
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(fromShifted->ItemControls.UserElementGrid.Cells(c, 10), newRow[c - 1]) << c;
 }
 
+// What a project saved now and opened again holds in the user-element grid
+// is what the window shows: every cell the window takes is typed (a text of
+// its own each), the curve of the built-in device D1 takes none.
+TEST(UnpackGeneralItems, EveryUserGridCellOpensAsShown) {
+    auto p = NewGeneralItemsProject();
+    ScopedRecordingMessages messages;
+    TextGrid& grid = p->ItemControls.UserElementGrid;
+    int refused = 0;
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 15; ++r) {
+            const std::string before = grid.Cells(c, r), typed = std::to_string(c) + "." + std::to_string(r);
+            messages.shown.clear();
+            SetUserGridCell(p->ItemControls, c, r, typed);
+            const bool builtIn = r == 10 && c <= 5;
+            EXPECT_EQ(grid.Cells(c, r), builtIn ? before : typed) << c << "," << r;
+            EXPECT_EQ(messages.Texts(), builtIn ? std::vector<std::string>{kBuiltInDeviceRefusal}
+                                                : std::vector<std::string>{})
+                << c << "," << r;
+            refused += builtIn;
+        }
+    EXPECT_EQ(refused, 5);
+    PackGeneralItems(*p);
+    EXPECT_EQ(Open(p->GeneralItemTexts)->ItemControls.UserElementGrid, grid);
+}
+
 TEST(UnpackGeneralItems, NormalisedTexts) {
     auto p = NewGeneralItemsProject();
     PackGeneralItems(*p);

@@ -34,6 +34,7 @@
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/text_grid_view.h"
+#include "platform/messages.h"
 #include "platform/project_text_file.h"
 
 namespace {
@@ -464,6 +465,8 @@ QWidget* GeneralItemsWindow::BuildUserElementPage() {
     userElementGrid_->Model()->SetWriter([this](int col, int row, const std::string& text) {
         Handle([&] { SetUserGridCell(project_.ItemControls, col, row, cp932::NormalizeTwins(text)); });
     });
+    userElementGrid_->Model()->SetLockedCells(IsBuiltInDeviceCell,
+                                              [](int, int) { ShowMessage(kBuiltInDeviceRefusal); });
     page->addWidget(userElementGrid_);
     page->addStretch();
     return Scrolled(body);

@@ -16,6 +16,20 @@ TextGridModel::TextGridModel(const TextGrid& grid, QObject* parent)
 
 void TextGridModel::SetWriter(Writer write) { write_ = std::move(write); }
 
+void TextGridModel::SetLockedCells(CellTest locked, Refusal refuse) {
+    locked_ = std::move(locked);
+    refuse_ = std::move(refuse);
+    Refresh();
+}
+
+bool TextGridModel::IsLocked(const QModelIndex& index) const {
+    return locked_ && index.isValid() && !IsFixed(index.column(), index.row()) && locked_(index.column(), index.row());
+}
+
+void TextGridModel::Refuse(const QModelIndex& index) const {
+    if (refuse_) refuse_(index.column(), index.row());
+}
+
 void TextGridModel::SetCellColour(CellColour colour) {
     colour_ = std::move(colour);
     Refresh();
@@ -46,7 +60,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole: return QString::fromStdString(grid_.Cells(col, row));
         case Qt::BackgroundRole:
-            if (IsFixed(col, row)) return clBtnFace;
+            if (IsFixed(col, row) || IsLocked(index)) return clBtnFace;
             if (colour_)
                 if (const auto colour = colour_(grid_, col, row)) return *colour;
             return {};
@@ -56,7 +70,8 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (write_ && index.isValid() && !IsFixed(index.column(), index.row())) f |= Qt::ItemIsEditable;
+    if (write_ && index.isValid() && !IsFixed(index.column(), index.row()) && !IsLocked(index))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -111,6 +126,18 @@ void TextGridView::Refresh() {
     const QModelIndex selected = model_->index(grid_.Row(), grid_.Col());
     if (selected != currentIndex()) setCurrentIndex(selected);
     refreshing_ = false;
+}
+
+bool TextGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (model_->IsLocked(index) && (editTriggers() & trigger)) {
+        model_->Refuse(index);
+        return false;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void TextGridView::keyboardSearch(const QString& search) {
+    if (!model_->IsLocked(currentIndex())) QTableView::keyboardSearch(search);
 }
 
 QString TextGridView::CellText(int col, int row) const {

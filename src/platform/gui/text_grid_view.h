@@ -26,6 +26,13 @@ public:
 
     // Cells outside the fixed part become editable; an edit goes to `write`.
     void SetWriter(Writer write);
+    // Cells outside the fixed part that `locked` names look fixed and take no
+    // edit: an attempt to edit one goes to `refuse` instead.
+    using CellTest = std::function<bool(int col, int row)>;
+    using Refusal = std::function<void(int col, int row)>;
+    void SetLockedCells(CellTest locked, Refusal refuse);
+    bool IsLocked(const QModelIndex& index) const;
+    void Refuse(const QModelIndex& index) const;
     void SetCellColour(CellColour colour);
     // The grid changed: its size, texts and colours are shown anew.
     void Refresh();
@@ -43,6 +50,8 @@ private:
     int shownCols_ = 0, shownRows_ = 0;
     Writer write_;
     CellColour colour_;
+    CellTest locked_;
+    Refusal refuse_;
 };
 
 class TextGridView : public QTableView {
@@ -72,10 +81,16 @@ public:
     // Scrolls to the top-left corner.
     void ScrollHome();
 
+    using QTableView::edit;
+
     // A cell under the fixed part comes out from under it.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    // An attempt to edit a locked cell is refused, and the key typed there
+    // moves the current cell nowhere.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyboardSearch(const QString& search) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 

@@ -61,7 +61,7 @@ constexpr int kStoreysLowerReinforced = 4;  // 階数, lower row, 補強後
 constexpr int kGroundPresent = 45;          // 地盤, 現況
 constexpr int kSnowDepth = 35;
 constexpr int kOuterWall1F = 62;            // 1階外壁, a part weight of every house
-constexpr int kUserGridDevice1 = 10;        // the row of D1 in the user-element grid
+constexpr int kUserGridDevice2 = 11;        // the row of D2 in the user-element grid
 
 void SetCell(TextGridView* grid, int col, int row, const QString& text) {
     grid->model()->setData(grid->model()->index(row, col), text, Qt::EditRole);
@@ -333,12 +333,13 @@ const ItemChange kItemChanges[] = {
     {"SnowOfferedAfterNValues", "score_two_storey.zm2", nullptr, {{kCheck, SnowNValue}},
      [](GeneralItemsWindow& w) { Pick(w.ComboBox(kSnowDepth), "一般地"); },
      [](GeneralItemsWindow& w) { Pick(w.ComboBox(kSnowDepth), "1.5m"); }},
-    // The damping devices: a run with them, then the strength of D1 at 1/30
-    // rad changed (the fixture's is 11.41).
+    // The damping devices: a run with them, then the strength of D2 at 1/30
+    // rad changed (the fixture's is 22.82; the curve of D1, the built-in
+    // device, takes no edit).
     {"DampingDevices", "damping_two_storey.zm2", nullptr,
      {{kCheck, NoSnowScoreUndamped}, {kDamping, NoSnowScoreDamped}},
-     [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice1, "99.99"); },
-     [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice1, "11.41"); }},
+     [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice2, "99.99"); },
+     [](GeneralItemsWindow& w) { SetCell(w.UserElementGrid(), 4, kUserGridDevice2, "22.82"); }},
 };
 
 struct ItemChangeCase {

@@ -1,5 +1,6 @@
 #include "generalitems/ui/general_items_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,10 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "../../model/general_items_fixture.h"
 #include "platform/gui/text_grid_view.h"
@@ -436,10 +441,77 @@ TEST(GeneralItemsWindowTest, AnOverLargeBaseStrengthIsRefusedAndTheCellKeepsItsT
     Window w;
     ScopedRecordingMessages messages;
     TextGridView& grid = *w.form.UserElementGrid();
-    grid.model()->setData(grid.model()->index(10, 2), "250000", Qt::EditRole);  // D1 at 1/120
+    grid.model()->setData(grid.model()->index(11, 2), "250000", Qt::EditRole);  // D2 at 1/120
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"'250000' は大きすぎて基準剛性にできません"});
-    EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 10), "5.07");
-    EXPECT_EQ(grid.model()->data(grid.model()->index(10, 2), Qt::DisplayRole).toString(), "5.07");
+    EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(2, 11), "10.14");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(11, 2), Qt::DisplayRole).toString(), "10.14");
+}
+
+// Whether the grid shows an editor of a cell.
+bool EditorOpen(const TextGridView& grid) {
+    for (const QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) return true;
+    return false;
+}
+
+// The curve of the built-in device D1 (1/200 .. 1/15) looks as the fixed
+// cells do and opens no editor: a key typed there, F2 or a double click says
+// why and leaves the cell and the current cell as they were. The unlabelled
+// column of D1 and the rows of the designer's own devices take typing.
+TEST(GeneralItemsWindowTest, TheBuiltInDeviceCurveLooksFixedAndRefusesTyping) {
+    Window w;
+    ScopedRecordingMessages messages;
+    w.form.Pages()->setCurrentIndex(GeneralItemsWindow::UserElementPage);
+    TextGridView& grid = *w.form.UserElementGrid();
+    QAbstractItemModel& model = *grid.model();
+    const QVariant fixedLook = model.index(10, 0).data(Qt::BackgroundRole);
+    ASSERT_TRUE(fixedLook.isValid());
+    const std::vector<std::string> refusal = {kBuiltInDeviceRefusal};
+    for (int col = 1; col <= 6; ++col)
+        for (int row : {10, 11}) {
+            const QModelIndex cell = model.index(row, col);
+            const bool builtIn = row == 10 && col <= 5;
+            EXPECT_EQ(cell.data(Qt::BackgroundRole) == fixedLook, builtIn) << col << "," << row;
+            EXPECT_EQ(bool(model.flags(cell) & Qt::ItemIsEditable), !builtIn) << col << "," << row;
+        }
+
+    struct Attempt {
+        int col;
+        std::function<void(const QModelIndex&)> attempt;
+    };
+    const Attempt attempts[] = {
+        {4, [&](const QModelIndex&) { QTest::keyClick(&grid, Qt::Key_2); }},
+        {2, [&](const QModelIndex&) { QTest::keyClick(&grid, Qt::Key_F2); }},
+        {1, [&](const QModelIndex& cell) {
+             const QPoint at = grid.visualRect(cell).center();
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+         }},
+        {5, [&](const QModelIndex&) { QTest::keyClick(&grid, Qt::Key_1); }},
+    };
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(a.col);
+        const QModelIndex cell = model.index(10, a.col);
+        const std::string before = w.project->ItemControls.UserElementGrid.Cells(a.col, 10);
+        grid.setCurrentIndex(cell);
+        messages.shown.clear();
+        a.attempt(cell);
+        EXPECT_EQ(messages.Texts(), refusal);
+        EXPECT_FALSE(EditorOpen(grid));
+        EXPECT_EQ(grid.currentIndex(), cell);
+        EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(a.col, 10), before);
+        EXPECT_EQ(grid.CellText(a.col, 10).toStdString(), before);
+    }
+    for (const QModelIndex& cell : {model.index(10, 6), model.index(11, 4)}) {
+        grid.setCurrentIndex(cell);
+        messages.shown.clear();
+        QTest::keyClick(&grid, Qt::Key_2);
+        EXPECT_TRUE(messages.Texts().empty());
+        ASSERT_TRUE(EditorOpen(grid));
+        for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible()) QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
 }
 
 // The chart of R1 passes through (108, 431), (132, 423), (192, 416),
