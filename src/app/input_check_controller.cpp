@@ -95,13 +95,7 @@ bool InputCheckController::Choose(Choice choice) {
 }
 
 InputCheckController::ItemsSeen InputCheckController::ItemsNow() const {
-    ItemsSeen now{ItemsAsStored(project_.ItemControls), {project_.GeneralItemTexts, project_.Items},
-                  project_.StoreyCount};
-    // The element strengths follow the user-element texts: the skeleton table
-    // and the wall-row builders derive them (a calculation that failed too).
-    now.stored.items.userElementStrength = {};
-    now.stored.items.userElementStiffness = {};
-    return now;
+    return {ItemsReadOf(project_), project_.StoreyCount};
 }
 
 bool InputCheckController::Calculate() {

@@ -72,7 +72,7 @@ private:
     // The general items shown, as storing them would write them, and those
     // stored, with the storey count.
     struct ItemsSeen {
-        StoredItems shown, stored;
+        ItemsRead read;
         std::int32_t storeys = 0;
         bool operator==(const ItemsSeen&) const = default;
     };

@@ -238,6 +238,13 @@ StoredItems ItemsAsStored(const GeneralItemsModel& controls) {
     return stored;
 }
 
+ItemsRead ItemsReadOf(const Project& p) {
+    ItemsRead read{ItemsAsStored(p.ItemControls), p.Items};
+    read.stored.userElementStrength = {};
+    read.stored.userElementStiffness = {};
+    return read;
+}
+
 UnwrittenSlot FindUnwrittenSlot(const GeneralItemTextArray& t) {
     const auto quoted = [&t](int slot) { return "（「" + Excerpt(t[slot]) + "」）"; };
     for (int slot = 0; slot < kGeneralItemCount; ++slot) {

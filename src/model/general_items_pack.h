@@ -46,6 +46,19 @@ struct StoredItems {
     bool operator==(const StoredItems&) const = default;
 };
 StoredItems ItemsAsStored(const GeneralItemsModel& controls);
+// The general items as the record of what results are made from: those
+// shown, as storing them would write them, and those stored (by the last
+// transfer, open or reset), which a run reads. The file texts the project
+// holds are no part of it: the transfer and the packing for a save or for the
+// print window write some of them by rules of their own (the part weights of
+// the other storey count), which changes nothing a run reads. Nor are the
+// element strengths, which follow the user-element texts.
+struct ItemsRead {
+    StoredItems shown;
+    GeneralItems stored;
+    bool operator==(const ItemsRead&) const = default;
+};
+ItemsRead ItemsReadOf(const Project& project);
 
 // Slots 0..212 from the form. The transfer into the model writes them with a
 // few rules of its own (empty planning count "-1", memo lines as they are,

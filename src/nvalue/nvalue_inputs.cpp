@@ -1,5 +1,8 @@
 #include "nvalue/nvalue_inputs.h"
 
+#include <utility>
+
+#include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/wall_row_table.h"
 
@@ -11,7 +14,9 @@ NValueInputs NValueInputsOf(const Project& p) {
         rows.checkRequested = true;
         rows.damped = false;
     }
-    in.generalItemTexts.assign(p.GeneralItemTexts.begin(), p.GeneralItemTexts.end());
-    in.generalItems = p.Items;
+    ItemsRead read = ItemsReadOf(p);
+    in.shownItemTexts.assign(read.shown.texts.begin(), read.shown.texts.end());
+    in.shownItems = std::move(read.shown.items);
+    in.generalItems = std::move(read.stored);
     return in;
 }

@@ -119,17 +119,23 @@ TEST_F(InputCheckControllerTest, AnEditAfterTheCheckIsTakenAndCheckedAgainInstea
 // The items stored since the check (leaving 一般事項 stores them) differ from
 // those it saw, though the window shows those again: " 計算開始" takes the
 // items shown and checks again. Element strengths built from the same texts
-// (a calculation that failed builds them) are no other items.
+// (a calculation that failed builds them) are no other items, nor is a file
+// text alone (packing for a save or for printing writes some by rules of its
+// own): no run reads it.
 TEST_F(InputCheckControllerTest, ItemsStoredSinceTheCheckAreTakenAndCheckedAgain) {
-    const std::pair<const char*, std::function<void(Project&)>> stores[] = {
-        {"ZoneText", [](Project& p) { p.GeneralItemTexts[131] = "Z=0.7"; }},
-        {"Zone", [](Project& p) { p.Items.zoneFactorZ = 0.7L; }},
-        {"StoreyCount", [](Project& p) { p.StoreyCount = 1; }},
-        {"DeviceStrength", [](Project& p) { p.Items.userElementStrength[9] = 9.8L; }},
+    struct Store {
+        const char* name;
+        std::function<void(Project&)> store;
+        bool other;
     };
-    for (const auto& [name, store] : stores) {
+    const Store stores[] = {
+        {"Zone", [](Project& p) { p.Items.zoneFactorZ = 0.7L; }, true},
+        {"StoreyCount", [](Project& p) { p.StoreyCount = 1; }, true},
+        {"DeviceStrength", [](Project& p) { p.Items.userElementStrength[9] = 9.8L; }, false},
+        {"FileTextAlone", [](Project& p) { p.GeneralItemTexts[217] = "0.95"; }, false},
+    };
+    for (const auto& [name, store, other] : stores) {
         SCOPED_TRACE(name);
-        const bool other = std::string(name) != "DeviceStrength";
         hides = 0;
         int takes = 0;
         check.TakeItemsWith([&] { return ++takes, true; });
@@ -140,7 +146,9 @@ TEST_F(InputCheckControllerTest, ItemsStoredSinceTheCheckAreTakenAndCheckedAgain
         EXPECT_EQ(takes, other ? 1 : 0);
         EXPECT_EQ(hides, other ? 0 : 1);
         if (other) EXPECT_EQ(check.Memo(), Lines{kCleanVerdict});
+        // The input-check command again.
         project->InputCheckRequested = true;
+        project->Damping = DampingMode::Pending;
     }
 }
 

@@ -62,6 +62,10 @@ TEST_F(NValueRefreshTest, NothingChangedRunsNothingAndChangesNothing) {
         SCOPED_TRACE(fixture);
         Calculate(fixture);
         for (int i = 0; i < 3; ++i) {
+            // A file text alone is no input: packing for a save or for the
+            // print window writes some (the part weights of the other storey
+            // count) by rules of its own.
+            P().GeneralItemTexts[217] = std::to_string(i);
             EXPECT_FALSE(NValuesOutOfDate(P()));
             EXPECT_EQ(Refresh().outcome, Outcome::Unchanged);
             EXPECT_EQ(builds, 0);
@@ -87,9 +91,10 @@ TEST_F(NValueRefreshTest, EachInputChangedComputesOnce) {
     const std::vector<Case> cases = {
         {"plan revision", [](Project& p) { ++p.PlanRevision; }},
         {"snow depth", [](Project& p) { p.Items.snowDepth += 50; }},
+        {"general item shown in its window", [](Project& p) { p.ItemControls.Edit(3) += "x"; }},
         {"general item taken from its window", [](Project& p) { p.Items.planName += "x"; }},
-        {"general item stored", [](Project& p) { p.GeneralItemTexts[2] += "x"; }},
-        {"user element", [](Project& p) { p.Items.userElementStrength[0] += 1; }},
+        {"general item stored", [](Project& p) { p.Items.zoneFactorZ = 0.7L; }},
+        {"user element", [](Project& p) { p.ItemControls.UserElementGrid.Cells(2, 1) = "1.00"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -81,14 +81,15 @@ using FrameLineCoordTable = Table<std::int32_t, 1, kFrameLineCoordCapacity>;
 // What the N values of a run were computed from: the inputs of the wall rows
 // of each storey as the N-value run builds them (during an input check,
 // without damping devices), and what the N-value calculation and the input
-// check read beyond them: the general items, both as the file texts and as
-// the typed values (snow depth and stored user elements among them) the
-// calculations and the check read. Equal records give equal N values and an
-// equal verdict of the check.
+// check read beyond them: the general items (ItemsReadOf: those shown, as
+// storing them writes their texts and typed values, and the typed values
+// stored, snow depth and user elements among them, which the calculations
+// and the check read). Equal records give equal N values and an equal
+// verdict of the check.
 struct NValueInputs {
     Table<WallRowInputs, ST_1F, ST_2F> wallRows;
-    std::vector<std::string> generalItemTexts;
-    GeneralItems generalItems;
+    std::vector<std::string> shownItemTexts;
+    GeneralItems shownItems, generalItems;
 
     bool operator==(const NValueInputs&) const = default;
 };
