@@ -59,6 +59,10 @@ void Wrapped(QLabel* label, int width) {
 }
 
 // A heading button without a handler.
+// The score buttons' own captions, in layout order (without damping devices
+// X and Y, then with them); a run names a button it wrote a score for.
+constexpr const char* kScoreButtonCaptions[4] = {"評点（X方向）", "評点（Y方向）", "評点（X方向）", "評点（Y方向）"};
+
 QPushButton* Heading(QWidget* parent, const char* text, const QRect& place, int fontPixels = 0) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     if (fontPixels > 0) button->setFont(DesignFont(fontPixels));
@@ -304,13 +308,13 @@ void ScoreWindow::BuildLimitPages() {
     QWidget* oneStorey = AddPage(limitPages, "制震なし応答（平屋・建物）");
     Label(oneStorey, "X方向", 77, 15);
     Grid(L.OneStoreyResponse[DIR_X], oneStorey, {77, 36, 550, 449}, {200, 64, 63, 64, 64, 61}, 140);
-    scoreButtons[0] = Heading(oneStorey, "評点（X方向）", {77, 491, 132, 22});
+    scoreButtons[0] = Heading(oneStorey, kScoreButtonCaptions[0], {77, 491, 132, 22});
     FitToWidth(Label(oneStorey, "1/30Rad時Qs/Qns=", 217, 493), 357 - 217 - 2);
     edit(1, oneStorey, {357, 492, 67, 21}, 13);
     edit(2, oneStorey, {422, 492, 67, 21}, 13);
     Label(oneStorey, "Y方向", 650, 19);
     Grid(L.OneStoreyResponse[DIR_Y], oneStorey, {647, 36, 550, 449}, {187, 66, 69, 68, 65, 65}, 140);
-    scoreButtons[1] = Heading(oneStorey, "評点（Y方向）", {647, 495, 132, 22});
+    scoreButtons[1] = Heading(oneStorey, kScoreButtonCaptions[1], {647, 495, 132, 22});
     FitToWidth(Label(oneStorey, "1/30Rad時Qs/Qns=", 787, 501), 926 - 787 - 2);
     edit(3, oneStorey, {926, 496, 67, 21}, 13);
     edit(4, oneStorey, {991, 496, 67, 21}, 13);
@@ -328,7 +332,7 @@ void ScoreWindow::BuildLimitPages() {
     Grid(L.DampedOneStoreyResponse[DIR_X], dampedOneStorey, {62, 54, 299, 424}, {184, 88}, 150);
     Label(dampedOneStorey, "制震装置・X方向", 383, 38);
     Grid(L.DampedOneStoreyDevices[DIR_X], dampedOneStorey, {381, 54, 253, 145}, {148, 97});
-    scoreButtons[2] = Heading(dampedOneStorey, "評点（X方向）", {62, 481, 185, 22});
+    scoreButtons[2] = Heading(dampedOneStorey, kScoreButtonCaptions[2], {62, 481, 185, 22});
     edit(5, dampedOneStorey, {247, 481, 70, 21}, 13);
     edit(6, dampedOneStorey, {318, 481, 42, 21}, 13);
     Label(dampedOneStorey, "平屋・Y方向", 672, 38);
@@ -338,7 +342,7 @@ void ScoreWindow::BuildLimitPages() {
     devicesY->setRowHeight(2, 25);
     connect(devicesY->Model(), &QAbstractItemModel::modelReset, devicesY,
             [devicesY] { devicesY->setRowHeight(2, 25); });
-    scoreButtons[3] = Heading(dampedOneStorey, "評点（Y方向）", {671, 481, 192, 22});
+    scoreButtons[3] = Heading(dampedOneStorey, kScoreButtonCaptions[3], {671, 481, 192, 22});
     edit(7, dampedOneStorey, {863, 481, 65, 21}, 13);
     edit(8, dampedOneStorey, {929, 481, 42, 21}, 13);
 
@@ -470,8 +474,12 @@ void ScoreWindow::ShowResults() {
                                          : score.Colour == JudgementColour::Yellow ? clYellow
                                                                                    : clWhite);
         verdict->setPalette(palette);
-        // The run names the score buttons and enables those it wrote a score for.
-        if (!score.Button.Caption.empty()) scoreButtons[b]->setText(QString::fromStdString(score.Button.Caption));
+        // The run names the score buttons it wrote a score for and enables
+        // them; the others keep the window's own captions, whatever an earlier
+        // run named them.
+        const std::string& caption = score.Button.Caption;
+        scoreButtons[b]->setText(caption.empty() ? QString::fromUtf8(kScoreButtonCaptions[b])
+                                                 : QString::fromStdString(caption));
         if (score.Button.Enabled) state_.ButtonEnabled[b] = true;
     }
     // The mass edits show their design text while no two-storey response is
