@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -604,7 +605,7 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 // Over real vendor drivers (among them two that define their Duplex
 // twice) the set-up offers the short edge exactly where CUPS's scheduler
 // says the queue prints two-sided (which it judges by that binding's
-// choice), and shows the sides its Duplex marks; also once every
+// choice) or the driver's own two-sided option has it, and shows the sides its Duplex marks; also once every
 // installable duplex unit the driver lists is set installed on the queue.
 TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
@@ -631,7 +632,15 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
             const std::optional<QueueDetails> details = CupsPrintServer().Details(queue.toStdString());
             ASSERT_TRUE(details) << what;
             EXPECT_EQ(details->driverUnreadable, "") << what;
-            EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided) << what << " round " << round;
+            // A two-sided option of the driver's own, under a name CUPS
+            // maps no sides to (Konica Minolta's KMDuplex), offers its
+            // binding where CUPS says one side.
+            static const std::set<std::string> cupsNames = {"Duplex", "JCLDuplex", "EFDuplex", "EFDuplexing",
+                                                            "KD03Duplex"};
+            const bool ownOption =
+                !details->sidesOptions.empty() && !cupsNames.count(details->sidesOptions.front().keyword);
+            EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided || ownOption)
+                << what << " round " << round;
             (says.twoSided ? twoSided : oneSided)++;
             static const std::map<QString, Sides> duplexSides = {
                 {"None", Sides::OneSided}, {"DuplexNoTumble", Sides::TwoSidedLongEdge}, {"DuplexTumble", Sides::TwoSidedShortEdge}};

@@ -1,0 +1,48 @@
+#!/bin/sh
+# The driver reader's sides option over every driver of Debian's
+# openprinting-ppds, each on a queue of a CUPS server of the bench's own:
+# how many drivers have an option CUPS maps the sides to (Duplex, JCLDuplex,
+# EFDuplex, EFDuplexing, KD03Duplex), how many a two-sided option of their
+# own that the reader found by what its choices do, and how many none; then
+# a table of the drivers' own options found, by vendor, with the choices
+# taken for one side, the long and the short edge (and the edge option), and
+# every choice the option has, so that an option taken wrongly (one whose
+# choices are not two-sided printing) shows.
+# Not a test and not part of CI.
+# Usage: bench/driver_sides.sh [BUILD_DIR] [PARALLEL_RUNS]
+set -e
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+runs=${2:-4}
+archive=/usr/lib/cups/driver/openprinting-ppds
+[ -x "$archive" ] || { echo "openprinting-ppds is not installed" >&2; exit 1; }
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+. "$root/bench/openprinting_server.sh"
+
+# Each driver on a queue of its own: "path<TAB>sides-option record<TAB>choices".
+export reader tmp
+find "$tmp/ppd" -type f | sort | awk '{ print NR, $0 }' | xargs -d '\n' -n 1 -P "$runs" sh -c '
+    n=${0%% *}
+    file=${0#* }
+    queue=bench$n
+    lpadmin -p "$queue" -E -v file:///dev/null -P "$file" 2>/dev/null || { printf "%s\tnot-added\n" "${file#$tmp/ppd/}"; exit 0; }
+    "$reader" "$queue" | awk -F "\t" -v path="${file#$tmp/ppd/}" "
+        \$1 == \"sides-option\" { keyword = \$2; record = \$2 \" \" \$3 \",\" \$4 \",\" \$5 (\$6 == \"\" ? \"\" : \" + \" \$6 \" \" \$7 \",\" \$8) }
+        \$1 == \"option\" { listing = (\$2 == keyword) }
+        \$1 == \"choice\" && listing { choices = choices \" \" \$2 }
+        END { printf \"%s\t%s\t%s\n\", path, record, choices }"
+    lpadmin -x "$queue"
+' >"$tmp/sides"
+
+awk -F '\t' '
+    $2 == "not-added" { refused++; next }
+    { drivers++ }
+    $2 == "" { none++; next }
+    $2 ~ /^(Duplex|JCLDuplex|EFDuplex|EFDuplexing|KD03Duplex) / { mapped++; next }
+    { own++; split($1, path, "/"); row[path[3] "\t" $2 "\t" $3]++ }
+    END {
+        printf "drivers %d (refused by the server: %d)\n", drivers + refused, refused
+        printf "a sides option CUPS maps: %d; one of their own: %d; none: %d\n", mapped, own, none
+        print "drivers\tvendor\toption one,long,short [+ edge option long,short]\tevery choice of the option"
+        for (r in row) printf "%d\t%s\n", row[r], r
+    }' "$tmp/sides" | sort -t '	' -k2
