@@ -12,26 +12,17 @@ set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 runs=${2:-2}
-archive=/usr/lib/cups/driver/openprinting-ppds
-[ -x "$archive" ] || { echo "openprinting-ppds is not installed" >&2; exit 1; }
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 . "$root/bench/openprinting_server.sh"
 
-# Each driver on a queue of its own, read once: "seconds read|not-read path".
-export reader tmp
-find "$tmp/ppd" -type f | sort | awk '{ print NR, $0 }' | xargs -d '\n' -n 1 -P "$runs" sh -c '
-    n=${0%% *}
-    file=${0#* }
-    queue=bench$n
+# Each driver read once: "seconds read|not-read path".
+each_driver '
     report=$tmp/report$n
-    lpadmin -p "$queue" -E -v file:///dev/null -P "$file" 2>/dev/null || { echo "- not-added ${file#$tmp/ppd/}"; exit 0; }
     start=$(date +%s%N)
     "$reader" "$queue" >"$report"
     end=$(date +%s%N)
     status=read
     { tail -n 1 "$report" | grep -qx end && ! grep -q "^unreadable" "$report"; } || status=not-read
-    echo "$(( (end - start) / 1000000 )) $status ${file#$tmp/ppd/}"
-    lpadmin -x "$queue"
+    echo "$(( (end - start) / 1000000 )) $status $path"
     rm -f "$report"
 ' >"$tmp/times"
 

@@ -14,28 +14,19 @@ set -e
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
 runs=${2:-4}
-archive=/usr/lib/cups/driver/openprinting-ppds
-[ -x "$archive" ] || { echo "openprinting-ppds is not installed" >&2; exit 1; }
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 . "$root/bench/openprinting_server.sh"
 
-# Each driver on a queue of its own: "path<TAB>sides-option record<TAB>choices".
-export reader tmp
-find "$tmp/ppd" -type f | sort | awk '{ print NR, $0 }' | xargs -d '\n' -n 1 -P "$runs" sh -c '
-    n=${0%% *}
-    file=${0#* }
-    queue=bench$n
-    lpadmin -p "$queue" -E -v file:///dev/null -P "$file" 2>/dev/null || { printf "%s\tnot-added\n" "${file#$tmp/ppd/}"; exit 0; }
-    "$reader" "$queue" | awk -F "\t" -v path="${file#$tmp/ppd/}" "
+# Each driver: "path<TAB>sides-option record<TAB>every choice of the option".
+each_driver '
+    "$reader" "$queue" | awk -F "\t" -v path="$path" "
         \$1 == \"sides-option\" { keyword = \$2; record = \$2 \" \" \$3 \",\" \$4 \",\" \$5 (\$6 == \"\" ? \"\" : \" + \" \$6 \" \" \$7 \",\" \$8) }
         \$1 == \"option\" { listing = (\$2 == keyword) }
         \$1 == \"choice\" && listing { choices = choices \" \" \$2 }
         END { printf \"%s\t%s\t%s\n\", path, record, choices }"
-    lpadmin -x "$queue"
 ' >"$tmp/sides"
 
 awk -F '\t' '
-    $2 == "not-added" { refused++; next }
+    /^- not-added / { refused++; next }
     { drivers++ }
     $2 == "" { none++; next }
     $2 ~ /^(Duplex|JCLDuplex|EFDuplex|EFDuplexing|KD03Duplex) / { mapped++; next }

@@ -2,7 +2,11 @@
 # reader, unpacks every description of the package into $tmp/ppd and starts
 # a CUPS server of the bench's own (configuration and spool in $tmp, a
 # loopback port), which CUPS_SERVER then names; the server stops and $tmp
-# goes when the bench ends. Wants $build and $archive.
+# goes when the bench ends. Wants $root and $build (configured here where
+# it is not yet, optimised).
+archive=/usr/lib/cups/driver/openprinting-ppds
+[ -x "$archive" ] || { echo "openprinting-ppds is not installed" >&2; exit 1; }
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target zumorin-driver-reader >/dev/null
 reader="$build/src/zumorin-driver-reader"
 tmp=$(mktemp -d)
@@ -65,3 +69,19 @@ echo $! >"$tmp/pid"
 export CUPS_SERVER=127.0.0.1:$port
 until lpstat -r 2>/dev/null | grep -q "scheduler is running"; do sleep 0.2; done
 
+# Runs the shell text $1 for every driver, $runs at a time, each on a queue
+# of its own ($queue; $n its number, $file the description, $path its place
+# in the package), taken away after; a driver the server refuses is the line
+# "- not-added PATH".
+each_driver() {
+    export reader tmp
+    find "$tmp/ppd" -type f | sort | awk '{ print NR, $0 }' | xargs -d '\n' -n 1 -P "$runs" sh -c '
+        n=${1%% *}
+        file=${1#* }
+        path=${file#$tmp/ppd/}
+        queue=bench$n
+        lpadmin -p "$queue" -E -v file:///dev/null -P "$file" 2>/dev/null || { echo "- not-added $path"; exit 0; }
+        eval "$0"
+        lpadmin -x "$queue"
+    ' "$1"
+}

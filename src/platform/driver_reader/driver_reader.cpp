@@ -325,12 +325,14 @@ int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
 }
 
 // The driver's own two-sided option where CUPS maps the sides to none: the
-// first of the job's options with a choice that prints one side and one that
-// prints two (as their code or names say, above), its choice for each side
-// the first that does it. Where no two-sided choice says its edge, the edge
-// is set by the first other option with a choice that binds the long or the
-// short edge (Konica Minolta's KMDuplex with Binding), and the two-sided
-// choice stands for both; without such an option no binding is offered.
+// first of the job's options with a choice that prints two sides (as its
+// code or name says, above), its choice for each side the first that does
+// it (none that prints one side: one side cannot be named, and is not
+// claimed). Where no two-sided choice says its edge, the edge is set by the
+// first other option with a choice that binds the long or the short edge
+// (Konica Minolta's KMDuplex with Binding), and the two-sided choice stands
+// for both; without such an option no binding is offered, and a default
+// that prints two sides shows as the driver's own.
 SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
     SidesOption found;
     for (const ListedOption& listed : options) {
@@ -345,7 +347,7 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
             if (does.duplex == ChoiceDoes::Off) take(off, option.choices[i].choice);
             else if (does.duplex == ChoiceDoes::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, option.choices[i].choice);
         }
-        if (off.empty() || (onWithoutEdge.empty() && byEdge[1].empty() && byEdge[2].empty())) continue;
+        if (onWithoutEdge.empty() && byEdge[1].empty() && byEdge[2].empty()) continue;
         found.option = &option;
         found.choices[0] = off;
         found.choices[1] = byEdge[1];

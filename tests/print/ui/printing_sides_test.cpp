@@ -379,8 +379,8 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
          "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge, ""},
         {"the short edge alone, one side chosen over the user's two", "zm_short", Reading::Whole, "しない,短辺とじ",
          "短辺とじ", "A4", "しない", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide, ""},
-        {"the long edge where the run reads none", "zm_short", Reading::Late, unknown, "プリンタの既定", notChecked,
-         "長辺とじ", Reading::Whole, "two-sided-short-edge", {{"Duplex", "DuplexTumble"}}, shortEdge,
+        {"the long edge where the run reads none, one side instead", "zm_short", Reading::Late, unknown,
+         "プリンタの既定", notChecked, "長辺とじ", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide,
          "プリンタ zm_short で使えなくなった設定を外しました：両面印刷 長辺とじ"},
         {"a class of both", "zm_pair", Reading::Whole, "しない,短辺とじ", "しない", "A4", "短辺とじ", Reading::Whole,
          "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}, {"Duplex", "DuplexTumble"}}, shortEdge, ""},
@@ -475,24 +475,30 @@ TEST(OwnSidesOption, OnVendorDriversAndTheGenericOneEdited) {
     const QString ar = edited("ar.ppd", [](const QByteArray& line) {
         return QByteArray(line).replace("*Duplex", "*ARDuplex").replace("*DefaultDuplex", "*DefaultARDuplex");
     });
-    // KMDuplex False/True, the edge in Binding, as PJL lines.
-    const QString km = edited("km.ppd", [](const QByteArray& line) {
-        if (!line.contains("Duplex") || line.contains("manualduplex")) return line;
-        if (line.startsWith("*JCLOpenUI")) return QByteArray("*JCLOpenUI *KMDuplex/Duplex: Boolean");
-        if (line.startsWith("*OrderDependency")) return QByteArray("*OrderDependency: 100 JCLSetup *KMDuplex");
-        if (line.startsWith("*DefaultDuplex")) return QByteArray("*DefaultKMDuplex: False");
-        if (line.startsWith("*Duplex None"))
-            return QByteArray("*KMDuplex False/Off: \"@PJL SET DUPLEX=OFF<0A>\"\n"
-                              "*KMDuplex True/On: \"@PJL SET DUPLEX=ON<0A>\"");
-        if (line.startsWith("*JCLCloseUI"))
-            return QByteArray("*JCLCloseUI: *KMDuplex\n"
-                              "*JCLOpenUI *Binding/Binding Position: PickOne\n"
-                              "*OrderDependency: 100 JCLSetup *Binding\n*DefaultBinding: LeftBinding\n"
-                              "*Binding LeftBinding/Left Binding: \"@PJL SET BINDING=LONGEDGE<0A>\"\n"
-                              "*Binding TopBinding/Top Binding: \"@PJL SET BINDING=SHORTEDGE<0A>\"\n"
-                              "*JCLCloseUI: *Binding");
-        return QByteArray();
-    });
+    // KMDuplex False/True (`byDefault`), as PJL lines, the edge in Binding
+    // where `binding` says.
+    const auto kmEdited = [&](const char* name, const QByteArray& byDefault, bool binding) {
+        return edited(name, [&](const QByteArray& line) {
+            if (!line.contains("Duplex") || line.contains("manualduplex")) return line;
+            if (line.startsWith("*JCLOpenUI")) return QByteArray("*JCLOpenUI *KMDuplex/Duplex: Boolean");
+            if (line.startsWith("*OrderDependency")) return QByteArray("*OrderDependency: 100 JCLSetup *KMDuplex");
+            if (line.startsWith("*DefaultDuplex")) return "*DefaultKMDuplex: " + byDefault;
+            if (line.startsWith("*Duplex None"))
+                return QByteArray("*KMDuplex False/Off: \"@PJL SET DUPLEX=OFF<0A>\"\n"
+                                  "*KMDuplex True/On: \"@PJL SET DUPLEX=ON<0A>\"");
+            if (line.startsWith("*JCLCloseUI") && !binding) return QByteArray("*JCLCloseUI: *KMDuplex");
+            if (line.startsWith("*JCLCloseUI"))
+                return QByteArray("*JCLCloseUI: *KMDuplex\n"
+                                  "*JCLOpenUI *Binding/Binding Position: PickOne\n"
+                                  "*OrderDependency: 100 JCLSetup *Binding\n*DefaultBinding: LeftBinding\n"
+                                  "*Binding LeftBinding/Left Binding: \"@PJL SET BINDING=LONGEDGE<0A>\"\n"
+                                  "*Binding TopBinding/Top Binding: \"@PJL SET BINDING=SHORTEDGE<0A>\"\n"
+                                  "*JCLCloseUI: *Binding");
+            return QByteArray();
+        });
+    };
+    const QString km = kmEdited("km.ppd", "False", true);
+    const QString kmWithoutEdge = kmEdited("km-without-edge.ppd", "True", false);
     const auto twoSidedByDefault = [](const QByteArray& line) {
         return QByteArray(line).replace("*DefaultDuplex: None", "*DefaultDuplex: DuplexNoTumble");
     };
@@ -507,6 +513,7 @@ TEST(OwnSidesOption, OnVendorDriversAndTheGenericOneEdited) {
         FileQueue(daemon, "zm_ar", ar),
         FileQueue(daemon, "zm_ar_q", ar) << "-o" << "ARDuplex=DuplexNoTumble",
         FileQueue(daemon, "zm_kmg", km),
+        FileQueue(daemon, "zm_kmnoedge", kmWithoutEdge),
         {"-p", "zm_sp_so", "-E", "-v", spelledData, "-P", spelledSo},
         {"-p", "zm_sp_other", "-E", "-v", spelledData, "-P", spelledOtherwise},
         {"-p", "zm_sp_so", "-c", "zm_spell"},
@@ -527,7 +534,10 @@ TEST(OwnSidesOption, OnVendorDriversAndTheGenericOneEdited) {
 // the driver's own option, and its edge option) and what the printer prints
 // agree, whatever two-sided default the user, the queue or a choice made
 // under プロパティ holds; a set-up that read the driver late sends the sides
-// chosen, which the run names under the option it reads, without a word; a
+// chosen, which the run names under the option it reads, without a word (or,
+// where the driver has no choice for them, drops them, says so and prints
+// one side, not the two-sided default); a two-sided default the set-up
+// cannot name shows as the queue's own and prints as it is; a
 // class names a side only where every member spells it alike, and prints it
 // on whichever member takes the job.
 TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
@@ -550,6 +560,7 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         Options carried;     // the driver's options for them
         const char* printed;               // the PJL lines (empty: a PostScript driver's features)
         std::vector<std::string> features;  // that PostScript driver's
+        const char* said = "";              // the run's message
     } rows[] = {
         {"Sharp, the user's long edge, one side chosen", "zm_sharp", {}, Reading::Whole, every, "長辺とじ", "", "しない",
          Reading::Whole, nullptr, "one-sided", {{"ARDuplex", "None"}}, "", {"*ARDuplex None"}},
@@ -586,6 +597,11 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         {"KMDuplex read at the set-up, late at the run", "zm_kmg", {}, Reading::Whole, every, "長辺とじ", "", nullptr,
          Reading::Late, nullptr, "two-sided-long-edge", {{"KMDuplex", "True"}, {"Binding", "LeftBinding"}},
          "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}},
+        {"KMDuplex without an edge option, two-sided by default", "zm_kmnoedge", {}, Reading::Whole,
+         "プリンタの既定,しない", "プリンタの既定", "", nullptr, Reading::Whole, nullptr, "", {}, "DUPLEX=ON PAPER=A4", {}},
+        {"KMDuplex without an edge option, late at the set-up, the long edge chosen", "zm_kmnoedge", {}, Reading::Late,
+         unknown, "プリンタの既定", "", "長辺とじ", Reading::Whole, nullptr, "one-sided", {{"KMDuplex", "False"}},
+         "DUPLEX=OFF PAPER=A4", {}, "プリンタ zm_kmnoedge で使えなくなった設定を外しました：両面印刷 長辺とじ"},
         {"a class of two spellings, the short edge, one member", "zm_spell", {}, Reading::Whole,
          "プリンタの既定,短辺とじ", "プリンタの既定", "", "短辺とじ", Reading::Whole, "zm_sp_so", "two-sided-short-edge",
          {{"Duplex", "DuplexTumble"}}, "DUPLEX=ON BINDING=SHORTEDGE PAPER=A4", {}},
@@ -623,7 +639,8 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
             child.menu.diagnosisPrintButton->click();
         });
         if (!other.isEmpty()) ASSERT_EQ(Client(server, "cupsenable", {other}), 0);
-        EXPECT_EQ(child.messages.Texts(), std::vector<std::string>{}) << row.what;
+        EXPECT_EQ(child.messages.Texts(), *row.said ? std::vector<std::string>{row.said} : std::vector<std::string>{})
+            << row.what;
         ASSERT_FALSE(printed.isEmpty()) << row.what;
         if (*row.printed) EXPECT_EQ(PjlSet(printed), row.printed) << row.what;
         else EXPECT_TRUE(Features(printed, row.features)) << row.what;
