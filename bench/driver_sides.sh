@@ -35,5 +35,5 @@ awk -F '\t' '
         printf "drivers %d (refused by the server: %d)\n", drivers + refused, refused
         printf "a sides option CUPS maps: %d; one of their own: %d; none: %d\n", mapped, own, none
         print "drivers\tvendor\toption one,long,short [+ edge option long,short]\tevery choice of the option"
-        for (r in row) printf "%d\t%s\n", row[r], r
-    }' "$tmp/sides" | sort -t '	' -k2
+        for (r in row) printf "%d\t%s\n", row[r], r | "sort -t \"\t\" -k2"
+    }' "$tmp/sides"

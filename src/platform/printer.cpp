@@ -60,7 +60,8 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
     else if (decided != sidesDecided.end() && !details.PrintsOn(decided->second.sides)) lost = decided->second.sides;
     // Two sides dropped give one side where the driver can name it, never
     // the queue's two-sided default: what is said dropped does not print.
-    const bool oneSideInstead = lost != Sides::QueueDefault && lost != Sides::OneSided && details.PrintsOn(Sides::OneSided);
+    const bool oneSideInstead =
+        lost != Sides::QueueDefault && lost != Sides::OneSided && details.PrintsOn(Sides::OneSided);
     if (lost != Sides::QueueDefault) {
         dropped.push_back(std::string("両面印刷 ") + SidesText(lost));
         if (oneSideInstead) sidesDecided[queue] = {Sides::OneSided, details.sidesOptions};

@@ -284,15 +284,23 @@ struct ChoiceDoes {
 std::string Squeezed(const char* text) {
     std::string squeezed;
     for (const char* c = text ? text : ""; *c; ++c)
-        if (!std::isspace(static_cast<unsigned char>(*c))) squeezed += char(std::tolower(static_cast<unsigned char>(*c)));
+        if (!std::isspace(static_cast<unsigned char>(*c)))
+            squeezed += char(std::tolower(static_cast<unsigned char>(*c)));
     return squeezed;
 }
 
 bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-bool IsOneOf(const char* name, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return strcasecmp(name, n) == 0; });
+template <std::size_t N>
+bool IsOneOf(const char* name, const char* const (&names)[N]) {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return strcasecmp(name, n) == 0; });
 }
+
+// Names a driver gives its two-sided choices, by the edge they bind (none:
+// the edge set elsewhere).
+const char* const kLongEdgeNames[] = {"DuplexNoTumble", "LongEdge"};
+const char* const kShortEdgeNames[] = {"DuplexTumble", "ShortEdge"};
+const char* const kTwoSidedNames[] = {"True", "On"};
 
 ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& choice) {
     ChoiceDoes does;
@@ -302,10 +310,10 @@ ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& cho
     if (Holds(code, "/tumblefalse") || Holds(code, "setbinding=longedge")) does.edge = 1;
     else if (Holds(code, "/tumbletrue") || Holds(code, "setbinding=shortedge")) does.edge = 2;
     if (!code.empty() || !Holds(Lower(option.keyword), "duplex")) return does;
-    if (IsOneOf(choice.choice, {"None", "Off", "False", "Simplex", "OneSided"})) does.duplex = ChoiceDoes::Off;
-    else if (IsOneOf(choice.choice, {"DuplexNoTumble", "LongEdge"})) does = {ChoiceDoes::On, 1};
-    else if (IsOneOf(choice.choice, {"DuplexTumble", "ShortEdge"})) does = {ChoiceDoes::On, 2};
-    else if (IsOneOf(choice.choice, {"True", "On"})) does.duplex = ChoiceDoes::On;
+    if (IsOneOf(choice.choice, kOneSidedNames)) does.duplex = ChoiceDoes::Off;
+    else if (IsOneOf(choice.choice, kLongEdgeNames)) does = {ChoiceDoes::On, 1};
+    else if (IsOneOf(choice.choice, kShortEdgeNames)) does = {ChoiceDoes::On, 2};
+    else if (IsOneOf(choice.choice, kTwoSidedNames)) does.duplex = ChoiceDoes::On;
     return does;
 }
 
@@ -344,8 +352,9 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
         };
         for (int i = 0; i < option.num_choices; ++i) {
             const ChoiceDoes does = WhatTheChoiceDoes(option, option.choices[i]);
-            if (does.duplex == ChoiceDoes::Off) take(off, option.choices[i].choice);
-            else if (does.duplex == ChoiceDoes::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, option.choices[i].choice);
+            const char* choice = option.choices[i].choice;
+            if (does.duplex == ChoiceDoes::Off) take(off, choice);
+            else if (does.duplex == ChoiceDoes::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, choice);
         }
         if (onWithoutEdge.empty() && byEdge[1].empty() && byEdge[2].empty()) continue;
         found.option = &option;
