@@ -99,6 +99,19 @@ bool SendableOption(std::string_view keyword) {
     return Printable(keyword) && keyword.find('=') == std::string_view::npos && !setUpsOwn.count(keyword);
 }
 
+std::vector<std::pair<std::string, std::string>> DriverSidesOption::Named(int sides) const {
+    const std::string& choice = sides == 1 ? longEdge : sides == 2 ? shortEdge : oneSided;
+    if (choice.empty()) return {};
+    if (sides == 0 || edgeKeyword.empty()) return {{keyword, choice}};
+    const std::string& edge = sides == 1 ? edgeLong : edgeShort;
+    if (edge.empty()) return {};
+    return {{keyword, choice}, {edgeKeyword, edge}};
+}
+
+bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword) {
+    return keyword == sides.keyword || (!sides.edgeKeyword.empty() && keyword == sides.edgeKeyword);
+}
+
 bool SendableChoice(std::string_view choice) {
     return Printable(choice) && choice.front() != '{' && !choice.starts_with("Custom.");
 }
@@ -167,17 +180,23 @@ struct ReportedDriver {
     SidesOffered Offered() const {
         if (!sidesOption) return {.oneSided = true, .longEdge = false, .shortEdge = false};
         const DriverSidesOption& sides = *sidesOption;
-        const ReportedOption* option = Option(sides.keyword);
-        const auto ownChoice = [&](const std::string& choice) {
-            if (choice.empty() || choice == sides.oneSided) return false;
+        // A choice the installable parts as set allow (one not listed: as
+        // the reader found it).
+        const auto allowed = [&](const std::string& keyword, const std::string& choice) {
+            const ReportedOption* option = Option(keyword);
             if (!option) return true;
             const auto listed = Choices(*option);
             const auto found = std::find_if(listed.begin(), listed.end(),
                                             [&](const ReportedChoice& c) { return c.keyword == choice; });
             return found != listed.end() && found->allowed;
         };
-        return {.oneSided = !sides.oneSided.empty(), .longEdge = ownChoice(sides.longEdge),
-                .shortEdge = ownChoice(sides.shortEdge)};
+        const auto ownChoice = [&](const std::string& choice, const std::string& edge) {
+            if (choice.empty() || choice == sides.oneSided) return false;
+            if (!sides.edgeKeyword.empty() && (edge.empty() || !allowed(sides.edgeKeyword, edge))) return false;
+            return allowed(sides.keyword, choice);
+        };
+        return {.oneSided = !sides.oneSided.empty(), .longEdge = ownChoice(sides.longEdge, sides.edgeLong),
+                .shortEdge = ownChoice(sides.shortEdge, sides.edgeShort)};
     }
 };
 
@@ -195,8 +214,8 @@ const char* Find(const char* at, const char* end, char c) {
 }
 
 // The first fields of a record (those it lacks empty).
-std::array<Text, 5> Fields(const char* at, const char* end) {
-    std::array<Text, 5> fields;
+std::array<Text, 8> Fields(const char* at, const char* end) {
+    std::array<Text, 8> fields;
     for (Text& field : fields) {
         const char* tab = Find(at, end, '\t');
         field = Text(at, std::size_t(tab - at));
@@ -218,7 +237,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
     bool takingChoices = false;
     for (const char* at = report.data(); at < end;) {
         const char* lineEnd = Find(at, end, '\n');
-        const auto [record, a, b, c, d] = Fields(at, lineEnd);
+        const auto [record, a, b, c, d, e, f, g] = Fields(at, lineEnd);
         at = lineEnd + 1;
         // The records a report is made of most first.
         if (record == "choice") {
@@ -253,7 +272,8 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
         } else if (record == "unreadable") {
             driver.unreadable = Cause(a);
         } else if (record == "sides-option") {
-            driver.sidesOption = DriverSidesOption{std::string(a), std::string(b), std::string(c), std::string(d)};
+            driver.sidesOption = DriverSidesOption{std::string(a), std::string(b), std::string(c), std::string(d),
+                                                   std::string(e), std::string(f), std::string(g)};
         } else if (record == "sides") {
             driver.sides = a;
         } else if (record == "a4") {
@@ -292,6 +312,17 @@ DriverReading ParseDriverReport(const std::string& report) {
             reading.sidesOptions.end())
             reading.sidesOptions.push_back(*d->sidesOption);
     }
+    // A job names each option once, and the member printing it ignores a
+    // choice its driver does not have: sides that members name by other
+    // choices under one option (None and Off) are not offered by the class.
+    bool* const offered[] = {&reading.sidesOffered.oneSided, &reading.sidesOffered.longEdge,
+                             &reading.sidesOffered.shortEdge};
+    for (int side = 0; side < 3; ++side) {
+        std::unordered_map<std::string, std::string> named;
+        for (const DriverSidesOption& sides : reading.sidesOptions)
+            for (const auto& [option, choice] : sides.Named(side))
+                if (!named.emplace(option, choice).second && named[option] != choice) *offered[side] = false;
+    }
     // The first driver's options, each held against every other member's
     // of its keyword.
     const ReportedDriver& first = *drivers.front();
@@ -299,7 +330,7 @@ DriverReading ParseDriverReport(const std::string& report) {
     for (ReportedDriver* other : others) other->IndexChoices();
     const auto carriesSides = [&](Text keyword) {
         return std::any_of(reading.sidesOptions.begin(), reading.sidesOptions.end(),
-                           [&](const DriverSidesOption& sides) { return sides.keyword == keyword; });
+                           [&](const DriverSidesOption& sides) { return CarriesTheSides(sides, keyword); });
     };
     reading.options.reserve(first.options.size());
     for (const ReportedOption& own : first.options) {

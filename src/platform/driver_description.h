@@ -47,13 +47,27 @@ bool SendableOption(std::string_view keyword);
 bool SendableChoice(std::string_view choice);
 
 // The driver's own option that carries the sides (Duplex, or one of the
-// other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...), with its
-// choice for each of them (empty: the driver has none for those sides).
+// other names CUPS maps the sides to: JCLDuplex, EFDuplex, ...; where CUPS
+// maps none, the driver's own two-sided option: Sharp's ARDuplex, Konica
+// Minolta's KMDuplex), with its choice for each of them (empty: the driver
+// has none for those sides); and where its two-sided choice leaves the edge
+// to another option (KMDuplex's True to Binding), that option with its
+// choice for each binding.
 struct DriverSidesOption {
     std::string keyword;
     std::string oneSided, longEdge, shortEdge;
+    std::string edgeKeyword, edgeLong, edgeShort;
     bool operator==(const DriverSidesOption&) const = default;
+    // The options and choices a job names for one side (0), or two bound on
+    // the long (1) or the short edge (2): the sides option's choice, and for
+    // a binding the edge option's where it has one; none where the driver
+    // has no choice for them.
+    std::vector<std::pair<std::string, std::string>> Named(int sides) const;
 };
+
+// Whether the option is the driver's sides option or its edge option: the
+// set-up's 両面印刷 alone chooses it.
+bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword);
 
 // The sides a job may name: one side where the driver's sides option has a
 // choice for it, or the driver has no such option (it prints one side,

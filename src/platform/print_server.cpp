@@ -31,17 +31,6 @@ const char* SidesValue(PrintJobOptions::Sides sides) {
     return nullptr;
 }
 
-// The driver's own choice for the sides (empty: it has none).
-const std::string& DriverSidesChoice(const DriverSidesOption& driver, PrintJobOptions::Sides sides) {
-    switch (sides) {
-    case PrintJobOptions::Sides::TwoSidedLongEdge: return driver.longEdge;
-    case PrintJobOptions::Sides::TwoSidedShortEdge: return driver.shortEdge;
-    case PrintJobOptions::Sides::OneSided:
-    case PrintJobOptions::Sides::QueueDefault: break;
-    }
-    return driver.oneSided;
-}
-
 PrintServer* installed = nullptr;
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -304,14 +293,17 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
         options.sides != PrintJobOptions::Sides::QueueDefault ? options.sides : options.queueSides;
     if (const char* value = SidesValue(sides)) {
         named.emplace_back("sides", value);
+        // Members of a class that name a choice alike under one option
+        // name it once.
         for (const DriverSidesOption& driver : options.sidesOptions)
-            if (const std::string& choice = DriverSidesChoice(driver, sides); !choice.empty())
-                named.emplace_back(driver.keyword, choice);
+            // (one side 0, the long edge 1, the short edge 2, as the sides are ordered)
+            for (const auto& choice : driver.Named(int(sides) - int(PrintJobOptions::Sides::OneSided)))
+                if (std::find(named.begin(), named.end(), choice) == named.end()) named.push_back(choice);
     }
     for (const auto& [name, value] : named) args << "-o" << QString::fromStdString(name + "=" + value);
     const auto carriesSides = [&](const std::string& key) {
         return std::any_of(options.sidesOptions.begin(), options.sidesOptions.end(),
-                           [&](const DriverSidesOption& driver) { return driver.keyword == key; });
+                           [&](const DriverSidesOption& driver) { return CarriesTheSides(driver, key); });
     };
     for (const auto& [key, value] : options.queueOptions)
         if (SendableOption(key) && SendableChoice(value) && !carriesSides(key))

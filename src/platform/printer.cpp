@@ -54,18 +54,24 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
     // Sides decided by a set-up that could not read the driver may be sides
     // the driver has no choice for; they go as sides chosen do, with what
     // was decided with them: the run prints what it says.
-    PrintJobOptions::Sides lost = PrintJobOptions::Sides::QueueDefault;
+    using Sides = PrintJobOptions::Sides;
+    Sides lost = Sides::QueueDefault;
     if (takes.sides != was.sides) lost = was.sides;
     else if (decided != sidesDecided.end() && !details.PrintsOn(decided->second.sides)) lost = decided->second.sides;
-    if (lost != PrintJobOptions::Sides::QueueDefault) {
+    // Two sides dropped give one side where the driver can name it, never
+    // the queue's two-sided default: what is said dropped does not print.
+    const bool oneSideInstead =
+        lost != Sides::QueueDefault && lost != Sides::OneSided && details.PrintsOn(Sides::OneSided);
+    if (lost != Sides::QueueDefault) {
         dropped.push_back(std::string("両面印刷 ") + SidesText(lost));
-        sidesDecided.erase(queue);
+        if (oneSideInstead) sidesDecided[queue] = {Sides::OneSided, details.sidesOptions};
+        else sidesDecided.erase(queue);
     }
     if (chosen == this->chosen.end()) return dropped;
     for (const auto& option : was.queueOptions)
         if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), option) == takes.queueOptions.end())
             dropped.push_back(option.first + "=" + option.second);
-    chosen->second.sides = takes.sides;
+    chosen->second.sides = oneSideInstead && takes.sides != was.sides ? Sides::OneSided : takes.sides;
     chosen->second.options = takes.queueOptions;
     if (chosen->second == QueueChoice{}) this->chosen.erase(chosen);
     return dropped;

@@ -52,7 +52,9 @@ struct Printer {
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes), and the sides decided for it
-    // where it does not offer them; gives what was dropped as the designer
+    // where it does not offer them (two sides dropped become one side where
+    // the driver can name it, so that the queue's two-sided default does not
+    // print them all the same); gives what was dropped as the designer
     // reads it ("両面印刷 長辺とじ", "MediaType=Thick").
     std::vector<std::string> DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details);
     // Records the sides the set-up shows for the queue so described as

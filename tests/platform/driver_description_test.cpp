@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,6 +185,20 @@ std::string DuplexDriver(const std::string& oneSided, const std::string& longEdg
             report += "choice\t" + choice + "\t" + choice + (choice == conflicting ? "\tconflicts\n" : "\toffered\n");
     return report;
 }
+
+// A driver whose two-sided choice (KMDuplex True) leaves the edge to
+// Binding, whose choices for the long and the short edge are those named
+// (empty: none), the one `conflicting` not allowed by the installable parts.
+std::string EdgeDriver(const std::string& longEdge, const std::string& shortEdge, const std::string& conflicting = "") {
+    std::string report = "driver\tq\nsides-option\tKMDuplex\tFalse\tTrue\tTrue\tBinding\t" + longEdge + "\t" +
+                         shortEdge + "\nsides\tone-sided\na4\tyes\noption\tKMDuplex\tDuplex\tFalse\tjob\n" +
+                         "choice\tFalse\tOff\toffered\nchoice\tTrue\tOn\toffered\n" +
+                         "option\tBinding\tBinding Position\tLeftBinding\tjob\n";
+    for (const std::string& choice : {longEdge, shortEdge, std::string("RightBinding")})
+        if (!choice.empty())
+            report += "choice\t" + choice + "\t" + choice + (choice == conflicting ? "\tconflicts\n" : "\toffered\n");
+    return report;
+}
 }  // namespace
 
 // A binding is offered only where the driver has its own choice for it
@@ -214,6 +229,20 @@ TEST(DriverReport, EachBindingOnlyWhereTheDriverHasItsOwnChoice) {
          "long short"},
         {"a member without a driver", "driver\tr\nraw\n" + DuplexDriver("None", "", "DuplexTumble"), "one short"},
         {"a one-sided member", DuplexDriver("None", "DuplexNoTumble", "DuplexTumble") + oneSidedDriver, "one"},
+        {"the edge set by another option", EdgeDriver("LeftBinding", "TopBinding"), "one long short"},
+        {"the edge option without a short-edge choice", EdgeDriver("LeftBinding", ""), "one long"},
+        {"the short edge's binding not allowed by the installable parts",
+         EdgeDriver("LeftBinding", "TopBinding", "TopBinding"), "one long"},
+        // A job names an option once, and a member ignores a choice its
+        // driver lacks: a side spelled otherwise by a member is not offered.
+        {"members spelling one side otherwise", DuplexDriver("None", "DuplexNoTumble", "DuplexTumble") +
+                                                    DuplexDriver("Off", "DuplexNoTumble", "DuplexTumble"),
+         "long short"},
+        {"members spelling one side and the long edge otherwise",
+         DuplexDriver("None", "DuplexNoTumble", "DuplexTumble") + DuplexDriver("Off", "LongEdge", "DuplexTumble"),
+         "short"},
+        {"members binding otherwise under one edge option",
+         EdgeDriver("LeftBinding", "TopBinding") + EdgeDriver("RightBinding", "TopBinding"), "one short"},
     };
     for (const auto& c : cases) {
         const DriverReading reading = ParseDriverReport(c.report + "end\n");
@@ -262,4 +291,24 @@ TEST(DriverReport, ManyOptionsAreReadWhole) {
         ASSERT_EQ(o.current, "A");
         ASSERT_EQ(o.choices.size(), i % 3 ? 2u : 1u) << i;
     }
+}
+
+// The job names the sides option's choice and, for a binding, the edge
+// option's; neither is offered among the driver's other options, which
+// プロパティ shows.
+TEST(DriverReport, TheEdgeOptionGoesWithTheSidesAndIsNotOfferedApart) {
+    const DriverReading reading = ParseDriverReport(EdgeDriver("LeftBinding", "TopBinding") + "end\n");
+    ASSERT_EQ(reading.sidesOptions.size(), 1u);
+    const DriverSidesOption& sides = reading.sidesOptions.front();
+    using Named = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(sides.Named(0), (Named{{"KMDuplex", "False"}}));
+    EXPECT_EQ(sides.Named(1), (Named{{"KMDuplex", "True"}, {"Binding", "LeftBinding"}}));
+    EXPECT_EQ(sides.Named(2), (Named{{"KMDuplex", "True"}, {"Binding", "TopBinding"}}));
+    EXPECT_EQ(Shown(reading.options), "");
+    // Without a short-edge choice, none is named for it.
+    const DriverReading longOnly = ParseDriverReport(EdgeDriver("LeftBinding", "") + "end\n");
+    EXPECT_EQ(longOnly.sidesOptions.front().Named(2), Named{});
+    const DriverReading duplex = ParseDriverReport(DuplexDriver("None", "DuplexNoTumble", "") + "end\n");
+    EXPECT_EQ(duplex.sidesOptions.front().Named(1), (Named{{"Duplex", "DuplexNoTumble"}}));
+    EXPECT_EQ(duplex.sidesOptions.front().Named(2), Named{});
 }

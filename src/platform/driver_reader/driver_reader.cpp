@@ -5,7 +5,9 @@
 //   driver <name>                  a driver of the destination (a class: each member's)
 //   raw                            the queue has no driver and prints as a job says
 //   unreadable <cause>             not-handed-out, cut-short, not-a-description, too-large
-//   sides-option <keyword> <one-sided> <long-edge> <short-edge>   (a choice empty: the driver has none)
+//   sides-option <keyword> <one-sided> <long-edge> <short-edge> [<edge keyword> <long> <short>]
+//                                  (a choice empty: the driver has none; the edge
+//                                  option where the two-sided choice leaves the edge to it)
 //   sides <sides>                  what a job naming none prints on (empty: not known)
 //   a4 yes|no                      the paper the sheets are drawn on
 //   option <keyword> <caption> <marked> job|installable
@@ -48,7 +50,7 @@ std::string Field(const char* text) {
     return field;
 }
 
-void Record(std::string& out, std::initializer_list<std::string> fields) {
+void Record(std::string& out, const std::vector<std::string>& fields) {
     bool first = true;
     for (const std::string& field : fields) {
         out += (first ? "" : "\t") + field;
@@ -217,6 +219,11 @@ const char* const kOneSidedNames[] = {"None", "Off", "False", "Simplex", "OneSid
 struct SidesOption {
     const ppd_option_t* option = nullptr;
     std::string choices[3];
+    // The option that sets the edge where the two-sided choice does not
+    // (none: the choices bind as they are), with its choice for each
+    // binding ([1] long, [2] short).
+    const ppd_option_t* edgeOption = nullptr;
+    std::string edgeChoices[3];
 };
 
 SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
@@ -262,6 +269,114 @@ SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& op
 std::string Lower(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+// What a choice does to the sides, as its own code says (PostScript's
+// setpagedevice /Duplex and /Tumble, PJL's DUPLEX and BINDING) or, where its
+// code is empty, as its name says under an option named for two-sided
+// printing. Blanks are not counted, so "/Duplex  true" and "DUPLEX = ON"
+// read alike.
+struct ChoiceDoes {
+    enum Duplex { Unsaid, Off, On } duplex = Unsaid;
+    int edge = 0;  // the side the choice binds on (1 long, 2 short), 0: not said
+};
+
+std::string Squeezed(const char* text) {
+    std::string squeezed;
+    for (const char* c = text ? text : ""; *c; ++c)
+        if (!std::isspace(static_cast<unsigned char>(*c)))
+            squeezed += char(std::tolower(static_cast<unsigned char>(*c)));
+    return squeezed;
+}
+
+bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+template <std::size_t N>
+bool IsOneOf(const char* name, const char* const (&names)[N]) {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return strcasecmp(name, n) == 0; });
+}
+
+// Names a driver gives its two-sided choices, by the edge they bind (none:
+// the edge set elsewhere).
+const char* const kLongEdgeNames[] = {"DuplexNoTumble", "LongEdge"};
+const char* const kShortEdgeNames[] = {"DuplexTumble", "ShortEdge"};
+const char* const kTwoSidedNames[] = {"True", "On"};
+
+ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& choice) {
+    ChoiceDoes does;
+    const std::string code = Squeezed(choice.code);
+    if (Holds(code, "/duplextrue") || Holds(code, "setduplex=on")) does.duplex = ChoiceDoes::On;
+    else if (Holds(code, "/duplexfalse") || Holds(code, "setduplex=off")) does.duplex = ChoiceDoes::Off;
+    if (Holds(code, "/tumblefalse") || Holds(code, "setbinding=longedge")) does.edge = 1;
+    else if (Holds(code, "/tumbletrue") || Holds(code, "setbinding=shortedge")) does.edge = 2;
+    if (!code.empty() || !Holds(Lower(option.keyword), "duplex")) return does;
+    if (IsOneOf(choice.choice, kOneSidedNames)) does.duplex = ChoiceDoes::Off;
+    else if (IsOneOf(choice.choice, kLongEdgeNames)) does = {ChoiceDoes::On, 1};
+    else if (IsOneOf(choice.choice, kShortEdgeNames)) does = {ChoiceDoes::On, 2};
+    else if (IsOneOf(choice.choice, kTwoSidedNames)) does.duplex = ChoiceDoes::On;
+    return does;
+}
+
+// The edge an option named for the binding binds on, by the edge its choice
+// names on the page as the printer receives it: every sheet comes on A4
+// laid upright (a landscape sheet turned onto the paper), whose left and
+// right edges are its long ones and whose top and bottom its short ones. A
+// choice for a page laid across the paper ("...Land") binds otherwise and is
+// not taken.
+int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
+    if (const int edge = WhatTheChoiceDoes(option, choice).edge) return edge;
+    const std::string name = Lower(choice.choice);
+    if (!Holds(Lower(option.keyword), "binding") || Holds(name, "land")) return 0;
+    if (Holds(name, "left") || Holds(name, "right")) return 1;
+    if (Holds(name, "top") || Holds(name, "bottom")) return 2;
+    return 0;
+}
+
+// The driver's own two-sided option where CUPS maps the sides to none: the
+// first of the job's options with a choice that prints two sides (as its
+// code or name says, above), its choice for each side the first that does
+// it (none that prints one side: one side cannot be named, and is not
+// claimed). Where no two-sided choice says its edge, the edge is set by the
+// first other option with a choice that binds the long or the short edge
+// (Konica Minolta's KMDuplex with Binding), and the two-sided choice stands
+// for both; without such an option no binding is offered, and a default
+// that prints two sides shows as the driver's own.
+SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
+    SidesOption found;
+    for (const ListedOption& listed : options) {
+        if (listed.installable) continue;
+        const ppd_option_t& option = *listed.option;
+        std::string off, onWithoutEdge, byEdge[3];
+        const auto take = [](std::string& first, const char* choice) {
+            if (first.empty()) first = choice;
+        };
+        for (int i = 0; i < option.num_choices; ++i) {
+            const ChoiceDoes does = WhatTheChoiceDoes(option, option.choices[i]);
+            const char* choice = option.choices[i].choice;
+            if (does.duplex == ChoiceDoes::Off) take(off, choice);
+            else if (does.duplex == ChoiceDoes::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, choice);
+        }
+        if (onWithoutEdge.empty() && byEdge[1].empty() && byEdge[2].empty()) continue;
+        found.option = &option;
+        found.choices[0] = off;
+        found.choices[1] = byEdge[1];
+        found.choices[2] = byEdge[2];
+        if (!byEdge[1].empty() || !byEdge[2].empty()) return found;
+        for (const ListedOption& other : options) {
+            if (other.installable || other.option == &option) continue;
+            for (int i = 0; i < other.option->num_choices; ++i)
+                if (const int edge = EdgeTheChoiceBinds(*other.option, other.option->choices[i]))
+                    take(found.edgeChoices[edge], other.option->choices[i].choice);
+            if (!found.edgeChoices[1].empty() || !found.edgeChoices[2].empty()) {
+                found.edgeOption = other.option;
+                break;
+            }
+        }
+        for (int side = 1; side < 3; ++side)
+            if (!found.edgeChoices[side].empty()) found.choices[side] = onWithoutEdge;
+        return found;
+    }
+    return found;
 }
 
 // The options the driver's constraints name (in lower case, as libcups
@@ -330,14 +445,23 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ppdLocalize(ppd);
     std::vector<ListedOption> options;
     for (int i = 0; i < ppd->num_groups; ++i) CollectOptions(ppd->groups[i], false, options);
-    const SidesOption sides = FindSidesOption(ppd, options);
+    SidesOption sides = FindSidesOption(ppd, options);
+    if (!sides.option) sides = FindOwnSidesOption(options);
     MarkAsTheJobWould(ppd, dest);
     std::string printsOn;
     if (sides.option) {
-        Record(out, {"sides-option", sides.option->keyword, sides.choices[0], sides.choices[1], sides.choices[2]});
+        std::vector<std::string> record = {"sides-option", sides.option->keyword, sides.choices[0], sides.choices[1],
+                                           sides.choices[2]};
+        if (sides.edgeOption)
+            record.insert(record.end(), {sides.edgeOption->keyword, sides.edgeChoices[1], sides.edgeChoices[2]});
+        Record(out, record);
+        // A binding prints where the edge option binds as it would for it.
         const std::string marked = ChoiceName(MarkedChoice(*sides.option));
+        const std::string edge = sides.edgeOption ? ChoiceName(MarkedChoice(*sides.edgeOption)) : "";
         for (int side = 0; side < 3; ++side)
-            if (printsOn.empty() && !sides.choices[side].empty() && marked == sides.choices[side]) printsOn = kSides[side];
+            if (printsOn.empty() && !sides.choices[side].empty() && marked == sides.choices[side] &&
+                (side == 0 || !sides.edgeOption || edge == sides.edgeChoices[side]))
+                printsOn = kSides[side];
     } else {
         printsOn = kSides[0];
     }

@@ -567,7 +567,8 @@ TEST(QtDialogs, PrinterSetupDropsWhatTheQueueNoLongerTakes) {
         EXPECT_EQ(said, answersAfterMs ? "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ"
                                        : "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ、"
                                          "MediaType=Thick、Resolution=72dpi");
-        EXPECT_EQ(printer.JobOptions().sides, Sides::QueueDefault) << answersAfterMs;
+        // Two sides dropped leave one side, which the set-up showed.
+        EXPECT_EQ(printer.JobOptions().sides, Sides::OneSided) << answersAfterMs;
         EXPECT_EQ(printer.JobOptions().queueOptions, gray) << answersAfterMs;
     }
     QTest::qWait(2000);  // the answers asked for meanwhile come before the server goes

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -99,6 +100,9 @@ bool TestCupsDaemon::Start(QString& why) {
     QFile::setPermissions(Output(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                         QFile::WriteOther | QFile::ExeOther);
+    // The filters' temporary files (pdftops copies the job there), written
+    // by the server's own user, as into /tmp.
+    ::chmod(QFile::encodeName(r + "/tmp").constData(), 01777);
     port_ = 20000 + int(getpid() % 20000);
     Write("cupsd.conf", QString("Listen %2:%1\nListen %3\nBrowsing No\nDefaultAuthType None\nLogLevel warn\n"
                                 "WebInterface No\nPreserveJobHistory Yes\nPreserveJobFiles Yes\nDirtyCleanInterval 0\n"
@@ -310,7 +314,10 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     print();
     for (QDeadlineTimer limit(120000); !limit.hasExpired(); QThread::msleep(200)) {
         QFile f(file);
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("@PJL EOJ")) return file;
+        // A PostScript driver without PJL ends its data with %%EOF (and an
+        // end of transmission).
+        const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (data.contains("@PJL EOJ") || QByteArray(data).replace('\x04', "").trimmed().endsWith("%%EOF")) return file;
     }
     return {};
 }

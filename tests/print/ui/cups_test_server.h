@@ -221,7 +221,7 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
 QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description = kDuplexPpd);
 
 // The data the server printed for such a queue, once the job in it is
-// whole (its last PJL line): empty where none came within two minutes,
+// whole (its last PJL line, or a PostScript driver's %%EOF): empty where none came within two minutes,
 // however busy the machine. The file goes first, so that the next job's data
 // is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);

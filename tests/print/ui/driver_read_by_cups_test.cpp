@@ -5,6 +5,7 @@
 // every valid form, and a sample of real vendor drivers.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,8 @@ std::string ServerWithQueues(TestCupsDaemon& daemon, const std::vector<QStringLi
 std::string SidesOptionsShown(const std::vector<DriverSidesOption>& options) {
     std::string shown;
     for (const DriverSidesOption& o : options)
-        shown += o.keyword + ":" + o.oneSided + "," + o.longEdge + "," + o.shortEdge + " ";
+        shown += o.keyword + ":" + o.oneSided + "," + o.longEdge + "," + o.shortEdge +
+                 (o.edgeKeyword.empty() ? "" : "+" + o.edgeKeyword + ":" + o.edgeLong + "," + o.edgeShort) + " ";
     return shown;
 }
 
@@ -601,10 +604,101 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 }
 }  // namespace
 
+// Where CUPS maps the sides to none of the driver's options, the driver's
+// own two-sided option is found by what its choices do: PostScript's
+// /Duplex and /Tumble, PJL's DUPLEX and BINDING, or, with no code, the
+// names under an option named for duplex; an edge left to another option is
+// taken from its choice that binds the long or short edge of the upright
+// page (not one for a page laid across). An option whose choices only name
+// duplex without setting it is none; one without a one-sided choice offers
+// no one side, and its two-sided default shows as the queue's own, never as
+// one side. The vendors' Sharp and Konica Minolta drivers are read so too.
+TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto option = [](const char* keyword, const char* def, std::initializer_list<const char*> choices) {
+        QByteArray text = QByteArray("*OpenUI *") + keyword + "/" + keyword + ": PickOne\n*OrderDependency: 20 AnySetup *" +
+                          keyword + "\n*Default" + keyword + ": " + def + "\n";
+        for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
+        return text + "*CloseUI: *" + keyword + "\n";
+    };
+    const QByteArray kmDuplex = option("KMDuplex", "True", {"False/Off: \"<< /Duplex false >> setpagedevice\"",
+                                                            "True/On: \"<< /Duplex true >> setpagedevice\""});
+    const struct Driver {
+        const char* queue;
+        QByteArray options;
+    } drivers[] = {
+        {"zm_names", option("MyDuplex", "None", {"None/Off: \"\"", "LongEdge/Long: \"\"", "ShortEdge/Short: \"\""})},
+        {"zm_code", option("TwoSided", "Book", {"Off/Off: \"<</Duplex false>> setpagedevice\"",
+                                                 "Book/Book: \"<</Duplex true /Tumble false>> setpagedevice\"",
+                                                 "Calendar/Calendar: \"<</Duplex   true/Tumble true>> setpagedevice\""})},
+        {"zm_edge", option("Binding", "TopBindingLand",
+                           {"TopBindingLand/Top (Landscape): \"<< /Binding 5 >> pop\"",
+                            "LeftBindingLand/Left (Landscape): \"<< /Binding 3 >> pop\"",
+                            "RightBinding/Right: \"<< /Binding 1 >> pop\"", "TopBinding/Top: \"<< /Binding 2 >> pop\""}) +
+                        kmDuplex},
+        {"zm_noedge", kmDuplex},
+        {"zm_onlyon", option("Finishing", "Booklet", {"None/None: \"\"", "Booklet/Booklet: \"<</Duplex true>> setpagedevice\""})},
+        {"zm_nameonly", option("PerfectBindDuplex", "True",
+                               {"False/Off: \"<< /PerfectBindDuplex false >> pop\"",
+                                "True/On: \"<< /PerfectBindDuplex true >> pop\""}) +
+                            option("ManualDuplex", "Off", {"Off/Off: \"@PJL SET MANUALDUPLEX=OFF<0A>\"",
+                                                            "On/On: \"@PJL SET MANUALDUPLEX=ON<0A>\""})},
+    };
+    std::vector<QStringList> queues;
+    for (const Driver& d : drivers)
+        queues.push_back(FileQueue(daemon, d.queue, DescriptionCopy(dir, (std::string(d.queue) + ".ppd").c_str(), "Duplex", d.options)));
+    for (const char* vendor : {"Sharp/sham700u.ppd", "KONICA_MINOLTA/KO500UX.ppd"}) {
+        QProcess cat;
+        cat.start("/usr/lib/cups/driver/openprinting-ppds", {"cat", QString("openprinting-ppds:0/ppd/openprinting/") + vendor});
+        ASSERT_TRUE(cat.waitForFinished(120000) && cat.exitCode() == 0) << vendor;
+        const QString name = QFileInfo(vendor).baseName();
+        queues.push_back(FileQueue(daemon, "zm_" + name, Written(dir, (name + ".ppd").toUtf8().constData(), cat.readAllStandardOutput())));
+    }
+    const std::string unable = ServerWithQueues(daemon, queues);
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const struct {
+        const char* queue;
+        const char* sidesOptions;
+        Sides sides;  // what a job naming none prints on
+        const char* offered;
+    } cases[] = {
+        {"zm_names", "MyDuplex:None,LongEdge,ShortEdge ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
+        {"zm_code", "TwoSided:Off,Book,Calendar ", Sides::TwoSidedLongEdge, "しない 長辺とじ 短辺とじ"},
+        {"zm_edge", "KMDuplex:False,True,True+Binding:RightBinding,TopBinding ", Sides::QueueDefault,
+         "しない 長辺とじ 短辺とじ"},
+        {"zm_noedge", "KMDuplex:False,, ", Sides::QueueDefault, "しない"},
+        {"zm_onlyon", "Finishing:,, ", Sides::QueueDefault, ""},
+        {"zm_nameonly", "", Sides::OneSided, "しない"},
+        {"zm_sham700u", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
+        {"zm_KO500UX", "KMDuplex:False,True,True+Binding:LeftBinding,TopBinding ", Sides::OneSided,
+         "しない 長辺とじ 短辺とじ"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.queue);
+        ASSERT_TRUE(details) << c.queue;
+        EXPECT_EQ(details->driverUnreadable, "") << c.queue;
+        EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.queue;
+        EXPECT_EQ(details->sides, c.sides) << c.queue;
+        EXPECT_EQ(SidesOfferedShown(*details), c.offered) << c.queue;
+        // The set-up alone chooses the sides' options: プロパティ offers neither.
+        for (const DriverSidesOption& sides : details->sidesOptions)
+            for (const std::string& keyword : {sides.keyword, sides.edgeKeyword})
+                EXPECT_FALSE(!keyword.empty() && Offers(*details, keyword)) << c.queue << " " << keyword;
+    }
+    // Shown as the queue's own, the two-sided default is never shown as one side.
+    const std::optional<QueueDetails> noEdge = CupsPrintServer().Details("zm_noedge");
+    ASSERT_TRUE(noEdge);
+    EXPECT_EQ(SidesShown(Sides::QueueDefault, &*noEdge), Sides::QueueDefault);
+}
+
 // Over real vendor drivers (among them two that define their Duplex
 // twice) the set-up offers the short edge exactly where CUPS's scheduler
 // says the queue prints two-sided (which it judges by that binding's
-// choice), and shows the sides its Duplex marks; also once every
+// choice) or the driver's own two-sided option has it, and shows the sides its Duplex marks; also once every
 // installable duplex unit the driver lists is set installed on the queue.
 TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
@@ -631,7 +725,15 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
             const std::optional<QueueDetails> details = CupsPrintServer().Details(queue.toStdString());
             ASSERT_TRUE(details) << what;
             EXPECT_EQ(details->driverUnreadable, "") << what;
-            EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided) << what << " round " << round;
+            // A two-sided option of the driver's own, under a name CUPS
+            // maps no sides to (Konica Minolta's KMDuplex), offers its
+            // binding where CUPS says one side.
+            static const std::set<std::string> cupsNames = {"Duplex", "JCLDuplex", "EFDuplex", "EFDuplexing",
+                                                            "KD03Duplex"};
+            const bool ownOption =
+                !details->sidesOptions.empty() && !cupsNames.count(details->sidesOptions.front().keyword);
+            EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided || ownOption)
+                << what << " round " << round;
             (says.twoSided ? twoSided : oneSided)++;
             static const std::map<QString, Sides> duplexSides = {
                 {"None", Sides::OneSided}, {"DuplexNoTumble", Sides::TwoSidedLongEdge}, {"DuplexTumble", Sides::TwoSidedShortEdge}};

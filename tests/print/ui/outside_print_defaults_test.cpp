@@ -127,8 +127,8 @@ TEST(PrintingWithOutsideDefaults, ChildUserAndQueueDefaultsLeaveTheSheetWhole) {
 // was dropped, and the option still offered goes. The driver then goes
 // (a queue without one): a run the set-up has not seen since does not send
 // the option, says so, and it stays dropped. Chosen again on a driver that
-// then has neither: the set-up says both were dropped, and a キャンセル does
-// not bring them back.
+// then has neither: the set-up says both were dropped (one side left in
+// place of the two), and a キャンセル does not bring them back.
 TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_changing", "変更邸");
@@ -166,9 +166,14 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     ASSERT_FALSE(oneSided.isEmpty());
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", oneSided}, &out), 0) << out.toStdString();
     ASSERT_TRUE(DriverShows(server, "zm_changing", "Duplex", false));
+    // What is left chosen for the queue: two sides dropped leave one side.
+    const auto left = [&] {
+        const auto chosen = child.printer.chosen.find("zm_changing");
+        return chosen != child.printer.chosen.end() ? chosen->second : Printer::QueueChoice{};
+    };
+    const Printer::QueueChoice oneSideAlone{PrintJobOptions::Sides::OneSided, {}};
     EXPECT_EQ(setUp(nullptr, nullptr), "プリンタ zm_changing で使えなくなった設定を外しました：両面印刷 長辺とじ");
-    EXPECT_FALSE(child.printer.chosen.count("zm_changing") && child.printer.chosen["zm_changing"].sides !=
-                                                                 PrintJobOptions::Sides::QueueDefault);
+    EXPECT_EQ(left().sides, PrintJobOptions::Sides::OneSided);
     record = printAlone("1階柱・壁伏図");
     EXPECT_FALSE(record.contains("two-sided"));
     EXPECT_TRUE(record.contains("Thick"));
@@ -183,7 +188,7 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     record = printAlone("一般事項・補強方針", {"プリンタ zm_changing で使えなくなった設定を外しました：MediaType=Thick"});
     EXPECT_FALSE(record.contains("Thick"));
     EXPECT_FALSE(record.contains("MediaType"));
-    EXPECT_TRUE(child.printer.chosen.empty());
+    EXPECT_EQ(left(), oneSideAlone);
     EXPECT_EQ(setUp(nullptr, nullptr), "");
 
     ASSERT_EQ(Client(server, "lpadmin", {"-p", "zm_changing", "-P", DescriptionCopy(dir, "both.ppd", nullptr, kMediaTypeAndInstallable)}, &out), 0)
@@ -197,7 +202,7 @@ TEST(PrintingWithOutsideDefaults, ChildChoicesTheQueueNoLongerTakesAreDropped) {
     ASSERT_TRUE(DriverShows(server, "zm_changing", "MediaType", false));
     EXPECT_EQ(setUp(nullptr, nullptr, false),
               "プリンタ zm_changing で使えなくなった設定を外しました：両面印刷 短辺とじ、MediaType=Thick");
-    EXPECT_TRUE(child.printer.chosen.empty());
+    EXPECT_EQ(left(), oneSideAlone);
     record = printAlone("1階軸組要素伏図");
     EXPECT_FALSE(record.contains("two-sided"));
     EXPECT_FALSE(record.contains("Thick"));

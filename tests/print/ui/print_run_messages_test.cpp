@@ -436,14 +436,18 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
         if (c.saidFirst.empty()) {
             EXPECT_EQ(said, expected);
         }
-        EXPECT_TRUE(printer.chosen.empty()) << said;
-        for (const FakePrintServer::Job& job : server.jobs) EXPECT_EQ(job.options.sides, Sides::QueueDefault);
+        // Two sides dropped leave one side, which every job names.
+        const Sides left = c.drops ? Sides::OneSided : Sides::QueueDefault;
+        EXPECT_EQ(printer.chosen.count("zm_office") ? printer.chosen["zm_office"].sides : Sides::QueueDefault, left)
+            << said;
+        for (const FakePrintServer::Job& job : server.jobs) EXPECT_EQ(job.options.sides, left);
     }
     printer = kept;
 }
 
 // A choice the queue no longer takes (two-sided on a one-sided queue) is
-// never sent and the run names it, whatever the target was told; only a
+// never sent (one side goes in its place) and the run names it, whatever
+// the target was told; only a
 // target told to drop it from the printer takes it off there, so that a
 // printer it was kept on still holds it for its next run.
 TEST(PrintRunMessages, OnlyATargetToldToDropsUntakenChoicesFromThePrinter) {
@@ -468,7 +472,7 @@ TEST(PrintRunMessages, OnlyATargetToldToDropsUntakenChoicesFromThePrinter) {
         target.EndJob();
         target.EndRun();
         ASSERT_EQ(server.jobs.size(), 1u) << c.keptOnPrinter;
-        EXPECT_EQ(server.jobs[0].options.sides, Sides::QueueDefault) << c.keptOnPrinter;
+        EXPECT_EQ(server.jobs[0].options.sides, Sides::OneSided) << c.keptOnPrinter;
         EXPECT_EQ(target.RunNote(), "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ")
             << c.keptOnPrinter;
         EXPECT_EQ(printer.chosen.count("zm_office") && printer.chosen["zm_office"].sides == Sides::TwoSidedLongEdge,

@@ -5,12 +5,15 @@
 // duplex unit is an installable part, not installed and then installed.
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -255,10 +258,16 @@ std::string DriverSaid(Reading reading) {
 }
 
 // Whether the job record of the spool carries the attribute with the value
-// (as IPP writes them: the name, the value's length in two bytes, the value).
+// (as IPP writes them: the name, the value's length in two bytes, the value;
+// lp sends True and False as a boolean, one byte).
 bool Carries(const QByteArray& record, const std::string& name, const std::string& value) {
+    const QByteArray named = QByteArray::fromStdString(name);
+    const QString asText = QString::fromStdString(value);
+    for (const bool truth : {true, false})
+        if (asText.compare(truth ? "true" : "false", Qt::CaseInsensitive) == 0)
+            return record.contains(named + QByteArray("\0\1", 2) + char(truth));
     const char length[] = {char(value.size() >> 8), char(value.size() & 0xff)};
-    return record.contains(QByteArray::fromStdString(name) + QByteArray(length, 2) + QByteArray::fromStdString(value));
+    return record.contains(named + QByteArray(length, 2) + QByteArray::fromStdString(value));
 }
 
 // The printer data's duplex, binding and paper, as its PJL lines set them.
@@ -370,8 +379,8 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
          "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge, ""},
         {"the short edge alone, one side chosen over the user's two", "zm_short", Reading::Whole, "しない,短辺とじ",
          "短辺とじ", "A4", "しない", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide, ""},
-        {"the long edge where the run reads none", "zm_short", Reading::Late, unknown, "プリンタの既定", notChecked,
-         "長辺とじ", Reading::Whole, "two-sided-short-edge", {{"Duplex", "DuplexTumble"}}, shortEdge,
+        {"the long edge where the run reads none, one side instead", "zm_short", Reading::Late, unknown,
+         "プリンタの既定", notChecked, "長辺とじ", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide,
          "プリンタ zm_short で使えなくなった設定を外しました：両面印刷 長辺とじ"},
         {"a class of both", "zm_pair", Reading::Whole, "しない,短辺とじ", "しない", "A4", "短辺とじ", Reading::Whole,
          "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}, {"Duplex", "DuplexTumble"}}, shortEdge, ""},
@@ -409,6 +418,242 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
             EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
         // No option of the sides is named where the job carries none.
         if (row.carried.empty()) EXPECT_FALSE(jobs[0].second.contains("JCLDuplex")) << row.what;
+        child.printer = Printer{};
+    }
+}
+
+namespace {
+// The lines a PostScript driver's data sets its options by: "*ARDuplex
+// DuplexTumble" for "%%BeginFeature: *ARDuplex DuplexTumble".
+bool Features(const QString& printed, const std::vector<std::string>& features) {
+    QFile data(printed);
+    if (!data.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = data.readAll();
+    return std::all_of(features.begin(), features.end(), [&](const std::string& feature) {
+        return text.contains("%%BeginFeature: " + QByteArray::fromStdString(feature) + "\n") ||
+               text.contains("%%BeginFeature: " + QByteArray::fromStdString(feature) + "\r");
+    });
+}
+
+// A vendor driver of Debian's openprinting-ppds, as its package hands it
+// out, written into `dir` (empty where it is not installed).
+QString VendorDriver(const QTemporaryDir& dir, const char* name) {
+    QProcess cat;
+    cat.start("/usr/lib/cups/driver/openprinting-ppds", {"cat", QString("openprinting-ppds:0/ppd/openprinting/") + name});
+    if (!cat.waitForFinished(120000) || cat.exitCode() != 0) return {};
+    QFile copy(dir.filePath(QFileInfo(name).fileName()));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(cat.readAllStandardOutput()) <= 0) return {};
+    return copy.fileName();
+}
+}  // namespace
+
+// Drivers whose two-sided option is their own, under a name CUPS maps no
+// sides to: Sharp's ARDuplex and Konica Minolta's KMDuplex with its Binding,
+// as the vendors write them and as the two-sided driver carries them; a class
+// of two drivers that spell a side otherwise under one option (None and
+// Off, DuplexNoTumble and LongEdge), each two-sided by default. The user's
+// defaults, a queue's default and a choice under プロパティ each name
+// two-sided printing under the driver's own option.
+TEST(OwnSidesOption, OnVendorDriversAndTheGenericOneEdited) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    const std::string unable =
+        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsenable", "cupsdisable", "cupsaccept"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString sharp = VendorDriver(dir, "Sharp/sham700u.ppd");
+    const QString konica = VendorDriver(dir, "KONICA_MINOLTA/KO500UX.ppd");
+    ASSERT_FALSE(sharp.isEmpty() || konica.isEmpty());
+    const auto edited = [&](const char* name, const std::function<QByteArray(const QByteArray&)>& edit) {
+        QFile copy(dir.filePath(name));
+        if (!copy.open(QIODevice::WriteOnly)) return QString();
+        copy.write(EditedDescription(edit));
+        return copy.fileName();
+    };
+    const QString ar = edited("ar.ppd", [](const QByteArray& line) {
+        return QByteArray(line).replace("*Duplex", "*ARDuplex").replace("*DefaultDuplex", "*DefaultARDuplex");
+    });
+    // KMDuplex False/True (`byDefault`), as PJL lines, the edge in Binding
+    // where `binding` says.
+    const auto kmEdited = [&](const char* name, const QByteArray& byDefault, bool binding) {
+        return edited(name, [&](const QByteArray& line) {
+            if (!line.contains("Duplex") || line.contains("manualduplex")) return line;
+            if (line.startsWith("*JCLOpenUI")) return QByteArray("*JCLOpenUI *KMDuplex/Duplex: Boolean");
+            if (line.startsWith("*OrderDependency")) return QByteArray("*OrderDependency: 100 JCLSetup *KMDuplex");
+            if (line.startsWith("*DefaultDuplex")) return "*DefaultKMDuplex: " + byDefault;
+            if (line.startsWith("*Duplex None"))
+                return QByteArray("*KMDuplex False/Off: \"@PJL SET DUPLEX=OFF<0A>\"\n"
+                                  "*KMDuplex True/On: \"@PJL SET DUPLEX=ON<0A>\"");
+            if (line.startsWith("*JCLCloseUI") && !binding) return QByteArray("*JCLCloseUI: *KMDuplex");
+            if (line.startsWith("*JCLCloseUI"))
+                return QByteArray("*JCLCloseUI: *KMDuplex\n"
+                                  "*JCLOpenUI *Binding/Binding Position: PickOne\n"
+                                  "*OrderDependency: 100 JCLSetup *Binding\n*DefaultBinding: LeftBinding\n"
+                                  "*Binding LeftBinding/Left Binding: \"@PJL SET BINDING=LONGEDGE<0A>\"\n"
+                                  "*Binding TopBinding/Top Binding: \"@PJL SET BINDING=SHORTEDGE<0A>\"\n"
+                                  "*JCLCloseUI: *Binding");
+            return QByteArray();
+        });
+    };
+    const QString km = kmEdited("km.ppd", "False", true);
+    const QString kmWithoutEdge = kmEdited("km-without-edge.ppd", "True", false);
+    const auto twoSidedByDefault = [](const QByteArray& line) {
+        return QByteArray(line).replace("*DefaultDuplex: None", "*DefaultDuplex: DuplexNoTumble");
+    };
+    const QString spelledSo = edited("spelled-so.ppd", twoSidedByDefault);
+    const QString spelledOtherwise = edited("spelled-otherwise.ppd", [&](const QByteArray& line) {
+        return twoSidedByDefault(line).replace("*Duplex None/", "*Duplex Off/").replace("DuplexNoTumble", "LongEdge");
+    });
+    const QString spelledData = "file://" + daemon.Output() + "/zm_spell";
+    const QStringList queues[] = {
+        FileQueue(daemon, "zm_sharp", sharp),
+        FileQueue(daemon, "zm_km", konica),
+        FileQueue(daemon, "zm_ar", ar),
+        FileQueue(daemon, "zm_ar_q", ar) << "-o" << "ARDuplex=DuplexNoTumble",
+        FileQueue(daemon, "zm_kmg", km),
+        FileQueue(daemon, "zm_kmnoedge", kmWithoutEdge),
+        {"-p", "zm_sp_so", "-E", "-v", spelledData, "-P", spelledSo},
+        {"-p", "zm_sp_other", "-E", "-v", spelledData, "-P", spelledOtherwise},
+        {"-p", "zm_sp_so", "-c", "zm_spell"},
+        {"-p", "zm_sp_other", "-c", "zm_spell"},
+    };
+    QString out;
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    for (const char* tool : {"cupsenable", "cupsaccept"})
+        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_spell"}, &out), 0) << out.toStdString();
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_sharp ARDuplex=DuplexNoTumble\nDest zm_km KMDuplex=True\n"
+                                        "Dest zm_ar ARDuplex=DuplexNoTumble\nDest zm_kmg KMDuplex=True\n"));
+    ExpectChildrenPass(daemon, "OwnSidesOption.Child*", 1, 900000,
+                       {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
+}
+
+// In every row what the set-up shows, what the job carries (the sides and
+// the driver's own option, and its edge option) and what the printer prints
+// agree, whatever two-sided default the user, the queue or a choice made
+// under プロパティ holds; a set-up that read the driver late sends the sides
+// chosen, which the run names under the option it reads, without a word (or,
+// where the driver has no choice for them, drops them, says so and prints
+// one side, not the two-sided default); a two-sided default the set-up
+// cannot name shows as the queue's own and prints as it is; a
+// class names a side only where every member spells it alike, and prints it
+// on whichever member takes the job.
+TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const char* every = "しない,長辺とじ,短辺とじ";
+    const char* unknown = "プリンタの既定,しない,長辺とじ,短辺とじ";
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const struct Row {
+        const char* what;
+        const char* queue;
+        Options chosenBefore;  // under プロパティ, before the set-up
+        Reading atSetUp;
+        const char* offered;
+        const char* opensOn;
+        const char* dropped;  // what the set-up says it dropped
+        const char* chosen;   // in the set-up (none: it shows what it opens on)
+        Reading atRun;
+        const char* member;  // of the class, the one that takes the job
+        const char* sides;   // the job names (empty: none)
+        Options carried;     // the driver's options for them
+        const char* printed;               // the PJL lines (empty: a PostScript driver's features)
+        std::vector<std::string> features;  // that PostScript driver's
+        const char* said = "";              // the run's message
+    } rows[] = {
+        {"Sharp, the user's long edge, one side chosen", "zm_sharp", {}, Reading::Whole, every, "長辺とじ", "", "しない",
+         Reading::Whole, nullptr, "one-sided", {{"ARDuplex", "None"}}, "", {"*ARDuplex None"}},
+        {"Sharp, the short edge chosen", "zm_sharp", {}, Reading::Whole, every, "長辺とじ", "", "短辺とじ",
+         Reading::Whole, nullptr, "two-sided-short-edge", {{"ARDuplex", "DuplexTumble"}}, "", {"*ARDuplex DuplexTumble"}},
+        {"Sharp, as shown", "zm_sharp", {}, Reading::Whole, every, "長辺とじ", "", nullptr, Reading::Whole, nullptr,
+         "two-sided-long-edge", {{"ARDuplex", "DuplexNoTumble"}}, "", {"*ARDuplex DuplexNoTumble"}},
+        {"Konica Minolta, the user's KMDuplex, the short edge chosen", "zm_km", {}, Reading::Whole, every, "長辺とじ", "",
+         "短辺とじ", Reading::Whole, nullptr, "two-sided-short-edge", {{"KMDuplex", "True"}, {"Binding", "TopBinding"}},
+         "", {"*KMDuplex True", "*Binding TopBinding"}},
+        {"Konica Minolta, one side chosen", "zm_km", {}, Reading::Whole, every, "長辺とじ", "", "しない", Reading::Whole,
+         nullptr, "one-sided", {{"KMDuplex", "False"}}, "", {"*KMDuplex False"}},
+        {"ARDuplex, the user's long edge, one side chosen", "zm_ar", {}, Reading::Whole, every, "長辺とじ", "", "しない",
+         Reading::Whole, nullptr, "one-sided", {{"ARDuplex", "None"}}, "DUPLEX=OFF PAPER=A4", {}},
+        {"ARDuplex, the queue's long edge", "zm_ar_q", {}, Reading::Whole, every, "長辺とじ", "", nullptr, Reading::Whole,
+         nullptr, "two-sided-long-edge", {{"ARDuplex", "DuplexNoTumble"}}, "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}},
+        {"ARDuplex, the queue's long edge, the short edge chosen", "zm_ar_q", {}, Reading::Whole, every, "長辺とじ", "",
+         "短辺とじ", Reading::Whole, nullptr, "two-sided-short-edge", {{"ARDuplex", "DuplexTumble"}},
+         "DUPLEX=ON BINDING=SHORTEDGE PAPER=A4", {}},
+        {"ARDuplex chosen under プロパティ, one side in the set-up", "zm_ar", {{"ARDuplex", "DuplexTumble"}},
+         Reading::Whole, every, "長辺とじ", "プリンタ zm_ar で使えなくなった設定を外しました：ARDuplex=DuplexTumble",
+         "しない", Reading::Whole, nullptr, "one-sided", {{"ARDuplex", "None"}}, "DUPLEX=OFF PAPER=A4", {}},
+        {"ARDuplex late at the set-up, the long edge chosen", "zm_ar", {}, Reading::Late, unknown, "プリンタの既定", "",
+         "長辺とじ", Reading::Whole, nullptr, "two-sided-long-edge", {{"ARDuplex", "DuplexNoTumble"}},
+         "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}},
+        {"ARDuplex late at the set-up, one side chosen", "zm_ar", {}, Reading::Late, unknown, "プリンタの既定", "",
+         "しない", Reading::Whole, nullptr, "one-sided", {{"ARDuplex", "None"}}, "DUPLEX=OFF PAPER=A4", {}},
+        {"KMDuplex with Binding, the user's, the short edge chosen", "zm_kmg", {}, Reading::Whole, every, "長辺とじ", "",
+         "短辺とじ", Reading::Whole, nullptr, "two-sided-short-edge", {{"KMDuplex", "True"}, {"Binding", "TopBinding"}},
+         "DUPLEX=ON BINDING=SHORTEDGE PAPER=A4", {}},
+        {"KMDuplex late at the set-up, one side chosen", "zm_kmg", {}, Reading::Late, unknown, "プリンタの既定", "",
+         "しない", Reading::Whole, nullptr, "one-sided", {{"KMDuplex", "False"}}, "DUPLEX=OFF BINDING=LONGEDGE PAPER=A4",
+         {}},
+        {"KMDuplex read at the set-up, late at the run", "zm_kmg", {}, Reading::Whole, every, "長辺とじ", "", nullptr,
+         Reading::Late, nullptr, "two-sided-long-edge", {{"KMDuplex", "True"}, {"Binding", "LeftBinding"}},
+         "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}},
+        {"KMDuplex without an edge option, two-sided by default", "zm_kmnoedge", {}, Reading::Whole,
+         "プリンタの既定,しない", "プリンタの既定", "", nullptr, Reading::Whole, nullptr, "", {}, "DUPLEX=ON PAPER=A4", {}},
+        {"KMDuplex without an edge option, late at the set-up, the long edge chosen", "zm_kmnoedge", {}, Reading::Late,
+         unknown, "プリンタの既定", "", "長辺とじ", Reading::Whole, nullptr, "one-sided", {{"KMDuplex", "False"}},
+         "DUPLEX=OFF PAPER=A4", {}, "プリンタ zm_kmnoedge で使えなくなった設定を外しました：両面印刷 長辺とじ"},
+        {"a class of two spellings, the short edge, one member", "zm_spell", {}, Reading::Whole,
+         "プリンタの既定,短辺とじ", "プリンタの既定", "", "短辺とじ", Reading::Whole, "zm_sp_so", "two-sided-short-edge",
+         {{"Duplex", "DuplexTumble"}}, "DUPLEX=ON BINDING=SHORTEDGE PAPER=A4", {}},
+        {"a class of two spellings, the short edge, the other member", "zm_spell", {}, Reading::Whole,
+         "プリンタの既定,短辺とじ", "プリンタの既定", "", "短辺とじ", Reading::Whole, "zm_sp_other",
+         "two-sided-short-edge", {{"Duplex", "DuplexTumble"}}, "DUPLEX=ON BINDING=SHORTEDGE PAPER=A4", {}},
+        {"a class of two spellings, each member's own", "zm_spell", {}, Reading::Whole, "プリンタの既定,短辺とじ",
+         "プリンタの既定", "", nullptr, Reading::Whole, "zm_sp_other", "", {}, "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}},
+    };
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const std::string plan = "独自" + std::to_string(i) + "邸";
+        ChildPrinting child(row.queue, plan);
+        if (!row.chosenBefore.empty()) child.printer.chosen[row.queue].options = row.chosenBefore;
+        SetUpShown seen;
+        {
+            const ServerReading reading(row.atSetUp);
+            seen = ShownAndAccepted(row.queue, row.chosen);
+        }
+        EXPECT_EQ(seen.offered, row.offered) << row.what;
+        EXPECT_EQ(seen.shown, row.opensOn) << row.what;
+        EXPECT_EQ(seen.dropped, row.dropped) << row.what;
+        EXPECT_EQ(seen.driverSaid, DriverSaid(row.atSetUp)) << row.what;
+        // The other member stopped, so that this one takes the job.
+        const QString other = !row.member ? QString() : QString(row.member) == "zm_sp_so" ? "zm_sp_other" : "zm_sp_so";
+        if (!other.isEmpty()) {
+            ASSERT_EQ(Client(server, "cupsdisable", {other}), 0);
+            ASSERT_TRUE(ServerShows(server, "lpstat", {"-p", other},
+                                    [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }));
+        }
+        const QString printed = PrintedData(row.queue, [&] {
+            const ServerReading reading(row.atRun);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        if (!other.isEmpty()) ASSERT_EQ(Client(server, "cupsenable", {other}), 0);
+        EXPECT_EQ(child.messages.Texts(), *row.said ? std::vector<std::string>{row.said} : std::vector<std::string>{})
+            << row.what;
+        ASSERT_FALSE(printed.isEmpty()) << row.what;
+        if (*row.printed) EXPECT_EQ(PjlSet(printed), row.printed) << row.what;
+        else EXPECT_TRUE(Features(printed, row.features)) << row.what;
+        const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
+        ASSERT_EQ(jobs.size(), 1u) << row.what;
+        if (*row.sides) EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
+        for (const auto& [name, value] : row.carried)
+            EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
+        // One value of each of the sides' options goes (an attribute's
+        // name follows its length in two bytes).
+        for (const QByteArray option : {"ARDuplex", "KMDuplex", "Binding", "Duplex"})
+            EXPECT_LE(jobs[0].second.count(QByteArray(1, '\0') + char(option.size()) + option), 1)
+                << row.what << " " << option.toStdString();
         child.printer = Printer{};
     }
 }

@@ -100,7 +100,8 @@ TEST(SidesDecided, ARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
 }
 
 // Sides chosen that a run finds the queue no longer prints are dropped and
-// said, and the decision goes with them: the run prints what it says.
+// said, and the decision goes with them: the run prints what it says, one
+// side where two were dropped, and the set-up shows it so.
 TEST(SidesDecided, SidesDroppedByARunTakeTheDecisionWithThem) {
     KeptPrinter kept;
     FakePrintServer server;
@@ -119,9 +120,10 @@ TEST(SidesDecided, SidesDroppedByARunTakeTheDecisionWithThem) {
     now.sides = Sides::OneSided;
     const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].options.sides, Sides::QueueDefault);
+    EXPECT_EQ(jobs[0].options.sides, Sides::OneSided);
     EXPECT_EQ(jobs[0].options.queueSides, Sides::OneSided);
-    EXPECT_FALSE(printer.sidesDecided.count("zm_office"));
+    EXPECT_EQ(printer.sidesDecided.at("zm_office").sides, Sides::OneSided);
+    EXPECT_EQ(printer.chosen.at("zm_office").sides, Sides::OneSided);
 }
 
 // Every sheet is drawn on A4: the set-up says that a queue's driver has
