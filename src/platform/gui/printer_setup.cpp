@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
@@ -163,13 +165,26 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     // Rows added to a window already shown would show only after this, and
     // count for nothing in its size.
     for (QWidget* row : form_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) row->show();
-    // As tall as the options need, up to what a laptop screen holds; the
-    // rest scrolls. Summed from what each part asks for: what the window's
-    // layout holds of the scroll area changes only after this.
+    // As wide and tall as the options need (long captions, long choices), up
+    // to what a laptop screen holds; the rest scrolls. Summed from what each
+    // part asks for: what the window's layout holds of the scroll area
+    // changes only after this.
+    const QRect screenArea = screen()->availableGeometry();
     const QMargins margins = layout()->contentsMargins();
     int besides = margins.top() + margins.bottom() + layout()->spacing() + buttons_->sizeHint().height();
     if (!note_->isHidden()) besides += layout()->spacing() + note_->sizeHint().height();
-    resize(width(), std::min(560, form_->sizeHint().height() + besides));
+    const int wide = form_->sizeHint().width() + margins.left() + margins.right() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::clamp(wide, width(), std::max(width(), screenArea.width() * 9 / 10)),
+           std::min(560, form_->sizeHint().height() + besides));
+    // Options that come after the window was placed grow it where it
+    // stands: it moves so that the whole of it, title bar too, stays on the
+    // screen.
+    if (isVisible()) {
+        const QRect frame = frameGeometry();
+        move(std::clamp(frame.left(), screenArea.left(), std::max(screenArea.left(), screenArea.right() + 1 - frame.width())),
+             std::clamp(frame.top(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() + 1 - frame.height())));
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen() const {

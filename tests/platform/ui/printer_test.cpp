@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -427,30 +430,36 @@ TEST(QtDialogs, PrinterSetupOffersTheSidesTheQueueCanPrint) {
 }
 
 // Properties opened before the driver's options arrive grow to hold them
-// when they come, as tall as when they came at once.
+// when they come, as large as when they came at once: as wide as the longest
+// caption and choice need (no sideways scrolling), and wholly on the screen.
 TEST(QtDialogs, PrinterPropertiesGrowWhenTheOptionsComeLate) {
     KeptPrinter kept;
     FakePrintServer server;
     OfficeAndRaw(server);
     for (const char* name : {"Tray", "Staple", "Punch", "Fold", "Quality", "Toner"})
         server.driverOptions["zm_office"].push_back({name, name, {{"a", "A"}, {"b", "B"}}, "a"});
+    server.driverOptions["zm_office"].push_back({"Offset", "Offset Print Position (Front/Short Edge)",
+                                                 {{"0", "0 in"}, {"1", "Printer Default Offset Of The Back Side"}}, "0"});
     CurrentPrinter() = Printer{};
     CurrentPrinter().toPdf = false;
     CurrentPrinter().queue = "zm_office";
-    std::map<unsigned long, int> heights;
+    std::map<unsigned long, QSize> sizes;
     for (const unsigned long after : {0ul, 1500ul}) {
         server.answersAfterMs = after;
         EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             InProperties(dialog, [&](QDialog& properties) {
                 QTest::qWait(2500);
-                heights[after] = properties.height();
+                sizes[after] = properties.size();
+                EXPECT_EQ(properties.findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0) << after;
+                EXPECT_TRUE(properties.screen()->availableGeometry().contains(properties.frameGeometry()))
+                    << after;
                 properties.reject();
             });
             dialog.reject();
         }));
     }
-    EXPECT_GT(heights[0], 300);
-    EXPECT_EQ(heights[1500], heights[0]);
+    EXPECT_GT(sizes[0].height(), 300);
+    EXPECT_EQ(sizes[1500], sizes[0]);
 }
 
 namespace {
