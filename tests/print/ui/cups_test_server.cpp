@@ -315,6 +315,15 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     return {};
 }
 
+QString DriverReaderAfter(const QTemporaryDir& dir, const QByteArray& shell, const char* reader) {
+    QFile script(dir.filePath("driver-reader"));
+    if (!script.open(QIODevice::WriteOnly) ||
+        script.write("#!/bin/sh\n" + shell + "\nexec '" + QByteArray(reader) + "' \"$@\"\n") < 0)
+        return {};
+    script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    return script.fileName();
+}
+
 DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, Reply reply)
     : server_(std::move(server)), reply_(reply) {
     Listen();

@@ -226,6 +226,11 @@ QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const 
 // is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);
 
+// A driver reader of the test's own in `dir`: a script that runs `shell`
+// (a TMPDIR, a file-size limit), then the reader built as `reader` (the
+// program's own unless named).
+QString DriverReaderAfter(const QTemporaryDir& dir, const QByteArray& shell, const char* reader = ZM_DRIVER_READER);
+
 // A local socket in front of the test server's own: every request goes on
 // to the server, but the reply to a request for a driver description is cut
 // short, as by a connection that broke (no length, the end early), or held

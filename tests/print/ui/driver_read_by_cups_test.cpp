@@ -45,6 +45,29 @@ private:
 
 std::string Unreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
+// The reader a test starts. Small descriptions, and those CUPS reads line by
+// line, go to the one under both sanitizers where the build has one; vendor
+// drivers and descriptions of many entries, which libcups grows one at a
+// time (far too slow under the address sanitizer), to the program's own.
+enum class Reader { Sanitized, Own };
+const char* ReaderProgram(Reader reader) {
+#ifdef ZM_SANITIZED_DRIVER_READER
+    if (reader == Reader::Sanitized) return ZM_SANITIZED_DRIVER_READER;
+#endif
+    (void)reader;
+    return ZM_DRIVER_READER;
+}
+
+// A large description is given all the time a busy machine needs: the
+// program's own limit is for the drivers users have, timed in bench/.
+constexpr int kAsLongAsItTakesMs = 10 * 60 * 1000;
+
+// The server as the program asks it, through that reader within the
+// program's limit (0) or another.
+CupsPrintServer Cups(Reader reader = Reader::Sanitized, int limitMs = 0) {
+    return CupsPrintServer(ReaderProgram(reader), limitMs);
+}
+
 QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return {};
@@ -110,7 +133,7 @@ TEST(DriverReadByCups, ADuplexOptionUnderAnotherName) {
                  {"zm_jcl/tumble", Sides::TwoSidedShortEdge},
                  {"zm_jcl/one", Sides::OneSided}};
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
+        const std::optional<QueueDetails> details = Cups().Details(c.destination);
         ASSERT_TRUE(details) << c.destination;
         EXPECT_EQ(details->driverUnreadable, "") << c.destination;
         EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.destination;
@@ -200,14 +223,14 @@ TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
         {"zm_jcloff", "JCLDuplex:Off,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
     };
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
+        const std::optional<QueueDetails> details = Cups().Details(c.destination);
         ASSERT_TRUE(details) << c.destination;
         EXPECT_EQ(details->driverUnreadable, "") << c.destination;
         EXPECT_EQ(SidesOfferedShown(*details), c.offered) << c.destination;
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.destination;
         EXPECT_EQ(details->sides, c.sides) << c.destination;
     }
-    const std::optional<QueueDetails> offUnderLongEdge = CupsPrintServer().Details("zm_off/bound");
+    const std::optional<QueueDetails> offUnderLongEdge = Cups().Details("zm_off/bound");
     ASSERT_TRUE(offUnderLongEdge);
     const QString pdf = OnePagePdf(dir);
     ASSERT_FALSE(pdf.isEmpty());
@@ -263,7 +286,7 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
         {"zm_raw", every, true, "", false},
     };
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.queue);
+        const std::optional<QueueDetails> details = Cups().Details(c.queue);
         ASSERT_TRUE(details) << c.queue;
         EXPECT_EQ(details->driverUnreadable, "") << c.queue;
         EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.queue;
@@ -271,7 +294,7 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.queue;
         ASSERT_TRUE(details->driverOptions) << c.queue;
         EXPECT_EQ(!details->driverOptions->empty(), c.options) << c.queue;
-        const std::optional<std::vector<DriverOption>> options = CupsPrintServer().DriverOptions(c.queue);
+        const std::optional<std::vector<DriverOption>> options = Cups().DriverOptions(c.queue);
         ASSERT_TRUE(options) << c.queue;
         EXPECT_EQ(options->size(), details->driverOptions->size()) << c.queue;
     }
@@ -292,12 +315,12 @@ TEST(DriverReadByCups, QueuesOfEveryName) {
     const std::string unable = ServerWithQueues(daemon, queues);
     if (!unable.empty()) GTEST_SKIP() << unable;
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
-    const std::optional<ServerQueues> listed = CupsPrintServer().Queues();
+    const std::optional<ServerQueues> listed = Cups().Queues();
     ASSERT_TRUE(listed);
     for (const std::string& name : names)
         EXPECT_NE(std::find(listed->names.begin(), listed->names.end(), name), listed->names.end()) << name;
     for (const std::string& queue : listed->names) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(queue);
+        const std::optional<QueueDetails> details = Cups().Details(queue);
         ASSERT_TRUE(details) << queue;
         EXPECT_EQ(details->driverUnreadable, "") << queue;
         EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << queue;
@@ -306,7 +329,7 @@ TEST(DriverReadByCups, QueuesOfEveryName) {
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), raw ? "" : "Duplex:None,DuplexNoTumble,DuplexTumble ")
             << queue;
         EXPECT_EQ(Offers(*details, "ColorModel"), !raw) << queue;
-        const std::optional<std::vector<DriverOption>> options = CupsPrintServer().DriverOptions(queue);
+        const std::optional<std::vector<DriverOption>> options = Cups().DriverOptions(queue);
         ASSERT_TRUE(options) << queue;
         EXPECT_EQ(options->size(), details->driverOptions->size()) << queue;
     }
@@ -344,12 +367,13 @@ QByteArray DescriptionOfSize(qsizetype size, const QByteArray& head, const QByte
 }
 
 // The details of the queue with its description handed out as `given`, on
-// a socket in front of the server's own.
+// a socket in front of the server's own, as `cups` reads them.
 std::optional<QueueDetails> DetailsGiven(const TestCupsDaemon& daemon, const char* queue, const QByteArray& given,
-                                         DescriptionCuttingSocket::Given then = DescriptionCuttingSocket::Given::ThenClosed) {
+                                         DescriptionCuttingSocket::Given then = DescriptionCuttingSocket::Given::ThenClosed,
+                                         CupsPrintServer cups = Cups()) {
     DescriptionCuttingSocket socket(daemon.Socket(), given, then);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-    return CupsPrintServer().Details(queue);
+    return cups.Details(queue);
 }
 }  // namespace
 
@@ -364,7 +388,7 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
     if (!unable.empty()) GTEST_SKIP() << unable;
     {
         ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
-        const std::optional<QueueDetails> read = CupsPrintServer().Details("zm_generic");
+        const std::optional<QueueDetails> read = Cups().Details("zm_generic");
         ASSERT_TRUE(read);
         ASSERT_EQ(read->driverUnreadable, "");
         ASSERT_EQ(SidesOfferedShown(*read), "しない");
@@ -437,12 +461,12 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     for (const auto& c : cases) {
         DescriptionCuttingSocket socket(daemon.Socket(), c.signal);
         ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-        const std::optional<QueueDetails> details = CupsPrintServer().Details("zm_generic");
+        const std::optional<QueueDetails> details = Cups().Details("zm_generic");
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, Unreadable(kReaderEndedEarly)) << c.what;
         EXPECT_FALSE(details->driverOptions) << c.what;
         try {
-            CupsPrintServer().DriverOptions("zm_generic");
+            Cups().DriverOptions("zm_generic");
             ADD_FAILURE() << c.what << ": the options were read";
         } catch (const EPrintServerAnswer& e) {
             EXPECT_EQ(e.what(), Unreadable(kReaderEndedEarly)) << c.what;
@@ -450,9 +474,56 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     }
     DescriptionCuttingSocket holding(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(holding.Path()));
-    const std::optional<QueueDetails> details = CupsPrintServer().Details("zm_generic");
+    const std::optional<QueueDetails> details = Cups().Details("zm_generic");
     ASSERT_TRUE(details);
     EXPECT_EQ(details->driverUnreadable, Unreadable(kServerNotInTime));
+}
+
+// A description the reader could not store whole is never taken as read:
+// its temporary folder (TMPDIR) is a file or is not there, or takes the
+// first kilobytes and no more, as a full one does. Why is said, every side
+// is offered and the options are not known, as for any driver not read (so
+// that no choice is dropped); the options asked for under プロパティ say
+// it too. A temporary folder of the reader's own that takes it reads it.
+TEST(DriverReadByCups, ADescriptionNotStoredWholeIsSaid) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && QDir(dir.path()).mkdir("roomy"));
+    const QString aFile = Written(dir, "a-file", "not a folder\n");
+    ASSERT_FALSE(aFile.isEmpty());
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const struct {
+        const char* what;
+        QByteArray shell;  // run before the reader
+        bool read;
+    } cases[] = {
+        {"a temporary folder that is a file", "export TMPDIR='" + aFile.toUtf8() + "'", false},
+        {"a temporary folder that is not there", "export TMPDIR='" + dir.filePath("gone").toUtf8() + "'", false},
+        // The shell counts the limit in blocks of half a kilobyte or one;
+        // a write past it fails, as on a full disk.
+        {"a temporary folder full after two kilobytes", "trap '' XFSZ\nulimit -f 4", false},
+        {"a temporary folder of its own", "export TMPDIR='" + dir.filePath("roomy").toUtf8() + "'", true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir readerDir;
+        const QString reader = DriverReaderAfter(readerDir, c.shell, ReaderProgram(Reader::Sanitized));
+        ASSERT_FALSE(reader.isEmpty()) << c.what;
+        CupsPrintServer cups(reader.toStdString());
+        const std::optional<QueueDetails> details = cups.Details("zm_generic");
+        ASSERT_TRUE(details) << c.what;
+        EXPECT_EQ(details->driverUnreadable, c.read ? "" : Unreadable(kDescriptionNotStored)) << c.what;
+        EXPECT_EQ(SidesOfferedShown(*details), c.read ? "しない" : "しない 長辺とじ 短辺とじ") << c.what;
+        EXPECT_EQ(bool(details->driverOptions), c.read) << c.what;
+        try {
+            EXPECT_TRUE(cups.DriverOptions("zm_generic")) << c.what;
+            EXPECT_TRUE(c.read) << c.what << ": the options were read";
+        } catch (const EPrintServerAnswer& e) {
+            EXPECT_EQ(e.what(), Unreadable(kDescriptionNotStored)) << c.what;
+        }
+    }
+    EXPECT_TRUE(QDir(dir.filePath("roomy")).isEmpty());
 }
 
 namespace {
@@ -486,8 +557,9 @@ QByteArray MediaTypes(int count) {
 // keyword is its text); the Japanese caption; a constraint on one binding
 // alone (it withdraws that binding, the other stays); an option defined
 // twice (its first definition, which CUPS marks); a reply
-// kept open after its whole length; a description of two megabytes, read
-// within a question's limit; one of the largest size the reader reads.
+// kept open after its whole length; a description of two megabytes; one of
+// the largest size the reader reads. The large ones are given all the time
+// they take (how long the program's own limit takes is timed in bench/).
 TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
@@ -501,28 +573,34 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     const QByteArray largest = DescriptionOfSize(kLargestDescription, kUnitHead, MediaTypes(2));
     using Then = DescriptionCuttingSocket::Given;
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const CupsPrintServer small = Cups(), manyEntries = Cups(Reader::Own, kAsLongAsItTakesMs),
+                          ofTheLargestSize = Cups(Reader::Sanitized, kAsLongAsItTakesMs);
     const struct {
         const char* what;
         QByteArray description;
         Then then;
         const char* sidesOffered;
         std::size_t mediaChoices;
+        const CupsPrintServer& cups;
     } cases[] = {
-        {"no constraint", unconstrained, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
-        {"LF line ends", bothWays, Then::ThenClosed, "しない", 2},
-        {"CR line ends", crEnds, Then::ThenClosed, "しない", 2},
+        {"no constraint", unconstrained, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2, small},
+        {"LF line ends", bothWays, Then::ThenClosed, "しない", 2, small},
+        {"CR line ends", crEnds, Then::ThenClosed, "しない", 2, small},
         {"a quoted constraint over two lines",
-         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, "しない", 2},
+         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, "しない", 2,
+         small},
         {"a constraint on one binding alone", unconstrained + "*UIConstraints: *Duplex DuplexTumble *Option1 False\n",
-         Then::ThenClosed, "しない 長辺とじ", 2},
-        {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2},
+         Then::ThenClosed, "しない 長辺とじ", 2, small},
+        {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2, small},
         {"an option defined twice", unconstrained + "*OpenGroup: More/More\n" + MediaTypes(5) + "*CloseGroup: More\n",
-         Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
-        {"two megabytes", large, Then::KeptOpen, "しない", 60000},
-        {"the largest size, its last option last", largest, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
+         Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2, small},
+        {"two megabytes", large, Then::KeptOpen, "しない", 60000, manyEntries},
+        {"the largest size, its last option last", largest, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2,
+         ofTheLargestSize},
     };
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then);
+        const std::optional<QueueDetails> details =
+            DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then, c.cups);
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, "") << c.what;
         EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.what;
@@ -534,6 +612,31 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         EXPECT_EQ(media.choices[0].text, "Plain") << c.what;
         EXPECT_EQ(media.choices[1].text, "Paper 1") << c.what;
     }
+}
+
+// A reader still reading a description it got whole when its limit
+// comes, as on one of 60,000 options (which CUPS's parser takes minutes
+// over, far past the program's limit, while the server hands it out in a
+// moment), says that the driver takes too long to read, not that the
+// server did not answer.
+TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QByteArray description = kUnitHead + MediaTypes(2);
+    for (int i = 0; i < 60000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        description += "*OpenUI *Opt" + n + "/Option " + n + ": PickOne\n*DefaultOpt" + n + ": A\n*Opt" + n +
+                       " A/A: \"\"\n*Opt" + n + " B/B: \"\"\n*CloseUI: *Opt" + n + "\n";
+    }
+    ASSERT_LT(description.size(), kLargestDescription);
+    const std::optional<QueueDetails> details =
+        DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", description),
+                     DescriptionCuttingSocket::Given::ThenClosed, Cups(Reader::Own));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->driverUnreadable, Unreadable(kDescriptionTooSlow));
+    EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ");
+    EXPECT_FALSE(details->driverOptions);
 }
 
 namespace {
@@ -628,7 +731,7 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
             << what << out.toStdString();
         for (int round = 0; round < 2; ++round) {
             const SchedulerSays says = AsTheSchedulerSays(daemon.Server(), queue);
-            const std::optional<QueueDetails> details = CupsPrintServer().Details(queue.toStdString());
+            const std::optional<QueueDetails> details = Cups(Reader::Own, kAsLongAsItTakesMs).Details(queue.toStdString());
             ASSERT_TRUE(details) << what;
             EXPECT_EQ(details->driverUnreadable, "") << what;
             EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided) << what << " round " << round;
