@@ -213,6 +213,9 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     if (!coding.empty() && coding != "identity") return failed("not-a-description");
     if (httpError(get) != 0 || httpGetRemaining(get) > 0 || httpGetReady(get) > 0) return failed("cut-short");
     if (!stored) return failed("not-stored");
+    // Said before the connection closes, so that a reader stopped once the
+    // server sees it closed was reading the driver.
+    Phase("parsing");
     httpClose(get);
     ::lseek(fd, 0, SEEK_SET);
     return fd;
@@ -384,7 +387,6 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     Phase("asking");
     const int description = FetchDescription(http, name, out, raw);
     if (description < 0) return;
-    Phase("parsing");
     ppd_file_t* ppd = ppdOpenFd(description);  // which closes it
     if (!ppd) return Record(out, {"unreadable", "not-a-description"});
     ppdLocalize(ppd);

@@ -243,9 +243,11 @@ public:
     enum class Reply { CutShort, HeldBack, Late };
     explicit DescriptionCuttingSocket(QString server, Reply reply = Reply::CutShort);
     // The reply is `given` as it stands (head and body), then the
-    // connection is closed, or kept open until the client closes it; a
-    // client that asks for encryption meets a server that cannot give it.
-    enum class Given { ThenClosed, KeptOpen };
+    // connection is closed, or kept open until the client closes it (and
+    // then the client is stopped, SIGSTOP, as one that takes minutes over
+    // what it got); a client that asks for encryption meets a server that
+    // cannot give it.
+    enum class Given { ThenClosed, KeptOpen, KeptOpenThenStopped };
     DescriptionCuttingSocket(QString server, QByteArray given, Given then = Given::ThenClosed);
     // The client that asks for a description is ended by `signal` (as by a
     // crash), the process at the other end of its connection.

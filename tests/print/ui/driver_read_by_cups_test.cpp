@@ -58,13 +58,12 @@ const char* ReaderProgram(Reader reader) {
     return ZM_DRIVER_READER;
 }
 
-// A large description is given all the time a busy machine needs: the
-// program's own limit is for the drivers users have, timed in bench/.
+// The reader is given all the time a busy machine needs: what it reads is
+// tested, not how soon (the program's own limit, 0, is timed in bench/).
 constexpr int kAsLongAsItTakesMs = 10 * 60 * 1000;
 
-// The server as the program asks it, through that reader within the
-// program's limit (0) or another.
-CupsPrintServer Cups(Reader reader = Reader::Sanitized, int limitMs = 0) {
+// The server as the program asks it, through that reader within that limit.
+CupsPrintServer Cups(Reader reader = Reader::Sanitized, int limitMs = kAsLongAsItTakesMs) {
     return CupsPrintServer(ReaderProgram(reader), limitMs);
 }
 
@@ -474,7 +473,7 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     }
     DescriptionCuttingSocket holding(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(holding.Path()));
-    const std::optional<QueueDetails> details = Cups().Details("zm_generic");
+    const std::optional<QueueDetails> details = Cups(Reader::Sanitized, 0).Details("zm_generic");
     ASSERT_TRUE(details);
     EXPECT_EQ(details->driverUnreadable, Unreadable(kServerNotInTime));
 }
@@ -510,7 +509,7 @@ TEST(DriverReadByCups, ADescriptionNotStoredWholeIsSaid) {
         QTemporaryDir readerDir;
         const QString reader = DriverReaderAfter(readerDir, c.shell, ReaderProgram(Reader::Sanitized));
         ASSERT_FALSE(reader.isEmpty()) << c.what;
-        CupsPrintServer cups(reader.toStdString());
+        CupsPrintServer cups(reader.toStdString(), kAsLongAsItTakesMs);
         const std::optional<QueueDetails> details = cups.Details("zm_generic");
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, c.read ? "" : Unreadable(kDescriptionNotStored)) << c.what;
@@ -558,8 +557,7 @@ QByteArray MediaTypes(int count) {
 // alone (it withdraws that binding, the other stays); an option defined
 // twice (its first definition, which CUPS marks); a reply
 // kept open after its whole length; a description of two megabytes; one of
-// the largest size the reader reads. The large ones are given all the time
-// they take (how long the program's own limit takes is timed in bench/).
+// the largest size the reader reads.
 TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
@@ -573,34 +571,30 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     const QByteArray largest = DescriptionOfSize(kLargestDescription, kUnitHead, MediaTypes(2));
     using Then = DescriptionCuttingSocket::Given;
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
-    const CupsPrintServer small = Cups(), manyEntries = Cups(Reader::Own, kAsLongAsItTakesMs),
-                          ofTheLargestSize = Cups(Reader::Sanitized, kAsLongAsItTakesMs);
     const struct {
         const char* what;
         QByteArray description;
         Then then;
         const char* sidesOffered;
         std::size_t mediaChoices;
-        const CupsPrintServer& cups;
+        Reader reader = Reader::Sanitized;
     } cases[] = {
-        {"no constraint", unconstrained, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2, small},
-        {"LF line ends", bothWays, Then::ThenClosed, "しない", 2, small},
-        {"CR line ends", crEnds, Then::ThenClosed, "しない", 2, small},
+        {"no constraint", unconstrained, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
+        {"LF line ends", bothWays, Then::ThenClosed, "しない", 2},
+        {"CR line ends", crEnds, Then::ThenClosed, "しない", 2},
         {"a quoted constraint over two lines",
-         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, "しない", 2,
-         small},
+         unconstrained + "*cupsUIConstraints duplexer: \"*Duplex\n  *Option1 False\"\n", Then::ThenClosed, "しない", 2},
         {"a constraint on one binding alone", unconstrained + "*UIConstraints: *Duplex DuplexTumble *Option1 False\n",
-         Then::ThenClosed, "しない 長辺とじ", 2, small},
-        {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2, small},
+         Then::ThenClosed, "しない 長辺とじ", 2},
+        {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2},
         {"an option defined twice", unconstrained + "*OpenGroup: More/More\n" + MediaTypes(5) + "*CloseGroup: More\n",
-         Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2, small},
-        {"two megabytes", large, Then::KeptOpen, "しない", 60000, manyEntries},
-        {"the largest size, its last option last", largest, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2,
-         ofTheLargestSize},
+         Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
+        {"two megabytes", large, Then::KeptOpen, "しない", 60000, Reader::Own},
+        {"the largest size, its last option last", largest, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
     };
     for (const auto& c : cases) {
         const std::optional<QueueDetails> details =
-            DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then, c.cups);
+            DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then, Cups(c.reader));
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, "") << c.what;
         EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.what;
@@ -614,25 +608,18 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     }
 }
 
-// A reader still reading a description it got whole when its limit
-// comes, as on one of 60,000 options (which CUPS's parser takes minutes
-// over, far past the program's limit, while the server hands it out in a
-// moment), says that the driver takes too long to read, not that the
-// server did not answer.
+// A reader still reading a description it got whole when its limit comes
+// (stopped once it has it, as CUPS's parser holds it minutes on a
+// description of a hundred thousand options, bench/driver_reader_sizes.sh)
+// says that the driver takes too long to read, not that the server did not
+// answer. The limit leaves a busy machine all the time it needs to fetch.
 TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
     if (!unable.empty()) GTEST_SKIP() << unable;
-    QByteArray description = kUnitHead + MediaTypes(2);
-    for (int i = 0; i < 60000; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        description += "*OpenUI *Opt" + n + "/Option " + n + ": PickOne\n*DefaultOpt" + n + ": A\n*Opt" + n +
-                       " A/A: \"\"\n*Opt" + n + " B/B: \"\"\n*CloseUI: *Opt" + n + "\n";
-    }
-    ASSERT_LT(description.size(), kLargestDescription);
     const std::optional<QueueDetails> details =
-        DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", description),
-                     DescriptionCuttingSocket::Given::ThenClosed, Cups(Reader::Own));
+        DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", kUnitHead + MediaTypes(2)),
+                     DescriptionCuttingSocket::Given::KeptOpenThenStopped, Cups(Reader::Sanitized, 20000));
     ASSERT_TRUE(details);
     EXPECT_EQ(details->driverUnreadable, Unreadable(kDescriptionTooSlow));
     EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ");
@@ -731,7 +718,7 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
             << what << out.toStdString();
         for (int round = 0; round < 2; ++round) {
             const SchedulerSays says = AsTheSchedulerSays(daemon.Server(), queue);
-            const std::optional<QueueDetails> details = Cups(Reader::Own, kAsLongAsItTakesMs).Details(queue.toStdString());
+            const std::optional<QueueDetails> details = Cups(Reader::Own).Details(queue.toStdString());
             ASSERT_TRUE(details) << what;
             EXPECT_EQ(details->driverUnreadable, "") << what;
             EXPECT_EQ(details->PrintsOn(Sides::TwoSidedShortEdge), says.twoSided) << what << " round " << round;
