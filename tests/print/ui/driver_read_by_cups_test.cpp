@@ -609,17 +609,26 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
 }
 
 // A reader still reading a description it got whole when its limit comes
-// (stopped once it has it, as CUPS's parser holds it minutes on a
-// description of a hundred thousand options, bench/driver_reader_sizes.sh)
 // says that the driver takes too long to read, not that the server did not
-// answer. The limit leaves a busy machine all the time it needs to fetch.
+// answer: a description of 60,000 options, which CUPS's parser takes
+// seconds to minutes over as machines go (bench/driver_reader_sizes.sh),
+// and which the reader is stopped reading (SIGSTOP) once it has it whole,
+// so that no machine reads it within the limit. The limit leaves a busy
+// machine all the time it needs to fetch it.
 TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
     if (!unable.empty()) GTEST_SKIP() << unable;
+    QByteArray description = kUnitHead + MediaTypes(2);
+    for (int i = 0; i < 60000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        description += "*OpenUI *Opt" + n + ": PickOne\n*DefaultOpt" + n + ": A\n*Opt" + n + " A: \"\"\n*Opt" + n +
+                       " B: \"\"\n*CloseUI: *Opt" + n + "\n";
+    }
+    ASSERT_LT(description.size(), kLargestDescription);
     const std::optional<QueueDetails> details =
-        DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", kUnitHead + MediaTypes(2)),
-                     DescriptionCuttingSocket::Given::KeptOpenThenStopped, Cups(Reader::Sanitized, 20000));
+        DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", description),
+                     DescriptionCuttingSocket::Given::KeptOpenThenStopped, Cups(Reader::Own, 20000));
     ASSERT_TRUE(details);
     EXPECT_EQ(details->driverUnreadable, Unreadable(kDescriptionTooSlow));
     EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ");
