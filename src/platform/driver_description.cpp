@@ -204,6 +204,7 @@ const char* Cause(Text word) {
     if (word == "cut-short") return kDescriptionCutShort;
     if (word == "not-a-description") return kDescriptionMalformed;
     if (word == "too-large") return kDescriptionTooLarge;
+    if (word == "not-stored") return kDescriptionNotStored;
     return kDescriptionNotHandedOut;
 }
 
@@ -371,4 +372,10 @@ DriverReading ParseDriverReport(const std::string& report) {
         if (option.choices.size() <= (option.current.empty() ? 1u : 0u)) reading.options.pop_back();
     }
     return reading;
+}
+
+bool ReaderWasParsing(const std::string& reportSoFar) {
+    const std::size_t last = reportSoFar.rfind("phase\t");
+    return last != std::string::npos && (last == 0 || reportSoFar[last - 1] == '\n') &&
+           reportSoFar.compare(last, 15, "phase\tparsing\n") == 0;
 }

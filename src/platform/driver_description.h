@@ -83,13 +83,17 @@ struct SidesOffered {
 // Why a driver could not be read, said in brackets after the sentence that
 // says so: the server handed out no description, it came cut short, it is
 // no description (or came in a form not asked for), it is larger than a
-// description can be, or it did not come whole in time; or the reader
-// itself ended before its report did.
+// description can be, the temporary folder could not hold it whole (full,
+// or refusing writes), it did not come whole in time, or it came whole but
+// took longer to read than the reader is given; or the reader itself ended
+// before its report did.
 inline constexpr const char* kDescriptionNotHandedOut = "印刷サーバーからドライバーの説明を受け取れませんでした";
 inline constexpr const char* kDescriptionCutShort = "ドライバーの説明が途中で切れています";
 inline constexpr const char* kDescriptionMalformed = "受け取ったドライバーの説明が正しい形をしていません";
 inline constexpr const char* kDescriptionTooLarge = "ドライバーの説明が 8 MB を超えています";
+inline constexpr const char* kDescriptionNotStored = "ドライバーの説明を一時フォルダーに書き込めませんでした";
 inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内に応答しません";
+inline constexpr const char* kDescriptionTooSlow = "ドライバーの説明の読み取りに時間がかかりすぎました";
 inline constexpr const char* kReaderEndedEarly = "ドライバーを読み取るプログラムが途中で終わりました";
 
 // What the reader's report says of a destination's driver; for a class,
@@ -126,3 +130,8 @@ struct DriverReading {
 // driver_reader.cpp); a report without its end is none. Its time grows with
 // the report's size alone: options are found by keyword, never by a walk.
 DriverReading ParseDriverReport(const std::string& report);
+
+// Whether a reader stopped at its limit, by what it wrote until then, was
+// reading a description it had whole (its last phase "parsing"), rather
+// than waiting on the server.
+bool ReaderWasParsing(const std::string& reportSoFar);

@@ -75,6 +75,8 @@ ClientRun RunClient(const QString& program, const QStringList& args, int limitMs
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(1000);
+        // What it wrote until then, which may say what it was waiting on.
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
         return run;
     }
     run.ended = true;

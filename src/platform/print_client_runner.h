@@ -31,7 +31,8 @@ struct ClientRun {
 };
 
 // Runs the client within `limitMs`, its words in C.UTF-8; one that does not
-// end in time is killed and has neither ended nor answered.
+// end in time is killed and has neither ended nor answered (its output is
+// what it wrote until then).
 ClientRun RunClient(const QString& program, const QStringList& args, int limitMs);
 
 // Waits until `answered` holds or `limitMs` have passed, as for a client's

@@ -175,20 +175,24 @@ QString DriverReader() {
     }
     return ZM_DRIVER_READER;
 }
+}  // namespace
 
 // The queue's driver as the reader reports it; none where it did not end
-// in time. A reader that ended by a signal or with a failure (its own
-// exit is 0 wherever it reports) has not read the driver, whatever it wrote.
-std::optional<DriverReading> ReadDriver(const std::string& queue) {
-    const ClientRun run = RunClient(DriverReader(), {QString::fromStdString(queue)}, kQueryLimitMs);
+// in time waiting on the server. A reader stopped while it read a
+// description it had whole says the driver is too slow to read; one that
+// ended by a signal or with a failure (its own exit is 0 wherever it
+// reports) has not read the driver, whatever it wrote.
+std::optional<DriverReading> CupsPrintServer::ReadDriver(const std::string& queue) const {
+    const QString reader = driverReader_.empty() ? DriverReader() : QString::fromStdString(driverReader_);
+    const ClientRun run = RunClient(reader, {QString::fromStdString(queue)},
+                                    driverReaderLimitMs_ > 0 ? driverReaderLimitMs_ : kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("zumorin-driver-reader");
-    if (!run.ended) return std::nullopt;
+    if (!run.ended && !ReaderWasParsing(run.out.toStdString())) return std::nullopt;
     if (run.answered && run.exitCode == 0) return ParseDriverReport(run.out.toStdString());
-    DriverReading endedEarly;
-    endedEarly.unreadable = kReaderEndedEarly;
-    return endedEarly;
+    DriverReading notRead;
+    notRead.unreadable = run.ended ? kReaderEndedEarly : kDescriptionTooSlow;
+    return notRead;
 }
-}  // namespace
 
 std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     const std::optional<std::map<std::string, std::string>> words = DestinationWords(queue);

@@ -148,11 +148,21 @@ public:
 // CUPS settings.
 class CupsPrintServer : public PrintServer {
 public:
+    // The driver reader it starts and the time it gives it: the program's
+    // own reader (empty) within a question's limit (0), unless a test names
+    // another reader or limit.
+    explicit CupsPrintServer(std::string driverReader = {}, int driverReaderLimitMs = 0)
+        : driverReader_(std::move(driverReader)), driverReaderLimitMs_(driverReaderLimitMs) {}
     std::optional<ServerQueues> Queues() override;
     std::optional<QueueDetails> Details(const std::string& queue) override;
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override;
     std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                        const PrintJobOptions& options) override;
+
+private:
+    std::optional<DriverReading> ReadDriver(const std::string& queue) const;
+    std::string driverReader_;
+    int driverReaderLimitMs_;
 };
 
 // The `-o` argument of lp that carries a sendable option as chosen.

@@ -136,6 +136,7 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
         {"driver\tq\nunreadable\tnot-handed-out\nend\n", kDescriptionNotHandedOut},
         {"driver\tq\nunreadable\tnot-a-description\nend\n", kDescriptionMalformed},
         {"driver\tq\nunreadable\ttoo-large\nend\n", kDescriptionTooLarge},
+        {"driver\tq\nunreadable\tnot-stored\nend\n", kDescriptionNotStored},
         // A reader that ended before its report did, or said nothing.
         {kOfficeDriver, kReaderEndedEarly},
         {"", kReaderEndedEarly},
@@ -164,12 +165,32 @@ TEST(DriverReport, ReadARecordALine) {
          "Tray/Tray [upper] upper=Upper\n"},
         {"a choice before any option", "driver\tq\nchoice\tlower\tLower\toffered\n" + tray + "end\n",
          "Tray/Tray [upper] upper=Upper\n"},
+        {"the phases the reader went through before it", "phase\tasking\nphase\tparsing\ndriver\tq\n" + tray + "end\n",
+         "Tray/Tray [upper] upper=Upper\n"},
     };
     for (const auto& c : cases) {
         const DriverReading reading = ParseDriverReport(c.report);
         EXPECT_EQ(reading.unreadable, nullptr) << c.what;
         EXPECT_EQ(Shown(reading.options), c.shown) << c.what;
     }
+}
+
+// A reader stopped at its limit was reading the driver where the last phase
+// it wrote is the parse of a description it had whole; it was waiting on
+// the server before any phase, and where it last asked the server (for the
+// description of a class's next member).
+TEST(DriverReport, AReaderStoppedWhileParsing) {
+    const struct {
+        std::string soFar;
+        bool parsing;
+    } cases[] = {
+        {"", false},
+        {"phase\tasking\n", false},
+        {"phase\tasking\nphase\tparsing\n", true},
+        {"phase\tasking\nphase\tparsing\nphase\tasking\n", false},
+        {"phase\tasking\nphase\tparsing\nphase\tasking\nphase\tparsing\n", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReaderWasParsing(c.soFar), c.parsing) << c.soFar;
 }
 
 namespace {

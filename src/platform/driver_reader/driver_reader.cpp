@@ -2,9 +2,14 @@
 // judged by CUPS's own library, as `lp` and `lpoptions` see it, written to
 // standard output one record a line, fields apart by tabs (texts never hold
 // a tab or a line break):
+//   phase asking|parsing           written at once, before the rest: the reader asks
+//                                  the server for a description, or parses one it stored
+//                                  whole (a reader stopped at its limit was waiting on the
+//                                  server, or on a driver that is slow to read)
 //   driver <name>                  a driver of the destination (a class: each member's)
 //   raw                            the queue has no driver and prints as a job says
-//   unreadable <cause>             not-handed-out, cut-short, not-a-description, too-large
+//   unreadable <cause>             not-handed-out, cut-short, not-a-description, too-large,
+//                                  not-stored (the temporary folder took it in part or not)
 //   sides-option <keyword> <one-sided> <long-edge> <short-edge> [<edge keyword> <long> <short>]
 //                                  (a choice empty: the driver has none; the edge
 //                                  option where the two-sided choice leaves the edge to it)
@@ -19,19 +24,20 @@
 #include <cups/ppd.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <strings.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -59,12 +65,18 @@ void Record(std::string& out, const std::vector<std::string>& fields) {
     out += "\n";
 }
 
-// What is said when the copy of the description goes on past its largest
-// size: the file limit stops a write there (SIGXFSZ), and only what is safe
-// in a signal handler is done. The file it was written to has no name by
-// then.
+// What the reader is waiting on, said at once: the rest of the report
+// comes at its end, and a reader stopped at its limit says nothing else.
+void Phase(const char* phase) {
+    std::printf("phase\t%s\n", phase);
+    std::fflush(stdout);
+}
+
+// What is said when the description goes on past its largest size: the
+// reader ends there and then, whatever the fetch is doing. The file it was
+// written to has no name by then.
 std::string tooLargeReport;
-void TooLarge(int) {
+[[noreturn]] void TooLarge() {
     (void)!::write(STDOUT_FILENO, tooLargeReport.data(), tooLargeReport.size());
     ::_exit(0);
 }
@@ -115,17 +127,63 @@ http_status_t DescriptionOfThePrinter(http_t* get, const std::string& name, int 
                                                   : HTTP_STATUS_SERVER_ERROR;
 }
 
+// A file without a name in the temporary folder (TMPDIR, else /tmp), so
+// that nothing is left behind when the reader is ended; -1 where the folder
+// takes none.
+int TemporaryFile() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = std::string(folder && *folder ? folder : "/tmp") + "/zumorin-driver-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd >= 0) ::unlink(path.c_str());
+    return fd;
+}
+
+// libcups writes what it fetches into a descriptor without looking whether
+// each write succeeded, so that a full or unwritable temporary folder would
+// cut the description unseen: `fetch` writes into a pipe, whose bytes a
+// thread of the reader's copies into `file`, counting what came. Whether
+// the file holds all that came, as it came; one that goes on past the
+// largest size ends the reader there.
+bool StoredWhole(int file, const std::function<void(int)>& fetch) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    off_t came = 0;
+    bool written = true;
+    std::thread copying([&] {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                written = written && got == 0;
+                break;
+            }
+            came += got;
+            if (came > kMaxDescriptionBytes) TooLarge();
+            for (ssize_t at = 0; written && at < got;) {
+                const ssize_t put = ::write(file, buffer + at, std::size_t(got - at));
+                if (put < 0 && errno == EINTR) continue;
+                if (put <= 0) written = false;
+                else at += put;
+            }
+        }
+        ::close(pipeEnds[0]);
+    });
+    fetch(pipeEnds[1]);
+    ::close(pipeEnds[1]);
+    copying.join();
+    struct stat stored {};
+    return written && ::fstat(file, &stored) == 0 && stored.st_size == came;
+}
+
 // The description as the server hands it out (on a connection of its own,
-// as cupsGetPPD3 asks for it), in a file without a name, so that nothing is
-// left behind when the reader is ended; checked whole on that connection:
-// no larger than a description can be, all of its length or its last chunk
-// read, nothing after it, no coding that was not asked for. -1, with why,
-// where it is not.
+// as cupsGetPPD3 asks for it), in a temporary file; checked whole on that
+// connection: no larger than a description can be, all of its length or
+// its last chunk read, nothing after it, no coding that was not asked for;
+// and stored whole. -1, with why, where it is not.
 int FetchDescription(http_t* http, const std::string& name, std::string& out, bool& raw) {
     tooLargeReport = "driver\t" + Field(name.c_str()) + "\nunreadable\ttoo-large\nend\n";
-    char file[] = "/tmp/zumorin-driver-XXXXXX";
-    const int fd = ::mkstemp(file);
-    if (fd >= 0) ::unlink(file);
+    const int fd = TemporaryFile();
     http_t* get = fd < 0 ? nullptr : Connect();
     const auto failed = [&](const char* why) {
         if (get) httpClose(get);
@@ -133,10 +191,13 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
         Record(out, {"unreadable", why});
         return -1;
     };
+    if (fd < 0) return failed("not-stored");
     if (!get) return failed("not-handed-out");
-    const http_status_t status = name.find('<') == std::string::npos
-                                     ? cupsGetFd(get, DescriptionResource(name).c_str(), fd)
-                                     : DescriptionOfThePrinter(get, name, fd);
+    http_status_t status = HTTP_STATUS_ERROR;
+    const bool stored = StoredWhole(fd, [&](int into) {
+        status = name.find('<') == std::string::npos ? cupsGetFd(get, DescriptionResource(name).c_str(), into)
+                                                     : DescriptionOfThePrinter(get, name, into);
+    });
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
@@ -150,13 +211,13 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
         }
     }
     if (status != HTTP_STATUS_OK) return failed("not-handed-out");
-    // The file limit stops the copy at one byte past the largest size; the
-    // write that crosses it is shortened without a signal.
-    struct stat written {};
-    if (::fstat(fd, &written) != 0 || written.st_size > kMaxDescriptionBytes) return failed("too-large");
     const std::string coding = httpGetField(get, HTTP_FIELD_CONTENT_ENCODING);
     if (!coding.empty() && coding != "identity") return failed("not-a-description");
     if (httpError(get) != 0 || httpGetRemaining(get) > 0 || httpGetReady(get) > 0) return failed("cut-short");
+    if (!stored) return failed("not-stored");
+    // Said before the connection closes, so that a reader stopped once the
+    // server sees it closed was reading the driver.
+    Phase("parsing");
     httpClose(get);
     ::lseek(fd, 0, SEEK_SET);
     return fd;
@@ -438,6 +499,7 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, std:
 void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, std::string& out) {
     Record(out, {"driver", Field(name.c_str())});
     bool raw = false;
+    Phase("asking");
     const int description = FetchDescription(http, name, out, raw);
     if (description < 0) return;
     ppd_file_t* ppd = ppdOpenFd(description);  // which closes it
@@ -483,9 +545,6 @@ int main(int argc, char** argv) {
     // language once, before it opens a description.
     ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
     cupsSetPasswordCB2(NoPassword, nullptr);
-    const rlimit limit{rlim_t(kMaxDescriptionBytes) + 1, rlim_t(kMaxDescriptionBytes) + 1};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::signal(SIGXFSZ, TooLarge);
 
     const std::string destination = argv[1];
     const std::size_t slash = destination.find('/');

@@ -322,6 +322,15 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     return {};
 }
 
+QString DriverReaderAfter(const QTemporaryDir& dir, const QByteArray& shell, const char* reader) {
+    QFile script(dir.filePath("driver-reader"));
+    if (!script.open(QIODevice::WriteOnly) ||
+        script.write("#!/bin/sh\n" + shell + "\nexec '" + QByteArray(reader) + "' \"$@\"\n") < 0)
+        return {};
+    script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    return script.fileName();
+}
+
 DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, Reply reply)
     : server_(std::move(server)), reply_(reply) {
     Listen();
@@ -377,17 +386,21 @@ void DescriptionCuttingSocket::Serve(int client) {
         return;
     }
     const bool description = head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
-    if (description && signal_) {
+    const auto signalThePeer = [&](int signal) {
         ucred peer{};
         socklen_t size = sizeof peer;
-        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) ::kill(peer.pid, signal_);
+        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) ::kill(peer.pid, signal);
+    };
+    if (description && signal_) {
+        signalThePeer(signal_);
         ::close(client);
         return;
     }
     if (description && given_) {
         ::send(client, given_->constData(), std::size_t(given_->size()), MSG_NOSIGNAL);
-        for (pollfd ready{client, POLLIN, 0}; then_ == Given::KeptOpen && !stop_; ready.revents = 0)
+        for (pollfd ready{client, POLLIN, 0}; then_ != Given::ThenClosed && !stop_; ready.revents = 0)
             if (::poll(&ready, 1, 100) == 1 && ::recv(client, chunk, sizeof chunk, 0) <= 0) break;
+        if (then_ == Given::KeptOpenThenStopped) signalThePeer(SIGSTOP);
         ::close(client);
         return;
     }

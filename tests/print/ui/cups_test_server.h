@@ -226,6 +226,11 @@ QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const 
 // is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);
 
+// A driver reader of the test's own in `dir`: a script that runs `shell`
+// (a TMPDIR, a file-size limit), then the reader built as `reader` (the
+// program's own unless named).
+QString DriverReaderAfter(const QTemporaryDir& dir, const QByteArray& shell, const char* reader = ZM_DRIVER_READER);
+
 // A local socket in front of the test server's own: every request goes on
 // to the server, but the reply to a request for a driver description is cut
 // short, as by a connection that broke (no length, the end early), or held
@@ -238,9 +243,11 @@ public:
     enum class Reply { CutShort, HeldBack, Late };
     explicit DescriptionCuttingSocket(QString server, Reply reply = Reply::CutShort);
     // The reply is `given` as it stands (head and body), then the
-    // connection is closed, or kept open until the client closes it; a
-    // client that asks for encryption meets a server that cannot give it.
-    enum class Given { ThenClosed, KeptOpen };
+    // connection is closed, or kept open until the client closes it (and
+    // then the client is stopped, SIGSTOP, as one that takes minutes over
+    // what it got); a client that asks for encryption meets a server that
+    // cannot give it.
+    enum class Given { ThenClosed, KeptOpen, KeptOpenThenStopped };
     DescriptionCuttingSocket(QString server, QByteArray given, Given then = Given::ThenClosed);
     // The client that asks for a description is ended by `signal` (as by a
     // crash), the process at the other end of its connection.

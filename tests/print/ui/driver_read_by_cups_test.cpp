@@ -47,6 +47,28 @@ private:
 
 std::string Unreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
+// The reader a test starts. Small descriptions, and those CUPS reads line by
+// line, go to the one under both sanitizers where the build has one; vendor
+// drivers and descriptions of many entries, which libcups grows one at a
+// time (far too slow under the address sanitizer), to the program's own.
+enum class Reader { Sanitized, Own };
+const char* ReaderProgram(Reader reader) {
+#ifdef ZM_SANITIZED_DRIVER_READER
+    if (reader == Reader::Sanitized) return ZM_SANITIZED_DRIVER_READER;
+#endif
+    (void)reader;
+    return ZM_DRIVER_READER;
+}
+
+// The reader is given all the time a busy machine needs: what it reads is
+// tested, not how soon (the program's own limit, 0, is timed in bench/).
+constexpr int kAsLongAsItTakesMs = 10 * 60 * 1000;
+
+// The server as the program asks it, through that reader within that limit.
+CupsPrintServer Cups(Reader reader = Reader::Sanitized, int limitMs = kAsLongAsItTakesMs) {
+    return CupsPrintServer(ReaderProgram(reader), limitMs);
+}
+
 QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return {};
@@ -113,7 +135,7 @@ TEST(DriverReadByCups, ADuplexOptionUnderAnotherName) {
                  {"zm_jcl/tumble", Sides::TwoSidedShortEdge},
                  {"zm_jcl/one", Sides::OneSided}};
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
+        const std::optional<QueueDetails> details = Cups().Details(c.destination);
         ASSERT_TRUE(details) << c.destination;
         EXPECT_EQ(details->driverUnreadable, "") << c.destination;
         EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.destination;
@@ -203,14 +225,14 @@ TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
         {"zm_jcloff", "JCLDuplex:Off,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
     };
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.destination);
+        const std::optional<QueueDetails> details = Cups().Details(c.destination);
         ASSERT_TRUE(details) << c.destination;
         EXPECT_EQ(details->driverUnreadable, "") << c.destination;
         EXPECT_EQ(SidesOfferedShown(*details), c.offered) << c.destination;
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.destination;
         EXPECT_EQ(details->sides, c.sides) << c.destination;
     }
-    const std::optional<QueueDetails> offUnderLongEdge = CupsPrintServer().Details("zm_off/bound");
+    const std::optional<QueueDetails> offUnderLongEdge = Cups().Details("zm_off/bound");
     ASSERT_TRUE(offUnderLongEdge);
     const QString pdf = OnePagePdf(dir);
     ASSERT_FALSE(pdf.isEmpty());
@@ -266,7 +288,7 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
         {"zm_raw", every, true, "", false},
     };
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.queue);
+        const std::optional<QueueDetails> details = Cups().Details(c.queue);
         ASSERT_TRUE(details) << c.queue;
         EXPECT_EQ(details->driverUnreadable, "") << c.queue;
         EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.queue;
@@ -274,7 +296,7 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.queue;
         ASSERT_TRUE(details->driverOptions) << c.queue;
         EXPECT_EQ(!details->driverOptions->empty(), c.options) << c.queue;
-        const std::optional<std::vector<DriverOption>> options = CupsPrintServer().DriverOptions(c.queue);
+        const std::optional<std::vector<DriverOption>> options = Cups().DriverOptions(c.queue);
         ASSERT_TRUE(options) << c.queue;
         EXPECT_EQ(options->size(), details->driverOptions->size()) << c.queue;
     }
@@ -295,12 +317,12 @@ TEST(DriverReadByCups, QueuesOfEveryName) {
     const std::string unable = ServerWithQueues(daemon, queues);
     if (!unable.empty()) GTEST_SKIP() << unable;
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
-    const std::optional<ServerQueues> listed = CupsPrintServer().Queues();
+    const std::optional<ServerQueues> listed = Cups().Queues();
     ASSERT_TRUE(listed);
     for (const std::string& name : names)
         EXPECT_NE(std::find(listed->names.begin(), listed->names.end(), name), listed->names.end()) << name;
     for (const std::string& queue : listed->names) {
-        const std::optional<QueueDetails> details = CupsPrintServer().Details(queue);
+        const std::optional<QueueDetails> details = Cups().Details(queue);
         ASSERT_TRUE(details) << queue;
         EXPECT_EQ(details->driverUnreadable, "") << queue;
         EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << queue;
@@ -309,7 +331,7 @@ TEST(DriverReadByCups, QueuesOfEveryName) {
         EXPECT_EQ(SidesOptionsShown(details->sidesOptions), raw ? "" : "Duplex:None,DuplexNoTumble,DuplexTumble ")
             << queue;
         EXPECT_EQ(Offers(*details, "ColorModel"), !raw) << queue;
-        const std::optional<std::vector<DriverOption>> options = CupsPrintServer().DriverOptions(queue);
+        const std::optional<std::vector<DriverOption>> options = Cups().DriverOptions(queue);
         ASSERT_TRUE(options) << queue;
         EXPECT_EQ(options->size(), details->driverOptions->size()) << queue;
     }
@@ -347,12 +369,13 @@ QByteArray DescriptionOfSize(qsizetype size, const QByteArray& head, const QByte
 }
 
 // The details of the queue with its description handed out as `given`, on
-// a socket in front of the server's own.
+// a socket in front of the server's own, as `cups` reads them.
 std::optional<QueueDetails> DetailsGiven(const TestCupsDaemon& daemon, const char* queue, const QByteArray& given,
-                                         DescriptionCuttingSocket::Given then = DescriptionCuttingSocket::Given::ThenClosed) {
+                                         DescriptionCuttingSocket::Given then = DescriptionCuttingSocket::Given::ThenClosed,
+                                         CupsPrintServer cups = Cups()) {
     DescriptionCuttingSocket socket(daemon.Socket(), given, then);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-    return CupsPrintServer().Details(queue);
+    return cups.Details(queue);
 }
 }  // namespace
 
@@ -367,7 +390,7 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
     if (!unable.empty()) GTEST_SKIP() << unable;
     {
         ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
-        const std::optional<QueueDetails> read = CupsPrintServer().Details("zm_generic");
+        const std::optional<QueueDetails> read = Cups().Details("zm_generic");
         ASSERT_TRUE(read);
         ASSERT_EQ(read->driverUnreadable, "");
         ASSERT_EQ(SidesOfferedShown(*read), "しない");
@@ -440,12 +463,12 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     for (const auto& c : cases) {
         DescriptionCuttingSocket socket(daemon.Socket(), c.signal);
         ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-        const std::optional<QueueDetails> details = CupsPrintServer().Details("zm_generic");
+        const std::optional<QueueDetails> details = Cups().Details("zm_generic");
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, Unreadable(kReaderEndedEarly)) << c.what;
         EXPECT_FALSE(details->driverOptions) << c.what;
         try {
-            CupsPrintServer().DriverOptions("zm_generic");
+            Cups().DriverOptions("zm_generic");
             ADD_FAILURE() << c.what << ": the options were read";
         } catch (const EPrintServerAnswer& e) {
             EXPECT_EQ(e.what(), Unreadable(kReaderEndedEarly)) << c.what;
@@ -453,9 +476,56 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     }
     DescriptionCuttingSocket holding(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(holding.Path()));
-    const std::optional<QueueDetails> details = CupsPrintServer().Details("zm_generic");
+    const std::optional<QueueDetails> details = Cups(Reader::Sanitized, 0).Details("zm_generic");
     ASSERT_TRUE(details);
     EXPECT_EQ(details->driverUnreadable, Unreadable(kServerNotInTime));
+}
+
+// A description the reader could not store whole is never taken as read:
+// its temporary folder (TMPDIR) is a file or is not there, or takes the
+// first kilobytes and no more, as a full one does. Why is said, every side
+// is offered and the options are not known, as for any driver not read (so
+// that no choice is dropped); the options asked for under プロパティ say
+// it too. A temporary folder of the reader's own that takes it reads it.
+TEST(DriverReadByCups, ADescriptionNotStoredWholeIsSaid) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid() && QDir(dir.path()).mkdir("roomy"));
+    const QString aFile = Written(dir, "a-file", "not a folder\n");
+    ASSERT_FALSE(aFile.isEmpty());
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const struct {
+        const char* what;
+        QByteArray shell;  // run before the reader
+        bool read;
+    } cases[] = {
+        {"a temporary folder that is a file", "export TMPDIR='" + aFile.toUtf8() + "'", false},
+        {"a temporary folder that is not there", "export TMPDIR='" + dir.filePath("gone").toUtf8() + "'", false},
+        // The shell counts the limit in blocks of half a kilobyte or one;
+        // a write past it fails, as on a full disk.
+        {"a temporary folder full after two kilobytes", "trap '' XFSZ\nulimit -f 4", false},
+        {"a temporary folder of its own", "export TMPDIR='" + dir.filePath("roomy").toUtf8() + "'", true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir readerDir;
+        const QString reader = DriverReaderAfter(readerDir, c.shell, ReaderProgram(Reader::Sanitized));
+        ASSERT_FALSE(reader.isEmpty()) << c.what;
+        CupsPrintServer cups(reader.toStdString(), kAsLongAsItTakesMs);
+        const std::optional<QueueDetails> details = cups.Details("zm_generic");
+        ASSERT_TRUE(details) << c.what;
+        EXPECT_EQ(details->driverUnreadable, c.read ? "" : Unreadable(kDescriptionNotStored)) << c.what;
+        EXPECT_EQ(SidesOfferedShown(*details), c.read ? "しない" : "しない 長辺とじ 短辺とじ") << c.what;
+        EXPECT_EQ(bool(details->driverOptions), c.read) << c.what;
+        try {
+            EXPECT_TRUE(cups.DriverOptions("zm_generic")) << c.what;
+            EXPECT_TRUE(c.read) << c.what << ": the options were read";
+        } catch (const EPrintServerAnswer& e) {
+            EXPECT_EQ(e.what(), Unreadable(kDescriptionNotStored)) << c.what;
+        }
+    }
+    EXPECT_TRUE(QDir(dir.filePath("roomy")).isEmpty());
 }
 
 namespace {
@@ -489,8 +559,8 @@ QByteArray MediaTypes(int count) {
 // keyword is its text); the Japanese caption; a constraint on one binding
 // alone (it withdraws that binding, the other stays); an option defined
 // twice (its first definition, which CUPS marks); a reply
-// kept open after its whole length; a description of two megabytes, read
-// within a question's limit; one of the largest size the reader reads.
+// kept open after its whole length; a description of two megabytes; one of
+// the largest size the reader reads.
 TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
@@ -510,6 +580,7 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         Then then;
         const char* sidesOffered;
         std::size_t mediaChoices;
+        Reader reader = Reader::Sanitized;
     } cases[] = {
         {"no constraint", unconstrained, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
         {"LF line ends", bothWays, Then::ThenClosed, "しない", 2},
@@ -521,11 +592,12 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         {"kept open after its length", bothWays, Then::KeptOpen, "しない", 2},
         {"an option defined twice", unconstrained + "*OpenGroup: More/More\n" + MediaTypes(5) + "*CloseGroup: More\n",
          Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
-        {"two megabytes", large, Then::KeptOpen, "しない", 60000},
+        {"two megabytes", large, Then::KeptOpen, "しない", 60000, Reader::Own},
         {"the largest size, its last option last", largest, Then::ThenClosed, "しない 長辺とじ 短辺とじ", 2},
     };
     for (const auto& c : cases) {
-        const std::optional<QueueDetails> details = DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then);
+        const std::optional<QueueDetails> details =
+            DetailsGiven(daemon, "zm_generic", Reply(ok, c.description), c.then, Cups(c.reader));
         ASSERT_TRUE(details) << c.what;
         EXPECT_EQ(details->driverUnreadable, "") << c.what;
         EXPECT_EQ(SidesOfferedShown(*details), c.sidesOffered) << c.what;
@@ -537,6 +609,33 @@ TEST(DriverReadByCups, ValidDescriptionsOfEveryForm) {
         EXPECT_EQ(media.choices[0].text, "Plain") << c.what;
         EXPECT_EQ(media.choices[1].text, "Paper 1") << c.what;
     }
+}
+
+// A reader still reading a description it got whole when its limit comes
+// says that the driver takes too long to read, not that the server did not
+// answer: a description of 60,000 options, which CUPS's parser takes
+// seconds to minutes over as machines go (bench/driver_reader_sizes.sh),
+// and which the reader is stopped reading (SIGSTOP) once it has it whole,
+// so that no machine reads it within the limit. The limit leaves a busy
+// machine all the time it needs to fetch it.
+TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QByteArray description = kUnitHead + MediaTypes(2);
+    for (int i = 0; i < 60000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        description += "*OpenUI *Opt" + n + ": PickOne\n*DefaultOpt" + n + ": A\n*Opt" + n + " A: \"\"\n*Opt" + n +
+                       " B: \"\"\n*CloseUI: *Opt" + n + "\n";
+    }
+    ASSERT_LT(description.size(), kLargestDescription);
+    const std::optional<QueueDetails> details =
+        DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", description),
+                     DescriptionCuttingSocket::Given::KeptOpenThenStopped, Cups(Reader::Own, 20000));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->driverUnreadable, Unreadable(kDescriptionTooSlow));
+    EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ");
+    EXPECT_FALSE(details->driverOptions);
 }
 
 namespace {
@@ -722,7 +821,7 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
             << what << out.toStdString();
         for (int round = 0; round < 2; ++round) {
             const SchedulerSays says = AsTheSchedulerSays(daemon.Server(), queue);
-            const std::optional<QueueDetails> details = CupsPrintServer().Details(queue.toStdString());
+            const std::optional<QueueDetails> details = Cups(Reader::Own).Details(queue.toStdString());
             ASSERT_TRUE(details) << what;
             EXPECT_EQ(details->driverUnreadable, "") << what;
             // A two-sided option of the driver's own, under a name CUPS

@@ -230,23 +230,34 @@ TEST(PrintingSidesAsShown, ChildARunSendsTheSidesTheSetUpShowedWhateverItReadsLa
 
 namespace {
 // How the driver's description reaches the reader: whole, held back beyond
-// the reader's limit, or cut short.
-enum class Reading { Whole, Late, Cut };
+// the reader's limit, cut short, or whole into a temporary folder that is
+// full after its first kilobytes.
+enum class Reading { Whole, Late, Cut, NotStored };
 
 // The server reached, for the object's lifetime, through a socket that hands
-// the description out as `reading` says (whole: the server itself).
+// the description out as `reading` says (whole: the server itself), by the
+// child's server.
 class ServerReading {
 public:
-    explicit ServerReading(Reading reading) {
-        if (reading == Reading::Whole) return;
+    ServerReading(Reading reading, CountingCups& server) : server_(reading == Reading::NotStored ? &server : nullptr) {
+        // The shell counts the limit in blocks of half a kilobyte or one; a
+        // write past it fails, as on a full disk.
+        if (reading == Reading::NotStored)
+            server.cups = CupsPrintServer(DriverReaderAfter(readerDir_, "trap '' XFSZ\nulimit -f 4").toStdString());
+        if (reading == Reading::Whole || reading == Reading::NotStored) return;
         socket_.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"), reading == Reading::Late
                                                                    ? DescriptionCuttingSocket::Reply::HeldBack
                                                                    : DescriptionCuttingSocket::Reply::CutShort);
         qputenv("CUPS_SERVER", QFile::encodeName(socket_->Path()));
     }
-    ~ServerReading() { qputenv("CUPS_SERVER", network_); }
+    ~ServerReading() {
+        qputenv("CUPS_SERVER", network_);
+        if (server_) server_->cups = CupsPrintServer();
+    }
 
 private:
+    CountingCups* server_;  // whose reader is the test's own
+    QTemporaryDir readerDir_;
     QByteArray network_ = qgetenv("CUPS_SERVER");
     std::optional<DescriptionCuttingSocket> socket_;
 };
@@ -254,6 +265,7 @@ private:
 // What the set-up says of a driver so read.
 std::string DriverSaid(Reading reading) {
     if (reading == Reading::Whole) return {};
+    if (reading == Reading::NotStored) return Unreadable(kDescriptionNotStored);
     return Unreadable(reading == Reading::Late ? kServerNotInTime : kDescriptionCutShort);
 }
 
@@ -375,6 +387,11 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
          Reading::Late, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
         {"the user's one side, cut at the run", "zm_jcl", Reading::Whole, every, "しない", "A4", nullptr, Reading::Cut,
          "one-sided", {{"JCLDuplex", "None"}}, oneSide, ""},
+        {"not stored whole at the set-up, JCLDuplex read by the run", "zm_jcl", Reading::NotStored, unknown,
+         "プリンタの既定", notChecked, "短辺とじ", Reading::Whole, "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}},
+         shortEdge, ""},
+        {"JCLDuplex read at the set-up, not stored whole at the run", "zm_jcl", Reading::Whole, every, "しない", "A4",
+         "長辺とじ", Reading::NotStored, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
         {"cut at both, no default of the user's", "zm_jcl_plain", Reading::Cut, unknown, "プリンタの既定", notChecked,
          "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge, ""},
         {"the short edge alone, one side chosen over the user's two", "zm_short", Reading::Whole, "しない,短辺とじ",
@@ -394,7 +411,7 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         ChildPrinting child(row.queue, plan);
         SetUpShown seen;
         {
-            const ServerReading reading(row.atSetUp);
+            const ServerReading reading(row.atSetUp, child.server);
             seen = ShownAndAccepted(row.queue, row.chosen);
         }
         EXPECT_EQ(seen.offered, row.offered) << row.what;
@@ -402,7 +419,7 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         EXPECT_EQ(seen.paper, row.paper) << row.what;
         EXPECT_EQ(seen.driverSaid, DriverSaid(row.atSetUp)) << row.what;
         const auto print = [&] {
-            const ServerReading reading(row.atRun);
+            const ServerReading reading(row.atRun, child.server);
             TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
             child.menu.diagnosisPrintButton->click();
         };
