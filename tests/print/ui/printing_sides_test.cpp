@@ -636,7 +636,7 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         if (!row.chosenBefore.empty()) child.printer.chosen[row.queue].options = row.chosenBefore;
         SetUpShown seen;
         {
-            const ServerReading reading(row.atSetUp);
+            const ServerReading reading(row.atSetUp, child.server);
             seen = ShownAndAccepted(row.queue, row.chosen);
         }
         EXPECT_EQ(seen.offered, row.offered) << row.what;
@@ -651,7 +651,7 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
                                     [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }));
         }
         const QString printed = PrintedData(row.queue, [&] {
-            const ServerReading reading(row.atRun);
+            const ServerReading reading(row.atRun, child.server);
             TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
             child.menu.diagnosisPrintButton->click();
         });
