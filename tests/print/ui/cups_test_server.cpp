@@ -434,3 +434,28 @@ void DescriptionCuttingSocket::Serve(int client) {
     ::close(server);
     ::close(client);
 }
+
+std::map<QString, QString> VendorDrivers(const QTemporaryDir& dir, const QStringList& places) {
+    static const char* const unpack = R"(
+import base64, importlib.machinery, importlib.util, lzma, os, sys
+loader = importlib.machinery.SourceFileLoader("archive", "/usr/lib/cups/driver/openprinting-ppds")
+archive = importlib.util.module_from_spec(importlib.util.spec_from_loader("archive", loader))
+loader.exec_module(archive)
+index = archive.load()
+data = lzma.decompress(base64.b64decode(index.pop("ARCHIVE").encode("ascii")))
+for place in sys.argv[2:]:
+    entry = index.get("0/ppd/openprinting/" + place)
+    if entry:
+        with open(os.path.join(sys.argv[1], place.replace("/", "_")), "wb") as f:
+            f.write(data[entry[0]:entry[0] + entry[1]])
+)";
+    QProcess python;
+    python.start("python3", QStringList{"-c", unpack, dir.path()} + places);
+    python.waitForFinished(-1);
+    std::map<QString, QString> files;
+    for (const QString& place : places) {
+        const QString file = dir.filePath(QString(place).replace('/', '_'));
+        if (python.exitCode() == 0 && QFileInfo(file).size() > 0) files[place] = file;
+    }
+    return files;
+}

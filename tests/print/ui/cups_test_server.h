@@ -200,6 +200,14 @@ private:
     QByteArray path_;
 };
 
+// Drivers of Debian's openprinting-ppds as its package hands them out, by
+// their place in it ("Sharp/sham700u.ppd"), each written into `dir`: the
+// file of each the package has. Unpacked in one pass over the package's
+// archive (its own `cat` unpacks all of it for each driver) and waited for
+// as long as that takes, so that a busy machine only makes it slower.
+std::map<QString, QString> VendorDrivers(const QTemporaryDir& dir, const QStringList& places);
+inline constexpr const char* kVendorDriverUri = "openprinting-ppds:0/ppd/openprinting/";
+
 // A copy of the two-sided driver description in `dir` named `name`, without
 // the lines of the option `without` (none: all kept), with `more` at its end.
 QString DescriptionCopy(const QTemporaryDir& dir, const char* name, const char* without, const QByteArray& more);

@@ -646,13 +646,12 @@ const char* const kDuplexDefinedTwice[] = {"openprinting-ppds:0/ppd/openprinting
 // A sample of the vendor drivers of Debian's openprinting-ppds: the two
 // that define their Duplex twice, then of each vendor the first it lists,
 // then of each the first of another kind (a PDF, PCL or PostScript driver),
-// thirty at most. The package's own program hands each description out
-// (slowly: each is fetched once).
+// thirty at most, unpacked in one pass.
 std::vector<std::pair<QString, QString>> SampleOfVendorDrivers(const QTemporaryDir& cache) {
     const QString program = "/usr/lib/cups/driver/openprinting-ppds";
     QProcess list;
     list.start(program, {"list"});
-    if (!list.waitForFinished(120000)) return {};
+    list.waitForFinished(-1);
     static const QRegularExpression uri(R"re(^"(openprinting-ppds:0/ppd/openprinting/([^/"]+)/([^"]*))")re");
     std::map<QString, std::vector<QString>> byVendor;
     for (const QByteArray& line : list.readAllStandardOutput().split('\n')) {
@@ -667,15 +666,13 @@ std::vector<std::pair<QString, QString>> SampleOfVendorDrivers(const QTemporaryD
     for (std::size_t n = 0; n < 2; ++n)
         for (const auto& vendor : byVendor)
             if (vendor.second.size() > n && chosen.size() < 30) chosen.push_back(vendor.second[n]);
+    QStringList places;
+    for (const QString& u : chosen) places << u.mid(QString(kVendorDriverUri).size());
+    const std::map<QString, QString> files = VendorDrivers(cache, places);
     std::vector<std::pair<QString, QString>> sample;  // the URI and the file
-    for (const QString& u : chosen) {
-        QProcess cat;
-        cat.start(program, {"cat", u});
-        if (!cat.waitForFinished(60000) || cat.exitCode() != 0) continue;
-        const QString file = Written(cache, QString("driver-%1.ppd").arg(sample.size()).toUtf8().constData(),
-                                     cat.readAllStandardOutput());
-        if (!file.isEmpty()) sample.emplace_back(u, file);
-    }
+    for (const QString& u : chosen)
+        if (const auto file = files.find(u.mid(QString(kVendorDriverUri).size())); file != files.end())
+            sample.emplace_back(u, file->second);
     return sample;
 }
 
@@ -749,12 +746,11 @@ TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
     std::vector<QStringList> queues;
     for (const Driver& d : drivers)
         queues.push_back(FileQueue(daemon, d.queue, DescriptionCopy(dir, (std::string(d.queue) + ".ppd").c_str(), "Duplex", d.options)));
-    for (const char* vendor : {"Sharp/sham700u.ppd", "KONICA_MINOLTA/KO500UX.ppd"}) {
-        QProcess cat;
-        cat.start("/usr/lib/cups/driver/openprinting-ppds", {"cat", QString("openprinting-ppds:0/ppd/openprinting/") + vendor});
-        ASSERT_TRUE(cat.waitForFinished(120000) && cat.exitCode() == 0) << vendor;
-        const QString name = QFileInfo(vendor).baseName();
-        queues.push_back(FileQueue(daemon, "zm_" + name, Written(dir, (name + ".ppd").toUtf8().constData(), cat.readAllStandardOutput())));
+    const QStringList vendors = {"Sharp/sham700u.ppd", "KONICA_MINOLTA/KO500UX.ppd"};
+    const std::map<QString, QString> vendorFiles = VendorDrivers(dir, vendors);
+    for (const QString& vendor : vendors) {
+        ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
+        queues.push_back(FileQueue(daemon, "zm_" + QFileInfo(vendor).baseName(), vendorFiles.at(vendor)));
     }
     const std::string unable = ServerWithQueues(daemon, queues);
     if (!unable.empty()) GTEST_SKIP() << unable;

@@ -434,7 +434,9 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         for (const auto& [name, value] : row.carried)
             EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
         // No option of the sides is named where the job carries none.
-        if (row.carried.empty()) EXPECT_FALSE(jobs[0].second.contains("JCLDuplex")) << row.what;
+        if (row.carried.empty()) {
+            EXPECT_FALSE(jobs[0].second.contains("JCLDuplex")) << row.what;
+        }
         child.printer = Printer{};
     }
 }
@@ -452,16 +454,6 @@ bool Features(const QString& printed, const std::vector<std::string>& features) 
     });
 }
 
-// A vendor driver of Debian's openprinting-ppds, as its package hands it
-// out, written into `dir` (empty where it is not installed).
-QString VendorDriver(const QTemporaryDir& dir, const char* name) {
-    QProcess cat;
-    cat.start("/usr/lib/cups/driver/openprinting-ppds", {"cat", QString("openprinting-ppds:0/ppd/openprinting/") + name});
-    if (!cat.waitForFinished(120000) || cat.exitCode() != 0) return {};
-    QFile copy(dir.filePath(QFileInfo(name).fileName()));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(cat.readAllStandardOutput()) <= 0) return {};
-    return copy.fileName();
-}
 }  // namespace
 
 // Drivers whose two-sided option is their own, under a name CUPS maps no
@@ -480,8 +472,9 @@ TEST(OwnSidesOption, OnVendorDriversAndTheGenericOneEdited) {
     if (!unable.empty()) GTEST_SKIP() << unable;
     QTemporaryDir dir, home;
     ASSERT_TRUE(dir.isValid() && home.isValid());
-    const QString sharp = VendorDriver(dir, "Sharp/sham700u.ppd");
-    const QString konica = VendorDriver(dir, "KONICA_MINOLTA/KO500UX.ppd");
+    std::map<QString, QString> vendors = VendorDrivers(dir, {"Sharp/sham700u.ppd", "KONICA_MINOLTA/KO500UX.ppd"});
+    const QString sharp = vendors["Sharp/sham700u.ppd"];
+    const QString konica = vendors["KONICA_MINOLTA/KO500UX.ppd"];
     ASSERT_FALSE(sharp.isEmpty() || konica.isEmpty());
     const auto edited = [&](const char* name, const std::function<QByteArray(const QByteArray&)>& edit) {
         QFile copy(dir.filePath(name));
@@ -655,7 +648,9 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
             TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
             child.menu.diagnosisPrintButton->click();
         });
-        if (!other.isEmpty()) ASSERT_EQ(Client(server, "cupsenable", {other}), 0);
+        if (!other.isEmpty()) {
+            ASSERT_EQ(Client(server, "cupsenable", {other}), 0);
+        }
         EXPECT_EQ(child.messages.Texts(), *row.said ? std::vector<std::string>{row.said} : std::vector<std::string>{})
             << row.what;
         ASSERT_FALSE(printed.isEmpty()) << row.what;
@@ -663,7 +658,9 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         else EXPECT_TRUE(Features(printed, row.features)) << row.what;
         const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
         ASSERT_EQ(jobs.size(), 1u) << row.what;
-        if (*row.sides) EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
+        if (*row.sides) {
+            EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
+        }
         for (const auto& [name, value] : row.carried)
             EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name;
         // One value of each of the sides' options goes (an attribute's
