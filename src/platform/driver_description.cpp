@@ -126,6 +126,7 @@ using Text = std::string_view;
 struct ReportedChoice {
     Text keyword, text;
     bool allowed = true;
+    Text change;
 };
 
 // An option of one driver as the reader reports it: its choices are those
@@ -244,7 +245,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
         if (record == "choice") {
             if (!takingChoices) continue;
             ReportedDriver& driver = drivers.back();
-            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts"});
+            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts", d});
             driver.options.back().endChoice = driver.choices.size();
             continue;
         }
@@ -357,21 +358,48 @@ DriverReading ParseDriverReport(const std::string& report) {
         if (chosenAlike) option.current = own.current;
         const std::span<const ReportedChoice> choices = first.Choices(own);
         option.choices.reserve(choices.size() + 1);
-        const auto offer = [&](Text keyword, Text text) {
+        const auto offer = [&](Text keyword, Text text, Text change) {
             DriverOption::Choice& offered = option.choices.emplace_back();
             offered.keyword = keyword;
             offered.text = text;
+            if (!change.empty()) offered.change = ParseSheetChange(change);
         };
         // A default that is none of the choices: the job names none and gets
         // the driver's own.
-        if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice);
+        if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice, "");
         for (const ReportedChoice& choice : choices)
             if (choice.keyword == option.current || (SendableChoice(choice.keyword) && everyMemberAllows(choice)))
-                offer(choice.keyword, choice.text);
+                offer(choice.keyword, choice.text, choice.change);
         // An option without a choice to make is none.
         if (option.choices.size() <= (option.current.empty() ? 1u : 0u)) reading.options.pop_back();
     }
     return reading;
+}
+
+SheetChange ParseSheetChange(std::string_view words) {
+    SheetChange change;
+    while (!words.empty()) {
+        const std::size_t comma = words.find(',');
+        const std::string_view word = words.substr(0, comma);
+        words = comma == std::string_view::npos ? std::string_view() : words.substr(comma + 1);
+        if (word == "one-sided") change.duplex = SheetChange::Duplex::Off;
+        else if (word == "two-sided") change.duplex = SheetChange::Duplex::On;
+        else if (word == "long-edge") change.edge = 1;
+        else if (word == "short-edge") change.edge = 2;
+        else if (!word.empty()) change.layout.emplace_back(word);
+    }
+    return change;
+}
+
+std::string SheetChangeWords(const SheetChange& change) {
+    std::vector<std::string> words;
+    if (change.duplex != SheetChange::Duplex::Unsaid)
+        words.emplace_back(change.duplex == SheetChange::Duplex::On ? "two-sided" : "one-sided");
+    if (change.edge) words.emplace_back(change.edge == 1 ? "long-edge" : "short-edge");
+    words.insert(words.end(), change.layout.begin(), change.layout.end());
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : ",") + word;
+    return joined;
 }
 
 bool ReaderWasParsing(const std::string& reportSoFar) {

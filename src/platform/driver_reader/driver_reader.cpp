@@ -16,7 +16,11 @@
 //   sides <sides>                  what a job naming none prints on (empty: not known)
 //   a4 yes|no                      the paper the sheets are drawn on
 //   option <keyword> <caption> <marked> job|installable
-//   choice <keyword> <text> offered|conflicts
+//   choice <keyword> <text> offered|conflicts <change>
+//                                  what the choice does to the sheet as drawn:
+//                                  one-sided, two-sided, long-edge, short-edge,
+//                                  booklet, fold, poster, turn, mirror, n-up, apart
+//                                  by commas (none: it leaves the sheet as drawn)
 //   end                            the report is whole
 // The print server starts it like `lp`, within the same limit, so that the
 // window's process never waits on the library. It knows nothing of Qt.
