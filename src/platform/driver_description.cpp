@@ -206,6 +206,7 @@ const char* Cause(Text word) {
     if (word == "not-a-description") return kDescriptionMalformed;
     if (word == "too-large") return kDescriptionTooLarge;
     if (word == "not-stored") return kDescriptionNotStored;
+    if (word == "reader-failed") return kReaderEndedEarly;
     return kDescriptionNotHandedOut;
 }
 
@@ -405,5 +406,5 @@ std::string SheetChangeWords(const SheetChange& change) {
 bool ReaderWasParsing(const std::string& reportSoFar) {
     const std::size_t last = reportSoFar.rfind("phase\t");
     return last != std::string::npos && (last == 0 || reportSoFar[last - 1] == '\n') &&
-           reportSoFar.compare(last, 15, "phase\tparsing\n") == 0;
+           std::string_view(reportSoFar).substr(last).starts_with("phase\tparsing\n");
 }

@@ -189,6 +189,9 @@ TEST(DriverReport, AReaderStoppedWhileParsing) {
         {"phase\tasking\nphase\tparsing\n", true},
         {"phase\tasking\nphase\tparsing\nphase\tasking\n", false},
         {"phase\tasking\nphase\tparsing\nphase\tasking\nphase\tparsing\n", true},
+        // Stopped while it wrote its report, which follows the last phase.
+        {"phase\tasking\nphase\tparsing\ndriver\tq\nsides-opt", true},
+        {"phase\tasking\nphase\tparsingdriver\n", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ReaderWasParsing(c.soFar), c.parsing) << c.soFar;
 }

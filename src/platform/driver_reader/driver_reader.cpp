@@ -9,7 +9,9 @@
 //   driver <name>                  a driver of the destination (a class: each member's)
 //   raw                            the queue has no driver and prints as a job says
 //   unreadable <cause>             not-handed-out, cut-short, not-a-description, too-large,
-//                                  not-stored (the temporary folder took it in part or not)
+//                                  not-stored (the temporary folder took it in part or not),
+//                                  reader-failed (the reader could not have the descriptor,
+//                                  pipe, memory or thread it needs)
 //   sides-option <keyword> <one-sided> <long-edge> <short-edge> [<edge keyword> <long> <short>]
 //                                  (a choice empty: the driver has none; the edge
 //                                  option where the two-sided choice leaves the edge to it)
@@ -40,6 +42,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <system_error>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -131,9 +134,23 @@ http_status_t DescriptionOfThePrinter(http_t* get, const std::string& name, int 
                                                   : HTTP_STATUS_SERVER_ERROR;
 }
 
+// Whether a call failed for want of what the reader itself may hold (open
+// files, memory, threads), rather than for the server or the folder.
+bool ReadersOwnFailure(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EAGAIN;
+}
+
+// Whether the reader has no descriptor to spare: a connection that failed
+// then failed for the reader (the library does not keep the error).
+bool ShortOfDescriptors() {
+    const int spare = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (spare >= 0) ::close(spare);
+    return spare < 0 && ReadersOwnFailure(errno);
+}
+
 // A file without a name in the temporary folder (TMPDIR, else /tmp), so
 // that nothing is left behind when the reader is ended; -1 where the folder
-// takes none.
+// takes none (errno says why).
 int TemporaryFile() {
     const char* folder = std::getenv("TMPDIR");
     std::string path = std::string(folder && *folder ? folder : "/tmp") + "/zumorin-driver-XXXXXX";
@@ -146,38 +163,47 @@ int TemporaryFile() {
 // each write succeeded, so that a full or unwritable temporary folder would
 // cut the description unseen: `fetch` writes into a pipe, whose bytes a
 // thread of the reader's copies into `file`, counting what came. Whether
-// the file holds all that came, as it came; one that goes on past the
+// the file holds all that came, as it came (where the reader cannot have
+// the pipe or the thread, `fetch` is not run); one that goes on past the
 // largest size ends the reader there.
-bool StoredWhole(int file, const std::function<void(int)>& fetch) {
+enum class Stored { Whole, NotWhole, ReaderFailed };
+Stored StoreWhole(int file, const std::function<void(int)>& fetch) {
     int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return Stored::ReaderFailed;
     off_t came = 0;
     bool written = true;
-    std::thread copying([&] {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                written = written && got == 0;
-                break;
+    std::thread copying;
+    try {
+        copying = std::thread([&] {
+            char buffer[65536];
+            for (;;) {
+                const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+                if (got < 0 && errno == EINTR) continue;
+                if (got <= 0) {
+                    written = written && got == 0;
+                    break;
+                }
+                came += got;
+                if (came > kMaxDescriptionBytes) TooLarge();
+                for (ssize_t at = 0; written && at < got;) {
+                    const ssize_t put = ::write(file, buffer + at, std::size_t(got - at));
+                    if (put < 0 && errno == EINTR) continue;
+                    if (put <= 0) written = false;
+                    else at += put;
+                }
             }
-            came += got;
-            if (came > kMaxDescriptionBytes) TooLarge();
-            for (ssize_t at = 0; written && at < got;) {
-                const ssize_t put = ::write(file, buffer + at, std::size_t(got - at));
-                if (put < 0 && errno == EINTR) continue;
-                if (put <= 0) written = false;
-                else at += put;
-            }
-        }
+            ::close(pipeEnds[0]);
+        });
+    } catch (const std::system_error&) {
         ::close(pipeEnds[0]);
-    });
+        ::close(pipeEnds[1]);
+        return Stored::ReaderFailed;
+    }
     fetch(pipeEnds[1]);
     ::close(pipeEnds[1]);
     copying.join();
     struct stat stored {};
-    return written && ::fstat(file, &stored) == 0 && stored.st_size == came;
+    return written && ::fstat(file, &stored) == 0 && stored.st_size == came ? Stored::Whole : Stored::NotWhole;
 }
 
 // The description as the server hands it out (on a connection of its own,
@@ -188,6 +214,7 @@ bool StoredWhole(int file, const std::function<void(int)>& fetch) {
 int FetchDescription(http_t* http, const std::string& name, std::string& out, bool& raw) {
     tooLargeReport = "driver\t" + Field(name.c_str()) + "\nunreadable\ttoo-large\nend\n";
     const int fd = TemporaryFile();
+    const int fileError = errno;
     http_t* get = fd < 0 ? nullptr : Connect();
     const auto failed = [&](const char* why) {
         if (get) httpClose(get);
@@ -195,13 +222,14 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
         Record(out, {"unreadable", why});
         return -1;
     };
-    if (fd < 0) return failed("not-stored");
-    if (!get) return failed("not-handed-out");
+    if (fd < 0) return failed(ReadersOwnFailure(fileError) ? "reader-failed" : "not-stored");
+    if (!get) return failed(ShortOfDescriptors() ? "reader-failed" : "not-handed-out");
     http_status_t status = HTTP_STATUS_ERROR;
-    const bool stored = StoredWhole(fd, [&](int into) {
+    const Stored stored = StoreWhole(fd, [&](int into) {
         status = name.find('<') == std::string::npos ? cupsGetFd(get, DescriptionResource(name).c_str(), into)
                                                      : DescriptionOfThePrinter(get, name, into);
     });
+    if (stored == Stored::ReaderFailed) return failed("reader-failed");
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
@@ -218,7 +246,7 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     const std::string coding = httpGetField(get, HTTP_FIELD_CONTENT_ENCODING);
     if (!coding.empty() && coding != "identity") return failed("not-a-description");
     if (httpError(get) != 0 || httpGetRemaining(get) > 0 || httpGetReady(get) > 0) return failed("cut-short");
-    if (!stored) return failed("not-stored");
+    if (stored != Stored::Whole) return failed("not-stored");
     // Said before the connection closes, so that a reader stopped once the
     // server sees it closed was reading the driver.
     Phase("parsing");
@@ -560,7 +588,7 @@ int main(int argc, char** argv) {
                              : nullptr;
     if (!dest) {
         Record(out, {"driver", Field(queue.c_str())});
-        Record(out, {"unreadable", "not-handed-out"});
+        Record(out, {"unreadable", !http && ShortOfDescriptors() ? "reader-failed" : "not-handed-out"});
     } else {
         // A class prints on its members, each with its own driver.
         std::vector<std::string> members = PrinterAttribute(http, queue, "member-names");

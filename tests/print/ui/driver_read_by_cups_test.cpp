@@ -528,6 +528,28 @@ TEST(DriverReadByCups, ADescriptionNotStoredWholeIsSaid) {
     EXPECT_TRUE(QDir(dir.filePath("roomy")).isEmpty());
 }
 
+// A reader that cannot have the files it needs (a low limit of open files:
+// its connections, its temporary file, its pipe) says that it failed
+// itself, never that the server handed nothing out or that the temporary
+// folder is full; with room enough it reads the driver.
+TEST(DriverReadByCups, AReaderShortOfFilesSaysItsOwnFailure) {
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    for (const int files : {3, 4, 5, 6, 7, 64}) {
+        QTemporaryDir readerDir;
+        const QString reader =
+            DriverReaderAfter(readerDir, "ulimit -n " + QByteArray::number(files), ReaderProgram(Reader::Own));
+        ASSERT_FALSE(reader.isEmpty());
+        const std::optional<QueueDetails> details =
+            CupsPrintServer(reader.toStdString(), kAsLongAsItTakesMs).Details("zm_generic");
+        ASSERT_TRUE(details) << files;
+        EXPECT_EQ(details->driverUnreadable, files < 64 ? Unreadable(kReaderEndedEarly) : "") << files;
+        EXPECT_EQ(bool(details->driverOptions), files == 64) << files;
+    }
+}
+
 namespace {
 // A description of a duplex unit not installed, in pieces so that each case
 // writes it otherwise.
