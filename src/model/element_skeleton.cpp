@@ -44,6 +44,9 @@ std::string TableLabel(int row) {
     return std::string("D") + std::to_string(row - kFirstDamperRow + 1);
 }
 
+// The stiffness of a base strength as the table shows it.
+std::string BaseStiffnessText(long double strength) { return FormatFloat("0", strength * 120); }
+
 }  // namespace
 
 const std::vector<std::string>& SkeletonListItems() {
@@ -55,8 +58,6 @@ const std::vector<std::string>& SkeletonListItems() {
     }();
     return items;
 }
-
-std::string BaseStiffnessText(long double strength) { return FormatFloat("0", strength * 120); }
 
 std::optional<ElementBaseValues> UserElementBaseValues(const TextGrid& grid, int entry) {
     constexpr int kStrengthAt120 = 2;

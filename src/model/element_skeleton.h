@@ -13,8 +13,6 @@ struct ElementBaseValues {
     long double strength = 0;
     std::string stiffness;
 };
-// The stiffness text of a base strength.
-std::string BaseStiffnessText(long double strength);
 // Entry `entry` (0..8 U-1..U-9, 9..14 D1..D6) as the user-element grid
 // defines it, whatever ran or was looked at before; none where its strength
 // at 1/120 is no number.
