@@ -44,6 +44,9 @@ std::string TableLabel(int row) {
     return std::string("D") + std::to_string(row - kFirstDamperRow + 1);
 }
 
+// The stiffness of a base strength as the table shows it.
+std::string BaseStiffnessText(long double strength) { return FormatFloat("0", strength * 120); }
+
 }  // namespace
 
 const std::vector<std::string>& SkeletonListItems() {
@@ -54,6 +57,16 @@ const std::vector<std::string>& SkeletonListItems() {
         return list;
     }();
     return items;
+}
+
+std::optional<ElementBaseValues> UserElementBaseValues(const TextGrid& grid, int entry) {
+    constexpr int kStrengthAt120 = 2;
+    const int row = entry + 1;
+    long double strength = 0;
+    if (entry < 0 || row >= grid.RowCount() || kStrengthAt120 >= grid.ColCount() ||
+        !TryStrToFloat(grid.Cells(kStrengthAt120, row), strength))
+        return std::nullopt;
+    return ElementBaseValues{strength, BaseStiffnessText(strength)};
 }
 
 void BuildElementSkeletonTable(Project& p) { BuildElementSkeletonTable(p, p.Items.userElements); }
@@ -80,7 +93,7 @@ void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
         if (std::string refusal = OverLargeStrengthRefusal(base); !refusal.empty())
             throw EConvertError(refusal);
         t.Cells(7, row) = base;
-        t.Cells(8, row) = FormatFloat("0", StrToFloat(base) * 120);
+        t.Cells(8, row) = BaseStiffnessText(StrToFloat(base));
     }
     Table<long double, 0, 14> strength = p.Items.userElementStrength;
     Table<std::int32_t, 0, 14> stiffness = p.Items.userElementStiffness;

@@ -1,9 +1,22 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 struct Project;
 class TextGrid;
+
+// The base values of a user element or damping device: its strength at
+// 1/120 rad (kN/m) and its stiffness, 120 times that strength to the unit
+// (kN/rad/m), as the element skeleton table and the 要素骨格曲線 list show it.
+struct ElementBaseValues {
+    long double strength = 0;
+    std::string stiffness;
+};
+// Entry `entry` (0..8 U-1..U-9, 9..14 D1..D6) as the user-element grid
+// defines it, whatever ran or was looked at before; none where its strength
+// at 1/120 is no number.
+std::optional<ElementBaseValues> UserElementBaseValues(const TextGrid& userElements, int entry);
 
 // Fills ElementSkeletonTable (rows 0..34) from the fixed curves and the
 // stored user elements of the general items, and the base values of U1..U9.

@@ -132,7 +132,8 @@ struct GeneralItems {
     long double zoneFactorZ = 0;
     Heights presentHeights, reinforcedHeights;  // by HeightItem, as HeightValue gives them
     // U1..U9 then D1..D6 (entries 0..14; the devices' from kFirstDeviceEntry),
-    // the devices' as the last build with them put them there.
+    // the devices' as the last build with them put them there: what the runs
+    // read. The input sheets print the grid's own (UserElementBaseValues).
     Table<long double, 0, 14> userElementStrength;
     Table<std::int32_t, 0, 14> userElementStiffness;
 

@@ -351,6 +351,15 @@ std::string OverLongText(const std::string& item, const std::string& text, int l
            "文字）を超えています（「" + Excerpt(text) + "」）";
 }
 
+// A cell of the built-in device's curve: the open sets that curve again, so
+// what the file holds there is never refused for itself.
+bool SetAgainOnOpen(int slot) {
+    for (int col = 1; col <= 6; ++col)
+        for (int row = 1; row <= 15; ++row)
+            if (UserGridSlot(col, row) == slot) return IsBuiltInDeviceCell(col, row);
+    return false;
+}
+
 // The first line of the general items that the open refuses.
 Refusal CheckGeneralItemTexts(const Project& image) {
     const GeneralItemTextArray& texts = image.GeneralItemTexts;
@@ -366,9 +375,11 @@ Refusal CheckGeneralItemTexts(const Project& image) {
             }
     };
     // Base strengths of the user elements and damping devices.
-    addFirst(UserGridSlot(2, 1), UserGridSlot(2, 15), [&](int slot) { return OverLargeStrengthRefusal(texts[slot]); });
+    addFirst(UserGridSlot(2, 1), UserGridSlot(2, 15), [&](int slot) {
+        return SetAgainOnOpen(slot) ? std::string() : OverLargeStrengthRefusal(texts[slot]);
+    });
     addFirst(0, kGeneralItemCount - 1, [&](int slot) {
-        if (!HeldByATextBox(image.ItemControls, slot)) return std::string();
+        if (!HeldByATextBox(image.ItemControls, slot) || SetAgainOnOpen(slot)) return std::string();
         return OverLongText(GeneralItemName(image.ItemControls, slot), texts[slot], kTextBoxCharacters);
     });
     const auto first = std::min_element(found.begin(), found.end(),

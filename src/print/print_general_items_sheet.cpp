@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/element_skeleton.h"
 #include "model/general_items.h"
 #include "model/project_data.h"
 #include "plan/elements/plan_draw_common.h"
@@ -303,8 +304,9 @@ void GridAndWeightsBlocks(Canvas& c, const GeneralItemsLattice& g, const Project
     ValueTableRules(c, g, 43, 50, {g.L(), g.E(6), g.E(18)});
 }
 
-// U-1 .. D6 with their base strength and stiffness; the rules reach down to
-// R(18), so D4 .. D6 stand below them.
+// U-1 .. D6 with the base strength and stiffness their grid rows define (an
+// input sheet: never what a run or the 要素骨格曲線 list last derived); the
+// rules reach down to R(18), so D4 .. D6 stand below them.
 void UserElementBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p) {
     Text(c, g.X[3], g.Y[4], "ユーザー定義耐力・制震要素");
     Text(c, g.X[3], g.Y[5], "記号");
@@ -313,8 +315,10 @@ void UserElementBlock(Canvas& c, const GeneralItemsLattice& g, const Project& p)
     for (int k = 0; k < 15; ++k) {
         const int y = g.Y[6 + k];
         Text(c, g.X[3], y, kUserElementCodes[k]);
-        Text(c, g.X[6], y, FormatFloat("0.00", p.Items.userElementStrength[k]));
-        Text(c, g.X[12], y, FormatFloat("0", p.Items.userElementStiffness[k]));
+        if (const auto base = UserElementBaseValues(p.Items.userElements, k)) {
+            Text(c, g.X[6], y, FormatFloat("0.00", base->strength));
+            Text(c, g.X[12], y, base->stiffness);
+        }
     }
     ValueTableRules(c, g, 6, 18, {g.L(), g.E(6), g.E(12), g.E(18)});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/element_skeleton.h"
 #include "plan/elements/plan_draw_common.h"
 #include "platform/numbers.h"
 #include "print/print_plan_page.h"
@@ -20,8 +21,8 @@ struct WallSpecSheet {
     const char* title;
     const char* caption;
     int exteriorPenWidth;
-    // Entries of Items.userElementStrength / userElementStiffness in the legend
-    // (0..8 U1..U9, 9..14 D1..D6); a missing one leaves its lines blank.
+    // Entries of the user-element grid in the legend (0..8 U1..U9, 9..14
+    // D1..D6); a missing one leaves its lines blank.
     std::vector<int> legendElements;
 };
 
@@ -79,11 +80,14 @@ void DrawSpecLegend(Canvas& c, const PlanPage& pg, const Project& p, const WallS
     };
     int n = 0;
     for (const char* text : kSpecificationLines) line(2600, n++, text);
+    // The base values as the grid defines them, like the general-items sheet.
     for (int j : sheet.legendElements) {
         const int first = 17 + 3 * j;
         line(2600, first, ElementHeading(j));
-        line(2700, first + 1, "基準耐力 " + FormatFloat("0.0", p.Items.userElementStrength[j]) + " kN/m");
-        line(2700, first + 2, "基準剛性 " + FormatFloat("0", p.Items.userElementStiffness[j]) + " kN/Rad/m");
+        const auto base = UserElementBaseValues(p.Items.userElements, j);
+        if (!base) continue;
+        line(2700, first + 1, "基準耐力 " + FormatFloat("0.0", base->strength) + " kN/m");
+        line(2700, first + 2, "基準剛性 " + base->stiffness + " kN/Rad/m");
     }
 }
 

@@ -266,10 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The results of a plan named without tabs.
         DamagedCase{"TabInsideThePlanName", kTwo, {{2, "\tplan\tname"}}, 0, "", {{2, "plan"}}},
         // ---- Refusals -----------------------------------------------------------
-        // U-1 and D1 at 1/120 rad; their stiffness would pass 2^31.
+        // U-1 and D2 at 1/120 rad; their stiffness would pass 2^31. (D1's
+        // curve is set again on opening, whatever the file holds.)
         DamagedCase{"UserElementTooStrong", kOne, {{236, "17895698"}}, 236,
                     "'17895698' は大きすぎて基準剛性にできません", {}},
-        DamagedCase{"DamperTooStrong", kOne, {{245, "-100000.5"}}, 245,
+        DamagedCase{"DamperTooStrong", kOne, {{246, "-100000.5"}}, 246,
                     "'-100000.5' は大きすぎて基準剛性にできません", {}},
         DamagedCase{"ControlCharactersAndNulShownVisibly", kOne, {{354, std::string("4\x01\t\x7f\0 5", 7)}}, 354,
                     "制御文字が含まれています（「4\\x01\\t\\x7F\\0 5」）", {}},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "general_items_fixture.h"
 #include "platform/numbers.h"
 
@@ -100,6 +103,41 @@ TEST(ElementSkeletonTable, UserElementBaseValues) {
     EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 22), "8");
     EXPECT_EQ(p->Items.userElementStiffness[2], 8);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(6, 28), "1.1");
+}
+
+// What the input sheets print of a row: its strength at 1/120 and 120 times
+// it, rounded half away from zero like the table's stiffness column (4.5 -> 5
+// where rounding to even would give 4), read from the grid alone.
+TEST(ElementSkeletonTable, BaseValuesAsTheGridDefinesThem) {
+    const struct {
+        int row;  // grid row: 1..9 U-1..U-9, 10..15 D1..D6
+        const char* text;  // at 1/120; nullptr: the new project's own
+        std::optional<long double> strength;
+        const char* stiffness;
+    } cases[] = {
+        {1, nullptr, 0.0L, "0"},          {10, nullptr, 5.07L, "608"},  // 608.4
+        {11, nullptr, 10.14L, "1217"},    // 1216.8
+        {1, "2.50", 2.5L, "300"},         {2, "0.0375", 0.0375L, "5"},
+        {9, "1.25", 1.25L, "150"},        {13, "3.3", 3.3L, "396"},
+        {15, "-1.5", -1.5L, "-180"},      {14, "100000", 100000.0L, "12000000"},
+        {3, "abc", std::nullopt, ""},     {12, "", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + (c.text ? std::string(" ") + c.text : std::string()));
+        auto p = NewGeneralItemsProject();
+        if (c.text) p->Items.userElements.Cells(2, c.row) = c.text;
+        // Whatever an earlier build or run left there is not read.
+        p->Items.userElementStrength.Fill(9.99L);
+        p->Items.userElementStiffness.Fill(1199);
+        const auto base = UserElementBaseValues(p->Items.userElements, c.row - 1);
+        ASSERT_EQ(base.has_value(), c.strength.has_value());
+        if (!base) continue;
+        EXPECT_EQ(base->strength, *c.strength);
+        EXPECT_EQ(base->stiffness, c.stiffness);
+        // The 要素骨格曲線 list shows the same stiffness.
+        BuildElementSkeletonTable(*p);
+        EXPECT_EQ(p->ElementSkeletonTable.Cells(8, c.row + 19), c.stiffness);
+    }
 }
 
 TEST(ElementSkeletonTable, DeviceEditsShowAtOnce) {

@@ -548,6 +548,48 @@ TEST_F(ProjectFileTest, ASaveRefusalNamesTheItem) {
     }
 }
 
+// The open sets the curve of the built-in device D1 again, so whatever a
+// file holds there (a strength at 1/120 too large for a stiffness, a text
+// longer than a cell) opens as the built-in curve and is saved as it; its
+// unlabelled column, which the designer types, stays the file's. The same
+// strength refused elsewhere: U-1 and D2 at 1/120.
+TEST_F(ProjectFileTest, TheBuiltInDevicesCurveOpensAsBuiltInWhateverTheFileHolds) {
+    // D1 is row 10 of the grid: its cells lie on lines 220 + 15 (col - 1) + 10.
+    const int d1[] = {230, 245, 260, 275, 290};
+    const std::vector<std::string> builtIn = {"000.00", "5.07", "7.87", "11.41", "14.24"};
+    auto src = StartUp();
+    ASSERT_EQ(SaveProjectFile(*src, Path("in.zm2")), "");
+    auto lines = RawLines(Path("in.zm2"));
+    lines[d1[0] - 1] = "-3";
+    lines[d1[1] - 1] = "100001";
+    lines[d1[2] - 1] = std::string(40000, '7');
+    lines[d1[3] - 1] = "abc";
+    lines[305 - 1] = "0.5";  // the unlabelled column
+    WriteRaw(Path("in.zm2"), lines);
+
+    auto p = StartUp();
+    ASSERT_EQ(OpenProjectFile(*p, Path("in.zm2")), "");
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(p->ItemControls.UserElementGrid.Cells(c, 10), builtIn[c - 1]) << c;
+        EXPECT_EQ(p->Items.userElements.Cells(c, 10), builtIn[c - 1]) << c;
+    }
+    EXPECT_EQ(p->ItemControls.UserElementGrid.Cells(6, 10), "0.5");
+    ASSERT_EQ(SaveProjectFile(*p, Path("out.zm2")), "");
+    const auto saved = RawLines(Path("out.zm2"));
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(saved[d1[c - 1] - 1], builtIn[c - 1]) << d1[c - 1];
+    EXPECT_EQ(saved[305 - 1], "0.5");
+
+    for (const int line : {236, 246}) {
+        auto refused = lines;
+        refused[line - 1] = "100001";
+        WriteRaw(Path("in.zm2"), refused);
+        auto q = StartUp();
+        EXPECT_EQ(OpenProjectFile(*q, Path("in.zm2")), "ファイル " + Path("in.zm2") + " は開けません。\n" +
+                                                             std::to_string(line) +
+                                                             "行目：'100001' は大きすぎて基準剛性にできません");
+    }
+}
+
 // A tab is text in every item that takes text: saved, opened and saved again
 // it stays where it was.
 TEST_F(ProjectFileTest, TabsInEveryTextItemComeBackFromTheFile) {

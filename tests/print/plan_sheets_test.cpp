@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../plan/plan_draw_support.h"
+#include "model/general_items_model.h"
 #include "print/page_coords.h"
 #include "print/print_plan_sheets.h"
 
@@ -125,11 +126,16 @@ TEST(WallSpecPlan, LabelsJoinTheTwoFacesCodes) {
     }
 }
 
-TEST(WallSpecPlan, LegendValuesAsStoredAndTheSecondStoreyLeavesD1ToD3Blank) {
+TEST(WallSpecPlan, LegendValuesAsTheGridDefinesThemAndTheSecondStoreyLeavesD1ToD3Blank) {
     auto p = std::make_unique<Project>();
-    p->Items.userElementStrength[0] = 5.07L;
-    p->Items.userElementStiffness[0] = 608;
-    for (int j = 9; j <= 14; ++j) p->Items.userElementStrength[j] = 1.25L;  // dampers
+    ResetGeneralItemsForm(*p);
+    TextGrid& grid = p->Items.userElements;
+    grid.Cells(2, 1) = "5.07";                            // U1 at 1/120: 608.4
+    for (int r = 10; r <= 15; ++r) grid.Cells(2, r) = "1.25";  // dampers: 150
+    grid.Cells(2, 3) = "abc";                              // U3: no number, no values
+    // What a build or a run derived last is not what the grid defines.
+    p->Items.userElementStrength.Fill(9.99L);
+    p->Items.userElementStiffness.Fill(1199);
     const auto first = Record(kWallSpec1F, *p);
     const auto second = Record(kWallSpec2F, *p);
 
@@ -163,16 +169,24 @@ TEST(WallSpecPlan, LegendValuesAsStoredAndTheSecondStoreyLeavesD1ToD3Blank) {
             EXPECT_EQ(b->Args, (std::vector<int>{l.x, l.y2F})) << l.text;
         }
     }
-    // Every element shows its value lines; unset ones read 0.0 and 0. The
-    // dampers' 1.25 rounds half away from zero on the first stage's digits.
+    // Every element whose strength at 1/120 is a number shows its value
+    // lines; the grid's 000.00 reads 0.0 and 0. The dampers' 1.25 rounds
+    // half away from zero on the first stage's digits.
     const auto count = [](const std::vector<CanvasCall>& calls, const std::string& text) {
         return std::count_if(calls.begin(), calls.end(), [&](const CanvasCall& c) { return c.Text == text; });
     };
-    EXPECT_EQ(count(first, "基準耐力 0.0 kN/m"), 8);
+    const auto starting = [](const std::vector<CanvasCall>& calls, const std::string& text) {
+        return std::count_if(calls.begin(), calls.end(), [&](const CanvasCall& c) { return c.Text.rfind(text, 0) == 0; });
+    };
+    EXPECT_EQ(count(first, "基準耐力 0.0 kN/m"), 7);
     EXPECT_EQ(count(first, "基準耐力 1.3 kN/m"), 6);
     EXPECT_EQ(count(second, "基準耐力 1.3 kN/m"), 3);
-    EXPECT_EQ(count(first, "基準剛性 0 kN/Rad/m"), 14);
-    EXPECT_EQ(count(second, "基準剛性 0 kN/Rad/m"), 11);
+    EXPECT_EQ(count(first, "基準剛性 0 kN/Rad/m"), 7);
+    EXPECT_EQ(count(second, "基準剛性 0 kN/Rad/m"), 7);
+    EXPECT_EQ(count(first, "基準剛性 150 kN/Rad/m"), 6);
+    EXPECT_EQ(count(second, "基準剛性 150 kN/Rad/m"), 3);
+    EXPECT_EQ(starting(first, "基準耐力"), 14);
+    EXPECT_EQ(starting(second, "基準剛性"), 11);
     EXPECT_EQ(FindText(first, "基準剛性 0 kN/Rad/m")->Args, (std::vector<int>{2700, 2145}));
 }
 

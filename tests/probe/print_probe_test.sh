@@ -329,6 +329,24 @@ else
     echo "full_disk: skipped, mounting a tmpfs is not permitted here"
 fi
 
+# The input sheets print U-1 typed 2.50 at 1/120 (120 x 2.50 = 300) and the
+# built-in D1 (5.07; 120 x 5.07 = 608.4) as the user-element grid defines
+# them, before any run and after a score run alike: the general-items sheet's
+# rows on its third page, and the 1F wall-specification legend.
+LC_ALL=C sed '236s/^.*\r$/2.50\r/' "$data/damping_wall_one_storey.zm2" >"$tmp/user_element.zm2"
+for kind in none score; do
+    name=user_element_$kind
+    run "$name" 0 print "$tmp/user_element.zm2" "$tmp/$name" $kind --dpi 150
+    rows=$(pdftotext -layout -f 3 -l 3 "$tmp/$name/1-00.pdf" -)
+    for row in 'U-1 2.50 300' 'U-2 0.00 0' 'D1 5.07 608' 'D2 10.14 1217'; do
+        printf '%s\n' "$rows" | tr -s ' ' | grep -qx " $row" || fail "$name: general items row $row"
+    done
+    legend=$(pdftotext -layout "$tmp/$name/1-02.pdf" -)
+    for line in '基準耐力 2.5 kN/m' '基準剛性 300 kN/Rad/m' '基準耐力 5.1 kN/m' '基準剛性 608 kN/Rad/m'; do
+        printf '%s\n' "$legend" | grep -qF "$line" || fail "$name: legend $line"
+    done
+done
+
 # Wrong usage.
 run usage_kind 2 print "$data/check_complete.zm2" "$tmp/u" plan
 run usage_args 2 print "$data/check_complete.zm2" none

@@ -71,8 +71,9 @@ int CountOf(const Texts& texts, const std::string& text) {
 }
 
 // Every item of the general items set to a text of its own, every tick set,
-// a policy of ten lines, grid module 985 and user element U-1 with strength
-// 2.5 and stiffness 608; the slots packed as the print menu packs them.
+// a policy of ten lines, grid module 985 and user element U-1 typed 2.5 at
+// 1/120 (what an earlier build derived, 9.99 and 1199, is not what the grid
+// defines); the slots packed as the print menu packs them.
 std::unique_ptr<Project> AllItemsSet() {
     auto p = std::make_unique<Project>();
     ResetGeneralItemsForm(*p);
@@ -89,11 +90,12 @@ std::unique_ptr<Project> AllItemsSet() {
     m.ComboBox(23).SelectItem(1);
     for (int n = 1; n <= GeneralItemsModel::kCheckBoxes; ++n) m.SetCheckBoxState(n, true);
     for (int k = 1; k <= 10; ++k) m.PolicyMemo.push_back("方針" + std::to_string(k));
+    m.UserElementGrid.Cells(2, 1) = "2.5";
     p->StoreyCount = 2;
     PackGeneralItems(*p);
     p->Items.gridModule = 985;
-    p->Items.userElementStrength[0] = 2.5L;
-    p->Items.userElementStiffness[0] = 608;
+    p->Items.userElementStrength.Fill(9.99L);
+    p->Items.userElementStiffness.Fill(1199);
     return p;
 }
 
@@ -322,13 +324,19 @@ TEST(GeneralItemsSheet, ThreePagesOfEveryItem) {
     EXPECT_TRUE(Has(p2, "候補63", 644, 2940));
     EXPECT_EQ(CountOf(p2, "レ"), 2 * 2 * 3 + 2 * 4 + 2 * 2 * 9);
 
-    // Page 3: user elements formatted, D4 .. D6 below the rules, problems.
+    // Page 3: user elements formatted (120 x 2.5 = 300; the devices' default
+    // curves 5.07 x 120 = 608.4 and 10.14 x 120 = 1216.8), D4 .. D6 below the
+    // rules, problems.
     const Texts& p3 = pages[2];
     EXPECT_TRUE(Has(p3, "U-1", 322, 360));
     EXPECT_TRUE(Has(p3, "2.50", 644, 360));
-    EXPECT_TRUE(Has(p3, "608", 1289, 360));
+    EXPECT_TRUE(Has(p3, "300", 1289, 360));
     EXPECT_TRUE(Has(p3, "0.00", 644, 420));
     EXPECT_TRUE(Has(p3, "0", 1289, 420));
+    EXPECT_TRUE(Has(p3, "5.07", 644, 900));
+    EXPECT_TRUE(Has(p3, "608", 1289, 900));
+    EXPECT_TRUE(Has(p3, "10.14", 644, 960));
+    EXPECT_TRUE(Has(p3, "1217", 1289, 960));
     EXPECT_TRUE(Has(p3, "D6", 322, 1200));
     EXPECT_TRUE(Has(p3, "0.00", 644, 1200));
     EXPECT_TRUE(Has(p3, "候補34", 644, 1920));

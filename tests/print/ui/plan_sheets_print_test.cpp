@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../plan/plan_draw_support.h"
+#include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "print/print_menu.h"
 #include "print/sheet_frame.h"
@@ -98,8 +99,9 @@ TEST(PlanSheetPrint, RendersToLookAt) {
     if (dir.isEmpty()) GTEST_SKIP() << "set ZM_RENDER_DIR to save the renders";
     auto p = plan_test::EveryElementPlan();
     p->Items.planName = "試験";
-    p->Items.userElementStrength[0] = 5.07L;
-    p->Items.userElementStiffness[0] = 608;
+    ResetUserElementGrid(p->ItemControls);
+    p->Items.userElements = p->ItemControls.UserElementGrid;
+    p->Items.userElements.Cells(2, 1) = "5.07";
     ImageTarget target(200);
     PrintAll(target, *p);
     QDir().mkpath(dir);
