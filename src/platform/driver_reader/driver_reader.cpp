@@ -434,7 +434,7 @@ const CodeRule kCodeRules[] = {
     {"reverseimage=on", ChoiceDoes::Unsaid, 0, "turn"},
     {"1/rdeviceprocset/procsetfindresource/setimagerotation", ChoiceDoes::Unsaid, 0, "turn"},
     {"1/rdeviceprocset/procsetfindresource/setorientationoverride", ChoiceDoes::Unsaid, 0, "turn"},
-    {"/morientationtrue", ChoiceDoes::Unsaid, 0, "turn"},
+    {"/morientationmode1", ChoiceDoes::Unsaid, 0, "turn"},
     {"/ok@_pagerotatetrue", ChoiceDoes::Unsaid, 0, "turn"},
     {"/mirrorprinttrue", ChoiceDoes::Unsaid, 0, "mirror"},
     {"-11scale", ChoiceDoes::Unsaid, 0, "mirror"},
@@ -490,11 +490,22 @@ const char* const kLongEdgeNames[] = {"DuplexNoTumble", "LongEdge"};
 const char* const kShortEdgeNames[] = {"DuplexTumble", "ShortEdge"};
 const char* const kTwoSidedNames[] = {"True", "On"};
 
+// Options that choose the colour, the tray, the paper, the resolution or
+// the quality, or where a staple or a punch goes, by their names: the
+// designer's, whatever their code does to place them (Ricoh turns the page
+// for a staple at its foot).
+const char* const kNeverChangesTheSheet[] = {"color", "colour", "inputslot", "mediatype", "resolution",
+                                             "quality", "outputbin", "tray", "staple", "punch"};
+
 // What the choice does, as its code says by the rules above, and as its
 // name says under an option named for duplex (where it has no code) or for
 // a layout. A one-sided choice binds no edge.
 ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& choice) {
     ChoiceDoes does;
+    const std::string keyword = Lower(option.keyword);
+    if (std::any_of(std::begin(kNeverChangesTheSheet), std::end(kNeverChangesTheSheet),
+                    [&](const char* name) { return Holds(keyword, name); }))
+        return does;
     const std::string code = Squeezed(choice.code);
     for (const CodeRule& rule : kCodeRules) {
         if (!HoldsFragment(code, rule.fragment)) continue;
@@ -502,7 +513,6 @@ ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& cho
         if (rule.edge && !does.edge) does.edge = rule.edge;
         if (rule.layout) does.layout.insert(rule.layout);
     }
-    const std::string keyword = Lower(option.keyword);
     const std::string name = Lower(choice.choice);
     const bool keeping = IsOneOf(choice.choice, kKeepingNames) ||
                          std::any_of(std::begin(kKeepingNameEnds), std::end(kKeepingNameEnds),
