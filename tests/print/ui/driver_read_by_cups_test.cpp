@@ -843,7 +843,9 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                  "Lexmark/Lexmark_6500e_Series.ppd",
                                  "Kyocera/de/Kyocera_CS-C2525E_de.ppd",
                                  "Epson/epalm400.ppd",
-                                 "HP/HP_Designjet_5500_PS3.ppd"};
+                                 "HP/HP_Designjet_5500_PS3.ppd",
+                                 "Savin/PS/Savin-MLP175n_PS.ppd",
+                                 "Savin/PS/Savin-Pro_C7210S_PS.ppd"};
     const std::map<QString, QString> vendorFiles = VendorDrivers(dir, vendors);
     for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
     std::vector<QStringList> queues;
@@ -933,6 +935,26 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
           {"HPTransverse", "False", ""},
           {"MirrorPrint", "True", "mirror"},
           {"MirrorPrint", "False", ""}}},
+        // A staple or a punch at the foot turns the page for the finisher:
+        // the designer's choice, never the sheet's.
+        {"zm_Savin_MLP175n_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"StapleLocation", "LowerLeft", ""},
+          {"RIPunch", "Lower2", ""},
+          {"RIOrientOvr", "Landscape", "turn"},
+          {"RIOrientOvr", "Portrait", ""},
+          {"RIOrientOvr", "Off", ""}}},
+        // OverlapFold folds, on and off, only where the fold type set one up.
+        {"zm_Savin_Pro_C7210S_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge,
+         "しない 長辺とじ 短辺とじ",
+         {{"OverlapFold", "Off", ""},
+          {"OverlapFold", "On", "fold"},
+          {"RIFoldType", "Twofold", "fold"},
+          {"RIFoldType", "None", ""},
+          {"RIZfold", "Bottom", "fold"},
+          {"RISquareFold", "SquareFoldOn", "fold"},
+          {"RISquareFold", "SquareFoldOff", ""},
+          {"RIRotateBy180", "On", "turn"},
+          {"RIRotateBy180", "Off", ""}}},
     };
     // The fold, booklet and saddle options of the made-up drivers stay in プロパティ.
     for (const auto& [queue, option] : {std::pair{"zm_foldfirst", "ARFold"}, {"zm_finishing", "Finishing"}, {"zm_saddle", "Saddle"}}) {
