@@ -722,6 +722,17 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 }
 }  // namespace
 
+namespace {
+// A driver option as a description writes it, ordered among the others at
+// `order`, with its choices ("Keyword/Text: \"code\"").
+QByteArray OptionText(const char* keyword, int order, const char* def, std::initializer_list<const char*> choices) {
+    QByteArray text = QByteArray("*OpenUI *") + keyword + "/" + keyword + ": PickOne\n*OrderDependency: " +
+                      QByteArray::number(order) + " AnySetup *" + keyword + "\n*Default" + keyword + ": " + def + "\n";
+    for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
+    return text + "*CloseUI: *" + keyword + "\n";
+}
+}  // namespace
+
 // Where CUPS maps the sides to none of the driver's options, the driver's
 // own two-sided option is found by what its choices do: PostScript's
 // /Duplex and /Tumble, PJL's DUPLEX and BINDING, or, with no code, the
@@ -738,33 +749,27 @@ TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
     TestCupsDaemon daemon;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto option = [](const char* keyword, const char* def, std::initializer_list<const char*> choices) {
-        QByteArray text = QByteArray("*OpenUI *") + keyword + "/" + keyword + ": PickOne\n*OrderDependency: 20 AnySetup *" +
-                          keyword + "\n*Default" + keyword + ": " + def + "\n";
-        for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
-        return text + "*CloseUI: *" + keyword + "\n";
-    };
-    const QByteArray kmDuplex = option("KMDuplex", "True", {"False/Off: \"<< /Duplex false >> setpagedevice\"",
+    const QByteArray kmDuplex = OptionText("KMDuplex", 20, "True", {"False/Off: \"<< /Duplex false >> setpagedevice\"",
                                                             "True/On: \"<< /Duplex true >> setpagedevice\""});
     const struct Driver {
         const char* queue;
         QByteArray options;
     } drivers[] = {
-        {"zm_names", option("MyDuplex", "None", {"None/Off: \"\"", "LongEdge/Long: \"\"", "ShortEdge/Short: \"\""})},
-        {"zm_code", option("TwoSided", "Book", {"Off/Off: \"<</Duplex false>> setpagedevice\"",
+        {"zm_names", OptionText("MyDuplex", 20, "None", {"None/Off: \"\"", "LongEdge/Long: \"\"", "ShortEdge/Short: \"\""})},
+        {"zm_code", OptionText("TwoSided", 20, "Book", {"Off/Off: \"<</Duplex false>> setpagedevice\"",
                                                  "Book/Book: \"<</Duplex true /Tumble false>> setpagedevice\"",
                                                  "Calendar/Calendar: \"<</Duplex   true/Tumble true>> setpagedevice\""})},
-        {"zm_edge", option("Binding", "TopBindingLand",
+        {"zm_edge", OptionText("Binding", 20, "TopBindingLand",
                            {"TopBindingLand/Top (Landscape): \"<< /Binding 5 >> pop\"",
                             "LeftBindingLand/Left (Landscape): \"<< /Binding 3 >> pop\"",
                             "RightBinding/Right: \"<< /Binding 1 >> pop\"", "TopBinding/Top: \"<< /Binding 2 >> pop\""}) +
                         kmDuplex},
         {"zm_noedge", kmDuplex},
-        {"zm_onlyon", option("Finishing", "Booklet", {"None/None: \"\"", "Booklet/Booklet: \"<</Duplex true>> setpagedevice\""})},
-        {"zm_nameonly", option("PerfectBindDuplex", "True",
+        {"zm_onlyon", OptionText("Finishing", 20, "Booklet", {"None/None: \"\"", "Booklet/Booklet: \"<</Duplex true>> setpagedevice\""})},
+        {"zm_nameonly", OptionText("PerfectBindDuplex", 20, "True",
                                {"False/Off: \"<< /PerfectBindDuplex false >> pop\"",
                                 "True/On: \"<< /PerfectBindDuplex true >> pop\""}) +
-                            option("ManualDuplex", "Off", {"Off/Off: \"@PJL SET MANUALDUPLEX=OFF<0A>\"",
+                            OptionText("ManualDuplex", 20, "Off", {"Off/Off: \"@PJL SET MANUALDUPLEX=OFF<0A>\"",
                                                             "On/On: \"@PJL SET MANUALDUPLEX=ON<0A>\""})},
     };
     std::vector<QStringList> queues;
@@ -815,15 +820,6 @@ TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
 }
 
 namespace {
-// A driver option as a description writes it, ordered among the others at
-// `order`, with its choices ("Keyword/Text: \"code\"").
-QByteArray OptionText(const char* keyword, int order, const char* def, std::initializer_list<const char*> choices) {
-    QByteArray text = QByteArray("*OpenUI *") + keyword + "/" + keyword + ": PickOne\n*OrderDependency: " +
-                      QByteArray::number(order) + " AnySetup *" + keyword + "\n*Default" + keyword + ": " + def + "\n";
-    for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
-    return text + "*CloseUI: *" + keyword + "\n";
-}
-
 // What each choice of the queue's driver does to the sheet, as the reader
 // reports it (whether or not the installable parts as set allow it):
 // "option=choice" to the report's words.
