@@ -402,6 +402,28 @@ std::string SheetChangeWords(const SheetChange& change) {
     return joined;
 }
 
+bool KeepsTheSheet(const SheetChange& change, const SheetChange& sides) {
+    if (!change.layout.empty()) return false;
+    if (change.duplex != SheetChange::Duplex::Unsaid && change.duplex != sides.duplex) return false;
+    return change.edge == 0 || sides.duplex == SheetChange::Duplex::Off || change.edge == sides.edge;
+}
+
+bool ChangesTheSheet(const DriverOption& option) {
+    return std::any_of(option.choices.begin(), option.choices.end(),
+                       [](const DriverOption::Choice& choice) { return !choice.change.LeavesTheSheet(); });
+}
+
+const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides) {
+    const auto keeps = [&](const DriverOption::Choice& choice) {
+        return !choice.keyword.empty() && KeepsTheSheet(choice.change, sides);
+    };
+    const auto current = std::find_if(option.choices.begin(), option.choices.end(),
+                                      [&](const DriverOption::Choice& c) { return c.keyword == option.current; });
+    if (current != option.choices.end() && keeps(*current)) return &*current;
+    const auto first = std::find_if(option.choices.begin(), option.choices.end(), keeps);
+    return first != option.choices.end() ? &*first : nullptr;
+}
+
 bool ReaderWasParsing(const std::string& reportSoFar) {
     const std::size_t last = reportSoFar.rfind("phase\t");
     return last != std::string::npos && (last == 0 || reportSoFar[last - 1] == '\n') &&
