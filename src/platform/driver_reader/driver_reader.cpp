@@ -41,6 +41,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -336,50 +337,229 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// What a choice does to the sides, as its own code says (PostScript's
-// setpagedevice /Duplex and /Tumble, PJL's DUPLEX and BINDING) or, where its
-// code is empty, as its name says under an option named for two-sided
-// printing. Blanks are not counted, so "/Duplex  true" and "DUPLEX = ON"
-// read alike.
+// What a choice does to the sheet as drawn: the sides it sets and the ways
+// it lays the pages out otherwise (of "booklet", "fold", "poster", "turn",
+// "mirror", "n-up"). None of it: the choice leaves the sheet as drawn.
 struct ChoiceDoes {
     enum Duplex { Unsaid, Off, On } duplex = Unsaid;
     int edge = 0;  // the side the choice binds on (1 long, 2 short), 0: not said
+    std::set<std::string> layout;
 };
 
+// The code of a choice in lower case without blanks, so that "/Duplex  true"
+// and "DUPLEX = ON" read alike; a code that is only comments (a Foomatic
+// driver's "%% FoomaticRIPOptionSetting: ...", which its filter reads by the
+// option's name) is none.
 std::string Squeezed(const char* text) {
     std::string squeezed;
-    for (const char* c = text ? text : ""; *c; ++c)
-        if (!std::isspace(static_cast<unsigned char>(*c)))
+    bool comment = false, lineStart = true;
+    for (const char* c = text ? text : ""; *c; ++c) {
+        if (*c == '\n' || *c == '\r') comment = false, lineStart = true;
+        else if (lineStart && *c == '%') comment = true;
+        if (!std::isspace(static_cast<unsigned char>(*c))) lineStart = false;
+        if (!comment && !std::isspace(static_cast<unsigned char>(*c)))
             squeezed += char(std::tolower(static_cast<unsigned char>(*c)));
+    }
     return squeezed;
 }
 
 bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Whether the squeezed code holds the rule's fragment, whose "#" stands for
+// any digit but 0 (a value that does something: /Fold 0 and a booklet of
+// kind 0 do nothing).
+bool HoldsFragment(const std::string& code, std::string_view fragment) {
+    for (std::size_t at = 0; at + fragment.size() <= code.size(); ++at) {
+        std::size_t i = 0;
+        while (i < fragment.size() &&
+               (fragment[i] == '#' ? code[at + i] >= '1' && code[at + i] <= '9' : code[at + i] == fragment[i]))
+            ++i;
+        if (i == fragment.size()) return true;
+    }
+    return false;
+}
+
+// What a choice's code does, rule by rule: a fragment of its squeezed code
+// and what it does. The sides: PostScript's setpagedevice /Duplex and
+// /Tumble, statusdict's setduplexmode and settumble, PJL's DUPLEX and
+// BINDING. The layout: booklets (a booklet mode, Kyocera's setkcbooklet of a
+// kind, PJL's BOOKLET=ON, Toshiba's BOOKLET=size), folds (/Fold of a kind,
+// Sharp's /Fold [...] and /BundleMode, Konica Minolta's centre fold, PJL's
+// folding on), several pages a sheet (/Nup true, /NumberUp of 2 or more),
+// turns (180 rotate in a page procedure, the page's /Orientation set to
+// other than upright (not an n-up layout's), Epson's, Sharp's, Ricoh's and Oki's own turns), mirrors
+// (/MirrorPrint true, a page procedure's -1 1 scale). Values that leave the
+// sheet as drawn (false, 0, OFF, /Orientation 0) match no rule.
+struct CodeRule {
+    const char* fragment;
+    ChoiceDoes::Duplex duplex;
+    int edge;
+    const char* layout;
+};
+const CodeRule kCodeRules[] = {
+    {"/duplextrue", ChoiceDoes::On, 0, nullptr},
+    {"truesetduplexmode", ChoiceDoes::On, 0, nullptr},
+    {"setduplex=on", ChoiceDoes::On, 0, nullptr},
+    {"/duplexfalse", ChoiceDoes::Off, 0, nullptr},
+    {"falsesetduplexmode", ChoiceDoes::Off, 0, nullptr},
+    {"setduplex=off", ChoiceDoes::Off, 0, nullptr},
+    {"/tumblefalse", ChoiceDoes::Unsaid, 1, nullptr},
+    {"falsesettumble", ChoiceDoes::Unsaid, 1, nullptr},
+    {"setbinding=longedge", ChoiceDoes::Unsaid, 1, nullptr},
+    {"/tumbletrue", ChoiceDoes::Unsaid, 2, nullptr},
+    {"truesettumble", ChoiceDoes::Unsaid, 2, nullptr},
+    {"setbinding=shortedge", ChoiceDoes::Unsaid, 2, nullptr},
+    {"/booklettrue", ChoiceDoes::Unsaid, 0, "booklet"},
+    {"/booklet#", ChoiceDoes::Unsaid, 0, "booklet"},
+    {"/bookletmode(", ChoiceDoes::Unsaid, 0, "booklet"},
+    {"#statusdict/setkcbooklet", ChoiceDoes::Unsaid, 0, "booklet"},
+    {"booklet=on", ChoiceDoes::Unsaid, 0, "booklet"},
+    {"dsscprintbooklet=", ChoiceDoes::Unsaid, 0, "booklet"},
+    {"/fold#", ChoiceDoes::Unsaid, 0, "fold"},
+    {"/fold[", ChoiceDoes::Unsaid, 0, "fold"},
+    {"/bundlemodetrue", ChoiceDoes::Unsaid, 0, "fold"},
+    {"/foldtype(centerfold", ChoiceDoes::Unsaid, 0, "fold"},
+    {"folding=on", ChoiceDoes::Unsaid, 0, "fold"},
+    {"fold=on", ChoiceDoes::Unsaid, 0, "fold"},
+    {"(on)/rdeviceprocset/procsetfindresource/setsquarefold", ChoiceDoes::Unsaid, 0, "fold"},
+    {"/nuptrue", ChoiceDoes::Unsaid, 0, "n-up"},
+    {"/numberup#", ChoiceDoes::Unsaid, 0, "n-up"},
+    {"180rotate", ChoiceDoes::Unsaid, 0, "turn"},
+    {"<</orientation1>", ChoiceDoes::Unsaid, 0, "turn"},
+    {"<</orientation2>", ChoiceDoes::Unsaid, 0, "turn"},
+    {"<</orientation3>", ChoiceDoes::Unsaid, 0, "turn"},
+    {"2add4mod>>setpagedevice", ChoiceDoes::Unsaid, 0, "turn"},
+    {"true/customprocs/procsetfindresource/setrotate180degrees", ChoiceDoes::Unsaid, 0, "turn"},
+    {"/reverseimage1", ChoiceDoes::Unsaid, 0, "turn"},
+    {"reverseimage=on", ChoiceDoes::Unsaid, 0, "turn"},
+    {"1/rdeviceprocset/procsetfindresource/setimagerotation", ChoiceDoes::Unsaid, 0, "turn"},
+    {"1/rdeviceprocset/procsetfindresource/setorientationoverride", ChoiceDoes::Unsaid, 0, "turn"},
+    {"/morientationtrue", ChoiceDoes::Unsaid, 0, "turn"},
+    {"/ok@_pagerotatetrue", ChoiceDoes::Unsaid, 0, "turn"},
+    {"/mirrorprinttrue", ChoiceDoes::Unsaid, 0, "mirror"},
+    {"-11scale", ChoiceDoes::Unsaid, 0, "mirror"},
+    {"1-1scale", ChoiceDoes::Unsaid, 0, "mirror"},
+};
+
+// Fragments of code that say a layout is off: the choice's name does not
+// then say it is on.
+const std::pair<const char*, const char*> kKeepingCodeRules[] = {
+    {"/fold0", "fold"},           {"/foldtype(off)", "fold"},     {"folding=off", "fold"},
+    {"/booklet0", "booklet"},     {"/bookletfalse", "booklet"},   {"0statusdict/setkcbooklet", "booklet"},
+    {"booklet=off", "booklet"},   {"/nupfalse", "n-up"},          {"/mirrorprintfalse", "mirror"},
+};
+
+// An option named for a way of laying the pages out, by the end of its
+// keyword (or the whole keyword): its choices do so but for those named to
+// leave the sheet as drawn or whose code says that layout is off, whatever
+// else their code says (the driver's filter reads the option by its name:
+// Lexmark's LXPosterEnable, LXBookletEnable).
+struct NameRule {
+    const char* keyword;
+    bool whole;
+    const char* layout;
+};
+const NameRule kNameRules[] = {
+    {"booklet", false, "booklet"},     {"bookletenable", false, "booklet"}, {"bookletmode", false, "booklet"},
+    {"fold", false, "fold"},           {"foldtype", false, "fold"},         {"poster", false, "poster"},
+    {"posterenable", false, "poster"}, {"mirror", false, "mirror"},         {"mirrorprint", false, "mirror"},
+    {"rotate", true, "turn"},          {"rotate180", false, "turn"},        {"rotate180degrees", false, "turn"},
+    {"rotateby180", false, "turn"},    {"transverse", false, "turn"},       {"nup", false, "n-up"},
+    {"numberup", false, "n-up"},       {"pagespersheet", false, "n-up"},
+};
+// Names of the choices that leave the sheet as the option's name says
+// (the printer's own setting: Canon's Default, Lexmark's PrinterS), and
+// the ends of such names (Sharp's FoldOff, Ricoh's SquareFoldOff).
+const char* const kKeepingNames[] = {"None", "Off", "False", "No", "0", "1", "Default", "PrinterS", "Normal"};
+const char* const kKeepingNameEnds[] = {"off", "none"};
 
 template <std::size_t N>
 bool IsOneOf(const char* name, const char* const (&names)[N]) {
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return strcasecmp(name, n) == 0; });
 }
 
+bool EndsWith(const std::string& text, const char* end) {
+    const std::size_t n = std::strlen(end);
+    return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
+}
+
 // Names a driver gives its two-sided choices, by the edge they bind (none:
-// the edge set elsewhere).
+// the edge set elsewhere), read where a choice under an option named for
+// duplex has no code.
 const char* const kLongEdgeNames[] = {"DuplexNoTumble", "LongEdge"};
 const char* const kShortEdgeNames[] = {"DuplexTumble", "ShortEdge"};
 const char* const kTwoSidedNames[] = {"True", "On"};
 
+// What the choice does, as its code says by the rules above, and as its
+// name says under an option named for duplex (where it has no code) or for
+// a layout. A one-sided choice binds no edge.
 ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& choice) {
     ChoiceDoes does;
     const std::string code = Squeezed(choice.code);
-    if (Holds(code, "/duplextrue") || Holds(code, "setduplex=on")) does.duplex = ChoiceDoes::On;
-    else if (Holds(code, "/duplexfalse") || Holds(code, "setduplex=off")) does.duplex = ChoiceDoes::Off;
-    if (Holds(code, "/tumblefalse") || Holds(code, "setbinding=longedge")) does.edge = 1;
-    else if (Holds(code, "/tumbletrue") || Holds(code, "setbinding=shortedge")) does.edge = 2;
-    if (!code.empty() || !Holds(Lower(option.keyword), "duplex")) return does;
-    if (IsOneOf(choice.choice, kOneSidedNames)) does.duplex = ChoiceDoes::Off;
-    else if (IsOneOf(choice.choice, kLongEdgeNames)) does = {ChoiceDoes::On, 1};
-    else if (IsOneOf(choice.choice, kShortEdgeNames)) does = {ChoiceDoes::On, 2};
-    else if (IsOneOf(choice.choice, kTwoSidedNames)) does.duplex = ChoiceDoes::On;
+    for (const CodeRule& rule : kCodeRules) {
+        if (!HoldsFragment(code, rule.fragment)) continue;
+        if (rule.duplex != ChoiceDoes::Unsaid && does.duplex == ChoiceDoes::Unsaid) does.duplex = rule.duplex;
+        if (rule.edge && !does.edge) does.edge = rule.edge;
+        if (rule.layout) does.layout.insert(rule.layout);
+    }
+    const std::string keyword = Lower(option.keyword);
+    const std::string name = Lower(choice.choice);
+    const bool keeping = IsOneOf(choice.choice, kKeepingNames) ||
+                         std::any_of(std::begin(kKeepingNameEnds), std::end(kKeepingNameEnds),
+                                     [&](const char* end) { return EndsWith(name, end); });
+    for (const NameRule& rule : kNameRules)
+        if (rule.whole ? keyword == rule.keyword : EndsWith(keyword, rule.keyword)) {
+            const bool codeKeeps = std::any_of(std::begin(kKeepingCodeRules), std::end(kKeepingCodeRules), [&](const auto& keeps) {
+                return std::strcmp(keeps.second, rule.layout) == 0 && HoldsFragment(code, keeps.first);
+            });
+            if (keeping) does.layout.clear();
+            else if (!codeKeeps) does.layout.insert(rule.layout);
+        }
+    if (code.empty() && Holds(keyword, "duplex")) {
+        if (IsOneOf(choice.choice, kOneSidedNames)) does.duplex = ChoiceDoes::Off;
+        else if (IsOneOf(choice.choice, kLongEdgeNames)) does.duplex = ChoiceDoes::On, does.edge = 1;
+        else if (IsOneOf(choice.choice, kShortEdgeNames)) does.duplex = ChoiceDoes::On, does.edge = 2;
+        else if (IsOneOf(choice.choice, kTwoSidedNames)) does.duplex = ChoiceDoes::On;
+    }
+    if (does.duplex == ChoiceDoes::Off) does.edge = 0;
     return does;
+}
+
+// What each choice of the option does; a layout every choice has is none of
+// the option's doing (Ricoh's OverlapFold folds, on and off, only where its
+// fold type set one up).
+std::vector<ChoiceDoes> WhatTheChoicesDo(const ppd_option_t& option) {
+    std::vector<ChoiceDoes> choices;
+    for (int i = 0; i < option.num_choices; ++i) choices.push_back(WhatTheChoiceDoes(option, option.choices[i]));
+    if (choices.size() < 2) return choices;
+    const std::set<std::string> everyOne = choices.front().layout;
+    for (const std::string& layout : everyOne)
+        if (std::all_of(choices.begin(), choices.end(), [&](const ChoiceDoes& c) { return c.layout.count(layout); }))
+            for (ChoiceDoes& c : choices) c.layout.erase(layout);
+    return choices;
+}
+
+// The words of the report for what a choice does.
+std::string ChangeWords(const ChoiceDoes& does) {
+    std::vector<std::string> words;
+    if (does.duplex != ChoiceDoes::Unsaid) words.push_back(does.duplex == ChoiceDoes::On ? "two-sided" : "one-sided");
+    if (does.edge) words.push_back(does.edge == 1 ? "long-edge" : "short-edge");
+    for (const char* layout : {"booklet", "fold", "poster", "turn", "mirror", "n-up"})
+        if (does.layout.count(layout)) words.push_back(layout);
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : ",") + word;
+    return joined;
+}
+
+// An option for finishing the printed sheets (folding, stapling, binding a
+// booklet, ...), by its name: never the driver's sides, nor their edge,
+// whatever its choices set; it stays the designer's.
+const char* const kFinishingNames[] = {"fold",   "booklet", "saddle", "staple", "stitch",
+                                       "finish", "punch",   "poster", "pamphlet", "bundle"};
+bool IsFinishing(const ppd_option_t& option) {
+    const std::string keyword = Lower(option.keyword);
+    return std::any_of(std::begin(kFinishingNames), std::end(kFinishingNames),
+                       [&](const char* name) { return Holds(keyword, name); });
 }
 
 // The edge an option named for the binding binds on, by the edge its choice
@@ -387,9 +567,11 @@ ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& cho
 // laid upright (a landscape sheet turned onto the paper), whose left and
 // right edges are its long ones and whose top and bottom its short ones. A
 // choice for a page laid across the paper ("...Land") binds otherwise and is
-// not taken.
+// not taken, nor one that also lays the pages out otherwise.
 int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
-    if (const int edge = WhatTheChoiceDoes(option, choice).edge) return edge;
+    const ChoiceDoes does = WhatTheChoiceDoes(option, choice);
+    if (!does.layout.empty() || does.duplex == ChoiceDoes::Off) return 0;
+    if (does.edge) return does.edge;
     const std::string name = Lower(choice.choice);
     if (!Holds(Lower(option.keyword), "binding") || Holds(name, "land")) return 0;
     if (Holds(name, "left") || Holds(name, "right")) return 1;
@@ -397,38 +579,45 @@ int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
     return 0;
 }
 
-// The driver's own two-sided option where CUPS maps the sides to none: the
-// first of the job's options with a choice that prints two sides (as its
-// code or name says, above), its choice for each side the first that does
-// it (none that prints one side: one side cannot be named, and is not
+// The driver's own two-sided option where CUPS maps the sides to none: its
+// duplex option, the first of the job's options, other than a finishing
+// one, with a choice that prints two sides and lays the pages out no
+// otherwise (as its code or name says, above) and one that prints one, or
+// named for duplex or sides; its choice for each side the first that does
+// it so
+// (none that prints one side: one side cannot be named, and is not
 // claimed). Where no two-sided choice says its edge, the edge is set by the
-// first other option with a choice that binds the long or the short edge
-// (Konica Minolta's KMDuplex with Binding), and the two-sided choice stands
-// for both; without such an option no binding is offered, and a default
-// that prints two sides shows as the driver's own.
+// first other option, not a finishing one, with a choice that binds the
+// long or the short edge (Konica Minolta's KMDuplex with Binding), and the
+// two-sided choice stands for both; without such an option no binding is
+// offered, and a default that prints two sides shows as the driver's own.
 SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
     SidesOption found;
     for (const ListedOption& listed : options) {
-        if (listed.installable) continue;
         const ppd_option_t& option = *listed.option;
+        if (listed.installable || IsFinishing(option)) continue;
         std::string off, onWithoutEdge, byEdge[3];
         const auto take = [](std::string& first, const char* choice) {
             if (first.empty()) first = choice;
         };
+        const std::vector<ChoiceDoes> does = WhatTheChoicesDo(option);
         for (int i = 0; i < option.num_choices; ++i) {
-            const ChoiceDoes does = WhatTheChoiceDoes(option, option.choices[i]);
             const char* choice = option.choices[i].choice;
-            if (does.duplex == ChoiceDoes::Off) take(off, choice);
-            else if (does.duplex == ChoiceDoes::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, choice);
+            if (!does[i].layout.empty()) continue;
+            if (does[i].duplex == ChoiceDoes::Off) take(off, choice);
+            else if (does[i].duplex == ChoiceDoes::On) take(does[i].edge ? byEdge[does[i].edge] : onWithoutEdge, choice);
         }
-        if (onWithoutEdge.empty() && byEdge[1].empty() && byEdge[2].empty()) continue;
+        const std::string keyword = Lower(option.keyword);
+        const bool named = Holds(keyword, "duplex") || Holds(keyword, "sides");
+        const bool twoSided = !onWithoutEdge.empty() || !byEdge[1].empty() || !byEdge[2].empty();
+        if (!twoSided || (off.empty() && !named)) continue;
         found.option = &option;
         found.choices[0] = off;
         found.choices[1] = byEdge[1];
         found.choices[2] = byEdge[2];
         if (!byEdge[1].empty() || !byEdge[2].empty()) return found;
         for (const ListedOption& other : options) {
-            if (other.installable || other.option == &option) continue;
+            if (other.installable || other.option == &option || IsFinishing(*other.option)) continue;
             for (int i = 0; i < other.option->num_choices; ++i)
                 if (const int edge = EdgeTheChoiceBinds(*other.option, other.option->choices[i]))
                     take(found.edgeChoices[edge], other.option->choices[i].choice);
@@ -489,11 +678,15 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, std:
         if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
         Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
                      listed.installable ? "installable" : "job"});
+        // What an installable option's choice does is no job's.
+        const std::vector<ChoiceDoes> does = listed.installable ? std::vector<ChoiceDoes>(std::size_t(option.num_choices))
+                                                                : WhatTheChoicesDo(option);
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
             const bool conflicts =
                 !listed.installable && ConflictsWithInstallable(ppd, constrained, option, choice.choice);
-            Record(out, {"choice", choice.choice, Field(choice.text), conflicts ? "conflicts" : "offered"});
+            Record(out, {"choice", choice.choice, Field(choice.text), conflicts ? "conflicts" : "offered",
+                         ChangeWords(does[std::size_t(c)])});
         }
     }
 }

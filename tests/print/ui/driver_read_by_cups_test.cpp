@@ -706,9 +706,11 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 // names under an option named for duplex; an edge left to another option is
 // taken from its choice that binds the long or short edge of the upright
 // page (not one for a page laid across). An option whose choices only name
-// duplex without setting it is none; one without a one-sided choice offers
-// no one side, and its two-sided default shows as the queue's own, never as
-// one side. The vendors' Sharp and Konica Minolta drivers are read so too.
+// duplex without setting it is none, and so is a finishing option whose
+// booklet prints two sides (the driver prints one); a duplex option without
+// a one-sided choice offers no one side, and its two-sided default shows as
+// the queue's own, never as one side. The vendors' Sharp and Konica Minolta
+// drivers are read so too.
 TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
     TestCupsDaemon daemon;
@@ -766,7 +768,7 @@ TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
         {"zm_edge", "KMDuplex:False,True,True+Binding:RightBinding,TopBinding ", Sides::QueueDefault,
          "しない 長辺とじ 短辺とじ"},
         {"zm_noedge", "KMDuplex:False,, ", Sides::QueueDefault, "しない"},
-        {"zm_onlyon", "Finishing:,, ", Sides::QueueDefault, ""},
+        {"zm_onlyon", "", Sides::OneSided, "しない"},
         {"zm_nameonly", "", Sides::OneSided, "しない"},
         {"zm_sham700u", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ"},
         {"zm_KO500UX", "KMDuplex:False,True,True+Binding:LeftBinding,TopBinding ", Sides::OneSided,
@@ -788,6 +790,179 @@ TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
     const std::optional<QueueDetails> noEdge = CupsPrintServer().Details("zm_noedge");
     ASSERT_TRUE(noEdge);
     EXPECT_EQ(SidesShown(Sides::QueueDefault, &*noEdge), Sides::QueueDefault);
+}
+
+namespace {
+// A driver option as a description writes it, ordered among the others at
+// `order`, with its choices ("Keyword/Text: \"code\"").
+QByteArray OptionText(const char* keyword, int order, const char* def, std::initializer_list<const char*> choices) {
+    QByteArray text = QByteArray("*OpenUI *") + keyword + "/" + keyword + ": PickOne\n*OrderDependency: " +
+                      QByteArray::number(order) + " AnySetup *" + keyword + "\n*Default" + keyword + ": " + def + "\n";
+    for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
+    return text + "*CloseUI: *" + keyword + "\n";
+}
+
+// What each choice of the queue's driver does to the sheet, as the reader
+// reports it (whether or not the installable parts as set allow it):
+// "option=choice" to the report's words.
+std::map<std::string, std::string> ChangesReported(const char* queue) {
+    QProcess reader;
+    reader.start(ReaderProgram(Reader::Own), {queue});
+    reader.waitForFinished(-1);
+    std::map<std::string, std::string> changes;
+    std::string option;
+    for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields[0] == "option" && fields.size() > 1) option = fields[1].toStdString();
+        if (fields[0] == "choice" && fields.size() == 5) changes[option + "=" + fields[1].toStdString()] = fields[4].toStdString();
+    }
+    return changes;
+}
+}  // namespace
+
+// Every choice of a driver's options is judged by what its code does to the
+// sheet as drawn (the sides, a booklet, a fold, a poster, a turn, a mirror,
+// several pages a sheet; its name where the option is named for it), so
+// that the job can name the choice that leaves the sheet as it is: the
+// vendors' own options under their own names, and the made-up drivers of a
+// fold, a booklet, a statusdict duplex and a saddle option beside the
+// duplex option. A fold, booklet or saddle option is never the sides
+// option, even where it comes first, and stays the designer's in
+// プロパティ; a colour, tray, paper-type, staple-position or quality option
+// changes nothing.
+TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList vendors = {"Sharp/sham700u.ppd",
+                                 "Sharp/Sharp-MX-1810U-ps.ppd",
+                                 "Sharp/Sharp-MX-6240N-ps.ppd",
+                                 "Toshiba/TOSHIBA_EST280_282_CUPS.ppd",
+                                 "Lexmark/Lexmark_C780.ppd",
+                                 "Lexmark/Lexmark_6500e_Series.ppd",
+                                 "Kyocera/de/Kyocera_CS-C2525E_de.ppd",
+                                 "Epson/epalm400.ppd",
+                                 "HP/HP_Designjet_5500_PS3.ppd"};
+    const std::map<QString, QString> vendorFiles = VendorDrivers(dir, vendors);
+    for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
+    std::vector<QStringList> queues;
+    for (const QString& vendor : vendors)
+        queues.push_back(FileQueue(daemon, "zm_" + QFileInfo(vendor).baseName().replace('-', '_'), vendorFiles.at(vendor)));
+    // Sharp's driver with a fold option that folds and staples two-sided,
+    // placed before its duplex option.
+    QFile sharp(vendorFiles.at("Sharp/sham700u.ppd"));
+    ASSERT_TRUE(sharp.open(QIODevice::ReadOnly));
+    const QByteArray fold = OptionText("ARFold", 60, "FoldOff",
+                                       {"FoldOff/Off: \"\"", "FoldMultiSheet/Multi-sheet Fold: \"<</Duplex true /Tumble "
+                                                             "true /BundleMode true /Staple 3>> setpagedevice\""});
+    const QByteArray foldFirst = sharp.readAll().replace("*OpenUI *ARDuplex/", fold + "*OpenUI *ARDuplex/");
+    queues.push_back(FileQueue(daemon, "zm_foldfirst", Written(dir, "foldfirst.ppd", foldFirst)));
+    const QByteArray arDuplex =
+        OptionText("ARDuplex", 40, "None",
+                   {"None/Off: \"<</Duplex false>> setpagedevice\"",
+                    "DuplexNoTumble/Long Edge: \"<</Duplex true /Tumble false>> setpagedevice\"",
+                    "DuplexTumble/Short Edge: \"<</Duplex true /Tumble true>> setpagedevice\""});
+    const struct {
+        const char* queue;
+        QByteArray options;
+    } madeUp[] = {
+        {"zm_finishing", OptionText("Finishing", 20, "None", {"None/None: \"\"", "Booklet/Booklet: \"<</Duplex true>> setpagedevice\""})},
+        {"zm_duplexmode", OptionText("ARDuplex", 20, "On",
+                                     {"Off/Off: \"statusdict begin false setduplexmode end\"",
+                                      "On/On: \"statusdict begin true setduplexmode end\""})},
+        {"zm_saddle", arDuplex + OptionText("Saddle", 60, "On",
+                                            {"Off/Off: \"\"", "On/On: \"<< /Duplex true /Tumble true >> setpagedevice\""})},
+    };
+    for (const auto& d : madeUp)
+        queues.push_back(FileQueue(daemon, d.queue, DescriptionCopy(dir, (std::string(d.queue) + ".ppd").c_str(), "Duplex", d.options)));
+    const std::string unable = ServerWithQueues(daemon, queues);
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+
+    struct Choice {
+        const char* option;
+        const char* choice;
+        const char* change;  // the report's words; "": the sheet as drawn
+    };
+    const struct {
+        const char* queue;
+        const char* sidesOptions;
+        Sides sides;  // what a job naming none prints on
+        const char* offered;
+        std::vector<Choice> choices;
+    } cases[] = {
+        {"zm_foldfirst", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"ARFold", "FoldMultiSheet", "two-sided,short-edge,fold"}, {"ARFold", "FoldOff", ""}}},
+        {"zm_finishing", "", Sides::OneSided, "しない", {{"Finishing", "Booklet", "two-sided"}, {"Finishing", "None", ""}}},
+        {"zm_duplexmode", "ARDuplex:Off,, ", Sides::QueueDefault, "しない", {}},
+        {"zm_saddle", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"Saddle", "On", "two-sided,short-edge"}, {"Saddle", "Off", ""}}},
+        {"zm_sham700u", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"ARRotate", "True", "turn"}, {"ARRotate", "False", ""}}},
+        {"zm_Sharp_MX_1810U_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"ARBooklet", "True", "two-sided,long-edge,booklet"}, {"ARBooklet", "False", ""}}},
+        {"zm_Sharp_MX_6240N_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"ARFold", "FoldMultiSheet", "two-sided,short-edge,fold"},
+          {"ARFold", "FoldZ", "fold"},
+          {"ARFold", "FoldOff", ""},
+          {"ARBooklet", "True", "two-sided,long-edge,booklet"}}},
+        {"zm_TOSHIBA_EST280_282_CUPS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided,
+         "しない 長辺とじ 短辺とじ",
+         {{"BookletPaperSize", "A4", "two-sided,short-edge,booklet"}, {"BookletPaperSize", "None", "one-sided"}}},
+        {"zm_Lexmark_C780", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"LXBookletEnable", "True", "two-sided,short-edge,booklet,n-up"},
+          {"LXBookletEnable", "False", ""},
+          {"LXPosterEnable", "True", "one-sided,poster"},
+          {"LXPosterEnable", "False", ""},
+          {"LexMirror", "True", "mirror"},
+          {"LexMirror", "False", ""}}},
+        {"zm_Lexmark_6500e_Series", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided,
+         "しない 長辺とじ 短辺とじ", {{"LexMirror", "True", "mirror"}, {"LexMirror", "False", ""}}},
+        {"zm_Kyocera_CS_C2525E_de", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided,
+         "しない 長辺とじ 短辺とじ",
+         {{"Rotate", "True", "turn"},
+          {"Rotate", "False", ""},
+          {"KCBooklet", "Left", "two-sided,short-edge,booklet"},
+          {"KCBooklet", "None", ""},
+          {"KCFold", "On", "fold"}}},
+        {"zm_epalm400", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない",
+         {{"EPRotate180Degrees", "True", "turn"}, {"EPRotate180Degrees", "False", ""}}},
+        {"zm_HP_Designjet_5500_PS3", "", Sides::OneSided, "しない",
+         {{"HPTransverse", "True", "turn"},
+          {"HPTransverse", "False", ""},
+          {"MirrorPrint", "True", "mirror"},
+          {"MirrorPrint", "False", ""}}},
+    };
+    // The fold, booklet and saddle options of the made-up drivers stay in プロパティ.
+    for (const auto& [queue, option] : {std::pair{"zm_foldfirst", "ARFold"}, {"zm_finishing", "Finishing"}, {"zm_saddle", "Saddle"}}) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(queue);
+        ASSERT_TRUE(details) << queue;
+        EXPECT_TRUE(Offers(*details, option)) << queue << " " << option;
+    }
+    // Options that never change the sheet, whatever their choices' code.
+    static const QRegularExpression neverChanges("Color|InputSlot|MediaType|Staple|Punch|Resolution|Quality|Tray|OutputBin",
+                                                 QRegularExpression::CaseInsensitiveOption);
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = CupsPrintServer().Details(c.queue);
+        ASSERT_TRUE(details) << c.queue;
+        EXPECT_EQ(details->driverUnreadable, "") << c.queue;
+        EXPECT_EQ(SidesOptionsShown(details->sidesOptions), c.sidesOptions) << c.queue;
+        EXPECT_EQ(details->sides, c.sides) << c.queue;
+        EXPECT_EQ(SidesOfferedShown(*details), c.offered) << c.queue;
+        const std::map<std::string, std::string> reported = ChangesReported(c.queue);
+        for (const Choice& choice : c.choices) {
+            const std::string key = std::string(choice.option) + "=" + choice.choice;
+            EXPECT_TRUE(reported.count(key)) << c.queue << " " << key;
+            if (reported.count(key)) {
+                EXPECT_EQ(reported.at(key), choice.change) << c.queue << " " << key;
+            }
+        }
+        for (const auto& [choice, change] : reported)
+            if (neverChanges.match(QString::fromStdString(choice.substr(0, choice.find('=')))).hasMatch()) {
+                EXPECT_EQ(change, "") << c.queue << " " << choice;
+            }
+    }
 }
 
 // Over real vendor drivers (among them two that define their Duplex
