@@ -413,15 +413,20 @@ bool ChangesTheSheet(const DriverOption& option) {
                        [](const DriverOption::Choice& choice) { return !choice.change.LeavesTheSheet(); });
 }
 
-const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides) {
-    const auto keeps = [&](const DriverOption::Choice& choice) {
-        return !choice.keyword.empty() && KeepsTheSheet(choice.change, sides);
-    };
+const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides, bool sidesNamed) {
     const auto current = std::find_if(option.choices.begin(), option.choices.end(),
                                       [&](const DriverOption::Choice& c) { return c.keyword == option.current; });
-    if (current != option.choices.end() && keeps(*current)) return &*current;
-    const auto first = std::find_if(option.choices.begin(), option.choices.end(), keeps);
-    return first != option.choices.end() ? &*first : nullptr;
+    const auto currentElseFirst = [&](const auto& keeps) -> const DriverOption::Choice* {
+        if (current != option.choices.end() && !current->keyword.empty() && keeps(*current)) return &*current;
+        for (const DriverOption::Choice& choice : option.choices)
+            if (!choice.keyword.empty() && keeps(choice)) return &choice;
+        return nullptr;
+    };
+    if (const auto* keeping = currentElseFirst(
+            [&](const DriverOption::Choice& choice) { return KeepsTheSheet(choice.change, sides); }))
+        return keeping;
+    if (!sidesNamed || sides.duplex == SheetChange::Duplex::Unsaid) return nullptr;
+    return currentElseFirst([](const DriverOption::Choice& choice) { return choice.change.layout.empty(); });
 }
 
 bool ReaderWasParsing(const std::string& reportSoFar) {

@@ -27,7 +27,9 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     // it as drawn on the sides named, by the run's own reading of the
     // driver; a driver not read is not assumed to have any.
     if (details && details->driverUnreadable.empty() && details->driverOptions)
-        for (auto& kept : KeepTheSheet(*details->driverOptions, options.queueOptions, options.queueSides).named)
+        for (auto& kept : KeepTheSheet(*details->driverOptions, options.queueOptions, options.queueSides,
+                                       !options.sidesOptions.empty())
+                              .named)
             options.queueOptions.push_back(std::move(kept));
     return options;
 }
@@ -115,7 +117,8 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
 }
 
 SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
-                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed) {
+                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
+                       bool sidesNamed) {
     using Sides = PrintJobOptions::Sides;
     SheetChange sides;
     if (printed != Sides::QueueDefault)
@@ -127,7 +130,7 @@ SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
         const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
                                           [&](const auto& c) { return c.first == option.keyword; });
         if (isChosen || !ChangesTheSheet(option)) continue;
-        if (const DriverOption::Choice* keeping = KeepingChoice(option, sides))
+        if (const DriverOption::Choice* keeping = KeepingChoice(option, sides, sidesNamed))
             kept.named.emplace_back(option.keyword, keeping->keyword);
         else
             kept.unkept.push_back(option.caption);

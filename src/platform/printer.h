@@ -81,14 +81,16 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
 // What a job names of the driver's options the designer did not choose, so
 // that no default of the user's or the queue's changes the sheet: for each
 // option with a choice that changes it, the choice that prints it as drawn
-// on the sides printed (KeepingChoice); and the captions of those where no
-// choice can.
+// on the sides printed (KeepingChoice; `sidesNamed`: the job names them
+// under the driver's own sides option too); and the captions of those
+// where no choice can.
 struct SheetKept {
     std::vector<std::pair<std::string, std::string>> named;
     std::vector<std::string> unkept;
 };
 SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
-                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed);
+                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
+                       bool sidesNamed);
 
 // The sides as the printer set-up names them.
 const char* SidesText(PrintJobOptions::Sides sides);

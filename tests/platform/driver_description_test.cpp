@@ -364,6 +364,9 @@ const std::string kSheetChanging =
     "option\tLayout\tPages per Sheet\t2\tjob\n"
     "choice\t2\t2-up\toffered\tn-up\n"
     "choice\t4\t4-up\toffered\tn-up\n"
+    "option\tBookletPaperSize\tBooklet Paper Size\tA4\tjob\n"
+    "choice\tNone\tNone (Off)\toffered\tone-sided\n"
+    "choice\tA4\tA4\toffered\ttwo-sided,short-edge,booklet\n"
     "option\tColorModel\tColor\tGray\tjob\n"
     "choice\tGray\tGray\toffered\t\n"
     "choice\tColor\tColor\toffered\t\n"
@@ -373,9 +376,11 @@ const std::string kSheetChanging =
 // The choice that prints the sheet as drawn on the sides printed: the
 // current one where it does, else the first that does; a choice whose only
 // change is the sides that print anyway (an edge only where two sides
-// print) does; none where no choice can, nor for sides not known where
-// every choice says sides; an option no choice of which changes the sheet
-// needs none.
+// print) does; where the job names the sides under the driver's own option
+// as well, which sets them again, else one that changes the sides alone (a
+// booklet's off that sets one side, under two sides shown); none where no
+// choice can, nor for sides not known where every choice says sides; an
+// option no choice of which changes the sheet needs none.
 TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
     const DriverReading reading = ParseDriverReport(kSheetChanging);
     ASSERT_EQ(reading.unreadable, nullptr);
@@ -384,25 +389,37 @@ TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
     struct Case {
         const char* option;
         SheetChange sides;
+        bool sidesNamed;
         const char* keeping;  // nullptr: none
     };
     const Case cases[] = {
-        {"ARBooklet", one, "False"},         {"ARBooklet", longEdge, "False"},
-        {"ARBooklet", unknown, "False"},     {"Poster", longEdge, "False"},
-        {"Rotate", one, "False"},            {"Saddle", one, "Off"},
-        {"Saddle", shortEdge, "On"},         {"Saddle", longEdge, nullptr},
-        {"Saddle", unknown, nullptr},        {"Tumble", one, "False"},
-        {"Tumble", longEdge, "False"},       {"Tumble", shortEdge, "True"},
-        {"Tumble", unknown, nullptr},        {"Layout", one, nullptr},
+        {"ARBooklet", one, false, "False"},
+        {"ARBooklet", longEdge, false, "False"},
+        {"ARBooklet", unknown, false, "False"},
+        {"Poster", longEdge, false, "False"},
+        {"Rotate", one, false, "False"},
+        {"Saddle", one, false, "Off"},
+        {"Saddle", shortEdge, false, "On"},
+        {"Saddle", longEdge, false, nullptr},
+        {"Saddle", longEdge, true, "On"},
+        {"Saddle", unknown, true, nullptr},
+        {"Tumble", one, false, "False"},
+        {"Tumble", longEdge, false, "False"},
+        {"Tumble", shortEdge, false, "True"},
+        {"Tumble", unknown, false, nullptr},
+        {"Layout", one, true, nullptr},
+        {"BookletPaperSize", one, false, "None"},
+        {"BookletPaperSize", shortEdge, false, nullptr},
+        {"BookletPaperSize", shortEdge, true, "None"},
     };
     for (const Case& c : cases) {
         const auto option = std::find_if(reading.options.begin(), reading.options.end(),
                                          [&](const DriverOption& o) { return o.keyword == c.option; });
         ASSERT_NE(option, reading.options.end()) << c.option;
         EXPECT_TRUE(ChangesTheSheet(*option)) << c.option;
-        const DriverOption::Choice* keeping = KeepingChoice(*option, c.sides);
+        const DriverOption::Choice* keeping = KeepingChoice(*option, c.sides, c.sidesNamed);
         EXPECT_EQ(keeping ? keeping->keyword : "(none)", c.keeping ? c.keeping : "(none)")
-            << c.option << " " << SheetChangeWords(c.sides);
+            << c.option << " " << SheetChangeWords(c.sides) << " " << c.sidesNamed;
     }
     EXPECT_FALSE(ChangesTheSheet(reading.options.back()));
     // The driver's own turn stands for a choice not known: never kept.

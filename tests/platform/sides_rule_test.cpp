@@ -170,9 +170,11 @@ const char* kSheetChangingDriver =
 // names, whatever default the user or the queue holds (the booklet the user
 // holds goes off); a choice made under プロパティ goes as chosen, and one that
 // sets the sides prints them: the job names them, whatever sides were chosen
-// before; an option no choice of which prints the sheet as drawn on those
-// sides is left as the queue holds it, and said; a driver not read is not
-// assumed to have any option.
+// before; a choice that sets other sides alone is named where the job names
+// its sides under the driver's own option too, which sets them again; an
+// option no choice of which prints the sheet as drawn on those sides is
+// left as the queue holds it, and said; a driver not read is not assumed to
+// have any option.
 TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
     const DriverReading reading = ParseDriverReport(kSheetChangingDriver);
     ASSERT_EQ(reading.unreadable, nullptr);
@@ -185,15 +187,19 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
         Sides named;
         Options carried;
         std::vector<std::string> unkept;
+        std::optional<DriverSidesOption> sidesOption = kSharpDuplex;
     } cases[] = {
         {"nothing chosen, one side", {}, Sides::QueueDefault, Sides::OneSided, true, Sides::OneSided,
          {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "Off"}, {"Layout", "1"}}, {}},
         {"the long edge chosen", {}, Sides::TwoSidedLongEdge, Sides::OneSided, true, Sides::TwoSidedLongEdge,
-         {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Layout", "1"}}, {"Saddle Stitch"}},
+         {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
+        {"the long edge chosen, no sides option of the driver's own", {}, Sides::TwoSidedLongEdge, Sides::OneSided,
+         true, Sides::TwoSidedLongEdge, {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Layout", "1"}},
+         {"Saddle Stitch"}, std::nullopt},
         {"the short edge, the queue's own", {}, Sides::QueueDefault, Sides::TwoSidedShortEdge, true,
          Sides::TwoSidedShortEdge, {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
         {"the booklet chosen, one side before", {{"ARBooklet", "True"}}, Sides::OneSided, Sides::OneSided, true,
-         Sides::TwoSidedLongEdge, {{"ARBooklet", "True"}, {"ARFold", "None"}, {"Layout", "1"}}, {"Saddle Stitch"}},
+         Sides::TwoSidedLongEdge, {{"ARBooklet", "True"}, {"ARFold", "None"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
         {"the fold chosen, the queue's long edge", {{"ARFold", "FoldMultiSheet"}}, Sides::QueueDefault,
          Sides::TwoSidedLongEdge, true, Sides::TwoSidedShortEdge,
          {{"ARFold", "FoldMultiSheet"}, {"ARBooklet", "False"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
@@ -204,7 +210,7 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
          {{"ColorModel", "Color"}}, {}},
     };
     for (const Case& c : cases) {
-        QueueDetails details = c.read ? Reading(c.queueSides, kSharpDuplex) : NotRead(c.queueSides);
+        QueueDetails details = c.read ? Reading(c.queueSides, c.sidesOption) : NotRead(c.queueSides);
         if (c.read) details.driverOptions = reading.options;
         Printer printer;
         printer.toPdf = false;
@@ -220,7 +226,10 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
         EXPECT_EQ(SidesShown(c.chosenSides, &asChosen), c.named) << c.what;
         printer.DecideSides("q", &details);
         EXPECT_EQ(printer.sidesDecided["q"].sides, c.named) << c.what;
-        EXPECT_EQ(KeepTheSheet(*details.driverOptions, job.queueOptions, job.queueSides).unkept, c.unkept) << c.what;
+        EXPECT_EQ(KeepTheSheet(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
+                      .unkept,
+                  c.unkept)
+            << c.what;
     }
     EXPECT_EQ(UnkeptOptionsText("q", {"Saddle Stitch", "Fold"}),
               "プリンタ q の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Saddle Stitch、Fold");

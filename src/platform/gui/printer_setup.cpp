@@ -119,8 +119,8 @@ PrinterSetupDialog::AnswerWait Ask(QObject* asker, std::function<std::optional<A
 
 PrinterPropertiesDialog::PrinterPropertiesDialog(const std::string& queue,
                                                  std::vector<std::pair<std::string, std::string>> chosen,
-                                                 PrintJobOptions::Sides printed, QWidget* parent)
-    : QDialog(parent), chosen_(std::move(chosen)), printed_(printed) {
+                                                 PrintJobOptions::Sides printed, bool sidesNamed, QWidget* parent)
+    : QDialog(parent), chosen_(std::move(chosen)), printed_(printed), sidesNamed_(sidesNamed) {
     setWindowTitle(QString::fromStdString(queue) + " のプロパティ");
     auto* page = new QWidget;
     form_ = new QFormLayout(page);
@@ -153,7 +153,7 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     options_ = *options;
     // Where none is chosen a job names the choice that prints the sheet as
     // drawn, whatever default the queue or the user holds.
-    const SheetKept kept = KeepTheSheet(options_, {}, printed_);
+    const SheetKept kept = KeepTheSheet(options_, {}, printed_, sidesNamed_);
     for (const DriverOption& option : options_) {
         auto* list = new QComboBox;
         for (const DriverOption::Choice& choice : option.choices)
@@ -426,7 +426,8 @@ void PrinterSetupDialog::ShowUnkept(const std::string& queue) {
         text = UnkeptOptionsText(queue, KeepTheSheet(*details->second.driverOptions,
                                                      chosen != choice_.chosen.end() ? chosen->second.options
                                                                                     : Printer::QueueChoice{}.options,
-                                                     Sides(sidesList->currentData().toInt()))
+                                                     Sides(sidesList->currentData().toInt()),
+                                                     !details->second.sidesOptions.empty())
                                             .unkept);
     sheetLine->setText(QString::fromStdString(text));
     sheetLine->setVisible(!text.empty());
@@ -464,7 +465,9 @@ void PrinterSetupDialog::ShowProperties() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
     Printer::QueueChoice& chosen = choice_.chosen[queue];
-    PrinterPropertiesDialog properties(queue, chosen.options, Sides(sidesList->currentData().toInt()), this);
+    const auto details = details_.find(queue);
+    PrinterPropertiesDialog properties(queue, chosen.options, Sides(sidesList->currentData().toInt()),
+                                       details != details_.end() && !details->second.sidesOptions.empty(), this);
     Ask<std::vector<DriverOption>>(
         &properties, [queue] { return CurrentPrintServer().DriverOptions(queue); },
         [&properties](const Asked<std::vector<DriverOption>>& asked) { properties.ShowOptions(asked.answer, asked.why); })(
@@ -475,8 +478,7 @@ void PrinterSetupDialog::ShowProperties() {
     chosen.options = properties.Chosen();
     // A choice that sets the sides prints them: 両面印刷 shows them while it
     // stands, and sides chosen otherwise go back to those.
-    if (const auto details = details_.find(queue);
-        details != details_.end() && !AsChosen(details->second, chosen.options).PrintsOn(chosen.sides))
+    if (details != details_.end() && !AsChosen(details->second, chosen.options).PrintsOn(chosen.sides))
         chosen.sides = Sides::QueueDefault;
     ShowDetails(queue);
 }

@@ -31,7 +31,7 @@ class QSpinBox;
 class PrinterPropertiesDialog : public QDialog {
 public:
     PrinterPropertiesDialog(const std::string& queue, std::vector<std::pair<std::string, std::string>> chosen,
-                            PrintJobOptions::Sides printed, QWidget* parent);
+                            PrintJobOptions::Sides printed, bool sidesNamed, QWidget* parent);
     // Shows the driver's options as the server gave them, or why it gave none.
     void ShowOptions(const std::optional<std::vector<DriverOption>>& options, const std::string& serverSays);
     // Whether the driver's options were shown, so that something could be chosen.
@@ -43,6 +43,7 @@ public:
 private:
     std::vector<std::pair<std::string, std::string>> chosen_;
     PrintJobOptions::Sides printed_;
+    bool sidesNamed_;  // under the driver's own sides option too
     std::vector<DriverOption> options_;
     std::vector<std::string> unchosen_;  // what each option prints with where none is chosen
     std::vector<QComboBox*> lists_;

@@ -149,7 +149,9 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     // queue holds it, and the run says so.
     if (queueDetails_ && queueDetails_->driverUnreadable.empty() && queueDetails_->driverOptions) {
         const std::string text = UnkeptOptionsText(
-            *queue_, KeepTheSheet(*queueDetails_->driverOptions, options.queueOptions, options.queueSides).unkept);
+            *queue_, KeepTheSheet(*queueDetails_->driverOptions, options.queueOptions, options.queueSides,
+                                   !options.sidesOptions.empty())
+                          .unkept);
         if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
             dropped_.push_back(text);
     }

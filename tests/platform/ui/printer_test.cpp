@@ -616,12 +616,12 @@ TEST(QtDialogs, PrinterSetupKeepsTheChoicesOfADriverNotRead) {
 }
 
 namespace {
-// A Sharp-like queue that prints one side by default: a booklet the user
+// A queue that prints one side by default, whose sides go by the job's
+// attribute alone (no sides option of the driver's own): a booklet the user
 // holds by default (two-sided, on the long edge), a saddle stitch that
 // binds on the short edge, and a colour option that changes nothing.
 std::vector<DriverOption> SheetChangingOptions() {
     return ParseDriverReport("driver\tzm_sheet\n"
-                             "sides-option\tARDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
                              "sides\tone-sided\n"
                              "a4\tyes\n"
                              "option\tARBooklet\tPamphlet\tTrue\tjob\n"
@@ -650,7 +650,6 @@ TEST(QtDialogs, PrinterPropertiesOpenOnWhatTheNextJobPrints) {
     server.defaultQueue = "zm_sharp";
     QueueDetails& details = server.details["zm_sharp"];
     details.sides = Sides::OneSided;
-    details.sidesOptions = {{"ARDuplex", "None", "DuplexNoTumble", "DuplexTumble"}};
     details.driverOptions = SheetChangingOptions();
     server.driverOptions["zm_sharp"] = *details.driverOptions;
     CurrentPrinter() = Printer{};
