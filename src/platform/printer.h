@@ -48,7 +48,10 @@ struct Printer {
     // chosen; the sides decided by the set-up before all. They go under the
     // driver's sides option as the run's own reading of the driver gives
     // it; where the run could not read the driver, as the set-up read it;
-    // where neither did, under none.
+    // where neither did, under none. A driver's choice chosen that sets the
+    // sides prints them (AsChosen); the driver's options not chosen that
+    // could change the sheet go as they print it as drawn (KeepTheSheet),
+    // by the run's own reading.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes), and the sides decided for it
