@@ -386,10 +386,11 @@ bool HoldsFragment(const std::string& code, std::string_view fragment) {
 // kind, PJL's BOOKLET=ON, Toshiba's BOOKLET=size), folds (/Fold of a kind,
 // Sharp's /Fold [...] and /BundleMode, Konica Minolta's centre fold, PJL's
 // folding on), several pages a sheet (/Nup true, /NumberUp of 2 or more),
-// turns (180 rotate in a page procedure, the page's /Orientation set to
-// other than upright (not an n-up layout's), Epson's, Sharp's, Ricoh's and Oki's own turns), mirrors
-// (/MirrorPrint true, a page procedure's -1 1 scale). Values that leave the
-// sheet as drawn (false, 0, OFF, /Orientation 0) match no rule.
+// turns (180 rotate in a page procedure, the page's /Orientation other than
+// upright (not an n-up layout's), Epson's, Sharp's, Ricoh's, Kyocera's and
+// Oki's own turns), mirrors (/MirrorPrint true, a page procedure's -1 1
+// scale). Values that leave the sheet as drawn (false, 0, OFF, /Orientation
+// 0) match no rule.
 struct CodeRule {
     const char* fragment;
     ChoiceDoes::Duplex duplex;
@@ -434,7 +435,7 @@ const CodeRule kCodeRules[] = {
     {"reverseimage=on", ChoiceDoes::Unsaid, 0, "turn"},
     {"1/rdeviceprocset/procsetfindresource/setimagerotation", ChoiceDoes::Unsaid, 0, "turn"},
     {"1/rdeviceprocset/procsetfindresource/setorientationoverride", ChoiceDoes::Unsaid, 0, "turn"},
-    {"/morientationtrue", ChoiceDoes::Unsaid, 0, "turn"},
+    {"/morientationmode1", ChoiceDoes::Unsaid, 0, "turn"},
     {"/ok@_pagerotatetrue", ChoiceDoes::Unsaid, 0, "turn"},
     {"/mirrorprinttrue", ChoiceDoes::Unsaid, 0, "mirror"},
     {"-11scale", ChoiceDoes::Unsaid, 0, "mirror"},
@@ -450,10 +451,12 @@ const std::pair<const char*, const char*> kKeepingCodeRules[] = {
 };
 
 // An option named for a way of laying the pages out, by the end of its
-// keyword (or the whole keyword): its choices do so but for those named to
-// leave the sheet as drawn or whose code says that layout is off, whatever
-// else their code says (the driver's filter reads the option by its name:
-// Lexmark's LXPosterEnable, LXBookletEnable).
+// keyword (or the whole keyword): its choices do so but for those whose
+// code says that layout is off, whatever else their code says (the
+// driver's filter reads the option by its name: Lexmark's LXPosterEnable,
+// LXBookletEnable); and one named to leave the sheet as drawn lays it out
+// no otherwise, whatever its code says (Ricoh's fold type None sets the
+// folder's own /Fold 1).
 struct NameRule {
     const char* keyword;
     bool whole;
@@ -490,11 +493,22 @@ const char* const kLongEdgeNames[] = {"DuplexNoTumble", "LongEdge"};
 const char* const kShortEdgeNames[] = {"DuplexTumble", "ShortEdge"};
 const char* const kTwoSidedNames[] = {"True", "On"};
 
+// Options that choose the colour, the tray, the paper, the resolution or
+// the quality, or where a staple or a punch goes, by their names: the
+// designer's, whatever their code does to place them (Ricoh turns the page
+// for a staple at its foot).
+const char* const kNeverChangesTheSheet[] = {"color", "colour", "inputslot", "mediatype", "resolution",
+                                             "quality", "outputbin", "tray", "staple", "punch"};
+
 // What the choice does, as its code says by the rules above, and as its
 // name says under an option named for duplex (where it has no code) or for
 // a layout. A one-sided choice binds no edge.
 ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& choice) {
     ChoiceDoes does;
+    const std::string keyword = Lower(option.keyword);
+    if (std::any_of(std::begin(kNeverChangesTheSheet), std::end(kNeverChangesTheSheet),
+                    [&](const char* name) { return Holds(keyword, name); }))
+        return does;
     const std::string code = Squeezed(choice.code);
     for (const CodeRule& rule : kCodeRules) {
         if (!HoldsFragment(code, rule.fragment)) continue;
@@ -502,16 +516,16 @@ ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& cho
         if (rule.edge && !does.edge) does.edge = rule.edge;
         if (rule.layout) does.layout.insert(rule.layout);
     }
-    const std::string keyword = Lower(option.keyword);
     const std::string name = Lower(choice.choice);
     const bool keeping = IsOneOf(choice.choice, kKeepingNames) ||
                          std::any_of(std::begin(kKeepingNameEnds), std::end(kKeepingNameEnds),
                                      [&](const char* end) { return EndsWith(name, end); });
     for (const NameRule& rule : kNameRules)
         if (rule.whole ? keyword == rule.keyword : EndsWith(keyword, rule.keyword)) {
-            const bool codeKeeps = std::any_of(std::begin(kKeepingCodeRules), std::end(kKeepingCodeRules), [&](const auto& keeps) {
-                return std::strcmp(keeps.second, rule.layout) == 0 && HoldsFragment(code, keeps.first);
-            });
+            const bool codeKeeps =
+                std::any_of(std::begin(kKeepingCodeRules), std::end(kKeepingCodeRules), [&](const auto& keeps) {
+                    return std::strcmp(keeps.second, rule.layout) == 0 && HoldsFragment(code, keeps.first);
+                });
             if (keeping) does.layout.clear();
             else if (!codeKeeps) does.layout.insert(rule.layout);
         }
@@ -584,8 +598,7 @@ int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
 // one, with a choice that prints two sides and lays the pages out no
 // otherwise (as its code or name says, above) and one that prints one, or
 // named for duplex or sides; its choice for each side the first that does
-// it so
-// (none that prints one side: one side cannot be named, and is not
+// it so (none that prints one side: one side cannot be named, and is not
 // claimed). Where no two-sided choice says its edge, the edge is set by the
 // first other option, not a finishing one, with a choice that binds the
 // long or the short edge (Konica Minolta's KMDuplex with Binding), and the
@@ -605,7 +618,8 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
             const char* choice = option.choices[i].choice;
             if (!does[i].layout.empty()) continue;
             if (does[i].duplex == ChoiceDoes::Off) take(off, choice);
-            else if (does[i].duplex == ChoiceDoes::On) take(does[i].edge ? byEdge[does[i].edge] : onWithoutEdge, choice);
+            else if (does[i].duplex == ChoiceDoes::On)
+                take(does[i].edge ? byEdge[does[i].edge] : onWithoutEdge, choice);
         }
         const std::string keyword = Lower(option.keyword);
         const bool named = Holds(keyword, "duplex") || Holds(keyword, "sides");
@@ -679,8 +693,8 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, std:
         Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
                      listed.installable ? "installable" : "job"});
         // What an installable option's choice does is no job's.
-        const std::vector<ChoiceDoes> does = listed.installable ? std::vector<ChoiceDoes>(std::size_t(option.num_choices))
-                                                                : WhatTheChoicesDo(option);
+        const std::vector<ChoiceDoes> does =
+            listed.installable ? std::vector<ChoiceDoes>(std::size_t(option.num_choices)) : WhatTheChoicesDo(option);
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
             const bool conflicts =

@@ -825,8 +825,8 @@ std::map<std::string, std::string> ChangesReported(const char* queue) {
 // several pages a sheet; its name where the option is named for it), so
 // that the job can name the choice that leaves the sheet as it is: the
 // vendors' own options under their own names, and the made-up drivers of a
-// fold, a booklet, a statusdict duplex and a saddle option beside the
-// duplex option. A fold, booklet or saddle option is never the sides
+// fold, a booklet, a statusdict duplex, a saddle option beside the duplex
+// option and several pages a sheet. A fold, booklet or saddle option is never the sides
 // option, even where it comes first, and stays the designer's in
 // プロパティ; a colour, tray, paper-type, staple-position or quality option
 // changes nothing.
@@ -843,7 +843,9 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                  "Lexmark/Lexmark_6500e_Series.ppd",
                                  "Kyocera/de/Kyocera_CS-C2525E_de.ppd",
                                  "Epson/epalm400.ppd",
-                                 "HP/HP_Designjet_5500_PS3.ppd"};
+                                 "HP/HP_Designjet_5500_PS3.ppd",
+                                 "Savin/PS/Savin-MLP175n_PS.ppd",
+                                 "Savin/PS/Savin-Pro_C7210S_PS.ppd"};
     const std::map<QString, QString> vendorFiles = VendorDrivers(dir, vendors);
     for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
     std::vector<QStringList> queues;
@@ -873,6 +875,10 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                       "On/On: \"statusdict begin true setduplexmode end\""})},
         {"zm_saddle", arDuplex + OptionText("Saddle", 60, "On",
                                             {"Off/Off: \"\"", "On/On: \"<< /Duplex true /Tumble true >> setpagedevice\""})},
+        // A vendor's own several pages a sheet, by its name where a choice
+        // has no code.
+        {"zm_nup", OptionText("VendorNUp", 20, "2",
+                              {"1/1: \"\"", "2/2: \"\"", "4/4: \"<< /NumberUp 4 >> setpagedevice\""})},
     };
     for (const auto& d : madeUp)
         queues.push_back(FileQueue(daemon, d.queue, DescriptionCopy(dir, (std::string(d.queue) + ".ppd").c_str(), "Duplex", d.options)));
@@ -898,6 +904,7 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
         {"zm_duplexmode", "ARDuplex:Off,, ", Sides::QueueDefault, "しない", {}},
         {"zm_saddle", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"Saddle", "On", "two-sided,short-edge"}, {"Saddle", "Off", ""}}},
+        {"zm_nup", "", Sides::OneSided, "しない", {{"VendorNUp", "1", ""}, {"VendorNUp", "2", "n-up"}, {"VendorNUp", "4", "n-up"}}},
         {"zm_sham700u", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"ARRotate", "True", "turn"}, {"ARRotate", "False", ""}}},
         {"zm_Sharp_MX_1810U_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
@@ -933,6 +940,26 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
           {"HPTransverse", "False", ""},
           {"MirrorPrint", "True", "mirror"},
           {"MirrorPrint", "False", ""}}},
+        // A staple or a punch at the foot turns the page for the finisher:
+        // the designer's choice, never the sheet's.
+        {"zm_Savin_MLP175n_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"StapleLocation", "LowerLeft", ""},
+          {"RIPunch", "Lower2", ""},
+          {"RIOrientOvr", "Landscape", "turn"},
+          {"RIOrientOvr", "Portrait", ""},
+          {"RIOrientOvr", "Off", ""}}},
+        // OverlapFold folds, on and off, only where the fold type set one up.
+        {"zm_Savin_Pro_C7210S_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge,
+         "しない 長辺とじ 短辺とじ",
+         {{"OverlapFold", "Off", ""},
+          {"OverlapFold", "On", "fold"},
+          {"RIFoldType", "Twofold", "fold"},
+          {"RIFoldType", "None", ""},
+          {"RIZfold", "Bottom", "fold"},
+          {"RISquareFold", "SquareFoldOn", "fold"},
+          {"RISquareFold", "SquareFoldOff", ""},
+          {"RIRotateBy180", "On", "turn"},
+          {"RIRotateBy180", "Off", ""}}},
     };
     // The fold, booklet and saddle options of the made-up drivers stay in プロパティ.
     for (const auto& [queue, option] : {std::pair{"zm_foldfirst", "ARFold"}, {"zm_finishing", "Finishing"}, {"zm_saddle", "Saddle"}}) {
