@@ -403,6 +403,33 @@ std::string SheetChangeWords(const SheetChange& change) {
     return joined;
 }
 
+bool KeepsTheSheet(const SheetChange& change, const SheetChange& sides) {
+    if (!change.layout.empty()) return false;
+    if (change.duplex != SheetChange::Duplex::Unsaid && change.duplex != sides.duplex) return false;
+    return change.edge == 0 || sides.duplex == SheetChange::Duplex::Off || change.edge == sides.edge;
+}
+
+bool ChangesTheSheet(const DriverOption& option) {
+    return std::any_of(option.choices.begin(), option.choices.end(),
+                       [](const DriverOption::Choice& choice) { return !choice.change.LeavesTheSheet(); });
+}
+
+const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides, bool sidesNamed) {
+    const auto current = std::find_if(option.choices.begin(), option.choices.end(),
+                                      [&](const DriverOption::Choice& c) { return c.keyword == option.current; });
+    const auto currentElseFirst = [&](const auto& keeps) -> const DriverOption::Choice* {
+        if (current != option.choices.end() && !current->keyword.empty() && keeps(*current)) return &*current;
+        for (const DriverOption::Choice& choice : option.choices)
+            if (!choice.keyword.empty() && keeps(choice)) return &choice;
+        return nullptr;
+    };
+    if (const auto* keeping = currentElseFirst(
+            [&](const DriverOption::Choice& choice) { return KeepsTheSheet(choice.change, sides); }))
+        return keeping;
+    if (!sidesNamed || sides.duplex == SheetChange::Duplex::Unsaid) return nullptr;
+    return currentElseFirst([](const DriverOption::Choice& choice) { return choice.change.layout.empty(); });
+}
+
 bool ReaderWasParsing(const std::string& reportSoFar) {
     const std::size_t last = reportSoFar.rfind("phase\t");
     return last != std::string::npos && (last == 0 || reportSoFar[last - 1] == '\n') &&

@@ -14,7 +14,9 @@
 
 // What the printer set-up chose for a job that the queue carries out: the
 // copies (the file holds one), whether they come collated, the sides, and
-// the queue's own (driver) options as key and value. Every job asks for A4
+// the queue's own (driver) options as key and value (those chosen, and of
+// the others that could change the sheet the choice that prints it as
+// drawn). Every job asks for A4
 // at full size, one sheet a page, every page, turned and mirrored only as
 // the sheet is drawn, whatever defaults the user or the queue hold.
 struct PrintJobOptions {

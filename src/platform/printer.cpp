@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <optional>
 
 PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     PrintJobOptions options;
@@ -10,7 +11,10 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
         options.sides = it->second.sides;
         options.queueOptions = it->second.options;
     }
-    options.queueSides = SidesShown(options.sides, details);
+    // A driver's choice made for the queue that sets the sides prints them.
+    std::optional<QueueDetails> asChosen;
+    if (details) asChosen = AsChosen(*details, options.queueOptions);
+    options.queueSides = SidesShown(options.sides, asChosen ? &*asChosen : nullptr);
     const auto decided = sidesDecided.find(queue);
     if (decided != sidesDecided.end()) options.queueSides = decided->second.sides;
     // The run's own reading names the driver's sides option as it is now;
@@ -19,6 +23,14 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     else if (decided != sidesDecided.end()) options.sidesOptions = decided->second.options;
     // Sides chosen that the queue does not print are never named.
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
+    // The options not chosen that could change the sheet go as they print
+    // it as drawn on the sides named, by the run's own reading of the
+    // driver; a driver not read is not assumed to have any.
+    if (details && details->driverUnreadable.empty() && details->driverOptions)
+        for (auto& kept : KeepTheSheet(*details->driverOptions, options.queueOptions, options.queueSides,
+                                       !options.sidesOptions.empty())
+                              .named)
+            options.queueOptions.push_back(std::move(kept));
     return options;
 }
 
@@ -28,8 +40,10 @@ void Printer::DecideSides(const std::string& queue, const QueueDetails* details)
         return;
     }
     const auto chosen = this->chosen.find(queue);
+    const bool any = chosen != this->chosen.end();
+    const QueueDetails asChosen = AsChosen(*details, any ? chosen->second.options : QueueChoice{}.options);
     const PrintJobOptions::Sides sides =
-        SidesShown(chosen != this->chosen.end() ? chosen->second.sides : PrintJobOptions::Sides::QueueDefault, details);
+        SidesShown(any ? chosen->second.sides : PrintJobOptions::Sides::QueueDefault, &asChosen);
     sidesDecided[queue] = {sides, details->sidesOptions};
 }
 
@@ -49,7 +63,10 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
         was.sides = chosen->second.sides;
         was.queueOptions = chosen->second.options;
     }
-    const PrintJobOptions takes = OptionsTheQueueTakes(was, details);
+    PrintJobOptions takes = OptionsTheQueueTakes(was, details);
+    // The sides as the choices the queue takes print them.
+    const QueueDetails asChosen = AsChosen(details, takes.queueOptions);
+    takes.sides = asChosen.PrintsOn(was.sides) ? was.sides : PrintJobOptions::Sides::QueueDefault;
     const auto decided = sidesDecided.find(queue);
     // Sides decided by a set-up that could not read the driver may be sides
     // the driver has no choice for; they go as sides chosen do, with what
@@ -57,11 +74,11 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
     using Sides = PrintJobOptions::Sides;
     Sides lost = Sides::QueueDefault;
     if (takes.sides != was.sides) lost = was.sides;
-    else if (decided != sidesDecided.end() && !details.PrintsOn(decided->second.sides)) lost = decided->second.sides;
+    else if (decided != sidesDecided.end() && !asChosen.PrintsOn(decided->second.sides)) lost = decided->second.sides;
     // Two sides dropped give one side where the driver can name it, never
     // the queue's two-sided default: what is said dropped does not print.
     const bool oneSideInstead =
-        lost != Sides::QueueDefault && lost != Sides::OneSided && details.PrintsOn(Sides::OneSided);
+        lost != Sides::QueueDefault && lost != Sides::OneSided && asChosen.PrintsOn(Sides::OneSided);
     if (lost != Sides::QueueDefault) {
         dropped.push_back(std::string("両面印刷 ") + SidesText(lost));
         if (oneSideInstead) sidesDecided[queue] = {Sides::OneSided, details.sidesOptions};
@@ -77,6 +94,50 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
     return dropped;
 }
 
+QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen) {
+    using Sides = PrintJobOptions::Sides;
+    if (!details.driverOptions) return details;
+    for (const auto& [keyword, value] : chosen) {
+        const auto option = std::find_if(details.driverOptions->begin(), details.driverOptions->end(),
+                                         [&](const DriverOption& o) { return o.keyword == keyword; });
+        if (option == details.driverOptions->end()) continue;
+        const auto choice = std::find_if(option->choices.begin(), option->choices.end(),
+                                         [&](const DriverOption::Choice& c) { return c.keyword == value; });
+        if (choice == option->choices.end() || choice->change.duplex == SheetChange::Duplex::Unsaid) continue;
+        QueueDetails as = details;
+        const bool twoSided = choice->change.duplex == SheetChange::Duplex::On;
+        const bool shortEdge = twoSided && (choice->change.edge == 2 || (choice->change.edge == 0 &&
+                                                                         details.sides == Sides::TwoSidedShortEdge &&
+                                                                         details.sidesOffered.shortEdge));
+        as.sidesOffered = {.oneSided = !twoSided, .longEdge = twoSided && !shortEdge, .shortEdge = shortEdge};
+        as.sides = !twoSided ? Sides::OneSided : shortEdge ? Sides::TwoSidedShortEdge : Sides::TwoSidedLongEdge;
+        return as;
+    }
+    return details;
+}
+
+SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
+                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
+                       bool sidesNamed) {
+    using Sides = PrintJobOptions::Sides;
+    SheetChange sides;
+    if (printed != Sides::QueueDefault)
+        sides.duplex = printed == Sides::OneSided ? SheetChange::Duplex::Off : SheetChange::Duplex::On;
+    if (printed == Sides::TwoSidedLongEdge) sides.edge = 1;
+    if (printed == Sides::TwoSidedShortEdge) sides.edge = 2;
+    SheetKept kept;
+    for (const DriverOption& option : options) {
+        const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
+                                          [&](const auto& c) { return c.first == option.keyword; });
+        if (isChosen || !ChangesTheSheet(option)) continue;
+        if (const DriverOption::Choice* keeping = KeepingChoice(option, sides, sidesNamed))
+            kept.named.emplace_back(option.keyword, keeping->keyword);
+        else
+            kept.unkept.push_back(option.caption);
+    }
+    return kept;
+}
+
 const char* SidesText(PrintJobOptions::Sides sides) {
     switch (sides) {
     case PrintJobOptions::Sides::OneSided: return "しない";
@@ -90,5 +151,12 @@ const char* SidesText(PrintJobOptions::Sides sides) {
 std::string DroppedChoicesText(const std::string& queue, const std::vector<std::string>& dropped) {
     std::string text = "プリンタ " + queue + " で使えなくなった設定を外しました：";
     for (std::size_t i = 0; i < dropped.size(); ++i) text += (i ? "、" : "") + dropped[i];
+    return text;
+}
+
+std::string UnkeptOptionsText(const std::string& queue, const std::vector<std::string>& captions) {
+    if (captions.empty()) return {};
+    std::string text = "プリンタ " + queue + " の次の設定には、シートを描いたとおりに印刷する選択肢がありません：";
+    for (std::size_t i = 0; i < captions.size(); ++i) text += (i ? "、" : "") + captions[i];
     return text;
 }

@@ -48,7 +48,10 @@ struct Printer {
     // chosen; the sides decided by the set-up before all. They go under the
     // driver's sides option as the run's own reading of the driver gives
     // it; where the run could not read the driver, as the set-up read it;
-    // where neither did, under none.
+    // where neither did, under none. A driver's choice chosen that sets the
+    // sides prints them (AsChosen); the driver's options not chosen that
+    // could change the sheet go as they print it as drawn (KeepTheSheet),
+    // by the run's own reading.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes), and the sides decided for it
@@ -71,8 +74,32 @@ struct Printer {
 // (QueueDefault: none named).
 PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details);
 
+// The queue as the driver's choices made for it print: where one of them
+// sets the sides (a booklet, a fold), those are the only sides it offers and
+// its own, so that 両面印刷 shows what prints while that choice stands (two
+// sides whose edge it leaves open bind on the long edge, or on the short
+// one where the queue's own are and its driver offers them).
+QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen);
+
+// What a job names of the driver's options the designer did not choose, so
+// that no default of the user's or the queue's changes the sheet: for each
+// option with a choice that changes it, the choice that prints it as drawn
+// on the sides printed (KeepingChoice; `sidesNamed`: the job names them
+// under the driver's own sides option too); and the captions of those
+// where no choice can.
+struct SheetKept {
+    std::vector<std::pair<std::string, std::string>> named;
+    std::vector<std::string> unkept;
+};
+SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
+                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
+                       bool sidesNamed);
+
 // The sides as the printer set-up names them.
 const char* SidesText(PrintJobOptions::Sides sides);
 
 // What the designer reads of choices dropped for the queue.
 std::string DroppedChoicesText(const std::string& queue, const std::vector<std::string>& dropped);
+// What the designer reads of the queue's options (by caption) that no
+// choice of prints the sheet as drawn; empty where there are none.
+std::string UnkeptOptionsText(const std::string& queue, const std::vector<std::string>& captions);

@@ -1,6 +1,7 @@
 #include "platform/driver_description.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <utility>
@@ -335,4 +336,95 @@ TEST(DriverReport, TheEdgeOptionGoesWithTheSidesAndIsNotOfferedApart) {
     const DriverReading duplex = ParseDriverReport(DuplexDriver("None", "DuplexNoTumble", "") + "end\n");
     EXPECT_EQ(duplex.sidesOptions.front().Named(1), (Named{{"Duplex", "DuplexNoTumble"}}));
     EXPECT_EQ(duplex.sidesOptions.front().Named(2), Named{});
+}
+
+namespace {
+// A driver whose options change the sheet as their code says: a booklet by
+// the user's default, a poster, a turn the driver makes by its own default
+// (none of the choices), a saddle that binds on the short edge, a tumble of
+// its own, a several-pages-a-sheet option without a choice of one page, and
+// a colour option that changes nothing.
+const std::string kSheetChanging =
+    "driver\tzm_sheet\n"
+    "sides-option\tARDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
+    "sides\tone-sided\n"
+    "a4\tyes\n"
+    "option\tARBooklet\tPamphlet\tTrue\tjob\n"
+    "choice\tFalse\tOff\toffered\t\n"
+    "choice\tTrue\tOn\toffered\ttwo-sided,long-edge,booklet\n"
+    "option\tPoster\tPoster\tFalse\tjob\n"
+    "choice\tFalse\tOff\toffered\t\n"
+    "choice\tTrue\tOn\toffered\tone-sided,poster\n"
+    "option\tRotate\tRotate\t\tjob\n"
+    "choice\tTrue\tOn\toffered\tturn\n"
+    "choice\tFalse\tOff\toffered\t\n"
+    "option\tSaddle\tSaddle Stitch\tOn\tjob\n"
+    "choice\tOn\tOn\toffered\ttwo-sided,short-edge\n"
+    "choice\tOff\tOff\toffered\tone-sided\n"
+    "option\tTumble\tTumble\tFalse\tjob\n"
+    "choice\tFalse\tLong\toffered\tlong-edge\n"
+    "choice\tTrue\tShort\toffered\tshort-edge\n"
+    "option\tLayout\tPages per Sheet\t2\tjob\n"
+    "choice\t2\t2-up\toffered\tn-up\n"
+    "choice\t4\t4-up\toffered\tn-up\n"
+    "option\tBookletPaperSize\tBooklet Paper Size\tA4\tjob\n"
+    "choice\tNone\tNone (Off)\toffered\tone-sided\n"
+    "choice\tA4\tA4\toffered\ttwo-sided,short-edge,booklet\n"
+    "option\tColorModel\tColor\tGray\tjob\n"
+    "choice\tGray\tGray\toffered\t\n"
+    "choice\tColor\tColor\toffered\t\n"
+    "end\n";
+}  // namespace
+
+// The choice that prints the sheet as drawn on the sides printed: the
+// current one where it does, else the first that does; a choice whose only
+// change is the sides that print anyway (an edge only where two sides
+// print) does; where the job names the sides under the driver's own option
+// as well, which sets them again, else one that changes the sides alone (a
+// booklet's off that sets one side, under two sides shown); none where no
+// choice can, nor for sides not known where every choice says sides; an
+// option no choice of which changes the sheet needs none.
+TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
+    const DriverReading reading = ParseDriverReport(kSheetChanging);
+    ASSERT_EQ(reading.unreadable, nullptr);
+    using D = SheetChange::Duplex;
+    const SheetChange unknown, one{D::Off}, longEdge{D::On, 1}, shortEdge{D::On, 2};
+    struct Case {
+        const char* option;
+        SheetChange sides;
+        bool sidesNamed;
+        const char* keeping;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"ARBooklet", one, false, "False"},
+        {"ARBooklet", longEdge, false, "False"},
+        {"ARBooklet", unknown, false, "False"},
+        {"Poster", longEdge, false, "False"},
+        {"Rotate", one, false, "False"},
+        {"Saddle", one, false, "Off"},
+        {"Saddle", shortEdge, false, "On"},
+        {"Saddle", longEdge, false, nullptr},
+        {"Saddle", longEdge, true, "On"},
+        {"Saddle", unknown, true, nullptr},
+        {"Tumble", one, false, "False"},
+        {"Tumble", longEdge, false, "False"},
+        {"Tumble", shortEdge, false, "True"},
+        {"Tumble", unknown, false, nullptr},
+        {"Layout", one, true, nullptr},
+        {"BookletPaperSize", one, false, "None"},
+        {"BookletPaperSize", shortEdge, false, nullptr},
+        {"BookletPaperSize", shortEdge, true, "None"},
+    };
+    for (const Case& c : cases) {
+        const auto option = std::find_if(reading.options.begin(), reading.options.end(),
+                                         [&](const DriverOption& o) { return o.keyword == c.option; });
+        ASSERT_NE(option, reading.options.end()) << c.option;
+        EXPECT_TRUE(ChangesTheSheet(*option)) << c.option;
+        const DriverOption::Choice* keeping = KeepingChoice(*option, c.sides, c.sidesNamed);
+        EXPECT_EQ(keeping ? keeping->keyword : "(none)", c.keeping ? c.keeping : "(none)")
+            << c.option << " " << SheetChangeWords(c.sides) << " " << c.sidesNamed;
+    }
+    EXPECT_FALSE(ChangesTheSheet(reading.options.back()));
+    // The driver's own turn stands for a choice not known: never kept.
+    EXPECT_EQ(reading.options[2].choices.front().keyword, "");
 }

@@ -68,6 +68,7 @@ namespace {
 const DriverSidesOption kDuplex{"Duplex", "None", "DuplexNoTumble", "DuplexTumble"};
 const DriverSidesOption kJclDuplex{"JCLDuplex", "None", "DuplexNoTumble", "DuplexTumble"};
 const DriverSidesOption kShortEdgeOnly{"Duplex", "None", "", "DuplexTumble"};
+const DriverSidesOption kSharpDuplex{"ARDuplex", "None", "DuplexNoTumble", "DuplexTumble"};
 
 // What a reading of the queue's driver gave: read, with the sides a job
 // naming none prints on and its sides option (none: the driver has none),
@@ -134,4 +135,102 @@ TEST(SidesShown, DecidedSidesGoUnderTheOptionTheRunReads) {
         EXPECT_EQ(job.queueSides, c.sent) << c.what;
         EXPECT_EQ(job.sidesOptions, c.under) << c.what;
     }
+}
+
+namespace {
+// A Sharp-like driver as the reader reports it: its own two-sided option,
+// a booklet the user holds by default, a fold, a saddle stitch that binds
+// on the short edge by default, pages per sheet and a colour option that
+// changes nothing.
+const char* kSheetChangingDriver =
+    "driver\tzm_sheet\n"
+    "sides-option\tARDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
+    "sides\tone-sided\n"
+    "a4\tyes\n"
+    "option\tARBooklet\tPamphlet\tTrue\tjob\n"
+    "choice\tFalse\tOff\toffered\t\n"
+    "choice\tTrue\tOn\toffered\ttwo-sided,long-edge,booklet\n"
+    "option\tARFold\tFold\tNone\tjob\n"
+    "choice\tNone\tOff\toffered\t\n"
+    "choice\tFoldMultiSheet\tMulti-Sheet\toffered\ttwo-sided,short-edge,fold\n"
+    "option\tSaddle\tSaddle Stitch\tOn\tjob\n"
+    "choice\tOn\tOn\toffered\ttwo-sided,short-edge\n"
+    "choice\tOff\tOff\toffered\tone-sided\n"
+    "option\tLayout\tPages per Sheet\t1\tjob\n"
+    "choice\t1\t1\toffered\t\n"
+    "choice\t2\t2\toffered\tn-up\n"
+    "option\tColorModel\tColor\tGray\tjob\n"
+    "choice\tGray\tGray\toffered\t\n"
+    "choice\tColor\tColor\toffered\t\n"
+    "end\n";
+}  // namespace
+
+// A job names, for each option the designer did not choose that could
+// change the sheet, the choice that prints it as drawn on the sides it
+// names, whatever default the user or the queue holds (the booklet the user
+// holds goes off); a choice made under プロパティ goes as chosen, and one that
+// sets the sides prints them: the job names them, whatever sides were chosen
+// before; a choice that sets other sides alone is named where the job names
+// its sides under the driver's own option too, which sets them again; an
+// option no choice of which prints the sheet as drawn on those sides is
+// left as the queue holds it, and said; a driver not read is not assumed to
+// have any option.
+TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
+    const DriverReading reading = ParseDriverReport(kSheetChangingDriver);
+    ASSERT_EQ(reading.unreadable, nullptr);
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const struct Case {
+        const char* what;
+        Options chosen;
+        Sides chosenSides, queueSides;
+        bool read;
+        Sides named;
+        Options carried;
+        std::vector<std::string> unkept;
+        std::optional<DriverSidesOption> sidesOption = kSharpDuplex;
+    } cases[] = {
+        {"nothing chosen, one side", {}, Sides::QueueDefault, Sides::OneSided, true, Sides::OneSided,
+         {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "Off"}, {"Layout", "1"}}, {}},
+        {"the long edge chosen", {}, Sides::TwoSidedLongEdge, Sides::OneSided, true, Sides::TwoSidedLongEdge,
+         {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
+        {"the long edge chosen, no sides option of the driver's own", {}, Sides::TwoSidedLongEdge, Sides::OneSided,
+         true, Sides::TwoSidedLongEdge, {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Layout", "1"}},
+         {"Saddle Stitch"}, std::nullopt},
+        {"the short edge, the queue's own", {}, Sides::QueueDefault, Sides::TwoSidedShortEdge, true,
+         Sides::TwoSidedShortEdge, {{"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
+        {"the booklet chosen, one side before", {{"ARBooklet", "True"}}, Sides::OneSided, Sides::OneSided, true,
+         Sides::TwoSidedLongEdge, {{"ARBooklet", "True"}, {"ARFold", "None"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
+        {"the fold chosen, the queue's long edge", {{"ARFold", "FoldMultiSheet"}}, Sides::QueueDefault,
+         Sides::TwoSidedLongEdge, true, Sides::TwoSidedShortEdge,
+         {{"ARFold", "FoldMultiSheet"}, {"ARBooklet", "False"}, {"Saddle", "On"}, {"Layout", "1"}}, {}},
+        {"two pages a sheet and colour chosen", {{"Layout", "2"}, {"ColorModel", "Color"}}, Sides::QueueDefault,
+         Sides::OneSided, true, Sides::OneSided,
+         {{"Layout", "2"}, {"ColorModel", "Color"}, {"ARBooklet", "False"}, {"ARFold", "None"}, {"Saddle", "Off"}}, {}},
+        {"not read", {{"ColorModel", "Color"}}, Sides::QueueDefault, Sides::OneSided, false, Sides::OneSided,
+         {{"ColorModel", "Color"}}, {}},
+    };
+    for (const Case& c : cases) {
+        QueueDetails details = c.read ? Reading(c.queueSides, c.sidesOption) : NotRead(c.queueSides);
+        if (c.read) details.driverOptions = reading.options;
+        Printer printer;
+        printer.toPdf = false;
+        printer.queue = "q";
+        printer.chosen["q"] = {c.chosenSides, c.chosen};
+        const PrintJobOptions job = printer.JobOptions(&details);
+        EXPECT_EQ(job.queueSides, c.named) << c.what;
+        EXPECT_TRUE(job.sides == Sides::QueueDefault || job.sides == c.named) << c.what;
+        EXPECT_EQ(job.queueOptions, c.carried) << c.what;
+        if (!c.read) continue;
+        // What the set-up shows and decides is what the job names.
+        const QueueDetails asChosen = AsChosen(details, c.chosen);
+        EXPECT_EQ(SidesShown(c.chosenSides, &asChosen), c.named) << c.what;
+        printer.DecideSides("q", &details);
+        EXPECT_EQ(printer.sidesDecided["q"].sides, c.named) << c.what;
+        EXPECT_EQ(KeepTheSheet(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
+                      .unkept,
+                  c.unkept)
+            << c.what;
+    }
+    EXPECT_EQ(UnkeptOptionsText("q", {"Saddle Stitch", "Fold"}),
+              "プリンタ q の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Saddle Stitch、Fold");
 }

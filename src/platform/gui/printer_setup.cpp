@@ -119,8 +119,8 @@ PrinterSetupDialog::AnswerWait Ask(QObject* asker, std::function<std::optional<A
 
 PrinterPropertiesDialog::PrinterPropertiesDialog(const std::string& queue,
                                                  std::vector<std::pair<std::string, std::string>> chosen,
-                                                 QWidget* parent)
-    : QDialog(parent), chosen_(std::move(chosen)) {
+                                                 PrintJobOptions::Sides printed, bool sidesNamed, QWidget* parent)
+    : QDialog(parent), chosen_(std::move(chosen)), printed_(printed), sidesNamed_(sidesNamed) {
     setWindowTitle(QString::fromStdString(queue) + " のプロパティ");
     auto* page = new QWidget;
     form_ = new QFormLayout(page);
@@ -151,13 +151,19 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     if (!options || shown_) return;
     shown_ = true;
     options_ = *options;
+    // Where none is chosen a job names the choice that prints the sheet as
+    // drawn, whatever default the queue or the user holds.
+    const SheetKept kept = KeepTheSheet(options_, {}, printed_, sidesNamed_);
     for (const DriverOption& option : options_) {
         auto* list = new QComboBox;
         for (const DriverOption::Choice& choice : option.choices)
             list->addItem(QString::fromStdString(choice.text), QString::fromStdString(choice.keyword));
+        const auto keeping = std::find_if(kept.named.begin(), kept.named.end(),
+                                          [&](const auto& k) { return k.first == option.keyword; });
+        unchosen_.push_back(keeping != kept.named.end() ? keeping->second : option.current);
         const auto picked = std::find_if(chosen_.begin(), chosen_.end(),
                                          [&](const auto& c) { return c.first == option.keyword; });
-        const std::string& shown = picked != chosen_.end() ? picked->second : option.current;
+        const std::string& shown = picked != chosen_.end() ? picked->second : unchosen_.back();
         list->setCurrentIndex(std::max(0, list->findData(QString::fromStdString(shown))));
         AddRow(form_, QString::fromStdString(option.caption) + ":", list);
         lists_.push_back(list);
@@ -191,7 +197,7 @@ std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen
     std::vector<std::pair<std::string, std::string>> chosen;
     for (std::size_t i = 0; i < options_.size(); ++i) {
         const std::string value = lists_[i]->currentData().toString().toStdString();
-        if (value != options_[i].current) chosen.emplace_back(options_[i].keyword, value);
+        if (value != unchosen_[i]) chosen.emplace_back(options_[i].keyword, value);
     }
     return chosen;
 }
@@ -244,6 +250,9 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     driverLine = new QLabel;
     driverLine->setWordWrap(true);
     driverLine->hide();
+    sheetLine = new QLabel;
+    sheetLine->setWordWrap(true);
+    sheetLine->hide();
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(propertiesButton);
     buttonRow->addStretch();
@@ -254,6 +263,7 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     layout->addWidget(serverLine);
     layout->addWidget(droppedLine);
     layout->addWidget(driverLine);
+    layout->addWidget(sheetLine);
     layout->addLayout(buttonRow);
     QWidget* const order[] = {printerList, fileEdit, browseButton, copiesBox, collateBox, sidesList, propertiesButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -340,6 +350,7 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     for (QLabel* label : {stateLabel, locationLabel, descriptionLabel}) label->clear();
     paperLabel->setText(toQueue ? kA4NotChecked : "A4");
     driverLine->hide();
+    sheetLine->hide();
     const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
         if (toQueue) ShowSides(Sides::QueueDefault, SidesOffered{});
@@ -376,18 +387,23 @@ void PrinterSetupDialog::KeepDropped(Printer& printer) const {
     for (const auto& [queue, details] : details_) printer.DropWhatTheQueueNoLongerTakes(queue, details);
 }
 
-// The sides a job on the queue would name (SidesShown); those not known
-// (the server has not answered) show as the queue's own.
+// The sides a job on the queue would name (SidesShown), as the driver's
+// choices made for it print them; those not known (the server has not
+// answered) show as the queue's own.
 void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     const auto details = details_.find(queue);
     const bool known = details != details_.end();
     const auto chosen = choice_.chosen.find(queue);
-    ShowSides(SidesShown(chosen != choice_.chosen.end() ? chosen->second.sides : Sides::QueueDefault,
-                         known ? &details->second : nullptr),
-              known ? details->second.sidesOffered : SidesOffered{});
+    const Printer::QueueChoice none;
+    const Printer::QueueChoice& choice = chosen != choice_.chosen.end() ? chosen->second : none;
+    const std::optional<QueueDetails> asChosen =
+        known ? std::optional(AsChosen(details->second, choice.options)) : std::nullopt;
+    ShowSides(SidesShown(choice.sides, asChosen ? &*asChosen : nullptr),
+              asChosen ? asChosen->sidesOffered : SidesOffered{});
     // A driver not read keeps what was chosen, and is said.
     driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
     driverLine->setVisible(!driverLine->text().isEmpty());
+    ShowUnkept(queue);
     if (details == details_.end()) return;
     // Every sheet is drawn on A4: a driver without it would cut them. A
     // driver not read says nothing of its paper.
@@ -398,6 +414,23 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     stateLabel->setText(state);
     locationLabel->setText(QString::fromStdString(details->second.location));
     descriptionLabel->setText(QString::fromStdString(details->second.description));
+}
+
+// The driver's options no choice of which prints the sheet as drawn on the
+// sides shown are said before anything prints.
+void PrinterSetupDialog::ShowUnkept(const std::string& queue) {
+    const auto details = details_.find(queue);
+    const auto chosen = choice_.chosen.find(queue);
+    std::string text;
+    if (details != details_.end() && details->second.driverUnreadable.empty() && details->second.driverOptions)
+        text = UnkeptOptionsText(queue, KeepTheSheet(*details->second.driverOptions,
+                                                     chosen != choice_.chosen.end() ? chosen->second.options
+                                                                                    : Printer::QueueChoice{}.options,
+                                                     Sides(sidesList->currentData().toInt()),
+                                                     !details->second.sidesOptions.empty())
+                                            .unkept);
+    sheetLine->setText(QString::fromStdString(text));
+    sheetLine->setVisible(!text.empty());
 }
 
 // Only the sides the queue offers; the queue's own sides only where they
@@ -418,6 +451,7 @@ void PrinterSetupDialog::SidesChanged() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
     choice_.chosen[queue].sides = Sides(sidesList->currentData().toInt());
+    ShowUnkept(queue);
 }
 
 void PrinterSetupDialog::Browse() {
@@ -431,14 +465,22 @@ void PrinterSetupDialog::ShowProperties() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
     Printer::QueueChoice& chosen = choice_.chosen[queue];
-    PrinterPropertiesDialog properties(queue, chosen.options, this);
+    const auto details = details_.find(queue);
+    PrinterPropertiesDialog properties(queue, chosen.options, Sides(sidesList->currentData().toInt()),
+                                       details != details_.end() && !details->second.sidesOptions.empty(), this);
     Ask<std::vector<DriverOption>>(
         &properties, [queue] { return CurrentPrintServer().DriverOptions(queue); },
         [&properties](const Asked<std::vector<DriverOption>>& asked) { properties.ShowOptions(asked.answer, asked.why); })(
         QDeadlineTimer(kAtOnceMs));
     // Without the driver's options nothing was chosen: what was chosen
     // before stays.
-    if (properties.exec() == QDialog::Accepted && properties.OptionsShown()) chosen.options = properties.Chosen();
+    if (properties.exec() != QDialog::Accepted || !properties.OptionsShown()) return;
+    chosen.options = properties.Chosen();
+    // A choice that sets the sides prints them: 両面印刷 shows them while it
+    // stands, and sides chosen otherwise go back to those.
+    if (details != details_.end() && !AsChosen(details->second, chosen.options).PrintsOn(chosen.sides))
+        chosen.sides = Sides::QueueDefault;
+    ShowDetails(queue);
 }
 
 Printer PrinterSetupDialog::Chosen() const {

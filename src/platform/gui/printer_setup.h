@@ -24,21 +24,28 @@ class QPushButton;
 class QSpinBox;
 
 // The options of a queue's driver, each a list captioned with its name,
-// showing the choice the job prints with; the paper is A4, shown, not chosen.
+// showing the choice the job prints with on the sides printed: the one
+// chosen, else for an option that could change the sheet the one that
+// prints it as drawn, else the current one; the paper is A4, shown, not
+// chosen.
 class PrinterPropertiesDialog : public QDialog {
 public:
     PrinterPropertiesDialog(const std::string& queue, std::vector<std::pair<std::string, std::string>> chosen,
-                            QWidget* parent);
+                            PrintJobOptions::Sides printed, bool sidesNamed, QWidget* parent);
     // Shows the driver's options as the server gave them, or why it gave none.
     void ShowOptions(const std::optional<std::vector<DriverOption>>& options, const std::string& serverSays);
     // Whether the driver's options were shown, so that something could be chosen.
     bool OptionsShown() const { return shown_; }
-    // The choices that differ from the driver's own, in the driver's order.
+    // The choices that differ from those a job prints with where none is
+    // chosen, in the driver's order.
     std::vector<std::pair<std::string, std::string>> Chosen() const;
 
 private:
     std::vector<std::pair<std::string, std::string>> chosen_;
+    PrintJobOptions::Sides printed_;
+    bool sidesNamed_;  // under the driver's own sides option too
     std::vector<DriverOption> options_;
+    std::vector<std::string> unchosen_;  // what each option prints with where none is chosen
     std::vector<QComboBox*> lists_;
     class QFormLayout* form_;
     class QScrollArea* scroll_;
@@ -68,6 +75,8 @@ public:
     QLabel* droppedLine;
     // Says that the queue's driver could not be read.
     QLabel* driverLine;
+    // Names the driver's options no choice of which prints the sheet as drawn.
+    QLabel* sheetLine;
     QLineEdit* fileEdit;
     QPushButton *browseButton, *propertiesButton;
     QSpinBox* copiesBox;
@@ -86,6 +95,7 @@ private:
     void ShowDetails(const std::string& queue);
     void DropWhatTheQueueNoLongerTakes(const std::string& queue);
     void ShowSides(PrintJobOptions::Sides sides, const SidesOffered& offered);
+    void ShowUnkept(const std::string& queue);
     void SidesChanged();
     void Browse();
     void ShowProperties();

@@ -62,7 +62,8 @@ public:
     void NewPage() override { pdf_.NewPage(); }
     void EndJob() override;
     void AbortJob() override { pdf_.AbortJob(); }
-    // The jobs of the run the server holds, and the choices it dropped.
+    // The jobs of the run the server holds, the choices it dropped, and the
+    // driver's options no choice of which prints the sheet as drawn.
     std::string RunNote() const override;
 
 private:
@@ -80,7 +81,7 @@ private:
     const Printer& printer_;
     Printer* dropFrom_ = nullptr;  // the printer dropped choices go from (UntakenChoices::DroppedFromPrinter)
     bool landscape_ = false;  // the open job's orientation
-    std::vector<std::string> held_, dropped_;  // of the run
+    std::vector<std::string> held_, dropped_;  // of the run (dropped_: each note on choices once)
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it

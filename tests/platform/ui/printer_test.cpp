@@ -614,3 +614,83 @@ TEST(QtDialogs, PrinterSetupKeepsTheChoicesOfADriverNotRead) {
         EXPECT_EQ(printer.chosen[queue], longEdge) << queue;
     }
 }
+
+namespace {
+// A queue that prints one side by default, whose sides go by the job's
+// attribute alone (no sides option of the driver's own): a booklet the user
+// holds by default (two-sided, on the long edge), a saddle stitch that
+// binds on the short edge, and a colour option that changes nothing.
+std::vector<DriverOption> SheetChangingOptions() {
+    return ParseDriverReport("driver\tzm_sheet\n"
+                             "sides\tone-sided\n"
+                             "a4\tyes\n"
+                             "option\tARBooklet\tPamphlet\tTrue\tjob\n"
+                             "choice\tFalse\tOff\toffered\t\n"
+                             "choice\tTrue\tOn\toffered\ttwo-sided,long-edge,booklet\n"
+                             "option\tSaddle\tSaddle Stitch\tOn\tjob\n"
+                             "choice\tOn\tOn\toffered\ttwo-sided,short-edge\n"
+                             "choice\tOff\tOff\toffered\tone-sided\n"
+                             "option\tColorModel\tColor\tGray\tjob\n"
+                             "choice\tGray\tGray\toffered\t\n"
+                             "choice\tColor\tColor\toffered\t\n"
+                             "end\n")
+        .options;
+}
+}  // namespace
+
+// プロパティ opens on what the next job prints: the booklet the user holds
+// off, as the job names it; the booklet chosen there prints two sides,
+// which 両面印刷 shows alone while it stands; an option no choice of which
+// prints the sheet as drawn on the sides shown is said in the set-up, and
+// no longer once the sides chosen let one.
+TEST(QtDialogs, PrinterPropertiesOpenOnWhatTheNextJobPrints) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_sharp"};
+    server.defaultQueue = "zm_sharp";
+    QueueDetails& details = server.details["zm_sharp"];
+    details.sides = Sides::OneSided;
+    details.driverOptions = SheetChangingOptions();
+    server.driverOptions["zm_sharp"] = *details.driverOptions;
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().toPdf = false;
+    CurrentPrinter().queue = "zm_sharp";
+    const auto items = [](const QComboBox* list) {
+        std::string texts;
+        for (int i = 0; list && i < list->count(); ++i) texts += (i ? "," : "") + list->itemText(i).toStdString();
+        return texts;
+    };
+    std::string pamphlet, saddle, opensOn, unkeptOnLong, unkeptOnOne, offeredWithBooklet, shownWithBooklet,
+        unkeptWithBooklet;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        opensOn = dialog.sidesList->currentText().toStdString();
+        dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("長辺とじ"));
+        unkeptOnLong = dialog.sheetLine->isHidden() ? "" : dialog.sheetLine->text().toStdString();
+        dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("しない"));
+        unkeptOnOne = dialog.sheetLine->isHidden() ? "" : dialog.sheetLine->text().toStdString();
+        InProperties(dialog, [&](QDialog& properties) {
+            QComboBox* booklet = ListCaptioned(properties, "Pamphlet:");
+            pamphlet = booklet ? booklet->currentText().toStdString() : "(none)";
+            QComboBox* stitch = ListCaptioned(properties, "Saddle Stitch:");
+            saddle = stitch ? stitch->currentText().toStdString() : "(none)";
+            if (booklet) booklet->setCurrentIndex(booklet->findText("On"));
+            properties.accept();
+        });
+        offeredWithBooklet = items(dialog.sidesList);
+        shownWithBooklet = dialog.sidesList->currentText().toStdString();
+        unkeptWithBooklet = dialog.sheetLine->isHidden() ? "" : dialog.sheetLine->text().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(opensOn, "しない");
+    EXPECT_EQ(unkeptOnLong, "プリンタ zm_sharp の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Saddle Stitch");
+    EXPECT_EQ(unkeptOnOne, "");
+    EXPECT_EQ(pamphlet, "Off");
+    EXPECT_EQ(saddle, "Off");
+    EXPECT_EQ(offeredWithBooklet, "長辺とじ");
+    EXPECT_EQ(shownWithBooklet, "長辺とじ");
+    EXPECT_EQ(unkeptWithBooklet, unkeptOnLong);
+    const PrintJobOptions job = CurrentPrinter().JobOptions(&details);
+    EXPECT_EQ(job.queueSides, Sides::TwoSidedLongEdge);
+    const std::vector<std::pair<std::string, std::string>> carried = {{"ARBooklet", "True"}};
+    EXPECT_EQ(job.queueOptions, carried);
+}

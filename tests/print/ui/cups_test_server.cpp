@@ -314,10 +314,12 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     print();
     for (QDeadlineTimer limit(120000); !limit.hasExpired(); QThread::msleep(200)) {
         QFile f(file);
-        // A PostScript driver without PJL ends its data with %%EOF (and an
-        // end of transmission).
+        // A PostScript driver without PJL's end of job ends its data with
+        // %%EOF (and an end of transmission, or the exit from PostScript of
+        // the PJL that entered it).
         const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        if (data.contains("@PJL EOJ") || QByteArray(data).replace('\x04', "").trimmed().endsWith("%%EOF")) return file;
+        const QByteArray end = QByteArray(data).replace('\x04', "").replace("\x1b%-12345X", "").trimmed();
+        if (data.contains("@PJL EOJ") || end.endsWith("%%EOF")) return file;
     }
     return {};
 }

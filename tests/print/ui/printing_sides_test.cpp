@@ -29,7 +29,7 @@ namespace {
 // What the set-up shows for the queue chosen in it, once its details came,
 // and its OK.
 struct SetUpShown {
-    std::string offered, shown, driverSaid, dropped, paper;
+    std::string offered, shown, driverSaid, dropped, paper, sheetSaid;
 };
 SetUpShown ShownAndAccepted(const char* queue, const char* choose = nullptr) {
     SetUpShown seen;
@@ -42,6 +42,7 @@ SetUpShown ShownAndAccepted(const char* queue, const char* choose = nullptr) {
         if (dialog.driverLine->isVisible()) seen.driverSaid = dialog.driverLine->text().toStdString();
         if (dialog.droppedLine->isVisible()) seen.dropped = dialog.droppedLine->text().toStdString();
         if (choose) Choose(dialog.sidesList, choose);
+        if (dialog.sheetLine->isVisible()) seen.sheetSaid = dialog.sheetLine->text().toStdString();
         dialog.accept();
     }));
     return seen;
@@ -668,6 +669,214 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         for (const QByteArray option : {"ARDuplex", "KMDuplex", "Binding", "Duplex"})
             EXPECT_LE(jobs[0].second.count(QByteArray(1, '\0') + char(option.size()) + option), 1)
                 << row.what << " " << option.toStdString();
+        child.printer = Printer{};
+    }
+}
+
+namespace {
+// Sharp's sham700u edited line by line: the block of the option `block`
+// (from its OpenUI to its CloseUI) is given by `instead` (empty: left out,
+// with the constraints that name it), every other line kept.
+QString SharpEdited(const QString& sharp, const QTemporaryDir& dir, const char* name, const QByteArray& block,
+                    const QByteArray& instead) {
+    QFile from(sharp), to(dir.filePath(name));
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly)) return {};
+    bool inBlock = false;
+    for (const QByteArray& line : from.readAll().split('\n')) {
+        const QByteArray bare = line.trimmed();
+        if (bare.startsWith("*OpenUI *" + block + "/")) {
+            inBlock = true;
+            if (!instead.isEmpty()) to.write(instead + "\n");
+        }
+        const bool constraint = bare.startsWith("*UIConstraints") && bare.contains("*" + block + " ");
+        if (!inBlock && !(instead.isEmpty() && constraint)) to.write(line + "\n");
+        if (bare == "*CloseUI: *" + block) inBlock = false;
+    }
+    return to.fileName();
+}
+
+// The ARDuplex of sham700u as it stands.
+const QByteArray kArDuplex = "*OpenUI *ARDuplex/2-Side Printing: PickOne\n"
+                             "*OrderDependency: 70.0 AnySetup *ARDuplex\n"
+                             "*DefaultARDuplex: None\n"
+                             "*ARDuplex None/Off: \"<</Duplex false>> setpagedevice\"\n"
+                             "*ARDuplex DuplexNoTumble/Flip on long edge: \"<</Duplex true /Tumble false>> setpagedevice\"\n"
+                             "*ARDuplex DuplexTumble/Flip on short edge: \"<</Duplex true /Tumble true>> setpagedevice\"\n"
+                             "*CloseUI: *ARDuplex";
+}  // namespace
+
+// Real drivers of every kind of option that changes the sheet under a
+// vendor's own name (a booklet, a fold, a poster, a turn, a mirror, several
+// pages a sheet), each under a default of the user's or the queue's that
+// changes it, and four made up of Sharp's sham700u: a fold that sets two
+// sides before its ARDuplex, a finishing option whose booklet sets two sides
+// on a driver without a duplex option, an ARDuplex by setduplexmode that is
+// on by default, and an ARDuplex followed by a saddle stitch that sets two
+// sides by default.
+TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QStringList places = {"Sharp/Sharp-MX-1810U-ps.ppd",     "Sharp/Sharp-MX-6240N-ps.ppd",
+                                "Toshiba/TOSHIBA_EST280_282_CUPS.ppd", "Lexmark/Lexmark_C780.ppd",
+                                "Kyocera/de/Kyocera_CS-C2525E_de.ppd", "Lexmark/Lexmark_6500e_Series.ppd",
+                                "Epson/epalm400.ppd",              "HP/HP_Designjet_5500_PS3.ppd",
+                                "Sharp/sham700u.ppd"};
+    std::map<QString, QString> vendors = VendorDrivers(dir, places);
+    for (const QString& place : places) ASSERT_FALSE(vendors[place].isEmpty()) << place.toStdString();
+    const QString sharp = vendors["Sharp/sham700u.ppd"];
+    const QString foldFirst = SharpEdited(
+        sharp, dir, "fold-first.ppd", "ARDuplex",
+        "*OpenUI *ARFold/Fold: PickOne\n*OrderDependency: 102.0 AnySetup *ARFold\n*DefaultARFold: FoldOff\n"
+        "*ARFold FoldOff/Off: \"\"\n"
+        "*ARFold FoldMultiSheet/Multi-Sheet Fold - Staple: \"<</Duplex true /Tumble true /BundleMode true>> "
+        "setpagedevice\"\n*CloseUI: *ARFold\n" +
+            kArDuplex);
+    const QString finishing = SharpEdited(sharp, dir, "finishing.ppd", "ARDuplex", {});
+    const QString finishingOnly = SharpEdited(
+        finishing, dir, "finishing-only.ppd", "ARBinding",
+        "*OpenUI *Finishing/Finishing: PickOne\n*OrderDependency: 60 AnySetup *Finishing\n*DefaultFinishing: None\n"
+        "*Finishing None/None: \"\"\n*Finishing Booklet/Booklet: \"<</Duplex true>> setpagedevice\"\n"
+        "*CloseUI: *Finishing");
+    const QString duplexMode = SharpEdited(sharp, dir, "duplex-mode.ppd", "ARDuplex",
+                                           "*OpenUI *ARDuplex/2-Side Printing: PickOne\n"
+                                           "*OrderDependency: 70.0 AnySetup *ARDuplex\n*DefaultARDuplex: On\n"
+                                           "*ARDuplex Off/Off: \"statusdict begin false setduplexmode end\"\n"
+                                           "*ARDuplex On/On: \"statusdict begin true setduplexmode end\"\n"
+                                           "*CloseUI: *ARDuplex");
+    const QString saddle = SharpEdited(sharp, dir, "saddle.ppd", "ARDuplex",
+                                       QByteArray(kArDuplex).replace("70.0 AnySetup", "40 AnySetup") +
+                                           "\n*OpenUI *Saddle/Saddle Stitch: PickOne\n"
+                                           "*OrderDependency: 60 AnySetup *Saddle\n*DefaultSaddle: On\n"
+                                           "*Saddle On/On: \"<< /Duplex true /Tumble true >> setpagedevice\"\n"
+                                           "*Saddle Off/Off: \"\"\n*CloseUI: *Saddle");
+    for (const QString& made : {foldFirst, finishingOnly, duplexMode, saddle}) ASSERT_FALSE(made.isEmpty());
+    const QStringList queues[] = {
+        FileQueue(daemon, "zm_mx1810", vendors["Sharp/Sharp-MX-1810U-ps.ppd"]),
+        FileQueue(daemon, "zm_mx6240", vendors["Sharp/Sharp-MX-6240N-ps.ppd"]) << "-o" << "ARFold=FoldMultiSheet",
+        FileQueue(daemon, "zm_toshiba", vendors["Toshiba/TOSHIBA_EST280_282_CUPS.ppd"]) << "-o" << "BookletPaperSize=A4",
+        FileQueue(daemon, "zm_c780", vendors["Lexmark/Lexmark_C780.ppd"]) << "-o" << "LXPosterEnable=True",
+        FileQueue(daemon, "zm_kyocera", vendors["Kyocera/de/Kyocera_CS-C2525E_de.ppd"]),
+        FileQueue(daemon, "zm_6500e", vendors["Lexmark/Lexmark_6500e_Series.ppd"]) << "-o" << "LexMirror=True",
+        FileQueue(daemon, "zm_epson", vendors["Epson/epalm400.ppd"]),
+        FileQueue(daemon, "zm_hp", vendors["HP/HP_Designjet_5500_PS3.ppd"]) << "-o" << "HPTransverse=True",
+        FileQueue(daemon, "zm_foldfirst", foldFirst),
+        FileQueue(daemon, "zm_finishing", finishingOnly),
+        FileQueue(daemon, "zm_duplexmode", duplexMode),
+        FileQueue(daemon, "zm_saddle", saddle),
+    };
+    QString out;
+    for (const QStringList& queue : queues)
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
+                                        "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
+                                        "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
+                                        "Dest zm_finishing Finishing=Booklet\n"));
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 1, 900000,
+                       {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
+}
+
+// In every row the set-up shows the sides that print and the job names, for
+// each option that would change the sheet, the choice that prints it as
+// drawn, whatever the user or the queue holds by default: the printed
+// PostScript sets that choice and none of what the default would have done
+// (a booklet, a fold, a poster, a turn, a mirror, two sides not shown); a
+// choice made under プロパティ goes as chosen, and 両面印刷 shows the sides it
+// prints, alone. (The filters set CUPS's own Duplex to None for a job of one
+// page, which prints on one side whatever it names: there the job's record
+// tells the sides.)
+TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const char* every = "しない,長辺とじ,短辺とじ";
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const struct Row {
+        const char* what;
+        const char* queue;
+        Options chosenBefore;  // under プロパティ
+        const char* offered;
+        const char* opensOn;
+        const char* chosen;  // in the set-up (none: it shows what it opens on)
+        const char* sides;   // the job names
+        Options carried;     // the driver's options the job names
+        std::vector<std::string> features;  // the printed PostScript sets
+        std::vector<std::string> notPrinted;  // code the printed PostScript does not hold
+    } rows[] = {
+        {"Sharp MX-1810U, the user's booklet, one side", "zm_mx1810", {}, every, "しない", nullptr, "one-sided",
+         {{"ARBooklet", "False"}, {"Duplex", "None"}}, {"*ARBooklet False"}, {"/BookletMode"}},
+        {"Sharp MX-1810U, the user's booklet, the long edge", "zm_mx1810", {}, every, "しない", "長辺とじ",
+         "two-sided-long-edge", {{"ARBooklet", "False"}, {"Duplex", "DuplexNoTumble"}},
+         {"*ARBooklet False"}, {"/BookletMode"}},
+        {"Sharp MX-1810U, the booklet chosen", "zm_mx1810", {{"ARBooklet", "True"}}, "長辺とじ", "長辺とじ", nullptr,
+         "two-sided-long-edge", {{"ARBooklet", "True"}, {"Duplex", "DuplexNoTumble"}},
+         {"*ARBooklet True"}, {}},
+        {"Sharp MX-6240N, the queue's multi-sheet fold, the short edge", "zm_mx6240", {}, every, "しない", "短辺とじ",
+         "two-sided-short-edge", {{"ARFold", "FoldOff"}, {"Duplex", "DuplexTumble"}},
+         {"*ARFold FoldOff"}, {"/BundleMode true"}},
+        {"Toshiba, the queue's booklet, one side", "zm_toshiba", {}, every, "しない", nullptr, "one-sided",
+         {{"BookletPaperSize", "None"}, {"Duplex", "None"}}, {"*BookletPaperSize None"},
+         {"BOOKLET=A4"}},
+        {"Toshiba, the queue's booklet, the long edge", "zm_toshiba", {}, every, "しない", "長辺とじ",
+         "two-sided-long-edge", {{"BookletPaperSize", "None"}, {"Duplex", "DuplexNoTumble"}},
+         {"*BookletPaperSize None"}, {"BOOKLET=A4"}},
+        {"Lexmark C780, the user's booklet, the queue's poster, the long edge", "zm_c780", {}, every, "しない",
+         "長辺とじ", "two-sided-long-edge",
+         {{"LXPosterEnable", "False"}, {"LXBookletEnable", "False"}, {"Duplex", "DuplexNoTumble"}},
+         {"*LXPosterEnable False", "*LXBookletEnable False"},
+         {"/Nup true", "*LXPosterEnable True", "*LXBookletEnable True"}},
+        {"Lexmark C780, the poster chosen", "zm_c780", {{"LXPosterEnable", "True"}}, "しない", "しない", nullptr,
+         "one-sided", {{"LXPosterEnable", "True"}, {"LXBookletEnable", "False"}, {"Duplex", "None"}},
+         {"*LXPosterEnable True", "*LXBookletEnable False"}, {"/Nup true", "*LXBookletEnable True"}},
+        {"Kyocera, the user's turn", "zm_kyocera", {}, every, "しない", nullptr, "one-sided", {{"Rotate", "False"}},
+         {"*Rotate False"}, {"180 rotate"}},
+        {"Lexmark 6500e, the queue's mirror", "zm_6500e", {}, every, "しない", nullptr, "one-sided",
+         {{"LexMirror", "False"}}, {"*LexMirror False"}, {"-1 1 scale"}},
+        {"Epson, the user's turn by 180", "zm_epson", {}, "しない", "しない", nullptr, "one-sided",
+         {{"EPRotate180Degrees", "False"}}, {"*EPRotate180Degrees False"}, {"2 add 4 mod"}},
+        {"HP, the queue's transverse", "zm_hp", {}, "しない", "しない", nullptr, "one-sided", {{"HPTransverse", "False"}},
+         {"*HPTransverse False"}, {"<</Orientation 1>>"}},
+        {"a fold before ARDuplex, the user's, the short edge", "zm_foldfirst", {}, every, "しない", "短辺とじ",
+         "two-sided-short-edge", {{"ARDuplex", "DuplexTumble"}, {"ARFold", "FoldOff"}},
+         {"*ARDuplex DuplexTumble", "*ARFold FoldOff"}, {"/BundleMode true"}},
+        {"a finishing booklet, the user's, no duplex option", "zm_finishing", {}, "しない", "しない", nullptr,
+         "one-sided", {{"Finishing", "None"}}, {"*Finishing None"}, {"<</Duplex true>>"}},
+        {"a finishing booklet chosen", "zm_finishing", {{"Finishing", "Booklet"}}, "長辺とじ", "長辺とじ", nullptr,
+         "two-sided-long-edge", {{"Finishing", "Booklet"}}, {"*Finishing Booklet"}, {}},
+        {"ARDuplex by setduplexmode, on by default, one side chosen", "zm_duplexmode", {}, every, "長辺とじ", "しない", "one-sided", {{"ARDuplex", "Off"}}, {"*ARDuplex Off"}, {"true setduplexmode"}},
+        {"ARDuplex then a saddle stitch on by default", "zm_saddle", {}, every, "しない", nullptr, "one-sided",
+         {{"ARDuplex", "None"}, {"Saddle", "Off"}}, {"*ARDuplex None", "*Saddle Off"}, {"/Duplex true /Tumble true >>"}},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const std::string plan = "原寸" + std::to_string(i) + "邸";
+        ChildPrinting child(row.queue, plan);
+        if (!row.chosenBefore.empty()) child.printer.chosen[row.queue].options = row.chosenBefore;
+        const SetUpShown seen = ShownAndAccepted(row.queue, row.chosen);
+        EXPECT_EQ(seen.offered, row.offered) << row.what;
+        EXPECT_EQ(seen.shown, row.opensOn) << row.what;
+        EXPECT_EQ(seen.dropped, "") << row.what;
+        EXPECT_EQ(seen.sheetSaid, "") << row.what;
+        EXPECT_EQ(seen.driverSaid, "") << row.what;
+        const QString printed = PrintedData(row.queue, [&] {
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        EXPECT_EQ(child.messages.Texts(), std::vector<std::string>{}) << row.what;
+        ASSERT_FALSE(printed.isEmpty()) << row.what;
+        EXPECT_TRUE(Features(printed, row.features)) << row.what;
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly)) << row.what;
+        const QByteArray text = data.readAll();
+        for (const std::string& code : row.notPrinted)
+            EXPECT_FALSE(text.contains(QByteArray::fromStdString(code))) << row.what << ": " << code;
+        const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
+        ASSERT_EQ(jobs.size(), 1u) << row.what;
+        EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
+        for (const auto& [name, value] : row.carried)
+            EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name << "=" << value;
         child.printer = Printer{};
     }
 }
