@@ -609,11 +609,15 @@ bool IsFinishing(const ppd_option_t& option) {
 // laid upright (a landscape sheet turned onto the paper), whose left and
 // right edges are its long ones and whose top and bottom its short ones. A
 // choice for a page laid across the paper ("...Land") binds otherwise and is
-// not taken, nor one that also lays the pages out otherwise.
+// not taken, nor one that also lays the pages out otherwise, nor one whose
+// code sets no binding (Sharp's ARBinding places the staples, and the pages
+// turn on the long edge whatever it says).
 int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
     const ChoiceDoes does = WhatTheChoiceDoes(option, choice);
     if (!does.layout.empty() || does.duplex == ChoiceDoes::Off) return 0;
     if (does.edge) return does.edge;
+    const std::string code = Squeezed(choice.code);
+    if (!code.empty() && !Holds(code, "/binding")) return 0;
     const std::string name = Lower(choice.choice);
     if (!Holds(Lower(option.keyword), "binding") || Holds(name, "land")) return 0;
     if (Holds(name, "left") || Holds(name, "right")) return 1;

@@ -845,7 +845,9 @@ TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
          "one-sided", {{"Finishing", "None"}}, {"*Finishing None"}, {"<</Duplex true>>"}},
         {"a finishing booklet chosen", "zm_finishing", {{"Finishing", "Booklet"}}, "長辺とじ", "長辺とじ", nullptr,
          "two-sided-long-edge", {{"Finishing", "Booklet"}}, {"*Finishing Booklet"}, {}},
-        {"ARDuplex by setduplexmode, on by default, one side chosen", "zm_duplexmode", {}, every, "長辺とじ", "しない", "one-sided", {{"ARDuplex", "Off"}}, {"*ARDuplex Off"}, {"true setduplexmode"}},
+        // Its ARBinding places the staples: no edge for two sides to bind on.
+        {"ARDuplex by setduplexmode, on by default, one side chosen", "zm_duplexmode", {}, "プリンタの既定,しない", "プリンタの既定",
+         "しない", "one-sided", {{"ARDuplex", "Off"}}, {"*ARDuplex Off"}, {"true setduplexmode"}},
         {"ARDuplex then a saddle stitch on by default", "zm_saddle", {}, every, "しない", nullptr, "one-sided",
          {{"ARDuplex", "None"}, {"Saddle", "Off"}}, {"*ARDuplex None", "*Saddle Off"}, {"/Duplex true /Tumble true >>"}},
     };
