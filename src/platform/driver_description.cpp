@@ -134,6 +134,7 @@ struct ReportedChoice {
 struct ReportedOption {
     Text keyword, caption, current;
     bool installable = false;
+    bool sidesAfter = false;
     std::size_t firstChoice = 0, endChoice = 0;
 };
 
@@ -269,7 +270,8 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
             takingChoices = driver.byKeyword.emplace(a, driver.options.size()).second;
             const std::size_t choicesFrom = driver.choices.size();
             if (takingChoices)
-                driver.options.push_back({a, b.empty() ? a : b, c, d == "installable", choicesFrom, choicesFrom});
+                driver.options.push_back(
+                    {a, b.empty() ? a : b, c, d == "installable", e == "sides-after", choicesFrom, choicesFrom});
         } else if (record == "raw") {
             driver.raw = true;
         } else if (record == "unreadable") {
@@ -338,11 +340,12 @@ DriverReading ParseDriverReport(const std::string& report) {
     reading.options.reserve(first.options.size());
     for (const ReportedOption& own : first.options) {
         if (own.installable || !SendableOption(own.keyword) || carriesSides(own.keyword)) continue;
-        bool everyMemberHasIt = true, chosenAlike = true;
+        bool everyMemberHasIt = true, chosenAlike = true, sidesAfterEverywhere = own.sidesAfter;
         for (const ReportedDriver* other : others) {
             const ReportedOption* theirs = other->Option(own.keyword);
             everyMemberHasIt = everyMemberHasIt && theirs;
             chosenAlike = chosenAlike && theirs && theirs->current == own.current;
+            sidesAfterEverywhere = sidesAfterEverywhere && theirs && theirs->sidesAfter;
         }
         if (!everyMemberHasIt) continue;
         const auto everyMemberAllows = [&](const ReportedChoice& choice) {
@@ -354,6 +357,7 @@ DriverReading ParseDriverReport(const std::string& report) {
         DriverOption& option = reading.options.emplace_back();
         option.keyword = own.keyword;
         option.caption = own.caption;
+        option.sidesSetAfter = sidesAfterEverywhere;
         // Chosen by every member alike, else none is named and each prints
         // with its driver's own.
         if (chosenAlike) option.current = own.current;
@@ -426,7 +430,7 @@ const DriverOption::Choice* KeepingChoice(const DriverOption& option, const Shee
     if (const auto* keeping = currentElseFirst(
             [&](const DriverOption::Choice& choice) { return KeepsTheSheet(choice.change, sides); }))
         return keeping;
-    if (!sidesNamed || sides.duplex == SheetChange::Duplex::Unsaid) return nullptr;
+    if (!sidesNamed || !option.sidesSetAfter || sides.duplex == SheetChange::Duplex::Unsaid) return nullptr;
     return currentElseFirst([](const DriverOption::Choice& choice) { return choice.change.layout.empty(); });
 }
 

@@ -45,6 +45,9 @@ struct DriverOption {
     std::vector<Choice> choices;
     std::string current;
     bool installable = false;
+    // The driver sends its sides option's code after this option's, which
+    // sets the sides again.
+    bool sidesSetAfter = false;
 };
 
 // Whether a choice that does this to the sheet prints it as drawn on these
@@ -56,10 +59,11 @@ bool ChangesTheSheet(const DriverOption& option);
 // The choice of an option that changes the sheet that prints it as drawn on
 // these sides: the current one where it does, else the first that does.
 // Where the job names these sides under the driver's own sides option as
-// well (`sidesNamed`), which sets them again, else a choice that changes
-// the sides alone (a booklet's "off" that sets one side, before a two-sided
-// choice of the sides option): the current one, else the first. None where
-// no choice can (nor the driver's own, which is no choice).
+// well (`sidesNamed`), and the driver sends that option after this one,
+// which sets them again, else a choice that changes the sides alone (a
+// booklet's "off" that sets one side, before a two-sided choice of the
+// sides option): the current one, else the first. None where no choice can
+// (nor the driver's own, which is no choice).
 const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides, bool sidesNamed);
 
 // The text of the choice that stands for the driver's own.

@@ -342,8 +342,9 @@ namespace {
 // A driver whose options change the sheet as their code says: a booklet by
 // the user's default, a poster, a turn the driver makes by its own default
 // (none of the choices), a saddle that binds on the short edge, a tumble of
-// its own, a several-pages-a-sheet option without a choice of one page, and
-// a colour option that changes nothing.
+// its own, a several-pages-a-sheet option without a choice of one page, a
+// booklet whose off sets one side, sent before the sides option, and a
+// colour option that changes nothing.
 const std::string kSheetChanging =
     "driver\tzm_sheet\n"
     "sides-option\tARDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
@@ -367,7 +368,7 @@ const std::string kSheetChanging =
     "option\tLayout\tPages per Sheet\t2\tjob\n"
     "choice\t2\t2-up\toffered\tn-up\n"
     "choice\t4\t4-up\toffered\tn-up\n"
-    "option\tBookletPaperSize\tBooklet Paper Size\tA4\tjob\n"
+    "option\tBookletPaperSize\tBooklet Paper Size\tA4\tjob\tsides-after\n"
     "choice\tNone\tNone (Off)\toffered\tone-sided\n"
     "choice\tA4\tA4\toffered\ttwo-sided,short-edge,booklet\n"
     "option\tColorModel\tColor\tGray\tjob\n"
@@ -380,10 +381,11 @@ const std::string kSheetChanging =
 // current one where it does, else the first that does; a choice whose only
 // change is the sides that print anyway (an edge only where two sides
 // print) does; where the job names the sides under the driver's own option
-// as well, which sets them again, else one that changes the sides alone (a
-// booklet's off that sets one side, under two sides shown); none where no
-// choice can, nor for sides not known where every choice says sides; an
-// option no choice of which changes the sheet needs none.
+// as well, sent after the option, which sets them again, else one that
+// changes the sides alone (a booklet's off that sets one side, under two
+// sides shown; not the saddle's, which comes after the sides option); none
+// where no choice can, nor for sides not known where every choice says
+// sides; an option no choice of which changes the sheet needs none.
 TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
     const DriverReading reading = ParseDriverReport(kSheetChanging);
     ASSERT_EQ(reading.unreadable, nullptr);
@@ -404,7 +406,7 @@ TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
         {"Saddle", one, false, "Off"},
         {"Saddle", shortEdge, false, "On"},
         {"Saddle", longEdge, false, nullptr},
-        {"Saddle", longEdge, true, "On"},
+        {"Saddle", longEdge, true, nullptr},
         {"Saddle", unknown, true, nullptr},
         {"Tumble", one, false, "False"},
         {"Tumble", longEdge, false, "False"},

@@ -140,8 +140,8 @@ TEST(SidesShown, DecidedSidesGoUnderTheOptionTheRunReads) {
 namespace {
 // A Sharp-like driver as the reader reports it: its own two-sided option,
 // a booklet the user holds by default, a fold, a saddle stitch that binds
-// on the short edge by default, pages per sheet and a colour option that
-// changes nothing.
+// on the short edge by default (sent before the sides option), pages per
+// sheet and a colour option that changes nothing.
 const char* kSheetChangingDriver =
     "driver\tzm_sheet\n"
     "sides-option\tARDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
@@ -153,7 +153,7 @@ const char* kSheetChangingDriver =
     "option\tARFold\tFold\tNone\tjob\n"
     "choice\tNone\tOff\toffered\t\n"
     "choice\tFoldMultiSheet\tMulti-Sheet\toffered\ttwo-sided,short-edge,fold\n"
-    "option\tSaddle\tSaddle Stitch\tOn\tjob\n"
+    "option\tSaddle\tSaddle Stitch\tOn\tjob\tsides-after\n"
     "choice\tOn\tOn\toffered\ttwo-sided,short-edge\n"
     "choice\tOff\tOff\toffered\tone-sided\n"
     "option\tLayout\tPages per Sheet\t1\tjob\n"

@@ -17,7 +17,9 @@
 //                                  option where the two-sided choice leaves the edge to it)
 //   sides <sides>                  what a job naming none prints on (empty: not known)
 //   a4 yes|no                      the paper the sheets are drawn on
-//   option <keyword> <caption> <marked> job|installable
+//   option <keyword> <caption> <marked> job|installable [sides-after]
+//                                  sides-after: the sides option's code comes after the
+//                                  option's in what the driver sends, and sets the sides again
 //   choice <keyword> <text> offered|conflicts <change>
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
@@ -716,14 +718,32 @@ bool ConflictsWithInstallable(ppd_file_t* ppd, const std::unordered_set<std::str
 // The options a job can name, as `lpoptions -l` lists them, the page region
 // left out. An option the driver defines twice is listed once, as its first
 // definition: the one CUPS marks for a job that names it.
-void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, std::string& out) {
+// Where the option's code comes in what the driver sends, as libcups emits
+// it: section by section (the job's PJL first; AnySetup code with the
+// document's setup), then by order within a section. Options of one place
+// come in no certain order.
+std::pair<int, float> PlaceSent(const ppd_option_t& option) {
+    switch (option.section) {
+    case PPD_ORDER_JCL: return {0, option.order};
+    case PPD_ORDER_EXIT: return {1, option.order};
+    case PPD_ORDER_PROLOG: return {2, option.order};
+    case PPD_ORDER_ANY:
+    case PPD_ORDER_DOCUMENT: return {3, option.order};
+    case PPD_ORDER_PAGE: break;
+    }
+    return {4, option.order};
+}
+
+void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, const ppd_option_t* sidesOption,
+                 std::string& out) {
     const std::unordered_set<std::string> constrained = ConstrainedOptions(ppd);
     std::unordered_set<std::string> keywords;
     for (const ListedOption& listed : options) {
         const ppd_option_t& option = *listed.option;
         if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
+        const bool sidesAfter = sidesOption && PlaceSent(option) < PlaceSent(*sidesOption);
         Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
-                     listed.installable ? "installable" : "job"});
+                     listed.installable ? "installable" : "job", sidesAfter ? "sides-after" : ""});
         // What an installable option's choice does is no job's.
         const std::vector<ChoiceDoes> does =
             listed.installable ? std::vector<ChoiceDoes>(std::size_t(option.num_choices)) : WhatTheChoicesDo(option);
@@ -773,7 +793,7 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     Record(out, {"sides", printsOn});
     ppd_option_t* paper = ppdFindOption(ppd, "PageSize");
     Record(out, {"a4", !paper || ppdFindChoice(paper, "A4") ? "yes" : "no"});
-    ListOptions(ppd, options, out);
+    ListOptions(ppd, options, sides.option, out);
     ppdClose(ppd);
 }
 
