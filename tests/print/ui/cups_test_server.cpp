@@ -122,10 +122,10 @@ bool TestCupsDaemon::Start(QString& why) {
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
     if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
-    for (int tries = 0; tries < 50; ++tries) {
+    // As long as a busy machine takes to start it, as for any change given to it.
+    for (QDeadlineTimer limit(60000); !limit.hasExpired(); QThread::msleep(200)) {
         if (SchedulerRunning(Server())) return true;
         if (daemon_.state() == QProcess::NotRunning) break;
-        QThread::msleep(200);
     }
     why = "cupsd does not answer: " + QString::fromLocal8Bit(daemon_.readAll());
     return false;
