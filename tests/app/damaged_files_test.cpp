@@ -6,6 +6,7 @@
 // The same tests run in a build with the address and undefined-behaviour
 // sanitizers (build-sanitized, see test.sh).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -81,7 +83,16 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
 struct ProbeRun {
     int status = -1;
     std::string out, err;
+    double cpuSeconds = 0;  // the processor time the run took
 };
+
+// The processor time of this process's children that have ended.
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 class DamagedFiles : public ::testing::Test {
 protected:
@@ -106,14 +117,19 @@ protected:
         return path;
     }
 
-    // `seconds`: the run is stopped after so long (status 124), 0 for no limit.
-    ProbeRun Probe(const std::vector<std::string>& args, int seconds = 0) const {
-        std::string command = (seconds ? "timeout " + std::to_string(seconds) + " " : std::string()) + "'" ZM_PROBE "'";
+    // `cpuSeconds`: the run is killed once it has taken so much processor
+    // time, 0 for no limit. Processor time, not time on the clock: a machine
+    // busy with other work stretches the one and not the other.
+    ProbeRun Probe(const std::vector<std::string>& args, int cpuSeconds = 0) const {
+        std::string command = cpuSeconds ? "ulimit -t " + std::to_string(cpuSeconds) + " && " : std::string();
+        command += "'" ZM_PROBE "'";
         for (const std::string& a : args) command += " '" + a + "'";
         const fs::path out = Path("probe.out"), err = Path("probe.err");
         command += " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const double before = ChildrenCpuSeconds();
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(out), Bytes(err)};
+        const double taken = ChildrenCpuSeconds() - before;
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(out), Bytes(err), taken};
     }
 
     // The probe's output for the reference file (many cases share one; the
@@ -506,11 +522,20 @@ INSTANTIATE_TEST_SUITE_P(
         Taken("LongRoomNamePastTheCount", UpperRoomNames(1, {"LDK", Repeated(kWallInTheFile, 32768)}))),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Printing a file at the limits of its boxes ends in seconds (about two on
-// an idle machine, where a plan name of 15 million characters took minutes):
-// the general-items sheet and the plans with every text they print from the
-// general items at 32767 characters, and the score sheets with the plan name
-// at 32767, each with fifty room names of 100 characters on either storey.
+// Printing a file at the limits of its boxes ends in seconds (one to four
+// of processor time a print as machines go, where a plan name of 15 million
+// characters took minutes): the general-items sheet and the plans with every
+// text they print from the general items at 32767 characters, and the score
+// sheets with the plan name at 32767, each with fifty room names of 100
+// characters on either storey. The bound is on the processor time a print
+// takes, which a machine busy with other work does not stretch as it does
+// the time on the clock; unoptimised, under the sanitizers, the bound only
+// stops a print that would not end.
+#ifdef NDEBUG
+constexpr int kPrintCpuSeconds = 30;
+#else
+constexpr int kPrintCpuSeconds = 600;
+#endif
 TEST_F(DamagedFiles, PrintingAFileAtTheLimitsOfItsBoxesEndsInSeconds) {
     const std::vector<std::string> names(50, Repeated(kWallInTheFile, 100));
     Edits rooms = UpperRoomNames(50, names);
@@ -527,13 +552,13 @@ TEST_F(DamagedFiles, PrintingAFileAtTheLimitsOfItsBoxesEndsInSeconds) {
     for (const auto& [first, last] : {std::pair{12, 23}, std::pair{220, 309}})
         for (int slot = first; slot <= last; ++slot) textsAtTheLimits.push_back({slot + 1, longNumber});
 
-    constexpr int kGenerousSeconds = 120;
     const std::pair<Edits, const char*> prints[] = {{textsAtTheLimits, "none"}, {namesAtTheLimits, "score"}};
     for (const auto& [edits, sheets] : prints) {
         const fs::path file = Make("limits.zm2", kTwoScored, edits);
         const fs::path out = Path(std::string("sheets_") + sheets);
-        const ProbeRun print = Probe({"print", file.string(), out.string(), sheets}, kGenerousSeconds);
-        EXPECT_EQ(print.status, 0) << sheets << print.err;
+        const ProbeRun print = Probe({"print", file.string(), out.string(), sheets}, kPrintCpuSeconds);
+        EXPECT_EQ(print.status, 0) << sheets << " after " << std::setprecision(3) << print.cpuSeconds
+                                   << " s of processor time\n" << print.err;
         EXPECT_NE(print.out.find("1階軸組要素伏図"), std::string::npos) << sheets << print.out;
     }
 }

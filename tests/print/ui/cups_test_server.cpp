@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <set>
 
 QString Tool(const char* name) {
     return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"});
@@ -121,10 +122,10 @@ bool TestCupsDaemon::Start(QString& why) {
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
     if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
-    for (int tries = 0; tries < 50; ++tries) {
+    // As long as a busy machine takes to start it, as for any change given to it.
+    for (QDeadlineTimer limit(60000); !limit.hasExpired(); QThread::msleep(200)) {
         if (SchedulerRunning(Server())) return true;
         if (daemon_.state() == QProcess::NotRunning) break;
-        QThread::msleep(200);
     }
     why = "cupsd does not answer: " + QString::fromLocal8Bit(daemon_.readAll());
     return false;
@@ -151,16 +152,31 @@ std::string StartedUnless(TestCupsDaemon& daemon, std::initializer_list<const ch
     return daemon.Start(why) ? std::string() : why.toStdString();
 }
 
+namespace {
+
+// The job record at `path` whichever step of its replacement the server is
+// at: it writes the new one whole as path.N, then moves path to path.O and
+// path.N to path, so that path is missing for a moment (a long one on a busy
+// machine), while path.N is whole. Either may move on between the opens.
+QByteArray JobRecord(const QString& path) {
+    for (int round = 0; round < 3; ++round)
+        for (const QString& file : {path, path + ".N"})
+            if (QFile f(file); f.open(QIODevice::ReadOnly)) return f.readAll();
+    return {};
+}
+
+}  // namespace
+
 std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name) {
     std::vector<std::pair<QString, QByteArray>> found;
     const QDir spool(qEnvironmentVariable(kSpoolVariable));
-    static const QRegularExpression jobRecord("^c[0-9]+$");
-    for (const QString& entry : spool.entryList({"c*"}, QDir::Files)) {
-        if (!jobRecord.match(entry).hasMatch()) continue;
-        QFile f(spool.filePath(entry));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray record = f.readAll();
-        if (record.contains(QByteArray::fromStdString(name))) found.emplace_back(spool.filePath(entry), record);
+    static const QRegularExpression jobRecord(R"(^(c[0-9]+)(\.[NO])?$)");
+    std::set<QString> jobs;
+    for (const QString& entry : spool.entryList({"c*"}, QDir::Files))
+        if (const QRegularExpressionMatch match = jobRecord.match(entry); match.hasMatch()) jobs.insert(match.captured(1));
+    for (const QString& job : jobs) {
+        const QByteArray record = JobRecord(spool.filePath(job));
+        if (record.contains(QByteArray::fromStdString(name))) found.emplace_back(spool.filePath(job), record);
     }
     return found;
 }

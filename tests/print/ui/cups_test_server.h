@@ -120,8 +120,8 @@ struct CountingCups : PrintServer {
     }
 };
 
-// The job records of the server's spool that hold `name` (c00007, not the
-// c00007.N the server writes before it takes the place of c00007), each with
+// The job records of the server's spool that hold `name` (c00007, also in
+// the moment the server replaces it by the c00007.N it wrote), each with
 // what it holds.
 std::vector<std::pair<QString, QByteArray>> SpooledJobsNamed(const std::string& name);
 
