@@ -19,7 +19,7 @@ struct SheetChange {
     Duplex duplex = Duplex::Unsaid;
     int edge = 0;  // the edge it binds on: 1 long, 2 short; 0 not said
     // Of "booklet", "fold", "poster", "turn", "mirror", "n-up".
-    std::vector<std::string> layout;
+    std::vector<std::string> layout{};
     bool LeavesTheSheet() const { return duplex == Duplex::Unsaid && edge == 0 && layout.empty(); }
     bool operator==(const SheetChange&) const = default;
 };
@@ -39,7 +39,7 @@ std::string SheetChangeWords(const SheetChange& change);
 struct DriverOption {
     struct Choice {
         std::string keyword, text;
-        SheetChange change;
+        SheetChange change{};
     };
     std::string keyword, caption;
     std::vector<Choice> choices;
@@ -99,7 +99,7 @@ bool SendableChoice(std::string_view choice);
 struct DriverSidesOption {
     std::string keyword;
     std::string oneSided, longEdge, shortEdge;
-    std::string edgeKeyword, edgeLong, edgeShort;
+    std::string edgeKeyword{}, edgeLong{}, edgeShort{};
     bool operator==(const DriverSidesOption&) const = default;
     // The options and choices a job names for one side (0), or two bound on
     // the long (1) or the short edge (2): the sides option's choice, and for

@@ -390,7 +390,7 @@ TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
     const DriverReading reading = ParseDriverReport(kSheetChanging);
     ASSERT_EQ(reading.unreadable, nullptr);
     using D = SheetChange::Duplex;
-    const SheetChange unknown, one{D::Off}, longEdge{D::On, 1}, shortEdge{D::On, 2};
+    const SheetChange unknown, one{.duplex = D::Off}, longEdge{.duplex = D::On, .edge = 1}, shortEdge{.duplex = D::On, .edge = 2};
     struct Case {
         const char* option;
         SheetChange sides;
