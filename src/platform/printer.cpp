@@ -97,12 +97,12 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
 QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen) {
     using Sides = PrintJobOptions::Sides;
     if (!details.driverOptions) return details;
-    for (const auto& [keyword, value] : chosen) {
+    for (const auto& made : chosen) {
         const auto option = std::find_if(details.driverOptions->begin(), details.driverOptions->end(),
-                                         [&](const DriverOption& o) { return o.keyword == keyword; });
+                                         [&](const DriverOption& o) { return o.keyword == made.first; });
         if (option == details.driverOptions->end()) continue;
         const auto choice = std::find_if(option->choices.begin(), option->choices.end(),
-                                         [&](const DriverOption::Choice& c) { return c.keyword == value; });
+                                         [&](const DriverOption::Choice& c) { return c.keyword == made.second; });
         if (choice == option->choices.end() || choice->change.duplex == SheetChange::Duplex::Unsaid) continue;
         QueueDetails as = details;
         const bool twoSided = choice->change.duplex == SheetChange::Duplex::On;
