@@ -25,11 +25,9 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     // The options not chosen that could change the sheet go as they print
     // it as drawn on the sides named, by the run's own reading of the
-    // driver; a driver not read is not assumed to have any.
-    if (details && details->driverUnreadable.empty() && details->driverOptions)
-        for (auto& kept : KeepTheSheet(*details->driverOptions, options.queueOptions, options.queueSides,
-                                       !options.sidesOptions.empty())
-                              .named)
+    // driver.
+    if (details)
+        for (auto& kept : KeepTheSheet(*details, options.queueOptions, options.queueSides).named)
             options.queueOptions.push_back(std::move(kept));
     return options;
 }
@@ -136,6 +134,12 @@ SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
             kept.unkept.push_back(option.caption);
     }
     return kept;
+}
+
+SheetKept KeepTheSheet(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
+                       PrintJobOptions::Sides printed) {
+    if (!details.driverUnreadable.empty() || !details.driverOptions) return {};
+    return KeepTheSheet(*details.driverOptions, chosen, printed, !details.sidesOptions.empty());
 }
 
 const char* SidesText(PrintJobOptions::Sides sides) {

@@ -94,6 +94,12 @@ struct SheetKept {
 SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
                        const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
                        bool sidesNamed);
+// The same for a job on the queue so described, by its reading of the
+// driver (the sides named under the driver's own sides option where it has
+// one); nothing where the driver was not read, which is assumed to have no
+// option.
+SheetKept KeepTheSheet(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
+                       PrintJobOptions::Sides printed);
 
 // The sides as the printer set-up names them.
 const char* SidesText(PrintJobOptions::Sides sides);

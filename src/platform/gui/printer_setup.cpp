@@ -422,13 +422,12 @@ void PrinterSetupDialog::ShowUnkept(const std::string& queue) {
     const auto details = details_.find(queue);
     const auto chosen = choice_.chosen.find(queue);
     std::string text;
-    if (details != details_.end() && details->second.driverUnreadable.empty() && details->second.driverOptions)
-        text = UnkeptOptionsText(queue, KeepTheSheet(*details->second.driverOptions,
-                                                     chosen != choice_.chosen.end() ? chosen->second.options
-                                                                                    : Printer::QueueChoice{}.options,
-                                                     Sides(sidesList->currentData().toInt()),
-                                                     !details->second.sidesOptions.empty())
-                                            .unkept);
+    if (details != details_.end())
+        text = UnkeptOptionsText(
+            queue, KeepTheSheet(details->second,
+                                chosen != choice_.chosen.end() ? chosen->second.options : Printer::QueueChoice{}.options,
+                                Sides(sidesList->currentData().toInt()))
+                       .unkept);
     sheetLine->setText(QString::fromStdString(text));
     sheetLine->setVisible(!text.empty());
 }

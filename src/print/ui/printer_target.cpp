@@ -147,11 +147,9 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     options.landscape = landscape_;
     // An option no choice of which prints the sheet as drawn goes as the
     // queue holds it, and the run says so.
-    if (queueDetails_ && queueDetails_->driverUnreadable.empty() && queueDetails_->driverOptions) {
-        const std::string text = UnkeptOptionsText(
-            *queue_, KeepTheSheet(*queueDetails_->driverOptions, options.queueOptions, options.queueSides,
-                                   !options.sidesOptions.empty())
-                          .unkept);
+    if (queueDetails_) {
+        const std::string text =
+            UnkeptOptionsText(*queue_, KeepTheSheet(*queueDetails_, options.queueOptions, options.queueSides).unkept);
         if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
             dropped_.push_back(text);
     }
