@@ -731,6 +731,23 @@ QByteArray OptionText(const char* keyword, int order, const char* def, std::init
     for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
     return text + "*CloseUI: *" + keyword + "\n";
 }
+
+// A queue of the generic driver with `options` in place of its Duplex.
+QStringList MadeUpQueue(const TestCupsDaemon& daemon, const QTemporaryDir& dir, const char* queue,
+                        const QByteArray& options) {
+    return FileQueue(daemon, queue, DescriptionCopy(dir, (std::string(queue) + ".ppd").c_str(), "Duplex", options));
+}
+
+// Queues of the vendors' drivers, each named "zm_" and its file's name ("-"
+// as "_"), added to `queues`; the files copied out, by their places (one
+// missing: not copied, and no queue).
+std::map<QString, QString> VendorQueues(const TestCupsDaemon& daemon, const QTemporaryDir& dir,
+                                        const QStringList& vendors, std::vector<QStringList>& queues) {
+    const std::map<QString, QString> files = VendorDrivers(dir, vendors);
+    for (const auto& [place, file] : files)
+        queues.push_back(FileQueue(daemon, "zm_" + QFileInfo(place).baseName().replace('-', '_'), file));
+    return files;
+}
 }  // namespace
 
 // Where CUPS maps the sides to none of the driver's options, the driver's
@@ -773,14 +790,10 @@ TEST(DriverReadByCups, ATwoSidedOptionOfTheDriversOwn) {
                                                             "On/On: \"@PJL SET MANUALDUPLEX=ON<0A>\""})},
     };
     std::vector<QStringList> queues;
-    for (const Driver& d : drivers)
-        queues.push_back(FileQueue(daemon, d.queue, DescriptionCopy(dir, (std::string(d.queue) + ".ppd").c_str(), "Duplex", d.options)));
+    for (const Driver& d : drivers) queues.push_back(MadeUpQueue(daemon, dir, d.queue, d.options));
     const QStringList vendors = {"Sharp/sham700u.ppd", "KONICA_MINOLTA/KO500UX.ppd"};
-    const std::map<QString, QString> vendorFiles = VendorDrivers(dir, vendors);
-    for (const QString& vendor : vendors) {
-        ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
-        queues.push_back(FileQueue(daemon, "zm_" + QFileInfo(vendor).baseName(), vendorFiles.at(vendor)));
-    }
+    const std::map<QString, QString> vendorFiles = VendorQueues(daemon, dir, vendors, queues);
+    for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
     const std::string unable = ServerWithQueues(daemon, queues);
     if (!unable.empty()) GTEST_SKIP() << unable;
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
@@ -864,11 +877,9 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                  "HP/HP_Designjet_5500_PS3.ppd",
                                  "Savin/PS/Savin-MLP175n_PS.ppd",
                                  "Savin/PS/Savin-Pro_C7210S_PS.ppd"};
-    const std::map<QString, QString> vendorFiles = VendorDrivers(dir, vendors);
-    for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
     std::vector<QStringList> queues;
-    for (const QString& vendor : vendors)
-        queues.push_back(FileQueue(daemon, "zm_" + QFileInfo(vendor).baseName().replace('-', '_'), vendorFiles.at(vendor)));
+    const std::map<QString, QString> vendorFiles = VendorQueues(daemon, dir, vendors, queues);
+    for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
     // Sharp's driver with a fold option that folds and staples two-sided,
     // placed before its duplex option.
     QFile sharp(vendorFiles.at("Sharp/sham700u.ppd"));
@@ -898,8 +909,7 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
         {"zm_nup", OptionText("VendorNUp", 20, "2",
                               {"1/1: \"\"", "2/2: \"\"", "4/4: \"<< /NumberUp 4 >> setpagedevice\""})},
     };
-    for (const auto& d : madeUp)
-        queues.push_back(FileQueue(daemon, d.queue, DescriptionCopy(dir, (std::string(d.queue) + ".ppd").c_str(), "Duplex", d.options)));
+    for (const auto& d : madeUp) queues.push_back(MadeUpQueue(daemon, dir, d.queue, d.options));
     const std::string unable = ServerWithQueues(daemon, queues);
     if (!unable.empty()) GTEST_SKIP() << unable;
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
