@@ -540,6 +540,8 @@ void GeneralItemsWindow::Leave() {
 }
 
 TransferResult GeneralItemsWindow::Store() {
+    // A cell still being typed in counts as typed.
+    userElementGrid_->TakeOpenEdit();
     TransferResult result;
     if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
     storeFailed_ = !result.taken;

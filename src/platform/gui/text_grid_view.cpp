@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -126,6 +127,12 @@ void TextGridView::Refresh() {
     const QModelIndex selected = model_->index(grid_.Row(), grid_.Col());
     if (selected != currentIndex()) setCurrentIndex(selected);
     refreshing_ = false;
+}
+
+void TextGridView::TakeOpenEdit() {
+    if (state() != QAbstractItemView::EditingState) return;
+    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (editor->isVisible()) commitData(editor);
 }
 
 bool TextGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

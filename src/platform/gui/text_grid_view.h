@@ -80,6 +80,9 @@ public:
     void GrowToRows(int bottom);
     // Scrolls to the top-left corner.
     void ScrollHome();
+    // Takes what is being typed in a cell into the grid, the cell staying
+    // open, so that a command given meanwhile reads it as typed.
+    void TakeOpenEdit();
 
     using QTableView::edit;
 

@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "generalitems/ui/general_items_window.h"
+#include "platform/gui/text_grid_view.h"
 #include "main_window_fixture.h"
 #include "plan/editor/ui/plan_window.h"
 #include "print_through_window.h"
@@ -238,6 +240,34 @@ TEST_P(InputSheetsTest, PrintTheGridsBaseValuesWhateverCameBefore) {
         step.take(*this);
         ExpectInputSheets();
     }
+}
+
+// A value typed into the grid prints at once, its cell still being edited:
+// U-1 4.75 at 1/120, 4.75 x 120 = 570 (a legend: 4.8, half away from zero).
+TEST_P(InputSheetsTest, PrintWhatIsTypedWhileTheCellIsStillOpen) {
+    OpenFile(Typed());
+    main->generalItemsAction->trigger();
+    GeneralItemsWindow& items = *main->generalItemsWindow;
+    items.Pages()->setCurrentIndex(GeneralItemsWindow::UserElementPage);
+    TextGridView& grid = *items.UserElementGrid();
+    grid.setCurrentIndex(grid.model()->index(1, 2));
+    QTest::keyClicks(&grid, "4");
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid.viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible()) editor = open;
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, ".75");
+    const PrintedTab printed = PrintThroughWindow(
+        *main, *project, sheets, PrintWindow::DiagnosisSheetsTab, [](const PrintMenuItem& item) {
+            return item.sheet.kind == SheetKind::GeneralItems || item.sheet.kind == SheetKind::WallSpecPlan;
+        });
+    ASSERT_EQ(printed.texts.size(), std::size_t(1 + GetParam().storeys));
+    Printed rows = SheetRows();
+    rows["U-1"] = "4.75 570";
+    EXPECT_EQ(ReadSheetRows(printed.texts[0]), rows);
+    Printed legend = LegendRows(false);
+    legend["U1-ユーザー定義耐力要素"] = "4.8 570";
+    EXPECT_EQ(ReadLegendRows(printed.texts[1]), legend);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InputSheetsTest, ::testing::ValuesIn(kFixtures),
