@@ -1,6 +1,6 @@
 // What a job names of each driver option that could change the sheet, by
 // the program's own rule (ParseDriverReport, ChangesTheSheet,
-// KeepingChoice), for the reader's reports listed on standard input as
+// ChoiceThatPrintsAsDrawn), for the reader's reports listed on standard input as
 // "place<TAB>report file": a line for each such option, "place<TAB>option
 // <TAB>what its choices change<TAB>the choice named under one side, the long
 // edge and the short edge<TAB>every choice:what it does" ("-" for sides the
@@ -57,7 +57,7 @@ int main() {
             std::cout << place << "\t" << option.keyword << "\t" << Joined(changes);
             for (int side = 0; side < 3; ++side) {
                 const DriverOption::Choice* keeping =
-                    offered[side] ? KeepingChoice(option, sides[side], !reading.sidesOptions.empty()) : nullptr;
+                    offered[side] ? ChoiceThatPrintsAsDrawn(option, sides[side], !reading.sidesOptions.empty()) : nullptr;
                 std::cout << (side ? "," : "\t") << (!offered[side] ? "-" : keeping ? keeping->keyword : "(none)");
             }
             std::cout << "\t" << choices << "\n";

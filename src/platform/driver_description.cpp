@@ -407,7 +407,7 @@ std::string SheetChangeWords(const SheetChange& change) {
     return joined;
 }
 
-bool KeepsTheSheet(const SheetChange& change, const SheetChange& sides) {
+bool PrintsAsDrawn(const SheetChange& change, const SheetChange& sides) {
     if (!change.layout.empty()) return false;
     if (change.duplex != SheetChange::Duplex::Unsaid && change.duplex != sides.duplex) return false;
     return change.edge == 0 || sides.duplex == SheetChange::Duplex::Off || change.edge == sides.edge;
@@ -418,7 +418,7 @@ bool ChangesTheSheet(const DriverOption& option) {
                        [](const DriverOption::Choice& choice) { return !choice.change.LeavesTheSheet(); });
 }
 
-const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides, bool sidesNamed) {
+const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides, bool sidesNamed) {
     const auto current = std::find_if(option.choices.begin(), option.choices.end(),
                                       [&](const DriverOption::Choice& c) { return c.keyword == option.current; });
     const auto currentElseFirst = [&](const auto& keeps) -> const DriverOption::Choice* {
@@ -428,7 +428,7 @@ const DriverOption::Choice* KeepingChoice(const DriverOption& option, const Shee
         return nullptr;
     };
     if (const auto* keeping = currentElseFirst(
-            [&](const DriverOption::Choice& choice) { return KeepsTheSheet(choice.change, sides); }))
+            [&](const DriverOption::Choice& choice) { return PrintsAsDrawn(choice.change, sides); }))
         return keeping;
     if (!sidesNamed || !option.sidesSetAfter || sides.duplex == SheetChange::Duplex::Unsaid) return nullptr;
     return currentElseFirst([](const DriverOption::Choice& choice) { return choice.change.layout.empty(); });

@@ -53,7 +53,7 @@ struct DriverOption {
 // Whether a choice that does this to the sheet prints it as drawn on these
 // sides (their duplex and edge; unsaid: not known): no layout of its own,
 // and sides only as they print anyway (an edge only where two sides print).
-bool KeepsTheSheet(const SheetChange& change, const SheetChange& sides);
+bool PrintsAsDrawn(const SheetChange& change, const SheetChange& sides);
 // Whether some choice of the option changes the sheet as drawn.
 bool ChangesTheSheet(const DriverOption& option);
 // The choice of an option that changes the sheet that prints it as drawn on
@@ -64,7 +64,7 @@ bool ChangesTheSheet(const DriverOption& option);
 // booklet's "off" that sets one side, before a two-sided choice of the
 // sides option): the current one, else the first. None where no choice can
 // (nor the driver's own, which is no choice).
-const DriverOption::Choice* KeepingChoice(const DriverOption& option, const SheetChange& sides, bool sidesNamed);
+const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides, bool sidesNamed);
 
 // The text of the choice that stands for the driver's own.
 inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";

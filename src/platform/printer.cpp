@@ -27,7 +27,7 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     // it as drawn on the sides named, by the run's own reading of the
     // driver.
     if (details)
-        for (auto& kept : KeepTheSheet(*details, options.queueOptions, options.queueSides).named)
+        for (auto& kept : JobOptionsForTheSheetAsDrawn(*details, options.queueOptions, options.queueSides).named)
             options.queueOptions.push_back(std::move(kept));
     return options;
 }
@@ -114,7 +114,7 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
     return details;
 }
 
-SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
                        const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
                        bool sidesNamed) {
     using Sides = PrintJobOptions::Sides;
@@ -123,12 +123,12 @@ SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
         sides.duplex = printed == Sides::OneSided ? SheetChange::Duplex::Off : SheetChange::Duplex::On;
     if (printed == Sides::TwoSidedLongEdge) sides.edge = 1;
     if (printed == Sides::TwoSidedShortEdge) sides.edge = 2;
-    SheetKept kept;
+    OptionsForTheSheet kept;
     for (const DriverOption& option : options) {
         const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
                                           [&](const auto& c) { return c.first == option.keyword; });
         if (isChosen || !ChangesTheSheet(option)) continue;
-        if (const DriverOption::Choice* keeping = KeepingChoice(option, sides, sidesNamed))
+        if (const DriverOption::Choice* keeping = ChoiceThatPrintsAsDrawn(option, sides, sidesNamed))
             kept.named.emplace_back(option.keyword, keeping->keyword);
         else
             kept.unkept.push_back(option.caption);
@@ -136,10 +136,10 @@ SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
     return kept;
 }
 
-SheetKept KeepTheSheet(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
                        PrintJobOptions::Sides printed) {
     if (!details.driverUnreadable.empty() || !details.driverOptions) return {};
-    return KeepTheSheet(*details.driverOptions, chosen, printed, !details.sidesOptions.empty());
+    return JobOptionsForTheSheetAsDrawn(*details.driverOptions, chosen, printed, !details.sidesOptions.empty());
 }
 
 const char* SidesText(PrintJobOptions::Sides sides) {

@@ -50,7 +50,7 @@ struct Printer {
     // it; where the run could not read the driver, as the set-up read it;
     // where neither did, under none. A driver's choice chosen that sets the
     // sides prints them (AsChosen); the driver's options not chosen that
-    // could change the sheet go as they print it as drawn (KeepTheSheet),
+    // could change the sheet go as they print it as drawn (JobOptionsForTheSheetAsDrawn),
     // by the run's own reading.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
@@ -84,21 +84,21 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
 // What a job names of the driver's options the designer did not choose, so
 // that no default of the user's or the queue's changes the sheet: for each
 // option with a choice that changes it, the choice that prints it as drawn
-// on the sides printed (KeepingChoice; `sidesNamed`: the job names them
+// on the sides printed (ChoiceThatPrintsAsDrawn; `sidesNamed`: the job names them
 // under the driver's own sides option too); and the captions of those
 // where no choice can.
-struct SheetKept {
+struct OptionsForTheSheet {
     std::vector<std::pair<std::string, std::string>> named;
     std::vector<std::string> unkept;
 };
-SheetKept KeepTheSheet(const std::vector<DriverOption>& options,
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
                        const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
                        bool sidesNamed);
 // The same for a job on the queue so described, by its reading of the
 // driver (the sides named under the driver's own sides option where it has
 // one); nothing where the driver was not read, which is assumed to have no
 // option.
-SheetKept KeepTheSheet(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
                        PrintJobOptions::Sides printed);
 
 // The sides as the printer set-up names them.

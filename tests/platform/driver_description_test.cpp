@@ -422,7 +422,7 @@ TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
                                          [&](const DriverOption& o) { return o.keyword == c.option; });
         ASSERT_NE(option, reading.options.end()) << c.option;
         EXPECT_TRUE(ChangesTheSheet(*option)) << c.option;
-        const DriverOption::Choice* keeping = KeepingChoice(*option, c.sides, c.sidesNamed);
+        const DriverOption::Choice* keeping = ChoiceThatPrintsAsDrawn(*option, c.sides, c.sidesNamed);
         EXPECT_EQ(keeping ? keeping->keyword : "(none)", c.keeping ? c.keeping : "(none)")
             << c.option << " " << SheetChangeWords(c.sides) << " " << c.sidesNamed;
     }

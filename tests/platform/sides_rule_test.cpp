@@ -226,7 +226,7 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
         EXPECT_EQ(SidesShown(c.chosenSides, &asChosen), c.named) << c.what;
         printer.DecideSides("q", &details);
         EXPECT_EQ(printer.sidesDecided["q"].sides, c.named) << c.what;
-        EXPECT_EQ(KeepTheSheet(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
+        EXPECT_EQ(JobOptionsForTheSheetAsDrawn(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
                       .unkept,
                   c.unkept)
             << c.what;

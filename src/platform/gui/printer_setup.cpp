@@ -153,7 +153,7 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     options_ = *options;
     // Where none is chosen a job names the choice that prints the sheet as
     // drawn, whatever default the queue or the user holds.
-    const SheetKept kept = KeepTheSheet(options_, {}, printed_, sidesNamed_);
+    const OptionsForTheSheet kept = JobOptionsForTheSheetAsDrawn(options_, {}, printed_, sidesNamed_);
     for (const DriverOption& option : options_) {
         auto* list = new QComboBox;
         for (const DriverOption::Choice& choice : option.choices)
@@ -424,7 +424,7 @@ void PrinterSetupDialog::ShowUnkept(const std::string& queue) {
     std::string text;
     if (details != details_.end())
         text = UnkeptOptionsText(
-            queue, KeepTheSheet(details->second,
+            queue, JobOptionsForTheSheetAsDrawn(details->second,
                                 chosen != choice_.chosen.end() ? chosen->second.options : Printer::QueueChoice{}.options,
                                 Sides(sidesList->currentData().toInt()))
                        .unkept);

@@ -149,7 +149,7 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     // queue holds it, and the run says so.
     if (queueDetails_) {
         const std::string text =
-            UnkeptOptionsText(*queue_, KeepTheSheet(*queueDetails_, options.queueOptions, options.queueSides).unkept);
+            UnkeptOptionsText(*queue_, JobOptionsForTheSheetAsDrawn(*queueDetails_, options.queueOptions, options.queueSides).unkept);
         if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
             dropped_.push_back(text);
     }
