@@ -148,6 +148,7 @@ struct ChoiceKeyHash {
 
 // One driver as the reader reports it: a queue's, or a member's of a class.
 struct ReportedDriver {
+    Text name;
     bool raw = false;
     const char* unreadable = nullptr;
     std::optional<DriverSidesOption> sidesOption;
@@ -257,6 +258,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
             // options and choices as the report has lines, so that none is
             // moved or hashed again as they come.
             ReportedDriver& driver = drivers.emplace_back();
+            driver.name = a;
             if (drivers.size() == 1) {
                 driver.options.reserve(lines);
                 driver.choices.reserve(lines);
@@ -286,6 +288,49 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
         }
     }
     return std::nullopt;
+}
+
+// Fills the option with the choices of `choices` a job may name that
+// `allowed` lets it (the current one always), after the driver's own where
+// the current is none of them; whether it has a choice to make.
+template <typename Allowed>
+bool OfferChoices(DriverOption& option, std::span<const ReportedChoice> choices, const Allowed& allowed) {
+    option.choices.reserve(choices.size() + 1);
+    const auto offer = [&](Text keyword, Text text, Text change) {
+        DriverOption::Choice& offered = option.choices.emplace_back();
+        offered.keyword = keyword;
+        offered.text = text;
+        if (!change.empty()) offered.change = ParseSheetChange(change);
+    };
+    // A default that is none of the choices: the job names none and gets
+    // the driver's own.
+    if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice, "");
+    for (const ReportedChoice& choice : choices)
+        if (choice.keyword == option.current || (SendableChoice(choice.keyword) && allowed(choice)))
+            offer(choice.keyword, choice.text, choice.change);
+    return option.choices.size() > (option.current.empty() ? 1u : 0u);
+}
+
+// The driver's own options a job can carry that some choice of changes the
+// sheet, each with the choices its own installable parts allow.
+template <typename CarriesSides>
+MemberDriver JudgedOnItsOwn(const ReportedDriver& driver, const CarriesSides& carriesSides) {
+    MemberDriver member{std::string(driver.name), {}, driver.sidesOption, std::string(driver.sides)};
+    for (const ReportedOption& own : driver.options) {
+        if (own.installable || !SendableOption(own.keyword) || carriesSides(own.keyword)) continue;
+        const std::span<const ReportedChoice> choices = driver.Choices(own);
+        if (std::all_of(choices.begin(), choices.end(), [](const ReportedChoice& c) { return c.change.empty(); }))
+            continue;
+        DriverOption& option = member.sheetOptions.emplace_back();
+        option.keyword = own.keyword;
+        option.caption = own.caption;
+        option.current = own.current;
+        option.sidesSetAfter = own.sidesAfter;
+        if (!OfferChoices(option, choices, [](const ReportedChoice& c) { return c.allowed; }) ||
+            !ChangesTheSheet(option))
+            member.sheetOptions.pop_back();
+    }
+    return member;
 }
 }  // namespace
 
@@ -361,23 +406,13 @@ DriverReading ParseDriverReport(const std::string& report) {
         // Chosen by every member alike, else none is named and each prints
         // with its driver's own.
         if (chosenAlike) option.current = own.current;
-        const std::span<const ReportedChoice> choices = first.Choices(own);
-        option.choices.reserve(choices.size() + 1);
-        const auto offer = [&](Text keyword, Text text, Text change) {
-            DriverOption::Choice& offered = option.choices.emplace_back();
-            offered.keyword = keyword;
-            offered.text = text;
-            if (!change.empty()) offered.change = ParseSheetChange(change);
-        };
-        // A default that is none of the choices: the job names none and gets
-        // the driver's own.
-        if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice, "");
-        for (const ReportedChoice& choice : choices)
-            if (choice.keyword == option.current || (SendableChoice(choice.keyword) && everyMemberAllows(choice)))
-                offer(choice.keyword, choice.text, choice.change);
         // An option without a choice to make is none.
-        if (option.choices.size() <= (option.current.empty() ? 1u : 0u)) reading.options.pop_back();
+        if (!OfferChoices(option, first.Choices(own), everyMemberAllows)) reading.options.pop_back();
     }
+    // What each member prints is judged by its own driver's code, also
+    // where the others have no such option.
+    reading.drivers.reserve(drivers.size());
+    for (const ReportedDriver* d : drivers) reading.drivers.push_back(JudgedOnItsOwn(*d, carriesSides));
     return reading;
 }
 

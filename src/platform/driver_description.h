@@ -3,6 +3,7 @@
 // reader (zumorin-driver-reader), a program of our own that the print server
 // starts like `lp`: the reader's report and what it says of the driver's
 // options, its sides and its paper; and what a job may name.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -139,13 +140,28 @@ inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内�
 inline constexpr const char* kDescriptionTooSlow = "ドライバーの説明の読み取りに時間がかかりすぎました";
 inline constexpr const char* kReaderEndedEarly = "ドライバーを読み取るプログラムが途中で終わりました";
 
+// One driver a job on a destination prints with (a queue's own; each
+// member's of a class, whichever takes the job), judged by its own code: the
+// member queue's name, its options a job can carry that some choice of
+// changes the sheet (offered as DriverReading::options are, the current
+// choice marked by the member's own defaults and the destination's options
+// as a job carries them), its option for the sides (none: the job's sides
+// attribute alone carries them) and the sides it prints where a job names
+// none (empty: not known).
+struct MemberDriver {
+    std::string name;
+    std::vector<DriverOption> sheetOptions;
+    std::optional<DriverSidesOption> sidesOption;
+    std::string sides;
+};
+
 // What the reader's report says of a destination's driver; for a class,
 // what every member prints: the sides every member's driver offers, A4 only
 // where every member's has it, the options every member's driver
 // has with the choices every one offers (the one chosen where all members
 // choose it, else the driver's own), each member's option for the sides,
 // and the sides of the first member's (whose description CUPS hands out for
-// the class).
+// the class); and each member's own driver as a job prints with it.
 struct DriverReading {
     // Why a driver could not be read (one of the causes above); none: it
     // was, or there is none. The rest is not known then.
@@ -167,6 +183,9 @@ struct DriverReading {
     // option a driver defines twice is offered once, as first defined: the
     // one CUPS marks.
     std::vector<DriverOption> options;
+    // Each driver a job prints with, in the report's order (a member
+    // without a driver, which prints as the job says, has none).
+    std::vector<MemberDriver> drivers;
 };
 
 // The reader's report (one record a line, fields apart by tabs; see

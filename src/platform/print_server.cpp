@@ -235,6 +235,7 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
         return details;
     }
     details.driverOptions = driver->options;
+    details.drivers = driver->drivers;
     details.sidesOptions = driver->sidesOptions;
     details.hasA4 = driver->hasA4;
     if (driver->noDriver) {

@@ -80,6 +80,10 @@ struct QueueDetails {
     // The options its driver offers a job (none for a queue without a
     // driver); not known where they could not be read.
     std::optional<std::vector<DriverOption>> driverOptions = std::nullopt;
+    // Each driver a job on it prints with (each member's, for a class), as
+    // its own code judges the options that can change the sheet; none where
+    // there is no driver or it could not be read.
+    std::vector<MemberDriver> drivers = {};
     // Why the driver could not be read, or was read only in part or not in
     // time (empty: it was, or there is none), as the user reads it. Not
     // knowing the driver is no reason to drop a choice.

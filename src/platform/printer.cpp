@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
@@ -114,32 +115,119 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
     return details;
 }
 
-OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
-                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
-                       bool sidesNamed) {
-    using Sides = PrintJobOptions::Sides;
+namespace {
+using Sides = PrintJobOptions::Sides;
+
+SheetChange SheetSides(Sides printed) {
     SheetChange sides;
     if (printed != Sides::QueueDefault)
         sides.duplex = printed == Sides::OneSided ? SheetChange::Duplex::Off : SheetChange::Duplex::On;
     if (printed == Sides::TwoSidedLongEdge) sides.edge = 1;
     if (printed == Sides::TwoSidedShortEdge) sides.edge = 2;
+    return sides;
+}
+
+// The sides as the reader's report names them (empty: not known).
+Sides SidesReported(const std::string& sides) {
+    if (sides == "one-sided") return Sides::OneSided;
+    if (sides == "two-sided-long-edge") return Sides::TwoSidedLongEdge;
+    if (sides == "two-sided-short-edge") return Sides::TwoSidedShortEdge;
+    return Sides::QueueDefault;
+}
+
+// One driver a job prints with, and how: its options, the sides it prints,
+// whether the job names them under its own sides option; its name where
+// the designer is to read which member an option is unkept on.
+struct DriverPrinting {
+    const std::vector<DriverOption>* options;
+    SheetChange sides;
+    bool sidesNamed;
+    std::string name{};
+};
+
+// An option of one driver that changes the sheet, with the choice that
+// prints it as drawn there (none: no choice does).
+struct OptionOnDriver {
+    const DriverPrinting* driver;
+    const DriverOption* option;
+    const DriverOption::Choice* keeping;
+    // Whether the choice of this keyword prints the sheet as drawn on this
+    // driver: as its keeping choice does (one that changes the sides alone
+    // only where that is the kind kept).
+    bool Keeps(const std::string& keyword) const {
+        const auto choice = std::find_if(option->choices.begin(), option->choices.end(),
+                                         [&](const DriverOption::Choice& c) { return c.keyword == keyword; });
+        if (!keeping || keyword.empty() || choice == option->choices.end()) return false;
+        return PrintsAsDrawn(choice->change, driver->sides) ||
+               (!PrintsAsDrawn(keeping->change, driver->sides) && choice->change.layout.empty());
+    }
+};
+
+OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
+                               const std::vector<std::pair<std::string, std::string>>& chosen) {
+    // Each option not chosen that changes the sheet, by keyword in the order
+    // first met, with every driver it does so on.
+    std::vector<std::vector<OptionOnDriver>> byOption;
+    std::map<std::string, std::size_t> place;
+    for (const DriverPrinting& driver : drivers)
+        for (const DriverOption& option : *driver.options) {
+            const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
+                                              [&](const auto& c) { return c.first == option.keyword; });
+            if (isChosen || !ChangesTheSheet(option)) continue;
+            const auto [at, first] = place.emplace(option.keyword, byOption.size());
+            if (first) byOption.emplace_back();
+            byOption[at->second].push_back(
+                {&driver, &option, ChoiceThatPrintsAsDrawn(option, driver.sides, driver.sidesNamed)});
+        }
     OptionsForTheSheet kept;
-    for (const DriverOption& option : options) {
-        const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
-                                          [&](const auto& c) { return c.first == option.keyword; });
-        if (isChosen || !ChangesTheSheet(option)) continue;
-        if (const DriverOption::Choice* keeping = ChoiceThatPrintsAsDrawn(option, sides, sidesNamed))
-            kept.named.emplace_back(option.keyword, keeping->keyword);
-        else
-            kept.unkept.push_back(option.caption);
+    const auto unkept = [&](const std::string& caption, const std::vector<const OptionOnDriver*>& on) {
+        std::string members;
+        for (const OptionOnDriver* o : on)
+            if (!o->driver->name.empty()) members += (members.empty() ? "" : "・") + o->driver->name;
+        kept.unkept.push_back(members.empty() ? caption : caption + "（" + members + "）");
+    };
+    for (const std::vector<OptionOnDriver>& on : byOption) {
+        std::vector<const OptionOnDriver*> keepable;
+        for (const OptionOnDriver& o : on) {
+            if (o.keeping) keepable.push_back(&o);
+            else unkept(o.option->caption, {&o});
+        }
+        if (keepable.empty()) continue;
+        // One job names the option once: the first driver's keeping choice
+        // that keeps on every other, else the next's, else any choice that
+        // does.
+        const auto keepsOnEvery = [&](const DriverOption::Choice& choice) {
+            return std::all_of(keepable.begin(), keepable.end(),
+                               [&](const OptionOnDriver* o) { return o->Keeps(choice.keyword); });
+        };
+        const DriverOption::Choice* named = nullptr;
+        for (const OptionOnDriver* o : keepable)
+            if (!named && keepsOnEvery(*o->keeping)) named = o->keeping;
+        for (const OptionOnDriver* o : keepable)
+            for (const DriverOption::Choice& choice : o->option->choices)
+                if (!named && keepsOnEvery(choice)) named = &choice;
+        if (named) kept.named.emplace_back(on.front().option->keyword, named->keyword);
+        else unkept(keepable.front()->option->caption, keepable);
     }
     return kept;
+}
+}  // namespace
+
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
+                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
+                       bool sidesNamed) {
+    return ForTheSheet({{&options, SheetSides(printed), sidesNamed}}, chosen);
 }
 
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
                        PrintJobOptions::Sides printed) {
     if (!details.driverUnreadable.empty() || !details.driverOptions) return {};
-    return JobOptionsForTheSheetAsDrawn(*details.driverOptions, chosen, printed, !details.sidesOptions.empty());
+    std::vector<DriverPrinting> drivers;
+    for (const MemberDriver& member : details.drivers)
+        drivers.push_back({&member.sheetOptions,
+                           SheetSides(printed != Sides::QueueDefault ? printed : SidesReported(member.sides)),
+                           member.sidesOption.has_value(), details.drivers.size() > 1 ? member.name : std::string()});
+    return ForTheSheet(drivers, chosen);
 }
 
 const char* SidesText(PrintJobOptions::Sides sides) {

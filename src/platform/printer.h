@@ -94,10 +94,15 @@ struct OptionsForTheSheet {
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
                        const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
                        bool sidesNamed);
-// The same for a job on the queue so described, by its reading of the
-// driver (the sides named under the driver's own sides option where it has
-// one); nothing where the driver was not read, which is assumed to have no
-// option.
+// The same for a job on the queue so described, each of its drivers (each
+// member's of a class, whichever takes the job) judged by its own options
+// on the sides it prints (those printed, else its own where the job names
+// none): an option goes once, with a choice that prints the sheet as drawn
+// on every member that has it (a member whose driver has no such option
+// leaves it out); where no one choice does, or none does on a member, it
+// is unkept, and for a class of several drivers said with the members it
+// is unkept on in brackets ("Rotate（zm_a・zm_b）"). Nothing where the
+// driver was not read, which is assumed to have no option.
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
                        PrintJobOptions::Sides printed);
 

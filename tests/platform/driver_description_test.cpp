@@ -151,6 +151,60 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
     }
 }
 
+// Each member's driver is judged by its own code, whatever the others have:
+// its options a job can carry that some choice of changes the sheet, under
+// its own texts and defaults, with the choices its own installable parts
+// allow (the current one always), none that only another member has; its
+// own sides option and sides. A member without a driver has none; a queue's
+// own driver is its one.
+TEST(DriverReport, EachMemberIsJudgedByItsOwnDriver) {
+    const std::string turning =
+        "driver\tzm_turning\n"
+        "sides\tone-sided\n"
+        "a4\tyes\n"
+        "option\tRIRotateBy180\tRotate by 180 degrees\tOn\tjob\tsides-after\n"
+        "choice\tOff\tOff\toffered\t\n"
+        "choice\tOn\tOn\toffered\tturn\n"
+        "option\tStaple\tStaple\tNone\tjob\n"
+        "choice\tNone\tOff\toffered\t\n"
+        "choice\tTop\tTop\toffered\tturn\n"
+        "option\tBooklet\tBooklet\t\tjob\n"
+        "choice\tOff\tOff\toffered\t\n"
+        "choice\tOn\tOn\tconflicts\tbooklet\n"
+        "choice\tFold\tFold\toffered\tfold\n"
+        "option\tMirror\tMirror\tOn\tjob\n"
+        "choice\tOn\tOn\tconflicts\tmirror\n"
+        "option\tFinisher\tFinisher\tNone\tinstallable\n"
+        "choice\tNone\tNone\toffered\t\n"
+        "choice\tFold\tFold Unit\toffered\tfold\n";
+    const DriverReading reading =
+        ParseDriverReport(kOfficeDriver + "driver\tzm_raw\nraw\n" + turning + "end\n");
+    const auto shown = [](const MemberDriver& member) {
+        std::string text = member.name + " " + member.sides + " " + (member.sidesOption ? member.sidesOption->keyword : "-") + "\n";
+        for (const DriverOption& option : member.sheetOptions) {
+            text += option.keyword + "/" + option.caption + " [" + option.current + "]" + (option.sidesSetAfter ? " after" : "");
+            for (const DriverOption::Choice& choice : option.choices)
+                text += " " + choice.keyword + "=" + SheetChangeWords(choice.change);
+            text += "\n";
+        }
+        return text;
+    };
+    ASSERT_EQ(reading.drivers.size(), 2u);
+    EXPECT_EQ(shown(reading.drivers[0]), "zm_office two-sided-long-edge JCLDuplex\n");
+    EXPECT_EQ(shown(reading.drivers[1]),
+              "zm_turning one-sided -\n"
+              "RIRotateBy180/Rotate by 180 degrees [On] after Off= On=turn\n"
+              "Staple/Staple [None] None= Top=turn\n"
+              "Booklet/Booklet [] = Off= Fold=fold\n"
+              "Mirror/Mirror [On] On=mirror\n");
+    // Offered by the class: only what both have.
+    EXPECT_EQ(Shown(reading.options), "Staple/Staple [] =ドライバーの既定 None=Off\n");
+    const DriverReading alone = ParseDriverReport(turning + "end\n");
+    ASSERT_EQ(alone.drivers.size(), 1u);
+    EXPECT_EQ(shown(alone.drivers[0]), shown(reading.drivers[1]));
+    EXPECT_TRUE(ParseDriverReport("driver\tzm_raw\nraw\nend\n").drivers.empty());
+}
+
 // The report is read a record a line: its last line needs no line break, a
 // field after those a record has counts for nothing, and a choice belongs to
 // the option whose record it follows, none to another record.

@@ -211,7 +211,11 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
     };
     for (const Case& c : cases) {
         QueueDetails details = c.read ? Reading(c.queueSides, c.sidesOption) : NotRead(c.queueSides);
-        if (c.read) details.driverOptions = reading.options;
+        if (c.read) {
+            details.driverOptions = reading.options;
+            details.drivers = reading.drivers;
+            details.drivers.front().sidesOption = c.sidesOption;
+        }
         Printer printer;
         printer.toPdf = false;
         printer.queue = "q";
@@ -233,4 +237,105 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
     }
     EXPECT_EQ(UnkeptOptionsText("q", {"Saddle Stitch", "Fold"}),
               "プリンタ q の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Saddle Stitch、Fold");
+}
+
+namespace {
+// A class of two vendors' drivers as the reader reports it, each member
+// marked with its own defaults: a Kyocera-like one whose queue turns the
+// page (Rotate), with its own Duplex, a fold, a booklet whose None sets one
+// side (sent before the sides option) and a saddle stitch that binds on the
+// short edge (sent after it); a Gestetner-like one without a sides option
+// of its own whose queue turns the page under another name
+// (RIRotateBy180), the same fold under other choices, the same booklet on
+// by default, and pages per sheet without a choice of one page. Colour
+// changes nothing on either.
+const char* kVendorClass =
+    "driver\tzm_kyocera\n"
+    "sides-option\tDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
+    "sides\tone-sided\n"
+    "a4\tyes\n"
+    "option\tRotate\t180 Rotate\tTrue\tjob\n"
+    "choice\tFalse\tOff\toffered\t\n"
+    "choice\tTrue\tOn\toffered\tturn\n"
+    "option\tFold\tFold\tOff\tjob\n"
+    "choice\tOff\tOff\toffered\t\n"
+    "choice\tHalf\tHalf Fold\toffered\tfold\n"
+    "option\tBooklet\tBooklet\tNone\tjob\tsides-after\n"
+    "choice\tNone\tOff\toffered\tone-sided\n"
+    "choice\tOn\tOn\toffered\ttwo-sided,long-edge,booklet\n"
+    "option\tSaddle\tSaddle Stitch\tOn\tjob\n"
+    "choice\tOn\tOn\toffered\ttwo-sided,short-edge\n"
+    "choice\tOff\tOff\toffered\tone-sided\n"
+    "option\tColorModel\tColor\tGray\tjob\n"
+    "choice\tGray\tGray\toffered\t\n"
+    "choice\tColor\tColor\toffered\t\n"
+    "driver\tzm_gestetner\n"
+    "sides\tone-sided\n"
+    "a4\tyes\n"
+    "option\tRIRotateBy180\tRotate by 180 degrees\tOn\tjob\n"
+    "choice\tOff\tOff\toffered\t\n"
+    "choice\tOn\tOn\toffered\tturn\n"
+    "option\tFold\tFold\tHalf\tjob\n"
+    "choice\tNone\tNone\toffered\t\n"
+    "choice\tHalf\tHalf Fold\toffered\tfold\n"
+    "option\tBooklet\tBooklet\tOn\tjob\n"
+    "choice\tNone\tOff\toffered\t\n"
+    "choice\tOn\tOn\toffered\tbooklet\n"
+    "option\tLayout\tPages per Sheet\t2\tjob\n"
+    "choice\t2\t2\toffered\tn-up\n"
+    "choice\t4\t4\toffered\tn-up\n"
+    "option\tColorModel\tColor\tGray\tjob\n"
+    "choice\tGray\tGray\toffered\t\n"
+    "choice\tColor\tColor\toffered\t\n"
+    "end\n";
+}  // namespace
+
+// A job on a class names, for each option not chosen that changes the sheet
+// on any member, the choice that prints it as drawn there, judged by that
+// member's own driver on the sides printed (its own where the job names
+// none): each member's turn goes off under its own name; an option both
+// have goes once, with a choice that keeps on both (the booklet's None,
+// which sets one side on the Kyocera before its sides option sets them
+// again); where the members need different choices (Off, None) and no one
+// choice keeps on both, and where no choice keeps on the one member that
+// has the option, it is unkept and said with the members it is unkept on.
+TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
+    const DriverReading reading = ParseDriverReport(kVendorClass);
+    ASSERT_EQ(reading.unreadable, nullptr);
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const char* foldOnBoth = "Fold（zm_kyocera・zm_gestetner）";
+    const char* pagesPerSheet = "Pages per Sheet（zm_gestetner）";
+    const struct Case {
+        Sides sides;  // the job names (QueueDefault: none)
+        Options named;
+        std::vector<std::string> unkept;
+    } cases[] = {
+        {Sides::OneSided,
+         {{"Rotate", "False"}, {"Booklet", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}},
+         {foldOnBoth, pagesPerSheet}},
+        {Sides::TwoSidedShortEdge,
+         {{"Rotate", "False"}, {"Booklet", "None"}, {"Saddle", "On"}, {"RIRotateBy180", "Off"}},
+         {foldOnBoth, pagesPerSheet}},
+        {Sides::TwoSidedLongEdge,
+         {{"Rotate", "False"}, {"Booklet", "None"}, {"RIRotateBy180", "Off"}},
+         {foldOnBoth, "Saddle Stitch（zm_kyocera）", pagesPerSheet}},
+        // Each member prints its own one side.
+        {Sides::QueueDefault,
+         {{"Rotate", "False"}, {"Booklet", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}},
+         {foldOnBoth, pagesPerSheet}},
+    };
+    QueueDetails details = Reading(Sides::OneSided, kDuplex, {.longEdge = true, .shortEdge = true});
+    details.driverOptions = reading.options;
+    details.drivers = reading.drivers;
+    for (const Case& c : cases) {
+        const OptionsForTheSheet kept = JobOptionsForTheSheetAsDrawn(details, {}, c.sides);
+        EXPECT_EQ(kept.named, c.named) << int(c.sides);
+        EXPECT_EQ(kept.unkept, c.unkept) << int(c.sides);
+    }
+    // A choice made under プロパティ for the class goes as chosen on both.
+    const OptionsForTheSheet booklet = JobOptionsForTheSheetAsDrawn(details, {{"Booklet", "On"}}, Sides::OneSided);
+    EXPECT_EQ(booklet.named, (Options{{"Rotate", "False"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}}));
+    EXPECT_EQ(UnkeptOptionsText("zm_pair", {foldOnBoth, pagesPerSheet}),
+              "プリンタ zm_pair の次の設定には、シートを描いたとおりに印刷する選択肢がありません："
+              "Fold（zm_kyocera・zm_gestetner）、Pages per Sheet（zm_gestetner）");
 }

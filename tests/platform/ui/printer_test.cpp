@@ -620,7 +620,7 @@ namespace {
 // attribute alone (no sides option of the driver's own): a booklet the user
 // holds by default (two-sided, on the long edge), a saddle stitch that
 // binds on the short edge, and a colour option that changes nothing.
-std::vector<DriverOption> SheetChangingOptions() {
+DriverReading SheetChangingDriver() {
     return ParseDriverReport("driver\tzm_sheet\n"
                              "sides\tone-sided\n"
                              "a4\tyes\n"
@@ -633,8 +633,7 @@ std::vector<DriverOption> SheetChangingOptions() {
                              "option\tColorModel\tColor\tGray\tjob\n"
                              "choice\tGray\tGray\toffered\t\n"
                              "choice\tColor\tColor\toffered\t\n"
-                             "end\n")
-        .options;
+                             "end\n");
 }
 }  // namespace
 
@@ -650,7 +649,9 @@ TEST(QtDialogs, PrinterPropertiesOpenOnWhatTheNextJobPrints) {
     server.defaultQueue = "zm_sharp";
     QueueDetails& details = server.details["zm_sharp"];
     details.sides = Sides::OneSided;
-    details.driverOptions = SheetChangingOptions();
+    const DriverReading reading = SheetChangingDriver();
+    details.driverOptions = reading.options;
+    details.drivers = reading.drivers;
     server.driverOptions["zm_sharp"] = *details.driverOptions;
     CurrentPrinter() = Printer{};
     CurrentPrinter().toPdf = false;

@@ -1080,3 +1080,72 @@ TEST(DriverReadByCups, RealVendorDriversAsCupsJudgesThem) {
     EXPECT_GT(twoSided, 0);
     EXPECT_GT(oneSided, 0);
 }
+
+// A job on a class prints on one of its members, whose driver the filters
+// mark with that member queue's own defaults (lpadmin -o writes them into
+// its description) and the options the job carries (the user's for the
+// class among them, as lp sends them), never the user's for the member
+// queue: the reader marks each member so, and judges each by its own
+// driver, with none of the other's options. A job that names nothing prints
+// on each member what the reading says it holds; one the program sends
+// names each member's choice that prints the sheet as drawn.
+TEST(DriverReadByCups, EachMemberOfAClassAsAJobOnItPrints) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString kyocera = "Kyocera/en/Kyocera_CS-C3225E_en.ppd", gestetner = "Gestetner/PS/Gestetner-MP_C3004_PS.ppd";
+    const std::map<QString, QString> vendors = VendorDrivers(dir, {kyocera, gestetner});
+    ASSERT_EQ(vendors.size(), 2u);
+    const std::string unable = ServerWithQueues(
+        daemon, {FileQueue(daemon, "zm_kyo", vendors.at(kyocera)) << "-o" << "Rotate=True",
+                 FileQueue(daemon, "zm_gest", vendors.at(gestetner)) << "-o" << "RIRotateBy180=On",
+                 {"-p", "zm_kyo", "-c", "zm_turned"}, {"-p", "zm_gest", "-c", "zm_turned"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    for (const char* tool : {"cupsenable", "cupsaccept"}) ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned"}), 0);
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_kyo Rotate=False\nDest zm_turned RIRotateBy180=Off\n"));
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), user("HOME", home.path().toUtf8()),
+        spool(kSpoolVariable, daemon.Spool().toUtf8());
+    const std::optional<QueueDetails> details = Cups(Reader::Own).Details("zm_turned");
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->driverUnreadable, "");
+    ASSERT_EQ(details->drivers.size(), 2u);
+    const QString pdf = OnePagePdf(dir);
+    ASSERT_FALSE(pdf.isEmpty());
+    const struct {
+        const char* member;
+        const char* option;
+        const char* marked;
+        const char* others;  // the other member's option, not this one's
+    } members[] = {{"zm_kyo", "Rotate", "True", "RIRotateBy180"}, {"zm_gest", "RIRotateBy180", "Off", "Rotate"}};
+    for (std::size_t i = 0; i < std::size(members); ++i) {
+        const auto& m = members[i];
+        const MemberDriver& driver = details->drivers[i];
+        EXPECT_EQ(driver.name, m.member);
+        const auto option = [&](const char* keyword) {
+            return std::find_if(driver.sheetOptions.begin(), driver.sheetOptions.end(),
+                                [&](const DriverOption& o) { return o.keyword == keyword; });
+        };
+        ASSERT_NE(option(m.option), driver.sheetOptions.end()) << m.member;
+        EXPECT_EQ(option(m.option)->current, m.marked) << m.member;
+        EXPECT_EQ(option(m.others), driver.sheetOptions.end()) << m.member;
+        // What a job naming nothing prints there, the other member stopped.
+        const QString other = members[1 - i].member;
+        ASSERT_EQ(Client(daemon.Server(), "cupsdisable", {other}), 0);
+        ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-p", other},
+                                [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }));
+        QString said;
+        const QString printed = PrintedData(m.member, [&] {
+            EXPECT_EQ(Client(daemon.Server(), "lp", {"-d", "zm_turned", "--", pdf}, &said), 0) << said.toStdString();
+        });
+        ASSERT_EQ(Client(daemon.Server(), "cupsenable", {other}), 0);
+        ASSERT_FALSE(printed.isEmpty()) << m.member;
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const QByteArray feature = QByteArray("%%BeginFeature: *") + m.option + " " + m.marked;
+        EXPECT_TRUE(data.readAll().contains(feature)) << m.member << ": " << feature.toStdString();
+    }
+    const auto named = JobOptionsForTheSheetAsDrawn(*details, {}, Sides::OneSided).named;
+    for (const std::pair<std::string, std::string> keeping : {std::pair("Rotate", "False"), std::pair("RIRotateBy180", "Off")})
+        EXPECT_NE(std::find(named.begin(), named.end(), keeping), named.end()) << keeping.first;
+}

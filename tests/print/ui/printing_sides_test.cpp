@@ -712,12 +712,14 @@ const QByteArray kArDuplex = "*OpenUI *ARDuplex/2-Side Printing: PickOne\n"
 // sides before its ARDuplex, a finishing option whose booklet sets two sides
 // on a driver without a duplex option, an ARDuplex by setduplexmode that is
 // on by default, and an ARDuplex followed by a saddle stitch that sets two
-// sides by default.
+// sides by default; classes of two vendors' drivers whose queues turn the
+// page under each one's own name.
 TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
     TestCupsDaemon daemon;
-    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    const std::string unable =
+        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsenable", "cupsdisable", "cupsaccept"});
     if (!unable.empty()) GTEST_SKIP() << unable;
     QTemporaryDir dir, home;
     ASSERT_TRUE(dir.isValid() && home.isValid());
@@ -725,7 +727,8 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                 "Toshiba/TOSHIBA_EST280_282_CUPS.ppd", "Lexmark/Lexmark_C780.ppd",
                                 "Kyocera/de/Kyocera_CS-C2525E_de.ppd", "Lexmark/Lexmark_6500e_Series.ppd",
                                 "Epson/epalm400.ppd",              "HP/HP_Designjet_5500_PS3.ppd",
-                                "Sharp/sham700u.ppd"};
+                                "Sharp/sham700u.ppd",              "Kyocera/en/Kyocera_CS-C3225E_en.ppd",
+                                "Gestetner/PS/Gestetner-MP_C3004_PS.ppd"};
     std::map<QString, QString> vendors = VendorDrivers(dir, places);
     for (const QString& place : places) ASSERT_FALSE(vendors[place].isEmpty()) << place.toStdString();
     const QString sharp = vendors["Sharp/sham700u.ppd"];
@@ -754,6 +757,18 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                            "*OrderDependency: 60 AnySetup *Saddle\n*DefaultSaddle: On\n"
                                            "*Saddle On/On: \"<< /Duplex true /Tumble true >> setpagedevice\"\n"
                                            "*Saddle Off/Off: \"\"\n*CloseUI: *Saddle");
+    // The Gestetner with a made-up option of its own no choice of which
+    // prints the sheet as drawn (one turns the page, the other mirrors it).
+    const QString gestetner = vendors["Gestetner/PS/Gestetner-MP_C3004_PS.ppd"];
+    QFile original(gestetner), turning(dir.filePath("gestetner-turns.ppd"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && turning.open(QIODevice::WriteOnly));
+    const QByteArray pageTurn = "*OpenUI *PageTurn/Page Turn: PickOne\n*OrderDependency: 170 AnySetup *PageTurn\n"
+                                "*DefaultPageTurn: Turned\n"
+                                "*PageTurn Turned/Turned: \"<</BeginPage{pop 180 rotate}>> setpagedevice\"\n"
+                                "*PageTurn Mirrored/Mirrored: \"<</BeginPage{pop -1 1 scale}>> setpagedevice\"\n"
+                                "*CloseUI: *PageTurn\n";
+    ASSERT_GT(turning.write(original.readAll().replace("*OpenUI *RIRotateBy180/", pageTurn + "*OpenUI *RIRotateBy180/")), 0);
+    turning.close();
     for (const QString& made : {foldFirst, finishingOnly, duplexMode, saddle}) ASSERT_FALSE(made.isEmpty());
     const QStringList queues[] = {
         FileQueue(daemon, "zm_mx1810", vendors["Sharp/Sharp-MX-1810U-ps.ppd"]),
@@ -768,15 +783,28 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
         FileQueue(daemon, "zm_finishing", finishingOnly),
         FileQueue(daemon, "zm_duplexmode", duplexMode),
         FileQueue(daemon, "zm_saddle", saddle),
+        // A class of a Kyocera whose queue turns every page by default and
+        // a Gestetner whose queue turns it under its own name, each also a
+        // queue alone; a class of the Kyocera and the Gestetner with the
+        // made-up option.
+        FileQueue(daemon, "zm_kyo", vendors["Kyocera/en/Kyocera_CS-C3225E_en.ppd"]) << "-o" << "Rotate=True",
+        FileQueue(daemon, "zm_gest", gestetner) << "-o" << "RIRotateBy180=On",
+        FileQueue(daemon, "zm_gest_turns", turning.fileName()) << "-o" << "RIRotateBy180=On",
+        {"-p", "zm_kyo", "-c", "zm_turned"},
+        {"-p", "zm_gest", "-c", "zm_turned"},
+        {"-p", "zm_kyo", "-c", "zm_said"},
+        {"-p", "zm_gest_turns", "-c", "zm_said"},
     };
     QString out;
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
+    for (const char* tool : {"cupsenable", "cupsaccept"})
+        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said"}, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\n"));
-    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 1, 900000,
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 2, 900000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
 
@@ -877,6 +905,75 @@ TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
         const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
         ASSERT_EQ(jobs.size(), 1u) << row.what;
         EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", plan)), row.sides) << row.what;
+        for (const auto& [name, value] : row.carried)
+            EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name << "=" << value;
+        child.printer = Printer{};
+    }
+}
+
+// Each queue alone prints as drawn, and so does the class on either member:
+// the job names each member's choice that keeps the sheet, under its own
+// name (Rotate=False, RIRotateBy180=Off), and the PostScript the filters
+// made for the member that took it turns nothing. An option of one member
+// no choice of which keeps the sheet is said, with that member's name, by
+// the set-up and the run of the class.
+TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const Options both = {{"Rotate", "False"}, {"RIRotateBy180", "Off"}};
+    const char* kyoceraAsDrawn = "*Rotate False";
+    const char* gestetnerAsDrawn = "*RIRotateBy180 Off";
+    const char* kyoceraTurn = "180 rotate";
+    const char* gestetnerTurn = "1 /RDeviceProcSet /ProcSet findresource /SetImageRotation";
+    const std::string unkept =
+        "プリンタ zm_said の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Page Turn（zm_gest_turns）";
+    const struct Row {
+        const char* what;
+        const char* queue;
+        const char* member;  // that takes the job
+        const char* other;   // stopped meanwhile (none: not a class)
+        Options carried;
+        const char* feature;
+        const char* notPrinted;
+        std::string said;  // by the set-up and the run
+    } rows[] = {
+        {"the Kyocera alone", "zm_kyo", "zm_kyo", nullptr, {{"Rotate", "False"}}, kyoceraAsDrawn, kyoceraTurn, ""},
+        {"the Gestetner alone", "zm_gest", "zm_gest", nullptr, {{"RIRotateBy180", "Off"}}, gestetnerAsDrawn,
+         gestetnerTurn, ""},
+        {"the class on the Kyocera", "zm_turned", "zm_kyo", "zm_gest", both, kyoceraAsDrawn, kyoceraTurn, ""},
+        {"the class on the Gestetner", "zm_turned", "zm_gest", "zm_kyo", both, gestetnerAsDrawn, gestetnerTurn, ""},
+        {"a class with a member's option no choice keeps", "zm_said", "zm_kyo", "zm_gest_turns", both, kyoceraAsDrawn,
+         kyoceraTurn, unkept},
+    };
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const std::string plan = "組" + std::to_string(i) + "邸";
+        ChildPrinting child(row.queue, plan);
+        const SetUpShown seen = ShownAndAccepted(row.queue);
+        EXPECT_EQ(seen.sheetSaid, row.said) << row.what;
+        EXPECT_EQ(seen.driverSaid, "") << row.what;
+        if (row.other) {
+            ASSERT_EQ(Client(server, "cupsdisable", {row.other}), 0);
+            ASSERT_TRUE(ServerShows(server, "lpstat", {"-p", row.other},
+                                    [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }));
+        }
+        const QString printed = PrintedData(row.member, [&] {
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        if (row.other) {
+            ASSERT_EQ(Client(server, "cupsenable", {row.other}), 0);
+        }
+        EXPECT_EQ(child.messages.Texts(), row.said.empty() ? std::vector<std::string>{} : std::vector{row.said})
+            << row.what;
+        ASSERT_FALSE(printed.isEmpty()) << row.what;
+        EXPECT_TRUE(Features(printed, {row.feature})) << row.what;
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly)) << row.what;
+        EXPECT_FALSE(data.readAll().contains(row.notPrinted)) << row.what;
+        const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
+        ASSERT_EQ(jobs.size(), 1u) << row.what;
         for (const auto& [name, value] : row.carried)
             EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name << "=" << value;
         child.printer = Printer{};
