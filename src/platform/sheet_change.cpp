@@ -255,9 +255,12 @@ bool IsOneOf(std::string_view name, const Names& names) {
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return lower == Lower(n); });
 }
 
-// The designer's options, by their names, whatever their code does.
+// The designer's options, by their names, whatever their code does; and
+// the paper, which every job names A4 (Kyocera's sizes carry a policy that
+// fits the page to another paper where that one is not loaded).
 bool NeverChangesTheSheet(const std::string& keyword) {
     const std::string lower = Lower(keyword);
+    if (lower == "pagesize" || lower == "pageregion") return true;
     for (const char* name : {"color", "colour", "inputslot", "mediatype", "resolution", "quality", "outputbin", "tray",
                              "staple", "punch"})
         if (Holds(lower, name)) return true;

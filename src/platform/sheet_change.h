@@ -73,5 +73,5 @@ struct OptionCode {
 // ...), and options that choose the colour, the tray, the paper, the
 // resolution or the quality, or where a staple or a punch goes, are the
 // designer's and change nothing (Ricoh turns the page for a staple at its
-// foot).
+// foot), and so is the paper size, which every job names A4.
 std::vector<std::vector<SheetChange>> WhatTheChoicesDo(const std::vector<OptionCode>& options);

@@ -120,6 +120,9 @@ TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
         // Ricoh's staple at the foot turns the page for the finisher (made
         // up after its code): the designer's.
         {"StapleLocation", {{"LowerLeft", turn180}}, {""}},
+        // Kyocera/de/Kyocera_CS-C2525E_de.ppd: the paper is the job's A4,
+        // whatever its policy where A4 is not loaded.
+        {"PageSize", {{"A4", "<< /Policies << /PageSize 7 >> /PageSize [595 842] /ImagingBBox null >> setpagedevice"}}, {""}},
         // The sides, a one-sided choice binding no edge (made up).
         {"Binding",
          {{"Simplex", "<</Duplex false /Tumble false>> setpagedevice"},

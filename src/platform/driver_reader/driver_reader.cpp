@@ -47,7 +47,6 @@
 #include <set>
 #include <system_error>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unordered_set>
 #include <vector>
