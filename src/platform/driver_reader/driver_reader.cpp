@@ -386,7 +386,8 @@ int EdgeTheChoiceBinds(const ListedOption& listed, int i) {
 // The driver's own two-sided option where CUPS maps the sides to none: its
 // duplex option, the first of the job's options, other than a finishing
 // one, with a choice that prints two sides and lays the pages out no
-// otherwise (as its code or name says, above) and one that prints one, or
+// otherwise (as judged: its code, or without code its name under an option
+// named for duplex) and one that prints one, or
 // named for duplex or sides; its choice for each side the first that does
 // it so (none that prints one side: one side cannot be named, and is not
 // claimed). Where no two-sided choice says its edge, the edge is set by the
