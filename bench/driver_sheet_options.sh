@@ -5,9 +5,10 @@
 # judged by the program's own rule (bench/driver_sheet_rule.cpp, built with
 # the parse and the rule alone): for each option of a job (not the sides
 # option, nor its edge option: the set-up's own) with a choice that changes
-# the sheet (the sides, a booklet, a fold, a poster, a turn, a mirror,
-# several pages a sheet), the choice the job names under one side, the long
-# edge and the short edge where the driver offers them. Then the counts, and
+# the sheet (the sides, a booklet, a fold, a turn, a mirror, several pages
+# a sheet, a scale to another paper, a negative), the choice the job names
+# under one side, the long edge and the short edge where the driver offers
+# them. Then the counts, and
 # a table by vendor, option and what its choices change, with the choices
 # named and every choice with what it does, so that an option taken wrongly
 # (a colour, tray, paper-type, finishing-position or quality option) shows.
@@ -20,7 +21,7 @@ runs=${2:-4}
 . "$root/bench/openprinting_server.sh"
 
 ${CXX:-c++} -std=c++20 -O2 -I"$root/src" "$root/bench/driver_sheet_rule.cpp" \
-    "$root/src/platform/driver_description.cpp" -o "$tmp/rule"
+    "$root/src/platform/driver_description.cpp" "$root/src/platform/sheet_change.cpp" -o "$tmp/rule"
 mkdir "$tmp/reports"
 each_driver '"$reader" "$queue" >"$tmp/reports/$n"; printf "%s\t%s\n" "$path" "$tmp/reports/$n"' >"$tmp/listed"
 grep -v '^- not-added ' "$tmp/listed" | "$tmp/rule" >"$tmp/sheet"

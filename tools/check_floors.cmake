@@ -60,9 +60,12 @@ function(floor_of folder out)
   endwhile()
 endfunction()
 
-# The folder that stands for a floor: model/results is the model.
+# The folder that stands for a floor: model/results is the model, and the
+# driver reader (a program of the platform's own, beside the library) is the
+# platform.
 function(unit_of folder out)
   string(REGEX REPLACE "^model/.*" "model" folder ${folder})
+  string(REGEX REPLACE "^platform/driver_reader$" "platform" folder ${folder})
   set(${out} ${folder} PARENT_SCOPE)
 endfunction()
 

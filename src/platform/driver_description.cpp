@@ -416,32 +416,6 @@ DriverReading ParseDriverReport(const std::string& report) {
     return reading;
 }
 
-SheetChange ParseSheetChange(std::string_view words) {
-    SheetChange change;
-    while (!words.empty()) {
-        const std::size_t comma = words.find(',');
-        const std::string_view word = words.substr(0, comma);
-        words = comma == std::string_view::npos ? std::string_view() : words.substr(comma + 1);
-        if (word == "one-sided") change.duplex = SheetChange::Duplex::Off;
-        else if (word == "two-sided") change.duplex = SheetChange::Duplex::On;
-        else if (word == "long-edge") change.edge = 1;
-        else if (word == "short-edge") change.edge = 2;
-        else if (!word.empty()) change.layout.emplace_back(word);
-    }
-    return change;
-}
-
-std::string SheetChangeWords(const SheetChange& change) {
-    std::vector<std::string> words;
-    if (change.duplex != SheetChange::Duplex::Unsaid)
-        words.emplace_back(change.duplex == SheetChange::Duplex::On ? "two-sided" : "one-sided");
-    if (change.edge) words.emplace_back(change.edge == 1 ? "long-edge" : "short-edge");
-    words.insert(words.end(), change.layout.begin(), change.layout.end());
-    std::string joined;
-    for (const std::string& word : words) joined += (joined.empty() ? "" : ",") + word;
-    return joined;
-}
-
 bool PrintsAsDrawn(const SheetChange& change, const SheetChange& sides) {
     if (!change.layout.empty()) return false;
     if (change.duplex != SheetChange::Duplex::Unsaid && change.duplex != sides.duplex) return false;

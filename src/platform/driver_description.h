@@ -9,27 +9,7 @@
 #include <utility>
 #include <vector>
 
-// What a choice of a driver's option does to the sheet as drawn, as its code
-// says (its name where it has no code): the sides it sets (PostScript's
-// /Duplex and /Tumble, setduplexmode and settumble; PJL's DUPLEX and
-// BINDING), and the ways it lays the pages out otherwise: a booklet, a fold,
-// a poster, a turn, a mirror, several pages a sheet. None of it: the choice
-// leaves the sheet as drawn.
-struct SheetChange {
-    enum class Duplex { Unsaid, Off, On };
-    Duplex duplex = Duplex::Unsaid;
-    int edge = 0;  // the edge it binds on: 1 long, 2 short; 0 not said
-    // Of "booklet", "fold", "poster", "turn", "mirror", "n-up".
-    std::vector<std::string> layout{};
-    bool LeavesTheSheet() const { return duplex == Duplex::Unsaid && edge == 0 && layout.empty(); }
-    bool operator==(const SheetChange&) const = default;
-};
-
-// The words of the reader's report for a change (one-sided, two-sided,
-// long-edge, short-edge and the layout words, apart by commas; none: the
-// sheet as drawn), both ways.
-SheetChange ParseSheetChange(std::string_view words);
-std::string SheetChangeWords(const SheetChange& change);
+#include "platform/sheet_change.h"
 
 // One option of a queue's driver: its keyword and caption, its choices (the
 // keyword a job names, the text the driver gives it and what it does to the

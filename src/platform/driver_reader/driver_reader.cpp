@@ -23,8 +23,9 @@
 //   choice <keyword> <text> offered|conflicts <change>
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
-//                                  booklet, fold, poster, turn, mirror, n-up, apart
-//                                  by commas (none: it leaves the sheet as drawn)
+//                                  booklet, fold, turn, mirror, n-up, scale,
+//                                  negative, apart by commas (none: it leaves
+//                                  the sheet as drawn; see sheet_change.h)
 //   end                            the report is whole
 // The print server starts it like `lp`, within the same limit, so that the
 // window's process never waits on the library. It knows nothing of Qt.
@@ -46,10 +47,11 @@
 #include <set>
 #include <system_error>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/driver_reader/driver_options.h"
 
 namespace {
 
@@ -258,24 +260,6 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     return fd;
 }
 
-// An option of the driver, and whether it describes the printer's
-// installable parts rather than a job.
-struct ListedOption {
-    const ppd_option_t* option;
-    bool installable;
-};
-
-// The options as `lpoptions -l` lists them: group by group, each group's
-// own options before its subgroups'. Walked by index: libcups's own option
-// cursor (ppdFirstOption, ppdNextOption) is moved by every lookup and every
-// mark, which a driver defining an option twice sends back to the first
-// definition.
-void CollectOptions(const ppd_group_t& group, bool installable, std::vector<ListedOption>& options) {
-    installable = installable || strcasecmp(group.name, "InstallableOptions") == 0;
-    for (int i = 0; i < group.num_options; ++i) options.push_back({&group.options[i], installable});
-    for (int i = 0; i < group.num_subgroups; ++i) CollectOptions(group.subgroups[i], installable, options);
-}
-
 // The option's marked choice (none: null), read from its choices as
 // `lpoptions -l` does: a lookup by keyword would find the first definition
 // of an option defined twice.
@@ -300,10 +284,6 @@ void MarkAsTheJobWould(ppd_file_t* ppd, const cups_dest_t& dest) {
     ppdMarkDefaults(ppd);
     cupsMarkOptions(ppd, dest.num_options, dest.options);
 }
-
-// Names a driver gives its one-sided choice, in the order they are taken
-// where CUPS maps none.
-const char* const kOneSidedNames[] = {"None", "Off", "False", "Simplex", "OneSided"};
 
 // The driver's option that CUPS marks for the sides a job names, with its
 // choice for each (empty: the driver has none of its own). Found by
@@ -367,233 +347,7 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// What a choice does to the sheet as drawn: the sides it sets and the ways
-// it lays the pages out otherwise (of "booklet", "fold", "poster", "turn",
-// "mirror", "n-up"). None of it: the choice leaves the sheet as drawn.
-struct ChoiceDoes {
-    enum Duplex { Unsaid, Off, On } duplex = Unsaid;
-    int edge = 0;  // the side the choice binds on (1 long, 2 short), 0: not said
-    std::set<std::string> layout;
-};
-
-// The code of a choice in lower case without blanks, so that "/Duplex  true"
-// and "DUPLEX = ON" read alike; a code that is only comments (a Foomatic
-// driver's "%% FoomaticRIPOptionSetting: ...", which its filter reads by the
-// option's name) is none.
-std::string Squeezed(const char* text) {
-    std::string squeezed;
-    bool comment = false, lineStart = true;
-    for (const char* c = text ? text : ""; *c; ++c) {
-        if (*c == '\n' || *c == '\r') comment = false, lineStart = true;
-        else if (lineStart && *c == '%') comment = true;
-        if (!std::isspace(static_cast<unsigned char>(*c))) lineStart = false;
-        if (!comment && !std::isspace(static_cast<unsigned char>(*c)))
-            squeezed += char(std::tolower(static_cast<unsigned char>(*c)));
-    }
-    return squeezed;
-}
-
 bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-// Whether the squeezed code holds the rule's fragment, whose "#" stands for
-// any digit but 0 (a value that does something: /Fold 0 and a booklet of
-// kind 0 do nothing).
-bool HoldsFragment(const std::string& code, std::string_view fragment) {
-    for (std::size_t at = 0; at + fragment.size() <= code.size(); ++at) {
-        std::size_t i = 0;
-        while (i < fragment.size() &&
-               (fragment[i] == '#' ? code[at + i] >= '1' && code[at + i] <= '9' : code[at + i] == fragment[i]))
-            ++i;
-        if (i == fragment.size()) return true;
-    }
-    return false;
-}
-
-// What a choice's code does, rule by rule: a fragment of its squeezed code
-// and what it does. The sides: PostScript's setpagedevice /Duplex and
-// /Tumble, statusdict's setduplexmode and settumble, PJL's DUPLEX and
-// BINDING. The layout: booklets (a booklet mode, Kyocera's setkcbooklet of a
-// kind, PJL's BOOKLET=ON, Toshiba's BOOKLET=size), folds (/Fold of a kind,
-// Sharp's /Fold [...] and /BundleMode, Konica Minolta's centre fold, PJL's
-// folding on), several pages a sheet (/Nup true, /NumberUp of 2 or more),
-// turns (180 rotate in a page procedure, the page's /Orientation other than
-// upright (not an n-up layout's), Epson's, Sharp's, Ricoh's, Kyocera's and
-// Oki's own turns), mirrors (/MirrorPrint true, a page procedure's -1 1
-// scale). Values that leave the sheet as drawn (false, 0, OFF, /Orientation
-// 0) match no rule.
-struct CodeRule {
-    const char* fragment;
-    ChoiceDoes::Duplex duplex;
-    int edge;
-    const char* layout;
-};
-const CodeRule kCodeRules[] = {
-    {"/duplextrue", ChoiceDoes::On, 0, nullptr},
-    {"truesetduplexmode", ChoiceDoes::On, 0, nullptr},
-    {"setduplex=on", ChoiceDoes::On, 0, nullptr},
-    {"/duplexfalse", ChoiceDoes::Off, 0, nullptr},
-    {"falsesetduplexmode", ChoiceDoes::Off, 0, nullptr},
-    {"setduplex=off", ChoiceDoes::Off, 0, nullptr},
-    {"/tumblefalse", ChoiceDoes::Unsaid, 1, nullptr},
-    {"falsesettumble", ChoiceDoes::Unsaid, 1, nullptr},
-    {"setbinding=longedge", ChoiceDoes::Unsaid, 1, nullptr},
-    {"/tumbletrue", ChoiceDoes::Unsaid, 2, nullptr},
-    {"truesettumble", ChoiceDoes::Unsaid, 2, nullptr},
-    {"setbinding=shortedge", ChoiceDoes::Unsaid, 2, nullptr},
-    {"/booklettrue", ChoiceDoes::Unsaid, 0, "booklet"},
-    {"/booklet#", ChoiceDoes::Unsaid, 0, "booklet"},
-    {"/bookletmode(", ChoiceDoes::Unsaid, 0, "booklet"},
-    {"#statusdict/setkcbooklet", ChoiceDoes::Unsaid, 0, "booklet"},
-    {"booklet=on", ChoiceDoes::Unsaid, 0, "booklet"},
-    {"dsscprintbooklet=", ChoiceDoes::Unsaid, 0, "booklet"},
-    {"/fold#", ChoiceDoes::Unsaid, 0, "fold"},
-    {"/fold[", ChoiceDoes::Unsaid, 0, "fold"},
-    {"/bundlemodetrue", ChoiceDoes::Unsaid, 0, "fold"},
-    {"/foldtype(centerfold", ChoiceDoes::Unsaid, 0, "fold"},
-    {"folding=on", ChoiceDoes::Unsaid, 0, "fold"},
-    {"fold=on", ChoiceDoes::Unsaid, 0, "fold"},
-    {"(on)/rdeviceprocset/procsetfindresource/setsquarefold", ChoiceDoes::Unsaid, 0, "fold"},
-    {"/nuptrue", ChoiceDoes::Unsaid, 0, "n-up"},
-    {"/numberup#", ChoiceDoes::Unsaid, 0, "n-up"},
-    {"180rotate", ChoiceDoes::Unsaid, 0, "turn"},
-    {"<</orientation1>", ChoiceDoes::Unsaid, 0, "turn"},
-    {"<</orientation2>", ChoiceDoes::Unsaid, 0, "turn"},
-    {"<</orientation3>", ChoiceDoes::Unsaid, 0, "turn"},
-    {"2add4mod>>setpagedevice", ChoiceDoes::Unsaid, 0, "turn"},
-    {"true/customprocs/procsetfindresource/setrotate180degrees", ChoiceDoes::Unsaid, 0, "turn"},
-    {"/reverseimage1", ChoiceDoes::Unsaid, 0, "turn"},
-    {"reverseimage=on", ChoiceDoes::Unsaid, 0, "turn"},
-    {"1/rdeviceprocset/procsetfindresource/setimagerotation", ChoiceDoes::Unsaid, 0, "turn"},
-    {"1/rdeviceprocset/procsetfindresource/setorientationoverride", ChoiceDoes::Unsaid, 0, "turn"},
-    {"/morientationmode1", ChoiceDoes::Unsaid, 0, "turn"},
-    {"/ok@_pagerotatetrue", ChoiceDoes::Unsaid, 0, "turn"},
-    {"/mirrorprinttrue", ChoiceDoes::Unsaid, 0, "mirror"},
-    {"-11scale", ChoiceDoes::Unsaid, 0, "mirror"},
-    {"1-1scale", ChoiceDoes::Unsaid, 0, "mirror"},
-};
-
-// Fragments of code that say a layout is off: the choice's name does not
-// then say it is on.
-const std::pair<const char*, const char*> kKeepingCodeRules[] = {
-    {"/fold0", "fold"},           {"/foldtype(off)", "fold"},     {"folding=off", "fold"},
-    {"/booklet0", "booklet"},     {"/bookletfalse", "booklet"},   {"0statusdict/setkcbooklet", "booklet"},
-    {"booklet=off", "booklet"},   {"/nupfalse", "n-up"},          {"/mirrorprintfalse", "mirror"},
-};
-
-// An option named for a way of laying the pages out, by the end of its
-// keyword (or the whole keyword): its choices do so but for those whose
-// code says that layout is off, whatever else their code says (the
-// driver's filter reads the option by its name: Lexmark's LXPosterEnable,
-// LXBookletEnable); and one named to leave the sheet as drawn lays it out
-// no otherwise, whatever its code says (Ricoh's fold type None sets the
-// folder's own /Fold 1).
-struct NameRule {
-    const char* keyword;
-    bool whole;
-    const char* layout;
-};
-const NameRule kNameRules[] = {
-    {"booklet", false, "booklet"},     {"bookletenable", false, "booklet"}, {"bookletmode", false, "booklet"},
-    {"fold", false, "fold"},           {"foldtype", false, "fold"},         {"poster", false, "poster"},
-    {"posterenable", false, "poster"}, {"mirror", false, "mirror"},         {"mirrorprint", false, "mirror"},
-    {"rotate", true, "turn"},          {"rotate180", false, "turn"},        {"rotate180degrees", false, "turn"},
-    {"rotateby180", false, "turn"},    {"transverse", false, "turn"},       {"nup", false, "n-up"},
-    {"numberup", false, "n-up"},       {"pagespersheet", false, "n-up"},
-};
-// Names of the choices that leave the sheet as the option's name says
-// (the printer's own setting: Canon's Default, Lexmark's PrinterS), and
-// the ends of such names (Sharp's FoldOff, Ricoh's SquareFoldOff).
-const char* const kKeepingNames[] = {"None", "Off", "False", "No", "0", "1", "Default", "PrinterS", "Normal"};
-const char* const kKeepingNameEnds[] = {"off", "none"};
-
-template <std::size_t N>
-bool IsOneOf(const char* name, const char* const (&names)[N]) {
-    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return strcasecmp(name, n) == 0; });
-}
-
-bool EndsWith(const std::string& text, const char* end) {
-    const std::size_t n = std::strlen(end);
-    return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
-}
-
-// Names a driver gives its two-sided choices, by the edge they bind (none:
-// the edge set elsewhere), read where a choice under an option named for
-// duplex has no code.
-const char* const kLongEdgeNames[] = {"DuplexNoTumble", "LongEdge"};
-const char* const kShortEdgeNames[] = {"DuplexTumble", "ShortEdge"};
-const char* const kTwoSidedNames[] = {"True", "On"};
-
-// Options that choose the colour, the tray, the paper, the resolution or
-// the quality, or where a staple or a punch goes, by their names: the
-// designer's, whatever their code does to place them (Ricoh turns the page
-// for a staple at its foot).
-const char* const kNeverChangesTheSheet[] = {"color", "colour", "inputslot", "mediatype", "resolution",
-                                             "quality", "outputbin", "tray", "staple", "punch"};
-
-// What the choice does, as its code says by the rules above, and as its
-// name says under an option named for duplex (where it has no code) or for
-// a layout. A one-sided choice binds no edge.
-ChoiceDoes WhatTheChoiceDoes(const ppd_option_t& option, const ppd_choice_t& choice) {
-    ChoiceDoes does;
-    const std::string keyword = Lower(option.keyword);
-    if (std::any_of(std::begin(kNeverChangesTheSheet), std::end(kNeverChangesTheSheet),
-                    [&](const char* name) { return Holds(keyword, name); }))
-        return does;
-    const std::string code = Squeezed(choice.code);
-    for (const CodeRule& rule : kCodeRules) {
-        if (!HoldsFragment(code, rule.fragment)) continue;
-        if (rule.duplex != ChoiceDoes::Unsaid && does.duplex == ChoiceDoes::Unsaid) does.duplex = rule.duplex;
-        if (rule.edge && !does.edge) does.edge = rule.edge;
-        if (rule.layout) does.layout.insert(rule.layout);
-    }
-    const std::string name = Lower(choice.choice);
-    const bool keeping = IsOneOf(choice.choice, kKeepingNames) ||
-                         std::any_of(std::begin(kKeepingNameEnds), std::end(kKeepingNameEnds),
-                                     [&](const char* end) { return EndsWith(name, end); });
-    for (const NameRule& rule : kNameRules)
-        if (rule.whole ? keyword == rule.keyword : EndsWith(keyword, rule.keyword)) {
-            const bool codeKeeps =
-                std::any_of(std::begin(kKeepingCodeRules), std::end(kKeepingCodeRules), [&](const auto& keeps) {
-                    return std::strcmp(keeps.second, rule.layout) == 0 && HoldsFragment(code, keeps.first);
-                });
-            if (keeping) does.layout.clear();
-            else if (!codeKeeps) does.layout.insert(rule.layout);
-        }
-    if (code.empty() && Holds(keyword, "duplex")) {
-        if (IsOneOf(choice.choice, kOneSidedNames)) does.duplex = ChoiceDoes::Off;
-        else if (IsOneOf(choice.choice, kLongEdgeNames)) does.duplex = ChoiceDoes::On, does.edge = 1;
-        else if (IsOneOf(choice.choice, kShortEdgeNames)) does.duplex = ChoiceDoes::On, does.edge = 2;
-        else if (IsOneOf(choice.choice, kTwoSidedNames)) does.duplex = ChoiceDoes::On;
-    }
-    if (does.duplex == ChoiceDoes::Off) does.edge = 0;
-    return does;
-}
-
-// What each choice of the option does; a layout every choice has is none of
-// the option's doing (Ricoh's OverlapFold folds, on and off, only where its
-// fold type set one up).
-std::vector<ChoiceDoes> WhatTheChoicesDo(const ppd_option_t& option) {
-    std::vector<ChoiceDoes> choices;
-    for (int i = 0; i < option.num_choices; ++i) choices.push_back(WhatTheChoiceDoes(option, option.choices[i]));
-    if (choices.size() < 2) return choices;
-    const std::set<std::string> everyOne = choices.front().layout;
-    for (const std::string& layout : everyOne)
-        if (std::all_of(choices.begin(), choices.end(), [&](const ChoiceDoes& c) { return c.layout.count(layout); }))
-            for (ChoiceDoes& c : choices) c.layout.erase(layout);
-    return choices;
-}
-
-// The words of the report for what a choice does.
-std::string ChangeWords(const ChoiceDoes& does) {
-    std::vector<std::string> words;
-    if (does.duplex != ChoiceDoes::Unsaid) words.push_back(does.duplex == ChoiceDoes::On ? "two-sided" : "one-sided");
-    if (does.edge) words.push_back(does.edge == 1 ? "long-edge" : "short-edge");
-    for (const char* layout : {"booklet", "fold", "poster", "turn", "mirror", "n-up"})
-        if (does.layout.count(layout)) words.push_back(layout);
-    std::string joined;
-    for (const std::string& word : words) joined += (joined.empty() ? "" : ",") + word;
-    return joined;
-}
 
 // An option for finishing the printed sheets (folding, stapling, binding a
 // booklet, ...), by its name: never the driver's sides, nor their edge,
@@ -614,11 +368,13 @@ bool IsFinishing(const ppd_option_t& option) {
 // not taken, nor one that also lays the pages out otherwise, nor one whose
 // code sets no binding (Sharp's ARBinding places the staples, and the pages
 // turn on the long edge whatever it says).
-int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
-    const ChoiceDoes does = WhatTheChoiceDoes(option, choice);
-    if (!does.layout.empty() || does.duplex == ChoiceDoes::Off) return 0;
+int EdgeTheChoiceBinds(const ListedOption& listed, int i) {
+    const ppd_option_t& option = *listed.option;
+    const ppd_choice_t& choice = option.choices[i];
+    const SheetChange& does = listed.does[std::size_t(i)];
+    if (!does.layout.empty() || does.duplex == SheetChange::Duplex::Off) return 0;
     if (does.edge) return does.edge;
-    const std::string code = Squeezed(choice.code);
+    const std::string code = SqueezedCode(choice.code ? choice.code : "");
     if (!code.empty() && !Holds(code, "/binding")) return 0;
     const std::string name = Lower(choice.choice);
     if (!Holds(Lower(option.keyword), "binding") || Holds(name, "land")) return 0;
@@ -630,7 +386,8 @@ int EdgeTheChoiceBinds(const ppd_option_t& option, const ppd_choice_t& choice) {
 // The driver's own two-sided option where CUPS maps the sides to none: its
 // duplex option, the first of the job's options, other than a finishing
 // one, with a choice that prints two sides and lays the pages out no
-// otherwise (as its code or name says, above) and one that prints one, or
+// otherwise (as judged: its code, or without code its name under an option
+// named for duplex) and one that prints one, or
 // named for duplex or sides; its choice for each side the first that does
 // it so (none that prints one side: one side cannot be named, and is not
 // claimed). Where no two-sided choice says its edge, the edge is set by the
@@ -647,13 +404,12 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
         const auto take = [](std::string& first, const char* choice) {
             if (first.empty()) first = choice;
         };
-        const std::vector<ChoiceDoes> does = WhatTheChoicesDo(option);
         for (int i = 0; i < option.num_choices; ++i) {
             const char* choice = option.choices[i].choice;
-            if (!does[i].layout.empty()) continue;
-            if (does[i].duplex == ChoiceDoes::Off) take(off, choice);
-            else if (does[i].duplex == ChoiceDoes::On)
-                take(does[i].edge ? byEdge[does[i].edge] : onWithoutEdge, choice);
+            const SheetChange& does = listed.does[std::size_t(i)];
+            if (!does.layout.empty()) continue;
+            if (does.duplex == SheetChange::Duplex::Off) take(off, choice);
+            else if (does.duplex == SheetChange::Duplex::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, choice);
         }
         const std::string keyword = Lower(option.keyword);
         const bool named = Holds(keyword, "duplex") || Holds(keyword, "sides");
@@ -667,7 +423,7 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
         for (const ListedOption& other : options) {
             if (other.installable || other.option == &option || IsFinishing(*other.option)) continue;
             for (int i = 0; i < other.option->num_choices; ++i)
-                if (const int edge = EdgeTheChoiceBinds(*other.option, other.option->choices[i]))
+                if (const int edge = EdgeTheChoiceBinds(other, i))
                     take(found.edgeChoices[edge], other.option->choices[i].choice);
             if (!found.edgeChoices[1].empty() || !found.edgeChoices[2].empty()) {
                 found.edgeOption = other.option;
@@ -718,20 +474,20 @@ bool ConflictsWithInstallable(ppd_file_t* ppd, const std::unordered_set<std::str
 // The options a job can name, as `lpoptions -l` lists them, the page region
 // left out. An option the driver defines twice is listed once, as its first
 // definition: the one CUPS marks for a job that names it.
-// Where the option's code comes in what the driver sends, as libcups emits
-// it: section by section (the job's PJL first; AnySetup code with the
-// document's setup), then by order within a section. Options of one place
-// come in no certain order.
+// Where the option's code comes in what CUPS sends.
 std::pair<int, float> PlaceSent(const ppd_option_t& option) {
-    switch (option.section) {
-    case PPD_ORDER_JCL: return {0, option.order};
-    case PPD_ORDER_EXIT: return {1, option.order};
-    case PPD_ORDER_PROLOG: return {2, option.order};
-    case PPD_ORDER_ANY:
-    case PPD_ORDER_DOCUMENT: return {3, option.order};
-    case PPD_ORDER_PAGE: break;
-    }
-    return {4, option.order};
+    const auto section = [&] {
+        switch (option.section) {
+        case PPD_ORDER_EXIT: return CodeSection::ExitServer;
+        case PPD_ORDER_JCL: return CodeSection::Jcl;
+        case PPD_ORDER_PROLOG: return CodeSection::Prolog;
+        case PPD_ORDER_DOCUMENT: return CodeSection::DocumentSetup;
+        case PPD_ORDER_ANY: return CodeSection::AnySetup;
+        case PPD_ORDER_PAGE: break;
+        }
+        return CodeSection::PageSetup;
+    };
+    return PlaceSent(section(), option.order);
 }
 
 void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, const ppd_option_t* sidesOption,
@@ -744,15 +500,12 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, cons
         const bool sidesAfter = sidesOption && PlaceSent(option) < PlaceSent(*sidesOption);
         Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
                      listed.installable ? "installable" : "job", sidesAfter ? "sides-after" : ""});
-        // What an installable option's choice does is no job's.
-        const std::vector<ChoiceDoes> does =
-            listed.installable ? std::vector<ChoiceDoes>(std::size_t(option.num_choices)) : WhatTheChoicesDo(option);
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
             const bool conflicts =
                 !listed.installable && ConflictsWithInstallable(ppd, constrained, option, choice.choice);
             Record(out, {"choice", choice.choice, Field(choice.text), conflicts ? "conflicts" : "offered",
-                         ChangeWords(does[std::size_t(c)])});
+                         SheetChangeWords(listed.does[std::size_t(c)])});
         }
     }
 }
@@ -770,6 +523,7 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ppdLocalize(ppd);
     std::vector<ListedOption> options;
     for (int i = 0; i < ppd->num_groups; ++i) CollectOptions(ppd->groups[i], false, options);
+    JudgeOptions(ppd, options);
     SidesOption sides = FindSidesOption(ppd, options);
     if (!sides.option) sides = FindOwnSidesOption(options);
     MarkAsTheJobWould(ppd, dest);

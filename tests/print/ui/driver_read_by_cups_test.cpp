@@ -876,7 +876,10 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                  "Epson/epalm400.ppd",
                                  "HP/HP_Designjet_5500_PS3.ppd",
                                  "Savin/PS/Savin-MLP175n_PS.ppd",
-                                 "Savin/PS/Savin-Pro_C7210S_PS.ppd"};
+                                 "Savin/PS/Savin-Pro_C7210S_PS.ppd",
+                                 "KONICA_MINOLTA/KO1050UX.ppd",
+                                 "HP/HP_Designjet_5000_PS3.ppd",
+                                 "Ricoh/PS/Ricoh-DDP_92_PS.ppd"};
     std::vector<QStringList> queues;
     const std::map<QString, QString> vendorFiles = VendorQueues(daemon, dir, vendors, queues);
     for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
@@ -904,8 +907,8 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                       "On/On: \"statusdict begin true setduplexmode end\""})},
         {"zm_saddle", arDuplex + OptionText("Saddle", 60, "On",
                                             {"Off/Off: \"\"", "On/On: \"<< /Duplex true /Tumble true >> setpagedevice\""})},
-        // A vendor's own several pages a sheet, by its name where a choice
-        // has no code.
+        // A vendor's own several pages a sheet: a choice without code sends
+        // nothing, whatever its name.
         {"zm_nup", OptionText("VendorNUp", 20, "2",
                               {"1/1: \"\"", "2/2: \"\"", "4/4: \"<< /NumberUp 4 >> setpagedevice\""})},
     };
@@ -932,23 +935,23 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
         {"zm_duplexmode", "ARDuplex:Off,, ", Sides::QueueDefault, "しない", {}},
         {"zm_saddle", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"Saddle", "On", "two-sided,short-edge"}, {"Saddle", "Off", ""}}},
-        {"zm_nup", "", Sides::OneSided, "しない", {{"VendorNUp", "1", ""}, {"VendorNUp", "2", "n-up"}, {"VendorNUp", "4", "n-up"}}},
+        {"zm_nup", "", Sides::OneSided, "しない", {{"VendorNUp", "1", ""}, {"VendorNUp", "2", ""}, {"VendorNUp", "4", "n-up"}}},
         {"zm_sham700u", "ARDuplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"ARRotate", "True", "turn"}, {"ARRotate", "False", ""}}},
         {"zm_Sharp_MX_1810U_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"ARBooklet", "True", "two-sided,long-edge,booklet"}, {"ARBooklet", "False", ""}}},
         {"zm_Sharp_MX_6240N_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"ARFold", "FoldMultiSheet", "two-sided,short-edge,fold"},
-          {"ARFold", "FoldZ", "fold"},
+          {"ARFold", "FoldZ", ""},
           {"ARFold", "FoldOff", ""},
           {"ARBooklet", "True", "two-sided,long-edge,booklet"}}},
         {"zm_TOSHIBA_EST280_282_CUPS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided,
          "しない 長辺とじ 短辺とじ",
          {{"BookletPaperSize", "A4", "two-sided,short-edge,booklet"}, {"BookletPaperSize", "None", "one-sided"}}},
         {"zm_Lexmark_C780", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
-         {{"LXBookletEnable", "True", "two-sided,short-edge,booklet,n-up"},
+         {{"LXBookletEnable", "True", "two-sided,short-edge,n-up"},
           {"LXBookletEnable", "False", ""},
-          {"LXPosterEnable", "True", "one-sided,poster"},
+          {"LXPosterEnable", "True", "one-sided"},
           {"LXPosterEnable", "False", ""},
           {"LexMirror", "True", "mirror"},
           {"LexMirror", "False", ""}}},
@@ -976,11 +979,12 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
           {"RIOrientOvr", "Landscape", "turn"},
           {"RIOrientOvr", "Portrait", ""},
           {"RIOrientOvr", "Off", ""}}},
-        // OverlapFold folds, on and off, only where the fold type set one up.
+        // OverlapFold folds, on and off, only where the fold type set one up:
+        // the fold is the fold type's.
         {"zm_Savin_Pro_C7210S_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge,
          "しない 長辺とじ 短辺とじ",
          {{"OverlapFold", "Off", ""},
-          {"OverlapFold", "On", "fold"},
+          {"OverlapFold", "On", ""},
           {"RIFoldType", "Twofold", "fold"},
           {"RIFoldType", "None", ""},
           {"RIZfold", "Bottom", "fold"},
@@ -988,6 +992,20 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
           {"RISquareFold", "SquareFoldOff", ""},
           {"RIRotateBy180", "On", "turn"},
           {"RIRotateBy180", "Off", ""}}},
+        // Konica Minolta's combinations lay the pages out by their layout
+        // number (0: none); HP's scale to another paper; Ricoh's negative.
+        {"zm_KO1050UX", "KMDuplex:False,True,True+Binding:LeftBinding,TopBinding ", Sides::OneSided,
+         "しない 長辺とじ 短辺とじ",
+         {{"Combination", "None", ""},
+          {"Combination", "Booklet", "booklet"},
+          {"Combination", "2in1", "n-up"},
+          {"Combination", "2repeat", "n-up"},
+          {"Fold", "None", ""},
+          {"Fold", "ZFold1", "fold"}}},
+        {"zm_HP_Designjet_5000_PS3", "", Sides::OneSided, "しない",
+         {{"HPAutoScaling", "Off", ""}, {"HPAutoScaling", "Tabloid", "scale"}, {"HPAutoScaling", "A3", "scale"}}},
+        {"zm_Ricoh_DDP_92_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"NegativePrint", "True", "negative"}, {"NegativePrint", "False", ""}}},
     };
     // The fold, booklet and saddle options of the made-up drivers stay in プロパティ.
     for (const auto& [queue, option] : {std::pair{"zm_foldfirst", "ARFold"}, {"zm_finishing", "Finishing"}, {"zm_saddle", "Saddle"}}) {

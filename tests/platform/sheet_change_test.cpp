@@ -1,0 +1,215 @@
+#include "platform/sheet_change.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The choices' code below is copied from Debian's openprinting-ppds (the
+// driver named before each option), save where a row says it is made up.
+namespace {
+struct Option {
+    const char* keyword;
+    std::vector<OptionCode::Choice> choices;
+    std::vector<const char*> words;  // what each choice does, as the report says it
+};
+
+// Judges the options as one driver's and compares each choice's words.
+void ExpectJudged(const std::vector<Option>& driver) {
+    std::vector<OptionCode> codes;
+    for (const Option& option : driver) codes.push_back({option.keyword, option.choices});
+    const std::vector<std::vector<SheetChange>> does = WhatTheChoicesDo(codes);
+    ASSERT_EQ(does.size(), driver.size());
+    for (std::size_t o = 0; o < driver.size(); ++o) {
+        ASSERT_EQ(does[o].size(), driver[o].words.size()) << driver[o].keyword;
+        for (std::size_t c = 0; c < does[o].size(); ++c)
+            EXPECT_EQ(SheetChangeWords(does[o][c]), driver[o].words[c])
+                << driver[o].keyword << "=" << driver[o].choices[c].keyword;
+    }
+}
+
+const char* const kKmOptions = " >> /KMOptions /ProcSet findresource /setKMoptions get exec";
+std::string Km(const char* dictionary) { return std::string("<< ") + dictionary + kKmOptions; }
+}  // namespace
+
+// What a choice does is read from its code alone, each option by itself:
+// a layout of Konica Minolta's other than 0 lays the pages out, HP's
+// automatic scale scales, Ricoh's negative prints a negative, /NumberUp of 2
+// or more puts several pages on a sheet (1 does not); a choice named None,
+// Off or Default does what its code does, and an option whose every choice
+// turns turns with each; values that leave the sheet (false, 0, OFF, a
+// portrait orientation, Konica Minolta's fold type Off, Ricoh's folder told
+// to fold none) change nothing; a staple option never does.
+TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
+    const std::string autoScale =
+        "\n  /HPDict /ProcSet findresource /SetAutoScale get true exch exec /HPDict /ProcSet findresource "
+        "/SetDestinationPageSize get [792 1224] exch exec\n  <<>> setpagedevice";
+    const std::string turn180 =
+        "userdict /180rotdetail known not\n{\nuserdict /180rotdetail true put\n1 dict begin currentpagedevice "
+        "/Install get aload\n  /aaa exch def { currentpagedevice /PageSize get aload pop translate 180 rotate } bind "
+        "aload\n  length /aaa load length add array astore cvx /Install exch def currentdict end setpagedevice\n} if";
+    const std::vector<Option> cases = {
+        // KONICA_MINOLTA/KO1050UX.ppd
+        {"Combination",
+         {{"None", Km("/Layout 0")},
+          {"Booklet", "<< /Collate true >> setpagedevice\n " + Km("/Layout 1")},
+          {"2in1", "<< /Collate true >> setpagedevice\n " + Km("/Layout 2")},
+          {"2repeat", "<< /Collate true >> setpagedevice\n " + Km("/Layout 3")},
+          {"2repeatreR", Km("/Layout 4")},
+          {"AdhesiveBinding", "<< /Collate true >> setpagedevice\n " + Km("/Layout 6")}},
+         {"", "booklet", "n-up", "n-up", "n-up", "booklet"}},
+        {"Fold",
+         {{"None", Km("/FoldType (Off) /StitchType false /TrimType false")},
+          {"ZFold1", Km("/FoldType (ZFold) /FeedDirection (LEF)")},
+          {"HalfFoldIn", Km("/FoldType (CenterFoldIn) /StitchType false /TrimType false")}},
+         {"", "fold", "fold"}},
+        // HP/HP_Designjet_5000_PS3.ppd
+        {"HPAutoScaling", {{"Off", " "}, {"Tabloid", autoScale}}, {"", "scale"}},
+        // Lexmark/Lexmark_C510.ppd: a page fitted to another paper where A4
+        // is not loaded scales; one put on another at full size does not.
+        {"FormSubstitution",
+         {{"PrinterS", ""},
+          {"FitToNearest", "<< /Policies << /PageSize 3 >> >> setpagedevice"},
+          {"FitNextLarger", "<< /Policies << /PageSize 4 >> >> setpagedevice"},
+          {"UseNearest", "<< /Policies << /PageSize 5 >> >> setpagedevice"}},
+         {"", "scale", "scale", ""}},
+        // Ricoh/PS/Ricoh-DDP_92_PS.ppd
+        {"NegativePrint",
+         {{"True", "<</NegativePrint true>> setpagedevice"}, {"False", "<</NegativePrint false>> setpagedevice"}},
+         {"negative", ""}},
+        // Made up, as a vendor's pages a sheet would be coded.
+        {"PageLayout",
+         {{"1", "<</NumberUp 1>> setpagedevice"},
+          {"2", "<</NumberUp 2>> setpagedevice"},
+          {"4", "<</NumberUp 4>> setpagedevice"},
+          {"16", "<</NumberUp 16>> setpagedevice"}},
+         {"", "n-up", "n-up", "n-up"}},
+        // Made up: choices named to keep the sheet, whose code does not,
+        // under an option named for a turn.
+        {"Rotate180",
+         {{"None", "<</BeginPage{pop 180 rotate 0 0 translate}>>setpagedevice"},
+          {"Default", "<</MirrorPrint true>> setpagedevice"},
+          {"Off", "<</Orientation 0>> setpagedevice"},
+          {"On", "<</Orientation 2>> setpagedevice"}},
+         {"turn", "mirror", "", "turn"}},
+        // Utax/Global/English/TA3206ci.ppd's turn, under an option of two
+        // choices that both turn (made up).
+        {"Rotate", {{"R90", turn180}, {"R180", turn180}}, {"turn", "turn"}},
+        // Ricoh/PS/Ricoh-Aficio_MP_6002_PS.ppd
+        {"RIFoldType",
+         {{"None", "<< /Fold 1\n/FoldDetails << /Type 10 /FoldType 9 /Stamp false >> >> setpagedevice"},
+          {"Fan140mm",
+           "<< /Fold 1\n  /FoldDetails << /Type 9 /FoldType 1 /Unit 2 /FoldWidth 140.0 /Stamp false >> >> "
+           "setpagedevice"}},
+         {"", "fold"}},
+        // Lexmark/Lexmark_C780.ppd: the poster is the host's, the code sets
+        // one side; the booklet is the printer's 2-up on two sides.
+        {"LXPosterEnable",
+         {{"False", ""}, {"True", "\t\n\t<<  /Nup false >> setpagedevice\n\t1 dict dup /Duplex false put setpagedevice"}},
+         {"", "one-sided"}},
+        {"LXBookletEnable",
+         {{"False", ""},
+          {"True",
+           "\n\t<<  /Nup true /NupDetails  << /Order 3 /LandscapeOverride true /Type 96 /Rows 2 /Columns 1 "
+           "/Orientation 1 >>  >> setpagedevice\n\tstatusdict /duplexer get exec\n\t{ 2 dict dup /Duplex true put dup "
+           "/Tumble true put setpagedevice}\n\t{ 1 dict dup /Duplex false put setpagedevice}\n\tifelse"}},
+         {"", "two-sided,short-edge,n-up"}},
+        // Kyocera/en/Kyocera_CS_3050ci.ppd: a fold of a kind.
+        {"KCFold", {{"None", "<< /Fold 0 >> setpagedevice"}, {"On", "<< /Fold 3 /FoldDetails << /FoldMode 1 >> >> setpagedevice"}},
+         {"", "fold"}},
+        // Ricoh's staple at the foot turns the page for the finisher (made
+        // up after its code): the designer's.
+        {"StapleLocation", {{"LowerLeft", turn180}}, {""}},
+        // Kyocera/de/Kyocera_CS-C2525E_de.ppd: the paper is the job's A4,
+        // whatever its policy where A4 is not loaded.
+        {"PageSize", {{"A4", "<< /Policies << /PageSize 7 >> /PageSize [595 842] /ImagingBBox null >> setpagedevice"}}, {""}},
+        // The sides, a one-sided choice binding no edge (made up).
+        {"Binding",
+         {{"Simplex", "<</Duplex false /Tumble false>> setpagedevice"},
+          {"Short", "<</Duplex true /Tumble true>> setpagedevice"},
+          {"PJL", "@PJL SET DUPLEX = ON\n@PJL SET BINDING = LONGEDGE"}},
+         {"one-sided", "two-sided,short-edge", "two-sided,long-edge"}},
+    };
+    for (const Option& option : cases) ExpectJudged({option});
+}
+
+// A choice without code under an option named for duplex sets the sides its
+// name says (CUPS's own names); under any other option, nothing.
+TEST(SheetChange, AChoiceWithoutCodeSetsTheSidesOnlyUnderADuplexOption) {
+    ExpectJudged({{"Duplex",
+                   {{"None", ""}, {"DuplexNoTumble", ""}, {"DuplexTumble", "%% FoomaticRIPOptionSetting: Duplex=DuplexTumble"}},
+                   {"one-sided", "two-sided,long-edge", "two-sided,short-edge"}},
+                  {"VendorNUp", {{"1", ""}, {"2", ""}}, {"", ""}},
+                  {"Booklet", {{"True", ""}, {"False", ""}}, {"", ""}}});
+}
+
+// InfoPrint/PS/InfoPrint-Pro_1107EX_PS.ppd: OverlapFold folds, on and off,
+// only inside `userdict /RPS_MFdict known{...}if`, a dictionary that only
+// RIFoldType's folds put there: the fold is theirs, and OverlapFold's
+// choices do nothing of their own. Where every choice of the option that
+// puts the dictionary puts it (Ricoh's booklet creep and paper size before
+// its Booklet), the guarded code runs whatever is chosen, and is the
+// guarding choice's.
+TEST(SheetChange, CodeGuardedByAnotherOptionsDictionaryIsThatOptionsDoing) {
+    const std::string overlap =
+        "userdict /RPS_MFdict known{ \n<< /Fold 1 \n/FoldDetails \n<< /Type 11 \n/FoldType userdict /RPS_MFdict get "
+        "/RPS_MF_FOLDTYPE get \n/Stack ";
+    const auto foldType = [](const char* type) {
+        return std::string("userdict /RPS_MFdict 1 dict put\nuserdict /RPS_MFdict get begin /RPS_MF_FOLDTYPE ") + type +
+               " def end";
+    };
+    ExpectJudged({{"RIFoldType", {{"None", ""}, {"Twofold", foldType("10")}, {"Gatefold", foldType("14")}}, {"", "fold", "fold"}},
+                  {"OverlapFold",
+                   {{"Off", overlap + "false >> \n>> setpagedevice \n} if"}, {"On", overlap + "true >> \n>> setpagedevice \n} if"}},
+                   {"", ""}}});
+    // Without the option that puts the dictionary, the guarded code is the
+    // guarding choice's.
+    ExpectJudged({{"OverlapFold", {{"Off", overlap + "false >> \n>> setpagedevice \n} if"}}, {"fold"}}});
+    // Ricoh/PS/Ricoh-IM_2500_PS.ppd
+    const std::string pageSize =
+        "userdict /RPS_BKdict known not {userdict /RPS_BKdict 4 dict put}if\nuserdict /RPS_BKdict get begin\n";
+    ExpectJudged({{"RIBookletPageSize",
+                   {{"Default", pageSize + "/RPS_BK_PAGESIZE null def end"}, {"A4", pageSize + "/RPS_BK_PAGESIZE (A4) def end"}},
+                   {"", ""}},
+                  {"Booklet",
+                   {{"None", "<<\n   /Booklet  0\n>>\n/RDeviceProcSet /ProcSet findresource /SetBooklet get exec"},
+                    {"OpenToLeft",
+                     "userdict /RPS_BKdict known{\n<<\n   /Booklet  1\n   /SetCreep userdict /RPS_BKdict get\n   "
+                     "/RPS_BK_SETCREEP get\n>>\n/RDeviceProcSet /ProcSet findresource /SetBooklet get exec\n}if"}},
+                   {"", "booklet"}}});
+}
+
+// The words of the reader's report, both ways, the layouts in one order.
+TEST(SheetChange, TheReportsWordsBothWays) {
+    using D = SheetChange::Duplex;
+    const struct {
+        SheetChange change;
+        const char* words;
+    } cases[] = {
+        {{}, ""},
+        {{.duplex = D::Off}, "one-sided"},
+        {{.duplex = D::On, .edge = 2, .layout = {"booklet", "n-up"}}, "two-sided,short-edge,booklet,n-up"},
+        {{.edge = 1}, "long-edge"},
+        {{.layout = {"fold", "turn", "mirror", "scale", "negative"}}, "fold,turn,mirror,scale,negative"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SheetChangeWords(c.change), c.words);
+        EXPECT_EQ(ParseSheetChange(c.words), c.change) << c.words;
+    }
+}
+
+// CUPS's PostScript filter sends the code that leaves the server loop,
+// then the PJL, the prolog, all of the document's setup, all code for any
+// place, and each page's setup; by order within a section.
+TEST(SheetChange, TheOrderInWhichCupsSendsTheCode) {
+    using S = CodeSection;
+    const S sent[] = {S::ExitServer, S::Jcl, S::Prolog, S::DocumentSetup, S::AnySetup, S::PageSetup};
+    for (std::size_t i = 0; i + 1 < std::size(sent); ++i) {
+        // A later section comes after, whatever the orders.
+        EXPECT_LT(PlaceSent(sent[i], 90), PlaceSent(sent[i + 1], 10)) << i;
+        EXPECT_LT(PlaceSent(sent[i], 10), PlaceSent(sent[i], 50)) << i;
+    }
+    // A booklet of order 10 for any place comes after the duplex option of
+    // the document's setup at 50.
+    EXPECT_LT(PlaceSent(S::DocumentSetup, 50), PlaceSent(S::AnySetup, 10));
+}
