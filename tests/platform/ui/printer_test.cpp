@@ -864,3 +864,32 @@ TEST(QtDialogs, AnOkWithoutAChangeChangesNothing) {
         }
     }
 }
+
+// Where the set-up could not read the driver, プロパティ may still show its
+// options: a choice made before of an option they do not show is no change
+// of the designer's, and an OK keeps it (a run that reads the driver drops
+// it and says so).
+TEST(QtDialogs, PrinterPropertiesKeepAChoiceOfAnOptionNotShown) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_saddle"};
+    server.defaultQueue = "zm_saddle";
+    QueueDetails& details = server.details["zm_saddle"];
+    details.driverUnreadable = "プリンタのドライバーの設定を読み取れませんでした（ドライバーの説明が途中で切れています）";
+    server.driverOptions["zm_saddle"] = *SaddleQueue().driverOptions;
+    const std::vector<std::pair<std::string, std::string>> chosen = {{"Finishing", "Booklet"}};
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().toPdf = false;
+    CurrentPrinter().queue = "zm_saddle";
+    CurrentPrinter().chosen["zm_saddle"].options = chosen;
+    bool shown = false;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        InProperties(dialog, [&](QDialog& properties) {
+            shown = ListCaptioned(properties, "Saddle Stitch:") != nullptr;
+            properties.accept();
+        });
+        dialog.accept();
+    }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(CurrentPrinter().chosen["zm_saddle"].options, chosen);
+}
