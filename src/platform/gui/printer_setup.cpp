@@ -165,6 +165,7 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
                                          [&](const auto& c) { return c.first == option.keyword; });
         const std::string& shown = picked != chosen_.end() ? picked->second : unchosen_.back();
         list->setCurrentIndex(std::max(0, list->findData(QString::fromStdString(shown))));
+        opened_.push_back(list->currentData().toString().toStdString());
         AddRow(form_, QString::fromStdString(option.caption) + ":", list);
         lists_.push_back(list);
     }
@@ -194,11 +195,21 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
 }
 
 std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen() const {
+    const auto before = [this](const std::string& keyword) {
+        return std::find_if(chosen_.begin(), chosen_.end(), [&](const auto& c) { return c.first == keyword; });
+    };
     std::vector<std::pair<std::string, std::string>> chosen;
     for (std::size_t i = 0; i < options_.size(); ++i) {
         const std::string value = lists_[i]->currentData().toString().toStdString();
-        if (value != unchosen_[i]) chosen.emplace_back(options_[i].keyword, value);
+        if (value != opened_[i]) {
+            if (value != unchosen_[i]) chosen.emplace_back(options_[i].keyword, value);
+        } else if (const auto was = before(options_[i].keyword); was != chosen_.end()) {
+            chosen.push_back(*was);
+        }
     }
+    for (const auto& was : chosen_)
+        if (std::none_of(options_.begin(), options_.end(), [&](const DriverOption& o) { return o.keyword == was.first; }))
+            chosen.push_back(was);
     return chosen;
 }
 
@@ -490,8 +501,11 @@ Printer PrinterSetupDialog::Chosen() const {
     chosen.copies = copiesBox->value();
     chosen.collate = collateBox->isChecked();
     std::erase_if(chosen.chosen, [](const auto& entry) { return entry.second == Printer::QueueChoice{}; });
-    // What the set-up showed is what the jobs get, whatever a run reads later.
-    for (const auto& [queue, details] : details_) chosen.DecideSides(queue, &details);
-    if (!chosen.toPdf && !details_.count(chosen.queue)) chosen.DecideSides(chosen.queue, nullptr);
+    // What the set-up showed is what the jobs get, whatever a run reads
+    // later; a queue only looked at is not confirmed.
+    if (!chosen.toPdf) {
+        const auto details = details_.find(chosen.queue);
+        chosen.DecideSides(chosen.queue, details != details_.end() ? &details->second : nullptr);
+    }
     return chosen;
 }

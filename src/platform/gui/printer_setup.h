@@ -36,8 +36,13 @@ public:
     void ShowOptions(const std::optional<std::vector<DriverOption>>& options, const std::string& serverSays);
     // Whether the driver's options were shown, so that something could be chosen.
     bool OptionsShown() const { return shown_; }
-    // The choices that differ from those a job prints with where none is
-    // chosen, in the driver's order.
+    // The choices made, in the driver's order: of each list changed, the
+    // choice shown where it differs from what a job prints with where none
+    // is chosen; of each list left as it opened, the choice made before, if
+    // any. A choice made before stays chosen until its list is changed,
+    // also where a job would print with it anyway: the sides it prints on
+    // may be its own doing (a saddle stitch on the short edge). Choices made
+    // before of options not shown stay as they were.
     std::vector<std::pair<std::string, std::string>> Chosen() const;
 
 private:
@@ -46,6 +51,7 @@ private:
     bool sidesNamed_;  // under the driver's own sides option too
     std::vector<DriverOption> options_;
     std::vector<std::string> unchosen_;  // what each option prints with where none is chosen
+    std::vector<std::string> opened_;    // what each list opened on
     std::vector<QComboBox*> lists_;
     class QFormLayout* form_;
     class QScrollArea* scroll_;

@@ -695,3 +695,202 @@ TEST(QtDialogs, PrinterPropertiesOpenOnWhatTheNextJobPrints) {
     const std::vector<std::pair<std::string, std::string>> carried = {{"ARBooklet", "True"}};
     EXPECT_EQ(job.queueOptions, carried);
 }
+
+namespace {
+// The printing tests' made-up saddle driver as the reader reports it: its
+// own two-sided option ARDuplex, sent before a saddle stitch that is on by
+// default and binds on the short edge (its Off has no code), and a colour
+// option that changes nothing; a job naming no sides prints one side.
+QueueDetails SaddleQueue() {
+    const DriverReading reading = ParseDriverReport("driver\tzm_saddle\n"
+                                                    "sides-option\tARDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
+                                                    "sides\tone-sided\n"
+                                                    "a4\tyes\n"
+                                                    "option\tARDuplex\t2-Sided Printing\tNone\tjob\n"
+                                                    "choice\tNone\tOff\toffered\tone-sided\n"
+                                                    "choice\tDuplexNoTumble\tLong Edge\toffered\ttwo-sided,long-edge\n"
+                                                    "choice\tDuplexTumble\tShort Edge\toffered\ttwo-sided,short-edge\n"
+                                                    "option\tSaddle\tSaddle Stitch\tOn\tjob\n"
+                                                    "choice\tOff\tOff\toffered\t\n"
+                                                    "choice\tOn\tOn\toffered\ttwo-sided,short-edge\n"
+                                                    "option\tColorModel\tColor\tGray\tjob\n"
+                                                    "choice\tGray\tGray\toffered\t\n"
+                                                    "choice\tColor\tColor\toffered\t\n"
+                                                    "end\n");
+    QueueDetails details;
+    details.sides = Sides::OneSided;
+    details.sidesOffered = reading.sidesOffered;
+    details.sidesOptions = reading.sidesOptions;
+    details.driverOptions = reading.options;
+    return details;
+}
+
+// Chooses `choice` in the list captioned so in the properties.
+void ChooseIn(QDialog& properties, const char* caption, const char* choice) {
+    QComboBox* list = ListCaptioned(properties, caption);
+    ASSERT_NE(list, nullptr) << caption;
+    ASSERT_GE(list->findText(choice), 0) << caption << " " << choice;
+    list->setCurrentIndex(list->findText(choice));
+}
+}  // namespace
+
+// An OK without a change changes nothing: after a saddle stitch chosen
+// under プロパティ (which prints on the short edge), or two sides on the long
+// edge and colour chosen, the set-up reopened and worked in every way that
+// leaves its choices as they stand gives the printer as it was, and the
+// next job names what it named: the set-up's OK alone, プロパティ's OK (once
+// or twice, or after a choice changed and changed back), プロパティ
+// cancelled, another queue looked at and left again, with OK or キャンセル.
+TEST(QtDialogs, AnOkWithoutAChangeChangesNothing) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_saddle", "zm_office"};
+    server.defaultQueue = "zm_saddle";
+    server.details["zm_saddle"] = SaddleQueue();
+    server.driverOptions["zm_saddle"] = *server.details["zm_saddle"].driverOptions;
+    server.details["zm_office"] = {QueueDetails::State::Idle, true, "事務所の複合機", "2階 北", Sides::OneSided};
+    const QueueDetails& details = server.details["zm_saddle"];
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    using Work = std::function<void(PrinterSetupDialog&)>;
+    const auto propertiesOk = [](PrinterSetupDialog& dialog) {
+        InProperties(dialog, [](QDialog& properties) { properties.accept(); });
+    };
+    const struct Start {
+        const char* what;
+        Work choose;
+        Options chosen;  // under プロパティ, as the printer holds them
+        Sides sides;     // chosen under 両面印刷, as the printer holds them
+        const char* shown;
+        Sides named;
+        Options carried;
+    } starts[] = {
+        {"the saddle stitch chosen",
+         [](PrinterSetupDialog& dialog) {
+             InProperties(dialog, [](QDialog& properties) {
+                 ChooseIn(properties, "Saddle Stitch:", "On");
+                 properties.accept();
+             });
+         },
+         {{"Saddle", "On"}}, Sides::QueueDefault, "短辺とじ", Sides::TwoSidedShortEdge, {{"Saddle", "On"}}},
+        {"the long edge and colour chosen",
+         [](PrinterSetupDialog& dialog) {
+             dialog.sidesList->setCurrentIndex(dialog.sidesList->findText("長辺とじ"));
+             InProperties(dialog, [](QDialog& properties) {
+                 ChooseIn(properties, "Color:", "Color");
+                 properties.accept();
+             });
+         },
+         {{"ColorModel", "Color"}}, Sides::TwoSidedLongEdge, "長辺とじ", Sides::TwoSidedLongEdge,
+         {{"ColorModel", "Color"}, {"Saddle", "Off"}}},
+    };
+    const struct Again {
+        const char* what;
+        Work work;
+        bool ok;
+    } agains[] = {
+        {"the set-up's OK", [](PrinterSetupDialog&) {}, true},
+        {"プロパティ's OK", propertiesOk, true},
+        {"プロパティ's OK twice",
+         [&](PrinterSetupDialog& dialog) {
+             propertiesOk(dialog);
+             propertiesOk(dialog);
+         },
+         true},
+        {"a choice changed and changed back",
+         [](PrinterSetupDialog& dialog) {
+             InProperties(dialog, [](QDialog& properties) {
+                 QComboBox* saddle = ListCaptioned(properties, "Saddle Stitch:");
+                 ASSERT_NE(saddle, nullptr);
+                 const int was = saddle->currentIndex();
+                 saddle->setCurrentIndex(1 - was);
+                 saddle->setCurrentIndex(was);
+                 properties.accept();
+             });
+         },
+         true},
+        {"プロパティ cancelled",
+         [](PrinterSetupDialog& dialog) {
+             InProperties(dialog, [](QDialog& properties) { properties.reject(); });
+         },
+         true},
+        {"another queue looked at, OK",
+         [](PrinterSetupDialog& dialog) {
+             ChoosePrinter(dialog, "zm_office");
+             ChoosePrinter(dialog, "zm_saddle");
+         },
+         true},
+        {"another queue looked at, キャンセル",
+         [](PrinterSetupDialog& dialog) {
+             ChoosePrinter(dialog, "zm_office");
+             ChoosePrinter(dialog, "zm_saddle");
+         },
+         false},
+    };
+    for (const Start& start : starts) {
+        CurrentPrinter() = Printer{};
+        CurrentPrinter().toPdf = false;
+        CurrentPrinter().queue = "zm_saddle";
+        std::string shown;
+        EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            start.choose(dialog);
+            shown = dialog.sidesList->currentText().toStdString();
+            dialog.accept();
+        }));
+        const Printer chosen = CurrentPrinter();
+        EXPECT_EQ(shown, start.shown) << start.what;
+        EXPECT_EQ(chosen.chosen.at("zm_saddle").options, start.chosen) << start.what;
+        EXPECT_EQ(chosen.chosen.at("zm_saddle").sides, start.sides) << start.what;
+        EXPECT_EQ(chosen.sidesDecided.at("zm_saddle").sides, start.named) << start.what;
+        const PrintJobOptions job = chosen.JobOptions(&details);
+        EXPECT_EQ(job.queueSides, start.named) << start.what;
+        EXPECT_EQ(job.queueOptions, start.carried) << start.what;
+        for (const Again& again : agains) {
+            CurrentPrinter() = chosen;
+            std::string shownAgain;
+            EXPECT_EQ(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+                          again.work(dialog);
+                          shownAgain = dialog.sidesList->currentText().toStdString();
+                          again.ok ? dialog.accept() : dialog.reject();
+                      }),
+                      again.ok);
+            EXPECT_EQ(shownAgain, start.shown) << start.what << ", " << again.what;
+            EXPECT_TRUE(CurrentPrinter() == chosen) << start.what << ", " << again.what;
+            EXPECT_EQ(CurrentPrinter().chosen, chosen.chosen) << start.what << ", " << again.what;
+            EXPECT_EQ(CurrentPrinter().sidesDecided, chosen.sidesDecided) << start.what << ", " << again.what;
+            const PrintJobOptions jobAgain = CurrentPrinter().JobOptions(&details);
+            EXPECT_EQ(jobAgain.sides, job.sides) << start.what << ", " << again.what;
+            EXPECT_EQ(jobAgain.queueSides, job.queueSides) << start.what << ", " << again.what;
+            EXPECT_EQ(jobAgain.queueOptions, job.queueOptions) << start.what << ", " << again.what;
+            EXPECT_EQ(jobAgain.sidesOptions, job.sidesOptions) << start.what << ", " << again.what;
+        }
+    }
+}
+
+// Where the set-up could not read the driver, プロパティ may still show its
+// options: a choice made before of an option they do not show is no change
+// of the designer's, and an OK keeps it (a run that reads the driver drops
+// it and says so).
+TEST(QtDialogs, PrinterPropertiesKeepAChoiceOfAnOptionNotShown) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_saddle"};
+    server.defaultQueue = "zm_saddle";
+    QueueDetails& details = server.details["zm_saddle"];
+    details.driverUnreadable = "プリンタのドライバーの設定を読み取れませんでした（ドライバーの説明が途中で切れています）";
+    server.driverOptions["zm_saddle"] = *SaddleQueue().driverOptions;
+    const std::vector<std::pair<std::string, std::string>> chosen = {{"Finishing", "Booklet"}};
+    CurrentPrinter() = Printer{};
+    CurrentPrinter().toPdf = false;
+    CurrentPrinter().queue = "zm_saddle";
+    CurrentPrinter().chosen["zm_saddle"].options = chosen;
+    bool shown = false;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        InProperties(dialog, [&](QDialog& properties) {
+            shown = ListCaptioned(properties, "Saddle Stitch:") != nullptr;
+            properties.accept();
+        });
+        dialog.accept();
+    }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(CurrentPrinter().chosen["zm_saddle"].options, chosen);
+}

@@ -17,6 +17,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -209,13 +210,56 @@ QComboBox* ListOffering(QWidget& properties, const QString& text) {
     return nullptr;
 }
 
-WindowTicks::WindowTicks() {
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-        longestGapMs = std::max(longestGapMs, sinceLast.restart());
-        ++ticks;
+WindowTicks::WindowTicks() : thread_(pid_t(::syscall(SYS_gettid))), start_(Now()), ran_(start_) {
+    if (start_.ranNs < 0) ADD_FAILURE() << "the kernel keeps no account of the window's thread (schedstat)";
+    QObject::connect(&timer_, &QTimer::timeout, [this] { ++ticks_; });
+    timer_.start(100);
+    reader_ = std::thread([this] {
+        Account seen = start_;
+        while (!done_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const Account now = Now();
+            if (now.ranNs != seen.ranNs || now.readyNs != seen.readyNs) RanAgain(now);
+            seen = now;
+        }
     });
-    sinceLast.start();
-    timer.start(100);
+}
+
+WindowTicks::~WindowTicks() {
+    done_ = true;
+    reader_.join();
+}
+
+void WindowTicks::RanAgain(const Account& now) {
+    std::lock_guard lock(mutex_);
+    longestSleepNs_ = std::max(longestSleepNs_, SleptNs(ran_, now));
+    ran_ = now;
+}
+
+qint64 WindowTicks::LongestSleepMs() {
+    RanAgain(Now());
+    std::lock_guard lock(mutex_);
+    return longestSleepNs_ / 1000000;
+}
+
+qint64 WindowTicks::SleptMs() const { return SleptNs(start_, Now()) / 1000000; }
+
+WindowTicks::Account WindowTicks::Now() const {
+    Account now;
+    now.clockNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count();
+    QFile stat(QString("/proc/%1/task/%2/schedstat").arg(::getpid()).arg(thread_));
+    const QList<QByteArray> fields =
+        stat.open(QIODevice::ReadOnly) ? stat.readAll().simplified().split(' ') : QList<QByteArray>{};
+    if (fields.size() < 2) return {now.clockNs, -1, -1};
+    now.ranNs = fields[0].toLongLong();
+    now.readyNs = fields[1].toLongLong();
+    return now;
+}
+
+qint64 WindowTicks::SleptNs(const Account& from, const Account& to) {
+    return (to.clockNs - from.clockNs) - (to.ranNs - from.ranNs) - (to.readyNs - from.readyNs);
 }
 
 void TickOnly(QListWidget* list, const std::vector<std::string>& texts) {

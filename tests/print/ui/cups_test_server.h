@@ -8,7 +8,6 @@
 // installed a test that starts the server is skipped.
 #include <QByteArray>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QProcess>
 #include <QString>
@@ -23,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -136,14 +136,42 @@ void Choose(QComboBox* list, const QString& text);
 // The list among the properties that offers the choice `text`, or none.
 QComboBox* ListOffering(QWidget& properties, const QString& text);
 
-// A timer on the window's thread, ticking every 100 ms: the longest time
-// between two ticks tells how long the window was held.
-struct WindowTicks {
-    QTimer timer;
-    QElapsedTimer sinceLast;
-    qint64 longestGapMs = 0;
-    int ticks = 0;
+// A timer on the window's thread, ticking every 100 ms, and the kernel's
+// account of that thread (/proc/<pid>/task/<tid>/schedstat), read every few
+// milliseconds from a thread of its own: the time it ran and the time it
+// was ready to run but waited for a processor; the rest of the time on the
+// clock it slept, waiting for something. A machine busy with other work
+// stretches the first two, not a sleep that a wait's limit ends, so the
+// longest the window slept at a stretch tells how long one wait held it,
+// on any machine.
+class WindowTicks {
+public:
     WindowTicks();
+    ~WindowTicks();
+    int Ticks() const { return ticks_; }
+    // The longest the window's thread slept at a stretch, and how long it
+    // slept in all, since the ticks began; read on the window's thread.
+    qint64 LongestSleepMs();
+    qint64 SleptMs() const;
+
+private:
+    struct Account {
+        qint64 clockNs = 0, ranNs = 0, readyNs = 0;
+    };
+    Account Now() const;
+    static qint64 SleptNs(const Account& from, const Account& to);
+    // The window's thread ran again: the time from `ran_` on was one sleep.
+    void RanAgain(const Account& now);
+
+    const pid_t thread_;
+    QTimer timer_;
+    int ticks_ = 0;
+    const Account start_;
+    std::mutex mutex_;
+    Account ran_;  // when the window's thread was last seen to have run
+    qint64 longestSleepNs_ = 0;
+    std::atomic<bool> done_ = false;
+    std::thread reader_;
 };
 
 void TickOnly(QListWidget* list, const std::vector<std::string>& texts);

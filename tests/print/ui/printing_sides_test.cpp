@@ -979,3 +979,54 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
         child.printer = Printer{};
     }
 }
+
+// The saddle stitch chosen under プロパティ prints on the short edge; the
+// set-up and プロパティ opened again and left with OK, nothing changed, keep
+// it: the set-up shows 短辺とじ, and the job names the saddle stitch and the
+// short edge, which the printed PostScript sets.
+TEST(SheetAsDrawn, ChildAnOkWithoutAChangeKeepsTheSaddleStitch) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const auto saddleList = [](QDialog& properties) -> QComboBox* {
+        for (QLabel* label : properties.findChildren<QLabel*>())
+            if (label->text() == "Saddle Stitch:") return qobject_cast<QComboBox*>(label->buddy());
+        return nullptr;
+    };
+    ChildPrinting child("zm_saddle", "中綴じ邸");
+    std::string shown, shownAgain, saddleAgain;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        InProperties(dialog, [&](QDialog& properties) {
+            if (QComboBox* saddle = saddleList(properties)) saddle->setCurrentIndex(saddle->findText("On"));
+            properties.accept();
+        });
+        shown = dialog.sidesList->currentText().toStdString();
+        dialog.accept();
+    }));
+    const Printer chosen = child.printer;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        InProperties(dialog, [&](QDialog& properties) {
+            if (QComboBox* saddle = saddleList(properties)) saddleAgain = saddle->currentText().toStdString();
+            properties.accept();
+        });
+        shownAgain = dialog.sidesList->currentText().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(shown, "短辺とじ");
+    EXPECT_EQ(saddleAgain, "On");
+    EXPECT_EQ(shownAgain, "短辺とじ");
+    EXPECT_TRUE(child.printer == chosen);
+    const QString printed = PrintedData("zm_saddle", [&] {
+        TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針"});
+        child.menu.diagnosisPrintButton->click();
+    });
+    EXPECT_EQ(child.messages.Texts(), std::vector<std::string>{});
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_TRUE(Features(printed, {"*ARDuplex DuplexTumble", "*Saddle On"}));
+    const std::string name = PrintJobName("一般事項・補強方針", "中綴じ邸");
+    const auto jobs = SpooledJobsNamed(name);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(SpooledSides(name), "two-sided-short-edge");
+    EXPECT_TRUE(Carries(jobs[0].second, "Saddle", "On"));
+    EXPECT_TRUE(Carries(jobs[0].second, "ARDuplex", "DuplexTumble"));
+    EXPECT_FALSE(Carries(jobs[0].second, "Saddle", "Off"));
+    child.printer = Printer{};
+}

@@ -25,7 +25,9 @@
 
 // A print server that takes connections and never answers holds nothing:
 // the window goes on (its timer keeps firing) while the program waits, and
-// each wait ends within seconds, saying so. Stopped before the program
+// each wait ends within seconds, saying so. What is bounded is the time the
+// window's thread sleeps, waiting (WindowTicks), which only the program's
+// own limits bound, however busy the machine. Stopped before the program
 // starts: start-up leaves the printer to the server's default queue, and a
 // set-up on PDF output opens on it. Stopped after its first answer:
 // start-up takes the queue it named, and the set-up opens on it. Stopped
@@ -49,9 +51,11 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
     ASSERT_EQ(Client(daemon.Server(), "lpadmin", {"-d", "zm_office"}, &out), 0) << out.toStdString();
     ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-d"},
                             [](int, const QString& said) { return said.contains("destination: zm_office"); }));
-    // Children of 30 seconds, with room for the start of a test program.
+    // Each child's window sleeps 30 seconds at most (its own checks say
+    // so); the limit on the clock only stops one that would never end, with
+    // room for a sanitized build on a machine busy with other work.
     const auto child = [&](const char* filter) {
-        const auto log = RunChild(daemon, filter, 60000);
+        const auto log = RunChild(daemon, filter, 300000);
         ::kill(pid_t(daemon.ProcessId()), SIGCONT);
         ASSERT_TRUE(log) << filter << " held";
         EXPECT_EQ(log->find(kChildFailed), std::string::npos) << *log;
@@ -75,23 +79,27 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
 
 namespace {
 // A run on a stalled server ends: its slowest road (a job that meets the
-// limit, then the server asked about it) takes about ten seconds.
-constexpr qint64 kGoesOnWithinMs = 30000;
-// The window waits a second at most for an answer that comes at once, and
-// draws a sheet meanwhile, which a machine busy with other work makes
-// several times slower; a window held for a question's answer would stand
-// still for the question's whole limit.
-constexpr qint64 kLongestHoldMs = kQueryLimitMs;
+// limit, then the server asked about it) waits about ten seconds for
+// answers, and so many the window sleeps. The sheets drawn meanwhile and a
+// processor shared with other work add to the time on the clock, not to
+// the sleep.
+constexpr qint64 kEndsAfterSleepingMs = 30000;
+// A wait holds the window a moment at most (kAtOnceMs, a second), after
+// which the window goes on painting while it waits; a window held for a
+// question's answer would sleep through the question's whole limit
+// (kQueryLimitMs, five seconds).
+constexpr qint64 kLongestSleepMs = kQueryLimitMs / 2;
 
 void StopTheServer() { ::kill(pid_t(qEnvironmentVariableIntValue(kDaemonVariable)), SIGSTOP); }
 
 // A server let go on after a stop works through the questions left waiting
-// before it answers at once again.
+// before it answers at once again: within half the moment the program waits
+// for an answer, which a busy machine leaves to spare.
 bool ServerAnswers() {
     for (int tries = 0; tries < 100; ++tries) {
         QElapsedTimer clock;
         clock.start();
-        if (SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")) && clock.elapsed() < 300) return true;
+        if (SchedulerRunning(qEnvironmentVariable("CUPS_SERVER")) && clock.elapsed() < kAtOnceMs / 2) return true;
         QThread::msleep(200);
     }
     return false;
@@ -100,12 +108,10 @@ bool ServerAnswers() {
 
 TEST(PrintingOnAStalledServer, ChildStartsOnTheServersDefaultQueue) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
-    QElapsedTimer clock;
-    clock.start();
     WindowTicks window;
     SetUpCurrentPrinter();
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
-    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    EXPECT_LT(window.SleptMs(), kEndsAfterSleepingMs);
+    EXPECT_LT(window.LongestSleepMs(), kLongestSleepMs);
     EXPECT_FALSE(CurrentPrinter().toPdf);
     EXPECT_EQ(CurrentPrinter().queue, "");
 }
@@ -113,8 +119,7 @@ TEST(PrintingOnAStalledServer, ChildStartsOnTheServersDefaultQueue) {
 TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     CurrentPrinter() = Printer{};
-    QElapsedTimer clock;
-    clock.start();
+    WindowTicks window;
     std::string said;
     EXPECT_FALSE(WorkTheSetUp(
         [&](PrinterSetupDialog& dialog) {
@@ -122,7 +127,8 @@ TEST(PrintingOnAStalledServer, ChildSetUpOpensOnPdfOutput) {
             dialog.reject();
         },
         SetUpShows::ServerSilence));
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_LT(window.SleptMs(), kEndsAfterSleepingMs);
+    EXPECT_LT(window.LongestSleepMs(), kLongestSleepMs);
     EXPECT_EQ(said, "印刷サーバーが応答しません");
 }
 
@@ -134,14 +140,12 @@ TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
     std::optional<ClientThatStopsTheServer> lpstat;
     lpstat.emplace("lpstat");
     WindowTicks window;
-    QElapsedTimer clock;
-    clock.start();
     SetUpCurrentPrinter();
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_LT(window.SleptMs(), kEndsAfterSleepingMs);
     EXPECT_FALSE(CurrentPrinter().toPdf);
     EXPECT_EQ(CurrentPrinter().queue, "zm_office");
 
-    clock.restart();
+    const qint64 sleptBefore = window.SleptMs();
     std::string shown, said;
     EXPECT_FALSE(WorkTheSetUp(
         [&](PrinterSetupDialog& dialog) {
@@ -151,8 +155,8 @@ TEST(PrintingOnAStalledServer, ChildServerStopsAfterItsFirstAnswer) {
         },
         SetUpShows::ServerSilence));
     lpstat.reset();
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
-    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    EXPECT_LT(window.SleptMs() - sleptBefore, kEndsAfterSleepingMs);
+    EXPECT_LT(window.LongestSleepMs(), kLongestSleepMs);
     EXPECT_EQ(shown, "zm_office");
     EXPECT_EQ(said, "印刷サーバーが応答しません");
     EXPECT_EQ(CurrentPrinter().queue, "zm_office");
@@ -165,12 +169,10 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
     CurrentPrinter().toPdf = false;
     CurrentPrinter().queue = "zm_office";
     std::optional<WindowTicks> window;
-    QElapsedTimer clock;
     std::string saidOnChoice, saidInProperties = "(no properties)";
     EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
         StopTheServer();
         window.emplace();
-        clock.start();
         ChoosePrinter(dialog, "zm_other", SetUpShows::ServerSilence);
         saidOnChoice = dialog.serverLine->text().toStdString();
         // The properties stay open a while, as a designer reads them.
@@ -184,11 +186,12 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
         dialog.propertiesButton->click();
         dialog.accept();
     }));
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
+    EXPECT_LT(window->SleptMs(), kEndsAfterSleepingMs);
     // Choosing the queue and opening its properties each held the window a
-    // moment at most; the open properties did not.
-    EXPECT_LT(window->longestGapMs, kLongestHoldMs);
-    EXPECT_GE(window->ticks, 10);
+    // moment at most; the open properties did not: of some twenty ticks in
+    // their two seconds, a busy machine lets fifteen or so come.
+    EXPECT_LT(window->LongestSleepMs(), kLongestSleepMs);
+    EXPECT_GE(window->Ticks(), 5);
     EXPECT_EQ(saidOnChoice, "印刷サーバーが応答しません");
     EXPECT_EQ(saidInProperties, "印刷サーバーが応答しません");
     EXPECT_EQ(CurrentPrinter().queue, "zm_other");
@@ -200,12 +203,10 @@ TEST(PrintingOnAStalledServer, ChildOnAQueue) {
     ChildPrinting child("zm_office", "停止邸");
     StopTheServer();
     WindowTicks window;
-    QElapsedTimer clock;
-    clock.start();
     TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
     child.menu.diagnosisPrintButton->click();
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
-    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    EXPECT_LT(window.SleptMs(), kEndsAfterSleepingMs);
+    EXPECT_LT(window.LongestSleepMs(), kLongestSleepMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
     EXPECT_EQ(child.messages.shown[0].text, "プリンターの準備ができていません\n印刷サーバーが応答しません");
 }
@@ -220,13 +221,11 @@ TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     lp.emplace("lp");
     ChildPrinting child("zm_office", "中断邸");
     WindowTicks window;
-    QElapsedTimer clock;
-    clock.start();
     TickOnly(child.menu.diagnosisSheets, {"一般事項・補強方針", "基礎伏図", "1階柱・壁伏図"});
     child.menu.diagnosisPrintButton->click();
     lp.reset();
-    EXPECT_LT(clock.elapsed(), kGoesOnWithinMs);
-    EXPECT_LT(window.longestGapMs, kLongestHoldMs);
+    EXPECT_LT(window.SleptMs(), kEndsAfterSleepingMs);
+    EXPECT_LT(window.LongestSleepMs(), kLongestSleepMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
     const std::string& said = child.messages.shown[0].text;
     EXPECT_EQ(said.rfind("プリンターが印刷ジョブを受け付けませんでした\n印刷サーバーが応答しません\n", 0), 0u) << said;
