@@ -45,6 +45,7 @@ TEST(TextGridView, EditsGoThroughTheWriterAndSelectionsIntoTheGrid) {
     view.Model()->SetWriter([&](int col, int row, const std::string& text) {
         written.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text);
         grid.Cells(col, row) = text;
+        return true;
     });
     EXPECT_FALSE(view.model()->setData(view.model()->index(0, 1), "x", Qt::EditRole));  // fixed row
     EXPECT_TRUE(view.model()->setData(view.model()->index(1, 0), "2.5", Qt::EditRole));
