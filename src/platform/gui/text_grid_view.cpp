@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -195,7 +196,12 @@ void TextGridView::commitData(QWidget* editor) {
     // Enter tries it again.
     const bool leaving = !line->hasFocus();
     if (leaving && refused_ == line->text()) return;
-    if (!Take(line)) refusalSaidLeaving_ = leaving;
+    if (Take(line) || !leaving) return;
+    // The command or window that took the focus takes the text next (a
+    // window stores the items as it is left): its refusal is not said twice.
+    // Once the program is idle again it counts as said long ago.
+    refusalSaidLeaving_ = true;
+    QTimer::singleShot(0, this, [this] { refusalSaidLeaving_ = false; });
 }
 
 void TextGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

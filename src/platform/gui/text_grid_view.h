@@ -86,8 +86,8 @@ public:
     void ScrollHome();
     // Takes what is being typed in a cell into the grid, the cell staying
     // open, so that a command given meanwhile reads it as typed. False when
-    // the grid refused the text: its refusal was said (here, or as the focus
-    // left the cell for the command that calls this), and the text stays in
+    // the grid refused the text: its refusal was said (here, or just before
+    // as the focus left the cell for what calls this), and the text stays in
     // the open cell for the designer to mend.
     bool TakeOpenEdit();
     // The editor of the cell being typed in; none when no cell is open.

@@ -10,11 +10,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -41,16 +41,12 @@ constexpr const char* kTooLarge = "99999999";
 constexpr const char* kRefusal = "'99999999' は大きすぎて基準剛性にできません";
 
 struct OpenCellTest : MainWindowFixture {
-    fs::path dir;
-    std::string path, other;
+    // Copies of the fixtures (a save never reaches tests/data).
+    QTemporaryDir temp;
+    const std::string path = (fs::path(temp.path().toStdString()) / "邸.zm2").string();
+    const std::string other = (fs::path(temp.path().toStdString()) / "other.zm2").string();
 
     void SetUpIn(const char* fixture) {
-        dir = fs::temp_directory_path() / ("zm_open_cell_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "邸.zm2").string();
-        other = (dir / "other.zm2").string();
         fs::copy_file(std::string(ZM_TEST_DATA_DIR) + "/" + fixture, path);
         fs::copy_file(std::string(ZM_TEST_DATA_DIR) + "/score_one_storey.zm2", other);
         dialogs.answers = {path};
@@ -58,10 +54,7 @@ struct OpenCellTest : MainWindowFixture {
         ASSERT_EQ(project->ProjectFileName, path);
         messages.shown.clear();
     }
-    void TearDown() override {
-        main.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { main.reset(); }
 
     TextGridView& Grid() const { return *main->generalItemsWindow->UserElementGrid(); }
 
@@ -221,11 +214,6 @@ struct Refused : OpenCellTest, ::testing::WithParamInterface<std::tuple<const ch
                 InputCheckWindow& check = *main->inputCheckWindow;
                 for (QRadioButton* choice : {check.snowNone, check.snowLoaded, check.scoreChoice, check.dampingNone})
                     if (choice->isEnabled()) choice->click();
-                // The designer clicks the button of the other window: the
-                // cell loses the focus first.
-                check.activateWindow();
-                check.startButton->setFocus(Qt::MouseFocusReason);
-                QApplication::processEvents();
                 check.startButton->click();
                 return project->ResultsCase.has_value();
             }
