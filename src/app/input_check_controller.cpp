@@ -99,6 +99,10 @@ InputCheckController::ItemsSeen InputCheckController::ItemsNow() const {
 }
 
 bool InputCheckController::Calculate() {
+    if (!takeTyping_()) {
+        HideInputCheckWindow();
+        return false;
+    }
     if (ItemsNow() != checkedItems_) {
         if (!takeItems_()) {
             HideInputCheckWindow();

@@ -54,11 +54,15 @@ public:
     // the checks saw, it calculates nothing and gives false: it takes the
     // items shown and runs the checks again, as a new check of this cycle
     // (the memo and the choices start afresh). Items that do not read end the
-    // cycle: the window is hidden, as the menu's check stops on them.
+    // cycle: the window is hidden, as the menu's check stops on them. What
+    // is still being typed counts as shown; typing refused ends the cycle too.
     bool Calculate();
     // How the items shown are taken (they must all read); by default the
     // store of the general items.
     void TakeItemsWith(std::function<bool()> take) { takeItems_ = std::move(take); }
+    // How what is still being typed (a cell left open) is taken into the
+    // items shown, false when it is refused; by default there is none.
+    void TakeTypingWith(std::function<bool()> take) { takeTyping_ = std::move(take); }
 
     const std::vector<std::string>& Memo() const { return memo_; }
     // Enabled state of the radio buttons 1..7 (index 0..6).
@@ -97,6 +101,7 @@ private:
     bool backEnabled_ = true;
     DriverChoices choices_;
     std::function<bool()> takeItems_;
+    std::function<bool()> takeTyping_ = [] { return true; };
     // What the checks of this cycle saw: the damping mode the cycle started
     // in and the general items.
     DampingMode cycleDamping_ = DampingMode::Pending;

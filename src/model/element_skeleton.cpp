@@ -1,5 +1,6 @@
 #include "model/element_skeleton.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "model/general_items_model.h"
@@ -44,8 +45,16 @@ std::string TableLabel(int row) {
     return std::string("D") + std::to_string(row - kFirstDamperRow + 1);
 }
 
-// The stiffness of a base strength as the table shows it.
-std::string BaseStiffnessText(long double strength) { return FormatFloat("0", strength * 120); }
+// The base stiffness of table row `row` for its base strength, as the runs
+// take it and so as every list and sheet shows it: 120 times the strength to
+// the unit. A damping device's is rounded half away from zero (the wall rows
+// read it back from this text); every other element's goes to the nearest
+// unit, ties to the even one (2.0375 x 120 is 244.4999.. in long double ->
+// 244, 0.0375 x 120 = 4.5 -> 4).
+std::string BaseStiffnessText(int row, long double strength) {
+    const long double stiffness = strength * 120;
+    return FormatFloat("0", row >= kFirstDamperRow ? stiffness : std::nearbyint(stiffness));
+}
 
 }  // namespace
 
@@ -66,7 +75,7 @@ std::optional<ElementBaseValues> UserElementBaseValues(const TextGrid& grid, int
     if (entry < 0 || row >= grid.RowCount() || kStrengthAt120 >= grid.ColCount() ||
         !TryStrToFloat(grid.Cells(kStrengthAt120, row), strength))
         return std::nullopt;
-    return ElementBaseValues{strength, BaseStiffnessText(strength)};
+    return ElementBaseValues{strength, BaseStiffnessText(kFirstUserRow + entry, strength)};
 }
 
 void BuildElementSkeletonTable(Project& p) { BuildElementSkeletonTable(p, p.Items.userElements); }
@@ -93,13 +102,13 @@ void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
         if (std::string refusal = OverLargeStrengthRefusal(base); !refusal.empty())
             throw EConvertError(refusal);
         t.Cells(7, row) = base;
-        t.Cells(8, row) = BaseStiffnessText(StrToFloat(base));
+        t.Cells(8, row) = BaseStiffnessText(row, StrToFloat(base));
     }
     Table<long double, 0, 14> strength = p.Items.userElementStrength;
     Table<std::int32_t, 0, 14> stiffness = p.Items.userElementStiffness;
     for (int k = 0; k <= 8; ++k) {
         strength[k] = StrToFloat(t.Cells(2, kFirstUserRow + k));
-        stiffness[k] = static_cast<std::int32_t>(Round(strength[k] * 120));
+        stiffness[k] = StrToInt(t.Cells(8, kFirstUserRow + k));
     }
 
     p.ElementSkeletonTable = t;

@@ -8,7 +8,8 @@ class TextGrid;
 
 // The base values of a user element or damping device: its strength at
 // 1/120 rad (kN/m) and its stiffness, 120 times that strength to the unit
-// (kN/rad/m), as the element skeleton table and the 要素骨格曲線 list show it.
+// (kN/rad/m), as the runs take them and the element skeleton table and the
+// 要素骨格曲線 list show them.
 struct ElementBaseValues {
     long double strength = 0;
     std::string stiffness;

@@ -152,6 +152,31 @@ TEST_F(InputCheckControllerTest, ItemsStoredSinceTheCheckAreTakenAndCheckedAgain
     }
 }
 
+// What is still being typed counts as shown: typing that changes an item is
+// taken and checked again; typing refused ends the cycle, as items that do
+// not read do.
+TEST_F(InputCheckControllerTest, TypingLeftOpenIsTakenFirst) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        hides = 0;
+        int takes = 0;
+        check.TakeItemsWith([&] { return ++takes, true; });
+        check.TakeTypingWith([&] {
+            if (refused) return false;
+            project->ItemControls.Edit(2) += "邸";
+            return true;
+        });
+        check.OpenAgain();
+        for (Choice c : {Choice::NoSnow, Choice::Score, Choice::Undamped}) ASSERT_TRUE(check.Choose(c));
+        EXPECT_FALSE(check.Calculate());
+        EXPECT_EQ(takes, refused ? 0 : 1);
+        EXPECT_EQ(hides, refused ? 1 : 0);
+        EXPECT_EQ(check.Memo(), refused ? Lines{} : Lines{kCleanVerdict});
+        project->InputCheckRequested = true;
+        project->Damping = DampingMode::Pending;
+    }
+}
+
 // Items that do not read end the cycle: nothing is checked or calculated.
 TEST_F(InputCheckControllerTest, AnEditThatDoesNotReadEndsTheCycle) {
     check.TakeItemsWith([] { return false; });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "inputcheck/wall_rows.h"
+#include "model/element_skeleton.h"
 #include "wall_rows_test_support.h"
 
 using namespace wall_rows_test;
@@ -157,6 +158,42 @@ TEST(DampingDevices, CountOnlyWithTheDampingEffect) {
             EXPECT_EQ(p->Items.userElementStrength[9], 5.07L);
             EXPECT_EQ(p->Items.userElementStiffness[9], 608);
         }
+    }
+}
+
+// A user element on a wall's face, or a damping device on it, adds to the
+// row the base stiffness the input sheets and the 要素骨格曲線 list print for
+// it: 120 times its strength at 1/120, a user element's ties to the even unit,
+// a device's away from zero. Worked by hand (2.0375 x 120 in long double is
+// 244.49999999999999998612, which shows as 244.5 to 18 digits).
+TEST(BearingElements, RowsTakeTheBaseStiffnessTheSheetsPrint) {
+    const struct {
+        int gridRow;  // 1..9 U-1..U-9, 10..15 D1..D6
+        const char* at120;
+        const char* stiffness;
+    } cases[] = {
+        {2, "2.0375", "244"}, {2, "1.2875", "154"}, {2, "0.0375", "4"}, {2, "5.07", "608"},
+        {11, "2.0375", "245"}, {11, "0.0375", "5"}, {11, "5.07", "608"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gridRow) + " " + c.at120);
+        auto p = NewProject();
+        p->Damping = DampingMode::With;
+        p->Items.userElements.Cells(2, c.gridRow) = c.at120;
+        Add(p->WallLists[SD_1F_Y], YSeg(288, 900, 720));
+        constexpr int kFirstUserFace = 7;  // U1 on the exterior face list
+        if (c.gridRow <= 9)
+            Add(p->ExteriorWallSpecLists[SD_1F_Y], YSeg(288, 900, 720, kFirstUserFace + c.gridRow - 1, 0));
+        else
+            Add(p->DamperLists[SD_1F_Y], YSeg(288, 900, 720, c.gridRow - 9, 0));
+
+        BuildWallRows_1F(*p);
+
+        const std::string taken = p->WallRows_1F_Y[1][WallRow::BaseStiffness];
+        EXPECT_EQ(taken, c.stiffness);
+        const auto printed = UserElementBaseValues(p->Items.userElements, c.gridRow - 1);
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->stiffness, taken);
     }
 }
 

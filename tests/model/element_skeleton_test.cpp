@@ -90,7 +90,7 @@ TEST(ElementSkeletonTable, UserElementBaseValues) {
     auto p = NewGeneralItemsProject();
     TextGrid& grid = p->Items.userElements;
     grid.Cells(2, 1) = "2.5";     // U-1: 300
-    grid.Cells(2, 2) = "0.1875";  // U-2: 22.5, the text rounds up, the stiffness to even
+    grid.Cells(2, 2) = "0.1875";  // U-2: 22.5 (exact in binary), to even: 22 in the list as in the runs
     grid.Cells(2, 3) = "0.0625";  // U-3: 7.5 -> 8 both ways
     grid.Cells(6, 9) = "1.1";     // the unlabelled column travels along
     BuildElementSkeletonTable(*p);
@@ -98,7 +98,7 @@ TEST(ElementSkeletonTable, UserElementBaseValues) {
     EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 20), "300");
     EXPECT_EQ(p->Items.userElementStrength[0], 2.5L);
     EXPECT_EQ(p->Items.userElementStiffness[0], 300);
-    EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 21), "23");
+    EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 21), "22");
     EXPECT_EQ(p->Items.userElementStiffness[1], 22);
     EXPECT_EQ(p->ElementSkeletonTable.Cells(8, 22), "8");
     EXPECT_EQ(p->Items.userElementStiffness[2], 8);
@@ -106,8 +106,14 @@ TEST(ElementSkeletonTable, UserElementBaseValues) {
 }
 
 // What the input sheets print of a row: its strength at 1/120 and 120 times
-// it, rounded half away from zero like the table's stiffness column (4.5 -> 5
-// where rounding to even would give 4), read from the grid alone.
+// it, read from the grid alone, to the unit the runs take: a user element's
+// ties go to the even unit, a device's away from zero (the wall rows read its
+// stiffness back from the table). The list shows the same, and for U-1 .. U-9
+// so do the base values the wall rows take.
+// Worked by hand, and checked in 80-bit long double with a short script:
+// 0.0375 x 120 = 4.5 exactly; 1.2875 x 120 = 154.5 exactly; 2.0375 is not
+// exact in binary and x 120 gives 244.49999999999999998612 (18 digits:
+// 244.500000000000000, so half away from zero makes it 245).
 TEST(ElementSkeletonTable, BaseValuesAsTheGridDefinesThem) {
     const struct {
         int row;  // grid row: 1..9 U-1..U-9, 10..15 D1..D6
@@ -117,7 +123,9 @@ TEST(ElementSkeletonTable, BaseValuesAsTheGridDefinesThem) {
     } cases[] = {
         {1, nullptr, 0.0L, "0"},          {10, nullptr, 5.07L, "608"},  // 608.4
         {11, nullptr, 10.14L, "1217"},    // 1216.8
-        {1, "2.50", 2.5L, "300"},         {2, "0.0375", 0.0375L, "5"},
+        {1, "2.50", 2.5L, "300"},         {2, "0.0375", 0.0375L, "4"},
+        {2, "2.0375", 2.0375L, "244"},    {9, "1.2875", 1.2875L, "154"},
+        {12, "0.0375", 0.0375L, "5"},     {13, "2.0375", 2.0375L, "245"},
         {9, "1.25", 1.25L, "150"},        {13, "3.3", 3.3L, "396"},
         {15, "-1.5", -1.5L, "-180"},      {14, "100000", 100000.0L, "12000000"},
         {3, "abc", std::nullopt, ""},     {12, "", std::nullopt, ""},
@@ -137,6 +145,9 @@ TEST(ElementSkeletonTable, BaseValuesAsTheGridDefinesThem) {
         // The 要素骨格曲線 list shows the same stiffness.
         BuildElementSkeletonTable(*p);
         EXPECT_EQ(p->ElementSkeletonTable.Cells(8, c.row + 19), c.stiffness);
+        if (c.row <= 9) {
+            EXPECT_EQ(IntToStr(p->Items.userElementStiffness[c.row - 1]), c.stiffness);
+        }
     }
 }
 

@@ -35,6 +35,7 @@ public:
     // through `take` and checked again instead (see InputCheckController).
     void Calculate();
     void TakeItemsWith(std::function<bool()> take) { controller_.TakeItemsWith(std::move(take)); }
+    void TakeTypingWith(std::function<bool()> take) { controller_.TakeTypingWith(std::move(take)); }
     void Back();
     // The window is open and a menu command started a new check: the memo and
     // the choices start afresh and the checks run on the rebuilt rows.

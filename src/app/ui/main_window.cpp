@@ -167,6 +167,7 @@ void MainWindow::CreateForms() {
         PutLabelsBeneath(form);
     // 計算開始 takes the items the general-items window shows as the menu does.
     inputCheckWindow->TakeItemsWith([this] { return GeneralItemsStored(GeneralItemsWindow::StoreWhen::Always); });
+    inputCheckWindow->TakeTypingWith([this] { return generalItemsWindow->TypingTaken(); });
 }
 
 std::string MainWindow::PlanName() const { return project_.ItemControls.Edit(kPlanNameEdit); }
@@ -260,6 +261,13 @@ void MainWindow::OfferPdfFile() {
 void MainWindow::Exit() { close(); }
 
 bool MainWindow::ProjectMayGo(ProjectGoes how) {
+    // What is still being typed in a cell counts as typed, however the
+    // command was given (the menu, the close box, the window manager's key);
+    // a text the cell refuses stops the command with the text kept.
+    if (!generalItemsWindow->TypingTaken()) {
+        HideHelpAndCheckWindows();
+        return false;
+    }
     const std::string question = SaveQuestion(project_, how);
     if (question.empty()) return true;
     const int answer = MessageDlg(question, MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);

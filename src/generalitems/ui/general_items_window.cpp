@@ -463,7 +463,7 @@ QWidget* GeneralItemsWindow::BuildUserElementPage() {
     userElementGrid_->setColumnWidth(0, kUserGridNameWidth);
     userElementGrid_->setFixedSize(kUserGridNameWidth + 6 * 100 + 4, 16 * 20 + 4);
     userElementGrid_->Model()->SetWriter([this](int col, int row, const std::string& text) {
-        Handle([&] { SetUserGridCell(project_.ItemControls, col, row, cp932::NormalizeTwins(text)); });
+        return Handle([&] { SetUserGridCell(project_.ItemControls, col, row, cp932::NormalizeTwins(text)); });
     });
     userElementGrid_->Model()->SetLockedCells(IsBuiltInDeviceCell,
                                               [](int, int) { ShowMessage(kBuiltInDeviceRefusal); });
@@ -524,11 +524,12 @@ QLineEdit* GeneralItemsWindow::Edit(int n) const { return n >= 1 && n <= 61 ? ed
 QComboBox* GeneralItemsWindow::ComboBox(int n) const { return n >= 1 && n <= 63 ? combos_[n] : nullptr; }
 QCheckBox* GeneralItemsWindow::CheckBox(int n) const { return n >= 1 && n <= 108 ? checks_[n] : nullptr; }
 
-void GeneralItemsWindow::Handle(const std::function<void()>& handler) {
-    if (refreshing_) return;  // showing the model is no edit
+bool GeneralItemsWindow::Handle(const std::function<void()>& handler) {
+    if (refreshing_) return true;  // showing the model is no edit
     ++project_.ItemsEditRevision;
-    GuardCommand(handler);
+    const bool done = GuardCommand(handler);
     RefreshControls();
+    return done;
 }
 
 void GeneralItemsWindow::Deactivated() { Store(); }
@@ -539,11 +540,26 @@ void GeneralItemsWindow::Leave() {
     if (!leavingStored_) Deactivated();
 }
 
-TransferResult GeneralItemsWindow::Store() {
-    // A cell still being typed in counts as typed.
-    userElementGrid_->TakeOpenEdit();
+TransferResult GeneralItemsWindow::TakeOpenCell() {
     TransferResult result;
-    if (!GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
+    if (userElementGrid_->TakeOpenEdit()) return result;
+    result.taken = false;
+    result.gridCol = project_.ItemControls.UserElementGrid.Col();
+    result.gridRow = project_.ItemControls.UserElementGrid.Row();
+    return result;
+}
+
+bool GeneralItemsWindow::TypingTaken() {
+    const TransferResult result = TakeOpenCell();
+    if (!result) ShowFault(result);
+    return result.taken;
+}
+
+TransferResult GeneralItemsWindow::Store() {
+    // A cell still being typed in counts as typed; a text it refuses stops
+    // the transfer as any item not taken does.
+    TransferResult result = TakeOpenCell();
+    if (result && !GuardCommand([&] { result = StoreGeneralItems(project_); })) result.taken = false;
     storeFailed_ = !result.taken;
     RefreshControls();
     return result;
@@ -571,6 +587,10 @@ void GeneralItemsWindow::ShowFault(const TransferResult& fault) {
         control = ComboBox(fault.comboBox);
     } else if (fault.edit) {
         control = Edit(fault.edit);
+    } else if (QLineEdit* open = userElementGrid_->OpenEditor();
+               open && fault.gridCol == project_.ItemControls.UserElementGrid.Col() &&
+               fault.gridRow == project_.ItemControls.UserElementGrid.Row()) {
+        control = open;  // the cell being typed in, with its text as typed
     } else if (fault.gridCol) {
         project_.ItemControls.UserElementGrid.Select(fault.gridCol, fault.gridRow);
         userElementGrid_->Refresh();

@@ -54,6 +54,12 @@ public:
     // Runs `arrange`, which may make another child active, without a second
     // transfer on leaving: the command has just taken the items.
     void LeaveStored(const std::function<void()>& arrange);
+    // For a command that asks about unsaved work (closing, 新規, 既存ファイル):
+    // a text still being typed in a cell of the user-element grid goes into
+    // the items now, so the question knows it. False when the cell refused
+    // it: its message was said, and the window is in front with the text in
+    // the open cell.
+    bool TypingTaken();
 
     // Controls by their names (for the main window, printing and tests).
     QLineEdit* Edit(int n) const;
@@ -87,10 +93,14 @@ private:
     // Caption, note, combo and ticks of each row of `items`, from `row` on.
     void AddItemRows(QGridLayout* grid, int& row, const std::vector<TwoRowItem>& items);
 
-    // Runs a handler under the command guard, then shows the model again.
-    void Handle(const std::function<void()>& handler);
+    // Runs a handler under the command guard, then shows the model again;
+    // false when the handler failed (its message was shown).
+    bool Handle(const std::function<void()>& handler);
     void RefreshEnabling();
     void SkeletonElementChosen();
+    // Takes the text of an open cell of the user-element grid; where the
+    // cell refused it, not taken, at that cell.
+    TransferResult TakeOpenCell();
     // Runs the transfer and remembers whether it failed.
     TransferResult Store();
     void ShowFault(const TransferResult& fault);

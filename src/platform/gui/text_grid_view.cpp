@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -78,9 +80,9 @@ Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
 
 bool TextGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!write_ || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-    write_(index.column(), index.row(), value.toString().toStdString());
+    const bool taken = write_(index.column(), index.row(), value.toString().toStdString());
     emit dataChanged(index, index);
-    return true;
+    return taken;
 }
 
 // The fixed rows and columns, drawn over the cells that have scrolled
@@ -100,9 +102,33 @@ private:
     TextGridView* view_;
 };
 
+// Opens a cell for typing. What is typed and not yet taken by the grid stays
+// as typed while the grid is shown anew.
+class TextGridView::CellEditing : public QStyledItemDelegate {
+public:
+    explicit CellEditing(TextGridView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        view_->editCell_ = index;
+        view_->editor_ = qobject_cast<QLineEdit*>(editor);
+        view_->refused_.reset();
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified()) return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+private:
+    TextGridView* view_;
+};
+
 TextGridView::TextGridView(TextGrid& grid, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new TextGridModel(grid, this)), fixedPart_(new FixedPart(this)) {
     setModel(model_);
+    setItemDelegate(new CellEditing(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
@@ -129,10 +155,61 @@ void TextGridView::Refresh() {
     refreshing_ = false;
 }
 
-void TextGridView::TakeOpenEdit() {
-    if (state() != QAbstractItemView::EditingState) return;
-    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-        if (editor->isVisible()) commitData(editor);
+QLineEdit* TextGridView::OpenEditor() const {
+    return state() == QAbstractItemView::EditingState ? editor_.data() : nullptr;
+}
+
+bool TextGridView::Take(QLineEdit* editor) {
+    const QString text = editor->text();
+    taking_ = true;
+    const bool taken = model_->setData(editCell_, text, Qt::EditRole);
+    taking_ = false;
+    if (taken) {
+        editor->setModified(false);
+        refused_.reset();
+    } else {
+        refused_ = text;
+        refusalSaidLeaving_ = false;
+    }
+    return taken;
+}
+
+bool TextGridView::TakeOpenEdit() {
+    QLineEdit* editor = OpenEditor();
+    if (!editor || !editor->isModified()) return true;  // the grid holds what the cell shows
+    if (refused_ == editor->text() && refusalSaidLeaving_) {
+        refusalSaidLeaving_ = false;  // a later command says it again
+        return false;
+    }
+    return Take(editor);
+}
+
+void TextGridView::commitData(QWidget* editor) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line || line != editor_.data()) {
+        QTableView::commitData(editor);
+        return;
+    }
+    // A message box of the writer takes the focus from the cell meanwhile.
+    if (taking_) return;
+    // The focus leaving the cell again says nothing new of a text refused;
+    // Enter tries it again.
+    const bool leaving = !line->hasFocus();
+    if (leaving && refused_ == line->text()) return;
+    if (Take(line) || !leaving) return;
+    // The command or window that took the focus takes the text next (a
+    // window stores the items as it is left): its refusal is not said twice.
+    // Once the program is idle again it counts as said long ago.
+    refusalSaidLeaving_ = true;
+    QTimer::singleShot(0, this, [this] { refusalSaidLeaving_ = false; });
+}
+
+void TextGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool keep = editor == editor_.data() && (taking_ || refused_) &&
+                      hint != QAbstractItemDelegate::RevertModelCache && currentIndex() == editCell_;
+    if (keep) return;
+    if (editor == editor_.data()) refused_.reset();
+    QTableView::closeEditor(editor, hint);
 }
 
 bool TextGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -6,6 +6,8 @@
 // columns stay in place while the rest scrolls beneath them.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -13,12 +15,14 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
 class TextGrid;
 
 class TextGridModel : public QAbstractTableModel {
 public:
-    // Writes an edited cell into the data; it may refuse with an error.
-    using Writer = std::function<void(int col, int row, const std::string& text)>;
+    // Writes an edited cell into the data; false when it refused the text
+    // (it said why).
+    using Writer = std::function<bool(int col, int row, const std::string& text)>;
     // The background of a cell other than the button face of the fixed part.
     using CellColour = std::function<std::optional<QColor>(const TextGrid& grid, int col, int row)>;
 
@@ -81,8 +85,13 @@ public:
     // Scrolls to the top-left corner.
     void ScrollHome();
     // Takes what is being typed in a cell into the grid, the cell staying
-    // open, so that a command given meanwhile reads it as typed.
-    void TakeOpenEdit();
+    // open, so that a command given meanwhile reads it as typed. False when
+    // the grid refused the text: its refusal was said (here, or just before
+    // as the focus left the cell for what calls this), and the text stays in
+    // the open cell for the designer to mend.
+    bool TakeOpenEdit();
+    // The editor of the cell being typed in; none when no cell is open.
+    QLineEdit* OpenEditor() const;
 
     using QTableView::edit;
 
@@ -93,12 +102,21 @@ protected:
     // An attempt to edit a locked cell is refused, and the key typed there
     // moves the current cell nowhere.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // An edit goes into the grid as Take does; the focus leaving the cell
+    // does not offer a text the grid refused again.
+    void commitData(QWidget* editor) override;
+    // A cell whose text the grid refused stays open, unless the designer
+    // goes to another cell or takes the text back with Esc.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
 private:
     class FixedPart;
+    class CellEditing;
+    // Writes the editor's text into its cell; false when refused.
+    bool Take(QLineEdit* editor);
     void FitColumnsToText();
     void FitToRows();
     // The size of the fixed rows and columns, and the cell of a fixed row or
@@ -113,6 +131,14 @@ private:
     TextGridModel* model_;
     FixedPart* fixedPart_;
     bool refreshing_ = false;
+    // The open cell and its editor; the text of it the grid refused, while
+    // the editor holds it unchanged, and whether that was said as the focus
+    // left the cell.
+    QPersistentModelIndex editCell_;
+    QPointer<QLineEdit> editor_;
+    std::optional<QString> refused_;
+    bool refusalSaidLeaving_ = false;
+    bool taking_ = false;
     std::vector<int> designedWidths_;
     bool fitColumns_ = false;
     int roomBottom_ = -1, designedHeight_ = 0, designedRowHeight_ = 0;

@@ -1,15 +1,17 @@
 // The input sheets print every user element and damping device as the
 // user-element grid of 一般事項 defines it: its strength at 1/120 and 120
-// times it, rounded half away from zero as 要素骨格曲線 shows it. The same
-// values stand on the general-items sheet and on each 壁仕様伏図 legend right
-// after opening, after every run kind (with and without 制震効果), after
-// the 要素骨格曲線 list and after a save opened again: nothing that ran or was
-// looked at before changes an input sheet.
+// times it to the unit the runs take (a user element's ties to the even unit,
+// a device's away from zero), as 要素骨格曲線 shows it. The same values stand
+// on the general-items sheet and on each 壁仕様伏図 legend right after
+// opening, after every run kind (with and without 制震効果), after the
+// 要素骨格曲線 list and after a save opened again: nothing that ran or was
+// looked at before changes an input sheet, and after a run each U element's
+// stiffness is the one the run gave its wall rows.
 //
 // The fixtures are the one- and two-storey damping projects (D1 devices on
 // the plan) with these cells at 1/120 changed as a designer types them:
-// U-1 2.50, U-2 0.0375 (4.5: rounds to 5, where rounding to even gives 4),
-// U-9 1.25, D4 3.3, D6 6.00; the other rows keep a new project's grid
+// U-1 2.50, U-2 0.0375 (4.5: to even, 4), U-3 2.0375 (244.4999.. in long
+// double: 244), U-9 1.25, D4 3.3, D6 6.00; the other rows keep a new project's grid
 // (000.00, D1 5.07, D2 10.14, D3 0.0).
 //
 // Everything is done as a designer does it: the commands of the menu, the
@@ -37,6 +39,7 @@
 #include "platform/gui/text_grid_view.h"
 #include "main_window_fixture.h"
 #include "plan/editor/ui/plan_window.h"
+#include "platform/numbers.h"
 #include "print_through_window.h"
 
 namespace {
@@ -46,7 +49,7 @@ namespace fs = std::filesystem;
 // Lines of the fixture (1-based) and their new texts: the user-element grid
 // holds column 1/120 on lines 236 (U-1) .. 250 (D6).
 const std::vector<std::pair<int, std::string>> kTypedAt120 = {
-    {236, "2.50"}, {237, "0.0375"}, {244, "1.25"}, {248, "3.3"}, {250, "6.00"}};
+    {236, "2.50"}, {237, "0.0375"}, {238, "2.0375"}, {244, "1.25"}, {248, "3.3"}, {250, "6.00"}};
 
 // Code on the general-items sheet, heading on a legend, strength as the
 // sheet prints it (0.00) and as a legend prints it (0.0), stiffness.
@@ -58,14 +61,15 @@ struct BaseRow {
     const char* stiffness;
 };
 
-// Worked by hand: 2.50 x 120 = 300; 0.0375 x 120 = 4.5 -> 5 (0.0375 prints
-// 0.04 and 0.0); 1.25 x 120 = 150 (1.25 prints 1.3 on a legend, half away
-// from zero); 5.07 x 120 = 608.4 -> 608; 10.14 x 120 = 1216.8 -> 1217;
-// 3.3 x 120 = 396; 6.00 x 120 = 720.
+// Worked by hand: 2.50 x 120 = 300; 0.0375 x 120 = 4.5 -> 4, the even unit
+// (0.0375 prints 0.04 and 0.0); 2.0375 x 120 is 244.49999999999999998612 in
+// long double -> 244 (2.0375 prints 2.04 and 2.0); 1.25 x 120 = 150 (1.25
+// prints 1.3 on a legend, half away from zero); 5.07 x 120 = 608.4 -> 608;
+// 10.14 x 120 = 1216.8 -> 1217; 3.3 x 120 = 396; 6.00 x 120 = 720.
 const BaseRow kRows[] = {
     {"U-1", "U1-ユーザー定義耐力要素", "2.50", "2.5", "300"},
-    {"U-2", "U2-ユーザー定義耐力要素", "0.04", "0.0", "5"},
-    {"U-3", "U3-ユーザー定義耐力要素", "0.00", "0.0", "0"},
+    {"U-2", "U2-ユーザー定義耐力要素", "0.04", "0.0", "4"},
+    {"U-3", "U3-ユーザー定義耐力要素", "2.04", "2.0", "244"},
     {"U-4", "U4-ユーザー定義耐力要素", "0.00", "0.0", "0"},
     {"U-5", "U5-ユーザー定義耐力要素", "0.00", "0.0", "0"},
     {"U-6", "U6-ユーザー定義耐力要素", "0.00", "0.0", "0"},
@@ -188,6 +192,7 @@ struct InputSheetsTest : MainWindowFixture, ::testing::WithParamInterface<Fixtur
 struct Step {
     const char* name;
     std::function<void(InputSheetsTest&)> take;
+    bool runs = false;  // its U elements' base values are what the run took
 };
 
 void Run(InputSheetsTest& t, const Press& press) { t.Calculate(t.main.get()->*press.command, press.choices); }
@@ -217,14 +222,16 @@ void SaveAndOpenAgain(InputSheetsTest& t) {
 }
 
 const Step kSteps[] = {
-    {"評点計算", [](InputSheetsTest& t) { Run(t, {kCheck, NoSnowScoreUndamped}); }},
-    {"制震効果", [](InputSheetsTest& t) { Run(t, {kDamping, NoSnowScoreDamped}); }},
-    {"耐力剛性詳細", [](InputSheetsTest& t) { Run(t, {kCheck, NoSnowDetail}); }},
-    {"診断用N値", [](InputSheetsTest& t) { Run(t, {kCheck, NoSnowNValueUndamped}); }},
-    {"制震効果の後の評点計算", [](InputSheetsTest& t) {
+    {"評点計算", [](InputSheetsTest& t) { Run(t, {kCheck, NoSnowScoreUndamped}); }, true},
+    {"制震効果", [](InputSheetsTest& t) { Run(t, {kDamping, NoSnowScoreDamped}); }, true},
+    {"耐力剛性詳細", [](InputSheetsTest& t) { Run(t, {kCheck, NoSnowDetail}); }, true},
+    {"診断用N値", [](InputSheetsTest& t) { Run(t, {kCheck, NoSnowNValueUndamped}); }, true},
+    {"制震効果の後の評点計算",
+     [](InputSheetsTest& t) {
          Run(t, {kDamping, NoSnowScoreDamped});
          Run(t, {kCheck, NoSnowScoreUndamped});
-     }},
+     },
+     true},
     {"要素骨格曲線", LookAtTheSkeletonList},
     {"保存して既存ファイル", SaveAndOpenAgain},
 };
@@ -239,6 +246,10 @@ TEST_P(InputSheetsTest, PrintTheGridsBaseValuesWhateverCameBefore) {
         SCOPED_TRACE(step.name);
         step.take(*this);
         ExpectInputSheets();
+        if (!step.runs) continue;
+        for (int k = 0; k < 9; ++k)  // the sheets print what the run took
+            EXPECT_EQ(IntToStr(project->Items.userElementStiffness[k]), kRows[k].stiffness)
+                << kRows[k].code << " as the run took it";
     }
 }
 

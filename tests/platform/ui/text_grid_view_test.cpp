@@ -1,5 +1,8 @@
 #include "platform/gui/text_grid_view.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +48,7 @@ TEST(TextGridView, EditsGoThroughTheWriterAndSelectionsIntoTheGrid) {
     view.Model()->SetWriter([&](int col, int row, const std::string& text) {
         written.push_back(std::to_string(col) + "," + std::to_string(row) + " " + text);
         grid.Cells(col, row) = text;
+        return true;
     });
     EXPECT_FALSE(view.model()->setData(view.model()->index(0, 1), "x", Qt::EditRole));  // fixed row
     EXPECT_TRUE(view.model()->setData(view.model()->index(1, 0), "2.5", Qt::EditRole));
@@ -54,6 +58,53 @@ TEST(TextGridView, EditsGoThroughTheWriterAndSelectionsIntoTheGrid) {
     view.setCurrentIndex(view.model()->index(1, 1));
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.Row(), 1);
+}
+
+// A text the writer refuses stays in the open cell, whatever the grid shows
+// meanwhile: each try (a command, Enter) is refused again, and Esc takes it
+// back. A text it takes goes in, the cell staying open.
+TEST(TextGridView, ARefusedTextStaysInItsOpenCell) {
+    TextGrid grid(2, 2, 1, 1);
+    grid.Cells(1, 1) = "1.0";
+    TextGridView view(grid);
+    int refusals = 0;
+    view.Model()->SetWriter([&](int col, int row, const std::string& text) {
+        if (text == "bad") return ++refusals, false;
+        grid.Cells(col, row) = text;
+        return true;
+    });
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(1, 1));
+    QTest::keyClicks(&view, "b");
+    QLineEdit* editor = view.OpenEditor();
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(editor, "ad");
+
+    EXPECT_FALSE(view.TakeOpenEdit());
+    view.Refresh();
+    EXPECT_FALSE(view.TakeOpenEdit());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // Enter commits once the key is handled
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(view.OpenEditor(), editor);
+    EXPECT_EQ(editor->text().toStdString(), "bad");
+    EXPECT_EQ(grid.Cells(1, 1), "1.0");
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.OpenEditor());
+    EXPECT_EQ(view.CellText(1, 1).toStdString(), "1.0");
+    EXPECT_TRUE(view.TakeOpenEdit());  // nothing open
+
+    QTest::keyClicks(&view, "2");
+    ASSERT_TRUE(view.OpenEditor());
+    EXPECT_TRUE(view.TakeOpenEdit());
+    EXPECT_EQ(grid.Cells(1, 1), "2");
+    EXPECT_TRUE(view.OpenEditor());
+    EXPECT_EQ(refusals, 3);
 }
 
 TEST(TextGridView, ACellColourRuleColoursItsCells) {
