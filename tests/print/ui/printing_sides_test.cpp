@@ -804,7 +804,7 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\n"));
-    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 2, 900000,
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 3, 900000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
 
