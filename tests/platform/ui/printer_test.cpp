@@ -722,6 +722,7 @@ QueueDetails SaddleQueue() {
     details.sidesOffered = reading.sidesOffered;
     details.sidesOptions = reading.sidesOptions;
     details.driverOptions = reading.options;
+    details.drivers = reading.drivers;
     return details;
 }
 
