@@ -197,19 +197,3 @@ TEST(SheetChange, TheReportsWordsBothWays) {
         EXPECT_EQ(ParseSheetChange(c.words), c.change) << c.words;
     }
 }
-
-// CUPS's PostScript filter sends the code that leaves the server loop,
-// then the PJL, the prolog, all of the document's setup, all code for any
-// place, and each page's setup; by order within a section.
-TEST(SheetChange, TheOrderInWhichCupsSendsTheCode) {
-    using S = CodeSection;
-    const S sent[] = {S::ExitServer, S::Jcl, S::Prolog, S::DocumentSetup, S::AnySetup, S::PageSetup};
-    for (std::size_t i = 0; i + 1 < std::size(sent); ++i) {
-        // A later section comes after, whatever the orders.
-        EXPECT_LT(PlaceSent(sent[i], 90), PlaceSent(sent[i + 1], 10)) << i;
-        EXPECT_LT(PlaceSent(sent[i], 10), PlaceSent(sent[i], 50)) << i;
-    }
-    // A booklet of order 10 for any place comes after the duplex option of
-    // the document's setup at 50.
-    EXPECT_LT(PlaceSent(S::DocumentSetup, 50), PlaceSent(S::AnySetup, 10));
-}

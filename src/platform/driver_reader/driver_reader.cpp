@@ -519,7 +519,12 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     const int description = FetchDescription(http, name, out, raw);
     if (description < 0) return;
     ppd_file_t* ppd = ppdOpenFd(description);  // which closes it
-    if (!ppd) return Record(out, {"unreadable", "not-a-description"});
+    // libcups gives up on a description it has no memory to hold: that is
+    // the reader's failure, not the description's form.
+    if (!ppd) {
+        const bool shortOfMemory = ppdLastError(nullptr) == PPD_ALLOC_ERROR;
+        return Record(out, {"unreadable", shortOfMemory ? "reader-failed" : "not-a-description"});
+    }
     ppdLocalize(ppd);
     std::vector<ListedOption> options;
     for (int i = 0; i < ppd->num_groups; ++i) CollectOptions(ppd->groups[i], false, options);

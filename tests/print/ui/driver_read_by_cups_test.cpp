@@ -64,6 +64,17 @@ const char* ReaderProgram(Reader reader) {
 // tested, not how soon (the program's own limit, 0, is timed in bench/).
 constexpr int kAsLongAsItTakesMs = 10 * 60 * 1000;
 
+// What `reader` writes of the destination's driver, on the server the
+// environment names (empty where it did not end in time).
+QByteArray ReaderReport(const QString& reader, const char* destination) {
+    QProcess process;
+    process.start(reader, {destination});
+    if (process.waitForFinished(kAsLongAsItTakesMs)) return process.readAllStandardOutput();
+    process.kill();
+    process.waitForFinished();
+    return {};
+}
+
 // The server as the program asks it, through that reader within that limit.
 CupsPrintServer Cups(Reader reader = Reader::Sanitized, int limitMs = kAsLongAsItTakesMs) {
     return CupsPrintServer(ReaderProgram(reader), limitMs);
@@ -569,6 +580,17 @@ const QByteArray kUnitHead =
     "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n"
     "*ja.Translation MediaType/<E794A8><E7B499><E381AE><E7A8AE><E9A19E>: \"\"\n";
 
+// `count` options of two choices each.
+QByteArray ManyOptions(int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "*OpenUI *Opt" + n + ": PickOne\n*DefaultOpt" + n + ": A\n*Opt" + n + " A: \"\"\n*Opt" + n +
+                " B: \"\"\n*CloseUI: *Opt" + n + "\n";
+    }
+    return text;
+}
+
 QByteArray MediaTypes(int count) {
     QByteArray text = "*OpenUI *MediaType/Media Type: PickOne\n*DefaultMediaType: Plain\n*MediaType Plain: \"\"\n";
     for (int i = 1; i < count; ++i) text += "*MediaType Paper" + QByteArray::number(i) + "/Paper " + QByteArray::number(i) + ": \"\"\n";
@@ -644,12 +666,7 @@ TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
     TestCupsDaemon daemon;
     const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
     if (!unable.empty()) GTEST_SKIP() << unable;
-    QByteArray description = kUnitHead + MediaTypes(2);
-    for (int i = 0; i < 60000; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        description += "*OpenUI *Opt" + n + ": PickOne\n*DefaultOpt" + n + ": A\n*Opt" + n + " A: \"\"\n*Opt" + n +
-                       " B: \"\"\n*CloseUI: *Opt" + n + "\n";
-    }
+    const QByteArray description = kUnitHead + MediaTypes(2) + ManyOptions(60000);
     ASSERT_LT(description.size(), kLargestDescription);
     const std::optional<QueueDetails> details =
         DetailsGiven(daemon, "zm_generic", Reply("HTTP/1.1 200 OK\r\n", description),
@@ -658,6 +675,49 @@ TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
     EXPECT_EQ(details->driverUnreadable, Unreadable(kDescriptionTooSlow));
     EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ");
     EXPECT_FALSE(details->driverOptions);
+}
+
+// A reader short of memory while it parses a description (its address
+// space limited, a step more each time, until it reads the driver whole)
+// says that it failed itself, or ends without its report, never that the
+// description is of the wrong form: libcups gives up on a description of
+// 5,000 options that it cannot hold. The reader is the program's own,
+// never under the address sanitizer, which cannot start under such a limit.
+TEST(DriverReadByCups, AReaderShortOfMemorySaysItsOwnFailure) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString many = Written(dir, "many.ppd", kUnitHead + MediaTypes(2) + ManyOptions(5000));
+    const std::string unable = ServerWithQueues(daemon, {FileQueue(daemon, "zm_many", many)});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    const char* reader = ReaderProgram(Reader::Own);
+    const auto within = [&](const QTemporaryDir& readerDir, int kilobytes) {
+        return DriverReaderAfter(readerDir, "ulimit -v " + QByteArray::number(kilobytes), reader);
+    };
+    constexpr int kMostKilobytes = 256 * 1024;
+    {
+        QTemporaryDir readerDir;
+        QProcess usage;
+        usage.start(within(readerDir, kMostKilobytes), {});
+        usage.waitForFinished(kAsLongAsItTakesMs);
+        if (!usage.readAllStandardError().contains("usage:"))
+            GTEST_SKIP() << reader << " does not start within 256 MB of address space (the address sanitizer's cannot)";
+    }
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    int failedParsing = 0;
+    bool whole = false;
+    for (int kilobytes = 16 * 1024; kilobytes <= kMostKilobytes && !whole; kilobytes += 256) {
+        QTemporaryDir readerDir;
+        const QByteArray report = ReaderReport(within(readerDir, kilobytes), "zm_many");
+        EXPECT_FALSE(report.contains("\nunreadable\tnot-a-description\n")) << kilobytes;
+        const bool ended = report.endsWith("\nend\n");
+        whole = ended && !report.contains("\nunreadable\t");
+        if (!ended || whole || !report.contains("phase\tparsing\n")) continue;
+        EXPECT_TRUE(report.endsWith("\nunreadable\treader-failed\nend\n")) << kilobytes << "\n" << report.constData();
+        ++failedParsing;
+    }
+    EXPECT_TRUE(whole);
+    EXPECT_GT(failedParsing, 0);
 }
 
 namespace {
@@ -724,10 +784,12 @@ SchedulerSays AsTheSchedulerSays(const QString& server, const QString& queue) {
 
 namespace {
 // A driver option as a description writes it, ordered among the others at
-// `order`, with its choices ("Keyword/Text: \"code\"").
-QByteArray OptionText(const char* keyword, int order, const char* def, std::initializer_list<const char*> choices) {
+// `order` in `section`, with its choices ("Keyword/Text: \"code\"").
+QByteArray OptionText(const char* keyword, int order, const char* def, std::initializer_list<const char*> choices,
+                      const char* section = "AnySetup") {
     QByteArray text = QByteArray("*OpenUI *") + keyword + "/" + keyword + ": PickOne\n*OrderDependency: " +
-                      QByteArray::number(order) + " AnySetup *" + keyword + "\n*Default" + keyword + ": " + def + "\n";
+                      QByteArray::number(order) + " " + section + " *" + keyword + "\n*Default" + keyword + ": " +
+                      def + "\n";
     for (const char* choice : choices) text += QByteArray("*") + keyword + " " + choice + "\n";
     return text + "*CloseUI: *" + keyword + "\n";
 }
@@ -748,7 +810,63 @@ std::map<QString, QString> VendorQueues(const TestCupsDaemon& daemon, const QTem
         queues.push_back(FileQueue(daemon, "zm_" + QFileInfo(place).baseName().replace('-', '_'), file));
     return files;
 }
+
+// The sections of a description's code in the order CUPS's PostScript
+// filter sends them, whatever their orders (seen in a job's data: an
+// ExitServer option of order 99 first, then JCLSetup 95, Prolog 90,
+// DocumentSetup 50, AnySetup 10, PageSetup 1).
+const char* const kSectionsAsSent[] = {"ExitServer", "JCLSetup", "Prolog", "DocumentSetup", "AnySetup", "PageSetup"};
 }  // namespace
+
+// An option whose code CUPS sends before the sides option's is marked
+// sides-after, so that the sides set by it hold: every option of a section
+// sent earlier, whatever its order, and of the sides option's own section
+// those of a lower order; none sent later. The sides option in the PJL, the
+// document's setup and each page's setup, so that each section is told from
+// each other.
+TEST(DriverReadByCups, OptionsSentBeforeTheSidesOption) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int sidesOrder = 50, orders[] = {10, 90};
+    QByteArray options;
+    for (const char* section : kSectionsAsSent)
+        for (const int order : orders)
+            options += OptionText((section + QByteArray::number(order)).constData(), order, "A",
+                                  {"A/A: \"\"", "B/B: \"\""}, section);
+    const struct {
+        const char* queue;
+        int sidesSection;  // in kSectionsAsSent
+    } cases[] = {{"zm_sides_jcl", 1}, {"zm_sides_document", 3}, {"zm_sides_page", 5}};
+    std::vector<QStringList> queues;
+    for (const auto& c : cases) {
+        const QByteArray duplex = OptionText("Duplex", sidesOrder, "None",
+                                             {"None/Off: \"\"", "DuplexNoTumble/Long: \"\"", "DuplexTumble/Short: \"\""},
+                                             kSectionsAsSent[c.sidesSection]);
+        queues.push_back(MadeUpQueue(daemon, dir, c.queue, options + duplex));
+    }
+    const std::string unable = ServerWithQueues(daemon, queues);
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    for (const auto& c : cases) {
+        const QByteArray report = ReaderReport(ReaderProgram(Reader::Sanitized), c.queue);
+        ASSERT_TRUE(report.contains("\nsides-option\tDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n")) << c.queue;
+        ASSERT_TRUE(report.endsWith("\nend\n")) << c.queue;
+        std::set<QByteArray> sidesAfter;
+        for (const QByteArray& line : report.split('\n'))
+            if (const QList<QByteArray> f = line.split('\t'); f.size() == 6 && f[0] == "option" && f[5] == "sides-after")
+                sidesAfter.insert(f[1]);
+        std::string marked, before;
+        for (int section = 0; section < int(std::size(kSectionsAsSent)); ++section)
+            for (const int order : orders) {
+                const QByteArray keyword = kSectionsAsSent[section] + QByteArray::number(order);
+                if (sidesAfter.count(keyword)) marked += keyword.toStdString() + " ";
+                if (section < c.sidesSection || (section == c.sidesSection && order < sidesOrder))
+                    before += keyword.toStdString() + " ";
+            }
+        EXPECT_EQ(marked, before) << c.queue;
+    }
+}
 
 // Where CUPS maps the sides to none of the driver's options, the driver's
 // own two-sided option is found by what its choices do: PostScript's
