@@ -21,23 +21,13 @@ void Line(Canvas& c, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void ChooseSkeletonElement(Project& p, int listIndex) {
-    BuildElementSkeletonTable(p, p.ItemControls.UserElementGrid);
-    p.ItemControls.SkeletonListIndex = listIndex;
-    if (listIndex < 0 || listIndex >= kLastElementRow) return;
-    const int row = listIndex + 1;
-    // Columns 1..5, 7 and 8 of the element's row, one edit each.
-    constexpr int kShownColumns[] = {1, 2, 3, 4, 5, 7, 8};
-    for (int i = 0; i < 7; ++i)
-        p.ItemControls.Edit(kFirstSkeletonEdit + i) = p.ElementSkeletonTable.Cells(kShownColumns[i], row);
-}
-
 std::optional<std::array<QPoint, 6>> SkeletonCurvePoints(const Project& p, int listIndex) {
-    if (listIndex < 0 || listIndex >= kLastElementRow) return std::nullopt;
+    const std::optional<SkeletonElementTexts> element = SkeletonElementOf(p.ItemControls.UserElementGrid, listIndex);
+    if (!element) return std::nullopt;
     std::array<QPoint, 6> points{QPoint(kOriginX, kOriginY)};
     for (int c = 1; c <= 5; ++c) {
         long double strength;
-        if (!TryStrToFloat(p.ElementSkeletonTable.Cells(c, listIndex + 1), strength)) return std::nullopt;
+        if (!TryStrToFloat(element->strengths[c - 1], strength)) return std::nullopt;
         const long double height = kPixelsPerKn * strength;
         if (!(height > -1e6L && height < 1e6L)) return std::nullopt;
         points[c] = QPoint(kAngleX[c - 1], kOriginY - static_cast<int>(Trunc(height)));

@@ -10,12 +10,9 @@ struct Project;
 // Size of the chart in pixels.
 constexpr int kSkeletonChartWidth = 650, kSkeletonChartHeight = 500;
 
-// The list click: rebuilds the table, then shows the chosen element's values
-// in the seven skeleton edits (no element chosen: the edits keep their texts).
-void ChooseSkeletonElement(Project& project, int listIndex);
-
-// The curve of list item `listIndex` from zero through its five points, or
-// nothing when no item is chosen or a strength is no number.
+// The curve of list item `listIndex` as the user-element grid holds it, the
+// values the page's edits show, from zero through its five points; nothing
+// when no item is chosen or a strength is no number.
 std::optional<std::array<QPoint, 6>> SkeletonCurvePoints(const Project& project, int listIndex);
 
 void DrawSkeletonChartAxes(Canvas& canvas);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "model/general_items_model.h"
 #include "model/project_data.h"
@@ -56,6 +57,19 @@ std::string BaseStiffnessText(int row, long double strength) {
     return FormatFloat("0", row >= kFirstDamperRow ? stiffness : std::nearbyint(stiffness));
 }
 
+// Column `col` (1..6) of table row `row` as a table built from `grid` holds
+// it: a fixed curve's strength, or the grid's cell of a user element or
+// damping device; none where neither gives one.
+std::optional<std::string> CurveCell(const TextGrid& grid, int row, int col) {
+    if (row < kFirstUserRow) {
+        if (col > 5) return std::nullopt;
+        return kFixedCurves[row - 1].strength[col - 1];
+    }
+    const int gridRow = row - kFirstUserRow + 1;
+    if (col >= grid.ColCount() || gridRow >= grid.RowCount()) return std::nullopt;
+    return grid.Cells(col, gridRow);
+}
+
 }  // namespace
 
 const std::vector<std::string>& SkeletonListItems() {
@@ -85,16 +99,13 @@ void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
     // no half-built table behind.
     SkeletonTable t = p.ElementSkeletonTable;
     for (int c = 1; c <= 5; ++c) t.Cells(c, 0) = kAngleHeaders[c - 1];
-    for (int row = 1; row < kFirstUserRow; ++row) {
-        t.Cells(0, row) = TableLabel(row);
-        for (int c = 1; c <= 5; ++c) t.Cells(c, row) = kFixedCurves[row - 1].strength[c - 1];
-    }
     // User elements and damping devices all come from the grid, so what the
     // user sees is what the calculations use.
-    for (int c = 1; c < grid.ColCount() && c <= 6; ++c)
-        for (int r = 1; r < grid.RowCount() && r + kFirstUserRow - 1 <= kLastElementRow; ++r)
-            t.Cells(c, r + kFirstUserRow - 1) = grid.Cells(c, r);
-    for (int row = kFirstUserRow; row <= kLastElementRow; ++row) t.Cells(0, row) = TableLabel(row);
+    for (int row = 1; row <= kLastElementRow; ++row) {
+        t.Cells(0, row) = TableLabel(row);
+        for (int c = 1; c <= 6; ++c)
+            if (std::optional<std::string> text = CurveCell(grid, row, c)) t.Cells(c, row) = std::move(*text);
+    }
 
     for (int row = 1; row <= kLastElementRow; ++row) {
         const std::string& base = t.Cells(2, row);
@@ -116,4 +127,29 @@ void BuildElementSkeletonTable(Project& p, const TextGrid& grid) {
         p.Items.userElementStrength[k] = strength[k];
         p.Items.userElementStiffness[k] = stiffness[k];
     }
+}
+
+std::optional<SkeletonElementTexts> SkeletonElementOf(const TextGrid& grid, int listIndex) {
+    if (listIndex < 0 || listIndex >= kLastElementRow) return std::nullopt;
+    const int row = listIndex + 1;
+    SkeletonElementTexts e;
+    for (int c = 1; c <= 5; ++c) e.strengths[c - 1] = CurveCell(grid, row, c).value_or("");
+    e.baseStrength = e.strengths[1];
+    long double strength = 0;
+    if (TryStrToFloat(e.baseStrength, strength) && OverLargeStrengthRefusal(e.baseStrength).empty())
+        e.baseStiffness = BaseStiffnessText(row, strength);
+    return e;
+}
+
+void ChooseSkeletonElement(GeneralItemsModel& m, int listIndex) {
+    m.SkeletonListIndex = listIndex;
+    ShowChosenSkeletonElement(m);
+}
+
+void ShowChosenSkeletonElement(GeneralItemsModel& m) {
+    const std::optional<SkeletonElementTexts> e = SkeletonElementOf(m.UserElementGrid, m.SkeletonListIndex);
+    if (!e) return;
+    for (int i = 0; i < 5; ++i) m.Edit(kFirstSkeletonEdit + i) = e->strengths[i];
+    m.Edit(kFirstSkeletonEdit + 5) = e->baseStrength;
+    m.Edit(kFirstSkeletonEdit + 6) = e->baseStiffness;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+struct GeneralItemsModel;
 struct Project;
 class TextGrid;
 
@@ -35,3 +37,19 @@ constexpr int kLastElementRow = 34;
 
 // The 34 items of the element list; item i shows table row i + 1.
 const std::vector<std::string>& SkeletonListItems();
+
+// What the 要素骨格曲線 page shows of list item `listIndex`: its row as the
+// table built from `userElements` holds it, so the page shows the grid as the
+// next run takes it. The stiffness is empty where a run refuses the base
+// strength (no number, or over-large); none when the index names no item.
+struct SkeletonElementTexts {
+    std::array<std::string, 5> strengths;  // at 1/200, 1/120, 1/60, 1/30, 1/15
+    std::string baseStrength, baseStiffness;
+};
+std::optional<SkeletonElementTexts> SkeletonElementOf(const TextGrid& userElements, int listIndex);
+
+// The list click: item `listIndex` becomes the chosen element (-1: none).
+void ChooseSkeletonElement(GeneralItemsModel& model, int listIndex);
+// The seven edits of the page show the chosen element as the user-element
+// grid holds it now; with no element chosen they keep their texts.
+void ShowChosenSkeletonElement(GeneralItemsModel& model);

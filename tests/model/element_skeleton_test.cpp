@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "general_items_fixture.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -220,6 +222,51 @@ TEST(ElementSkeletonTable, OverLargeBaseStrengthIsRefusedAsEnteredAndAsBuilt) {
     auto p = NewGeneralItemsProject();
     SetUserGridCell(p->ItemControls, 3, 1, "200000");
     EXPECT_EQ(p->ItemControls.UserElementGrid.Cells(3, 1), "200000");
+}
+
+// The 要素骨格曲線 page shows the chosen element as the user-element grid
+// holds it: its five strengths, its base strength (at 1/120) and the base
+// stiffness a run takes of it, worked above (a user element's tie to the
+// even unit, a device's away from zero). A base strength a run refuses
+// gives no stiffness; a cell of the built-in device takes no text; with no
+// element chosen the edits keep the new project's texts.
+TEST(SkeletonPage, ShowsTheChosenElementAsTheGridHoldsIt) {
+    const struct {
+        const char* name;
+        int item;  // of the list: 19 U-1 .. 27 U-9, 28 D1 .. 33 D6; -1 none
+        int col, row;  // the grid cell changed
+        const char* text;
+        std::vector<std::string> shown;  // 1/200 .. 1/15, 基準耐力, 基準剛性
+    } cases[] = {
+        {"U1", 19, 2, 1, "2.0375", {"000.00", "2.0375", "000.00", "000.00", "000.00", "2.0375", "244"}},
+        {"U1Tie", 19, 2, 1, "0.0375", {"000.00", "0.0375", "000.00", "000.00", "000.00", "0.0375", "4"}},
+        {"U9Slope", 27, 4, 9, "7.5", {"000.00", "000.00", "000.00", "7.5", "000.00", "000.00", "0"}},
+        {"D2", 29, 2, 11, "2.0375", {"000.00", "2.0375", "15.74", "22.82", "28.48", "2.0375", "245"}},
+        {"D1BuiltIn", 28, 2, 10, "6.00", {"000.00", "5.07", "7.87", "11.41", "14.24", "5.07", "608"}},
+        {"U2NoNumber", 20, 2, 2, "abc", {"000.00", "abc", "000.00", "000.00", "000.00", "abc", ""}},
+        {"U2Empty", 20, 2, 2, "", {"000.00", "", "000.00", "000.00", "000.00", "", ""}},
+        {"R1", 4, 2, 5, "2.0375", {"2.11", "2.53", "2.92", "2.78", "1.56", "2.53", "304"}},
+        {"NoneChosen", -1, 2, 1, "2.0375", {"000.0", "000.0", "000.0", "000.0", "000.0", "000.0", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedRecordingMessages messages;
+        auto p = NewGeneralItemsProject();
+        GeneralItemsModel& m = p->ItemControls;
+        ChooseSkeletonElement(m, c.item);
+        SetUserGridCell(m, c.col, c.row, c.text);
+        ShowChosenSkeletonElement(m);
+        std::vector<std::string> shown;
+        for (int n = kFirstSkeletonEdit; n < kFirstSkeletonEdit + 7; ++n) shown.push_back(m.Edit(n));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(messages.Texts().size(), c.row == 10 ? 1u : 0u);
+    }
+    // A value of a file of an older make, over-large: no stiffness a run takes.
+    auto p = NewGeneralItemsProject();
+    p->ItemControls.UserElementGrid.Cells(2, 3) = "1e30";
+    ChooseSkeletonElement(p->ItemControls, 21);
+    EXPECT_EQ(p->ItemControls.Edit(kFirstSkeletonEdit + 5), "1e30");
+    EXPECT_EQ(p->ItemControls.Edit(kFirstSkeletonEdit + 6), "");
 }
 
 TEST(ElementSkeletonTable, ListItems) {

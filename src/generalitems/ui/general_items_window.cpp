@@ -248,6 +248,9 @@ GeneralItemsWindow::GeneralItemsWindow(Project& project, QWidget* parent) : QWid
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
     }
     RefreshControls();
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == SkeletonPage) RefreshControls();
+    });
 }
 
 // ------------------------------------------------------------------ pieces
@@ -606,6 +609,7 @@ void GeneralItemsWindow::ShowFault(const TransferResult& fault) {
 // into the model; a message box or another program taking the focus is not.
 void GeneralItemsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (pages_->currentIndex() == SkeletonPage) RefreshControls();  // the grid as it is now
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (watchingMdiArea_ || !frame || !frame->mdiArea()) return;
     watchingMdiArea_ = true;
@@ -619,8 +623,7 @@ void GeneralItemsWindow::showEvent(QShowEvent* event) {
 }
 
 void GeneralItemsWindow::SkeletonElementChosen() {
-    Handle([this] { ChooseSkeletonElement(project_, skeletonList_->currentRow()); });
-    skeletonChart_->update();
+    Handle([this] { ChooseSkeletonElement(project_.ItemControls, skeletonList_->currentRow()); });
 }
 
 void GeneralItemsWindow::ProjectReplaced() {
@@ -635,6 +638,9 @@ void GeneralItemsWindow::ProjectReplaced() {
 }
 
 void GeneralItemsWindow::RefreshControls() {
+    // The 要素骨格曲線 page follows the grid: a cell taken, a project opened
+    // or made anew. A cell still being typed in is not taken yet.
+    ShowChosenSkeletonElement(project_.ItemControls);
     const GeneralItemsModel& m = project_.ItemControls;
     refreshing_ = true;
     for (int n = 1; n <= 61; ++n)

@@ -26,7 +26,8 @@ class GeneralItemsWindow : public QWidget {
 public:
     GeneralItemsWindow(Project& project, QWidget* parent = nullptr);
 
-    // Shows the model in every control; call after the model was reset or
+    // Shows the model in every control, the chosen element of 要素骨格曲線 as
+    // the user-element grid holds it; call after the model was reset or
     // filled from a project file.
     void RefreshControls();
     // Shows a project just made or opened, as RefreshControls does, and

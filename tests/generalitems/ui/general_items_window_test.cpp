@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "model/project_file.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 
@@ -542,6 +544,105 @@ TEST(GeneralItemsWindowTest, ChartOfR1) {
         EXPECT_EQ(chart.pixelColor(mid), blue) << mid.x();
         EXPECT_NE(chart.pixelColor(mid.x(), mid.y() - 5), blue) << mid.x();
     }
+}
+
+// What the 要素骨格曲線 page shows in its seven edits: 1/200 .. 1/15,
+// 基準耐力 and 基準剛性.
+std::vector<std::string> SkeletonEdits(const Window& w) {
+    std::vector<std::string> texts;
+    for (int n = 55; n <= 61; ++n) texts.push_back(w.form.Edit(n)->text().toStdString());
+    return texts;
+}
+
+// U-1 with `at120` at 1/120 (and the new project's 000.00 elsewhere) and its
+// base stiffness.
+std::vector<std::string> U1With(const char* at120, const char* stiffness) {
+    return {"000.00", at120, "000.00", "000.00", "000.00", at120, stiffness};
+}
+
+void ShowPage(Window& w, GeneralItemsWindow::Page page) {
+    w.form.Pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+// Clicks cell (col, row) of the user-element grid on its page and types
+// `text` there, which opens the cell's editor; that editor, left open.
+QLineEdit* TypeIntoCell(Window& w, int col, int row, const QString& text) {
+    ShowPage(w, GeneralItemsWindow::UserElementPage);
+    TextGridView& grid = *w.form.UserElementGrid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, col)).center());
+    QTest::keyClicks(&grid, text.left(1));
+    QLineEdit* editor = grid.OpenEditor();
+    if (editor) QTest::keyClicks(editor, text.mid(1));
+    return editor;
+}
+
+void ChooseElement(Window& w, int item) {
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    QListWidget* list = w.form.SkeletonList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
+    ASSERT_EQ(list->currentRow(), item);
+}
+
+// Whether the chart draws U-1's curve with `at120` at 1/120 and 0 at 1/200
+// and 1/60: through (108, 468), (132, y), (192, 468) with
+// y = 468 - trunc(18 x at120); the middle of either segment is blue.
+void ExpectU1Curve(const Window& w, int y) {
+    const QImage chart = w.form.SkeletonChart()->grab().toImage();
+    const QColor blue(0, 0, 255);
+    for (const QPoint mid : {QPoint(120, (468 + y) / 2), QPoint(162, (468 + y) / 2)}) {
+        EXPECT_EQ(chart.pixelColor(mid), blue) << mid.x() << "," << mid.y();
+        EXPECT_NE(chart.pixelColor(mid.x(), mid.y() - 5), blue) << mid.x() << "," << mid.y();
+    }
+}
+
+constexpr int kU1Item = 19, kAt120 = 2, kU1Row = 1;
+
+// The page shows the element chosen in its list as the user-element grid
+// holds it, as its chart draws it: a cell taken with Enter or by leaving it,
+// a project opened. A cell still open is not taken yet. The base stiffness is
+// 120 x 1/120 to the unit, ties to the even unit: 0.0375 -> 4.5 -> 4,
+// 2.0375 -> 244.5 -> 244, 1.2875 -> 154.5 -> 154, 3.3 -> 396.
+TEST(GeneralItemsWindowTest, TheSkeletonPageShowsTheChosenElementAsTheGridHoldsIt) {
+    Window w;
+    ScopedRecordingMessages messages;
+    QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "0.0375"), Qt::Key_Return);
+    ChooseElement(w, kU1Item);
+    EXPECT_EQ(SkeletonEdits(w), U1With("0.0375", "4"));
+
+    QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "2.0375"), Qt::Key_Return);
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    EXPECT_EQ(SkeletonEdits(w), U1With("2.0375", "244"));
+    ExpectU1Curve(w, 468 - 36);  // 18 x 2.0375 = 36.675
+
+    // Typed, not taken: the editor open, the page as the grid holds it.
+    QLineEdit* editor = TypeIntoCell(w, kAt120, kU1Row, "1.2875");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(SkeletonEdits(w), U1With("2.0375", "244"));
+    // Taken by leaving the cell for another.
+    TextGridView& grid = *w.form.UserElementGrid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(3, 3)).center());
+    EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(kAt120, kU1Row), "1.2875");
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    EXPECT_EQ(SkeletonEdits(w), U1With("1.2875", "154"));
+    ExpectU1Curve(w, 468 - 23);  // 18 x 1.2875 = 23.175
+
+    // A project opened: nothing is chosen in it, the page shows no element;
+    // U-1 chosen again shows the file's.
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("u1.zm2")).toStdString();
+    auto saved = NewGeneralItemsProject();
+    saved->ItemControls.UserElementGrid.Cells(kAt120, kU1Row) = "3.3";
+    ASSERT_EQ(SaveProjectFile(*saved, path), "");
+    ASSERT_EQ(OpenProjectFile(*w.project, path, ResetGeneralItemsForm), "");
+    w.form.ProjectReplaced();
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    EXPECT_EQ(w.form.SkeletonList()->currentRow(), -1);
+    EXPECT_TRUE(w.form.SkeletonList()->selectedItems().isEmpty());
+    EXPECT_EQ(SkeletonEdits(w), std::vector<std::string>({"000.0", "000.0", "000.0", "000.0", "000.0", "000.0", "0"}));
+    ChooseElement(w, kU1Item);
+    EXPECT_EQ(SkeletonEdits(w), U1With("3.3", "396"));
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 
