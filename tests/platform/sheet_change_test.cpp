@@ -162,7 +162,8 @@ TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
 TEST(SheetChange, AShiftOfTheDrawingShiftsTheSheet) {
     const auto marginShift = [](const char* by) { return std::string("<</MarginShift ") + by + ">> setpagedevice"; };
     const auto gutter = [](const char* by) {
-        return std::string("<</Bind 4 /BindDetails <</Type 8 /Gutter ") + by + " >> >> systemdict /setpagedevice get exec";
+        return std::string("<</Bind 4 /BindDetails <</Type 8 /Gutter ") + by +
+               " >> >> systemdict /setpagedevice get exec";
     };
     // The print position: the four figures of /ImageShift, the one set
     // brought to the top of the stack by the rolls before and after.
@@ -184,7 +185,10 @@ TEST(SheetChange, AShiftOfTheDrawingShiftsTheSheet) {
                     {"Stapled", marginShift("240 /StapleLocation 3")}},
                    {"", "shift", "shift", "shift"}},
                   {"Gutter",
-                   {{"None", gutter("0")}, {"1inch", gutter("3")}, {"20inch", gutter("50")}, {"50mm", "<</Bind 4 /BindDetails <</Type 8 /Gutter 50>> >> systemdict /setpagedevice get exec"}},
+                   {{"None", gutter("0")},
+                    {"1inch", gutter("3")},
+                    {"20inch", gutter("50")},
+                    {"50mm", "<</Bind 4 /BindDetails <</Type 8 /Gutter 50>> >> systemdict /setpagedevice get exec"}},
                    {"", "shift", "shift", "shift"}},
                   {"ShiftFrontUD",
                    {{"None", frontUd("0.00")}, {"m20inch", frontUd("144.00")}, {"20inch", frontUd("-144.00")}},
