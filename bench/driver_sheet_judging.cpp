@@ -10,7 +10,6 @@
 // knows shows. Built and run by bench/driver_sheet_unjudged.sh.
 #include <cups/ppd.h>
 
-#include <cctype>
 #include <iostream>
 #include <string>
 
@@ -21,7 +20,7 @@ namespace {
 // otherwise, in lower case.
 const char* const kLayoutSpeech[] = {"scale", "zoom", "fit", "reduc", "enlarg", "negativ", "invert", "combination",
                                      "layout", "impos", "booklet", "rotat", "orient", "mirror", "nup", "numberup",
-                                     "poster", "fold", "duplex", "tumble", "binding"};
+                                     "poster", "fold", "duplex", "tumble", "binding", "polic"};
 
 std::string Speaks(const std::string& text) {
     std::string words;
@@ -55,9 +54,7 @@ int main() {
                 codes += std::string(" ") + option.choices[i].choice + ":" +
                          SqueezedCode(CodeSent(ppd, option, option.choices[i])).substr(0, 300);
             }
-            std::string said = option.keyword + codes;
-            for (char& c : said) c = char(std::tolower(static_cast<unsigned char>(c)));
-            const std::string speech = Speaks(said);
+            const std::string speech = Speaks(Lower(option.keyword + codes));
             if (!changes && !speech.empty())
                 std::cout << "left\t" << path << "\t" << option.keyword << "\t" << speech << "\t" << codes << "\n";
         }

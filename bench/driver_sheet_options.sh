@@ -6,9 +6,9 @@
 # the parse and the rule alone): for each option of a job (not the sides
 # option, nor its edge option: the set-up's own) with a choice that changes
 # the sheet (the sides, a booklet, a fold, a turn, a mirror, several pages
-# a sheet, a scale to another paper, a negative), the choice the job names
-# under one side, the long edge and the short edge where the driver offers
-# them. Then the counts, and
+# a sheet, a scale to another paper, a negative, a shift), the choice the
+# job names under one side, the long edge and the short edge where the
+# driver offers them. Then the counts, and
 # a table by vendor, option and what its choices change, with the choices
 # named and every choice with what it does, so that an option taken wrongly
 # (a colour, tray, paper-type, finishing-position or quality option) shows.

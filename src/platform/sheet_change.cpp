@@ -11,7 +11,7 @@ namespace {
 using Duplex = SheetChange::Duplex;
 
 // The ways a choice lays the pages out, in the order the report says them.
-const char* const kLayoutWords[] = {"booklet", "fold", "turn", "mirror", "n-up", "scale", "negative"};
+const char* const kLayoutWords[] = {"booklet", "fold", "turn", "mirror", "n-up", "scale", "negative", "shift"};
 
 void AddLayout(SheetChange& change, std::string_view word) {
     if (std::find(change.layout.begin(), change.layout.end(), word) != change.layout.end()) return;
@@ -57,6 +57,13 @@ std::string SheetChangeWords(const SheetChange& change) {
     return joined;
 }
 
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
 std::pair<int, float> PlaceSent(CodeSection section, float order) { return {int(section), order}; }
 
 std::string SqueezedCode(std::string_view text) {
@@ -77,7 +84,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // What a fragment of squeezed code does. A "#" in the fragment stands for a
 // whole number, which must lie from `least` to `most` (a value that does
-// something: /Fold 0, a booklet of kind 0 and /NumberUp 1 do nothing).
+// something: /Fold 0, a booklet of kind 0 and /NumberUp 1 do nothing); a
+// "~" for any run of code, none too, without "<<" or ">>", so that a key is
+// read wherever it stands in its dictionary.
 struct CodeRule {
     const char* fragment;
     Duplex duplex;
@@ -86,26 +95,37 @@ struct CodeRule {
     long least = 1, most = LONG_MAX;
 };
 
-bool HoldsAt(const std::string& code, std::size_t at, const CodeRule& rule) {
-    std::size_t c = at;
-    for (const char* f = rule.fragment; *f; ++f) {
+// Whether the code from c on begins with what the rule's fragment from f on
+// stands for.
+bool MatchesAt(const std::string& code, std::size_t c, const char* f, const CodeRule& rule) {
+    for (; *f; ++f) {
+        if (*f == '~') {
+            for (;; ++c) {
+                if (MatchesAt(code, c, f + 1, rule)) return true;
+                if (c >= code.size() || code.compare(c, 2, "<<") == 0 || code.compare(c, 2, ">>") == 0) return false;
+            }
+        }
         if (*f != '#') {
             if (c >= code.size() || code[c] != *f) return false;
             ++c;
             continue;
         }
-        // A whole number: not the end of a longer one.
+        // A whole number: not the end of a longer one. One too long for a
+        // long is the largest, past every bound.
         if (c >= code.size() || !IsDigit(code[c]) || (c > 0 && IsDigit(code[c - 1]))) return false;
         long value = 0;
-        for (; c < code.size() && IsDigit(code[c]); ++c) value = std::min(value * 10 + (code[c] - '0'), LONG_MAX / 10);
+        for (; c < code.size() && IsDigit(code[c]); ++c) {
+            const int digit = code[c] - '0';
+            value = value > (LONG_MAX - digit) / 10 ? LONG_MAX : value * 10 + digit;
+        }
         if (value < rule.least || value > rule.most) return false;
     }
     return true;
 }
 
-bool Holds(const std::string& code, const CodeRule& rule) {
+bool Matches(const std::string& code, const CodeRule& rule) {
     for (std::size_t at = 0; at < code.size(); ++at)
-        if (HoldsAt(code, at, rule)) return true;
+        if (MatchesAt(code, at, rule.fragment, rule)) return true;
     return false;
 }
 
@@ -124,10 +144,13 @@ bool Holds(const std::string& code, const CodeRule& rule) {
 // reverse two-sided, a setting of the printer's own that the code does not
 // explain, taken for a turn of the backs so that a job names it off), mirrors
 // (/MirrorPrint true, a page procedure's -1 1 scale), a scale to another
-// paper (HP's SetAutoScale true; a page size policy that fits the page to
-// another paper where A4 is not loaded: 3, 4, 7), a negative
-// (/NegativePrint true). Values
-// that leave the sheet as drawn (false, 0, OFF, /Orientation 0) match none.
+// paper (HP's SetAutoScale true; a page size policy, wherever it stands in
+// /Policies, that fits the page to another paper where A4 is not loaded: 3,
+// 4, 7), a negative (/NegativePrint true), a shift of the drawing on the
+// paper, which cuts off its edge (Sharp's /MarginShift, Canon's /Gutter and
+// its front and back /ImageShift, set by one of its four figures, the sign
+// aside, Konica Minolta's image shift). Values that leave the sheet as drawn
+// (false, 0, 0.00, OFF, /Orientation 0) match none.
 const CodeRule kCodeRules[] = {
     {"/duplextrue", Duplex::On, 0, nullptr},
     {"truesetduplexmode", Duplex::On, 0, nullptr},
@@ -176,9 +199,14 @@ const CodeRule kCodeRules[] = {
     {"-11scale", Duplex::Unsaid, 0, "mirror"},
     {"1-1scale", Duplex::Unsaid, 0, "mirror"},
     {"/setautoscalegettrueexchexec", Duplex::Unsaid, 0, "scale"},
-    {"/policies<</pagesize#>>", Duplex::Unsaid, 0, "scale", 3, 4},
-    {"/policies<</pagesize#>>", Duplex::Unsaid, 0, "scale", 7, 7},
+    {"/policies<<~/pagesize#", Duplex::Unsaid, 0, "scale", 3, 4},
+    {"/policies<<~/pagesize#", Duplex::Unsaid, 0, "scale", 7, 7},
     {"/negativeprinttrue", Duplex::Unsaid, 0, "negative"},
+    {"/marginshift#", Duplex::Unsaid, 0, "shift"},
+    {"/gutter#", Duplex::Unsaid, 0, "shift"},
+    {"/kmimageshift#", Duplex::Unsaid, 0, "shift"},
+    {"/imageshiftgetaloadpop~#.", Duplex::Unsaid, 0, "shift"},
+    {"/imageshiftgetaloadpop~.#exchpop", Duplex::Unsaid, 0, "shift"},
 };
 
 // Fragments that leave the sheet as drawn though a rule above would read a
@@ -192,7 +220,7 @@ SheetChange WhatTheCodeDoes(std::string code) {
         for (std::size_t at; (at = code.find(leaving)) != std::string::npos;) code.erase(at, std::strlen(leaving));
     SheetChange change;
     for (const CodeRule& rule : kCodeRules) {
-        if (!Holds(code, rule)) continue;
+        if (!Matches(code, rule)) continue;
         if (rule.duplex != Duplex::Unsaid && change.duplex == Duplex::Unsaid) change.duplex = rule.duplex;
         if (rule.edge && !change.edge) change.edge = rule.edge;
         if (rule.layout) AddLayout(change, rule.layout);
@@ -240,13 +268,6 @@ bool PutsDictionary(const std::string& code, const std::string& dictionary) {
         if (code.compare(c, 7, "dictput") == 0) return true;
     }
     return false;
-}
-
-bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 template <typename Names>

@@ -12,13 +12,14 @@
 // /Duplex and /Tumble, setduplexmode and settumble; PJL's DUPLEX and
 // BINDING), and the ways it lays the pages out otherwise: a booklet, a fold,
 // a turn, a mirror, several pages a sheet, a scale to another paper, a
-// negative. None of it: the choice leaves the sheet as drawn.
+// negative, a shift of the drawing on the paper. None of it: the choice
+// leaves the sheet as drawn.
 struct SheetChange {
     enum class Duplex { Unsaid, Off, On };
     Duplex duplex = Duplex::Unsaid;
     int edge = 0;  // the edge it binds on: 1 long, 2 short; 0 not said
     // Of "booklet", "fold", "turn", "mirror", "n-up", "scale", "negative",
-    // in that order.
+    // "shift", in that order.
     std::vector<std::string> layout{};
     bool LeavesTheSheet() const { return duplex == Duplex::Unsaid && edge == 0 && layout.empty(); }
     bool operator==(const SheetChange&) const = default;
@@ -44,6 +45,11 @@ std::pair<int, float> PlaceSent(CodeSection section, float order);
 // Foomatic driver's "%% FoomaticRIPOptionSetting: ..." stands for the
 // setting its filter sends, which is judged instead).
 std::string SqueezedCode(std::string_view text);
+
+// The text in lower case (ASCII), and whether it holds the part: how the
+// names of options and the code are read.
+std::string Lower(std::string text);
+bool Holds(const std::string& text, const char* part);
 
 // Names a driver gives its one-sided choice, in the order they are taken
 // where CUPS maps none, and where a choice without code under an option

@@ -73,6 +73,26 @@ TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
           {"FitNextLarger", "<< /Policies << /PageSize 4 >> >> setpagedevice"},
           {"UseNearest", "<< /Policies << /PageSize 5 >> >> setpagedevice"}},
          {"", "scale", "scale", ""}},
+        // Gestetner/PS/Gestetner-C7425dn_PS.ppd: the policy before
+        // another in /Policies; scaled to the nearest paper loaded (3), not
+        // when put on it uncut or asked (5, 2).
+        {"RIPaperPolicy",
+         {{"PromptUser",
+           "\n  <</DeferredMediaSelection true>> setpagedevice\n  <</Policies << /PageSize 2 /MediaType 2 >> >> "
+           "setpagedevice"},
+          {"NearestSizeAdjust",
+           "\n  <</DeferredMediaSelection false>> setpagedevice\n  <</Policies << /PageSize 3 /MediaType 2 >> >> "
+           "setpagedevice"},
+          {"NearestSizeNoAdjust",
+           "\n  <</DeferredMediaSelection false>> setpagedevice\n  <</Policies << /PageSize 5 /MediaType 2 >> >> "
+           "setpagedevice"}},
+         {"", "scale", ""}},
+        // Made up: a policy after another, and one of another dictionary
+        // after /Policies.
+        {"Policy",
+         {{"After", "<< /Policies << /MediaType 2 /PageSize 7 >> >> setpagedevice"},
+          {"Outside", "<< /Policies << /MediaType 2 >> /Fit << /PageSize 3 >> >> setpagedevice"}},
+         {"scale", ""}},
         // Ricoh/PS/Ricoh-DDP_92_PS.ppd
         {"NegativePrint",
          {{"True", "<</NegativePrint true>> setpagedevice"}, {"False", "<</NegativePrint false>> setpagedevice"}},
@@ -133,6 +153,67 @@ TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
     for (const Option& option : cases) ExpectJudged({option});
 }
 
+// A shift of the drawing on the paper shifts the sheet, by any figure but
+// 0: Sharp's margin shift (Sharp/Sharp-MX-2610N-ps.ppd; its ARMarginShift of
+// Sharp/Sharp-MX-M860-ps-jp.ppd sends the same), Canon's gutter
+// (Canon/cnadv4025x1g.ppd), its print position on the front and the back
+// (Canon/cnadv4025x1g.ppd's inches; Canon/cnadvc332lx1g.ppd's millimetres),
+// Konica Minolta's image shift (KONICA_MINOLTA/KO1050UX.ppd).
+TEST(SheetChange, AShiftOfTheDrawingShiftsTheSheet) {
+    const auto marginShift = [](const char* by) { return std::string("<</MarginShift ") + by + ">> setpagedevice"; };
+    const auto gutter = [](const char* by) {
+        return std::string("<</Bind 4 /BindDetails <</Type 8 /Gutter ") + by +
+               " >> >> systemdict /setpagedevice get exec";
+    };
+    // The print position: the four figures of /ImageShift, the one set
+    // brought to the top of the stack by the rolls before and after.
+    const auto position = [](const char* rollBefore, const char* by, const char* rollAfter) {
+        return std::string("\n currentpagedevice /PostRenderingEnhanceDetails get /ImageShift get aload pop\n") +
+               rollBefore + " " + by + " exch pop\n" + rollAfter +
+               " 4 array astore\n << /PostRenderingEnhanceDetails\n << /Type 44 /ImageShift  7 -1 roll >> >> "
+               "systemdict /setpagedevice get exec";
+    };
+    const auto frontUd = [&](const char* by) { return position("4 2 roll\n", by, "4 2 roll\n"); };
+    const auto frontLr = [&](const char* by) { return position("4 3 roll\n", by, "4 1 roll\n"); };
+    const auto backUd = [&](const char* by) { return position("", by, ""); };
+    const auto backLr = [&](const char* by) { return position("4 1 roll\n", by, "4 3 roll\n"); };
+    const auto km = [](const char* on) { return Km((std::string("/KMImageShift ") + on).c_str()); };
+    ExpectJudged({{"MarginShift",
+                   {{"None", marginShift("0")},
+                    {"Small", marginShift("240")},
+                    {"Large", marginShift("708")},
+                    {"Stapled", marginShift("240 /StapleLocation 3")}},
+                   {"", "shift", "shift", "shift"}},
+                  {"Gutter",
+                   {{"None", gutter("0")},
+                    {"1inch", gutter("3")},
+                    {"20inch", gutter("50")},
+                    {"50mm", "<</Bind 4 /BindDetails <</Type 8 /Gutter 50>> >> systemdict /setpagedevice get exec"}},
+                   {"", "shift", "shift", "shift"}},
+                  {"ShiftFrontUD",
+                   {{"None", frontUd("0.00")}, {"m20inch", frontUd("144.00")}, {"20inch", frontUd("-144.00")}},
+                   {"", "shift", "shift"}},
+                  {"ShiftFrontLR", {{"None", frontLr("0.00")}, {"m2mm", frontLr("-5.67")}}, {"", "shift"}},
+                  {"ShiftBackUD", {{"None", backUd("0.00")}, {"2mm", backUd("-5.67")}}, {"", "shift"}},
+                  // Made up: a shift of less than a point.
+                  {"ShiftBackLR", {{"None", backLr("0.00")}, {"m1inch", backLr("-7.20")}, {"Tiny", backLr("-0.05")}},
+                   {"", "shift", "shift"}},
+                  {"ImageShift", {{"False", km("0")}, {"True", km("1")}}, {"", "shift"}}});
+}
+
+// A number longer than any bound is large, read without overflow: a fold of
+// a kind, several pages a sheet (made up).
+TEST(SheetChange, ANumberPastEveryBoundIsLarge) {
+    ExpectJudged({{"Fold",
+                   {{"Long", "<</Fold 9223372036854775809>> setpagedevice"},
+                    {"Longer", "<</Fold 99999999999999999999999999999999>> setpagedevice"},
+                    {"Zeros", "<</Fold 00000000000000000000000000000000>> setpagedevice"}},
+                   {"fold", "fold", ""}},
+                  {"PageLayout", {{"Many", "<</NumberUp 99999999999999999999999>> setpagedevice"}}, {"n-up"}},
+                  // A layout of Konica Minolta's past its bounds of 1 to 6.
+                  {"Combination", {{"Huge", Km("/Layout 18446744073709551617")}}, {"n-up"}}});
+}
+
 // A choice without code under an option named for duplex sets the sides its
 // name says (CUPS's own names); under any other option, nothing.
 TEST(SheetChange, AChoiceWithoutCodeSetsTheSidesOnlyUnderADuplexOption) {
@@ -190,7 +271,7 @@ TEST(SheetChange, TheReportsWordsBothWays) {
         {{.duplex = D::Off}, "one-sided"},
         {{.duplex = D::On, .edge = 2, .layout = {"booklet", "n-up"}}, "two-sided,short-edge,booklet,n-up"},
         {{.edge = 1}, "long-edge"},
-        {{.layout = {"fold", "turn", "mirror", "scale", "negative"}}, "fold,turn,mirror,scale,negative"},
+        {{.layout = {"fold", "turn", "mirror", "scale", "negative", "shift"}}, "fold,turn,mirror,scale,negative,shift"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SheetChangeWords(c.change), c.words);

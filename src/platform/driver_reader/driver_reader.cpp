@@ -24,8 +24,8 @@
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
 //                                  booklet, fold, turn, mirror, n-up, scale,
-//                                  negative, apart by commas (none: it leaves
-//                                  the sheet as drawn; see sheet_change.h)
+//                                  negative, shift, apart by commas (none: it
+//                                  leaves the sheet as drawn; see sheet_change.h)
 //   end                            the report is whole
 // The print server starts it like `lp`, within the same limit, so that the
 // window's process never waits on the library. It knows nothing of Qt.
@@ -38,7 +38,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -341,13 +340,6 @@ SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& op
         }
     return found;
 }
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // An option for finishing the printed sheets (folding, stapling, binding a
 // booklet, ...), by its name: never the driver's sides, nor their edge,

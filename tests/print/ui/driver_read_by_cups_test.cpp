@@ -971,7 +971,8 @@ std::map<std::string, std::string> ChangesReported(const char* queue) {
 
 // Every choice of a driver's options is judged by what its code does to the
 // sheet as drawn (the sides, a booklet, a fold, a poster, a turn, a mirror,
-// several pages a sheet; its name where the option is named for it), so
+// several pages a sheet, a scale, a negative, a shift; its name where the
+// option is named for it), so
 // that the job can name the choice that leaves the sheet as it is: the
 // vendors' own options under their own names, and the made-up drivers of a
 // fold, a booklet, a statusdict duplex, a saddle option beside the duplex
@@ -997,7 +998,10 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                  "Savin/PS/Savin-Pro_C7210S_PS.ppd",
                                  "KONICA_MINOLTA/KO1050UX.ppd",
                                  "HP/HP_Designjet_5000_PS3.ppd",
-                                 "Ricoh/PS/Ricoh-DDP_92_PS.ppd"};
+                                 "Ricoh/PS/Ricoh-DDP_92_PS.ppd",
+                                 "Gestetner/PS/Gestetner-C7425dn_PS.ppd",
+                                 "Sharp/Sharp-MX-2610N-ps.ppd",
+                                 "Canon/cnadv4025x1g.ppd"};
     std::vector<QStringList> queues;
     const std::map<QString, QString> vendorFiles = VendorQueues(daemon, dir, vendors, queues);
     for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
@@ -1124,6 +1128,27 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
          {{"HPAutoScaling", "Off", ""}, {"HPAutoScaling", "Tabloid", "scale"}, {"HPAutoScaling", "A3", "scale"}}},
         {"zm_Ricoh_DDP_92_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"NegativePrint", "True", "negative"}, {"NegativePrint", "False", ""}}},
+        // The Ricoh family's page fitted to the nearest paper loaded, its
+        // policy before another; put on it uncut, or asked, it is not.
+        {"zm_Gestetner_C7425dn_PS", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided,
+         "しない 長辺とじ 短辺とじ",
+         {{"RIPaperPolicy", "NearestSizeAdjust", "scale"},
+          {"RIPaperPolicy", "NearestSizeNoAdjust", ""},
+          {"RIPaperPolicy", "PromptUser", ""}}},
+        // Shifts of the drawing on the paper: Sharp's margin, Canon's gutter
+        // and print positions; none keeps the sheet.
+        {"zm_Sharp_MX_2610N_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
+         {{"MarginShift", "Large", "shift"}, {"MarginShift", "Small", "shift"}, {"MarginShift", "None", ""}}},
+        {"zm_cnadv4025x1g", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge,
+         "しない 長辺とじ 短辺とじ",
+         {{"Gutter", "20inch", "shift"},
+          {"Gutter", "1inch", "shift"},
+          {"Gutter", "None", ""},
+          {"ShiftFrontUD", "m20inch", "shift"},
+          {"ShiftFrontUD", "20inch", "shift"},
+          {"ShiftFrontUD", "None", ""},
+          {"ShiftBackUD", "m1inch", "shift"},
+          {"ShiftBackUD", "None", ""}}},
     };
     // The fold, booklet and saddle options of the made-up drivers stay in プロパティ.
     for (const auto& [queue, option] : {std::pair{"zm_foldfirst", "ARFold"}, {"zm_finishing", "Finishing"}, {"zm_saddle", "Saddle"}}) {
