@@ -845,7 +845,7 @@ std::map<std::string, std::string> ChangesReported(const char* queue) {
     for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
         if (fields[0] == "option" && fields.size() > 1) option = fields[1].toStdString();
-        if (fields[0] == "choice" && fields.size() == 5) changes[option + "=" + fields[1].toStdString()] = fields[4].toStdString();
+        if (fields[0] == "choice" && fields.size() >= 5) changes[option + "=" + fields[1].toStdString()] = fields[4].toStdString();
     }
     return changes;
 }
