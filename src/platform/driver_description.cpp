@@ -110,7 +110,8 @@ std::vector<std::pair<std::string, std::string>> DriverSidesOption::Named(int si
 }
 
 bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword) {
-    return SameKeyword(keyword, sides.keyword) || (!sides.edgeKeyword.empty() && SameKeyword(keyword, sides.edgeKeyword));
+    return SameKeyword(keyword, sides.keyword) ||
+           (!sides.edgeKeyword.empty() && SameKeyword(keyword, sides.edgeKeyword));
 }
 
 bool SendableChoice(std::string_view choice) {

@@ -104,7 +104,7 @@ struct DriverSidesOption {
 };
 
 // Whether the option is the driver's sides option or its edge option: the
-// set-up's 両面印刷 alone chooses it.
+// set-up's 両面印刷 alone chooses it (whatever the case it is named in).
 bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword);
 
 // The sides a job may name: one side where the driver's sides option has a
@@ -152,8 +152,8 @@ struct MemberDriver {
 // What the reader's report says of a destination's driver; for a class,
 // what every member prints: the sides every member's driver offers, A4 only
 // where every member's has it, the options every member's driver
-// has with the choices every one offers (the one chosen where all members
-// choose it, else the driver's own), each member's option for the sides,
+// has with the choices every one offers, whatever their case, as CUPS finds
+// them (the one chosen where all members choose it, else the driver's own), each member's option for the sides,
 // and the sides of the first member's (whose description CUPS hands out for
 // the class); and each member's own driver as a job prints with it.
 struct DriverReading {
