@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -109,7 +110,8 @@ std::vector<std::pair<std::string, std::string>> DriverSidesOption::Named(int si
 }
 
 bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword) {
-    return keyword == sides.keyword || (!sides.edgeKeyword.empty() && keyword == sides.edgeKeyword);
+    return SameKeyword(keyword, sides.keyword) ||
+           (!sides.edgeKeyword.empty() && SameKeyword(keyword, sides.edgeKeyword));
 }
 
 bool SendableChoice(std::string_view choice) {
@@ -127,6 +129,7 @@ struct ReportedChoice {
     Text keyword, text;
     bool allowed = true;
     Text change;
+    bool withoutCode = false;
 };
 
 // An option of one driver as the reader reports it: its choices are those
@@ -138,11 +141,29 @@ struct ReportedOption {
     std::size_t firstChoice = 0, endChoice = 0;
 };
 
+// Hashes a keyword whatever its case, as CUPS finds options and choices.
+struct CaselessHash {
+    std::size_t operator()(Text keyword) const {
+        std::size_t hash = 0xcbf29ce484222325u;
+        for (const char c : keyword)
+            hash = (hash ^ std::size_t(std::tolower(static_cast<unsigned char>(c)))) * 0x100000001b3u;
+        return hash;
+    }
+};
+struct CaselessEqual {
+    bool operator()(Text a, Text b) const { return SameKeyword(a, b); }
+};
+
 // A choice of an option of a driver: the option's place, the choice's keyword.
 using ChoiceKey = std::pair<std::size_t, Text>;
 struct ChoiceKeyHash {
     std::size_t operator()(const ChoiceKey& key) const {
-        return std::hash<Text>()(key.second) ^ (key.first * 0x9e3779b97f4a7c15u);
+        return CaselessHash()(key.second) ^ (key.first * 0x9e3779b97f4a7c15u);
+    }
+};
+struct ChoiceKeyEqual {
+    bool operator()(const ChoiceKey& a, const ChoiceKey& b) const {
+        return a.first == b.first && SameKeyword(a.second, b.second);
     }
 };
 
@@ -156,11 +177,11 @@ struct ReportedDriver {
     bool hasA4 = true;
     std::vector<ReportedOption> options;  // each keyword once, as first defined
     std::vector<ReportedChoice> choices;  // of every option, in order
-    std::unordered_map<Text, std::size_t> byKeyword;  // into options
+    std::unordered_map<Text, std::size_t, CaselessHash, CaselessEqual> byKeyword;  // into options
     // Whether each choice is allowed, by option and choice (the first where
-    // the driver lists one twice): made for a member of a class whose
-    // choices the first member's are held against.
-    std::unordered_map<ChoiceKey, bool, ChoiceKeyHash> allowed;
+    // the driver lists one twice, whatever its case): made for a member of a
+    // class whose choices the first member's are held against.
+    std::unordered_map<ChoiceKey, bool, ChoiceKeyHash, ChoiceKeyEqual> allowed;
 
     std::span<const ReportedChoice> Choices(const ReportedOption& option) const {
         return std::span(choices).subspan(option.firstChoice, option.endChoice - option.firstChoice);
@@ -248,7 +269,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
         if (record == "choice") {
             if (!takingChoices) continue;
             ReportedDriver& driver = drivers.back();
-            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts", d});
+            driver.choices.push_back({a, b.empty() ? a : b, c != "conflicts", d, e == "no-code"});
             driver.options.back().endChoice = driver.choices.size();
             continue;
         }
@@ -296,18 +317,18 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
 template <typename Allowed>
 bool OfferChoices(DriverOption& option, std::span<const ReportedChoice> choices, const Allowed& allowed) {
     option.choices.reserve(choices.size() + 1);
-    const auto offer = [&](Text keyword, Text text, Text change) {
+    const auto offer = [&](const ReportedChoice& choice) {
         DriverOption::Choice& offered = option.choices.emplace_back();
-        offered.keyword = keyword;
-        offered.text = text;
-        if (!change.empty()) offered.change = ParseSheetChange(change);
+        offered.keyword = choice.keyword;
+        offered.text = choice.text;
+        if (!choice.change.empty()) offered.change = ParseSheetChange(choice.change);
+        offered.withoutCode = choice.withoutCode;
     };
     // A default that is none of the choices: the job names none and gets
     // the driver's own.
-    if (option.current.empty() && !choices.empty()) offer("", kDriversOwnChoice, "");
+    if (option.current.empty() && !choices.empty()) offer({"", kDriversOwnChoice, true, "", true});
     for (const ReportedChoice& choice : choices)
-        if (choice.keyword == option.current || (SendableChoice(choice.keyword) && allowed(choice)))
-            offer(choice.keyword, choice.text, choice.change);
+        if (choice.keyword == option.current || (SendableChoice(choice.keyword) && allowed(choice))) offer(choice);
     return option.choices.size() > (option.current.empty() ? 1u : 0u);
 }
 
@@ -364,14 +385,17 @@ DriverReading ParseDriverReport(const std::string& report) {
     }
     // A job names each option once, and the member printing it ignores a
     // choice its driver does not have: sides that members name by other
-    // choices under one option (None and Off) are not offered by the class.
+    // choices under one option (None and Off; NONE is None) are not offered
+    // by the class.
     bool* const offered[] = {&reading.sidesOffered.oneSided, &reading.sidesOffered.longEdge,
                              &reading.sidesOffered.shortEdge};
     for (int side = 0; side < 3; ++side) {
-        std::unordered_map<std::string, std::string> named;
+        std::unordered_map<std::string, std::string, CaselessHash, CaselessEqual> named;
         for (const DriverSidesOption& sides : reading.sidesOptions)
-            for (const auto& [option, choice] : sides.Named(side))
-                if (!named.emplace(option, choice).second && named[option] != choice) *offered[side] = false;
+            for (const auto& [option, choice] : sides.Named(side)) {
+                const auto [at, first] = named.emplace(option, choice);
+                if (!first && !SameKeyword(at->second, choice)) *offered[side] = false;
+            }
     }
     // The first driver's options, each held against every other member's
     // of its keyword.
@@ -389,7 +413,7 @@ DriverReading ParseDriverReport(const std::string& report) {
         for (const ReportedDriver* other : others) {
             const ReportedOption* theirs = other->Option(own.keyword);
             everyMemberHasIt = everyMemberHasIt && theirs;
-            chosenAlike = chosenAlike && theirs && theirs->current == own.current;
+            chosenAlike = chosenAlike && theirs && SameKeyword(theirs->current, own.current);
             sidesAfterEverywhere = sidesAfterEverywhere && theirs && theirs->sidesAfter;
         }
         if (!everyMemberHasIt) continue;
@@ -427,13 +451,31 @@ bool ChangesTheSheet(const DriverOption& option) {
                        [](const DriverOption::Choice& choice) { return !choice.change.LeavesTheSheet(); });
 }
 
-const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides, bool sidesNamed) {
-    const auto current = std::find_if(option.choices.begin(), option.choices.end(),
-                                      [&](const DriverOption::Choice& c) { return c.keyword == option.current; });
+bool SameKeyword(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_view keyword) {
+    const auto found = std::find_if(option.choices.begin(), option.choices.end(),
+                                    [&](const DriverOption::Choice& c) { return SameKeyword(c.keyword, keyword); });
+    return found != option.choices.end() ? &*found : nullptr;
+}
+
+const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides,
+                                                    bool sidesNamed) {
+    const DriverOption::Choice* current = ChoiceNamed(option, option.current);
+    // A choice whose code says so before one that leaves it to the printer.
     const auto currentElseFirst = [&](const auto& keeps) -> const DriverOption::Choice* {
-        if (current != option.choices.end() && !current->keyword.empty() && keeps(*current)) return &*current;
-        for (const DriverOption::Choice& choice : option.choices)
-            if (!choice.keyword.empty() && keeps(choice)) return &choice;
+        for (const bool withoutCode : {false, true}) {
+            const auto fits = [&](const DriverOption::Choice& c) {
+                return !c.keyword.empty() && c.withoutCode == withoutCode && keeps(c);
+            };
+            if (current && fits(*current)) return current;
+            for (const DriverOption::Choice& choice : option.choices)
+                if (fits(choice)) return &choice;
+        }
         return nullptr;
     };
     if (const auto* keeping = currentElseFirst(

@@ -12,15 +12,17 @@
 #include "platform/sheet_change.h"
 
 // One option of a queue's driver: its keyword and caption, its choices (the
-// keyword a job names, the text the driver gives it and what it does to the
-// sheet), and the choice a job
-// gets where none is named (empty: the driver's own, which is none of the
-// choices; the first choice, without a keyword, stands for it). An
-// installable option describes the printer, not a job.
+// keyword a job names, the text the driver gives it, what it does to the
+// sheet and whether it sends no code, which leaves the setting to the
+// printer's own panel), and the choice a job gets where none is named
+// (empty: the driver's own, which is none of the choices; the first choice,
+// without a keyword, stands for it). An installable option describes the
+// printer, not a job.
 struct DriverOption {
     struct Choice {
         std::string keyword, text;
         SheetChange change{};
+        bool withoutCode = false;
     };
     std::string keyword, caption;
     std::vector<Choice> choices;
@@ -31,6 +33,15 @@ struct DriverOption {
     bool sidesSetAfter = false;
 };
 
+// Whether two option or choice keywords name the same, as CUPS finds a
+// job's option and choice in a driver: whatever their case (`Fold=Off`
+// marks a driver's `OFF`).
+bool SameKeyword(std::string_view a, std::string_view b);
+// The choice of the option a job naming this keyword marks; none where the
+// driver has no such choice, which the driver ignores: its current choice
+// stays marked.
+const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_view keyword);
+
 // Whether a choice that does this to the sheet prints it as drawn on these
 // sides (their duplex and edge; unsaid: not known): no layout of its own,
 // and sides only as they print anyway (an edge only where two sides print).
@@ -38,14 +49,17 @@ bool PrintsAsDrawn(const SheetChange& change, const SheetChange& sides);
 // Whether some choice of the option changes the sheet as drawn.
 bool ChangesTheSheet(const DriverOption& option);
 // The choice of an option that changes the sheet that prints it as drawn on
-// these sides: the current one where it does, else the first that does.
+// these sides: of those that send code saying so, the current one where it
+// does, else the first; else of those without code (the printer's own
+// setting, as its panel holds it), the current one, else the first.
 // Where the job names these sides under the driver's own sides option as
 // well (`sidesNamed`), and the driver sends that option after this one,
 // which sets them again, else a choice that changes the sides alone (a
 // booklet's "off" that sets one side, before a two-sided choice of the
-// sides option): the current one, else the first. None where no choice can
+// sides option), again those with code first. None where no choice can
 // (nor the driver's own, which is no choice).
-const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides, bool sidesNamed);
+const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides,
+                                                    bool sidesNamed);
 
 // The text of the choice that stands for the driver's own.
 inline constexpr const char* kDriversOwnChoice = "ドライバーの既定";
@@ -90,7 +104,7 @@ struct DriverSidesOption {
 };
 
 // Whether the option is the driver's sides option or its edge option: the
-// set-up's 両面印刷 alone chooses it.
+// set-up's 両面印刷 alone chooses it (whatever the case it is named in).
 bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword);
 
 // The sides a job may name: one side where the driver's sides option has a
@@ -138,8 +152,8 @@ struct MemberDriver {
 // What the reader's report says of a destination's driver; for a class,
 // what every member prints: the sides every member's driver offers, A4 only
 // where every member's has it, the options every member's driver
-// has with the choices every one offers (the one chosen where all members
-// choose it, else the driver's own), each member's option for the sides,
+// has with the choices every one offers, whatever their case, as CUPS finds
+// them (the one chosen where all members choose it, else the driver's own), each member's option for the sides,
 // and the sides of the first member's (whose description CUPS hands out for
 // the class); and each member's own driver as a job prints with it.
 struct DriverReading {

@@ -14,13 +14,6 @@
 
 namespace {
 
-PrintJobOptions::Sides SidesOf(const QString& value) {
-    using Sides = PrintJobOptions::Sides;
-    if (value == "two-sided-long-edge") return Sides::TwoSidedLongEdge;
-    if (value == "two-sided-short-edge") return Sides::TwoSidedShortEdge;
-    return Sides::OneSided;
-}
-
 const char* SidesValue(PrintJobOptions::Sides sides) {
     switch (sides) {
     case PrintJobOptions::Sides::OneSided: return "one-sided";
@@ -93,6 +86,13 @@ std::string DriverUnreadable(const char* why) { return std::string(kOptionsUnrea
 std::string ServerQueues::QueueByDefault() const {
     if (std::find(names.begin(), names.end(), defaultQueue) != names.end()) return defaultQueue;
     return names.empty() ? std::string() : names.front();
+}
+
+PrintJobOptions::Sides SidesNamed(std::string_view word, PrintJobOptions::Sides otherwise) {
+    if (word == "one-sided") return PrintJobOptions::Sides::OneSided;
+    if (word == "two-sided-long-edge") return PrintJobOptions::Sides::TwoSidedLongEdge;
+    if (word == "two-sided-short-edge") return PrintJobOptions::Sides::TwoSidedShortEdge;
+    return otherwise;
 }
 
 bool Offers(const SidesOffered& offered, PrintJobOptions::Sides sides) {
@@ -230,7 +230,7 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     }
     if (driver->unreadable) {
         details.driverUnreadable = DriverUnreadable(driver->unreadable);
-        details.sides = words->count("sides") ? SidesOf(QString::fromStdString(word("sides")))
+        details.sides = words->count("sides") ? SidesNamed(word("sides"), PrintJobOptions::Sides::OneSided)
                                               : PrintJobOptions::Sides::QueueDefault;
         return details;
     }
@@ -239,12 +239,11 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.sidesOptions = driver->sidesOptions;
     details.hasA4 = driver->hasA4;
     if (driver->noDriver) {
-        details.sides = SidesOf(QString::fromStdString(word("sides")));
+        details.sides = SidesNamed(word("sides"), PrintJobOptions::Sides::OneSided);
         return details;
     }
     details.sidesOffered = driver->sidesOffered;
-    details.sides = driver->sides.empty() ? PrintJobOptions::Sides::QueueDefault
-                                          : SidesOf(QString::fromStdString(driver->sides));
+    details.sides = SidesNamed(driver->sides);
     return details;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,17 @@ struct PrintJobOptions {
     // print otherwise; none where no reading of the driver found one: the
     // sides go as the job's own attribute alone, under no option assumed.
     std::vector<DriverSidesOption> sidesOptions = {};
+    // The captions of the drivers' options no choice of which prints the
+    // sheet as drawn, as the printer set-up says them: not sent, they go as
+    // the queue holds them.
+    std::vector<std::string> unkept = {};
 };
+
+// The sides an IPP sides word names, as the server's words and the driver
+// reader's report say them ("one-sided", "two-sided-long-edge",
+// "two-sided-short-edge"); `otherwise` for any other word.
+PrintJobOptions::Sides SidesNamed(std::string_view word,
+                                  PrintJobOptions::Sides otherwise = PrintJobOptions::Sides::QueueDefault);
 
 // Whether a job may name the sides on a queue that offers these
 // (QueueDefault, which names none: always).

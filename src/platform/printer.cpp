@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -26,10 +27,14 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     // The options not chosen that could change the sheet go as they print
     // it as drawn on the sides named, by the run's own reading of the
-    // driver.
-    if (details)
-        for (auto& kept : JobOptionsForTheSheetAsDrawn(*details, options.queueOptions, options.queueSides).named)
-            options.queueOptions.push_back(std::move(kept));
+    // driver; those no choice keeps are judged by the designer's choices,
+    // as the set-up judges them.
+    if (details) {
+        OptionsForTheSheet forTheSheet =
+            JobOptionsForTheSheetAsDrawn(*details, options.queueOptions, options.queueSides);
+        for (auto& kept : forTheSheet.named) options.queueOptions.push_back(std::move(kept));
+        options.unkept = std::move(forTheSheet.unkept);
+    }
     return options;
 }
 
@@ -98,11 +103,10 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
     if (!details.driverOptions) return details;
     for (const auto& made : chosen) {
         const auto option = std::find_if(details.driverOptions->begin(), details.driverOptions->end(),
-                                         [&](const DriverOption& o) { return o.keyword == made.first; });
+                                         [&](const DriverOption& o) { return SameKeyword(o.keyword, made.first); });
         if (option == details.driverOptions->end()) continue;
-        const auto choice = std::find_if(option->choices.begin(), option->choices.end(),
-                                         [&](const DriverOption::Choice& c) { return c.keyword == made.second; });
-        if (choice == option->choices.end() || choice->change.duplex == SheetChange::Duplex::Unsaid) continue;
+        const DriverOption::Choice* choice = ChoiceNamed(*option, made.second);
+        if (!choice || choice->change.duplex == SheetChange::Duplex::Unsaid) continue;
         QueueDetails as = details;
         const bool twoSided = choice->change.duplex == SheetChange::Duplex::On;
         const bool shortEdge = twoSided && (choice->change.edge == 2 || (choice->change.edge == 0 &&
@@ -127,14 +131,6 @@ SheetChange SheetSides(Sides printed) {
     return sides;
 }
 
-// The sides as the reader's report names them (empty: not known).
-Sides SidesReported(const std::string& sides) {
-    if (sides == "one-sided") return Sides::OneSided;
-    if (sides == "two-sided-long-edge") return Sides::TwoSidedLongEdge;
-    if (sides == "two-sided-short-edge") return Sides::TwoSidedShortEdge;
-    return Sides::QueueDefault;
-}
-
 // One driver a job prints with, and how: its options, the sides it prints,
 // whether the job names them under its own sides option; its name where
 // the designer is to read which member an option is unkept on.
@@ -151,51 +147,46 @@ struct OptionOnDriver {
     const DriverPrinting* driver;
     const DriverOption* option;
     const DriverOption::Choice* keeping;
-    // Whether the choice of this keyword prints the sheet as drawn on this
-    // driver: as its keeping choice does (one that changes the sides alone
-    // only where that is the kind kept).
+    // Whether a job naming this keyword prints the sheet as drawn on this
+    // driver: the choice it marks (whatever its case; where the driver has
+    // no such choice, its current one stays marked) does as its keeping
+    // choice does (one that changes the sides alone only where that is the
+    // kind kept).
     bool Keeps(const std::string& keyword) const {
-        const auto choice = std::find_if(option->choices.begin(), option->choices.end(),
-                                         [&](const DriverOption::Choice& c) { return c.keyword == keyword; });
-        if (!keeping || keyword.empty() || choice == option->choices.end()) return false;
-        return PrintsAsDrawn(choice->change, driver->sides) ||
-               (!PrintsAsDrawn(keeping->change, driver->sides) && choice->change.layout.empty());
+        if (!keeping || keyword.empty()) return false;
+        const DriverOption::Choice* marked = ChoiceNamed(*option, keyword);
+        if (!marked) marked = ChoiceNamed(*option, option->current);
+        if (!marked || marked->keyword.empty()) return false;
+        return PrintsAsDrawn(marked->change, driver->sides) ||
+               (!PrintsAsDrawn(keeping->change, driver->sides) && marked->change.layout.empty());
     }
 };
 
 OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
                                const std::vector<std::pair<std::string, std::string>>& chosen) {
-    // Each option not chosen that changes the sheet, by keyword in the order
-    // first met, with every driver it does so on.
+    // Each option not chosen that changes the sheet, by keyword (whatever
+    // its case) in the order first met, with every driver it does so on.
     std::vector<std::vector<OptionOnDriver>> byOption;
     std::map<std::string, std::size_t> place;
     for (const DriverPrinting& driver : drivers)
         for (const DriverOption& option : *driver.options) {
             const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
-                                              [&](const auto& c) { return c.first == option.keyword; });
+                                              [&](const auto& c) { return SameKeyword(c.first, option.keyword); });
             if (isChosen || !ChangesTheSheet(option)) continue;
-            const auto [at, first] = place.emplace(option.keyword, byOption.size());
+            std::string key = option.keyword;
+            for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+            const auto [at, first] = place.emplace(key, byOption.size());
             if (first) byOption.emplace_back();
             byOption[at->second].push_back(
                 {&driver, &option, ChoiceThatPrintsAsDrawn(option, driver.sides, driver.sidesNamed)});
         }
     OptionsForTheSheet kept;
-    const auto unkept = [&](const std::string& caption, const std::vector<const OptionOnDriver*>& on) {
-        std::string members;
-        for (const OptionOnDriver* o : on)
-            if (!o->driver->name.empty()) members += (members.empty() ? "" : "・") + o->driver->name;
-        kept.unkept.push_back(members.empty() ? caption : caption + "（" + members + "）");
-    };
     for (const std::vector<OptionOnDriver>& on : byOption) {
-        std::vector<const OptionOnDriver*> keepable;
-        for (const OptionOnDriver& o : on) {
-            if (o.keeping) keepable.push_back(&o);
-            else unkept(o.option->caption, {&o});
-        }
-        if (keepable.empty()) continue;
+        std::vector<const OptionOnDriver*> keepable, unkeptOn;
+        for (const OptionOnDriver& o : on) (o.keeping ? keepable : unkeptOn).push_back(&o);
         // One job names the option once: the first driver's keeping choice
-        // that keeps on every other, else the next's, else any choice that
-        // does.
+        // that keeps on every other that has one, else the next's, else any
+        // choice that does.
         const auto keepsOnEvery = [&](const DriverOption::Choice& choice) {
             return std::all_of(keepable.begin(), keepable.end(),
                                [&](const OptionOnDriver* o) { return o->Keeps(choice.keyword); });
@@ -206,26 +197,38 @@ OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
         for (const OptionOnDriver* o : keepable)
             for (const DriverOption::Choice& choice : o->option->choices)
                 if (!named && keepsOnEvery(choice)) named = &choice;
-        if (named) kept.named.emplace_back(on.front().option->keyword, named->keyword);
-        else unkept(keepable.front()->option->caption, keepable);
+        if (named) {
+            kept.named.emplace_back(on.front().option->keyword, named->keyword);
+        } else {
+            unkeptOn.clear();
+            for (const OptionOnDriver& o : on) unkeptOn.push_back(&o);
+        }
+        if (unkeptOn.empty()) continue;
+        // Said once, with every member it is unkept on.
+        std::string members;
+        for (const OptionOnDriver* o : unkeptOn)
+            if (!o->driver->name.empty()) members += (members.empty() ? "" : "・") + o->driver->name;
+        const std::string& caption = unkeptOn.front()->option->caption;
+        kept.unkept.push_back(members.empty() ? caption : caption + "（" + members + "）");
     }
     return kept;
 }
 }  // namespace
 
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
-                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
-                       bool sidesNamed) {
+                                                const std::vector<std::pair<std::string, std::string>>& chosen,
+                                                PrintJobOptions::Sides printed, bool sidesNamed) {
     return ForTheSheet({{&options, SheetSides(printed), sidesNamed}}, chosen);
 }
 
-OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
-                       PrintJobOptions::Sides printed) {
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details,
+                                                const std::vector<std::pair<std::string, std::string>>& chosen,
+                                                PrintJobOptions::Sides printed) {
     if (!details.driverUnreadable.empty() || !details.driverOptions) return {};
     std::vector<DriverPrinting> drivers;
     for (const MemberDriver& member : details.drivers)
         drivers.push_back({&member.sheetOptions,
-                           SheetSides(printed != Sides::QueueDefault ? printed : SidesReported(member.sides)),
+                           SheetSides(printed != Sides::QueueDefault ? printed : SidesNamed(member.sides)),
                            member.sidesOption.has_value(), details.drivers.size() > 1 ? member.name : std::string()});
     return ForTheSheet(drivers, chosen);
 }

@@ -50,8 +50,9 @@ struct Printer {
     // it; where the run could not read the driver, as the set-up read it;
     // where neither did, under none. A driver's choice chosen that sets the
     // sides prints them (AsChosen); the driver's options not chosen that
-    // could change the sheet go as they print it as drawn (JobOptionsForTheSheetAsDrawn),
-    // by the run's own reading.
+    // could change the sheet go as they print it as drawn
+    // (JobOptionsForTheSheetAsDrawn), by the run's own reading, and those no
+    // choice keeps are given (`unkept`) as the set-up says them.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes), and the sides decided for it
@@ -84,27 +85,31 @@ QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<s
 // What a job names of the driver's options the designer did not choose, so
 // that no default of the user's or the queue's changes the sheet: for each
 // option with a choice that changes it, the choice that prints it as drawn
-// on the sides printed (ChoiceThatPrintsAsDrawn; `sidesNamed`: the job names them
-// under the driver's own sides option too); and the captions of those
-// where no choice can.
+// on the sides printed (ChoiceThatPrintsAsDrawn; `sidesNamed`: the job
+// names them under the driver's own sides option too); and the captions of
+// those where no choice can.
 struct OptionsForTheSheet {
     std::vector<std::pair<std::string, std::string>> named;
     std::vector<std::string> unkept;
 };
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
-                       const std::vector<std::pair<std::string, std::string>>& chosen, PrintJobOptions::Sides printed,
-                       bool sidesNamed);
+                                                const std::vector<std::pair<std::string, std::string>>& chosen,
+                                                PrintJobOptions::Sides printed, bool sidesNamed);
 // The same for a job on the queue so described, each of its drivers (each
 // member's of a class, whichever takes the job) judged by its own options
 // on the sides it prints (those printed, else its own where the job names
-// none): an option goes once, with a choice that prints the sheet as drawn
-// on every member that has it (a member whose driver has no such option
-// leaves it out); where no one choice does, or none does on a member, it
-// is unkept, and for a class of several drivers said with the members it
-// is unkept on in brackets ("Rotate（zm_a・zm_b）"). Nothing where the
-// driver was not read, which is assumed to have no option.
-OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen,
-                       PrintJobOptions::Sides printed);
+// none): an option (whatever the case of its keyword) goes once, with a
+// choice that prints the sheet as drawn on every member that has a choice
+// that does, as CUPS marks it there (the member's choice of that keyword
+// whatever its case; where it has none, its current one stays); a member
+// whose driver has no such option leaves it out. It is unkept on the
+// members where no choice does, and on all where no one choice does; for a
+// class of several drivers it is said once, with those members in brackets
+// ("Rotate（zm_a・zm_b）"). Nothing where the driver was not read, which is
+// assumed to have no option.
+OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details,
+                                                const std::vector<std::pair<std::string, std::string>>& chosen,
+                                                PrintJobOptions::Sides printed);
 
 // The sides as the printer set-up names them.
 const char* SidesText(PrintJobOptions::Sides sides);

@@ -151,6 +151,39 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
     }
 }
 
+// A class finds a job's option and choice on each member as CUPS does,
+// whatever their case: a choice one member spells OFF and another Off is
+// offered (one only the first has is not), a current choice spelled Plain
+// and PLAIN is the class's, sides named None and NONE under one option are
+// offered.
+TEST(DriverReport, AClassMatchesOptionsAndChoicesWhateverTheirCase) {
+    const DriverReading reading = ParseDriverReport(
+        "driver\tzm_kyocera\n"
+        "sides-option\tDuplex\tNone\tDuplexNoTumble\tDuplexTumble\n"
+        "sides\tone-sided\n"
+        "option\tFold\tBooklet(Fold)\tON\tjob\n"
+        "choice\tOFF\tOff\toffered\t\n"
+        "choice\tON\tOn\toffered\tfold\n"
+        "option\tMediaType\tMedia Type\tPlain\tjob\n"
+        "choice\tPlain\tPlain\toffered\t\n"
+        "choice\tThick\tThick\toffered\t\n"
+        "driver\tzm_canon\n"
+        "sides-option\tDuplex\tNONE\tDUPLEXNOTUMBLE\tduplextumble\n"
+        "sides\tone-sided\n"
+        "option\tFold\tFold\tZOnL\tjob\n"
+        "choice\tDefault\tPrinter Default\toffered\t\tno-code\n"
+        "choice\tOff\tOff\toffered\t\n"
+        "choice\tZOnL\tZ-Fold (Portrait)\toffered\tfold\n"
+        "option\tmediatype\tMedia\tPLAIN\tjob\n"
+        "choice\tPLAIN\tPlain\toffered\t\n"
+        "end\n");
+    ASSERT_EQ(reading.unreadable, nullptr);
+    EXPECT_EQ(Shown(reading.options),
+              "Fold/Booklet(Fold) [] =ドライバーの既定 OFF=Off\n"
+              "MediaType/Media Type [Plain] Plain=Plain\n");
+    EXPECT_EQ(Offered(reading.sidesOffered), "one long short");
+}
+
 // Each member's driver is judged by its own code, whatever the others have:
 // its options a job can carry that some choice of changes the sheet, under
 // its own texts and defaults, with the choices its own installable parts
@@ -425,6 +458,13 @@ const std::string kSheetChanging =
     "option\tBookletPaperSize\tBooklet Paper Size\tA4\tjob\tsides-after\n"
     "choice\tNone\tNone (Off)\toffered\tone-sided\n"
     "choice\tA4\tA4\toffered\ttwo-sided,short-edge,booklet\n"
+    "option\tFold\tFold\tDefault\tjob\n"
+    "choice\tDefault\tPrinter Default\toffered\t\tno-code\n"
+    "choice\tOff\tOff\toffered\t\n"
+    "choice\tZOnL\tZ-Fold (Portrait)\toffered\tfold\n"
+    "option\tBindMode\tSaddle Stitch Setting\tSaddle\tjob\n"
+    "choice\tSaddle\tSaddle Stitch\toffered\tbooklet\n"
+    "choice\tDefault\tPrinter Default\toffered\t\tno-code\n"
     "option\tColorModel\tColor\tGray\tjob\n"
     "choice\tGray\tGray\toffered\t\n"
     "choice\tColor\tColor\toffered\t\n"
@@ -439,7 +479,11 @@ const std::string kSheetChanging =
 // changes the sides alone (a booklet's off that sets one side, under two
 // sides shown; not the saddle's, which comes after the sides option); none
 // where no choice can, nor for sides not known where every choice says
-// sides; an option no choice of which changes the sheet needs none.
+// sides; an option no choice of which changes the sheet needs none. A choice
+// whose code keeps the sheet goes before one without code, which leaves it
+// to the printer's own panel, even where that one is the current choice (a
+// fold's Off before its Printer Default); one without code only where no
+// other keeps.
 TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
     const DriverReading reading = ParseDriverReport(kSheetChanging);
     ASSERT_EQ(reading.unreadable, nullptr);
@@ -470,6 +514,9 @@ TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
         {"BookletPaperSize", one, false, "None"},
         {"BookletPaperSize", shortEdge, false, nullptr},
         {"BookletPaperSize", shortEdge, true, "None"},
+        {"Fold", one, false, "Off"},
+        {"Fold", longEdge, false, "Off"},
+        {"BindMode", one, false, "Default"},
     };
     for (const Case& c : cases) {
         const auto option = std::find_if(reading.options.begin(), reading.options.end(),
@@ -481,6 +528,11 @@ TEST(DriverReport, TheChoiceThatKeepsTheSheetAsDrawn) {
             << c.option << " " << SheetChangeWords(c.sides) << " " << c.sidesNamed;
     }
     EXPECT_FALSE(ChangesTheSheet(reading.options.back()));
+    const auto fold = std::find_if(reading.options.begin(), reading.options.end(),
+                                   [](const DriverOption& o) { return o.keyword == "Fold"; });
+    ASSERT_NE(fold, reading.options.end());
+    EXPECT_TRUE(fold->choices[0].withoutCode);
+    EXPECT_FALSE(fold->choices[1].withoutCode);
     // The driver's own turn stands for a choice not known: never kept.
     EXPECT_EQ(reading.options[2].choices.front().keyword, "");
 }

@@ -296,14 +296,15 @@ const char* kVendorClass =
 // none): each member's turn goes off under its own name; an option both
 // have goes once, with a choice that keeps on both (the booklet's None,
 // which sets one side on the Kyocera before its sides option sets them
-// again); where the members need different choices (Off, None) and no one
-// choice keeps on both, and where no choice keeps on the one member that
-// has the option, it is unkept and said with the members it is unkept on.
+// again); where the members need different choices (Off, None), a choice
+// one member lacks keeps there where its current one does (the Gestetner
+// ignores Off and folds as it holds Half, the Kyocera ignores None and
+// stays Off: None keeps on both); where no choice keeps on the one member
+// that has the option, it is unkept and said with that member.
 TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
     const DriverReading reading = ParseDriverReport(kVendorClass);
     ASSERT_EQ(reading.unreadable, nullptr);
     using Options = std::vector<std::pair<std::string, std::string>>;
-    const char* foldOnBoth = "Fold（zm_kyocera・zm_gestetner）";
     const char* pagesPerSheet = "Pages per Sheet（zm_gestetner）";
     const struct Case {
         Sides sides;  // the job names (QueueDefault: none)
@@ -311,18 +312,18 @@ TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
         std::vector<std::string> unkept;
     } cases[] = {
         {Sides::OneSided,
-         {{"Rotate", "False"}, {"Booklet", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}},
-         {foldOnBoth, pagesPerSheet}},
+         {{"Rotate", "False"}, {"Fold", "None"}, {"Booklet", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}},
+         {pagesPerSheet}},
         {Sides::TwoSidedShortEdge,
-         {{"Rotate", "False"}, {"Booklet", "None"}, {"Saddle", "On"}, {"RIRotateBy180", "Off"}},
-         {foldOnBoth, pagesPerSheet}},
+         {{"Rotate", "False"}, {"Fold", "None"}, {"Booklet", "None"}, {"Saddle", "On"}, {"RIRotateBy180", "Off"}},
+         {pagesPerSheet}},
         {Sides::TwoSidedLongEdge,
-         {{"Rotate", "False"}, {"Booklet", "None"}, {"RIRotateBy180", "Off"}},
-         {foldOnBoth, "Saddle Stitch（zm_kyocera）", pagesPerSheet}},
+         {{"Rotate", "False"}, {"Fold", "None"}, {"Booklet", "None"}, {"RIRotateBy180", "Off"}},
+         {"Saddle Stitch（zm_kyocera）", pagesPerSheet}},
         // Each member prints its own one side.
         {Sides::QueueDefault,
-         {{"Rotate", "False"}, {"Booklet", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}},
-         {foldOnBoth, pagesPerSheet}},
+         {{"Rotate", "False"}, {"Fold", "None"}, {"Booklet", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}},
+         {pagesPerSheet}},
     };
     QueueDetails details = Reading(Sides::OneSided, kDuplex, {.longEdge = true, .shortEdge = true});
     details.driverOptions = reading.options;
@@ -334,8 +335,109 @@ TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
     }
     // A choice made under プロパティ for the class goes as chosen on both.
     const OptionsForTheSheet booklet = JobOptionsForTheSheetAsDrawn(details, {{"Booklet", "On"}}, Sides::OneSided);
-    EXPECT_EQ(booklet.named, (Options{{"Rotate", "False"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}}));
-    EXPECT_EQ(UnkeptOptionsText("zm_pair", {foldOnBoth, pagesPerSheet}),
+    EXPECT_EQ(booklet.named,
+              (Options{{"Rotate", "False"}, {"Fold", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}}));
+    EXPECT_EQ(UnkeptOptionsText("zm_pair", {"Fold（zm_kyocera・zm_gestetner）", pagesPerSheet}),
               "プリンタ zm_pair の次の設定には、シートを描いたとおりに印刷する選択肢がありません："
               "Fold（zm_kyocera・zm_gestetner）、Pages per Sheet（zm_gestetner）");
+}
+
+namespace {
+// A member of a class whose option `keyword` holds `current` among
+// `choices` ("keyword:change" apart by blanks, the change as the reader
+// words it; "*" after the keyword: the choice sends no code).
+std::string Member(const std::string& name, const std::string& keyword, const std::string& caption,
+                   const std::string& current, const std::string& choices) {
+    std::string report = "driver\t" + name + "\nsides\tone-sided\na4\tyes\noption\t" + keyword + "\t" + caption + "\t" +
+                         current + "\tjob\n";
+    for (std::size_t at = 0; at < choices.size();) {
+        const std::size_t end = std::min(choices.find(' ', at), choices.size());
+        const std::string choice = choices.substr(at, end - at);
+        const std::size_t colon = choice.find(':');
+        std::string keywordOf = choice.substr(0, colon);
+        const bool withoutCode = keywordOf.ends_with('*');
+        if (withoutCode) keywordOf.pop_back();
+        report += "choice\t" + keywordOf + "\t" + keywordOf + "\toffered\t" + choice.substr(colon + 1) +
+                  (withoutCode ? "\tno-code\n" : "\n");
+        at = end + 1;
+    }
+    return report;
+}
+
+OptionsForTheSheet ClassKeeps(const std::string& members) {
+    const DriverReading reading = ParseDriverReport(members + "end\n");
+    EXPECT_EQ(reading.unreadable, nullptr);
+    QueueDetails details;
+    details.sides = Sides::OneSided;
+    details.driverOptions = reading.options;
+    details.drivers = reading.drivers;
+    return JobOptionsForTheSheetAsDrawn(details, {}, Sides::OneSided);
+}
+}  // namespace
+
+// A job finds its choice on each member of a class as CUPS does: whatever
+// its case (Fold=OFF marks a Canon's Off), and a member whose driver lacks
+// it prints its current one, so that the choice keeps there only where the
+// current does. A class of a Kyocera (Fold OFF or ON, `lpadmin -o
+// Fold=ON`) and a Canon (Printer Default without code, Off, a Z-fold) is
+// kept by OFF wherever the Canon has Off or holds its Printer Default; by
+// the Canon's Printer Default where the Kyocera holds OFF; where neither
+// member's keeping choice keeps on the other, the fold is unkept on both.
+TEST(SidesShown, AClassFindsTheJobsChoiceOnEachMemberAsCupsDoes) {
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const struct Case {
+        const char *kyocera, *canon, *canonOption, *canonChoices;
+        Options named;
+        std::vector<std::string> unkept;
+    } cases[] = {
+        {"ON", "ZOnL", "Fold", "Default*: Off: ZOnL:fold", {{"Fold", "OFF"}}, {}},
+        {"ON", "ZOnL", "FOLD", "Default*: Off: ZOnL:fold", {{"Fold", "OFF"}}, {}},
+        {"OFF", "ZOnL", "Fold", "Default*: Off: ZOnL:fold", {{"Fold", "OFF"}}, {}},
+        {"ON", "Default", "Fold", "Default*: ZOnL:fold", {{"Fold", "OFF"}}, {}},
+        {"OFF", "ZOnL", "Fold", "Default*: ZOnL:fold", {{"Fold", "Default"}}, {}},
+        {"ON", "ZOnL", "Fold", "Default*: ZOnL:fold", {}, {"Booklet(Fold)（zm_kyocera・zm_canon）"}},
+    };
+    for (const Case& c : cases) {
+        const OptionsForTheSheet kept =
+            ClassKeeps(Member("zm_kyocera", "Fold", "Booklet(Fold)", c.kyocera, "OFF: ON:fold") +
+                       Member("zm_canon", c.canonOption, "Fold", c.canon, c.canonChoices));
+        const std::string what = std::string(c.kyocera) + " " + c.canon + " " + c.canonOption + " " + c.canonChoices;
+        EXPECT_EQ(kept.named, c.named) << what;
+        EXPECT_EQ(kept.unkept, c.unkept) << what;
+    }
+}
+
+// An option no choice keeps on several members of a class is said once,
+// with all of them; where a choice keeps it on some members it is named
+// for them and said once with the others; where the members keep it by
+// choices the others lack, it is unkept on all.
+TEST(SidesShown, AnOptionUnkeptOnSeveralMembersIsSaidOnce) {
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const struct Case {
+        const char *a, *b, *c;  // each member's current choice, then its choices
+        Options named;
+        std::vector<std::string> unkept;
+    } cases[] = {
+        {"On On:turn Upside:turn", "On On:turn Upside:turn", "On On:turn Upside:turn", {},
+         {"Rotate（zm_a・zm_b・zm_c）"}},
+        {"On Off: On:turn", "On On:turn Upside:turn", "Upside On:turn Upside:turn", {{"Rotate", "Off"}},
+         {"Rotate（zm_b・zm_c）"}},
+        {"On On:turn Upside:turn", "On Off: On:turn", "On On:turn Upside:turn", {{"Rotate", "Off"}},
+         {"Rotate（zm_a・zm_c）"}},
+        {"On Off: On:turn", "On None: On:turn", "On On:turn Upside:turn", {}, {"Rotate（zm_a・zm_b・zm_c）"}},
+        {"On Off: On:turn", "ON OFF: ON:turn", "None None: On:turn", {{"Rotate", "Off"}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::string members;
+        for (const auto& [name, member] : {std::pair("zm_a", c.a), std::pair("zm_b", c.b), std::pair("zm_c", c.c)}) {
+            const std::string spec = member;
+            const std::size_t blank = spec.find(' ');
+            members += Member(name, "Rotate", "Rotate", spec.substr(0, blank), spec.substr(blank + 1));
+        }
+        const OptionsForTheSheet kept = ClassKeeps(members);
+        EXPECT_EQ(kept.named, c.named) << c.a << " | " << c.b << " | " << c.c;
+        EXPECT_EQ(kept.unkept, c.unkept) << c.a << " | " << c.b << " | " << c.c;
+    }
+    EXPECT_EQ(UnkeptOptionsText("zm_three", {"Rotate（zm_b・zm_c）"}),
+              "プリンタ zm_three の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Rotate（zm_b・zm_c）");
 }

@@ -20,12 +20,15 @@
 //   option <keyword> <caption> <marked> job|installable [sides-after]
 //                                  sides-after: the sides option's code comes after the
 //                                  option's in what the driver sends, and sets the sides again
-//   choice <keyword> <text> offered|conflicts <change>
+//   choice <keyword> <text> offered|conflicts <change> [no-code]
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
 //                                  booklet, fold, turn, mirror, n-up, scale,
 //                                  negative, shift, apart by commas (none: it
-//                                  leaves the sheet as drawn; see sheet_change.h)
+//                                  leaves the sheet as drawn; see sheet_change.h);
+//                                  no-code: the choice sends no code (nothing
+//                                  but blanks and comments), which leaves the
+//                                  setting to the printer's own panel
 //   end                            the report is whole
 // The print server starts it like `lp`, within the same limit, so that the
 // window's process never waits on the library. It knows nothing of Qt.
@@ -496,8 +499,9 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, cons
             const ppd_choice_t& choice = option.choices[c];
             const bool conflicts =
                 !listed.installable && ConflictsWithInstallable(ppd, constrained, option, choice.choice);
+            const bool withoutCode = SqueezedCode(CodeSent(ppd, option, choice)).empty();
             Record(out, {"choice", choice.choice, Field(choice.text), conflicts ? "conflicts" : "offered",
-                         SheetChangeWords(listed.does[std::size_t(c)])});
+                         SheetChangeWords(listed.does[std::size_t(c)]), withoutCode ? "no-code" : ""});
         }
     }
 }

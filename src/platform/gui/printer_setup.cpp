@@ -435,9 +435,10 @@ void PrinterSetupDialog::ShowUnkept(const std::string& queue) {
     std::string text;
     if (details != details_.end())
         text = UnkeptOptionsText(
-            queue, JobOptionsForTheSheetAsDrawn(details->second,
-                                chosen != choice_.chosen.end() ? chosen->second.options : Printer::QueueChoice{}.options,
-                                Sides(sidesList->currentData().toInt()))
+            queue, JobOptionsForTheSheetAsDrawn(
+                       details->second,
+                       chosen != choice_.chosen.end() ? chosen->second.options : Printer::QueueChoice{}.options,
+                       Sides(sidesList->currentData().toInt()))
                        .unkept);
     sheetLine->setText(QString::fromStdString(text));
     sheetLine->setVisible(!text.empty());

@@ -146,13 +146,9 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     PrintJobOptions options = printer.JobOptions(queueDetails_ ? &*queueDetails_ : nullptr);
     options.landscape = landscape_;
     // An option no choice of which prints the sheet as drawn goes as the
-    // queue holds it, and the run says so.
-    if (queueDetails_) {
-        const std::string text =
-            UnkeptOptionsText(*queue_, JobOptionsForTheSheetAsDrawn(*queueDetails_, options.queueOptions, options.queueSides).unkept);
-        if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
-            dropped_.push_back(text);
-    }
+    // queue holds it, and the run says so as the set-up does.
+    const std::string text = UnkeptOptionsText(*queue_, options.unkept);
+    if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end()) dropped_.push_back(text);
     return options;
 }
 

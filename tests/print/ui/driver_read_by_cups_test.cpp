@@ -963,7 +963,7 @@ std::map<std::string, std::string> ChangesReported(const char* queue) {
     for (const QByteArray& line : reader.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
         if (fields[0] == "option" && fields.size() > 1) option = fields[1].toStdString();
-        if (fields[0] == "choice" && fields.size() == 5) changes[option + "=" + fields[1].toStdString()] = fields[4].toStdString();
+        if (fields[0] == "choice" && fields.size() >= 5) changes[option + "=" + fields[1].toStdString()] = fields[4].toStdString();
     }
     return changes;
 }
@@ -1309,4 +1309,74 @@ TEST(DriverReadByCups, EachMemberOfAClassAsAJobOnItPrints) {
     const auto named = JobOptionsForTheSheetAsDrawn(*details, {}, Sides::OneSided).named;
     for (const std::pair<std::string, std::string> keeping : {std::pair("Rotate", "False"), std::pair("RIRotateBy180", "Off")})
         EXPECT_NE(std::find(named.begin(), named.end(), keeping), named.end()) << keeping.first;
+}
+
+// A job on a class finds its choice on each member whatever its case, as
+// CUPS does: of a Kyocera holding its fold ON (`Fold` OFF, ON) and a Canon
+// holding a Z-fold (`Fold` Printer Default, which sends no code, Off,
+// ZOnL, ...), the job the program sends names the Kyocera's OFF, which
+// marks the Canon's Off, and neither member folds.
+TEST(DriverReadByCups, AClassOfMembersSpellingAChoiceOtherwisePrintsAsDrawn) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString kyocera = "Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd", canon = "Canon/cnadv6055x1g.ppd";
+    const std::map<QString, QString> vendors = VendorDrivers(dir, {kyocera, canon});
+    ASSERT_EQ(vendors.size(), 2u);
+    const std::string unable = ServerWithQueues(
+        daemon,
+        {FileQueue(daemon, "zm_kyo", vendors.at(kyocera)) << "-o" << "Option17=DF75" << "-o" << "Fold=ON",
+         FileQueue(daemon, "zm_canon", vendors.at(canon)) << "-o" << "Fold=ZOnL",
+         {"-p", "zm_kyo", "-c", "zm_folded"}, {"-p", "zm_canon", "-c", "zm_folded"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    for (const char* tool : {"cupsenable", "cupsaccept"}) ASSERT_EQ(Client(daemon.Server(), tool, {"zm_folded"}), 0);
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), spool(kSpoolVariable, daemon.Spool().toUtf8());
+    const std::optional<QueueDetails> details = Cups(Reader::Own).Details("zm_folded");
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->driverUnreadable, "");
+    ASSERT_EQ(details->drivers.size(), 2u);
+    const MemberDriver& canonDriver = details->drivers[1];
+    const auto fold = std::find_if(canonDriver.sheetOptions.begin(), canonDriver.sheetOptions.end(),
+                                   [](const DriverOption& o) { return o.keyword == "Fold"; });
+    ASSERT_NE(fold, canonDriver.sheetOptions.end());
+    EXPECT_EQ(fold->current, "ZOnL");
+    for (const DriverOption::Choice& choice : fold->choices)
+        EXPECT_EQ(choice.withoutCode, choice.keyword == "Default") << choice.keyword;
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = "zm_folded";
+    const PrintJobOptions job = printer.JobOptions(&*details);
+    const auto named = std::find_if(job.queueOptions.begin(), job.queueOptions.end(),
+                                    [](const auto& o) { return o.first == "Fold"; });
+    ASSERT_NE(named, job.queueOptions.end());
+    EXPECT_EQ(named->second, "OFF");
+    for (const std::string& unkept : job.unkept) EXPECT_EQ(unkept.find("Fold"), std::string::npos) << unkept;
+    const QString pdf = OnePagePdf(dir);
+    ASSERT_FALSE(pdf.isEmpty());
+    const struct {
+        const char* member;
+        const char* other;
+        const char* feature;  // the choice marked, as the filter says it
+        const char* code;     // the code it sends
+    } members[] = {{"zm_kyo", "zm_canon", "*Fold OFF", "/Fold 0"}, {"zm_canon", "zm_kyo", "*Fold Off", "<</Fold 0>>"}};
+    for (const auto& m : members) {
+        ASSERT_EQ(Client(daemon.Server(), "cupsdisable", {m.other}), 0);
+        ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-p", m.other},
+                                [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }));
+        std::string said = "(not sent)";
+        const QString printed = PrintedData(m.member, [&] {
+            said = CupsPrintServer().Submit("zm_folded", pdf.toStdString(), "折らない", job);
+        });
+        ASSERT_EQ(Client(daemon.Server(), "cupsenable", {m.other}), 0);
+        EXPECT_EQ(said, "") << m.member;
+        ASSERT_FALSE(printed.isEmpty()) << m.member;
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const QByteArray printerData = data.readAll();
+        EXPECT_TRUE(printerData.contains(QByteArray("%%BeginFeature: ") + m.feature)) << m.member;
+        EXPECT_TRUE(printerData.contains(m.code)) << m.member;
+        EXPECT_FALSE(printerData.contains("/Fold 3")) << m.member;
+        EXPECT_FALSE(printerData.contains("%%BeginFeature: *Fold ZOnL")) << m.member;
+    }
 }

@@ -479,3 +479,43 @@ TEST(PrintRunMessages, OnlyATargetToldToDropsUntakenChoicesFromThePrinter) {
                   c.keptOnPrinter);
     }
 }
+
+// The run says of a class what the printer set-up says: an option named
+// for the member whose choice keeps the sheet (Rotate=Off on zm_a) and
+// kept by no choice on another (zm_b, which only turns) is said with that
+// member, though the job names the option.
+TEST(PrintRunMessages, TheRunSaysTheOptionsNoChoiceKeepsAsTheSetUpDoes) {
+    FakePrintServer server;
+    server.queues = {"zm_pair"};
+    const DriverReading reading = ParseDriverReport(
+        "driver\tzm_a\nsides\tone-sided\na4\tyes\n"
+        "option\tRotate\tRotate\tOn\tjob\n"
+        "choice\tOff\tOff\toffered\t\n"
+        "choice\tOn\tOn\toffered\tturn\n"
+        "driver\tzm_b\nsides\tone-sided\na4\tyes\n"
+        "option\tRotate\tRotate\tOn\tjob\n"
+        "choice\tOn\tOn\toffered\tturn\n"
+        "choice\tUpside\tUpside Down\toffered\tturn\n"
+        "end\n");
+    ASSERT_EQ(reading.unreadable, nullptr);
+    QueueDetails& details = server.details["zm_pair"];
+    details.sides = PrintJobOptions::Sides::OneSided;
+    details.driverOptions = reading.options;
+    details.drivers = reading.drivers;
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = "zm_pair";
+    PrinterTarget target(printer, UntakenChoices::KeptOnPrinter);
+    target.BeginRun(1);
+    target.NameNextJob("基礎伏図（試験邸）");
+    target.BeginJob(PageOrientation::Portrait);
+    target.EndJob();
+    target.EndRun();
+    ASSERT_EQ(server.jobs.size(), 1u);
+    const auto& sent = server.jobs[0].options.queueOptions;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::string, std::string>("Rotate", "Off")), sent.end());
+    const std::string said =
+        "プリンタ zm_pair の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Rotate（zm_b）";
+    EXPECT_EQ(target.RunNote(), said);
+    EXPECT_EQ(UnkeptOptionsText("zm_pair", JobOptionsForTheSheetAsDrawn(details, {}, details.sides).unkept), said);
+}
