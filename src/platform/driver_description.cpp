@@ -138,6 +138,7 @@ struct ReportedOption {
     Text keyword, caption, current;
     bool installable = false;
     bool sidesAfter = false;
+    Text held;
     std::size_t firstChoice = 0, endChoice = 0;
 };
 
@@ -294,7 +295,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
             const std::size_t choicesFrom = driver.choices.size();
             if (takingChoices)
                 driver.options.push_back(
-                    {a, b.empty() ? a : b, c, d == "installable", e == "sides-after", choicesFrom, choicesFrom});
+                    {a, b.empty() ? a : b, c, d == "installable", e == "sides-after", f, choicesFrom, choicesFrom});
         } else if (record == "raw") {
             driver.raw = true;
         } else if (record == "unreadable") {
@@ -332,13 +333,15 @@ bool OfferChoices(DriverOption& option, std::span<const ReportedChoice> choices,
     return option.choices.size() > (option.current.empty() ? 1u : 0u);
 }
 
-// The driver's own options a job can carry that some choice of changes the
-// sheet, each with the choices its own installable parts allow.
+// The driver's own options a job can carry, and those its queue holds
+// whatever a job names, that some choice of changes the sheet, each with the
+// choices its own installable parts allow.
 template <typename CarriesSides>
 MemberDriver JudgedOnItsOwn(const ReportedDriver& driver, const CarriesSides& carriesSides) {
     MemberDriver member{std::string(driver.name), {}, driver.sidesOption, std::string(driver.sides)};
     for (const ReportedOption& own : driver.options) {
-        if (own.installable || !SendableOption(own.keyword) || carriesSides(own.keyword)) continue;
+        const bool judged = SendableOption(own.keyword) || !own.held.empty();
+        if (own.installable || !judged || carriesSides(own.keyword)) continue;
         const std::span<const ReportedChoice> choices = driver.Choices(own);
         if (std::all_of(choices.begin(), choices.end(), [](const ReportedChoice& c) { return c.change.empty(); }))
             continue;
@@ -347,6 +350,7 @@ MemberDriver JudgedOnItsOwn(const ReportedDriver& driver, const CarriesSides& ca
         option.caption = own.caption;
         option.current = own.current;
         option.sidesSetAfter = own.sidesAfter;
+        option.held = own.held;
         if (!OfferChoices(option, choices, [](const ReportedChoice& c) { return c.allowed; }) ||
             !ChangesTheSheet(option))
             member.sheetOptions.pop_back();

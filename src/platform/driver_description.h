@@ -31,6 +31,9 @@ struct DriverOption {
     // The driver sends its sides option's code after this option's, which
     // sets the sides again.
     bool sidesSetAfter = false;
+    // The choice the queue holds where the filters leave a job's choice
+    // out (empty: a job's choice prints): it prints whatever a job names.
+    std::string held{};
 };
 
 // Whether two option or choice keywords name the same, as CUPS finds a

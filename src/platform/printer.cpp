@@ -1,7 +1,6 @@
 #include "platform/printer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 
@@ -162,6 +161,14 @@ struct OptionOnDriver {
     }
 };
 
+// The choice that prints the sheet as drawn on the driver; of an option the
+// queue holds whatever a job names, the choice it holds where that one does.
+const DriverOption::Choice* KeepingChoice(const DriverOption& option, const DriverPrinting& driver) {
+    if (option.held.empty()) return ChoiceThatPrintsAsDrawn(option, driver.sides, driver.sidesNamed);
+    const DriverOption::Choice* held = ChoiceNamed(option, option.held);
+    return held && PrintsAsDrawn(held->change, driver.sides) ? held : nullptr;
+}
+
 OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
                                const std::vector<std::pair<std::string, std::string>>& chosen) {
     // Each option not chosen that changes the sheet, by keyword (whatever
@@ -173,12 +180,13 @@ OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
             const bool isChosen = std::any_of(chosen.begin(), chosen.end(),
                                               [&](const auto& c) { return SameKeyword(c.first, option.keyword); });
             if (isChosen || !ChangesTheSheet(option)) continue;
-            std::string key = option.keyword;
-            for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
-            const auto [at, first] = place.emplace(key, byOption.size());
+            const DriverOption::Choice* keeping = KeepingChoice(option, driver);
+            // What the queue holds whatever a job names needs no name where
+            // it keeps the sheet, and is said where it does not.
+            if (!option.held.empty() && keeping) continue;
+            const auto [at, first] = place.emplace(Lower(option.keyword), byOption.size());
             if (first) byOption.emplace_back();
-            byOption[at->second].push_back(
-                {&driver, &option, ChoiceThatPrintsAsDrawn(option, driver.sides, driver.sidesNamed)});
+            byOption[at->second].push_back({&driver, &option, keeping});
         }
     OptionsForTheSheet kept;
     for (const std::vector<OptionOnDriver>& on : byOption) {

@@ -105,7 +105,10 @@ OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>&
 // whose driver has no such option leaves it out. It is unkept on the
 // members where no choice does, and on all where no one choice does; for a
 // class of several drivers it is said once, with those members in brackets
-// ("Rotate（zm_a・zm_b）"). Nothing where the driver was not read, which is
+// ("Rotate（zm_a・zm_b）"). An option the queue holds whatever a job names
+// (a queue's mirror, which CUPS's PostScript filter keeps from the job) is
+// not named, and unkept where the choice it holds changes the sheet.
+// Nothing where the driver was not read, which is
 // assumed to have no option.
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const QueueDetails& details,
                                                 const std::vector<std::pair<std::string, std::string>>& chosen,

@@ -17,9 +17,11 @@
 //                                  option where the two-sided choice leaves the edge to it)
 //   sides <sides>                  what a job naming none prints on (empty: not known)
 //   a4 yes|no                      the paper the sheets are drawn on
-//   option <keyword> <caption> <marked> job|installable [sides-after]
+//   option <keyword> <caption> <marked> job|installable [sides-after] [<held>]
 //                                  sides-after: the sides option's code comes after the
-//                                  option's in what the driver sends, and sets the sides again
+//                                  option's in what the driver sends, and sets the sides again;
+//                                  held: the choice the queue's own defaults mark, which
+//                                  prints whatever a job names (HeldByTheQueue)
 //   choice <keyword> <text> offered|conflicts <change> [no-code]
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
@@ -50,6 +52,7 @@
 #include <system_error>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -485,16 +488,38 @@ std::pair<int, float> PlaceSent(const ppd_option_t& option) {
     return PlaceSent(section(), option.order);
 }
 
+// The options whose choice a job cannot change on a driver that has no
+// filter of its own: CUPS's filter that makes PostScript of the job's PDF
+// takes them out of what the job names before the driver's code is added,
+// so that the choice the queue's own defaults mark prints (a queue's
+// `lpadmin -o MirrorPrint=True` mirrors every job, whatever it names).
+const char* const kKeptFromTheJob[] = {"MirrorPrint"};
+
+// Each such option of the driver with the choice the queue holds for it.
+std::unordered_map<std::string, std::string> HeldByTheQueue(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
+    std::unordered_map<std::string, std::string> held;
+    if (ppd->num_filters > 0) return held;
+    ppdMarkDefaults(ppd);
+    for (const ListedOption& listed : options)
+        for (const char* keyword : kKeptFromTheJob)
+            if (!listed.installable && std::strcmp(listed.option->keyword, keyword) == 0)
+                held.emplace(keyword, ChoiceName(MarkedChoice(*listed.option)));
+    return held;
+}
+
 void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, const ppd_option_t* sidesOption,
-                 std::string& out) {
+                 const std::unordered_map<std::string, std::string>& held, std::string& out) {
     const std::unordered_set<std::string> constrained = ConstrainedOptions(ppd);
     std::unordered_set<std::string> keywords;
     for (const ListedOption& listed : options) {
         const ppd_option_t& option = *listed.option;
         if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
         const bool sidesAfter = sidesOption && PlaceSent(option) < PlaceSent(*sidesOption);
-        Record(out, {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
-                     listed.installable ? "installable" : "job", sidesAfter ? "sides-after" : ""});
+        std::vector<std::string> record = {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
+                                           listed.installable ? "installable" : "job", sidesAfter ? "sides-after" : ""};
+        if (const auto heldChoice = held.find(option.keyword); heldChoice != held.end())
+            record.push_back(heldChoice->second);
+        Record(out, record);
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
             const bool conflicts =
@@ -527,6 +552,7 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     JudgeOptions(ppd, options);
     SidesOption sides = FindSidesOption(ppd, options);
     if (!sides.option) sides = FindOwnSidesOption(options);
+    const std::unordered_map<std::string, std::string> held = HeldByTheQueue(ppd, options);
     MarkAsTheJobWould(ppd, dest);
     std::string printsOn;
     if (sides.option) {
@@ -548,7 +574,7 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     Record(out, {"sides", printsOn});
     ppd_option_t* paper = ppdFindOption(ppd, "PageSize");
     Record(out, {"a4", !paper || ppdFindChoice(paper, "A4") ? "yes" : "no"});
-    ListOptions(ppd, options, sides.option, out);
+    ListOptions(ppd, options, sides.option, held, out);
     ppdClose(ppd);
 }
 
