@@ -345,11 +345,12 @@ TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
 namespace {
 // A member of a class whose option `keyword` holds `current` among
 // `choices` ("keyword:change" apart by blanks, the change as the reader
-// words it; "*" after the keyword: the choice sends no code).
+// words it; "*" after the keyword: the choice sends no code), and the
+// choice its queue holds whatever a job names (none: a job's choice goes).
 std::string Member(const std::string& name, const std::string& keyword, const std::string& caption,
-                   const std::string& current, const std::string& choices) {
+                   const std::string& current, const std::string& choices, const std::string& held = "") {
     std::string report = "driver\t" + name + "\nsides\tone-sided\na4\tyes\noption\t" + keyword + "\t" + caption + "\t" +
-                         current + "\tjob\n";
+                         current + "\tjob" + (held.empty() ? "" : "\t\t" + held) + "\n";
     for (std::size_t at = 0; at < choices.size();) {
         const std::size_t end = std::min(choices.find(' ', at), choices.size());
         const std::string choice = choices.substr(at, end - at);
@@ -440,4 +441,33 @@ TEST(SidesShown, AnOptionUnkeptOnSeveralMembersIsSaidOnce) {
     }
     EXPECT_EQ(UnkeptOptionsText("zm_three", {"Rotate（zm_b・zm_c）"}),
               "プリンタ zm_three の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Rotate（zm_b・zm_c）");
+}
+
+// A queue's mirror, which CUPS's PostScript filter keeps from the job
+// (`lpadmin -o MirrorPrint=True` mirrors whatever the job names), is never
+// named; where the choice a queue holds mirrors, it is said, with the
+// members it mirrors on, whatever the user's default (the current choice).
+TEST(SidesShown, WhatAQueueHoldsWhateverAJobNamesIsSaidWhereItChangesTheSheet) {
+    const char* choices = "True:mirror False:";
+    const struct Case {
+        std::vector<std::pair<const char*, const char*>> held;  // by member: the held choice (empty: not held)
+        std::vector<std::string> unkept;
+    } cases[] = {
+        {{{"zm_a", "True"}}, {"Mirror Print"}},
+        {{{"zm_a", "False"}}, {}},
+        {{{"zm_a", "True"}, {"zm_b", "False"}}, {"Mirror Print（zm_a）"}},
+        {{{"zm_a", "True"}, {"zm_b", "True"}}, {"Mirror Print（zm_a・zm_b）"}},
+        {{{"zm_a", "False"}, {"zm_b", "False"}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::string members, what;
+        for (const auto& [name, held] : c.held) {
+            members += Member(name, "MirrorPrint", "Mirror Print", held == std::string("True") ? "False" : "True",
+                              choices, held);
+            what += std::string(name) + "=" + held + " ";
+        }
+        const OptionsForTheSheet kept = ClassKeeps(members);
+        EXPECT_EQ(kept.named, (std::vector<std::pair<std::string, std::string>>{})) << what;
+        EXPECT_EQ(kept.unkept, c.unkept) << what;
+    }
 }

@@ -713,7 +713,7 @@ const QByteArray kArDuplex = "*OpenUI *ARDuplex/2-Side Printing: PickOne\n"
 // on a driver without a duplex option, an ARDuplex by setduplexmode that is
 // on by default, and an ARDuplex followed by a saddle stitch that sets two
 // sides by default; classes of two vendors' drivers whose queues turn the
-// page under each one's own name.
+// page under each one's own name; a queue that mirrors every page.
 TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
@@ -779,6 +779,7 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
         FileQueue(daemon, "zm_6500e", vendors["Lexmark/Lexmark_6500e_Series.ppd"]) << "-o" << "LexMirror=True",
         FileQueue(daemon, "zm_epson", vendors["Epson/epalm400.ppd"]),
         FileQueue(daemon, "zm_hp", vendors["HP/HP_Designjet_5500_PS3.ppd"]) << "-o" << "HPTransverse=True",
+        FileQueue(daemon, "zm_mirrored", vendors["HP/HP_Designjet_5500_PS3.ppd"]) << "-o" << "MirrorPrint=True",
         FileQueue(daemon, "zm_foldfirst", foldFirst),
         FileQueue(daemon, "zm_finishing", finishingOnly),
         FileQueue(daemon, "zm_duplexmode", duplexMode),
@@ -916,7 +917,8 @@ TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
 // name (Rotate=False, RIRotateBy180=Off), and the PostScript the filters
 // made for the member that took it turns nothing. An option of one member
 // no choice of which keeps the sheet is said, with that member's name, by
-// the set-up and the run of the class.
+// the set-up and the run of the class; so is a queue's mirror, which CUPS's
+// PostScript filter keeps from the job: it prints as the queue holds it.
 TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     using Options = std::vector<std::pair<std::string, std::string>>;
@@ -940,6 +942,10 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
         {"the Kyocera alone", "zm_kyo", "zm_kyo", nullptr, {{"Rotate", "False"}}, kyoceraAsDrawn, kyoceraTurn, ""},
         {"the Gestetner alone", "zm_gest", "zm_gest", nullptr, {{"RIRotateBy180", "Off"}}, gestetnerAsDrawn,
          gestetnerTurn, ""},
+        // The job's MirrorPrint=False does not reach the printer's code.
+        {"a queue that mirrors whatever a job names", "zm_mirrored", "zm_mirrored", nullptr, {{"MirrorPrint", "False"}},
+         "*MirrorPrint True", "*MirrorPrint False",
+         "プリンタ zm_mirrored の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Mirror Print"},
         {"the class on the Kyocera", "zm_turned", "zm_kyo", "zm_gest", both, kyoceraAsDrawn, kyoceraTurn, ""},
         {"the class on the Gestetner", "zm_turned", "zm_gest", "zm_kyo", both, gestetnerAsDrawn, gestetnerTurn, ""},
         {"a class with a member's option no choice keeps", "zm_said", "zm_kyo", "zm_gest_turns", both, kyoceraAsDrawn,
