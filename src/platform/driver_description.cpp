@@ -138,7 +138,7 @@ struct ReportedOption {
     Text keyword, caption, current;
     bool installable = false;
     bool sidesAfter = false;
-    Text held;
+    Text held, queuesOwn;
     std::size_t firstChoice = 0, endChoice = 0;
 };
 
@@ -241,8 +241,8 @@ const char* Find(const char* at, const char* end, char c) {
 }
 
 // The first fields of a record (those it lacks empty).
-std::array<Text, 8> Fields(const char* at, const char* end) {
-    std::array<Text, 8> fields;
+std::array<Text, 9> Fields(const char* at, const char* end) {
+    std::array<Text, 9> fields;
     for (Text& field : fields) {
         const char* tab = Find(at, end, '\t');
         field = Text(at, std::size_t(tab - at));
@@ -264,7 +264,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
     bool takingChoices = false;
     for (const char* at = report.data(); at < end;) {
         const char* lineEnd = Find(at, end, '\n');
-        const auto [record, a, b, c, d, e, f, g] = Fields(at, lineEnd);
+        const auto [record, a, b, c, d, e, f, g, h] = Fields(at, lineEnd);
         at = lineEnd + 1;
         // The records a report is made of most first.
         if (record == "choice") {
@@ -295,7 +295,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
             const std::size_t choicesFrom = driver.choices.size();
             if (takingChoices)
                 driver.options.push_back(
-                    {a, b.empty() ? a : b, c, d == "installable", e == "sides-after", f, choicesFrom, choicesFrom});
+                    {a, b.empty() ? a : b, c, d == "installable", e == "sides-after", f, g, choicesFrom, choicesFrom});
         } else if (record == "raw") {
             driver.raw = true;
         } else if (record == "unreadable") {
@@ -313,8 +313,9 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
 }
 
 // Fills the option with the choices of `choices` a job may name that
-// `allowed` lets it (the current one always), after the driver's own where
-// the current is none of them; whether it has a choice to make.
+// `allowed` lets it (the current one and the queue's own always), after the
+// driver's own where the current is none of them; whether it has a choice
+// to make.
 template <typename Allowed>
 bool OfferChoices(DriverOption& option, std::span<const ReportedChoice> choices, const Allowed& allowed) {
     option.choices.reserve(choices.size() + 1);
@@ -329,7 +330,9 @@ bool OfferChoices(DriverOption& option, std::span<const ReportedChoice> choices,
     // the driver's own.
     if (option.current.empty() && !choices.empty()) offer({"", kDriversOwnChoice, true, "", true});
     for (const ReportedChoice& choice : choices)
-        if (choice.keyword == option.current || (SendableChoice(choice.keyword) && allowed(choice))) offer(choice);
+        if (choice.keyword == option.current || choice.keyword == option.queuesOwn ||
+            (SendableChoice(choice.keyword) && allowed(choice)))
+            offer(choice);
     return option.choices.size() > (option.current.empty() ? 1u : 0u);
 }
 
@@ -351,6 +354,7 @@ MemberDriver JudgedOnItsOwn(const ReportedDriver& driver, const CarriesSides& ca
         option.current = own.current;
         option.sidesSetAfter = own.sidesAfter;
         option.held = own.held;
+        option.queuesOwn = own.queuesOwn;
         if (!OfferChoices(option, choices, [](const ReportedChoice& c) { return c.allowed; }) ||
             !ChangesTheSheet(option))
             member.sheetOptions.pop_back();
@@ -465,6 +469,11 @@ const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_
     const auto found = std::find_if(option.choices.begin(), option.choices.end(),
                                     [&](const DriverOption::Choice& c) { return SameKeyword(c.keyword, keyword); });
     return found != option.choices.end() ? &*found : nullptr;
+}
+
+const DriverOption::Choice* ChoicePrinted(const DriverOption& option, std::string_view keyword) {
+    if (const DriverOption::Choice* named = ChoiceNamed(option, keyword)) return named;
+    return ChoiceNamed(option, option.queuesOwn.empty() ? option.current : option.queuesOwn);
 }
 
 const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, const SheetChange& sides,

@@ -34,16 +34,23 @@ struct DriverOption {
     // The choice the queue holds where the filters leave a job's choice
     // out (empty: a job's choice prints): it prints whatever a job names.
     std::string held{};
+    // The choice the queue's own defaults mark where the destination's
+    // options (the user's for a class) mark another (empty: `current`): a
+    // job naming the option replaces the user's default for it, so a driver
+    // without the choice the job names prints this one.
+    std::string queuesOwn{};
 };
 
 // Whether two option or choice keywords name the same, as CUPS finds a
 // job's option and choice in a driver: whatever their case (`Fold=Off`
 // marks a driver's `OFF`).
 bool SameKeyword(std::string_view a, std::string_view b);
-// The choice of the option a job naming this keyword marks; none where the
-// driver has no such choice, which the driver ignores: its current choice
-// stays marked.
+// The choice of the option named by this keyword, whatever its case; none
+// where the driver has no such choice.
 const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_view keyword);
+// The choice a job naming this choice of the option prints: the one named;
+// where the driver has none so named, which it ignores, the queue's own.
+const DriverOption::Choice* ChoicePrinted(const DriverOption& option, std::string_view keyword);
 
 // Whether a choice that does this to the sheet prints it as drawn on these
 // sides (their duplex and edge; unsaid: not known): no layout of its own,

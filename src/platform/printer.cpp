@@ -147,14 +147,12 @@ struct OptionOnDriver {
     const DriverOption* option;
     const DriverOption::Choice* keeping;
     // Whether a job naming this keyword prints the sheet as drawn on this
-    // driver: the choice it marks (whatever its case; where the driver has
-    // no such choice, its current one stays marked) does as its keeping
+    // driver: the choice it prints (ChoicePrinted) does as its keeping
     // choice does (one that changes the sides alone only where that is the
     // kind kept).
     bool Keeps(const std::string& keyword) const {
         if (!keeping || keyword.empty()) return false;
-        const DriverOption::Choice* marked = ChoiceNamed(*option, keyword);
-        if (!marked) marked = ChoiceNamed(*option, option->current);
+        const DriverOption::Choice* marked = ChoicePrinted(*option, keyword);
         if (!marked || marked->keyword.empty()) return false;
         return PrintsAsDrawn(marked->change, driver->sides) ||
                (!PrintsAsDrawn(keeping->change, driver->sides) && marked->change.layout.empty());
@@ -208,8 +206,11 @@ OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
         if (named) {
             kept.named.emplace_back(on.front().option->keyword, named->keyword);
         } else {
+            // Named by none, each member prints its current choice (the
+            // user's default where it has one): unkept where that changes it.
             unkeptOn.clear();
-            for (const OptionOnDriver& o : on) unkeptOn.push_back(&o);
+            for (const OptionOnDriver& o : on)
+                if (!o.Keeps(o.option->current)) unkeptOn.push_back(&o);
         }
         if (unkeptOn.empty()) continue;
         // Said once, with every member it is unkept on.

@@ -101,10 +101,11 @@ OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>&
 // none): an option (whatever the case of its keyword) goes once, with a
 // choice that prints the sheet as drawn on every member that has a choice
 // that does, as CUPS marks it there (the member's choice of that keyword
-// whatever its case; where it has none, its current one stays); a member
+// whatever its case; where it has none, its own queue's stays); a member
 // whose driver has no such option leaves it out. It is unkept on the
-// members where no choice does, and on all where no one choice does; for a
-// class of several drivers it is said once, with those members in brackets
+// members where no choice does; where no one choice does on all, none is
+// named and it is unkept on those whose current choice changes the sheet;
+// for a class of several drivers it is said once, with those members in brackets
 // ("Rotate（zm_a・zm_b）"). An option the queue holds whatever a job names
 // (a queue's mirror, which CUPS's PostScript filter keeps from the job) is
 // not named, and unkept where the choice it holds changes the sheet.

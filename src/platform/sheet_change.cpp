@@ -146,7 +146,9 @@ bool Matches(const std::string& code, const CodeRule& rule) {
 // (/MirrorPrint true, a page procedure's -1 1 scale), a scale to another
 // paper (HP's SetAutoScale true; a page size policy, wherever it stands in
 // /Policies, that fits the page to another paper where A4 is not loaded: 3,
-// 4, 7), a negative (/NegativePrint true), a shift of the drawing on the
+// 4, 7; a paper of a fixed size other than A4 put in the page device by
+// an option other than the paper's, which fits every page to it: HP's fit to
+// Letter, /PageSize [612 792]), a negative (/NegativePrint true), a shift of the drawing on the
 // paper, which cuts off its edge (Sharp's /MarginShift, Canon's /Gutter and
 // its front and back /ImageShift, set by one of its four figures, the sign
 // aside, Konica Minolta's image shift). Values that leave the sheet as drawn
@@ -201,6 +203,7 @@ const CodeRule kCodeRules[] = {
     {"/setautoscalegettrueexchexec", Duplex::Unsaid, 0, "scale"},
     {"/policies<<~/pagesize#", Duplex::Unsaid, 0, "scale", 3, 4},
     {"/policies<<~/pagesize#", Duplex::Unsaid, 0, "scale", 7, 7},
+    {"/pagesize[", Duplex::Unsaid, 0, "scale"},
     {"/negativeprinttrue", Duplex::Unsaid, 0, "negative"},
     {"/marginshift#", Duplex::Unsaid, 0, "shift"},
     {"/gutter#", Duplex::Unsaid, 0, "shift"},
@@ -211,9 +214,10 @@ const CodeRule kCodeRules[] = {
 
 // Fragments that leave the sheet as drawn though a rule above would read a
 // change in them, cut out before the rules read the code: Konica Minolta's
-// fold type Off, and Ricoh's folder set to its fold type 9, which only the
-// fold type's choice of no fold sends.
-const char* const kLeavingFragments[] = {"/foldtype(off)", "/fold1/folddetails<</type10/foldtype9/"};
+// fold type Off, Ricoh's folder set to its fold type 9, which only the
+// fold type's choice of no fold sends, and A4 put in the page device (the
+// paper every sheet is drawn on).
+const char* const kLeavingFragments[] = {"/foldtype(off)", "/fold1/folddetails<</type10/foldtype9/", "/pagesize[595842]"};
 
 SheetChange WhatTheCodeDoes(std::string code) {
     for (const char* leaving : kLeavingFragments)

@@ -28,13 +28,27 @@ void ExpectJudged(const std::vector<Option>& driver) {
     }
 }
 
+// HP's fit of every page to a paper of the size given, as its OfficeJet
+// 9100's paper policy sends it.
+std::string HpFitTo(const std::string& width, const std::string& height) {
+    return "\nuserdict begin\n  /HPppX1 0 def\n  /HPppY1 0 def\n  /HPppScale 1 def\n  <</DeferredMediaSelection true\n"
+           "    /BeginPage {pop userdict begin HPppX1 HPppY1 translate HPppScale HPppScale scale end} bind>> "
+           "setpagedevice\n  /HPwmSPD {setpagedevice} bind def\n  /setpagedevice {userdict begin dup /PageSize known "
+           "{/HPwmPgWidth exch /PageSize get aload pop /HPwmPgHeight exch def def\n      /HPppScale " + width +
+           " HPwmPgWidth div dup " + height + " HPwmPgHeight div dup 3 1 roll lt {pop} {exch pop} ifelse def\n"
+           "      HPppScale 1 gt {/HPppScale 1 def}if\n      /HPppX1 " + width +
+           " HPwmPgWidth HPppScale mul sub 2 div def\n      /HPppY1 " + height +
+           " HPwmPgHeight HPppScale mul sub 2 div def\n      <</PageSize [" + width + " " + height +
+           "] /ImagingBBox null>> setpagedevice}{setpagedevice}ifelse end} bind def\nend";
+}
+
 const char* const kKmOptions = " >> /KMOptions /ProcSet findresource /setKMoptions get exec";
 std::string Km(const char* dictionary) { return std::string("<< ") + dictionary + kKmOptions; }
 }  // namespace
 
 // What a choice does is read from its code alone, each option by itself:
 // a layout of Konica Minolta's other than 0 lays the pages out, HP's
-// automatic scale scales, Ricoh's negative prints a negative, /NumberUp of 2
+// automatic scale and its fit to a paper other than A4 scale, Ricoh's negative prints a negative, /NumberUp of 2
 // or more puts several pages on a sheet (1 does not); a choice named None,
 // Off or Default does what its code does, and an option whose every choice
 // turns turns with each; values that leave the sheet (false, 0, OFF, a
@@ -87,6 +101,18 @@ TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
            "\n  <</DeferredMediaSelection false>> setpagedevice\n  <</Policies << /PageSize 5 /MediaType 2 >> >> "
            "setpagedevice"}},
          {"", "scale", ""}},
+        // HP/hp_officejet_9100_series.ppd: the page put on a paper of its
+        // own size, Letter, and scaled to it; A4, on which every sheet is
+        // drawn, leaves it as it is.
+        {"HPPaperPolicy",
+         {{"PromptUser", "\n   <</DeferredMediaSelection true>> setpagedevice"},
+          {"NearestSizeAdjust",
+           "\n   <</DeferredMediaSelection false>> setpagedevice\n   <</Policies << /PageSize 3 >> >> setpagedevice"},
+          {"NearestSizeNoAdjust",
+           "\n   <</DeferredMediaSelection false>> setpagedevice\n   <</Policies << /PageSize 5 >> >> setpagedevice"},
+          {"Letter", HpFitTo("612", "792")},
+          {"A4", HpFitTo("595", "842")}},
+         {"", "scale", "", "scale", ""}},
         // Made up: a policy after another, and one of another dictionary
         // after /Policies.
         {"Policy",

@@ -345,12 +345,16 @@ TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
 namespace {
 // A member of a class whose option `keyword` holds `current` among
 // `choices` ("keyword:change" apart by blanks, the change as the reader
-// words it; "*" after the keyword: the choice sends no code), and the
-// choice its queue holds whatever a job names (none: a job's choice goes).
+// words it; "*" after the keyword: the choice sends no code), the choice
+// its queue holds whatever a job names (none: a job's choice goes), and the
+// one its queue's own defaults mark where the user's mark `current` (none:
+// the same).
 std::string Member(const std::string& name, const std::string& keyword, const std::string& caption,
-                   const std::string& current, const std::string& choices, const std::string& held = "") {
+                   const std::string& current, const std::string& choices, const std::string& held = "",
+                   const std::string& queuesOwn = "") {
     std::string report = "driver\t" + name + "\nsides\tone-sided\na4\tyes\noption\t" + keyword + "\t" + caption + "\t" +
-                         current + "\tjob" + (held.empty() ? "" : "\t\t" + held) + "\n";
+                         current + "\tjob" + (held.empty() && queuesOwn.empty() ? "" : "\t\t" + held) +
+                         (queuesOwn.empty() ? "" : "\t" + queuesOwn) + "\n";
     for (std::size_t at = 0; at < choices.size();) {
         const std::size_t end = std::min(choices.find(' ', at), choices.size());
         const std::string choice = choices.substr(at, end - at);
@@ -378,18 +382,23 @@ OptionsForTheSheet ClassKeeps(const std::string& members) {
 
 // A job finds its choice on each member of a class as CUPS does: whatever
 // its case (Fold=OFF marks a Canon's Off), and a member whose driver lacks
-// it prints its current one, so that the choice keeps there only where the
-// current does. A class of a Kyocera (Fold OFF or ON, `lpadmin -o
-// Fold=ON`) and a Canon (Printer Default without code, Off, a Z-fold) is
-// kept by OFF wherever the Canon has Off or holds its Printer Default; by
-// the Canon's Printer Default where the Kyocera holds OFF; where neither
-// member's keeping choice keeps on the other, the fold is unkept on both.
+// it prints its queue's own one (the job's option replaces the user's
+// default for the class), so that the choice keeps there only where that
+// one does. A class of a Kyocera (Fold OFF or ON, `lpadmin -o Fold=ON`) and
+// a Canon (Printer Default without code, Off, a Z-fold) is kept by OFF
+// wherever the Canon has Off or holds its Printer Default; by the Canon's
+// Printer Default where the Kyocera holds OFF, also where the Canon's queue
+// holds a Z-fold and only the user's default is its Printer Default; where
+// neither member's keeping choice keeps on the other, the fold is unkept on
+// both, and on the Kyocera alone where the other member's current choice,
+// the user's default, keeps (a Konica Minolta: None, Stitch, HalfFold).
 TEST(SidesShown, AClassFindsTheJobsChoiceOnEachMemberAsCupsDoes) {
     using Options = std::vector<std::pair<std::string, std::string>>;
     const struct Case {
         const char *kyocera, *canon, *canonOption, *canonChoices;
         Options named;
         std::vector<std::string> unkept;
+        const char* canonQueuesOwn = "";
     } cases[] = {
         {"ON", "ZOnL", "Fold", "Default*: Off: ZOnL:fold", {{"Fold", "OFF"}}, {}},
         {"ON", "ZOnL", "FOLD", "Default*: Off: ZOnL:fold", {{"Fold", "OFF"}}, {}},
@@ -397,11 +406,14 @@ TEST(SidesShown, AClassFindsTheJobsChoiceOnEachMemberAsCupsDoes) {
         {"ON", "Default", "Fold", "Default*: ZOnL:fold", {{"Fold", "OFF"}}, {}},
         {"OFF", "ZOnL", "Fold", "Default*: ZOnL:fold", {{"Fold", "Default"}}, {}},
         {"ON", "ZOnL", "Fold", "Default*: ZOnL:fold", {}, {"Booklet(Fold)（zm_kyocera・zm_canon）"}},
+        {"OFF", "Default", "Fold", "Default*: ZOnL:fold", {{"Fold", "Default"}}, {}, "ZOnL"},
+        {"ON", "None", "Fold", "None: Stitch:fold HalfFold:fold", {}, {"Booklet(Fold)（zm_kyocera）"}, "HalfFold"},
+        {"ON", "HalfFold", "Fold", "None: Stitch:fold HalfFold:fold", {}, {"Booklet(Fold)（zm_kyocera・zm_canon）"}},
     };
     for (const Case& c : cases) {
         const OptionsForTheSheet kept =
             ClassKeeps(Member("zm_kyocera", "Fold", "Booklet(Fold)", c.kyocera, "OFF: ON:fold") +
-                       Member("zm_canon", c.canonOption, "Fold", c.canon, c.canonChoices));
+                       Member("zm_canon", c.canonOption, "Fold", c.canon, c.canonChoices, "", c.canonQueuesOwn));
         const std::string what = std::string(c.kyocera) + " " + c.canon + " " + c.canonOption + " " + c.canonChoices;
         EXPECT_EQ(kept.named, c.named) << what;
         EXPECT_EQ(kept.unkept, c.unkept) << what;

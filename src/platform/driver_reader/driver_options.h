@@ -13,8 +13,7 @@
 #include "platform/sheet_change.h"
 
 // An option of the driver, whether it describes the printer's installable
-// parts rather than a job, and what each of its choices does (nothing for an
-// installable option's: they are no job's).
+// parts rather than a job, and what each of its choices does.
 struct ListedOption {
     const ppd_option_t* option;
     bool installable;
@@ -52,21 +51,32 @@ inline std::string CodeSent(ppd_file_t* ppd, const ppd_option_t& option, const p
     return code + std::string("\n") + sent;
 }
 
-// What each choice of each job option does, judged over the driver's job
-// options together (a choice may do what another option's code does only
-// where it is chosen).
+// What each choice of each option does, judged over the driver's options
+// together (a choice may do what another option's code does only where it
+// is chosen). An option is judged by its code wherever its vendor grouped
+// it: one among the installable parts with a choice whose code changes the
+// sheet is a job's all the same, since a job's choice of it prints (HP's
+// HPPaperPolicy fits every page to Letter); the others describe the printer
+// and stay installable, their choices doing nothing (a duplex unit's
+// Installed sets no sides, whatever its name says).
 inline void JudgeOptions(ppd_file_t* ppd, std::vector<ListedOption>& options) {
     std::vector<OptionCode> codes;
-    std::vector<ListedOption*> judged;
-    for (ListedOption& listed : options) {
-        listed.does.assign(std::size_t(listed.option->num_choices), SheetChange{});
-        if (listed.installable) continue;
+    for (const ListedOption& listed : options) {
         OptionCode& code = codes.emplace_back();
         code.keyword = listed.option->keyword;
         for (int i = 0; i < listed.option->num_choices; ++i)
             code.choices.push_back({listed.option->choices[i].choice, CodeSent(ppd, *listed.option, listed.option->choices[i])});
-        judged.push_back(&listed);
     }
     std::vector<std::vector<SheetChange>> does = WhatTheChoicesDo(codes);
-    for (std::size_t i = 0; i < judged.size(); ++i) judged[i]->does = std::move(does[i]);
+    for (std::size_t o = 0; o < options.size(); ++o) {
+        ListedOption& listed = options[o];
+        listed.does = std::move(does[o]);
+        if (!listed.installable) continue;
+        bool codeChangesTheSheet = false;
+        for (std::size_t c = 0; c < listed.does.size(); ++c)
+            codeChangesTheSheet = codeChangesTheSheet ||
+                                  (!listed.does[c].LeavesTheSheet() && !SqueezedCode(codes[o].choices[c].code).empty());
+        if (codeChangesTheSheet) listed.installable = false;
+        else listed.does.assign(listed.does.size(), SheetChange{});
+    }
 }

@@ -17,11 +17,18 @@
 //                                  option where the two-sided choice leaves the edge to it)
 //   sides <sides>                  what a job naming none prints on (empty: not known)
 //   a4 yes|no                      the paper the sheets are drawn on
-//   option <keyword> <caption> <marked> job|installable [sides-after] [<held>]
+//   option <keyword> <caption> <marked> job|installable [sides-after] [<held>] [<queue's own>]
+//                                  marked: by the queue's own defaults and the destination's
+//                                  options (the user's, as a job carries them);
 //                                  sides-after: the sides option's code comes after the
 //                                  option's in what the driver sends, and sets the sides again;
 //                                  held: the choice the queue's own defaults mark, which
-//                                  prints whatever a job names (HeldByTheQueue)
+//                                  prints whatever a job names (HeldByTheQueue);
+//                                  queue's own: the choice the queue's own defaults mark,
+//                                  where the destination's options mark another
+//                                  (MarkedByTheQueue); installable: the printer's parts,
+//                                  an option among them whose code changes the sheet
+//                                  being a job's (JudgeOptions)
 //   choice <keyword> <text> offered|conflicts <change> [no-code]
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
@@ -495,30 +502,48 @@ std::pair<int, float> PlaceSent(const ppd_option_t& option) {
 // `lpadmin -o MirrorPrint=True` mirrors every job, whatever it names).
 const char* const kKeptFromTheJob[] = {"MirrorPrint"};
 
-// Each such option of the driver with the choice the queue holds for it.
-std::unordered_map<std::string, std::string> HeldByTheQueue(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
+// The choice of each option that the queue's own defaults mark (lpadmin -o
+// writes them into its description), before any option of a job or of the
+// user's: what a member of a class prints where a job names a choice its
+// driver does not have.
+std::vector<std::string> MarkedByTheQueue(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
+    ppdMarkDefaults(ppd);
+    std::vector<std::string> marked;
+    marked.reserve(options.size());
+    for (const ListedOption& listed : options) marked.push_back(ChoiceName(MarkedChoice(*listed.option)));
+    return marked;
+}
+
+// Each option of the driver that a job cannot change with the choice the
+// queue holds for it.
+std::unordered_map<std::string, std::string> HeldByTheQueue(ppd_file_t* ppd, const std::vector<ListedOption>& options,
+                                                            const std::vector<std::string>& queuesOwn) {
     std::unordered_map<std::string, std::string> held;
     if (ppd->num_filters > 0) return held;
-    ppdMarkDefaults(ppd);
-    for (const ListedOption& listed : options)
+    for (std::size_t i = 0; i < options.size(); ++i)
         for (const char* keyword : kKeptFromTheJob)
-            if (!listed.installable && std::strcmp(listed.option->keyword, keyword) == 0)
-                held.emplace(keyword, ChoiceName(MarkedChoice(*listed.option)));
+            if (!options[i].installable && std::strcmp(options[i].option->keyword, keyword) == 0)
+                held.emplace(keyword, queuesOwn[i]);
     return held;
 }
 
 void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, const ppd_option_t* sidesOption,
-                 const std::unordered_map<std::string, std::string>& held, std::string& out) {
+                 const std::unordered_map<std::string, std::string>& held, const std::vector<std::string>& queuesOwn,
+                 std::string& out) {
     const std::unordered_set<std::string> constrained = ConstrainedOptions(ppd);
     std::unordered_set<std::string> keywords;
-    for (const ListedOption& listed : options) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const ListedOption& listed = options[i];
         const ppd_option_t& option = *listed.option;
         if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
         const bool sidesAfter = sidesOption && PlaceSent(option) < PlaceSent(*sidesOption);
-        std::vector<std::string> record = {"option", option.keyword, Field(option.text), ChoiceName(MarkedChoice(option)),
+        const std::string marked = ChoiceName(MarkedChoice(option));
+        std::vector<std::string> record = {"option", option.keyword, Field(option.text), marked,
                                            listed.installable ? "installable" : "job", sidesAfter ? "sides-after" : ""};
-        if (const auto heldChoice = held.find(option.keyword); heldChoice != held.end())
-            record.push_back(heldChoice->second);
+        const auto heldChoice = held.find(option.keyword);
+        if (heldChoice != held.end() || queuesOwn[i] != marked)
+            record.push_back(heldChoice != held.end() ? heldChoice->second : "");
+        if (queuesOwn[i] != marked) record.push_back(queuesOwn[i]);
         Record(out, record);
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
@@ -552,7 +577,8 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     JudgeOptions(ppd, options);
     SidesOption sides = FindSidesOption(ppd, options);
     if (!sides.option) sides = FindOwnSidesOption(options);
-    const std::unordered_map<std::string, std::string> held = HeldByTheQueue(ppd, options);
+    const std::vector<std::string> queuesOwn = MarkedByTheQueue(ppd, options);
+    const std::unordered_map<std::string, std::string> held = HeldByTheQueue(ppd, options, queuesOwn);
     MarkAsTheJobWould(ppd, dest);
     std::string printsOn;
     if (sides.option) {
@@ -574,23 +600,24 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     Record(out, {"sides", printsOn});
     ppd_option_t* paper = ppdFindOption(ppd, "PageSize");
     Record(out, {"a4", !paper || ppdFindChoice(paper, "A4") ? "yes" : "no"});
-    ListOptions(ppd, options, sides.option, held, out);
+    ListOptions(ppd, options, sides.option, held, queuesOwn, out);
     ppdClose(ppd);
 }
 
-}  // namespace
+// What is said where the reader cannot go on for want of memory (or of
+// anything else its own work needs), wherever that happens: written without
+// taking any, so that no exception ever leaves the reader.
+[[noreturn]] void ReaderFailed(const char* destination) {
+    const auto put = [](const char* text, std::size_t size) { (void)!::write(STDOUT_FILENO, text, size); };
+    static const char driver[] = "driver\t", failed[] = "\nunreadable\treader-failed\nend\n";
+    put(driver, sizeof driver - 1);
+    put(destination, std::strcspn(destination, "/\t\r\n"));
+    put(failed, sizeof failed - 1);
+    ::_exit(0);
+}
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zumorin-driver-reader QUEUE[/INSTANCE]\n");
-        return 2;
-    }
-    // The driver's Japanese texts, where it has them: the library reads the
-    // language once, before it opens a description.
-    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
-    cupsSetPasswordCB2(NoPassword, nullptr);
-
-    const std::string destination = argv[1];
+// Reads the destination's drivers and writes the report.
+void Report(const std::string& destination) {
     const std::size_t slash = destination.find('/');
     const std::string queue = destination.substr(0, slash);
     const std::string instance = slash == std::string::npos ? "" : destination.substr(slash + 1);
@@ -612,5 +639,23 @@ int main(int argc, char** argv) {
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
     if (http) httpClose(http);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zumorin-driver-reader QUEUE[/INSTANCE]\n");
+        return 2;
+    }
+    // The driver's Japanese texts, where it has them: the library reads the
+    // language once, before it opens a description.
+    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    cupsSetPasswordCB2(NoPassword, nullptr);
+    try {
+        Report(argv[1]);
+    } catch (...) {
+        ReaderFailed(argv[1]);
+    }
     return 0;
 }

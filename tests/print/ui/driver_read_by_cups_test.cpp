@@ -169,6 +169,24 @@ QString OnePagePdf(const QTemporaryDir& dir) {
     painter.drawText(QPointF(100, 100), "page");
     return painter.end() ? file : QString();
 }
+
+// What the filters made for one member of a class of a job the program
+// sends on the class: the other member disabled meanwhile, so that this one
+// takes it (empty where the job was refused or nothing came).
+QByteArray PrintedOnMember(const TestCupsDaemon& daemon, const char* destination, const char* member,
+                           const char* other, const QString& pdf, const PrintJobOptions& job) {
+    if (Client(daemon.Server(), "cupsdisable", {other}) != 0 ||
+        !ServerShows(daemon.Server(), "lpstat", {"-p", other},
+                     [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }))
+        return {};
+    std::string said = "(not sent)";
+    const QString printed =
+        PrintedData(member, [&] { said = CupsPrintServer().Submit(destination, pdf.toStdString(), "印刷", job); });
+    QFile data(printed);
+    const bool enabled = Client(daemon.Server(), "cupsenable", {other}) == 0;
+    if (!said.empty() || !enabled || printed.isEmpty() || !data.open(QIODevice::ReadOnly)) return {};
+    return data.readAll();
+}
 }  // namespace
 
 // The driver names its own choice for each side, where it has one: a
@@ -677,12 +695,15 @@ TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
     EXPECT_FALSE(details->driverOptions);
 }
 
-// A reader short of memory while it parses a description (its address
-// space limited, a step more each time, until it reads the driver whole)
-// says that it failed itself, or ends without its report, never that the
-// description is of the wrong form: libcups gives up on a description of
-// 5,000 options that it cannot hold. The reader is the program's own,
-// never under the address sanitizer, which cannot start under such a limit.
+// A reader short of memory while it parses a description, or at any point
+// after (its address space limited, a step more each time, until it reads
+// the driver whole) says that it failed itself, never that the description
+// is of the wrong form, and never ends without its report once it has begun
+// it (no exception leaves it): libcups gives up on a description of 5,000
+// options that it cannot hold, and the reader's own work on one it holds
+// can run short too, in the last steps below the limit it reads it within,
+// which are taken finely. The reader is the program's own, never under the
+// address sanitizer, which cannot start under such a limit.
 TEST(DriverReadByCups, AReaderShortOfMemorySaysItsOwnFailure) {
     TestCupsDaemon daemon;
     QTemporaryDir dir;
@@ -705,18 +726,25 @@ TEST(DriverReadByCups, AReaderShortOfMemorySaysItsOwnFailure) {
     }
     ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
     int failedParsing = 0;
-    bool whole = false;
-    for (int kilobytes = 16 * 1024; kilobytes <= kMostKilobytes && !whole; kilobytes += 256) {
+    // Whether the reader reads the driver whole within the limit.
+    const auto readWithin = [&](int kilobytes) {
         QTemporaryDir readerDir;
         const QByteArray report = ReaderReport(within(readerDir, kilobytes), "zm_many");
         EXPECT_FALSE(report.contains("\nunreadable\tnot-a-description\n")) << kilobytes;
-        const bool ended = report.endsWith("\nend\n");
-        whole = ended && !report.contains("\nunreadable\t");
-        if (!ended || whole || !report.contains("phase\tparsing\n")) continue;
-        EXPECT_TRUE(report.endsWith("\nunreadable\treader-failed\nend\n")) << kilobytes << "\n" << report.constData();
-        ++failedParsing;
-    }
-    EXPECT_TRUE(whole);
+        if (report.startsWith("phase\t")) {
+            EXPECT_TRUE(report.endsWith("\nend\n")) << kilobytes << "\n" << report.constData();
+        }
+        const bool whole = report.endsWith("\nend\n") && !report.contains("\nunreadable\t");
+        if (!whole && report.contains("phase\tparsing\n")) {
+            EXPECT_TRUE(report.endsWith("\nunreadable\treader-failed\nend\n")) << kilobytes << "\n" << report.constData();
+            ++failedParsing;
+        }
+        return whole;
+    };
+    int wholeFrom = 16 * 1024;
+    while (wholeFrom <= kMostKilobytes && !readWithin(wholeFrom)) wholeFrom += 256;
+    ASSERT_LE(wholeFrom, kMostKilobytes);
+    for (int kilobytes = wholeFrom - 1024; kilobytes < wholeFrom; kilobytes += 16) readWithin(kilobytes);
     EXPECT_GT(failedParsing, 0);
 }
 
@@ -1361,22 +1389,68 @@ TEST(DriverReadByCups, AClassOfMembersSpellingAChoiceOtherwisePrintsAsDrawn) {
         const char* code;     // the code it sends
     } members[] = {{"zm_kyo", "zm_canon", "*Fold OFF", "/Fold 0"}, {"zm_canon", "zm_kyo", "*Fold Off", "<</Fold 0>>"}};
     for (const auto& m : members) {
-        ASSERT_EQ(Client(daemon.Server(), "cupsdisable", {m.other}), 0);
-        ASSERT_TRUE(ServerShows(daemon.Server(), "lpstat", {"-p", m.other},
-                                [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }));
-        std::string said = "(not sent)";
-        const QString printed = PrintedData(m.member, [&] {
-            said = CupsPrintServer().Submit("zm_folded", pdf.toStdString(), "折らない", job);
-        });
-        ASSERT_EQ(Client(daemon.Server(), "cupsenable", {m.other}), 0);
-        EXPECT_EQ(said, "") << m.member;
-        ASSERT_FALSE(printed.isEmpty()) << m.member;
-        QFile data(printed);
-        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
-        const QByteArray printerData = data.readAll();
+        const QByteArray printerData = PrintedOnMember(daemon, "zm_folded", m.member, m.other, pdf, job);
+        ASSERT_FALSE(printerData.isEmpty()) << m.member;
         EXPECT_TRUE(printerData.contains(QByteArray("%%BeginFeature: ") + m.feature)) << m.member;
         EXPECT_TRUE(printerData.contains(m.code)) << m.member;
         EXPECT_FALSE(printerData.contains("/Fold 3")) << m.member;
         EXPECT_FALSE(printerData.contains("%%BeginFeature: *Fold ZOnL")) << m.member;
     }
+}
+
+// A job's option replaces the user's default for it on a class: a member
+// whose driver lacks the choice the job names prints its own queue's, not
+// the user's. Of a Konica Minolta holding a half fold (`Fold` None, Stitch,
+// HalfFold) and a Kyocera holding its fold ON (`Fold` OFF, ON), under the
+// user's `Fold=None` for the class, no one choice keeps the sheet on both
+// (OFF leaves the Konica Minolta at HalfFold, None the Kyocera at ON): the
+// job names none, each member prints its current choice, and the option is
+// said where that folds, the Kyocera alone, as the filters' output shows.
+TEST(DriverReadByCups, AClassMemberWithoutTheJobsChoicePrintsItsQueuesOwn) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString konica = "KONICA_MINOLTA/KO500UX.ppd", kyocera = "Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd";
+    const std::map<QString, QString> vendors = VendorDrivers(dir, {konica, kyocera});
+    ASSERT_EQ(vendors.size(), 2u);
+    const std::string unable = ServerWithQueues(
+        daemon, {FileQueue(daemon, "zm_km", vendors.at(konica))
+                     << "-o" << "Finisher=FS510" << "-o" << "SaddleUnit=SD502" << "-o" << "Fold=HalfFold",
+                 FileQueue(daemon, "zm_kyo", vendors.at(kyocera)) << "-o" << "Option17=DF75" << "-o" << "Fold=ON",
+                 {"-p", "zm_km", "-c", "zm_halffold"}, {"-p", "zm_kyo", "-c", "zm_halffold"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    for (const char* tool : {"cupsenable", "cupsaccept"}) ASSERT_EQ(Client(daemon.Server(), tool, {"zm_halffold"}), 0);
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_halffold Fold=None\n"));
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), user("HOME", home.path().toUtf8()),
+        spool(kSpoolVariable, daemon.Spool().toUtf8());
+    const std::optional<QueueDetails> details = Cups(Reader::Own).Details("zm_halffold");
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->driverUnreadable, "");
+    ASSERT_EQ(details->drivers.size(), 2u);
+    const auto fold = [&](std::size_t member) -> const DriverOption* {
+        const std::vector<DriverOption>& options = details->drivers[member].sheetOptions;
+        const auto found = std::find_if(options.begin(), options.end(), [](const DriverOption& o) { return o.keyword == "Fold"; });
+        return found != options.end() ? &*found : nullptr;
+    };
+    ASSERT_TRUE(fold(0) && fold(1));
+    EXPECT_EQ(fold(0)->current, "None");
+    EXPECT_EQ(fold(0)->queuesOwn, "HalfFold");
+    EXPECT_EQ(fold(1)->current, "ON");
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = "zm_halffold";
+    const PrintJobOptions job = printer.JobOptions(&*details);
+    EXPECT_TRUE(std::none_of(job.queueOptions.begin(), job.queueOptions.end(),
+                             [](const auto& o) { return SameKeyword(o.first, "Fold"); }));
+    EXPECT_EQ(job.unkept, std::vector<std::string>{fold(1)->caption + "（zm_kyo）"});
+    const QString pdf = OnePagePdf(dir);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QByteArray onKonica = PrintedOnMember(daemon, "zm_halffold", "zm_km", "zm_kyo", pdf, job);
+    ASSERT_FALSE(onKonica.isEmpty());
+    EXPECT_TRUE(onKonica.contains("%%BeginFeature: *Fold None"));
+    EXPECT_FALSE(onKonica.contains("CenterFoldIn"));
+    const QByteArray onKyocera = PrintedOnMember(daemon, "zm_halffold", "zm_kyo", "zm_km", pdf, job);
+    ASSERT_FALSE(onKyocera.isEmpty());
+    EXPECT_TRUE(onKyocera.contains("%%BeginFeature: *Fold ON"));
 }

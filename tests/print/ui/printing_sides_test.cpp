@@ -728,7 +728,8 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                 "Kyocera/de/Kyocera_CS-C2525E_de.ppd", "Lexmark/Lexmark_6500e_Series.ppd",
                                 "Epson/epalm400.ppd",              "HP/HP_Designjet_5500_PS3.ppd",
                                 "Sharp/sham700u.ppd",              "Kyocera/en/Kyocera_CS-C3225E_en.ppd",
-                                "Gestetner/PS/Gestetner-MP_C3004_PS.ppd"};
+                                "Gestetner/PS/Gestetner-MP_C3004_PS.ppd", "HP/hp_officejet_9100_series.ppd",
+                                "KONICA_MINOLTA/KO500UX.ppd",      "Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd"};
     std::map<QString, QString> vendors = VendorDrivers(dir, places);
     for (const QString& place : places) ASSERT_FALSE(vendors[place].isEmpty()) << place.toStdString();
     const QString sharp = vendors["Sharp/sham700u.ppd"];
@@ -780,6 +781,8 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
         FileQueue(daemon, "zm_epson", vendors["Epson/epalm400.ppd"]),
         FileQueue(daemon, "zm_hp", vendors["HP/HP_Designjet_5500_PS3.ppd"]) << "-o" << "HPTransverse=True",
         FileQueue(daemon, "zm_mirrored", vendors["HP/HP_Designjet_5500_PS3.ppd"]) << "-o" << "MirrorPrint=True",
+        // A fit to Letter that HP put among the installable parts.
+        FileQueue(daemon, "zm_officejet", vendors["HP/hp_officejet_9100_series.ppd"]) << "-o" << "HPPaperPolicy=Letter",
         FileQueue(daemon, "zm_foldfirst", foldFirst),
         FileQueue(daemon, "zm_finishing", finishingOnly),
         FileQueue(daemon, "zm_duplexmode", duplexMode),
@@ -795,16 +798,25 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
         {"-p", "zm_gest", "-c", "zm_turned"},
         {"-p", "zm_kyo", "-c", "zm_said"},
         {"-p", "zm_gest_turns", "-c", "zm_said"},
+        // A class of a Konica Minolta holding a half fold and a Kyocera
+        // holding its fold on, under the user's Fold=None, which only the
+        // Konica Minolta has.
+        FileQueue(daemon, "zm_km", vendors["KONICA_MINOLTA/KO500UX.ppd"])
+            << "-o" << "Finisher=FS510" << "-o" << "SaddleUnit=SD502" << "-o" << "Fold=HalfFold",
+        FileQueue(daemon, "zm_kyo_fold", vendors["Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd"])
+            << "-o" << "Option17=DF75" << "-o" << "Fold=ON",
+        {"-p", "zm_km", "-c", "zm_halffold"},
+        {"-p", "zm_kyo_fold", "-c", "zm_halffold"},
     };
     QString out;
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     for (const char* tool : {"cupsenable", "cupsaccept"})
-        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said"}, &out), 0) << out.toStdString();
+        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said", "zm_halffold"}, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
-                                        "Dest zm_finishing Finishing=Booklet\n"));
+                                        "Dest zm_finishing Finishing=Booklet\nDest zm_halffold Fold=None\n"));
     ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 3, 900000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
@@ -867,6 +879,9 @@ TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
          {{"EPRotate180Degrees", "False"}}, {"*EPRotate180Degrees False"}, {"2 add 4 mod"}},
         {"HP, the queue's transverse", "zm_hp", {}, "しない", "しない", nullptr, "one-sided", {{"HPTransverse", "False"}},
          {"*HPTransverse False"}, {"<</Orientation 1>>"}},
+        {"HP OfficeJet 9100, the queue's fit to Letter among the installable parts", "zm_officejet", {}, every,
+         "しない", nullptr, "one-sided", {{"HPPaperPolicy", "PromptUser"}, {"Duplex", "None"}},
+         {"*HPPaperPolicy PromptUser"}, {"[612 792]"}},
         {"a fold before ARDuplex, the user's, the short edge", "zm_foldfirst", {}, every, "しない", "短辺とじ",
          "two-sided-short-edge", {{"ARDuplex", "DuplexTumble"}, {"ARFold", "FoldOff"}},
          {"*ARDuplex DuplexTumble", "*ARFold FoldOff"}, {"/BundleMode true"}},
@@ -918,7 +933,10 @@ TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
 // made for the member that took it turns nothing. An option of one member
 // no choice of which keeps the sheet is said, with that member's name, by
 // the set-up and the run of the class; so is a queue's mirror, which CUPS's
-// PostScript filter keeps from the job: it prints as the queue holds it.
+// PostScript filter keeps from the job: it prints as the queue holds it; and
+// a fold no one choice keeps on both members of a class, where the user's
+// choice for it keeps on the member that has it and the other member
+// folds as its queue holds: said with that member, which prints folded.
 TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     using Options = std::vector<std::pair<std::string, std::string>>;
@@ -929,6 +947,8 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
     const char* gestetnerTurn = "1 /RDeviceProcSet /ProcSet findresource /SetImageRotation";
     const std::string unkept =
         "プリンタ zm_said の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Page Turn（zm_gest_turns）";
+    const std::string foldUnkept =
+        "プリンタ zm_halffold の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Booklet(Fold)（zm_kyo_fold）";
     const struct Row {
         const char* what;
         const char* queue;
@@ -950,6 +970,10 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
         {"the class on the Gestetner", "zm_turned", "zm_gest", "zm_kyo", both, gestetnerAsDrawn, gestetnerTurn, ""},
         {"a class with a member's option no choice keeps", "zm_said", "zm_kyo", "zm_gest_turns", both, kyoceraAsDrawn,
          kyoceraTurn, unkept},
+        {"a class whose member lacks the user's fold, on the Konica Minolta", "zm_halffold", "zm_km", "zm_kyo_fold", {},
+         "*Fold None", "CenterFoldIn", foldUnkept},
+        {"a class whose member lacks the user's fold, on the Kyocera", "zm_halffold", "zm_kyo_fold", "zm_km", {},
+         "*Fold ON", "*Fold OFF", foldUnkept},
     };
     const QString server = qEnvironmentVariable("CUPS_SERVER");
     for (std::size_t i = 0; i < std::size(rows); ++i) {
