@@ -54,7 +54,7 @@ int main() {
                 codes += std::string(" ") + option.choices[i].choice + ":" +
                          SqueezedCode(CodeSent(ppd, option, option.choices[i])).substr(0, 300);
             }
-            const std::string speech = Speaks(Lower(option.keyword + codes));
+            const std::string speech = Speaks(InLowerCase(option.keyword + codes));
             if (!changes && !speech.empty())
                 std::cout << "left\t" << path << "\t" << option.keyword << "\t" << speech << "\t" << codes << "\n";
         }

@@ -459,12 +459,6 @@ bool ChangesTheSheet(const DriverOption& option) {
                        [](const DriverOption::Choice& choice) { return !choice.change.LeavesTheSheet(); });
 }
 
-bool SameKeyword(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_view keyword) {
     const auto found = std::find_if(option.choices.begin(), option.choices.end(),
                                     [&](const DriverOption::Choice& c) { return SameKeyword(c.keyword, keyword); });

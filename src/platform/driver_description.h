@@ -41,10 +41,6 @@ struct DriverOption {
     std::string queuesOwn{};
 };
 
-// Whether two option or choice keywords name the same, as CUPS finds a
-// job's option and choice in a driver: whatever their case (`Fold=Off`
-// marks a driver's `OFF`).
-bool SameKeyword(std::string_view a, std::string_view b);
 // The choice of the option named by this keyword, whatever its case; none
 // where the driver has no such choice.
 const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_view keyword);

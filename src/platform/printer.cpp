@@ -182,7 +182,7 @@ OptionsForTheSheet ForTheSheet(const std::vector<DriverPrinting>& drivers,
             // What the queue holds whatever a job names needs no name where
             // it keeps the sheet, and is said where it does not.
             if (!option.held.empty() && keeping) continue;
-            const auto [at, first] = place.emplace(Lower(option.keyword), byOption.size());
+            const auto [at, first] = place.emplace(InLowerCase(option.keyword), byOption.size());
             if (first) byOption.emplace_back();
             byOption[at->second].push_back({&driver, &option, keeping});
         }

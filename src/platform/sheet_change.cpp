@@ -57,12 +57,18 @@ std::string SheetChangeWords(const SheetChange& change) {
     return joined;
 }
 
-std::string Lower(std::string text) {
+std::string InLowerCase(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
-bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+bool SameKeyword(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 std::pair<int, float> PlaceSent(CodeSection section, float order) { return {int(section), order}; }
 
@@ -276,19 +282,18 @@ bool PutsDictionary(const std::string& code, const std::string& dictionary) {
 
 template <typename Names>
 bool IsOneOf(std::string_view name, const Names& names) {
-    const std::string lower = Lower(std::string(name));
-    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return lower == Lower(n); });
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return SameKeyword(name, n); });
 }
 
 // The designer's options, by their names, whatever their code does; and
 // the paper, which every job names A4 (Kyocera's sizes carry a policy that
 // fits the page to another paper where that one is not loaded).
 bool NeverChangesTheSheet(const std::string& keyword) {
-    const std::string lower = Lower(keyword);
+    const std::string lower = InLowerCase(keyword);
     if (lower == "pagesize" || lower == "pageregion") return true;
     for (const char* name : {"color", "colour", "inputslot", "mediatype", "resolution", "quality", "outputbin", "tray",
                              "staple", "punch"})
-        if (Holds(lower, name)) return true;
+        if (Contains(lower, name)) return true;
     return false;
 }
 
@@ -297,8 +302,8 @@ bool NeverChangesTheSheet(const std::string& keyword) {
 // it is set elsewhere).
 SheetChange SidesByName(const std::string& option, const std::string& choice) {
     SheetChange change;
-    const std::string keyword = Lower(option);
-    if (!Holds(keyword, "duplex")) return change;
+    const std::string keyword = InLowerCase(option);
+    if (!Contains(keyword, "duplex")) return change;
     using Names = std::initializer_list<const char*>;
     if (IsOneOf(choice, kOneSidedNames)) change.duplex = Duplex::Off;
     else if (IsOneOf(choice, Names{"DuplexNoTumble", "LongEdge"})) change.duplex = Duplex::On, change.edge = 1;

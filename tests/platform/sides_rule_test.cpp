@@ -443,9 +443,9 @@ TEST(SidesShown, AnOptionUnkeptOnSeveralMembersIsSaidOnce) {
     for (const Case& c : cases) {
         std::string members;
         for (const auto& [name, member] : {std::pair("zm_a", c.a), std::pair("zm_b", c.b), std::pair("zm_c", c.c)}) {
-            const std::string spec = member;
-            const std::size_t blank = spec.find(' ');
-            members += Member(name, "Rotate", "Rotate", spec.substr(0, blank), spec.substr(blank + 1));
+            const std::string currentAndChoices = member;
+            const std::size_t blank = currentAndChoices.find(' ');
+            members += Member(name, "Rotate", "Rotate", currentAndChoices.substr(0, blank), currentAndChoices.substr(blank + 1));
         }
         const OptionsForTheSheet kept = ClassKeeps(members);
         EXPECT_EQ(kept.named, c.named) << c.a << " | " << c.b << " | " << c.c;

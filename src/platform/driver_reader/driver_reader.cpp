@@ -360,9 +360,9 @@ SidesOption FindSidesOption(ppd_file_t* ppd, const std::vector<ListedOption>& op
 const char* const kFinishingNames[] = {"fold",   "booklet", "saddle", "staple", "stitch",
                                        "finish", "punch",   "poster", "pamphlet", "bundle"};
 bool IsFinishing(const ppd_option_t& option) {
-    const std::string keyword = Lower(option.keyword);
+    const std::string keyword = InLowerCase(option.keyword);
     return std::any_of(std::begin(kFinishingNames), std::end(kFinishingNames),
-                       [&](const char* name) { return Holds(keyword, name); });
+                       [&](const char* name) { return Contains(keyword, name); });
 }
 
 // The edge an option named for the binding binds on, by the edge its choice
@@ -380,11 +380,11 @@ int EdgeTheChoiceBinds(const ListedOption& listed, int i) {
     if (!does.layout.empty() || does.duplex == SheetChange::Duplex::Off) return 0;
     if (does.edge) return does.edge;
     const std::string code = SqueezedCode(choice.code ? choice.code : "");
-    if (!code.empty() && !Holds(code, "/binding")) return 0;
-    const std::string name = Lower(choice.choice);
-    if (!Holds(Lower(option.keyword), "binding") || Holds(name, "land")) return 0;
-    if (Holds(name, "left") || Holds(name, "right")) return 1;
-    if (Holds(name, "top") || Holds(name, "bottom")) return 2;
+    if (!code.empty() && !Contains(code, "/binding")) return 0;
+    const std::string name = InLowerCase(choice.choice);
+    if (!Contains(InLowerCase(option.keyword), "binding") || Contains(name, "land")) return 0;
+    if (Contains(name, "left") || Contains(name, "right")) return 1;
+    if (Contains(name, "top") || Contains(name, "bottom")) return 2;
     return 0;
 }
 
@@ -416,8 +416,8 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
             if (does.duplex == SheetChange::Duplex::Off) take(off, choice);
             else if (does.duplex == SheetChange::Duplex::On) take(does.edge ? byEdge[does.edge] : onWithoutEdge, choice);
         }
-        const std::string keyword = Lower(option.keyword);
-        const bool named = Holds(keyword, "duplex") || Holds(keyword, "sides");
+        const std::string keyword = InLowerCase(option.keyword);
+        const bool named = Contains(keyword, "duplex") || Contains(keyword, "sides");
         const bool twoSided = !onWithoutEdge.empty() || !byEdge[1].empty() || !byEdge[2].empty();
         if (!twoSided || (off.empty() && !named)) continue;
         found.option = &option;
@@ -449,8 +449,8 @@ SidesOption FindOwnSidesOption(const std::vector<ListedOption>& options) {
 std::unordered_set<std::string> ConstrainedOptions(ppd_file_t* ppd) {
     std::unordered_set<std::string> named;
     const auto name = [&](const std::string& keyword) {
-        named.insert(Lower(keyword));
-        if (Lower(keyword.substr(0, 6)) == "custom") named.insert(Lower(keyword.substr(6)));
+        named.insert(InLowerCase(keyword));
+        if (InLowerCase(keyword.substr(0, 6)) == "custom") named.insert(InLowerCase(keyword.substr(6)));
     };
     for (int i = 0; i < ppd->num_consts; ++i) {
         name(ppd->consts[i].option1);
@@ -469,7 +469,7 @@ std::unordered_set<std::string> ConstrainedOptions(ppd_file_t* ppd) {
 // constraints.
 bool ConflictsWithInstallable(ppd_file_t* ppd, const std::unordered_set<std::string>& constrained,
                               const ppd_option_t& option, const char* choice) {
-    const std::string keyword = Lower(option.keyword);
+    const std::string keyword = InLowerCase(option.keyword);
     const std::string firstPage = "ap_firstpage_";
     const bool named = constrained.count(keyword) ||
                        (keyword.rfind(firstPage, 0) == 0 && constrained.count(keyword.substr(firstPage.size())));
@@ -535,7 +535,7 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, cons
     for (std::size_t i = 0; i < options.size(); ++i) {
         const ListedOption& listed = options[i];
         const ppd_option_t& option = *listed.option;
-        if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(Lower(option.keyword)).second) continue;
+        if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(InLowerCase(option.keyword)).second) continue;
         const bool sidesAfter = sidesOption && PlaceSent(option) < PlaceSent(*sidesOption);
         const std::string marked = ChoiceName(MarkedChoice(option));
         std::vector<std::string> record = {"option", option.keyword, Field(option.text), marked,
