@@ -20,7 +20,8 @@ namespace {
 // otherwise, in lower case.
 const char* const kLayoutSpeech[] = {"scale", "zoom", "fit", "reduc", "enlarg", "negativ", "invert", "combination",
                                      "layout", "impos", "booklet", "rotat", "orient", "mirror", "nup", "numberup",
-                                     "poster", "fold", "duplex", "tumble", "binding", "polic"};
+                                     "poster", "fold", "duplex", "tumble", "binding", "polic", "shift", "gutter",
+                                     "margin", "offset", "position"};
 
 std::string Speaks(const std::string& text) {
     std::string words;

@@ -4,7 +4,8 @@
 # the sheet, though their keyword or their code speaks of a way of laying
 # the sheet out otherwise (scale, zoom, fit, reduce, enlarge, negative,
 # invert, combination, layout, imposition, booklet, rotate, orientation,
-# mirror, n-up, poster, fold, duplex, tumble, binding, policies): each with the
+# mirror, n-up, poster, fold, duplex, tumble, binding, policies, shift,
+# gutter, margin, offset, position): each with the
 # drivers that have it, by vendor, and the code of its choices in the first
 # such driver, so that an option that changes the sheet and that no rule
 # knows shows. README says, kind by kind, why those listed leave the sheet

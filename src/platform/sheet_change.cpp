@@ -91,8 +91,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // What a fragment of squeezed code does. A "#" in the fragment stands for a
 // whole number, which must lie from `least` to `most` (a value that does
 // something: /Fold 0, a booklet of kind 0 and /NumberUp 1 do nothing); a
-// "~" for any run of code, none too, without "<<" or ">>", so that a key is
-// read wherever it stands in its dictionary.
+// "+" for a whole number of either sign whose size must lie so (a shift's
+// figure: the drawing moves whichever way it points, by -25 as by 25, and
+// by -0 no more than by 0); a "~" for any run of code, none too, without
+// "<<" or ">>", so that a key is read wherever it stands in its dictionary.
 struct CodeRule {
     const char* fragment;
     Duplex duplex;
@@ -111,20 +113,23 @@ bool MatchesAt(const std::string& code, std::size_t c, const char* f, const Code
                 if (c >= code.size() || code.compare(c, 2, "<<") == 0 || code.compare(c, 2, ">>") == 0) return false;
             }
         }
-        if (*f != '#') {
+        if (*f != '#' && *f != '+') {
             if (c >= code.size() || code[c] != *f) return false;
             ++c;
             continue;
         }
-        // A whole number: not the end of a longer one. One too long for a
-        // long is the largest, past every bound.
-        if (c >= code.size() || !IsDigit(code[c]) || (c > 0 && IsDigit(code[c - 1]))) return false;
-        long value = 0;
+        // A whole number, its sign too where the fragment reads one: not the
+        // end of a longer one. One too long for a long is the largest, past
+        // every bound.
+        const std::size_t begin = c;
+        if (*f == '+' && c < code.size() && code[c] == '-') ++c;
+        if (c >= code.size() || !IsDigit(code[c]) || (begin > 0 && IsDigit(code[begin - 1]))) return false;
+        long size = 0;
         for (; c < code.size() && IsDigit(code[c]); ++c) {
             const int digit = code[c] - '0';
-            value = value > (LONG_MAX - digit) / 10 ? LONG_MAX : value * 10 + digit;
+            size = size > (LONG_MAX - digit) / 10 ? LONG_MAX : size * 10 + digit;
         }
-        if (value < rule.least || value > rule.most) return false;
+        if (size < rule.least || size > rule.most) return false;
     }
     return true;
 }
@@ -154,11 +159,13 @@ bool Matches(const std::string& code, const CodeRule& rule) {
 // /Policies, that fits the page to another paper where A4 is not loaded: 3,
 // 4, 7; a paper of a fixed size other than A4 put in the page device by
 // an option other than the paper's, which fits every page to it: HP's fit to
-// Letter, /PageSize [612 792]), a negative (/NegativePrint true), a shift of the drawing on the
-// paper, which cuts off its edge (Sharp's /MarginShift, Canon's /Gutter and
-// its front and back /ImageShift, set by one of its four figures, the sign
-// aside, Konica Minolta's image shift). Values that leave the sheet as drawn
-// (false, 0, 0.00, OFF, /Orientation 0) match none.
+// Letter, /PageSize [612 792]), a negative (/NegativePrint true), a shift of
+// the drawing on the paper, which cuts off its edge, whichever way its
+// figure points (Sharp's /MarginShift, Canon's /Gutter, at the left or the
+// top and, negative, at the right or the foot, and its front and back
+// /ImageShift, set by one of its four figures, Konica Minolta's image
+// shift). Values that leave the sheet as drawn (false, 0, -0, 0.00, OFF,
+// /Orientation 0) match none.
 const CodeRule kCodeRules[] = {
     {"/duplextrue", Duplex::On, 0, nullptr},
     {"truesetduplexmode", Duplex::On, 0, nullptr},
@@ -211,11 +218,11 @@ const CodeRule kCodeRules[] = {
     {"/policies<<~/pagesize#", Duplex::Unsaid, 0, "scale", 7, 7},
     {"/pagesize[", Duplex::Unsaid, 0, "scale"},
     {"/negativeprinttrue", Duplex::Unsaid, 0, "negative"},
-    {"/marginshift#", Duplex::Unsaid, 0, "shift"},
-    {"/gutter#", Duplex::Unsaid, 0, "shift"},
-    {"/kmimageshift#", Duplex::Unsaid, 0, "shift"},
-    {"/imageshiftgetaloadpop~#.", Duplex::Unsaid, 0, "shift"},
-    {"/imageshiftgetaloadpop~.#exchpop", Duplex::Unsaid, 0, "shift"},
+    {"/marginshift+", Duplex::Unsaid, 0, "shift"},
+    {"/gutter+", Duplex::Unsaid, 0, "shift"},
+    {"/kmimageshift+", Duplex::Unsaid, 0, "shift"},
+    {"/imageshiftgetaloadpop~+.", Duplex::Unsaid, 0, "shift"},
+    {"/imageshiftgetaloadpop~.+exchpop", Duplex::Unsaid, 0, "shift"},
 };
 
 // Fragments that leave the sheet as drawn though a rule above would read a

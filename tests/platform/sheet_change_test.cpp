@@ -180,9 +180,12 @@ TEST(SheetChange, EachChoiceIsJudgedByItsCode) {
 }
 
 // A shift of the drawing on the paper shifts the sheet, by any figure but
-// 0: Sharp's margin shift (Sharp/Sharp-MX-2610N-ps.ppd; its ARMarginShift of
-// Sharp/Sharp-MX-M860-ps-jp.ppd sends the same), Canon's gutter
-// (Canon/cnadv4025x1g.ppd), its print position on the front and the back
+// 0, whichever way it points (-25 as 25; -0 keeps, as 0 does): Sharp's
+// margin shift (Sharp/Sharp-MX-2610N-ps.ppd; its ARMarginShift of
+// Sharp/Sharp-MX-M860-ps-jp.ppd sends the same), Canon's gutter at the left
+// or the top (Canon/cnadv4025x1g.ppd) and at the right or the foot, its
+// figure negative (Canon/cnadv4225x1g.ppd's inches, Canon/cnprc600x1g.ppd's
+// millimetres), its print position on the front and the back
 // (Canon/cnadv4025x1g.ppd's inches; Canon/cnadvc332lx1g.ppd's millimetres),
 // Konica Minolta's image shift (KONICA_MINOLTA/KO1050UX.ppd).
 TEST(SheetChange, AShiftOfTheDrawingShiftsTheSheet) {
@@ -208,18 +211,27 @@ TEST(SheetChange, AShiftOfTheDrawingShiftsTheSheet) {
                    {{"None", marginShift("0")},
                     {"Small", marginShift("240")},
                     {"Large", marginShift("708")},
-                    {"Stapled", marginShift("240 /StapleLocation 3")}},
-                   {"", "shift", "shift", "shift"}},
+                    {"Stapled", marginShift("240 /StapleLocation 3")},
+                    // Made up: a margin the other way.
+                    {"Right", marginShift("-240")}},
+                   {"", "shift", "shift", "shift", "shift"}},
                   {"Gutter",
                    {{"None", gutter("0")},
                     {"1inch", gutter("3")},
                     {"20inch", gutter("50")},
-                    {"50mm", "<</Bind 4 /BindDetails <</Type 8 /Gutter 50>> >> systemdict /setpagedevice get exec"}},
-                   {"", "shift", "shift", "shift"}},
+                    {"50mm", "<</Bind 4 /BindDetails <</Type 8 /Gutter 50>> >> systemdict /setpagedevice get exec"},
+                    {"i10inch", gutter("-25")},
+                    {"m2mm", gutter("-2")},
+                    // Made up: no gutter, signed.
+                    {"MinusNone", gutter("-0")}},
+                   {"", "shift", "shift", "shift", "shift", "shift", ""}},
                   {"ShiftFrontUD",
                    {{"None", frontUd("0.00")}, {"m20inch", frontUd("144.00")}, {"20inch", frontUd("-144.00")}},
                    {"", "shift", "shift"}},
-                  {"ShiftFrontLR", {{"None", frontLr("0.00")}, {"m2mm", frontLr("-5.67")}}, {"", "shift"}},
+                  // Made up: no shift, signed.
+                  {"ShiftFrontLR",
+                   {{"None", frontLr("0.00")}, {"m2mm", frontLr("-5.67")}, {"MinusNone", frontLr("-0.00")}},
+                   {"", "shift", ""}},
                   {"ShiftBackUD", {{"None", backUd("0.00")}, {"2mm", backUd("-5.67")}}, {"", "shift"}},
                   // Made up: a shift of less than a point.
                   {"ShiftBackLR", {{"None", backLr("0.00")}, {"m1inch", backLr("-7.20")}, {"Tiny", backLr("-0.05")}},
@@ -228,7 +240,7 @@ TEST(SheetChange, AShiftOfTheDrawingShiftsTheSheet) {
 }
 
 // A number longer than any bound is large, read without overflow: a fold of
-// a kind, several pages a sheet (made up).
+// a kind, several pages a sheet, a shift either way (made up).
 TEST(SheetChange, ANumberPastEveryBoundIsLarge) {
     ExpectJudged({{"Fold",
                    {{"Long", "<</Fold 9223372036854775809>> setpagedevice"},
@@ -236,6 +248,7 @@ TEST(SheetChange, ANumberPastEveryBoundIsLarge) {
                     {"Zeros", "<</Fold 00000000000000000000000000000000>> setpagedevice"}},
                    {"fold", "fold", ""}},
                   {"PageLayout", {{"Many", "<</NumberUp 99999999999999999999999>> setpagedevice"}}, {"n-up"}},
+                  {"Gutter", {{"FarRight", "<</Gutter -99999999999999999999999>> setpagedevice"}}, {"shift"}},
                   // A layout of Konica Minolta's past its bounds of 1 to 6.
                   {"Combination", {{"Huge", Km("/Layout 18446744073709551617")}}, {"n-up"}}});
 }

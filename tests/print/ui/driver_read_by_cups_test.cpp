@@ -1029,7 +1029,8 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
                                  "Ricoh/PS/Ricoh-DDP_92_PS.ppd",
                                  "Gestetner/PS/Gestetner-C7425dn_PS.ppd",
                                  "Sharp/Sharp-MX-2610N-ps.ppd",
-                                 "Canon/cnadv4025x1g.ppd"};
+                                 "Canon/cnadv4025x1g.ppd",
+                                 "Canon/cnadv4225x1g.ppd"};
     std::vector<QStringList> queues;
     const std::map<QString, QString> vendorFiles = VendorQueues(daemon, dir, vendors, queues);
     for (const QString& vendor : vendors) ASSERT_TRUE(vendorFiles.count(vendor)) << vendor.toStdString();
@@ -1164,7 +1165,8 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
           {"RIPaperPolicy", "NearestSizeNoAdjust", ""},
           {"RIPaperPolicy", "PromptUser", ""}}},
         // Shifts of the drawing on the paper: Sharp's margin, Canon's gutter
-        // and print positions; none keeps the sheet.
+        // (at the left or the top, and at the right or the foot: i10inch,
+        // /Gutter -25) and print positions; none keeps the sheet.
         {"zm_Sharp_MX_2610N_ps", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::OneSided, "しない 長辺とじ 短辺とじ",
          {{"MarginShift", "Large", "shift"}, {"MarginShift", "Small", "shift"}, {"MarginShift", "None", ""}}},
         {"zm_cnadv4025x1g", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge,
@@ -1177,6 +1179,9 @@ TEST(DriverReadByCups, WhatEachChoiceDoesToTheSheet) {
           {"ShiftFrontUD", "None", ""},
           {"ShiftBackUD", "m1inch", "shift"},
           {"ShiftBackUD", "None", ""}}},
+        {"zm_cnadv4225x1g", "Duplex:None,DuplexNoTumble,DuplexTumble ", Sides::TwoSidedLongEdge,
+         "しない 長辺とじ 短辺とじ",
+         {{"Gutter", "i10inch", "shift"}, {"Gutter", "10inch", "shift"}, {"Gutter", "None", ""}}},
     };
     // The fold, booklet and saddle options of the made-up drivers stay in プロパティ.
     for (const auto& [queue, option] : {std::pair{"zm_foldfirst", "ARFold"}, {"zm_finishing", "Finishing"}, {"zm_saddle", "Saddle"}}) {
@@ -1453,4 +1458,67 @@ TEST(DriverReadByCups, AClassMemberWithoutTheJobsChoicePrintsItsQueuesOwn) {
     const QByteArray onKyocera = PrintedOnMember(daemon, "zm_halffold", "zm_kyo", "zm_km", pdf, job);
     ASSERT_FALSE(onKyocera.isEmpty());
     EXPECT_TRUE(onKyocera.contains("%%BeginFeature: *Fold ON"));
+}
+
+// A queue holding Canon's gutter at the right or the foot, whose figure is
+// negative (cnadv4225x1g's i10inch sends /Gutter -25, cnprc600x1g's m2mm
+// /Gutter -2), shifts the drawing as one at the left does: the job the
+// program sends names the gutter None (/Gutter 0), says nothing unkept, and
+// the filters send None's code, not the queue's.
+TEST(DriverReadByCups, AGutterTheQueueHoldsAtTheRightOrTheFootIsNamedNone) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* queue;
+        const char* driver;
+        const char* held;  // the queue's gutter
+        const char* code;  // what it sends
+    } cases[] = {{"zm_gutter_inch", "Canon/cnadv4225x1g.ppd", "i10inch", "/Gutter -25"},
+                 {"zm_gutter_mm", "Canon/cnprc600x1g.ppd", "m2mm", "/Gutter -2"}};
+    QStringList places;
+    for (const auto& c : cases) places << c.driver;
+    const std::map<QString, QString> vendors = VendorDrivers(dir, places);
+    ASSERT_EQ(vendors.size(), std::size(cases));
+    std::vector<QStringList> queues;
+    for (const auto& c : cases)
+        queues.push_back(FileQueue(daemon, c.queue, vendors.at(c.driver)) << "-o" << QString("Gutter=") + c.held);
+    const std::string unable = ServerWithQueues(daemon, queues);
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), spool(kSpoolVariable, daemon.Spool().toUtf8());
+    const QString pdf = OnePagePdf(dir);
+    ASSERT_FALSE(pdf.isEmpty());
+    for (const auto& c : cases) {
+        const std::optional<QueueDetails> details = Cups(Reader::Own).Details(c.queue);
+        ASSERT_TRUE(details) << c.queue;
+        ASSERT_EQ(details->driverUnreadable, "") << c.queue;
+        ASSERT_EQ(details->drivers.size(), 1u) << c.queue;
+        const std::vector<DriverOption>& options = details->drivers.front().sheetOptions;
+        const auto gutter = std::find_if(options.begin(), options.end(),
+                                         [](const DriverOption& o) { return o.keyword == "Gutter"; });
+        ASSERT_NE(gutter, options.end()) << c.queue;
+        EXPECT_EQ(gutter->current, c.held) << c.queue;
+        Printer printer;
+        printer.toPdf = false;
+        printer.queue = c.queue;
+        const PrintJobOptions job = printer.JobOptions(&*details);
+        const auto named = std::find_if(job.queueOptions.begin(), job.queueOptions.end(),
+                                        [](const auto& o) { return o.first == "Gutter"; });
+        ASSERT_NE(named, job.queueOptions.end()) << c.queue;
+        EXPECT_EQ(named->second, "None") << c.queue;
+        EXPECT_EQ(job.unkept, std::vector<std::string>()) << c.queue;
+        std::string said = "(not sent)";
+        const QString printed = PrintedData(c.queue, [&] {
+            said = CupsPrintServer().Submit(c.queue, pdf.toStdString(), "綴じしろ", job);
+        });
+        EXPECT_EQ(said, "") << c.queue;
+        ASSERT_FALSE(printed.isEmpty()) << c.queue;
+        QFile data(printed);
+        ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+        const QByteArray printerData = data.readAll();
+        EXPECT_TRUE(printerData.contains("%%BeginFeature: *Gutter None")) << c.queue;
+        EXPECT_TRUE(printerData.contains("/Gutter 0 >>")) << c.queue;
+        EXPECT_FALSE(printerData.contains(c.code)) << c.queue;
+    }
 }
