@@ -48,7 +48,8 @@ struct SkeletonElementTexts {
 };
 std::optional<SkeletonElementTexts> SkeletonElementOf(const TextGrid& userElements, int listIndex);
 
-// The list click: item `listIndex` becomes the chosen element (-1: none).
+// The list's highlight moved: item `listIndex` becomes the chosen element
+// (-1: none).
 void ChooseSkeletonElement(GeneralItemsModel& model, int listIndex);
 // The seven edits of the page show the chosen element as the user-element
 // grid holds it now; with no element chosen they keep their texts.

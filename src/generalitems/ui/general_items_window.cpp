@@ -164,6 +164,15 @@ bool TypesText(const QKeyEvent* key) {
     return first.isPrint() || first.isSurrogate() || first == u'\t';
 }
 
+// The item the list highlights (-1: none). Its current item may be another:
+// a list with nothing highlighted makes its first item current, unhighlighted,
+// when the focus comes by a key, and Ctrl with a click or Space takes the
+// highlight off the current item.
+int HighlightedRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> highlighted = list->selectedItems();
+    return highlighted.isEmpty() ? -1 : list->row(highlighted.front());
+}
+
 // The chart of the 要素骨格曲線 page.
 class SkeletonChartBox : public QWidget {
 public:
@@ -485,7 +494,9 @@ QWidget* GeneralItemsWindow::BuildSkeletonPage() {
     skeletonList_->setObjectName(QStringLiteral("ListBox1"));
     for (const std::string& item : SkeletonListItems()) skeletonList_->addItem(Q(item));
     skeletonList_->setFixedWidth(220);
-    connect(skeletonList_, &QListWidget::itemClicked, this, [this] { SkeletonElementChosen(); });
+    // The page follows the highlight however it moved: a click, an arrow
+    // key, Home/End, a letter typed.
+    connect(skeletonList_, &QListWidget::itemSelectionChanged, this, [this] { SkeletonElementChosen(); });
     listColumn->addWidget(skeletonList_);
     columns->addLayout(listColumn);
 
@@ -623,7 +634,7 @@ void GeneralItemsWindow::showEvent(QShowEvent* event) {
 }
 
 void GeneralItemsWindow::SkeletonElementChosen() {
-    Handle([this] { ChooseSkeletonElement(project_.ItemControls, skeletonList_->currentRow()); });
+    Handle([this] { ChooseSkeletonElement(project_.ItemControls, HighlightedRow(skeletonList_)); });
 }
 
 void GeneralItemsWindow::ProjectReplaced() {
@@ -657,7 +668,7 @@ void GeneralItemsWindow::RefreshControls() {
     userElementGrid_->Refresh();
     userElementGrid_->setColumnWidth(0, kUserGridNameWidth);
     partWeightGrid_->Refresh();
-    if (skeletonList_->currentRow() != m.SkeletonListIndex) skeletonList_->setCurrentRow(m.SkeletonListIndex);
+    if (HighlightedRow(skeletonList_) != m.SkeletonListIndex) skeletonList_->setCurrentRow(m.SkeletonListIndex);
     RefreshEnabling();
     refreshing_ = false;
     skeletonChart_->update();

@@ -23,6 +23,7 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -554,9 +555,9 @@ std::vector<std::string> SkeletonEdits(const Window& w) {
     return texts;
 }
 
-// U-1 with `at120` at 1/120 (and the new project's 000.00 elsewhere) and its
-// base stiffness.
-std::vector<std::string> U1With(const char* at120, const char* stiffness) {
+// An element of the user-element grid with `at120` at 1/120 (and the new
+// project's 000.00 elsewhere) and its base stiffness.
+std::vector<std::string> UserElementWith(const char* at120, const char* stiffness) {
     return {"000.00", at120, "000.00", "000.00", "000.00", at120, stiffness};
 }
 
@@ -584,15 +585,22 @@ void ChooseElement(Window& w, int item) {
     ASSERT_EQ(list->currentRow(), item);
 }
 
-// Whether the chart draws U-1's curve with `at120` at 1/120 and 0 at 1/200
-// and 1/60: through (108, 468), (132, y), (192, 468) with
-// y = 468 - trunc(18 x at120); the middle of either segment is blue.
-void ExpectU1Curve(const Window& w, int y) {
+// Whether the chart draws the curve from (72, 468) through the points at
+// 1/200, 1/120, 1/60, 1/30 and 1/15 (x 108, 132, 192, 312, 552) at heights
+// `y`, y = 468 - trunc(18 x strength): the middle of every segment is blue,
+// 8 pixels above it is not (the 3-pixel pen spans some 6 rows where a
+// segment rises twice as fast as it runs).
+void ExpectCurve(const Window& w, const std::array<int, 5>& y) {
     const QImage chart = w.form.SkeletonChart()->grab().toImage();
     const QColor blue(0, 0, 255);
-    for (const QPoint mid : {QPoint(120, (468 + y) / 2), QPoint(162, (468 + y) / 2)}) {
+    const int x[] = {108, 132, 192, 312, 552};
+    QPoint from(72, 468);
+    for (int i = 0; i < 5; ++i) {
+        const QPoint to(x[i], y[i]);
+        const QPoint mid = (from + to) / 2;
         EXPECT_EQ(chart.pixelColor(mid), blue) << mid.x() << "," << mid.y();
-        EXPECT_NE(chart.pixelColor(mid.x(), mid.y() - 5), blue) << mid.x() << "," << mid.y();
+        EXPECT_NE(chart.pixelColor(mid.x(), mid.y() - 8), blue) << mid.x() << "," << mid.y();
+        from = to;
     }
 }
 
@@ -608,24 +616,24 @@ TEST(GeneralItemsWindowTest, TheSkeletonPageShowsTheChosenElementAsTheGridHoldsI
     ScopedRecordingMessages messages;
     QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "0.0375"), Qt::Key_Return);
     ChooseElement(w, kU1Item);
-    EXPECT_EQ(SkeletonEdits(w), U1With("0.0375", "4"));
+    EXPECT_EQ(SkeletonEdits(w), UserElementWith("0.0375", "4"));
 
     QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "2.0375"), Qt::Key_Return);
     ShowPage(w, GeneralItemsWindow::SkeletonPage);
-    EXPECT_EQ(SkeletonEdits(w), U1With("2.0375", "244"));
-    ExpectU1Curve(w, 468 - 36);  // 18 x 2.0375 = 36.675
+    EXPECT_EQ(SkeletonEdits(w), UserElementWith("2.0375", "244"));
+    ExpectCurve(w, {468, 468 - 36, 468, 468, 468});  // 18 x 2.0375 = 36.675
 
     // Typed, not taken: the editor open, the page as the grid holds it.
     QLineEdit* editor = TypeIntoCell(w, kAt120, kU1Row, "1.2875");
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(SkeletonEdits(w), U1With("2.0375", "244"));
+    EXPECT_EQ(SkeletonEdits(w), UserElementWith("2.0375", "244"));
     // Taken by leaving the cell for another.
     TextGridView& grid = *w.form.UserElementGrid();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(3, 3)).center());
     EXPECT_EQ(w.project->ItemControls.UserElementGrid.Cells(kAt120, kU1Row), "1.2875");
     ShowPage(w, GeneralItemsWindow::SkeletonPage);
-    EXPECT_EQ(SkeletonEdits(w), U1With("1.2875", "154"));
-    ExpectU1Curve(w, 468 - 23);  // 18 x 1.2875 = 23.175
+    EXPECT_EQ(SkeletonEdits(w), UserElementWith("1.2875", "154"));
+    ExpectCurve(w, {468, 468 - 23, 468, 468, 468});  // 18 x 1.2875 = 23.175
 
     // A project opened: nothing is chosen in it, the page shows no element;
     // U-1 chosen again shows the file's.
@@ -641,7 +649,85 @@ TEST(GeneralItemsWindowTest, TheSkeletonPageShowsTheChosenElementAsTheGridHoldsI
     EXPECT_TRUE(w.form.SkeletonList()->selectedItems().isEmpty());
     EXPECT_EQ(SkeletonEdits(w), std::vector<std::string>({"000.0", "000.0", "000.0", "000.0", "000.0", "000.0", "0"}));
     ChooseElement(w, kU1Item);
-    EXPECT_EQ(SkeletonEdits(w), U1With("3.3", "396"));
+    EXPECT_EQ(SkeletonEdits(w), UserElementWith("3.3", "396"));
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The page shows the element its list highlights, however the highlight
+// moved, and shown again it keeps the highlight where it was. Choosing shows
+// only: no run table is built, no message comes. The new project's U-1 is flat
+// (000.00); U-3, U-4 and D6 get a strength at 1/120. The base stiffness is
+// 120 x 1/120 to the unit: U-3 1.25 -> 150, U-4 2.5 -> 300, D6 0.75 -> 90,
+// T1 2.11 -> 253.2 -> 253, M1 4.48 -> 537.6 -> 538. The chart's heights are
+// 468 - trunc(18 x strength): 1.25 -> 22.5, 2.5 -> 45, 0.75 -> 13.5; T1 1.78,
+// 2.11, 2.50, 2.49, 2.45 -> 32.04, 37.98, 45, 44.82, 44.1; M1 4.06, 4.48,
+// 4.82, 3.18, 2.22 -> 73.08, 80.64, 86.76, 57.24, 39.96.
+TEST(GeneralItemsWindowTest, TheSkeletonPageShowsTheElementItsListHighlights) {
+    Window w;
+    ScopedRecordingMessages messages;
+    TextGrid& userElements = w.project->ItemControls.UserElementGrid;
+    constexpr int kU3Row = 3, kU4Row = 4, kD6Row = 15;
+    userElements.Cells(kAt120, kU3Row) = "1.25";
+    userElements.Cells(kAt120, kU4Row) = "2.5";
+    userElements.Cells(kAt120, kD6Row) = "0.75";
+    const SkeletonTable runTable = w.project->ElementSkeletonTable;
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    QListWidget* list = w.form.SkeletonList();
+    const auto expectHighlighted = [list](int item) {
+        EXPECT_EQ(list->currentRow(), item);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(item)});
+    };
+
+    // The focus coming by Tab makes the first item current, not highlighted:
+    // nothing is chosen.
+    w.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
+    w.form.Edit(55)->setFocus();
+    const std::vector<std::string> noneChosen = SkeletonEdits(w);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(SkeletonEdits(w), noneChosen);
+
+    ChooseElement(w, kU1Item);
+    EXPECT_EQ(SkeletonEdits(w), UserElementWith("000.00", "0"));
+    ExpectCurve(w, {468, 468, 468, 468, 468});
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int presses;
+        int item;
+        std::vector<std::string> edits;  // 1/200 .. 1/15, 基準耐力, 基準剛性
+        std::array<int, 5> curve;        // heights at 1/200 .. 1/15
+    } steps[] = {
+        {"Down", Qt::Key_Down, 3, kU1Item + 3, UserElementWith("2.5", "300"), {468, 468 - 45, 468, 468, 468}},
+        {"Up", Qt::Key_Up, 1, kU1Item + 2, UserElementWith("1.25", "150"), {468, 468 - 22, 468, 468, 468}},
+        {"Home", Qt::Key_Home, 1, 0, {"1.78", "2.11", "2.50", "2.49", "2.45", "2.11", "253"},
+         {468 - 32, 468 - 37, 468 - 45, 468 - 44, 468 - 44}},
+        {"End", Qt::Key_End, 1, 33, UserElementWith("0.75", "90"), {468, 468 - 13, 468, 468, 468}},
+        {"Letter", Qt::Key_M, 1, 10, {"4.06", "4.48", "4.82", "3.18", "2.22", "4.48", "538"},
+         {468 - 73, 468 - 80, 468 - 86, 468 - 57, 468 - 39}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (int i = 0; i < step.presses; ++i) QTest::keyClick(list, step.key);
+        expectHighlighted(step.item);
+        EXPECT_EQ(SkeletonEdits(w), step.edits);
+        ExpectCurve(w, step.curve);
+        // Another page, then this one again.
+        ShowPage(w, GeneralItemsWindow::UserElementPage);
+        ShowPage(w, GeneralItemsWindow::SkeletonPage);
+        expectHighlighted(step.item);
+        EXPECT_EQ(SkeletonEdits(w), step.edits);
+        ExpectCurve(w, step.curve);
+    }
+    // The window hidden and shown again.
+    w.form.hide();
+    w.form.show();
+    QApplication::processEvents();
+    expectHighlighted(10);
+    EXPECT_EQ(SkeletonEdits(w), steps[4].edits);
+    EXPECT_TRUE(w.project->ElementSkeletonTable == runTable);
     EXPECT_TRUE(messages.Texts().empty());
 }
 
