@@ -42,6 +42,10 @@ struct PrintJobOptions {
     // sheet as drawn, as the printer set-up says them: not sent, they go as
     // the queue holds them.
     std::vector<std::string> unkept = {};
+    // Why the queue's driver could not be read, where no reading of it
+    // stands in for the job (QueueDetails::driverUnreadable): its options
+    // go as the queue holds them. Empty where a reading judged them.
+    std::string driverNotRead = {};
 };
 
 // The sides an IPP sides word names, as the server's words and the driver

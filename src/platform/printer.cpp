@@ -4,6 +4,18 @@
 #include <map>
 #include <optional>
 
+namespace {
+// What the set-up decides for the queue so described: the sides it shows
+// (`sides`), and, where it read the driver, the options for the sheet on
+// them with the designer's choices `chosen`.
+Printer::Decided Decision(const QueueDetails& details, PrintJobOptions::Sides sides,
+                          const std::vector<std::pair<std::string, std::string>>& chosen) {
+    Printer::Decided decided{sides, details.sidesOptions, std::nullopt};
+    if (details.driverUnreadable.empty()) decided.forTheSheet = JobOptionsForTheSheetAsDrawn(details, chosen, sides);
+    return decided;
+}
+}  // namespace
+
 PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     PrintJobOptions options;
     options.copies = copies;
@@ -16,38 +28,43 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     std::optional<QueueDetails> asChosen;
     if (details) asChosen = AsChosen(*details, options.queueOptions);
     options.queueSides = SidesShown(options.sides, asChosen ? &*asChosen : nullptr);
-    const auto decided = sidesDecided.find(queue);
-    if (decided != sidesDecided.end()) options.queueSides = decided->second.sides;
-    // The run's own reading names the driver's sides option as it is now;
-    // a set-up's reading stands in only where the run could not read it.
-    if (details && details->driverUnreadable.empty()) options.sidesOptions = details->sidesOptions;
-    else if (decided != sidesDecided.end()) options.sidesOptions = decided->second.options;
+    const auto decided = this->decided.find(queue);
+    const Decided* setUp = decided != this->decided.end() ? &decided->second : nullptr;
+    if (setUp) options.queueSides = setUp->sides;
+    // The run's own reading of the driver names its options as they are now;
+    // the set-up's reading stands in only where the run could not read it.
+    const bool runRead = details && details->driverUnreadable.empty();
+    if (runRead) options.sidesOptions = details->sidesOptions;
+    else if (setUp) options.sidesOptions = setUp->sidesOptions;
     // Sides chosen that the queue does not print are never named.
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     // The options not chosen that could change the sheet go as they print
-    // it as drawn on the sides named, by the run's own reading of the
-    // driver; those no choice keeps are judged by the designer's choices,
-    // as the set-up judges them.
-    if (details) {
-        OptionsForTheSheet forTheSheet =
-            JobOptionsForTheSheetAsDrawn(*details, options.queueOptions, options.queueSides);
-        for (auto& kept : forTheSheet.named) options.queueOptions.push_back(std::move(kept));
-        options.unkept = std::move(forTheSheet.unkept);
+    // it as drawn on the sides named; those no choice keeps are judged by
+    // the designer's choices, as the set-up judges them.
+    std::optional<OptionsForTheSheet> forTheSheet;
+    if (runRead) forTheSheet = JobOptionsForTheSheetAsDrawn(*details, options.queueOptions, options.queueSides);
+    else if (setUp) forTheSheet = setUp->forTheSheet;
+    if (forTheSheet) {
+        for (auto& kept : forTheSheet->named) options.queueOptions.push_back(std::move(kept));
+        options.unkept = std::move(forTheSheet->unkept);
+    } else if (details) {
+        options.driverNotRead = details->driverUnreadable;
+    } else {
+        options.driverNotRead = std::string(kOptionsUnreadable) + "（" + kServerNotAnswering + "）";
     }
     return options;
 }
 
-void Printer::DecideSides(const std::string& queue, const QueueDetails* details) {
+void Printer::Decide(const std::string& queue, const QueueDetails* details) {
     if (!details) {
-        sidesDecided.erase(queue);
+        decided.erase(queue);
         return;
     }
     const auto chosen = this->chosen.find(queue);
-    const bool any = chosen != this->chosen.end();
-    const QueueDetails asChosen = AsChosen(*details, any ? chosen->second.options : QueueChoice{}.options);
-    const PrintJobOptions::Sides sides =
-        SidesShown(any ? chosen->second.sides : PrintJobOptions::Sides::QueueDefault, &asChosen);
-    sidesDecided[queue] = {sides, details->sidesOptions};
+    const QueueChoice none;
+    const QueueChoice& choice = chosen != this->chosen.end() ? chosen->second : none;
+    const QueueDetails asChosen = AsChosen(*details, choice.options);
+    decided[queue] = Decision(*details, SidesShown(choice.sides, &asChosen), choice.options);
 }
 
 PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDetails* details) {
@@ -70,27 +87,34 @@ std::vector<std::string> Printer::DropWhatTheQueueNoLongerTakes(const std::strin
     // The sides as the choices the queue takes print them.
     const QueueDetails asChosen = AsChosen(details, takes.queueOptions);
     takes.sides = asChosen.PrintsOn(was.sides) ? was.sides : PrintJobOptions::Sides::QueueDefault;
-    const auto decided = sidesDecided.find(queue);
+    auto decided = this->decided.find(queue);
     // Sides decided by a set-up that could not read the driver may be sides
     // the driver has no choice for; they go as sides chosen do, with what
     // was decided with them: the run prints what it says.
     using Sides = PrintJobOptions::Sides;
     Sides lost = Sides::QueueDefault;
     if (takes.sides != was.sides) lost = was.sides;
-    else if (decided != sidesDecided.end() && !asChosen.PrintsOn(decided->second.sides)) lost = decided->second.sides;
+    else if (decided != this->decided.end() && !asChosen.PrintsOn(decided->second.sides)) lost = decided->second.sides;
     // Two sides dropped give one side where the driver can name it, never
     // the queue's two-sided default: what is said dropped does not print.
     const bool oneSideInstead =
         lost != Sides::QueueDefault && lost != Sides::OneSided && asChosen.PrintsOn(Sides::OneSided);
     if (lost != Sides::QueueDefault) {
         dropped.push_back(std::string("両面印刷 ") + SidesText(lost));
-        if (oneSideInstead) sidesDecided[queue] = {Sides::OneSided, details.sidesOptions};
-        else sidesDecided.erase(queue);
+        if (!oneSideInstead && decided != this->decided.end()) {
+            this->decided.erase(decided);
+            decided = this->decided.end();
+        }
     }
-    if (chosen == this->chosen.end()) return dropped;
     for (const auto& option : was.queueOptions)
         if (std::find(takes.queueOptions.begin(), takes.queueOptions.end(), option) == takes.queueOptions.end())
             dropped.push_back(option.first + "=" + option.second);
+    // What is decided is judged again, by this reading, on what the queue
+    // still takes: a later run that cannot read the driver prints that.
+    if (oneSideInstead) this->decided[queue] = Decision(details, Sides::OneSided, takes.queueOptions);
+    else if (!dropped.empty() && decided != this->decided.end())
+        decided->second = Decision(details, decided->second.sides, takes.queueOptions);
+    if (chosen == this->chosen.end()) return dropped;
     chosen->second.sides = oneSideInstead && takes.sides != was.sides ? Sides::OneSided : takes.sides;
     chosen->second.options = takes.queueOptions;
     if (chosen->second == QueueChoice{}) this->chosen.erase(chosen);
@@ -256,6 +280,10 @@ std::string DroppedChoicesText(const std::string& queue, const std::vector<std::
     std::string text = "プリンタ " + queue + " で使えなくなった設定を外しました：";
     for (std::size_t i = 0; i < dropped.size(); ++i) text += (i ? "、" : "") + dropped[i];
     return text;
+}
+
+std::string DriverNotReadText(const std::string& queue, const std::string& why) {
+    return "プリンタ " + queue + " のドライバーの設定は、プリンタの既定のまま印刷されます：" + why;
 }
 
 std::string UnkeptOptionsText(const std::string& queue, const std::vector<std::string>& captions) {

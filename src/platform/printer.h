@@ -4,6 +4,7 @@
 // options chosen for it. A job on a queue carries what was chosen for that
 // very queue, never what was chosen for another.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,17 @@
 
 // The sheets are drawn at this resolution.
 inline constexpr int kPrinterDpi = 600;
+
+// What a job names of the driver's options the designer did not choose, so
+// that no default of the user's or the queue's changes the sheet: for each
+// option with a choice that changes it, the choice that prints it as drawn
+// (JobOptionsForTheSheetAsDrawn); and the captions of those where no choice
+// can.
+struct OptionsForTheSheet {
+    std::vector<std::pair<std::string, std::string>> named;
+    std::vector<std::string> unkept;
+    bool operator==(const OptionsForTheSheet&) const = default;
+};
 
 struct Printer {
     // What was chosen for one queue: its sides (QueueDefault: the queue's
@@ -30,18 +42,22 @@ struct Printer {
     int copies = 1;
     bool collate = true;
     std::map<std::string, QueueChoice> chosen;  // by queue
-    // The sides the set-up showed for a queue when it was last confirmed,
-    // with the drivers' options that carry them as it read them (none where
-    // it could not read the driver): a job names these sides whatever a run
-    // reads of the queue later (a late or cut reading of its driver
-    // included), until the set-up decides again or a run drops them as
-    // sides the driver it reads has no choice for.
-    struct SidesDecided {
+    // What the set-up showed for a queue when it was last confirmed, by its
+    // own reading of the driver: the sides, with the drivers' options that
+    // carry them, and for the driver's options not chosen the choices that
+    // print the sheet as drawn on those sides, with those no choice keeps
+    // (neither where it could not read the driver). A job names these sides
+    // whatever a run reads of the queue later, until the set-up decides again
+    // or a run drops them as sides the driver it reads has no choice for;
+    // where the run's own reading of the driver fails (late, cut short), it
+    // names these options too, so that the sheet prints as the set-up showed.
+    struct Decided {
         PrintJobOptions::Sides sides = PrintJobOptions::Sides::QueueDefault;
-        std::vector<DriverSidesOption> options;
-        bool operator==(const SidesDecided&) const = default;
+        std::vector<DriverSidesOption> sidesOptions;
+        std::optional<OptionsForTheSheet> forTheSheet;
+        bool operator==(const Decided&) const = default;
     };
-    std::map<std::string, SidesDecided> sidesDecided;  // by queue
+    std::map<std::string, Decided> decided;  // by queue
 
     // What a job on the queue carries; given the queue's details, the sides
     // the set-up shows for it (SidesShown), which it names where none are
@@ -51,8 +67,10 @@ struct Printer {
     // where neither did, under none. A driver's choice chosen that sets the
     // sides prints them (AsChosen); the driver's options not chosen that
     // could change the sheet go as they print it as drawn
-    // (JobOptionsForTheSheetAsDrawn), by the run's own reading, and those no
-    // choice keeps are given (`unkept`) as the set-up says them.
+    // (JobOptionsForTheSheetAsDrawn), by the run's own reading, else by the
+    // set-up's, and those no choice keeps are given (`unkept`) as the set-up
+    // says them; where neither read the driver, why the run could not is
+    // given (`driverNotRead`): the queue's own choices print.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes), and the sides decided for it
@@ -61,9 +79,9 @@ struct Printer {
     // print them all the same); gives what was dropped as the designer
     // reads it ("両面印刷 長辺とじ", "MediaType=Thick").
     std::vector<std::string> DropWhatTheQueueNoLongerTakes(const std::string& queue, const QueueDetails& details);
-    // Records the sides the set-up shows for the queue so described as
-    // decided (details not known: nothing decided).
-    void DecideSides(const std::string& queue, const QueueDetails* details);
+    // Records what the set-up shows for the queue so described as decided
+    // (details not known: nothing decided).
+    void Decide(const std::string& queue, const QueueDetails* details);
     bool operator==(const Printer&) const = default;
 };
 
@@ -82,16 +100,9 @@ PrintJobOptions::Sides SidesShown(PrintJobOptions::Sides chosen, const QueueDeta
 // one where the queue's own are and its driver offers them).
 QueueDetails AsChosen(const QueueDetails& details, const std::vector<std::pair<std::string, std::string>>& chosen);
 
-// What a job names of the driver's options the designer did not choose, so
-// that no default of the user's or the queue's changes the sheet: for each
-// option with a choice that changes it, the choice that prints it as drawn
-// on the sides printed (ChoiceThatPrintsAsDrawn; `sidesNamed`: the job
-// names them under the driver's own sides option too); and the captions of
-// those where no choice can.
-struct OptionsForTheSheet {
-    std::vector<std::pair<std::string, std::string>> named;
-    std::vector<std::string> unkept;
-};
+// The options for the sheet of one driver, each judged on the sides printed
+// (ChoiceThatPrintsAsDrawn; `sidesNamed`: the job names them under the
+// driver's own sides option too).
 OptionsForTheSheet JobOptionsForTheSheetAsDrawn(const std::vector<DriverOption>& options,
                                                 const std::vector<std::pair<std::string, std::string>>& chosen,
                                                 PrintJobOptions::Sides printed, bool sidesNamed);
@@ -120,6 +131,9 @@ const char* SidesText(PrintJobOptions::Sides sides);
 
 // What the designer reads of choices dropped for the queue.
 std::string DroppedChoicesText(const std::string& queue, const std::vector<std::string>& dropped);
+// What the designer reads at the end of a run on a queue whose driver
+// neither the run nor the set-up read (`why`, as QueueDetails says it).
+std::string DriverNotReadText(const std::string& queue, const std::string& why);
 // What the designer reads of the queue's options (by caption) that no
 // choice of prints the sheet as drawn; empty where there are none.
 std::string UnkeptOptionsText(const std::string& queue, const std::vector<std::string>& captions);

@@ -126,7 +126,7 @@ TEST(SidesShown, DecidedSidesGoUnderTheOptionTheRunReads) {
         Printer printer;
         printer.toPdf = false;
         printer.queue = "q";
-        printer.DecideSides("q", &c.setUp);
+        printer.Decide("q", &c.setUp);
         std::vector<std::string> dropped;
         if (c.run) dropped = printer.DropWhatTheQueueNoLongerTakes("q", *c.run);
         EXPECT_EQ(dropped, c.dropped) << c.what;
@@ -228,8 +228,8 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
         // What the set-up shows and decides is what the job names.
         const QueueDetails asChosen = AsChosen(details, c.chosen);
         EXPECT_EQ(SidesShown(c.chosenSides, &asChosen), c.named) << c.what;
-        printer.DecideSides("q", &details);
-        EXPECT_EQ(printer.sidesDecided["q"].sides, c.named) << c.what;
+        printer.Decide("q", &details);
+        EXPECT_EQ(printer.decided["q"].sides, c.named) << c.what;
         EXPECT_EQ(JobOptionsForTheSheetAsDrawn(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
                       .unkept,
                   c.unkept)

@@ -506,7 +506,7 @@ Printer PrinterSetupDialog::Chosen() const {
     // later; a queue only looked at is not confirmed.
     if (!chosen.toPdf) {
         const auto details = details_.find(chosen.queue);
-        chosen.DecideSides(chosen.queue, details != details_.end() ? &details->second : nullptr);
+        chosen.Decide(chosen.queue, details != details_.end() ? &details->second : nullptr);
     }
     return chosen;
 }

@@ -42,7 +42,7 @@ void PrinterTarget::BeginRun(int jobs) {
     runToPdf_ = ToPdf();
     queue_.reset();
     held_.clear();
-    dropped_.clear();
+    notes_.clear();
     pdf_.BeginRun(jobs);
 }
 
@@ -139,17 +139,20 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     Printer& printer = dropFrom_ ? *dropFrom_ : (copy = printer_);
     if (queueDetails_) {
         const std::vector<std::string> dropped = printer.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
-        const std::string text = dropped.empty() ? std::string() : DroppedChoicesText(*queue_, dropped);
-        if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end())
-            dropped_.push_back(text);
+        if (!dropped.empty()) SayOnce(DroppedChoicesText(*queue_, dropped));
     }
     PrintJobOptions options = printer.JobOptions(queueDetails_ ? &*queueDetails_ : nullptr);
     options.landscape = landscape_;
     // An option no choice of which prints the sheet as drawn goes as the
-    // queue holds it, and the run says so as the set-up does.
-    const std::string text = UnkeptOptionsText(*queue_, options.unkept);
-    if (!text.empty() && std::find(dropped_.begin(), dropped_.end(), text) == dropped_.end()) dropped_.push_back(text);
+    // queue holds it, and so do all of a driver no reading judged: the run
+    // says so as the set-up does.
+    if (!options.unkept.empty()) SayOnce(UnkeptOptionsText(*queue_, options.unkept));
+    if (!options.driverNotRead.empty()) SayOnce(DriverNotReadText(*queue_, options.driverNotRead));
     return options;
+}
+
+void PrinterTarget::SayOnce(const std::string& note) {
+    if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
 }
 
 void PrinterTarget::NameWhyNotPrinted(const std::string& serverSaid) {
@@ -174,6 +177,6 @@ std::string PrinterTarget::RunNote() const {
         note = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
         for (const std::string& job : held_) note += "\n　" + job;
     }
-    for (const std::string& text : dropped_) note += (note.empty() ? "" : "\n\n") + text;
+    for (const std::string& text : notes_) note += (note.empty() ? "" : "\n\n") + text;
     return note;
 }

@@ -78,10 +78,12 @@ private:
     // dropped and noted), the sides the set-up shows where none are chosen,
     // the sheet's orientation.
     PrintJobOptions NextJobOptions();
+    // The run's note says this once, however many jobs find it so.
+    void SayOnce(const std::string& note);
     const Printer& printer_;
     Printer* dropFrom_ = nullptr;  // the printer dropped choices go from (UntakenChoices::DroppedFromPrinter)
     bool landscape_ = false;  // the open job's orientation
-    std::vector<std::string> held_, dropped_;  // of the run (dropped_: each note on choices once)
+    std::vector<std::string> held_, notes_;  // of the run (notes_: what it says of its queue's choices and driver, each once)
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it

@@ -307,7 +307,8 @@ TEST(PrintingByTheSocket, ChildPropertiesAsOverTheNetwork) {
 // Reached by a socket where lpoptions cannot read the driver and the
 // description comes cut short: sides and an option chosen for the queue are
 // kept, shown and sent, every side is offered, and the set-up says that it
-// could not read the driver.
+// could not read the driver; so does the run, which could not either: the
+// driver's other options print as the queue holds them.
 TEST(PrintingByTheSocket, ChildADriverNotReadKeepsTheChoices) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     const QByteArray network = qgetenv("CUPS_SERVER");
@@ -333,7 +334,9 @@ TEST(PrintingByTheSocket, ChildADriverNotReadKeepsTheChoices) {
     child.menu.diagnosisPrintButton->click();
     qputenv("CUPS_SERVER", network);
     cutting.reset();
-    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    EXPECT_EQ(child.messages.Texts(),
+              std::vector<std::string>{"プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+                                       std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）"});
     const auto jobs = SpooledJobsNamed("基礎伏図（読めず邸）");
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));

@@ -183,7 +183,9 @@ TEST(PrintingSidesAsShown, ChildALateDescriptionIsReadByTheRunAsByTheSetUp) {
 // Reached by a socket where the client cannot read the driver and its
 // description does not come within the limit: the set-up says so, in
 // Japanese with why, once the answer comes; every side is offered, and the
-// sides and the option chosen for the queue stay, show and go with the job.
+// sides and the option chosen for the queue stay, show and go with the job;
+// the run, whose reading comes late too, says that the driver's other
+// options print as the queue holds them.
 TEST(PrintingSidesAsShown, ChildADescriptionTooSlowIsSaid) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     const QByteArray network = qgetenv("CUPS_SERVER");
@@ -197,9 +199,13 @@ TEST(PrintingSidesAsShown, ChildADescriptionTooSlowIsSaid) {
     EXPECT_EQ(seen.shown, "短辺とじ");
     EXPECT_EQ(seen.driverSaid, Unreadable(kServerNotInTime));
     EXPECT_EQ(seen.dropped, "");
-    PrintAlone(child, "基礎伏図");
+    TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+    child.menu.diagnosisPrintButton->click();
     qputenv("CUPS_SERVER", network);
     holding.reset();
+    EXPECT_EQ(child.messages.Texts(),
+              std::vector<std::string>{"プリンタ zm_longedge のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+                                       Unreadable(kServerNotInTime)});
     const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", "遅延邸"));
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));
@@ -378,7 +384,7 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         const char* sides;                                         // the job names
         std::vector<std::pair<std::string, std::string>> carried;  // the driver's options for them
         const char* printed;                                       // empty: nothing
-        const char* said;                                          // the run's message
+        std::string said;                                          // the run's message
     } rows[] = {
         {"late at the set-up, JCLDuplex read by the run", "zm_jcl", Reading::Late, unknown, "プリンタの既定", notChecked,
          "長辺とじ", Reading::Whole, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
@@ -394,7 +400,8 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         {"JCLDuplex read at the set-up, not stored whole at the run", "zm_jcl", Reading::Whole, every, "しない", "A4",
          "長辺とじ", Reading::NotStored, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
         {"cut at both, no default of the user's", "zm_jcl_plain", Reading::Cut, unknown, "プリンタの既定", notChecked,
-         "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge, ""},
+         "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge,
+         "プリンタ zm_jcl_plain のドライバーの設定は、プリンタの既定のまま印刷されます：" + DriverSaid(Reading::Cut)},
         {"the short edge alone, one side chosen over the user's two", "zm_short", Reading::Whole, "しない,短辺とじ",
          "短辺とじ", "A4", "しない", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide, ""},
         {"the long edge where the run reads none, one side instead", "zm_short", Reading::Late, unknown,
@@ -426,7 +433,7 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         };
         const std::string printed = *row.printed ? PjlSet(PrintedData(row.queue, print)) : (print(), "");
         EXPECT_EQ(printed, row.printed) << row.what;
-        EXPECT_EQ(child.messages.Texts(), *row.said ? std::vector<std::string>{row.said} : std::vector<std::string>{})
+        EXPECT_EQ(child.messages.Texts(), row.said.empty() ? std::vector<std::string>{} : std::vector{row.said})
             << row.what;
         const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
         ASSERT_EQ(jobs.size(), *row.printed ? 1u : 0u) << row.what;
@@ -729,7 +736,8 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                 "Epson/epalm400.ppd",              "HP/HP_Designjet_5500_PS3.ppd",
                                 "Sharp/sham700u.ppd",              "Kyocera/en/Kyocera_CS-C3225E_en.ppd",
                                 "Gestetner/PS/Gestetner-MP_C3004_PS.ppd", "HP/hp_officejet_9100_series.ppd",
-                                "KONICA_MINOLTA/KO500UX.ppd",      "Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd"};
+                                "KONICA_MINOLTA/KO500UX.ppd",      "Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd",
+                                "Canon/cnprc650x1g.ppd"};
     std::map<QString, QString> vendors = VendorDrivers(dir, places);
     for (const QString& place : places) ASSERT_FALSE(vendors[place].isEmpty()) << place.toStdString();
     const QString sharp = vendors["Sharp/sham700u.ppd"];
@@ -807,6 +815,11 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
             << "-o" << "Option17=DF75" << "-o" << "Fold=ON",
         {"-p", "zm_km", "-c", "zm_halffold"},
         {"-p", "zm_kyo_fold", "-c", "zm_halffold"},
+        // A Canon holding a Z-fold (its folding unit installed), a booklet,
+        // a gutter and a shift of the drawing.
+        FileQueue(daemon, "zm_canon", vendors["Canon/cnprc650x1g.ppd"])
+            << "-o" << "OptPFU=True" << "-o" << "Fold=ZOnL" << "-o" << "Booklet=Left" << "-o" << "Gutter=m10mm"
+            << "-o" << "ShiftFrontUD=m50mm",
     };
     QString out;
     for (const QStringList& queue : queues)
@@ -817,7 +830,7 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\nDest zm_halffold Fold=None\n"));
-    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 3, 900000,
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 4, 900000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
 
@@ -1006,6 +1019,57 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
         ASSERT_EQ(jobs.size(), 1u) << row.what;
         for (const auto& [name, value] : row.carried)
             EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name << "=" << value;
+        child.printer = Printer{};
+    }
+}
+
+// A run whose own reading of the Canon's driver comes late prints the sheet
+// as the set-up showed it where the set-up read the driver: the job names
+// the choices that keep the sheet as the set-up judged them, and the printer
+// gets none of the fold, booklet, gutter and shift the queue holds. Where no
+// reading stands in (no set-up, or its reading came late too), the run says
+// that the driver could not be read and that the queue's own choices print,
+// and they do.
+TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysSo) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::vector<std::string> held = {"*Fold ZOnL", "*Booklet Left", "*Gutter m10mm", "*ShiftFrontUD m50mm"};
+    // Of each option, the choice with code that says it leaves the sheet;
+    // the booklet has none, and its printer's own default sends none.
+    const std::vector<std::string> asDrawn = {"*Fold Off", "*Booklet Default", "*Gutter None", "*ShiftFrontUD None"};
+    const std::string notRead =
+        "プリンタ zm_canon のドライバーの設定は、プリンタの既定のまま印刷されます：" + Unreadable(kServerNotInTime);
+    const struct Row {
+        const char* what;
+        std::optional<Reading> atSetUp;  // none: no set-up
+        std::string said;                // at the end of the run
+        const std::vector<std::string>& printed;
+        const std::vector<std::string>& notPrinted;
+    } rows[] = {
+        {"read by the set-up", Reading::Whole, "", asDrawn, held},
+        {"no set-up", std::nullopt, notRead, held, asDrawn},
+        {"late at the set-up too", Reading::Late, notRead, held, asDrawn},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const std::string plan = "未読" + std::to_string(i) + "邸";
+        ChildPrinting child("zm_canon", plan);
+        if (row.atSetUp) {
+            const ServerReading reading(*row.atSetUp, child.server);
+            const SetUpShown seen = ShownAndAccepted("zm_canon");
+            EXPECT_EQ(seen.driverSaid, DriverSaid(*row.atSetUp)) << row.what;
+            EXPECT_EQ(seen.sheetSaid, "") << row.what;
+        }
+        const QString printed = PrintedData("zm_canon", [&] {
+            const ServerReading reading(Reading::Late, child.server);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        EXPECT_EQ(child.messages.Texts(), row.said.empty() ? std::vector<std::string>{} : std::vector{row.said})
+            << row.what;
+        ASSERT_FALSE(printed.isEmpty()) << row.what;
+        EXPECT_TRUE(Features(printed, row.printed)) << row.what;
+        for (const std::string& feature : row.notPrinted)
+            EXPECT_FALSE(Features(printed, {feature})) << row.what << ": " << feature;
         child.printer = Printer{};
     }
 }

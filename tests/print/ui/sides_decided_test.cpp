@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../platform/fake_print_server.h"
@@ -23,8 +24,9 @@ struct KeptPrinter {
     ~KeptPrinter() { CurrentPrinter() = kept; }
 };
 
-// One job through the target as a sheet prints: the options it went with.
-std::vector<FakePrintServer::Job> PrintOneJob(FakePrintServer& server, Printer& printer) {
+// One job through the target as a sheet prints: the options it went with,
+// and what the run says at its end (`note`).
+std::vector<FakePrintServer::Job> PrintOneJob(FakePrintServer& server, Printer& printer, std::string* note = nullptr) {
     server.jobs.clear();
     PrinterTarget target(printer);
     target.BeginRun(1);
@@ -32,6 +34,7 @@ std::vector<FakePrintServer::Job> PrintOneJob(FakePrintServer& server, Printer& 
     target.BeginJob(PageOrientation::Portrait);
     target.EndJob();
     target.EndRun();
+    if (note) *note = target.RunNote();
     return server.jobs;
 }
 
@@ -122,7 +125,7 @@ TEST(SidesDecided, SidesDroppedByARunTakeTheDecisionWithThem) {
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].options.sides, Sides::OneSided);
     EXPECT_EQ(jobs[0].options.queueSides, Sides::OneSided);
-    EXPECT_EQ(printer.sidesDecided.at("zm_office").sides, Sides::OneSided);
+    EXPECT_EQ(printer.decided.at("zm_office").sides, Sides::OneSided);
     EXPECT_EQ(printer.chosen.at("zm_office").sides, Sides::OneSided);
 }
 
@@ -197,4 +200,84 @@ TEST(SidesDecided, ThePaperOfAQueueNotKnownIsNotChecked) {
         SetUpShows::ServerSilence);
     EXPECT_EQ(paper, "A4（プリンタのドライバーを読み取れなかったため確かめていません）");
     EXPECT_EQ(pdfPaper, "A4");
+}
+
+namespace {
+DriverOption::Choice Keeps(const char* keyword) { return {keyword, keyword}; }
+DriverOption::Choice Does(const char* keyword, const char* change) {
+    return {keyword, keyword, ParseSheetChange(change)};
+}
+
+// A one-sided driver as read: one option of each kind a job must undo (a
+// fold and a gutter the queue holds, whose "None" keeps the sheet) and a
+// mirror no choice of which keeps it.
+QueueDetails DriverRead(std::vector<DriverOption> options) {
+    QueueDetails read;
+    read.sidesOffered = {.longEdge = false, .shortEdge = false};
+    read.driverOptions = options;
+    read.drivers = {{"zm_office", std::move(options), std::nullopt, "one-sided"}};
+    return read;
+}
+}  // namespace
+
+// Where the run's own reading of the driver fails (late, cut short), the
+// set-up's reading stands in: the job names the choices that keep the sheet
+// as the set-up judged them, on the sides it showed, with the designer's own
+// choices, and the run says what no choice keeps as the set-up said it.
+// Where no reading stands in (no set-up, or its reading failed too), the
+// run says why the driver was not read and that the queue's own choices
+// print. A run that reads the driver goes by its own reading.
+TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    server.defaultQueue = "zm_office";
+    const DriverOption fold{"Fold", "Fold", {Keeps("None"), Does("ZOnL", "fold")}, "ZOnL"};
+    const DriverOption gutter{"Gutter", "Gutter", {Keeps("None"), Does("m10mm", "shift")}, "m10mm"};
+    const DriverOption mirror{"Mirror", "Mirror Print", {Does("On", "mirror"), Does("Flip", "mirror")}, "On"};
+    const DriverOption booklet{"Booklet", "Booklet", {Keeps("Off"), Does("Left", "booklet")}, "Left"};
+    const QueueDetails read = DriverRead({fold, gutter, mirror});
+    QueueDetails late;
+    late.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
+    QueueDetails cutShort;
+    cutShort.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）";
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const std::string mirrorSaid = "プリンタ zm_office の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Mirror Print";
+    const std::string notReadLate = "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + late.driverUnreadable;
+    const struct Case {
+        const char* what;
+        bool setUp;
+        QueueDetails atTheSetUp;
+        Options chosen;  // under プロパティ
+        QueueDetails atTheRun;
+        Options named;
+        std::string note;
+    } cases[] = {
+        {"read by the set-up, late at the run", true, read, {}, late, {{"Fold", "None"}, {"Gutter", "None"}},
+         mirrorSaid},
+        {"read by the set-up, cut short at the run", true, read, {}, cutShort,
+         {{"Fold", "None"}, {"Gutter", "None"}}, mirrorSaid},
+        {"a fold chosen, late at the run", true, read, {{"Fold", "ZOnL"}}, late,
+         {{"Fold", "ZOnL"}, {"Gutter", "None"}}, mirrorSaid},
+        {"no set-up, late at the run", false, read, {}, late, {}, notReadLate},
+        {"late at the set-up and the run", true, late, {}, late, {}, notReadLate},
+        {"late at the set-up, cut short at the run", true, late, {}, cutShort, {},
+         "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + cutShort.driverUnreadable},
+        {"read by both, the run's reading holds", true, read, {}, DriverRead({booklet}), {{"Booklet", "Off"}}, ""},
+    };
+    for (const Case& c : cases) {
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        if (!c.chosen.empty()) printer.chosen["zm_office"].options = c.chosen;
+        server.details["zm_office"] = c.atTheSetUp;
+        if (c.setUp) ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
+        server.details["zm_office"] = c.atTheRun;
+        std::string note;
+        const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
+        ASSERT_EQ(jobs.size(), 1u) << c.what;
+        EXPECT_EQ(jobs[0].options.queueOptions, c.named) << c.what;
+        EXPECT_EQ(note, c.note) << c.what;
+    }
 }
