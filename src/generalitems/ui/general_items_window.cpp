@@ -29,6 +29,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "generalitems/skeleton_chart.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/tick_box_style.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/canvas.h"
@@ -162,15 +163,6 @@ bool TypesText(const QKeyEvent* key) {
         return false;
     const QChar first = key->text().front();
     return first.isPrint() || first.isSurrogate() || first == u'\t';
-}
-
-// The item the list highlights (-1: none). Its current item may be another:
-// a list with nothing highlighted makes its first item current, unhighlighted,
-// when the focus comes by a key, and Ctrl with a click or Space takes the
-// highlight off the current item.
-int HighlightedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> highlighted = list->selectedItems();
-    return highlighted.isEmpty() ? -1 : list->row(highlighted.front());
 }
 
 // The chart of the 要素骨格曲線 page.
@@ -490,7 +482,7 @@ QWidget* GeneralItemsWindow::BuildSkeletonPage() {
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(Label("耐力要素リスト"));
-    skeletonList_ = new QListWidget;
+    skeletonList_ = new ChoiceList;
     skeletonList_->setObjectName(QStringLiteral("ListBox1"));
     for (const std::string& item : SkeletonListItems()) skeletonList_->addItem(Q(item));
     skeletonList_->setFixedWidth(220);

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "../../platform/ui/highlight_gestures.h"
 #include "model/project_file.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
@@ -729,6 +730,33 @@ TEST(GeneralItemsWindowTest, TheSkeletonPageShowsTheElementItsListHighlights) {
     EXPECT_EQ(SkeletonEdits(w), steps[4].edits);
     EXPECT_TRUE(w.project->ElementSkeletonTable == runTable);
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The highlight stays on the element the designer chose, whatever gesture
+// would take it off a plain list, and the page goes on showing that element,
+// also once the grid changes it. U-1 at 1/120: 2.6, base stiffness
+// 120 x 2.6 = 312, chart height 468 - trunc(18 x 2.6 = 46.8) = 422; then 3.3,
+// 120 x 3.3 = 396, 468 - trunc(59.4) = 409.
+TEST(GeneralItemsWindowTest, TheSkeletonListKeepsTheChosenElementHighlighted) {
+    for (const HighlightGesture* gesture : kHighlightGestures) {
+        SCOPED_TRACE(gesture->name);
+        Window w;
+        ScopedRecordingMessages messages;
+        QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "2.6"), Qt::Key_Return);
+        ChooseElement(w, kU1Item);
+        QListWidget* list = w.form.SkeletonList();
+        gesture->make(*list);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(kU1Item)});
+        EXPECT_EQ(SkeletonEdits(w), UserElementWith("2.6", "312"));
+        ExpectCurve(w, {468, 422, 468, 468, 468});
+
+        QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "3.3"), Qt::Key_Return);
+        ShowPage(w, GeneralItemsWindow::SkeletonPage);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(kU1Item)});
+        EXPECT_EQ(SkeletonEdits(w), UserElementWith("3.3", "396"));
+        ExpectCurve(w, {468, 409, 468, 468, 468});
+        EXPECT_TRUE(messages.Texts().empty());
+    }
 }
 
 
