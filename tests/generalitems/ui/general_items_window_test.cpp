@@ -518,13 +518,24 @@ TEST(GeneralItemsWindowTest, TheBuiltInDeviceCurveLooksFixedAndRefusesTyping) {
     }
 }
 
+void ShowPage(Window& w, GeneralItemsWindow::Page page) {
+    w.form.Pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+// Chooses the element by a click on it in the 要素骨格曲線 list.
+void ChooseElement(Window& w, int item) {
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    QListWidget* list = w.form.SkeletonList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
+    ASSERT_EQ(list->currentRow(), item);
+}
+
 // The chart of R1 passes through (108, 431), (132, 423), (192, 416),
 // (312, 418), (552, 440): y = 468 - trunc(18 x strength).
 TEST(GeneralItemsWindowTest, ChartOfR1) {
     Window w;
-    QListWidget* list = w.form.SkeletonList();
-    list->setCurrentRow(4);
-    emit list->itemClicked(list->item(4));
+    ChooseElement(w, 4);
     EXPECT_EQ(w.form.Edit(55)->text(), "2.11");
     EXPECT_EQ(w.form.Edit(59)->text(), "1.56");
     EXPECT_EQ(w.form.Edit(60)->text(), "2.53");
@@ -562,11 +573,6 @@ std::vector<std::string> UserElementWith(const char* at120, const char* stiffnes
     return {"000.00", at120, "000.00", "000.00", "000.00", at120, stiffness};
 }
 
-void ShowPage(Window& w, GeneralItemsWindow::Page page) {
-    w.form.Pages()->setCurrentIndex(page);
-    QApplication::processEvents();
-}
-
 // Clicks cell (col, row) of the user-element grid on its page and types
 // `text` there, which opens the cell's editor; that editor, left open.
 QLineEdit* TypeIntoCell(Window& w, int col, int row, const QString& text) {
@@ -577,13 +583,6 @@ QLineEdit* TypeIntoCell(Window& w, int col, int row, const QString& text) {
     QLineEdit* editor = grid.OpenEditor();
     if (editor) QTest::keyClicks(editor, text.mid(1));
     return editor;
-}
-
-void ChooseElement(Window& w, int item) {
-    ShowPage(w, GeneralItemsWindow::SkeletonPage);
-    QListWidget* list = w.form.SkeletonList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
-    ASSERT_EQ(list->currentRow(), item);
 }
 
 // Whether the chart draws the curve from (72, 468) through the points at
