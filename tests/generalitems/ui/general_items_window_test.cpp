@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -50,6 +51,15 @@ void Pick(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
+// Keeps a picture to look at in the folder ZM_RENDER_DIR names; without it
+// nothing is written.
+void KeepPicture(const QImage& picture, const QString& name) {
+    const QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    picture.save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
 QStringList Labels(QWidget* page) {
     QStringList texts;
     for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
@@ -67,7 +77,7 @@ TEST(GeneralItemsWindowTest, PagesShowTheirControls) {
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(titles[i]));
         pages->setCurrentIndex(i);
         QTest::qWait(1);
-        w.form.grab().save(QStringLiteral("/tmp/form_ippan_page%1.png").arg(i + 1));
+        KeepPicture(w.form.grab().toImage(), QStringLiteral("form_ippan_page%1").arg(i + 1));
     }
     for (int n = 1; n <= 108; ++n) ASSERT_NE(w.form.CheckBox(n), nullptr) << n;
     for (int n = 1; n <= 63; ++n) ASSERT_NE(w.form.ComboBox(n), nullptr) << n;
@@ -98,7 +108,7 @@ TEST(GeneralItemsWindowTest, LeavingTheWindowTransfersTheItems) {
     Pick(w.form.ComboBox(37), 2);
     w.form.Deactivated();
     w.form.Pages()->setCurrentIndex(GeneralItemsWindow::GeneralPage);
-    w.form.grab().save("/tmp/form_ippan_ticked.png");
+    KeepPicture(w.form.grab().toImage(), "form_ippan_ticked");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
     EXPECT_EQ(p.Items.buildingWeightClass, 2);
@@ -154,7 +164,7 @@ TEST(GeneralItemsWindowTest, TicksLookEnabledOrGreyed) {
         EXPECT_EQ(image.pixelColor(inside), c.inside) << c.box;
         EXPECT_EQ(image.pixelColor(frame), c.frame) << c.box;
     }
-    w.form.grab().save(QStringLiteral("/tmp/form_ippan_ticks.png"));
+    KeepPicture(w.form.grab().toImage(), "form_ippan_ticks");
 }
 
 TEST(GeneralItemsWindowTest, EnterMovesAlongTheChain) {
@@ -541,7 +551,7 @@ TEST(GeneralItemsWindowTest, ChartOfR1) {
     EXPECT_EQ(w.form.Edit(60)->text(), "2.53");
     EXPECT_EQ(w.form.Edit(61)->text(), "304");
     const QImage chart = w.form.SkeletonChart()->grab().toImage();
-    chart.save("/tmp/form_ippan_chart_R1.png");
+    KeepPicture(chart, "form_ippan_chart_R1");
     const QColor blue(0, 0, 255);
     const QPoint curve[] = {{72, 468}, {108, 431}, {132, 423}, {192, 416}, {312, 418}, {552, 440}};
     // Beside each vertical angle line only the 3-pixel curve is blue.
