@@ -1,5 +1,6 @@
 #include "model/general_items_pack.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -112,8 +113,10 @@ TEST(PackGeneralItems, FileSavedOpenedAndSavedAgainIsTheSame) {
     ResetProjectData(*p);
     ResetGeneralItemsForm(*p);
     FillEveryItem(*p);
-    const std::string first = testing::TempDir() + "general_items_a.zm2";
-    const std::string second = testing::TempDir() + "general_items_b.zm2";
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string first = dir.filePath("general_items_a.zm2").toStdString();
+    const std::string second = dir.filePath("general_items_b.zm2").toStdString();
     ASSERT_EQ(SaveProjectFile(*p, first), "");
 
     auto q = std::make_unique<Project>();

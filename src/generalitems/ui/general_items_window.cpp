@@ -7,15 +7,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeData>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QShortcut>
@@ -29,6 +26,10 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "generalitems/skeleton_chart.h"
+#include "generalitems/ui/page_scroll_area.h"
+#include "generalitems/ui/policy_memo_edit.h"
+#include "generalitems/ui/skeleton_chart_box.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/tick_box_style.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/canvas.h"
@@ -59,100 +60,6 @@ void SetBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
-// Lines as the memo counts them: a final line break starts no line.
-std::vector<std::string> MemoLinesOf(const QString& text) {
-    std::vector<std::string> lines;
-    if (text.isEmpty()) return lines;
-    QStringList parts = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n'))) parts.removeLast();
-    for (const QString& part : parts) lines.push_back(S(part));
-    return lines;
-}
-
-QString MemoTextOf(const std::vector<std::string>& lines) {
-    QStringList parts;
-    for (const std::string& line : lines) parts << Q(line);
-    return parts.join(QLatin1Char('\n'));
-}
-
-// Removes the memo's text from `position` on, the caret left there when it
-// was in the text removed.
-void CutAfter(QPlainTextEdit* memo, qsizetype position) {
-    QTextCursor cut(memo->document());
-    cut.setPosition(static_cast<int>(position));
-    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
-}
-
-// Shows the memo's lines. Where they are the shown ones with lines cut off
-// their end (the eight-line rule), only those lines go: the caret stays where
-// the designer left it, or at the end of the last line kept when it was in a
-// line cut off, so the next key continues the text rather than line 1.
-void ShowMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-    const std::vector<std::string> shown = MemoLinesOf(memo->toPlainText());
-    if (shown == lines) return;
-    if (lines.size() >= shown.size() || !std::equal(lines.begin(), lines.end(), shown.begin())) {
-        memo->setPlainText(MemoTextOf(lines));
-        return;
-    }
-    CutAfter(memo, MemoTextOf(lines).size());
-}
-
-// Every line break as the memo's text shows it.
-QString WithPlainLineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (QChar lineBreak : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
-        text.replace(lineBreak, QLatin1Char('\n'));
-    return text;
-}
-
-// The policy memo. Text put into it (a paste, a drop, a commit of the input
-// method as Japanese is typed) comes in as far as it fits, the designer's
-// lines all kept, as one change that one undo takes back. Text that does not
-// fit never lands, so no cut of the change handler stands in the undo history.
-class PolicyMemoEdit : public QPlainTextEdit {
-public:
-    // What of the text put in between `before` and `after` comes in (none of
-    // it: no value).
-    std::function<std::optional<QString>(const QString& before, const QString& insert, const QString& after)> fitted;
-
-protected:
-    void insertFromMimeData(const QMimeData* source) override {
-        if (!source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
-        const QTextCursor cursor = textCursor();
-        const QString text = toPlainText();
-        const std::optional<QString> fitted =
-            Fitted(text.left(cursor.selectionStart()), source->text(), text.mid(cursor.selectionEnd()));
-        if (!fitted) return;
-        QMimeData mime;
-        mime.setText(*fitted);
-        QPlainTextEdit::insertFromMimeData(&mime);
-    }
-
-    // The composition (preedit) shows as usual; only its commit is fitted.
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        if (event->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(event);
-        // The commit replaces the selection, then the span it names around the caret.
-        const QTextCursor cursor = textCursor();
-        QString text = toPlainText();
-        text.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
-        const qsizetype start = cursor.selectionStart() + event->replacementStart();
-        const std::optional<QString> fitted =
-            Fitted(text.left(start), event->commitString(), text.mid(start + event->replacementLength()));
-        if (fitted == event->commitString()) return QPlainTextEdit::inputMethodEvent(event);
-        QInputMethodEvent kept(event->preeditString(), event->attributes());
-        if (fitted) kept.setCommitString(*fitted, event->replacementStart(), event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&kept);
-        event->setAccepted(kept.isAccepted());
-    }
-
-private:
-    // What of `insert` comes in between `before` and `after` (none of it: no value).
-    std::optional<QString> Fitted(const QString& before, const QString& insert, const QString& after) const {
-        return fitted(before, WithPlainLineBreaks(insert), after);
-    }
-};
-
 // Whether a text control takes the key as text, as Qt's do: a character
 // (a tab too) typed without Ctrl.
 bool TypesText(const QKeyEvent* key) {
@@ -162,51 +69,6 @@ bool TypesText(const QKeyEvent* key) {
         return false;
     const QChar first = key->text().front();
     return first.isPrint() || first.isSurrogate() || first == u'\t';
-}
-
-// The item the list highlights (-1: none). Its current item may be another:
-// a list with nothing highlighted makes its first item current, unhighlighted,
-// when the focus comes by a key, and Ctrl with a click or Space takes the
-// highlight off the current item.
-int HighlightedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> highlighted = list->selectedItems();
-    return highlighted.isEmpty() ? -1 : list->row(highlighted.front());
-}
-
-// The chart of the 要素骨格曲線 page.
-class SkeletonChartBox : public QWidget {
-public:
-    SkeletonChartBox(const Project& project, QWidget* parent) : QWidget(parent), project_(project) {
-        setFixedSize(kSkeletonChartWidth, kSkeletonChartHeight);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), clBtnFace);
-        Canvas canvas(painter);
-        DrawSkeletonChartAxes(canvas);
-        PlotElementSkeletonCurve(canvas, project_);
-    }
-
-private:
-    const Project& project_;
-};
-
-// A scrollable page body. The page asks for the room its whole body needs
-// (the area has no frame), so that the window at its own size shows every
-// page whole where the screen allows.
-class PageScrollArea : public QScrollArea {
-public:
-    QSize sizeHint() const override { return widget()->sizeHint(); }
-};
-
-QWidget* Scrolled(QWidget* body) {
-    auto* area = new PageScrollArea;
-    area->setWidget(body);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
 }
 
 // A page of two columns, each kept at the top and left.
@@ -490,7 +352,7 @@ QWidget* GeneralItemsWindow::BuildSkeletonPage() {
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(Label("耐力要素リスト"));
-    skeletonList_ = new QListWidget;
+    skeletonList_ = new ChoiceList;
     skeletonList_->setObjectName(QStringLiteral("ListBox1"));
     for (const std::string& item : SkeletonListItems()) skeletonList_->addItem(Q(item));
     skeletonList_->setFixedWidth(220);

@@ -20,6 +20,7 @@
 #include "nvalue/nvalue_refresh.h"
 #include "nvalue/pull_out_warning.h"
 #include "platform/canvas.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/drawing_wheel.h"
 #include "platform/gui/text_grid_view.h"
@@ -59,9 +60,8 @@ QLabel* MakeLabel(const char* text, QPoint at, int pixelHeight, QWidget* parent)
 }
 
 QListWidget* MakeLineList(QRect geometry, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new ChoiceList(parent);
     list->setGeometry(geometry);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFont(DesignFont(12));
     list->setUniformItemSizes(true);
     return list;
@@ -73,12 +73,6 @@ void FillList(QListWidget* list, const std::vector<std::string>& names) {
         auto* item = new QListWidgetItem(QString::fromStdString(name), list);
         item->setSizeHint({0, 15});
     }
-}
-
-// The selected row, or -1.
-int SelectedIndex(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
 // Whether two grids hold the same texts, whatever a view selected in them.
@@ -248,7 +242,7 @@ void NValueWindow::ShowHardwarePlan2F() { ShowPlanPage(hardwarePlan2FScroll, har
 void NValueWindow::PaintElevation(Canvas& c) {
     const std::pair<QListWidget*, Direction> lists[] = {{xLineList, DIR_X}, {yLineList, DIR_Y}};
     for (const auto& [list, dir] : lists)
-        if (const int index = SelectedIndex(list); index >= 0)
+        if (const int index = HighlightedRow(list); index >= 0)
             DrawFramingElevation(c, project_.NValue, dir, list->item(index)->text().toStdString());
 }
 

@@ -205,8 +205,8 @@ void LookAtTheSkeletonList(InputSheetsTest& t) {
     items.Pages()->setCurrentIndex(GeneralItemsWindow::SkeletonPage);
     QListWidget* list = items.SkeletonList();
     constexpr int kU1 = 19;
-    list->setCurrentRow(kU1);
-    emit list->itemClicked(list->item(kU1));
+    list->scrollToItem(list->item(kU1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(kU1)).center());
     ASSERT_EQ(items.Edit(60)->text().toStdString(), "2.50");  // what the list shows of U-1
     ASSERT_EQ(items.Edit(61)->text().toStdString(), "300");
     t.main->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(t.main->planWindow->parentWidget()));

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "../../model/general_items_fixture.h"
+#include "../../platform/ui/highlight_gestures.h"
 #include "model/project_file.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
@@ -49,6 +51,15 @@ void Pick(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
+// Keeps a picture to look at in the folder ZM_RENDER_DIR names; without it
+// nothing is written.
+void KeepPicture(const QImage& picture, const QString& name) {
+    const QString dir = qEnvironmentVariable("ZM_RENDER_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    picture.save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
 QStringList Labels(QWidget* page) {
     QStringList texts;
     for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
@@ -66,7 +77,7 @@ TEST(GeneralItemsWindowTest, PagesShowTheirControls) {
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(titles[i]));
         pages->setCurrentIndex(i);
         QTest::qWait(1);
-        w.form.grab().save(QStringLiteral("/tmp/form_ippan_page%1.png").arg(i + 1));
+        KeepPicture(w.form.grab().toImage(), QStringLiteral("form_ippan_page%1").arg(i + 1));
     }
     for (int n = 1; n <= 108; ++n) ASSERT_NE(w.form.CheckBox(n), nullptr) << n;
     for (int n = 1; n <= 63; ++n) ASSERT_NE(w.form.ComboBox(n), nullptr) << n;
@@ -97,7 +108,7 @@ TEST(GeneralItemsWindowTest, LeavingTheWindowTransfersTheItems) {
     Pick(w.form.ComboBox(37), 2);
     w.form.Deactivated();
     w.form.Pages()->setCurrentIndex(GeneralItemsWindow::GeneralPage);
-    w.form.grab().save("/tmp/form_ippan_ticked.png");
+    KeepPicture(w.form.grab().toImage(), "form_ippan_ticked");
     const Project& p = *w.project;
     EXPECT_EQ(p.StoreyCount, 2);
     EXPECT_EQ(p.Items.buildingWeightClass, 2);
@@ -153,7 +164,7 @@ TEST(GeneralItemsWindowTest, TicksLookEnabledOrGreyed) {
         EXPECT_EQ(image.pixelColor(inside), c.inside) << c.box;
         EXPECT_EQ(image.pixelColor(frame), c.frame) << c.box;
     }
-    w.form.grab().save(QStringLiteral("/tmp/form_ippan_ticks.png"));
+    KeepPicture(w.form.grab().toImage(), "form_ippan_ticks");
 }
 
 TEST(GeneralItemsWindowTest, EnterMovesAlongTheChain) {
@@ -517,19 +528,30 @@ TEST(GeneralItemsWindowTest, TheBuiltInDeviceCurveLooksFixedAndRefusesTyping) {
     }
 }
 
+void ShowPage(Window& w, GeneralItemsWindow::Page page) {
+    w.form.Pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+}
+
+// Chooses the element by a click on it in the 要素骨格曲線 list.
+void ChooseElement(Window& w, int item) {
+    ShowPage(w, GeneralItemsWindow::SkeletonPage);
+    QListWidget* list = w.form.SkeletonList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
+    ASSERT_EQ(list->currentRow(), item);
+}
+
 // The chart of R1 passes through (108, 431), (132, 423), (192, 416),
 // (312, 418), (552, 440): y = 468 - trunc(18 x strength).
 TEST(GeneralItemsWindowTest, ChartOfR1) {
     Window w;
-    QListWidget* list = w.form.SkeletonList();
-    list->setCurrentRow(4);
-    emit list->itemClicked(list->item(4));
+    ChooseElement(w, 4);
     EXPECT_EQ(w.form.Edit(55)->text(), "2.11");
     EXPECT_EQ(w.form.Edit(59)->text(), "1.56");
     EXPECT_EQ(w.form.Edit(60)->text(), "2.53");
     EXPECT_EQ(w.form.Edit(61)->text(), "304");
     const QImage chart = w.form.SkeletonChart()->grab().toImage();
-    chart.save("/tmp/form_ippan_chart_R1.png");
+    KeepPicture(chart, "form_ippan_chart_R1");
     const QColor blue(0, 0, 255);
     const QPoint curve[] = {{72, 468}, {108, 431}, {132, 423}, {192, 416}, {312, 418}, {552, 440}};
     // Beside each vertical angle line only the 3-pixel curve is blue.
@@ -561,11 +583,6 @@ std::vector<std::string> UserElementWith(const char* at120, const char* stiffnes
     return {"000.00", at120, "000.00", "000.00", "000.00", at120, stiffness};
 }
 
-void ShowPage(Window& w, GeneralItemsWindow::Page page) {
-    w.form.Pages()->setCurrentIndex(page);
-    QApplication::processEvents();
-}
-
 // Clicks cell (col, row) of the user-element grid on its page and types
 // `text` there, which opens the cell's editor; that editor, left open.
 QLineEdit* TypeIntoCell(Window& w, int col, int row, const QString& text) {
@@ -576,13 +593,6 @@ QLineEdit* TypeIntoCell(Window& w, int col, int row, const QString& text) {
     QLineEdit* editor = grid.OpenEditor();
     if (editor) QTest::keyClicks(editor, text.mid(1));
     return editor;
-}
-
-void ChooseElement(Window& w, int item) {
-    ShowPage(w, GeneralItemsWindow::SkeletonPage);
-    QListWidget* list = w.form.SkeletonList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
-    ASSERT_EQ(list->currentRow(), item);
 }
 
 // Whether the chart draws the curve from (72, 468) through the points at
@@ -729,6 +739,33 @@ TEST(GeneralItemsWindowTest, TheSkeletonPageShowsTheElementItsListHighlights) {
     EXPECT_EQ(SkeletonEdits(w), steps[4].edits);
     EXPECT_TRUE(w.project->ElementSkeletonTable == runTable);
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The highlight stays on the element the designer chose, whatever gesture
+// would take it off a plain list, and the page goes on showing that element,
+// also once the grid changes it. U-1 at 1/120: 2.6, base stiffness
+// 120 x 2.6 = 312, chart height 468 - trunc(18 x 2.6 = 46.8) = 422; then 3.3,
+// 120 x 3.3 = 396, 468 - trunc(59.4) = 409.
+TEST(GeneralItemsWindowTest, TheSkeletonListKeepsTheChosenElementHighlighted) {
+    for (const HighlightGesture* gesture : kHighlightGestures) {
+        SCOPED_TRACE(gesture->name);
+        Window w;
+        ScopedRecordingMessages messages;
+        QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "2.6"), Qt::Key_Return);
+        ChooseElement(w, kU1Item);
+        QListWidget* list = w.form.SkeletonList();
+        gesture->make(*list);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(kU1Item)});
+        EXPECT_EQ(SkeletonEdits(w), UserElementWith("2.6", "312"));
+        ExpectCurve(w, {468, 422, 468, 468, 468});
+
+        QTest::keyClick(TypeIntoCell(w, kAt120, kU1Row, "3.3"), Qt::Key_Return);
+        ShowPage(w, GeneralItemsWindow::SkeletonPage);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(kU1Item)});
+        EXPECT_EQ(SkeletonEdits(w), UserElementWith("3.3", "396"));
+        ExpectCurve(w, {468, 409, 468, 468, 468});
+        EXPECT_TRUE(messages.Texts().empty());
+    }
 }
 
 

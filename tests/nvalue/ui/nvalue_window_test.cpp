@@ -38,6 +38,7 @@
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/messages.h"
+#include "../../platform/ui/highlight_gestures.h"
 
 namespace {
 
@@ -156,6 +157,20 @@ TEST_P(NValueWindowTest, PagesShowTheStoredResults) {
         Save(&form, "page" + std::to_string(page));
         bar->setValue(bar->maximum());
         Save(&form, "page" + std::to_string(page) + "_bottom");
+    }
+}
+
+// The elevation shows the line its list highlights: after a gesture that
+// would take the highlight off a plain list, the first line of constant y
+// stays highlighted and drawn (its axis X0 dotted at x 28).
+TEST_P(NValueWindowTest, TheElevationKeepsTheHighlightedLine) {
+    ShowPage(NValueWindow::ResultPage);
+    for (const HighlightGesture* gesture : kHighlightGestures) {
+        SCOPED_TRACE(gesture->name);
+        ClickItem(form.xLineList, 0);
+        gesture->make(*form.xLineList);
+        EXPECT_EQ(form.xLineList->selectedItems(), QList<QListWidgetItem*>{form.xLineList->item(0)});
+        EXPECT_TRUE(ColumnHas(form.elevationBox->grab().toImage(), 28, 32, 229, clNavy));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "plan/elements/plan_draw.h"
 #include "plan/elements/plan_draw_band.h"
 #include "platform/canvas.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/drawing_wheel.h"
 #include "platform/gui/page_control.h"
@@ -222,7 +223,7 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
     SetBackground(panel, clSilver);
     sidePanel = panel;
 
-    sheetList = new QListWidget(sidePanel);
+    sheetList = new ChoiceList(sidePanel);
     sheetList->setGeometry(kSheetListPlace);
     sheetList->setFont(DesignFont(15));
     // A pick by mouse or keyboard runs the click handler once; a selection
@@ -322,7 +323,7 @@ void PlanWindow::BuildToolPages() {
         tools_[ToolIndex(tool)] = b;
     }
     for (const ListDesign& d : ListDesigns()) {
-        auto* list = new QListWidget(toolPages->Page(int(d.tab)));
+        auto* list = new ChoiceList(toolPages->Page(int(d.tab)));
         list->setGeometry(d.place);
         for (const std::string& item : d.items) list->addItem(Q(item));
         const int index = ListBoxIndex(d.number);

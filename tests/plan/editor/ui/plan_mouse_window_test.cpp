@@ -22,7 +22,9 @@
 #include "model/project_reset.h"
 #include "plan/editor/ui/plan_window.h"
 #include "plan/editor/ui/room_name_picker.h"
+#include "plan/elements/plan_draw_common.h"
 #include "platform/messages.h"
+#include "../../../platform/ui/highlight_gestures.h"
 
 namespace {
 
@@ -85,6 +87,33 @@ TEST_F(PlanMouseWindowTest, WallsAtBothScalesWithTheKindChosenInTheList) {
     Drag({180, 1944}, {792, 1944});  // plan y (1944 - 72) / 2 + 36 = 972
     EXPECT_EQ(walls.Count, 3);
     EXPECT_EQ(walls[3], (SegmentRecord{90, 972, 396, 972, 1, 1, 0}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The wall-spec tool draws with the face its list highlights: after a gesture
+// that would take the highlight off a plain list, S3 stays highlighted and the
+// wall spec drawn is named S3L1 (the interior face the first item, L1).
+TEST_F(PlanMouseWindowTest, AWallSpecIsNamedAfterTheHighlightedFace) {
+    int x = 72;  // each gesture's wall on a grid line of its own
+    // The list of faces is full to its foot: it has no empty part to click.
+    for (const HighlightGesture* gesture : {&kCtrlClickOnTheHighlight, &kCtrlSpaceOnTheHighlight}) {
+        SCOPED_TRACE(gesture->name);
+        ClickSheet(PlanSheet::WallSpecs2F);
+        ClickTool(PlanTool::ExteriorWallSpec);
+        constexpr int kExteriorFaces = 6, kS3 = 1;
+        QListWidget* faces = form->ToolList(kExteriorFaces);
+        ClickItem(kExteriorFaces, kS3);
+        gesture->make(*faces);
+        EXPECT_EQ(faces->selectedItems(), QList<QListWidgetItem*>{faces->item(kS3)});
+        const SegmentList50& specs = project->ExteriorWallSpecLists[SD_2F_Y];
+        const int before = specs.Count;
+        Drag({x, 1260}, {x, 1044});
+        ASSERT_EQ(specs.Count, before + 1);
+        const SegmentRecord& drawn = specs[specs.Count];
+        EXPECT_EQ(drawn.x1, x);
+        EXPECT_EQ(plan_draw::ExteriorFaceLabel(drawn.kind) + plan_draw::FaceLabel(drawn.grade), "S3L1");
+        x += 72;
+    }
     EXPECT_TRUE(messages.shown.empty());
 }
 

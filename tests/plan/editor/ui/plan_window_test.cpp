@@ -27,6 +27,7 @@
 #include "plan/elements/element_store.h"
 #include "platform/canvas.h"
 #include "platform/gui/page_control.h"
+#include "../../../platform/ui/highlight_gestures.h"
 
 namespace {
 
@@ -222,6 +223,19 @@ TEST_F(PlanWindowTest, PickingBySheetKeyboardAndAgainOnTheSameItem) {
     form->ToolList(52)->setCurrentRow(4);
     ClickSheet(PlanSheet::GravityRects1F);
     EXPECT_EQ(form->ToolList(52)->currentRow(), 0);
+}
+
+// The list keeps the sheet the plan shows highlighted, whatever gesture would
+// take the highlight off a plain list.
+TEST_F(PlanWindowTest, TheSheetListKeepsTheSheetShownHighlighted) {
+    for (const HighlightGesture* gesture : kHighlightGestures) {
+        SCOPED_TRACE(gesture->name);
+        ClickSheet(PlanSheet::WallSpecs2F);
+        gesture->make(*form->sheetList);
+        EXPECT_EQ(form->sheetList->selectedItems(),
+                  QList<QListWidgetItem*>{form->sheetList->item(SheetListPosition(PlanSheet::WallSpecs2F))});
+        EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::WallSpecs2F);
+    }
 }
 
 TEST_F(PlanWindowTest, ActivationReselectsTheSheetWithoutActing) {
