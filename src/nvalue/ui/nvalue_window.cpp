@@ -84,11 +84,6 @@ bool SameTexts(const TextGrid& a, const TextGrid& b) {
     return true;
 }
 
-void ClearSelection(QListWidget* list) {
-    list->clearSelection();
-    list->setCurrentRow(-1);
-}
-
 }  // namespace
 
 NValueWindow::NValueWindow(Project& project, const StepRunner& steps, QWidget* parent)
@@ -124,13 +119,11 @@ void NValueWindow::BuildFirstPage(Project& project) {
     yLinesCaption = MakeLabel("[Ｙ方向Ｘ通]", {120, 9}, 12, resultTab);
     xLineList = MakeLineList({16, 29, 98, 244}, resultTab);
     yLineList = MakeLineList({119, 29, 98, 244}, resultTab);
-    // A click clears the other list's selection (which reports row -1).
-    connect(xLineList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) XFrameLineChosen();
-    });
-    connect(yLineList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) YFrameLineChosen();
-    });
+    // The elevation follows the highlight however it moved (a click, Space,
+    // an arrow key), not the current row: a list the focus comes to by Tab
+    // makes its first item current without highlighting it.
+    connect(xLineList, &QListWidget::itemSelectionChanged, this, [this] { FrameLineChosen(xLineList, yLineList); });
+    connect(yLineList, &QListWidget::itemSelectionChanged, this, [this] { FrameLineChosen(yLineList, xLineList); });
 
     elevationBox = new PaintBox([this](Canvas& c) { PaintElevation(c); }, resultTab);
     elevationBox->setGeometry(235, 2, 998, 273);
@@ -204,13 +197,9 @@ void NValueWindow::WheelTurned(int wheelDelta) {
     paintBox->update();
 }
 
-void NValueWindow::XFrameLineChosen() {
-    ClearSelection(yLineList);
-    elevationBox->update();
-}
-
-void NValueWindow::YFrameLineChosen() {
-    ClearSelection(xLineList);
+void NValueWindow::FrameLineChosen(QListWidget* chosen, QListWidget* other) {
+    // One line at a time: a line highlighted takes the other list's off.
+    if (HighlightedRow(chosen) >= 0) other->clearSelection();
     elevationBox->update();
 }
 

@@ -59,8 +59,6 @@ public:
     // turn over a plan moves the plan alone; elsewhere it also scrolls the
     // window when the window is smaller than its controls.
     void WheelTurned(int wheelDelta);
-    void XFrameLineChosen();
-    void YFrameLineChosen();
     // The grid and the line lists of the current plan, computed again where
     // they are out of date.
     void ShowResultPage();
@@ -87,6 +85,8 @@ private:
     // refuses is named in one message.
     void RefreshResults();
     void PageChanged(int index);
+    // The highlight of `chosen` moved: the elevation draws what is now highlighted.
+    void FrameLineChosen(QListWidget* chosen, QListWidget* other);
 
     Project& project_;
     const StepRunner& steps_;

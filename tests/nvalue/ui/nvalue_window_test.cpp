@@ -3,6 +3,7 @@
 // that nothing it does changes the results. With ZM_RENDER_DIR set, the
 // pages are saved there as PNG files to be looked at.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiArea>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTableView>
@@ -18,6 +21,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +39,7 @@
 #include "plan/editor/ui/plan_window.h"
 #include "plan/elements/column_overwrite.h"
 #include "platform/canvas.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/messages.h"
@@ -171,6 +176,97 @@ TEST_P(NValueWindowTest, TheElevationKeepsTheHighlightedLine) {
         gesture->make(*form.xLineList);
         EXPECT_EQ(form.xLineList->selectedItems(), QList<QListWidgetItem*>{form.xLineList->item(0)});
         EXPECT_TRUE(ColumnHas(form.elevationBox->grab().toImage(), 28, 32, 229, clNavy));
+    }
+}
+
+// The lines a designer picks in the tests below: the first line of constant y
+// and the last of constant x.
+enum class Line { None, FirstOfX, LastOfY, Other };
+
+// The line the two lists highlight.
+Line Highlighted(const NValueWindow& form) {
+    const int x = HighlightedRow(form.xLineList), y = HighlightedRow(form.yLineList);
+    if (x < 0 && y < 0) return Line::None;
+    if (x == 0 && y < 0) return Line::FirstOfX;
+    if (x < 0 && y == form.yLineList->count() - 1) return Line::LastOfY;
+    return Line::Other;
+}
+
+// The line of the elevation as the screen shows it, once the window has
+// painted what it was asked to: the first line of constant y draws the axis X0
+// dotted at x 28 and ends at X21 (x 616); the last line of constant x reaches
+// the axis Y34 at x 980.
+Line ElevationOnScreen(const NValueWindow& form) {
+    QCoreApplication::processEvents();
+    const QWidget* box = form.elevationBox;
+    const QPoint at = box->mapTo(box->window(), QPoint(0, 0));
+    const QImage shown =
+        box->screen()->grabWindow(box->window()->winId(), at.x(), at.y(), box->width(), box->height()).toImage();
+    if (ColumnHas(shown, 980, 32, 229, clNavy)) return Line::LastOfY;
+    if (ColumnHas(shown, 28, 32, 229, clNavy)) return Line::FirstOfX;
+    return Line::None;
+}
+
+// A key on the control with the focus, once the window has painted what the
+// last key or click asked for, as it has between a designer's keys.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+struct LinePick {
+    const char* name;
+    std::function<void(NValueWindow& form)> gestures;
+    Line highlighted;  // and drawn
+};
+
+// The elevation shows the line a list highlights, whatever moved the
+// highlight, and nothing else. A list the focus comes to by Tab makes its
+// first line current without highlighting it: that takes no line of the
+// other list off, and Space then highlights and draws it.
+const LinePick kLinePicks[] = {
+    {"Tab from the tab bar into the lines of x",
+     [](NValueWindow&) { Press(Qt::Key_Tab); }, Line::None},
+    {"Tab from the tab bar into the lines of x, then Space",
+     [](NValueWindow&) { Press(Qt::Key_Tab), Press(Qt::Key_Space); }, Line::FirstOfX},
+    {"a click on the last line of y, then Shift+Tab into the lines of x",
+     [](NValueWindow& form) {
+         ClickItem(form.yLineList, form.yLineList->count() - 1);
+         Press(Qt::Key_Tab, Qt::ShiftModifier);
+     },
+     Line::LastOfY},
+    {"a click on the last line of y, Shift+Tab into the lines of x, then Space",
+     [](NValueWindow& form) {
+         ClickItem(form.yLineList, form.yLineList->count() - 1);
+         Press(Qt::Key_Tab, Qt::ShiftModifier), Press(Qt::Key_Space);
+     },
+     Line::FirstOfX},
+    {"a click on the first line of x, then Tab into the lines of y",
+     [](NValueWindow& form) {
+         ClickItem(form.xLineList, 0);
+         Press(Qt::Key_Tab);
+     },
+     Line::FirstOfX},
+    {"a click on the first line of x, Tab into the lines of y, then End",
+     [](NValueWindow& form) {
+         ClickItem(form.xLineList, 0);
+         Press(Qt::Key_Tab), Press(Qt::Key_End);
+     },
+     Line::LastOfY},
+};
+
+TEST_P(NValueWindowTest, TheElevationShowsTheHighlightedLineOnly) {
+    ShowPage(NValueWindow::ResultPage);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const LinePick& pick : kLinePicks) {
+        SCOPED_TRACE(pick.name);
+        form.Activated();  // the lists filled anew: nothing highlighted
+        form.pages->tabBar()->setFocus();
+        ASSERT_EQ(ElevationOnScreen(form), Line::None);
+        pick.gestures(form);
+        EXPECT_EQ(Highlighted(form), pick.highlighted);
+        EXPECT_EQ(ElevationOnScreen(form), pick.highlighted);
     }
 }
 
