@@ -226,12 +226,12 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
     sheetList = new ChoiceList(sidePanel);
     sheetList->setGeometry(kSheetListPlace);
     sheetList->setFont(DesignFont(15));
-    // A pick by mouse or keyboard runs the click handler once; a selection
-    // made from code runs none, nor does the list's taking the focus, which
-    // makes an item current without selecting it.
-    connect(sheetList, &QListWidget::currentRowChanged, this, [this] {
-        const QListWidgetItem* item = sheetList->currentItem();
-        if (!item || !item->isSelected()) return;
+    // The sheet follows the highlight however it moved (a click, Space, an
+    // arrow key), once; a selection made from code runs nothing. The current
+    // row does not count: a list the focus comes to by Tab makes its first
+    // item current without highlighting it.
+    connect(sheetList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (HighlightedRow(sheetList) < 0) return;
         pressChangedSheet_ = true;
         GuardCommand([this] { ChooseSheet(); });
     });
@@ -328,8 +328,9 @@ void PlanWindow::BuildToolPages() {
         for (const std::string& item : d.items) list->addItem(Q(item));
         const int index = ListBoxIndex(d.number);
         lists_[index] = list;
-        connect(list, &QListWidget::currentRowChanged, this, [this, index](int row) {
-            editor_.tools.itemIndex[index] = row;
+        // A tool draws with the highlighted item, not the current row.
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, index, list] {
+            editor_.tools.itemIndex[index] = HighlightedRow(list);
         });
     }
     QWidget* braces = toolPages->Page(int(PlanTab::Framing));
@@ -434,7 +435,7 @@ void PlanWindow::Activated() {
 }
 
 void PlanWindow::ChooseSheet() {
-    editor_.ChooseSheet(project_.StoreyCount, sheetList->currentRow());
+    editor_.ChooseSheet(project_.StoreyCount, HighlightedRow(sheetList));
     ShowEditor();
 }
 
@@ -469,11 +470,7 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
         // With nothing picked, the first arrow key picks the first sheet.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            // The focus may have made the first item current already, in
-            // which case selecting it tells nobody.
-            pressChangedSheet_ = false;
             sheetList->setCurrentRow(0);
-            if (!pressChangedSheet_) GuardCommand([this] { ChooseSheet(); });
             return true;
         }
     }

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/document_commands.h"
 #include "model/general_items_model.h"
@@ -26,6 +27,7 @@
 #include "plan/editor/plan_grid.h"
 #include "plan/elements/element_store.h"
 #include "platform/canvas.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/page_control.h"
 #include "../../../platform/ui/highlight_gestures.h"
 
@@ -209,6 +211,52 @@ TEST_F(PlanWindowTest, TheFirstArrowKeyPicksTheFirstSheet) {
         EXPECT_EQ(form->Editor().state.CurrentSheet, PlanSheet::ColumnsAndWalls1F) << focusFirst;
         EXPECT_EQ(form->sheetList->currentRow(), 0);
         EXPECT_EQ(Shown(*form), SheetToolState(PlanSheet::ColumnsAndWalls1F, 2));
+    }
+}
+
+// The sheet shown is the sheet the list highlights, whatever moved the
+// highlight. After 新規 or 開く nothing is; the focus coming by Tab makes the
+// first sheet current without highlighting it, which picks none, and Space
+// then highlights and picks it.
+struct SheetPick {
+    const char* name;
+    bool openOneStorey;         // else 新規 (two storeys)
+    std::vector<Qt::Key> keys;  // after Tab into the list
+    PlanSheet picked;           // and highlighted
+};
+
+const SheetPick kSheetPicks[] = {
+    {"新規, Tab", false, {}, PlanSheet::None},
+    {"新規, Tab, Space", false, {Qt::Key_Space}, PlanSheet::ColumnsAndWalls1F},
+    {"新規, Tab, End", false, {Qt::Key_End}, PlanSheet::GableWalls2F},
+    {"開く one storey, Tab, Space", true, {Qt::Key_Space}, PlanSheet::ColumnsAndWalls1F},
+    {"開く one storey, Tab, Space, Down", true, {Qt::Key_Space, Qt::Key_Down}, PlanSheet::WallSpecs1F},
+    {"開く one storey, Tab, End", true, {Qt::Key_End}, PlanSheet::GableWalls1F},
+};
+
+TEST_F(PlanWindowTest, TheSheetShownIsTheSheetHighlighted) {
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    for (const SheetPick& pick : kSheetPicks) {
+        SCOPED_TRACE(pick.name);
+        ClickSheet(PlanSheet::Framing1F);  // a sheet of the project before
+        if (pick.openOneStorey) {
+            const std::string file = std::string(ZM_TEST_DATA_DIR) + "/rows_one_storey.zm2";
+            ASSERT_EQ(OpenProject(*project, file, ResetGeneralItemsForm), "");
+        } else {
+            NewProject(*project);
+        }
+        form->ProjectReplaced();
+        form->zoom200Button->setFocus();
+        QTest::keyClick(form->zoom200Button, Qt::Key_Tab);
+        ASSERT_TRUE(form->sheetList->hasFocus());
+        for (Qt::Key key : pick.keys) QTest::keyClick(form->sheetList, key);
+        const int position = pick.picked == PlanSheet::None ? -1 : SheetListPosition(pick.picked);
+        EXPECT_EQ(HighlightedRow(form->sheetList), position);
+        EXPECT_EQ(form->Editor().state.CurrentSheet, pick.picked);
+        if (pick.picked != PlanSheet::None) {
+            EXPECT_EQ(Shown(*form), SheetToolState(pick.picked, project->StoreyCount));
+        }
     }
 }
 
