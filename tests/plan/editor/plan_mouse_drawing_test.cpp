@@ -1,6 +1,7 @@
 // A whole two-storey plan entered by mouse: every element of a complete
 // project drawn again through the plan editor (the first storey at 100 %, the
 // second at 200 %), saved, reopened and checked.
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -237,10 +238,9 @@ TEST(PlanMouseDrawing, ATwoStoreyPlanDrawnByMouseSavesReopensAndChecksClean) {
     const std::vector<std::string> plan = PlanOf(*expected);
     EXPECT_EQ(PlanOf(*drawn), plan);
 
-    const fs::path dir = fs::temp_directory_path() / "zm_plan_mouse_drawing";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string path = (dir / "drawn.zm2").string();
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("drawn.zm2").toStdString();
     ASSERT_EQ(SaveProjectFile(*drawn, path), "");
     // ZM_DRAWN_PLAN names a place to keep the file, to run the probe on.
     if (const char* keep = std::getenv("ZM_DRAWN_PLAN")) fs::copy_file(path, keep, fs::copy_options::overwrite_existing);
@@ -249,7 +249,6 @@ TEST(PlanMouseDrawing, ATwoStoreyPlanDrawnByMouseSavesReopensAndChecksClean) {
         EXPECT_EQ(PlanOf(*reopened), plan);
         EXPECT_EQ(InputCheckMemo(*reopened, damping), std::vector<std::string>{kCleanVerdict}) << damping;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
