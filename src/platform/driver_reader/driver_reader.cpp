@@ -216,9 +216,22 @@ Stored StoreWhole(int file, const std::function<void(int)>& fetch) {
         ::close(pipeEnds[1]);
         return Stored::ReaderFailed;
     }
-    fetch(pipeEnds[1]);
-    ::close(pipeEnds[1]);
-    copying.join();
+    // However the fetch ends, by an exception too, its end of the pipe is
+    // closed, so that the copying reads to the end, and the thread joined
+    // before what it counted is read: one still joinable as an exception
+    // passes would end the reader at once, without its report.
+    struct Ending {
+        int writingEnd;
+        std::thread& copying;
+        ~Ending() {
+            ::close(writingEnd);
+            copying.join();
+        }
+    };
+    {
+        const Ending ending{pipeEnds[1], copying};
+        fetch(pipeEnds[1]);
+    }
     struct stat stored {};
     return written && ::fstat(file, &stored) == 0 && stored.st_size == came ? Stored::Whole : Stored::NotWhole;
 }
@@ -604,9 +617,11 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ppdClose(ppd);
 }
 
-// What is said where the reader cannot go on for want of memory (or of
-// anything else its own work needs), wherever that happens: written without
-// taking any, so that no exception ever leaves the reader.
+// What is said where the reader's own work throws, wherever that happens
+// (short of memory at any allocation, or of anything else it needs): the
+// exception, caught in main once every thread the reader started has been
+// joined on its way, ends it with this report, written without taking any
+// memory.
 [[noreturn]] void ReaderFailed(const char* destination) {
     const auto put = [](const char* text, std::size_t size) { (void)!::write(STDOUT_FILENO, text, size); };
     static const char driver[] = "driver\t", failed[] = "\nunreadable\treader-failed\nend\n";
