@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/driver_reader/driver_options.h"
+#include "platform/keyword_match.h"
 
 namespace {
 // Words of the keywords and the code of options that lay the sheet out

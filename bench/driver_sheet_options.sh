@@ -21,7 +21,8 @@ runs=${2:-4}
 . "$root/bench/openprinting_server.sh"
 
 ${CXX:-c++} -std=c++20 -O2 -I"$root/src" "$root/bench/driver_sheet_rule.cpp" \
-    "$root/src/platform/driver_description.cpp" "$root/src/platform/sheet_change.cpp" -o "$tmp/rule"
+    "$root/src/platform/driver_description.cpp" "$root/src/platform/sheet_change.cpp" \
+    "$root/src/platform/keyword_match.cpp" -o "$tmp/rule"
 mkdir "$tmp/reports"
 each_driver '"$reader" "$queue" >"$tmp/reports/$n"; printf "%s\t%s\n" "$path" "$tmp/reports/$n"' >"$tmp/listed"
 grep -v '^- not-added ' "$tmp/listed" | "$tmp/rule" >"$tmp/sheet"

@@ -21,7 +21,7 @@ trap 'rm -rf "$tmp"' EXIT
 ppds=$tmp/ppd
 . "$root/bench/openprinting_ppds.sh"
 ${CXX:-c++} -std=c++20 -O2 -Wno-deprecated-declarations -I"$root/src" "$root/bench/driver_sheet_judging.cpp" \
-    "$root/src/platform/sheet_change.cpp" -o "$tmp/judging" -lcups
+    "$root/src/platform/sheet_change.cpp" "$root/src/platform/keyword_match.cpp" -o "$tmp/judging" -lcups
 (cd "$ppds" && find . -type f | sed "s|^\./||" | sort | "$tmp/judging") >"$tmp/judged"
 
 awk -F '\t' '

@@ -240,9 +240,10 @@ const char* Find(const char* at, const char* end, char c) {
     return found ? static_cast<const char*>(found) : end;
 }
 
-// The first fields of a record (those it lacks empty).
-std::array<Text, 9> Fields(const char* at, const char* end) {
-    std::array<Text, 9> fields;
+// The fields of a record, as many as the longest has (an option's and a
+// sides option's eight; those it lacks empty).
+std::array<Text, 8> Fields(const char* at, const char* end) {
+    std::array<Text, 8> fields;
     for (Text& field : fields) {
         const char* tab = Find(at, end, '\t');
         field = Text(at, std::size_t(tab - at));
@@ -264,7 +265,7 @@ std::optional<std::vector<ReportedDriver>> ReportedDrivers(Text report) {
     bool takingChoices = false;
     for (const char* at = report.data(); at < end;) {
         const char* lineEnd = Find(at, end, '\n');
-        const auto [record, a, b, c, d, e, f, g, h] = Fields(at, lineEnd);
+        const auto [record, a, b, c, d, e, f, g] = Fields(at, lineEnd);
         at = lineEnd + 1;
         // The records a report is made of most first.
         if (record == "choice") {

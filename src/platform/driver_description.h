@@ -9,15 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/keyword_match.h"
 #include "platform/sheet_change.h"
 
 // One option of a queue's driver: its keyword and caption, its choices (the
 // keyword a job names, the text the driver gives it, what it does to the
 // sheet and whether it sends no code, which leaves the setting to the
-// printer's own panel), and the choice a job gets where none is named
-// (empty: the driver's own, which is none of the choices; the first choice,
-// without a keyword, stands for it). An installable option describes the
-// printer, not a job.
+// printer's own panel), and the choices the queue and the user hold for
+// it. An installable option describes the printer, not a job.
 struct DriverOption {
     struct Choice {
         std::string keyword, text;
@@ -26,23 +25,29 @@ struct DriverOption {
     };
     std::string keyword, caption;
     std::vector<Choice> choices;
+    // The current choice: the one CUPS marks for a job that names none of
+    // the option's, the user's default (the destination's options) where
+    // they have one, else the queue's own (empty: the driver's own, which is
+    // none of the choices; the first choice, without a keyword, stands for
+    // it).
     std::string current;
     bool installable = false;
     // The driver sends its sides option's code after this option's, which
     // sets the sides again.
     bool sidesSetAfter = false;
-    // The choice the queue holds where the filters leave a job's choice
-    // out (empty: a job's choice prints): it prints whatever a job names.
+    // The held choice: the one the queue holds whatever a job names, where
+    // the filters take a job's choice of the option out (empty: a job's
+    // choice prints).
     std::string held{};
-    // The choice the queue's own defaults mark where the destination's
-    // options (the user's for a class) mark another (empty: `current`): a
-    // job naming the option replaces the user's default for it, so a driver
-    // without the choice the job names prints this one.
+    // The queue's own choice: its own default (lpadmin -o), where it is not
+    // the current one (empty: it is). A job naming the option replaces the
+    // user's default for it, so a member of a class whose driver lacks the
+    // choice the job names prints this one.
     std::string queuesOwn{};
 };
 
-// The choice of the option named by this keyword, whatever its case; none
-// where the driver has no such choice.
+// The choice of the option named by this keyword, whatever its case
+// (SameKeyword); none where the driver has no such choice.
 const DriverOption::Choice* ChoiceNamed(const DriverOption& option, std::string_view keyword);
 // The choice a job naming this choice of the option prints: the one named;
 // where the driver has none so named, which it ignores, the queue's own.
@@ -110,7 +115,8 @@ struct DriverSidesOption {
 };
 
 // Whether the option is the driver's sides option or its edge option: the
-// set-up's 両面印刷 alone chooses it (whatever the case it is named in).
+// set-up's 両面印刷 alone chooses it (whatever the case it is named in:
+// SameKeyword).
 bool CarriesTheSides(const DriverSidesOption& sides, std::string_view keyword);
 
 // The sides a job may name: one side where the driver's sides option has a
@@ -143,11 +149,10 @@ inline constexpr const char* kReaderEndedEarly = "ドライバーを読み取る
 // One driver a job on a destination prints with (a queue's own; each
 // member's of a class, whichever takes the job), judged by its own code: the
 // member queue's name, its options a job can carry that some choice of
-// changes the sheet (offered as DriverReading::options are, the current
-// choice marked by the member's own defaults and the destination's options
-// as a job carries them), its option for the sides (none: the job's sides
-// attribute alone carries them) and the sides it prints where a job names
-// none (empty: not known).
+// changes the sheet (offered as DriverReading::options are, each with its
+// current, held and queue's own choice as the member's driver has them),
+// its option for the sides (none: the job's sides attribute alone carries
+// them) and the sides it prints where a job names none (empty: not known).
 struct MemberDriver {
     std::string name;
     std::vector<DriverOption> sheetOptions;

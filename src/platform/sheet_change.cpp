@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "platform/keyword_match.h"
+
 namespace {
 using Duplex = SheetChange::Duplex;
 
@@ -55,19 +57,6 @@ std::string SheetChangeWords(const SheetChange& change) {
     std::string joined;
     for (const std::string& word : words) joined += (joined.empty() ? "" : ",") + word;
     return joined;
-}
-
-std::string InLowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-bool SameKeyword(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::pair<int, float> PlaceSent(CodeSection section, float order) { return {int(section), order}; }

@@ -46,15 +46,6 @@ std::pair<int, float> PlaceSent(CodeSection section, float order);
 // setting its filter sends, which is judged instead).
 std::string SqueezedCode(std::string_view text);
 
-// The text with its ASCII letters in lower case, and whether a text holds
-// a part: how the names of options and the code are read.
-std::string InLowerCase(std::string text);
-bool Contains(const std::string& text, const char* part);
-// Whether two option or choice keywords name the same, as CUPS finds a
-// job's option and choice in a driver: whatever their case (`Fold=Off`
-// marks a driver's `OFF`).
-bool SameKeyword(std::string_view a, std::string_view b);
-
 // Names a driver gives its one-sided choice, in the order they are taken
 // where CUPS maps none, and where a choice without code under an option
 // named for duplex is read by its name.

@@ -1,8 +1,10 @@
 #pragma once
-// A driver's options as CUPS's library reads them, with what each choice of
-// a job's option does to the sheet as drawn, judged from the code it sends:
-// for the driver reader, and for the bench that looks over every driver's
-// options without a server.
+// A driver's options as CUPS's library reads them, with what each choice
+// does to the sheet as drawn, judged from the code it sends: every choice of
+// a job's option, and of an installable one whose code changes the sheet,
+// which makes it a job's (the other installable options describe the
+// printer and change nothing); for the driver reader, and for the bench
+// that looks over every driver's options without a server.
 #include <cups/ppd.h>
 #include <strings.h>
 

@@ -17,18 +17,18 @@
 //                                  option where the two-sided choice leaves the edge to it)
 //   sides <sides>                  what a job naming none prints on (empty: not known)
 //   a4 yes|no                      the paper the sheets are drawn on
-//   option <keyword> <caption> <marked> job|installable [sides-after] [<held>] [<queue's own>]
-//                                  marked: by the queue's own defaults and the destination's
-//                                  options (the user's, as a job carries them);
+//   option <keyword> <caption> <current> job|installable [sides-after] [<held>] [<queue's own>]
+//                                  current: the choice CUPS marks for a job that names
+//                                  none, the user's default (the destination's options)
+//                                  where they have one, else the queue's own;
 //                                  sides-after: the sides option's code comes after the
 //                                  option's in what the driver sends, and sets the sides again;
-//                                  held: the choice the queue's own defaults mark, which
-//                                  prints whatever a job names (HeldByTheQueue);
-//                                  queue's own: the choice the queue's own defaults mark,
-//                                  where the destination's options mark another
-//                                  (MarkedByTheQueue); installable: the printer's parts,
-//                                  an option among them whose code changes the sheet
-//                                  being a job's (JudgeOptions)
+//                                  held: the choice the queue holds whatever a job names
+//                                  (HeldByTheQueue);
+//                                  queue's own: the queue's own default, where it is not
+//                                  the current choice (QueuesOwnChoices);
+//                                  installable: the printer's parts, an option among them
+//                                  whose code changes the sheet being a job's (JudgeOptions)
 //   choice <keyword> <text> offered|conflicts <change> [no-code]
 //                                  what the choice does to the sheet as drawn:
 //                                  one-sided, two-sided, long-edge, short-edge,
@@ -64,6 +64,7 @@
 #include <vector>
 
 #include "platform/driver_reader/driver_options.h"
+#include "platform/keyword_match.h"
 
 namespace {
 
@@ -216,9 +217,22 @@ Stored StoreWhole(int file, const std::function<void(int)>& fetch) {
         ::close(pipeEnds[1]);
         return Stored::ReaderFailed;
     }
-    fetch(pipeEnds[1]);
-    ::close(pipeEnds[1]);
-    copying.join();
+    // However the fetch ends, by an exception too, its end of the pipe is
+    // closed, so that the copying reads to the end, and the thread joined
+    // before what it counted is read: one still joinable as an exception
+    // passes would end the reader at once, without its report.
+    struct Ending {
+        int writingEnd;
+        std::thread& copying;
+        ~Ending() {
+            ::close(writingEnd);
+            copying.join();
+        }
+    };
+    {
+        const Ending ending{pipeEnds[1], copying};
+        fetch(pipeEnds[1]);
+    }
     struct stat stored {};
     return written && ::fstat(file, &stored) == 0 && stored.st_size == came ? Stored::Whole : Stored::NotWhole;
 }
@@ -476,9 +490,6 @@ bool ConflictsWithInstallable(ppd_file_t* ppd, const std::unordered_set<std::str
     return named && ppdInstallableConflict(ppd, option.keyword, choice);
 }
 
-// The options a job can name, as `lpoptions -l` lists them, the page region
-// left out. An option the driver defines twice is listed once, as its first
-// definition: the one CUPS marks for a job that names it.
 // Where the option's code comes in what CUPS sends.
 std::pair<int, float> PlaceSent(const ppd_option_t& option) {
     const auto section = [&] {
@@ -498,24 +509,24 @@ std::pair<int, float> PlaceSent(const ppd_option_t& option) {
 // The options whose choice a job cannot change on a driver that has no
 // filter of its own: CUPS's filter that makes PostScript of the job's PDF
 // takes them out of what the job names before the driver's code is added,
-// so that the choice the queue's own defaults mark prints (a queue's
-// `lpadmin -o MirrorPrint=True` mirrors every job, whatever it names).
+// so that the queue's own choice prints (a queue's `lpadmin -o
+// MirrorPrint=True` mirrors every job, whatever it names).
 const char* const kKeptFromTheJob[] = {"MirrorPrint"};
 
-// The choice of each option that the queue's own defaults mark (lpadmin -o
-// writes them into its description), before any option of a job or of the
-// user's: what a member of a class prints where a job names a choice its
-// driver does not have.
-std::vector<std::string> MarkedByTheQueue(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
+// The queue's own choice of each option: its own default (lpadmin -o writes
+// them into its description), before any option of a job or of the user's:
+// what a member of a class prints where a job names a choice its driver does
+// not have.
+std::vector<std::string> QueuesOwnChoices(ppd_file_t* ppd, const std::vector<ListedOption>& options) {
     ppdMarkDefaults(ppd);
-    std::vector<std::string> marked;
-    marked.reserve(options.size());
-    for (const ListedOption& listed : options) marked.push_back(ChoiceName(MarkedChoice(*listed.option)));
-    return marked;
+    std::vector<std::string> queuesOwn;
+    queuesOwn.reserve(options.size());
+    for (const ListedOption& listed : options) queuesOwn.push_back(ChoiceName(MarkedChoice(*listed.option)));
+    return queuesOwn;
 }
 
 // Each option of the driver that a job cannot change with the choice the
-// queue holds for it.
+// queue holds for it: its own.
 std::unordered_map<std::string, std::string> HeldByTheQueue(ppd_file_t* ppd, const std::vector<ListedOption>& options,
                                                             const std::vector<std::string>& queuesOwn) {
     std::unordered_map<std::string, std::string> held;
@@ -527,6 +538,10 @@ std::unordered_map<std::string, std::string> HeldByTheQueue(ppd_file_t* ppd, con
     return held;
 }
 
+// The driver's options as `lpoptions -l` lists them, the page region left
+// out, each with its current, held and queue's own choice, then its
+// choices. An option the driver defines twice is listed once, as its first
+// definition: the one CUPS marks for a job that names it.
 void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, const ppd_option_t* sidesOption,
                  const std::unordered_map<std::string, std::string>& held, const std::vector<std::string>& queuesOwn,
                  std::string& out) {
@@ -537,13 +552,13 @@ void ListOptions(ppd_file_t* ppd, const std::vector<ListedOption>& options, cons
         const ppd_option_t& option = *listed.option;
         if (std::strcmp(option.keyword, "PageRegion") == 0 || !keywords.insert(InLowerCase(option.keyword)).second) continue;
         const bool sidesAfter = sidesOption && PlaceSent(option) < PlaceSent(*sidesOption);
-        const std::string marked = ChoiceName(MarkedChoice(option));
-        std::vector<std::string> record = {"option", option.keyword, Field(option.text), marked,
+        const std::string current = ChoiceName(MarkedChoice(option));
+        std::vector<std::string> record = {"option", option.keyword, Field(option.text), current,
                                            listed.installable ? "installable" : "job", sidesAfter ? "sides-after" : ""};
         const auto heldChoice = held.find(option.keyword);
-        if (heldChoice != held.end() || queuesOwn[i] != marked)
+        if (heldChoice != held.end() || queuesOwn[i] != current)
             record.push_back(heldChoice != held.end() ? heldChoice->second : "");
-        if (queuesOwn[i] != marked) record.push_back(queuesOwn[i]);
+        if (queuesOwn[i] != current) record.push_back(queuesOwn[i]);
         Record(out, record);
         for (int c = 0; c < option.num_choices; ++c) {
             const ppd_choice_t& choice = option.choices[c];
@@ -577,7 +592,7 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     JudgeOptions(ppd, options);
     SidesOption sides = FindSidesOption(ppd, options);
     if (!sides.option) sides = FindOwnSidesOption(options);
-    const std::vector<std::string> queuesOwn = MarkedByTheQueue(ppd, options);
+    const std::vector<std::string> queuesOwn = QueuesOwnChoices(ppd, options);
     const std::unordered_map<std::string, std::string> held = HeldByTheQueue(ppd, options, queuesOwn);
     MarkAsTheJobWould(ppd, dest);
     std::string printsOn;
@@ -588,10 +603,10 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
             record.insert(record.end(), {sides.edgeOption->keyword, sides.edgeChoices[1], sides.edgeChoices[2]});
         Record(out, record);
         // A binding prints where the edge option binds as it would for it.
-        const std::string marked = ChoiceName(MarkedChoice(*sides.option));
+        const std::string current = ChoiceName(MarkedChoice(*sides.option));
         const std::string edge = sides.edgeOption ? ChoiceName(MarkedChoice(*sides.edgeOption)) : "";
         for (int side = 0; side < 3; ++side)
-            if (printsOn.empty() && !sides.choices[side].empty() && marked == sides.choices[side] &&
+            if (printsOn.empty() && !sides.choices[side].empty() && current == sides.choices[side] &&
                 (side == 0 || !sides.edgeOption || edge == sides.edgeChoices[side]))
                 printsOn = kSides[side];
     } else {
@@ -604,9 +619,11 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ppdClose(ppd);
 }
 
-// What is said where the reader cannot go on for want of memory (or of
-// anything else its own work needs), wherever that happens: written without
-// taking any, so that no exception ever leaves the reader.
+// What is said where the reader's own work throws, wherever that happens
+// (short of memory at any allocation, or of anything else it needs): the
+// exception, caught in main once every thread the reader started has been
+// joined on its way, ends it with this report, written without taking any
+// memory.
 [[noreturn]] void ReaderFailed(const char* destination) {
     const auto put = [](const char* text, std::size_t size) { (void)!::write(STDOUT_FILENO, text, size); };
     static const char driver[] = "driver\t", failed[] = "\nunreadable\treader-failed\nend\n";

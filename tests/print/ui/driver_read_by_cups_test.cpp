@@ -4,6 +4,7 @@
 // descriptions the server refuses or hands out in part, descriptions of
 // every valid form, and a sample of real vendor drivers.
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -12,11 +13,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -698,12 +701,13 @@ TEST(DriverReadByCups, ADriverTooSlowToReadIsSaidAsSuch) {
 // A reader short of memory while it parses a description, or at any point
 // after (its address space limited, a step more each time, until it reads
 // the driver whole) says that it failed itself, never that the description
-// is of the wrong form, and never ends without its report once it has begun
-// it (no exception leaves it): libcups gives up on a description of 5,000
-// options that it cannot hold, and the reader's own work on one it holds
-// can run short too, in the last steps below the limit it reads it within,
-// which are taken finely. The reader is the program's own, never under the
-// address sanitizer, which cannot start under such a limit.
+// is of the wrong form, and at none of these limits ends without its report
+// once it has begun it (each C++ allocation failing in turn is the next
+// test's): libcups gives up on a description of 5,000 options that it
+// cannot hold, and the reader's own work on one it holds can run short too,
+// in the last steps below the limit it reads it within, which are taken
+// finely. The reader is the program's own, never under the address
+// sanitizer, which cannot start under such a limit.
 TEST(DriverReadByCups, AReaderShortOfMemorySaysItsOwnFailure) {
     TestCupsDaemon daemon;
     QTemporaryDir dir;
@@ -746,6 +750,133 @@ TEST(DriverReadByCups, AReaderShortOfMemorySaysItsOwnFailure) {
     ASSERT_LE(wholeFrom, kMostKilobytes);
     for (int kilobytes = wholeFrom - 1024; kilobytes < wholeFrom; kilobytes += 16) readWithin(kilobytes);
     EXPECT_GT(failedParsing, 0);
+}
+
+namespace {
+// A run of the reader with one of its C++ allocations made to fail.
+struct RunFailingAnAllocation {
+    bool endedOfItself = false;  // not by a signal, nor stopped at the limit
+    int status = -1;
+    QByteArray report;
+    bool failureMet = false;  // the allocation to fail came
+};
+
+// The runs of the program's own reader on `destination` with its first C++
+// allocation made to fail, then its second, and so on (nth_allocation_fails.cc,
+// preloaded), a few side by side, until a run meets no failure: the n-th
+// run made the n-th fail, the last met none (none: no run met none).
+std::vector<RunFailingAnAllocation> RunsFailingEachAllocation(const char* destination) {
+    constexpr int kSideBySide = 4;
+    std::map<std::size_t, RunFailingAnAllocation> ended;  // by the allocation made to fail
+    std::size_t started = 0, unfailed = 0;                // unfailed 0: none seen yet
+    int running = 0;
+    QEventLoop loop;
+    std::function<void()> startNext = [&] {
+        const std::size_t failing = ++started;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", ZM_NTH_ALLOCATION_FAILS);
+        environment.insert("ZM_FAILING_ALLOCATION", QString::number(failing));
+        auto* process = new QProcess(&loop);
+        process->setProcessEnvironment(environment);
+        // A run that does not end in time is ended, which is its failure.
+        auto* limit = new QTimer(process);
+        limit->setSingleShot(true);
+        QObject::connect(limit, &QTimer::timeout, process, &QProcess::kill);
+        const auto endOf = [&, process, failing](bool endedOfItself, int status) {
+            RunFailingAnAllocation& run = ended[failing];
+            run.endedOfItself = endedOfItself;
+            run.status = status;
+            run.report = process->readAllStandardOutput();
+            run.failureMet = process->readAllStandardError().contains("zm: allocation ");
+            process->deleteLater();
+            --running;
+            if (!run.failureMet && (unfailed == 0 || failing < unfailed)) unfailed = failing;
+            if (unfailed == 0) startNext();
+            else if (running == 0) loop.quit();
+        };
+        QObject::connect(process, &QProcess::finished, &loop, [endOf](int status, QProcess::ExitStatus how) {
+            endOf(how == QProcess::NormalExit, status);
+        });
+        QObject::connect(process, &QProcess::errorOccurred, &loop, [endOf](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) endOf(false, -1);
+        });
+        ++running;
+        limit->start(kAsLongAsItTakesMs);
+        process->start(ReaderProgram(Reader::Own), {destination});
+    };
+    for (int i = 0; i < kSideBySide; ++i) startNext();
+    loop.exec();
+    std::vector<RunFailingAnAllocation> runs;
+    for (auto& [failing, run] : ended)
+        if (unfailed != 0 && failing <= unfailed) runs.push_back(std::move(run));
+    return runs;
+}
+
+// The report without the phases the reader said as it went.
+QByteArray WithoutPhases(QByteArray report) {
+    static const QRegularExpression phase("^phase\\t[^\\n]*\\n", QRegularExpression::MultilineOption);
+    return QString::fromUtf8(report).remove(phase).toUtf8();
+}
+}  // namespace
+
+// A reader whose memory runs out at any one of its C++ allocations says
+// that it failed itself, and no single one is left to chance: each
+// allocation of a run is made to fail in turn, from the first until a run
+// meets no failure, and every run ends of itself (never by a signal, as a
+// thread still joinable when an exception passes would end it) with status
+// 0 and a whole report: the driver read as with nothing failing, or
+// reader-failed and the end. On a queue of HP's OfficeJet 9100 (its
+// installable fit to Letter judged a job's, its duplex unit installed), and
+// on a class of two members of CUPS's small sample driver, the second
+// named with a "<", whose description the reader asks for by the printer's
+// URI, under a default of the user's for the class that is not the
+// members' own. A run takes tens of milliseconds, most of it starting the
+// program with libcups; so that a thousand take a minute or two, a few run
+// side by side.
+TEST(DriverReadByCups, AReaderFailingAtAnyOneAllocationEndsItsReport) {
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString officejet = "HP/hp_officejet_9100_series.ppd";
+    const std::map<QString, QString> vendors = VendorDrivers(dir, {officejet});
+    ASSERT_EQ(vendors.size(), 1u);
+    QStringList angled = GenericQueue();
+    angled[1] = "zm<generic";
+    const std::string unable = ServerWithQueues(
+        daemon, {FileQueue(daemon, "zm_officejet", vendors.at(officejet)) << "-o" << "HPOption_Duplexer=True",
+                 GenericQueue(), angled, {"-p", "zm_generic", "-c", "zm_pair"}, {"-p", "zm<generic", "-c", "zm_pair"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_pair Duplex=DuplexNoTumble\n"));
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8()), user("HOME", home.path().toUtf8());
+    const struct {
+        const char* destination;
+        std::vector<const char*> drivers;
+    } cases[] = {{"zm_officejet", {"zm_officejet"}}, {"zm_pair", {"zm_generic", "zm<generic"}}};
+    for (const auto& c : cases) {
+        const std::vector<RunFailingAnAllocation> runs = RunsFailingEachAllocation(c.destination);
+        ASSERT_FALSE(runs.empty()) << c.destination;
+        // The run that met no failure reads the driver whole.
+        const RunFailingAnAllocation& unfailed = runs.back();
+        ASSERT_TRUE(unfailed.endedOfItself && unfailed.status == 0) << c.destination;
+        const QByteArray read = WithoutPhases(unfailed.report);
+        EXPECT_TRUE(read.endsWith("\nend\n") && !read.contains("unreadable\t")) << c.destination << "\n"
+                                                                                << read.constData();
+        for (const char* driver : c.drivers)
+            EXPECT_TRUE(read.contains(QByteArray("driver\t") + driver + "\nsides-option\t")) << c.destination << driver;
+        std::string endedOtherwise;
+        for (std::size_t n = 1; n < runs.size(); ++n) {
+            const RunFailingAnAllocation& run = runs[n - 1];
+            const QByteArray report = WithoutPhases(run.report);
+            const bool whole = run.endedOfItself && run.status == 0 && report.startsWith("driver\t") &&
+                               (report == read || report.endsWith("\nunreadable\treader-failed\nend\n"));
+            if (!whole)
+                endedOtherwise += "\n  allocation " + std::to_string(n) +
+                                  (run.endedOfItself ? ", status " + std::to_string(run.status) : ", by a signal") +
+                                  ":\n" + run.report.right(200).toStdString();
+        }
+        EXPECT_EQ(endedOtherwise, "") << c.destination << ", " << runs.size() - 1 << " allocations";
+    }
 }
 
 namespace {
