@@ -68,11 +68,21 @@ inline bool WorkTheSetUp(const std::function<void(PrinterSetupDialog&)>& answer,
     return QtDialogs().PrinterSetup();
 }
 
-// Chooses the printer in the set-up, as Choose does, and waits until it
-// shows its details.
+// Waits, the window going on, until the set-up lists the printer: the
+// server's queues come with an answer of their own, which may come after
+// the details of the queue shown (false where it did not within
+// kSetUpAnswersWithinMs).
+inline bool WaitUntilListed(const PrinterSetupDialog& dialog, const QString& printer) {
+    for (QDeadlineTimer limit(kSetUpAnswersWithinMs); dialog.printerList->findText(printer) < 0; QTest::qWait(20))
+        if (limit.hasExpired()) return false;
+    return true;
+}
+
+// Chooses the printer in the set-up, as Choose does, once it is listed, and
+// waits until it shows its details.
 inline void ChoosePrinter(PrinterSetupDialog& dialog, const QString& printer, SetUpShows what = SetUpShows::Details) {
+    EXPECT_TRUE(WaitUntilListed(dialog, printer)) << printer.toStdString() << " is not listed";
     const int at = dialog.printerList->findText(printer);
-    EXPECT_GE(at, 0) << printer.toStdString() << " is not listed";
     dialog.printerList->setCurrentIndex(at);
     EXPECT_TRUE(WaitUntilTheSetUpShows(dialog, what)) << printer.toStdString() << " showed no details";
 }

@@ -1541,7 +1541,8 @@ TEST(DriverReadByCups, AClassOfMembersSpellingAChoiceOtherwisePrintsAsDrawn) {
 // user's `Fold=None` for the class, no one choice keeps the sheet on both
 // (OFF leaves the Konica Minolta at HalfFold, None the Kyocera at ON): the
 // job names none, each member prints its current choice, and the option is
-// said where that folds, the Kyocera alone, as the filters' output shows.
+// said where that folds, the Kyocera alone, as the filters' output shows. A
+// job naming the Kyocera's OFF prints the Konica Minolta's own HalfFold.
 TEST(DriverReadByCups, AClassMemberWithoutTheJobsChoicePrintsItsQueuesOwn) {
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
     TestCupsDaemon daemon;
@@ -1582,13 +1583,30 @@ TEST(DriverReadByCups, AClassMemberWithoutTheJobsChoicePrintsItsQueuesOwn) {
     EXPECT_EQ(job.unkept, std::vector<std::string>{fold(1)->caption + "（zm_kyo）"});
     const QString pdf = OnePagePdf(dir);
     ASSERT_FALSE(pdf.isEmpty());
-    const QByteArray onKonica = PrintedOnMember(daemon, "zm_halffold", "zm_km", "zm_kyo", pdf, job);
-    ASSERT_FALSE(onKonica.isEmpty());
-    EXPECT_TRUE(onKonica.contains("%%BeginFeature: *Fold None"));
-    EXPECT_FALSE(onKonica.contains("CenterFoldIn"));
-    const QByteArray onKyocera = PrintedOnMember(daemon, "zm_halffold", "zm_kyo", "zm_km", pdf, job);
-    ASSERT_FALSE(onKyocera.isEmpty());
-    EXPECT_TRUE(onKyocera.contains("%%BeginFeature: *Fold ON"));
+    PrintJobOptions namingOff = job;
+    namingOff.queueOptions.emplace_back("Fold", "OFF");
+    const struct {
+        const PrintJobOptions* job;
+        const char* member;
+        const char* other;
+        const char* marked;  // the member's one Fold choice, as its filter says it
+        const char* code;    // what that choice sends
+        const char* unsent;  // the code of a choice it must not print with
+    } prints[] = {{&job, "zm_km", "zm_kyo", "*Fold None", "/FoldType (Off)", "CenterFoldIn"},
+                  {&job, "zm_kyo", "zm_km", "*Fold ON", "/Fold 3", "/Fold 0"},
+                  // The Konica Minolta has no OFF: its queue's HalfFold, not the user's None.
+                  {&namingOff, "zm_km", "zm_kyo", "*Fold HalfFold", "/FoldType (CenterFoldIn) /StitchType false",
+                   "/FoldType (Off)"},
+                  {&namingOff, "zm_kyo", "zm_km", "*Fold OFF", "/Fold 0", "/Fold 3"}};
+    for (const auto& print : prints) {
+        const std::string row = std::string(print.member) + (print.job == &job ? ", the program's job" : ", a job naming OFF");
+        const QByteArray printerData = PrintedOnMember(daemon, "zm_halffold", print.member, print.other, pdf, *print.job);
+        ASSERT_FALSE(printerData.isEmpty()) << row;
+        EXPECT_EQ(printerData.count("%%BeginFeature: *Fold "), 1) << row;
+        EXPECT_TRUE(printerData.contains(QByteArray("%%BeginFeature: ") + print.marked)) << row;
+        EXPECT_TRUE(printerData.contains(print.code)) << row;
+        EXPECT_FALSE(printerData.contains(print.unsent)) << row;
+    }
 }
 
 // A queue holding Canon's gutter at the right or the foot, whose figure is

@@ -171,6 +171,9 @@ TEST(PrintingOnAStalledServer, ChildServerStopsWhileTheSetUpIsOpen) {
     std::optional<WindowTicks> window;
     std::string saidOnChoice, saidInProperties = "(no properties)";
     EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        // The server's queues may come after the details of the queue
+        // shown: it stops once they are listed, so another can be chosen.
+        EXPECT_TRUE(WaitUntilListed(dialog, "zm_other"));
         StopTheServer();
         window.emplace();
         ChoosePrinter(dialog, "zm_other", SetUpShows::ServerSilence);
