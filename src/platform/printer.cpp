@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/keyword_match.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -176,10 +178,10 @@ struct OptionOnDriver {
     // kind kept).
     bool Keeps(const std::string& keyword) const {
         if (!keeping || keyword.empty()) return false;
-        const DriverOption::Choice* marked = ChoicePrinted(*option, keyword);
-        if (!marked || marked->keyword.empty()) return false;
-        return PrintsAsDrawn(marked->change, driver->sides) ||
-               (!PrintsAsDrawn(keeping->change, driver->sides) && marked->change.layout.empty());
+        const DriverOption::Choice* printed = ChoicePrinted(*option, keyword);
+        if (!printed || printed->keyword.empty()) return false;
+        return PrintsAsDrawn(printed->change, driver->sides) ||
+               (!PrintsAsDrawn(keeping->change, driver->sides) && printed->change.layout.empty());
     }
 };
 

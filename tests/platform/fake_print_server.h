@@ -25,6 +25,8 @@ struct FakePrintServer : PrintServer {
     bool answers = true;
     bool noServer = false;
     unsigned long answersAfterMs = 0;
+    // Beyond that, the queues' or a queue's details' own delay.
+    unsigned long queuesLaterMs = 0, detailsLaterMs = 0;
     std::string refusal;  // empty: every job taken
     int queries = 0;
     std::vector<Job> jobs;
@@ -34,11 +36,13 @@ struct FakePrintServer : PrintServer {
 
     std::optional<ServerQueues> Queues() override {
         ++queries;
+        QThread::msleep(queuesLaterMs);
         if (!Answers()) return std::nullopt;
         if (noServer) return ServerQueues{{}, {}, true};
         return ServerQueues{queues, defaultQueue};
     }
     std::optional<QueueDetails> Details(const std::string& queue) override {
+        QThread::msleep(detailsLaterMs);
         if (!Answers()) return std::nullopt;
         if (noServer) {
             QueueDetails none;

@@ -303,7 +303,8 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     resize(460, sizeHint().height());
 }
 
-void PrinterSetupDialog::Say(const std::string& text) {
+void PrinterSetupDialog::Say(const std::string& why) {
+    const std::string text = !why.empty() || !(queuesLate_ || detailsLate_) ? why : kServerNotAnswering;
     serverLine->setText(QString::fromStdString(text));
     serverLine->setVisible(!text.empty());
 }
@@ -314,6 +315,7 @@ void PrinterSetupDialog::Say(const std::string& text) {
 PrinterSetupDialog::AnswerWait PrinterSetupDialog::AskForQueues() {
     return Ask<ServerQueues>(this, [] { return CurrentPrintServer().Queues(); },
                              [this](const Asked<ServerQueues>& asked) {
+                                 queuesLate_ = !asked.answer && asked.why == kServerNotAnswering;
                                  Say(asked.answer && asked.answer->noServer ? kNoServer : asked.why);
                                  if (asked.answer) ShowQueues(*asked.answer);
                              });
@@ -362,6 +364,7 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     paperLabel->setText(toQueue ? kA4NotChecked : "A4");
     driverLine->hide();
     sheetLine->hide();
+    detailsLate_ = false;
     const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
         if (toQueue) ShowSides(Sides::QueueDefault, SidesOffered{});
@@ -376,6 +379,7 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
             // Meanwhile another printer may have been chosen.
             if (QueueShown() != queue) return;
             const bool noServer = asked.answer && asked.answer->noServer;
+            detailsLate_ = !asked.answer && asked.why == kServerNotAnswering;
             Say(noServer ? kNoServer : asked.why);
             if (!asked.answer || noServer) return;
             details_[queue] = *asked.answer;

@@ -105,10 +105,16 @@ private:
     void SidesChanged();
     void Browse();
     void ShowProperties();
-    void Say(const std::string& text);
+    // Says what an answer of the server brought (`why` there is none); where
+    // it brought one, that the server does not answer while the other
+    // question (the queues, the shown queue's details) still waits.
+    void Say(const std::string& why);
 
     Printer choice_;
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
     bool filling_ = false;
+    // The queues, and the details of the queue shown, have not come within
+    // the moment waited for them.
+    bool queuesLate_ = false, detailsLate_ = false;
     QDeadlineTimer opening_;  // the moment the set-up waits for its first answers
 };

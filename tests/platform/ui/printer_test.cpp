@@ -323,6 +323,51 @@ SetUpShown ShownIn(PrinterSetupDialog& dialog) {
 }
 }  // namespace
 
+// The queues and the shown queue's details come late, one after the other,
+// in either order: until both have come the set-up says that the server does
+// not answer (the first answer does not take that back while the list still
+// lacks the other queue, or the queue its state), and once both have, it
+// says nothing.
+TEST(QtDialogs, PrinterSetupSaysTheServerIsSilentUntilEveryAnswerCame) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    OfficeAndRaw(server);
+    const struct Case {
+        const char* what;
+        unsigned long queuesMs, detailsMs;
+    } cases[] = {
+        {"the details first", 3000, 1500},
+        {"the queues first", 1500, 3000},
+    };
+    for (const Case& c : cases) {
+        server.queuesLaterMs = c.queuesMs;
+        server.detailsLaterMs = c.detailsMs;
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        std::vector<std::string> unsaid;  // what showed while an answer was missing and nothing was said
+        std::string atLast = "(not both)";
+        EXPECT_TRUE(WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                for (QDeadlineTimer limit(30000); !limit.hasExpired(); QTest::qWait(20)) {
+                    const bool listed = dialog.printerList->findText("zm_raw") >= 0;
+                    const bool stated = !dialog.stateLabel->text().isEmpty();
+                    const std::string said = dialog.serverLine->text().toStdString();
+                    if (listed && stated) {
+                        atLast = said;
+                        break;
+                    }
+                    if (said != kServerNotAnswering) unsaid.push_back(ShownIn(dialog).listed + " [" + said + "]");
+                }
+                dialog.accept();
+            },
+            SetUpShows::AtOnce));
+        EXPECT_EQ(unsaid, std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(atLast, "") << c.what;
+    }
+}
+
 // A server slower than a moment: the set-up opens on the printer the next
 // job goes to, by its name (or as the server's default queue), says that
 // the server does not answer and shows the queue's own sides; the list fills
