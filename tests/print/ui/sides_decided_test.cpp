@@ -92,7 +92,9 @@ TEST(SidesDecided, ARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
             c.confirmed ? dialog.accept() : dialog.reject();
         });
         EXPECT_EQ(confirmed, c.confirmed) << c.what;
-        if (c.confirmed) EXPECT_EQ(shown, SidesText(c.sent)) << c.what;
+        if (c.confirmed) {
+            EXPECT_EQ(shown, SidesText(c.sent)) << c.what;
+        }
         server.details["zm_office"] = cutShort;
         const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer);
         ASSERT_EQ(jobs.size(), 1u) << c.what;
@@ -272,7 +274,9 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         printer.queue = "zm_office";
         if (!c.chosen.empty()) printer.chosen["zm_office"].options = c.chosen;
         server.details["zm_office"] = c.atTheSetUp;
-        if (c.setUp) ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
+        if (c.setUp) {
+            ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
+        }
         server.details["zm_office"] = c.atTheRun;
         std::string note;
         const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
