@@ -22,6 +22,7 @@ struct DriverOption {
         std::string keyword, text;
         SheetChange change{};
         bool withoutCode = false;
+        bool operator==(const Choice&) const = default;
     };
     std::string keyword, caption;
     std::vector<Choice> choices;
@@ -44,6 +45,7 @@ struct DriverOption {
     // user's default for it, so a member of a class whose driver lacks the
     // choice the job names prints this one.
     std::string queuesOwn{};
+    bool operator==(const DriverOption&) const = default;
 };
 
 // The choice of the option named by this keyword, whatever its case
@@ -158,6 +160,7 @@ struct MemberDriver {
     std::vector<DriverOption> sheetOptions;
     std::optional<DriverSidesOption> sidesOption;
     std::string sides;
+    bool operator==(const MemberDriver&) const = default;
 };
 
 // What the reader's report says of a destination's driver; for a class,

@@ -166,6 +166,20 @@ std::optional<std::map<std::string, std::string>> DestinationWords(const std::st
     return ParseOptionWords(run.out.toStdString());
 }
 
+// The bit of a destination's printer-type that makes it a class.
+constexpr unsigned long kClassType = 0x1;
+
+// The members of the class as `lpstat -c` lists them (a tab before each);
+// none where it did not answer.
+std::optional<std::vector<std::string>> ClassMembers(const std::string& queue) {
+    const ClientRun run = RunClient("lpstat", {"-c", QString::fromStdString(queue)}, kQueryLimitMs);
+    if (!run.answered || run.exitCode != 0) return std::nullopt;
+    std::vector<std::string> members;
+    for (const QString& line : run.out.split('\n'))
+        if (line.startsWith('\t')) members.push_back(line.trimmed().toStdString());
+    return members;
+}
+
 // The driver reader: beside the program, else where the build put it.
 // Nothing from the environment decides which program reads the driver.
 QString DriverReader() {
@@ -218,6 +232,8 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.acceptingJobs = word("printer-is-accepting-jobs") != "false";
     details.description = word("printer-info");
     details.location = word("printer-location");
+    details.makeAndModel = word("printer-make-and-model");
+    if (QString::fromStdString(word("printer-type")).toULong() & kClassType) details.members = ClassMembers(queue);
     // The driver as CUPS reads it, with the user's and the queue's defaults
     // marked: the sides a job naming none prints on, and those it offers
     // with its installable parts as set. A queue without a

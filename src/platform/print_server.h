@@ -42,10 +42,12 @@ struct PrintJobOptions {
     // sheet as drawn, as the printer set-up says them: not sent, they go as
     // the queue holds them.
     std::vector<std::string> unkept = {};
-    // Why the queue's driver could not be read, where no reading of it
-    // stands in for the job (QueueDetails::driverUnreadable): its options
-    // go as the queue holds them. Empty where a reading judged them.
+    // Why the run could not read the queue's driver
+    // (QueueDetails::driverUnreadable; empty: it did), and whether an
+    // earlier reading of it stood in; where none did, its options go as the
+    // queue holds them.
     std::string driverNotRead = {};
+    bool earlierReadingStoodIn = false;
 };
 
 // The sides an IPP sides word names, as the server's words and the driver
@@ -105,6 +107,21 @@ struct QueueDetails {
     std::string driverUnreadable;
     // There was no server to ask: nothing else here is known.
     bool noServer = false;
+    // What the server says the queue is, known also where its driver could
+    // not be read: its make and model (a class: the server's words for a
+    // class), and a class's members (none: not known; a queue has none).
+    std::string makeAndModel = {};
+    std::optional<std::vector<std::string>> members = std::vector<std::string>{};
+    // Whether the driver was read (a queue without one too): not where the
+    // reading failed, the server has no such queue or there was no server.
+    bool DriverRead() const { return driverUnreadable.empty() && state != State::Gone && !noServer; }
+    // Whether the server still describes the queue as it did when `earlier`
+    // was read: the same make and model, and the same members where both
+    // know them; a reading made then belongs to the queue so described.
+    bool SameQueueAs(const QueueDetails& earlier) const {
+        return makeAndModel == earlier.makeAndModel && (!members || !earlier.members || *members == *earlier.members);
+    }
+    bool operator==(const QueueDetails&) const = default;
     // Whether a job that names these sides prints on them: those offered.
     bool PrintsOn(PrintJobOptions::Sides sides) const { return Offers(sidesOffered, sides); }
 };

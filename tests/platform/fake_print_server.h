@@ -4,6 +4,8 @@
 // sent to it, and the refusal it gives them. Installed for its lifetime.
 #include <QThread>
 
+#include <atomic>
+
 #include <fstream>
 #include <map>
 #include <optional>
@@ -29,6 +31,7 @@ struct FakePrintServer : PrintServer {
     unsigned long queuesLaterMs = 0, detailsLaterMs = 0;
     std::string refusal;  // empty: every job taken
     int queries = 0;
+    std::atomic<int> detailsGiven = 0;  // answers to Details, also those that came too late
     std::vector<Job> jobs;
 
     FakePrintServer() { SetPrintServer(this); }
@@ -42,6 +45,10 @@ struct FakePrintServer : PrintServer {
         return ServerQueues{queues, defaultQueue};
     }
     std::optional<QueueDetails> Details(const std::string& queue) override {
+        const struct Given {
+            std::atomic<int>& count;
+            ~Given() { ++count; }
+        } given{detailsGiven};
         QThread::msleep(detailsLaterMs);
         if (!Answers()) return std::nullopt;
         if (noServer) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/sheet_keeping.h"
 
 namespace {
 using Sides = PrintJobOptions::Sides;
@@ -126,7 +127,7 @@ TEST(SidesShown, DecidedSidesGoUnderTheOptionTheRunReads) {
         Printer printer;
         printer.toPdf = false;
         printer.queue = "q";
-        printer.Decide("q", &c.setUp);
+        printer.ConfirmSetUp("q", c.setUp);
         std::vector<std::string> dropped;
         if (c.run) dropped = printer.DropWhatTheQueueNoLongerTakes("q", *c.run);
         EXPECT_EQ(dropped, c.dropped) << c.what;
@@ -228,9 +229,9 @@ TEST(SidesShown, TheOptionsNotChosenGoAsTheyPrintTheSheetAsDrawn) {
         // What the set-up shows and decides is what the job names.
         const QueueDetails asChosen = AsChosen(details, c.chosen);
         EXPECT_EQ(SidesShown(c.chosenSides, &asChosen), c.named) << c.what;
-        printer.Decide("q", &details);
-        EXPECT_EQ(printer.decided["q"].sides, c.named) << c.what;
-        EXPECT_EQ(JobOptionsForTheSheetAsDrawn(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
+        printer.ConfirmSetUp("q", details);
+        EXPECT_EQ(printer.confirmedSides["q"], c.named) << c.what;
+        EXPECT_EQ(KeepingChoicesOfDriver(*details.driverOptions, job.queueOptions, job.queueSides, c.sidesOption.has_value())
                       .unkept,
                   c.unkept)
             << c.what;
@@ -329,12 +330,12 @@ TEST(SidesShown, AClassNamesWhatKeepsTheSheetOnEachMember) {
     details.driverOptions = reading.options;
     details.drivers = reading.drivers;
     for (const Case& c : cases) {
-        const OptionsForTheSheet kept = JobOptionsForTheSheetAsDrawn(details, {}, c.sides);
+        const SheetKeepingChoices kept = KeepingChoices(details, {}, c.sides);
         EXPECT_EQ(kept.named, c.named) << int(c.sides);
         EXPECT_EQ(kept.unkept, c.unkept) << int(c.sides);
     }
     // A choice made under プロパティ for the class goes as chosen on both.
-    const OptionsForTheSheet booklet = JobOptionsForTheSheetAsDrawn(details, {{"Booklet", "On"}}, Sides::OneSided);
+    const SheetKeepingChoices booklet = KeepingChoices(details, {{"Booklet", "On"}}, Sides::OneSided);
     EXPECT_EQ(booklet.named,
               (Options{{"Rotate", "False"}, {"Fold", "None"}, {"Saddle", "Off"}, {"RIRotateBy180", "Off"}}));
     EXPECT_EQ(UnkeptOptionsText("zm_pair", {"Fold（zm_kyocera・zm_gestetner）", pagesPerSheet}),
@@ -369,14 +370,14 @@ std::string Member(const std::string& name, const std::string& keyword, const st
     return report;
 }
 
-OptionsForTheSheet ClassKeeps(const std::string& members) {
+SheetKeepingChoices ClassKeeps(const std::string& members) {
     const DriverReading reading = ParseDriverReport(members + "end\n");
     EXPECT_EQ(reading.unreadable, nullptr);
     QueueDetails details;
     details.sides = Sides::OneSided;
     details.driverOptions = reading.options;
     details.drivers = reading.drivers;
-    return JobOptionsForTheSheetAsDrawn(details, {}, Sides::OneSided);
+    return KeepingChoices(details, {}, Sides::OneSided);
 }
 }  // namespace
 
@@ -411,7 +412,7 @@ TEST(SidesShown, AClassFindsTheJobsChoiceOnEachMemberAsCupsDoes) {
         {"ON", "HalfFold", "Fold", "None: Stitch:fold HalfFold:fold", {}, {"Booklet(Fold)（zm_kyocera・zm_canon）"}},
     };
     for (const Case& c : cases) {
-        const OptionsForTheSheet kept =
+        const SheetKeepingChoices kept =
             ClassKeeps(Member("zm_kyocera", "Fold", "Booklet(Fold)", c.kyocera, "OFF: ON:fold") +
                        Member("zm_canon", c.canonOption, "Fold", c.canon, c.canonChoices, "", c.canonQueuesOwn));
         const std::string what = std::string(c.kyocera) + " " + c.canon + " " + c.canonOption + " " + c.canonChoices;
@@ -447,7 +448,7 @@ TEST(SidesShown, AnOptionUnkeptOnSeveralMembersIsSaidOnce) {
             const std::size_t blank = currentAndChoices.find(' ');
             members += Member(name, "Rotate", "Rotate", currentAndChoices.substr(0, blank), currentAndChoices.substr(blank + 1));
         }
-        const OptionsForTheSheet kept = ClassKeeps(members);
+        const SheetKeepingChoices kept = ClassKeeps(members);
         EXPECT_EQ(kept.named, c.named) << c.a << " | " << c.b << " | " << c.c;
         EXPECT_EQ(kept.unkept, c.unkept) << c.a << " | " << c.b << " | " << c.c;
     }
@@ -478,7 +479,7 @@ TEST(SidesShown, WhatAQueueHoldsWhateverAJobNamesIsSaidWhereItChangesTheSheet) {
                               choices, held);
             what += std::string(name) + "=" + held + " ";
         }
-        const OptionsForTheSheet kept = ClassKeeps(members);
+        const SheetKeepingChoices kept = ClassKeeps(members);
         EXPECT_EQ(kept.named, (std::vector<std::pair<std::string, std::string>>{})) << what;
         EXPECT_EQ(kept.unkept, c.unkept) << what;
     }

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "platform/dialogs.h"
+#include "platform/sheet_keeping.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     options_ = *options;
     // Where none is chosen a job names the choice that prints the sheet as
     // drawn, whatever default the queue or the user holds.
-    const OptionsForTheSheet kept = JobOptionsForTheSheetAsDrawn(options_, {}, printed_, sidesNamed_);
+    const SheetKeepingChoices kept = KeepingChoicesOfDriver(options_, {}, printed_, sidesNamed_);
     for (const DriverOption& option : options_) {
         auto* list = new QComboBox;
         for (const DriverOption::Choice& choice : option.choices)
@@ -214,7 +215,7 @@ std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen
 }
 
 PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
-    : QDialog(parent), choice_(current) {
+    : QDialog(parent), choice_(current), opened_(current) {
     setWindowTitle("プリンタの設定");
     printerList = new QComboBox;
     printerList->setObjectName("printers");
@@ -439,7 +440,7 @@ void PrinterSetupDialog::ShowUnkept(const std::string& queue) {
     std::string text;
     if (details != details_.end())
         text = UnkeptOptionsText(
-            queue, JobOptionsForTheSheetAsDrawn(
+            queue, KeepingChoices(
                        details->second,
                        chosen != choice_.chosen.end() ? chosen->second.options : Printer::QueueChoice{}.options,
                        Sides(sidesList->currentData().toInt()))
@@ -507,10 +508,17 @@ Printer PrinterSetupDialog::Chosen() const {
     chosen.collate = collateBox->isChecked();
     std::erase_if(chosen.chosen, [](const auto& entry) { return entry.second == Printer::QueueChoice{}; });
     // What the set-up showed is what the jobs get, whatever a run reads
-    // later; a queue only looked at is not confirmed.
+    // later; a queue only looked at is not confirmed. Without the queue's
+    // details it showed nothing to confirm: an OK that left the queue's
+    // choices as they were leaves what an earlier set-up confirmed.
     if (!chosen.toPdf) {
         const auto details = details_.find(chosen.queue);
-        chosen.Decide(chosen.queue, details != details_.end() ? &details->second : nullptr);
+        const auto choiceFor = [&](const Printer& printer) {
+            const auto found = printer.chosen.find(chosen.queue);
+            return found != printer.chosen.end() ? found->second : Printer::QueueChoice{};
+        };
+        if (details != details_.end()) chosen.ConfirmSetUp(chosen.queue, details->second);
+        else if (choiceFor(chosen) != choiceFor(opened_)) chosen.confirmedSides.erase(chosen.queue);
     }
     return chosen;
 }

@@ -111,6 +111,7 @@ private:
     void Say(const std::string& why);
 
     Printer choice_;
+    const Printer opened_;  // the printer as the set-up opened on it
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
     bool filling_ = false;
     // The queues, and the details of the queue shown, have not come within

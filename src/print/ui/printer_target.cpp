@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/sheet_keeping.h"
+
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
@@ -138,6 +140,9 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     Printer copy;
     Printer& printer = dropFrom_ ? *dropFrom_ : (copy = printer_);
     if (queueDetails_) {
+        // The run's own reading is the newest: a later run that cannot read
+        // the driver goes by it.
+        printer.KeepReading(*queue_, *queueDetails_);
         const std::vector<std::string> dropped = printer.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
         if (!dropped.empty()) SayOnce(DroppedChoicesText(*queue_, dropped));
     }
@@ -145,9 +150,12 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     options.landscape = landscape_;
     // An option no choice of which prints the sheet as drawn goes as the
     // queue holds it, and so do all of a driver no reading judged: the run
-    // says so as the set-up does.
+    // says so as the set-up does. A run that could not read the driver says
+    // so too where an earlier reading stood in: the queue may have changed
+    // since.
     if (!options.unkept.empty()) SayOnce(UnkeptOptionsText(*queue_, options.unkept));
-    if (!options.driverNotRead.empty()) SayOnce(DriverNotReadText(*queue_, options.driverNotRead));
+    if (!options.driverNotRead.empty())
+        SayOnce(DriverNotReadText(*queue_, options.driverNotRead, options.earlierReadingStoodIn));
     return options;
 }
 

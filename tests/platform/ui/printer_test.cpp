@@ -886,7 +886,7 @@ TEST(QtDialogs, AnOkWithoutAChangeChangesNothing) {
         EXPECT_EQ(shown, start.shown) << start.what;
         EXPECT_EQ(chosen.chosen.at("zm_saddle").options, start.chosen) << start.what;
         EXPECT_EQ(chosen.chosen.at("zm_saddle").sides, start.sides) << start.what;
-        EXPECT_EQ(chosen.decided.at("zm_saddle").sides, start.named) << start.what;
+        EXPECT_EQ(chosen.confirmedSides.at("zm_saddle"), start.named) << start.what;
         const PrintJobOptions job = chosen.JobOptions(&details);
         EXPECT_EQ(job.queueSides, start.named) << start.what;
         EXPECT_EQ(job.queueOptions, start.carried) << start.what;
@@ -902,7 +902,7 @@ TEST(QtDialogs, AnOkWithoutAChangeChangesNothing) {
             EXPECT_EQ(shownAgain, start.shown) << start.what << ", " << again.what;
             EXPECT_TRUE(CurrentPrinter() == chosen) << start.what << ", " << again.what;
             EXPECT_EQ(CurrentPrinter().chosen, chosen.chosen) << start.what << ", " << again.what;
-            EXPECT_EQ(CurrentPrinter().decided, chosen.decided) << start.what << ", " << again.what;
+            EXPECT_EQ(CurrentPrinter().confirmedSides, chosen.confirmedSides) << start.what << ", " << again.what;
             const PrintJobOptions jobAgain = CurrentPrinter().JobOptions(&details);
             EXPECT_EQ(jobAgain.sides, job.sides) << start.what << ", " << again.what;
             EXPECT_EQ(jobAgain.queueSides, job.queueSides) << start.what << ", " << again.what;

@@ -28,6 +28,7 @@
 
 #include "cups_test_server.h"
 #include "platform/print_server.h"
+#include "platform/sheet_keeping.h"
 
 namespace {
 using Sides = PrintJobOptions::Sides;
@@ -1470,7 +1471,7 @@ TEST(DriverReadByCups, EachMemberOfAClassAsAJobOnItPrints) {
         const QByteArray feature = QByteArray("%%BeginFeature: *") + m.option + " " + m.marked;
         EXPECT_TRUE(data.readAll().contains(feature)) << m.member << ": " << feature.toStdString();
     }
-    const auto named = JobOptionsForTheSheetAsDrawn(*details, {}, Sides::OneSided).named;
+    const auto named = KeepingChoices(*details, {}, Sides::OneSided).named;
     for (const std::pair<std::string, std::string> keeping : {std::pair("Rotate", "False"), std::pair("RIRotateBy180", "Off")})
         EXPECT_NE(std::find(named.begin(), named.end(), keeping), named.end()) << keeping.first;
 }

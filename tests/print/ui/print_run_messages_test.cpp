@@ -18,6 +18,7 @@
 #include "../../platform/fake_print_server.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
+#include "platform/sheet_keeping.h"
 #include "print/print_menu.h"
 #include "print/ui/print_window.h"
 #include "print/ui/printer_target.h"
@@ -517,5 +518,5 @@ TEST(PrintRunMessages, TheRunSaysTheOptionsNoChoiceKeepsAsTheSetUpDoes) {
     const std::string said =
         "プリンタ zm_pair の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Rotate（zm_b）";
     EXPECT_EQ(target.RunNote(), said);
-    EXPECT_EQ(UnkeptOptionsText("zm_pair", JobOptionsForTheSheetAsDrawn(details, {}, details.sides).unkept), said);
+    EXPECT_EQ(UnkeptOptionsText("zm_pair", KeepingChoices(details, {}, details.sides).unkept), said);
 }

@@ -737,7 +737,8 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                 "Sharp/sham700u.ppd",              "Kyocera/en/Kyocera_CS-C3225E_en.ppd",
                                 "Gestetner/PS/Gestetner-MP_C3004_PS.ppd", "HP/hp_officejet_9100_series.ppd",
                                 "KONICA_MINOLTA/KO500UX.ppd",      "Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd",
-                                "Canon/cnprc650x1g.ppd"};
+                                "Canon/cnprc650x1g.ppd",           "KONICA_MINOLTA/KO750UX.ppd",
+                                "HP/HP_Designjet_5000_PS3.ppd"};
     std::map<QString, QString> vendors = VendorDrivers(dir, places);
     for (const QString& place : places) ASSERT_FALSE(vendors[place].isEmpty()) << place.toStdString();
     const QString sharp = vendors["Sharp/sham700u.ppd"];
@@ -820,18 +821,30 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
         FileQueue(daemon, "zm_canon", vendors["Canon/cnprc650x1g.ppd"])
             << "-o" << "OptPFU=True" << "-o" << "Fold=ZOnL" << "-o" << "Booklet=Left" << "-o" << "Gutter=m10mm"
             << "-o" << "ShiftFrontUD=m50mm",
+        // Queues an administrator changes after the set-up: a Canon as
+        // above, its driver replaced; one taken away; an HP DesignJet whose
+        // queue is set to mirror; a class that gains a member.
+        FileQueue(daemon, "zm_swapped", vendors["Canon/cnprc650x1g.ppd"])
+            << "-o" << "OptPFU=True" << "-o" << "Fold=ZOnL" << "-o" << "Booklet=Left",
+        FileQueue(daemon, "zm_readded", vendors["Canon/cnprc650x1g.ppd"]),
+        FileQueue(daemon, "zm_designjet", vendors["HP/HP_Designjet_5000_PS3.ppd"]),
+        {"-p", "zm_kyo", "-c", "zm_growing"},
     };
     QString out;
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     for (const char* tool : {"cupsenable", "cupsaccept"})
-        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said", "zm_halffold"}, &out), 0) << out.toStdString();
+        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said", "zm_halffold", "zm_growing"}, &out), 0)
+            << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\nDest zm_halffold Fold=None\n"));
-    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 4, 900000,
-                       {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 5, 900000,
+                       {{"HOME", home.path()},
+                        {"ZM_CUPS_SOCKET", daemon.Socket()},
+                        {"ZM_CANON_DRIVER", vendors["Canon/cnprc650x1g.ppd"]},
+                        {"ZM_KONICA_DRIVER", vendors["KONICA_MINOLTA/KO750UX.ppd"]}});
 }
 
 // In every row the set-up shows the sides that print and the job names, for
@@ -1070,6 +1083,121 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
         EXPECT_TRUE(Features(printed, row.printed)) << row.what;
         for (const std::string& feature : row.notPrinted)
             EXPECT_FALSE(Features(printed, {feature})) << row.what << ": " << feature;
+        child.printer = Printer{};
+    }
+}
+
+// A reading made before stands in for a run whose own reading comes late
+// only while the queue is what it was read as, and the run says so; changes
+// an administrator makes between the set-up and the run: a driver replaced
+// under the queue's name (a Konica Minolta holding two pages a sheet for the
+// Canon), read again by a run in time or not; a queue the server did not
+// have at the set-up, added back with a Canon holding a fold, a booklet and a
+// gutter; a queue set to mirror every page; a member added to a class (an
+// HP OfficeJet whose queue fits every sheet to Letter).
+TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const auto administer = [&](const QStringList& args) {
+        QString out;
+        EXPECT_EQ(Client(server, "lpadmin", args, &out), 0) << out.toStdString();
+    };
+    const auto notRead = [](const char* queue) {
+        return "プリンタ " + std::string(queue) + " のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+               Unreadable(kServerNotInTime);
+    };
+    const auto byEarlier = [](const char* queue) {
+        return "プリンタ " + std::string(queue) +
+               " のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" +
+               Unreadable(kServerNotInTime);
+    };
+    const auto printLate = [](ChildPrinting& child, const char* queue) {
+        return PrintedData(queue, [&] {
+            const ServerReading reading(Reading::Late, child.server);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+    };
+    using Said = std::vector<std::string>;
+    {
+        // The driver replaced: nothing of the Canon's is named, and the
+        // run says that the queue's own choices print (two pages a sheet).
+        ChildPrinting child("zm_swapped", "差替邸");
+        ShownAndAccepted("zm_swapped");
+        administer({"-p", "zm_swapped", "-P", qEnvironmentVariable("ZM_KONICA_DRIVER"), "-o", "Combination=2in1"});
+        ASSERT_TRUE(DriverShows(server, "zm_swapped", "Combination", true, "2in1"));
+        const QString printed = printLate(child, "zm_swapped");
+        EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_swapped")});
+        ASSERT_EQ(child.server.jobOptions.size(), 1u);
+        EXPECT_EQ(child.server.jobOptions[0].queueOptions, (std::vector<std::pair<std::string, std::string>>{}));
+        EXPECT_TRUE(Features(printed, {"*Combination 2in1"}));
+        // Read by a run in time, the new driver's reading is the newest:
+        // a run late again names what that run named, and says so.
+        child.messages.shown.clear();
+        const QString inTime = PrintedData("zm_swapped", [&] {
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        EXPECT_FALSE(Features(inTime, {"*Combination 2in1"}));
+        const Said saidInTime = child.messages.Texts();
+        child.messages.shown.clear();
+        const QString late = printLate(child, "zm_swapped");
+        Said said = saidInTime.empty() ? Said{""} : saidInTime;
+        said.back() += (said.back().empty() ? "" : "\n\n") + byEarlier("zm_swapped");
+        EXPECT_EQ(child.messages.Texts(), said);
+        ASSERT_EQ(child.server.jobOptions.size(), 3u);
+        EXPECT_EQ(child.server.jobOptions[2].queueOptions, child.server.jobOptions[1].queueOptions);
+        EXPECT_FALSE(Features(late, {"*Combination 2in1"}));
+        child.printer = Printer{};
+    }
+    {
+        // A set-up of a queue the server did not have read no driver:
+        // nothing stands in, and the Canon added back prints what it holds.
+        ChildPrinting child("zm_readded", "再追加邸");
+        administer({"-x", "zm_readded"});
+        ASSERT_TRUE(ServerShows(server, "lpstat", {"-p", "zm_readded"}, [](int exitCode, const QString&) {
+            return exitCode != 0;
+        }));
+        std::string state;
+        ASSERT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            state = dialog.stateLabel->text().toStdString();
+            dialog.accept();
+        }));
+        EXPECT_EQ(state, "サーバーにありません");
+        const QString output = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("out/zm_readded");
+        administer({"-p", "zm_readded", "-E", "-v", "file://" + output, "-P", qEnvironmentVariable("ZM_CANON_DRIVER"),
+                    "-o", "OptPFU=True", "-o", "Fold=ZOnL", "-o", "Booklet=Left", "-o", "Gutter=m10mm"});
+        ASSERT_TRUE(DriverShows(server, "zm_readded", "Fold", true, "ZOnL"));
+        const QString printed = printLate(child, "zm_readded");
+        EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_readded")});
+        EXPECT_TRUE(Features(printed, {"*Fold ZOnL", "*Booklet Left", "*Gutter m10mm"}));
+        child.printer = Printer{};
+    }
+    {
+        // A queue set to mirror since the set-up: the reading stands in,
+        // and the run says that it went by it.
+        ChildPrinting child("zm_designjet", "鏡像邸");
+        ShownAndAccepted("zm_designjet");
+        administer({"-p", "zm_designjet", "-o", "MirrorPrint=True"});
+        ASSERT_TRUE(DriverShows(server, "zm_designjet", "MirrorPrint", true, "True"));
+        printLate(child, "zm_designjet");
+        EXPECT_EQ(child.messages.Texts(), Said{byEarlier("zm_designjet")});
+        child.printer = Printer{};
+    }
+    {
+        // A member added to the class: the Kyocera's reading belongs to the
+        // class as it was; the OfficeJet's Letter prints, and is said.
+        ChildPrinting child("zm_growing", "増員邸");
+        ShownAndAccepted("zm_growing");
+        administer({"-p", "zm_officejet", "-c", "zm_growing"});
+        ASSERT_TRUE(ServerShows(server, "lpstat", {"-c", "zm_growing"},
+                                [](int, const QString& said) { return said.contains("zm_officejet"); }));
+        TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+        {
+            const ServerReading reading(Reading::Late, child.server);
+            child.menu.diagnosisPrintButton->click();
+        }
+        EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_growing")});
         child.printer = Printer{};
     }
 }

@@ -127,7 +127,7 @@ TEST(SidesDecided, SidesDroppedByARunTakeTheDecisionWithThem) {
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].options.sides, Sides::OneSided);
     EXPECT_EQ(jobs[0].options.queueSides, Sides::OneSided);
-    EXPECT_EQ(printer.decided.at("zm_office").sides, Sides::OneSided);
+    EXPECT_EQ(printer.confirmedSides.at("zm_office"), Sides::OneSided);
     EXPECT_EQ(printer.chosen.at("zm_office").sides, Sides::OneSided);
 }
 
@@ -225,7 +225,8 @@ QueueDetails DriverRead(std::vector<DriverOption> options) {
 // Where the run's own reading of the driver fails (late, cut short), the
 // set-up's reading stands in: the job names the choices that keep the sheet
 // as the set-up judged them, on the sides it showed, with the designer's own
-// choices, and the run says what no choice keeps as the set-up said it.
+// choices, and the run says what no choice keeps as the set-up said it, and
+// that it printed by the reading made before, with why it could not read.
 // Where no reading stands in (no set-up, or its reading failed too), the
 // run says why the driver was not read and that the queue's own choices
 // print. A run that reads the driver goes by its own reading.
@@ -246,6 +247,8 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     using Options = std::vector<std::pair<std::string, std::string>>;
     const std::string mirrorSaid = "プリンタ zm_office の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Mirror Print";
     const std::string notReadLate = "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + late.driverUnreadable;
+    const std::string byEarlier =
+        "プリンタ zm_office のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：";
     const struct Case {
         const char* what;
         bool setUp;
@@ -256,11 +259,11 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         std::string note;
     } cases[] = {
         {"read by the set-up, late at the run", true, read, {}, late, {{"Fold", "None"}, {"Gutter", "None"}},
-         mirrorSaid},
+         mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
         {"read by the set-up, cut short at the run", true, read, {}, cutShort,
-         {{"Fold", "None"}, {"Gutter", "None"}}, mirrorSaid},
+         {{"Fold", "None"}, {"Gutter", "None"}}, mirrorSaid + "\n\n" + byEarlier + cutShort.driverUnreadable},
         {"a fold chosen, late at the run", true, read, {{"Fold", "ZOnL"}}, late,
-         {{"Fold", "ZOnL"}, {"Gutter", "None"}}, mirrorSaid},
+         {{"Fold", "ZOnL"}, {"Gutter", "None"}}, mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
         {"no set-up, late at the run", false, read, {}, late, {}, notReadLate},
         {"late at the set-up and the run", true, late, {}, late, {}, notReadLate},
         {"late at the set-up, cut short at the run", true, late, {}, cutShort, {},
@@ -284,4 +287,137 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         EXPECT_EQ(jobs[0].options.queueOptions, c.named) << c.what;
         EXPECT_EQ(note, c.note) << c.what;
     }
+}
+
+// A reading made before stands in for a run that cannot read the driver only
+// while the server describes the queue as it did then, and the newest
+// reading does, the set-up's or a run's: a driver replaced under the queue's
+// name, or a class whose members changed, prints the queue's own choices and
+// is said so; a set-up of a queue the server did not have read nothing, and
+// nothing stands in for it. Where the run cannot tell (a class whose members
+// it could not list), the reading stands in, and the run says so.
+TEST(SidesDecided, AnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_q"};
+    const DriverOption fold{"Fold", "Fold", {Keeps("Off"), Does("ZOnL", "fold")}, "ZOnL"};
+    const DriverOption combination{"Combination", "Combination", {Keeps("Off"), Does("2in1", "n-up")}, "2in1"};
+    const auto described = [](QueueDetails details, const char* model, std::optional<std::vector<std::string>> members) {
+        details.makeAndModel = model;
+        details.members = std::move(members);
+        return details;
+    };
+    using Members = std::optional<std::vector<std::string>>;
+    const Members queue = std::vector<std::string>{}, pair = std::vector<std::string>{"zm_a", "zm_b"};
+    const QueueDetails canon = described(DriverRead({fold}), "Canon iPR C650 PPD", queue);
+    const QueueDetails konica = described(DriverRead({combination}), "KONICA MINOLTA 750/600 PS(P)", queue);
+    const QueueDetails pairRead = described(DriverRead({fold}), "Local Printer Class", pair);
+    QueueDetails gone;
+    gone.state = QueueDetails::State::Gone;
+    const auto lateAs = [&](const QueueDetails& now) {
+        QueueDetails late = now;
+        late.driverOptions.reset();
+        late.drivers.clear();
+        late.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
+        return late;
+    };
+    const std::string cause = lateAs(canon).driverUnreadable;
+    const std::string notRead = "プリンタ zm_q のドライバーの設定は、プリンタの既定のまま印刷されます：" + cause;
+    const std::string byEarlier =
+        "プリンタ zm_q のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" + cause;
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const struct Case {
+        const char* what;
+        QueueDetails atTheSetUp;
+        std::vector<QueueDetails> runsBefore;  // read in time
+        QueueDetails atTheRun;
+        Options named;
+        std::string note;
+    } cases[] = {
+        {"a default changed since", canon, {}, lateAs(canon), {{"Fold", "Off"}}, byEarlier},
+        {"the driver replaced", canon, {}, lateAs(konica), {}, notRead},
+        {"the driver replaced, read by a run since", canon, {konica}, lateAs(konica), {{"Combination", "Off"}},
+         byEarlier},
+        {"the queue made a class", canon, {}, lateAs(described(QueueDetails{}, "Local Printer Class", pair)), {},
+         notRead},
+        {"a member added to the class", pairRead, {},
+         lateAs(described(QueueDetails{}, "Local Printer Class", std::vector<std::string>{"zm_a", "zm_b", "zm_c"})), {},
+         notRead},
+        {"the class's members not listed at the run", pairRead, {},
+         lateAs(described(QueueDetails{}, "Local Printer Class", std::nullopt)), {{"Fold", "Off"}}, byEarlier},
+        {"the queue gone at the set-up", gone, {}, lateAs(canon), {}, notRead},
+    };
+    for (const Case& c : cases) {
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_q";
+        server.details["zm_q"] = c.atTheSetUp;
+        ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
+        for (const QueueDetails& before : c.runsBefore) {
+            server.details["zm_q"] = before;
+            std::string note;
+            PrintOneJob(server, printer, &note);
+            EXPECT_EQ(note, "") << c.what;
+        }
+        server.details["zm_q"] = c.atTheRun;
+        std::string note;
+        const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
+        ASSERT_EQ(jobs.size(), 1u) << c.what;
+        EXPECT_EQ(jobs[0].options.queueOptions, c.named) << c.what;
+        EXPECT_EQ(note, c.note) << c.what;
+    }
+}
+
+// An OK pressed while the queue's details have not come shows nothing to
+// confirm: where the designer changed nothing of the queue's choices, what an
+// earlier set-up confirmed stays; sides chosen meanwhile go as chosen.
+TEST(SidesDecided, AnOkWithoutTheDetailsKeepsWhatWasConfirmed) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    QueueDetails oneSided;
+    oneSided.sides = Sides::OneSided;
+    oneSided.sidesOffered = {.longEdge = false, .shortEdge = false};
+    oneSided.sidesOptions = {kJclDuplex};
+    const struct Case {
+        const char* what;
+        Sides choose;  // QueueDefault: nothing changed
+        std::optional<Sides> confirmed;
+    } cases[] = {
+        {"nothing changed", Sides::QueueDefault, Sides::OneSided},
+        {"two sides chosen", Sides::TwoSidedLongEdge, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        server.details["zm_office"] = oneSided;
+        server.detailsLaterMs = 0;
+        ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
+        ASSERT_EQ(printer.confirmedSides.count("zm_office"), 1u) << c.what;
+        // The details now come long after the OK.
+        server.detailsLaterMs = 2000;
+        const int given = server.detailsGiven;
+        ASSERT_TRUE(WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                if (c.choose != Sides::QueueDefault) {
+                    const int at = dialog.sidesList->findData(int(c.choose));
+                    ASSERT_GE(at, 0) << c.what;
+                    dialog.sidesList->setCurrentIndex(at);
+                }
+                dialog.accept();
+            },
+            SetUpShows::ServerSilence))
+            << c.what;
+        // The late answer is let come before the server changes.
+        for (QDeadlineTimer limit(kSetUpAnswersWithinMs); server.detailsGiven == given && !limit.hasExpired();)
+            QTest::qWait(20);
+        const auto confirmed = printer.confirmedSides.find("zm_office");
+        EXPECT_EQ(confirmed != printer.confirmedSides.end() ? std::optional(confirmed->second) : std::nullopt,
+                  c.confirmed)
+            << c.what;
+    }
+    server.detailsLaterMs = 0;
 }
