@@ -1039,7 +1039,8 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
 // A run whose own reading of the Canon's driver comes late prints the sheet
 // as the set-up showed it where the set-up read the driver: the job names
 // the choices that keep the sheet as the set-up judged them, and the printer
-// gets none of the fold, booklet, gutter and shift the queue holds. Where no
+// gets none of the fold, booklet, gutter and shift the queue holds; the run
+// says that it went by the set-up's reading. Where no
 // reading stands in (no set-up, or its reading came late too), the run says
 // that the driver could not be read and that the queue's own choices print,
 // and they do.
@@ -1051,6 +1052,9 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
     const std::vector<std::string> asDrawn = {"*Fold Off", "*Booklet Default", "*Gutter None", "*ShiftFrontUD None"};
     const std::string notRead =
         "プリンタ zm_canon のドライバーの設定は、プリンタの既定のまま印刷されます：" + Unreadable(kServerNotInTime);
+    const std::string byEarlier =
+        "プリンタ zm_canon のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" +
+        Unreadable(kServerNotInTime);
     const struct Row {
         const char* what;
         std::optional<Reading> atSetUp;  // none: no set-up
@@ -1058,7 +1062,7 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
         const std::vector<std::string>& printed;
         const std::vector<std::string>& notPrinted;
     } rows[] = {
-        {"read by the set-up", Reading::Whole, "", asDrawn, held},
+        {"read by the set-up", Reading::Whole, byEarlier, asDrawn, held},
         {"no set-up", std::nullopt, notRead, held, asDrawn},
         {"late at the set-up too", Reading::Late, notRead, held, asDrawn},
     };

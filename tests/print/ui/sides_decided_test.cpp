@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,9 +228,14 @@ QueueDetails DriverRead(std::vector<DriverOption> options) {
 // as the set-up judged them, on the sides it showed, with the designer's own
 // choices, and the run says what no choice keeps as the set-up said it, and
 // that it printed by the reading made before, with why it could not read.
-// Where no reading stands in (no set-up, or its reading failed too), the
-// run says why the driver was not read and that the queue's own choices
-// print. A run that reads the driver goes by its own reading.
+// The newest reading stands in, the set-up's or a run's, and only while
+// the server describes the queue as it did then: a driver replaced under the
+// queue's name, or a class whose members changed, is not what was read.
+// Where no reading stands in (no set-up, its reading failed too, or it found
+// no such queue), the run says why the driver was not read and that the
+// queue's own choices print. Where the run cannot tell (a class whose members
+// it could not list), the reading stands in. A run that reads the driver
+// goes by its own reading.
 TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     KeptPrinter kept;
     FakePrintServer server;
@@ -239,11 +245,27 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     const DriverOption gutter{"Gutter", "Gutter", {Keeps("None"), Does("m10mm", "shift")}, "m10mm"};
     const DriverOption mirror{"Mirror", "Mirror Print", {Does("On", "mirror"), Does("Flip", "mirror")}, "On"};
     const DriverOption booklet{"Booklet", "Booklet", {Keeps("Off"), Does("Left", "booklet")}, "Left"};
-    const QueueDetails read = DriverRead({fold, gutter, mirror});
-    QueueDetails late;
-    late.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
-    QueueDetails cutShort;
-    cutShort.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）";
+    const DriverOption combination{"Combination", "Combination", {Keeps("Off"), Does("2in1", "n-up")}, "2in1"};
+    // What the server says the queue is: a Canon, a Konica Minolta, a class.
+    const auto described = [](QueueDetails details, const char* model, std::optional<std::vector<std::string>> members) {
+        details.makeAndModel = model;
+        details.members = std::move(members);
+        return details;
+    };
+    const std::vector<std::string> none, pair = {"zm_a", "zm_b"}, three = {"zm_a", "zm_b", "zm_c"};
+    const QueueDetails read = described(DriverRead({fold, gutter, mirror}), "Canon iPR C650 PPD", none);
+    const QueueDetails konica = described(DriverRead({combination}), "KONICA MINOLTA 750/600 PS(P)", none);
+    const QueueDetails classRead = described(DriverRead({fold, gutter, mirror}), "Local Printer Class", pair);
+    QueueDetails gone;
+    gone.state = QueueDetails::State::Gone;
+    // The queue so described, its driver not read in time or cut short.
+    const auto lateAs = [](QueueDetails details, const char* why = kServerNotInTime) {
+        details.driverOptions.reset();
+        details.drivers.clear();
+        details.driverUnreadable = std::string(kOptionsUnreadable) + "（" + why + "）";
+        return details;
+    };
+    const QueueDetails late = lateAs(read), cutShort = lateAs(read, kDescriptionCutShort);
     using Options = std::vector<std::pair<std::string, std::string>>;
     const std::string mirrorSaid = "プリンタ zm_office の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Mirror Print";
     const std::string notReadLate = "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + late.driverUnreadable;
@@ -257,6 +279,7 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         QueueDetails atTheRun;
         Options named;
         std::string note;
+        std::vector<QueueDetails> runsBefore = {};  // runs that read the driver in time, after the set-up
     } cases[] = {
         {"read by the set-up, late at the run", true, read, {}, late, {{"Fold", "None"}, {"Gutter", "None"}},
          mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
@@ -269,6 +292,17 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         {"late at the set-up, cut short at the run", true, late, {}, cutShort, {},
          "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + cutShort.driverUnreadable},
         {"read by both, the run's reading holds", true, read, {}, DriverRead({booklet}), {{"Booklet", "Off"}}, ""},
+        {"the driver replaced", true, read, {}, lateAs(konica), {}, notReadLate},
+        {"the driver replaced, read by a run since", true, read, {}, lateAs(konica), {{"Combination", "Off"}},
+         byEarlier + late.driverUnreadable, {konica}},
+        {"the queue made a class", true, read, {}, lateAs(described({}, "Local Printer Class", pair)), {},
+         notReadLate},
+        {"a member added to the class", true, classRead, {}, lateAs(described({}, "Local Printer Class", three)), {},
+         notReadLate},
+        {"the class's members not listed at the run", true, classRead, {},
+         lateAs(described({}, "Local Printer Class", std::nullopt)), {{"Fold", "None"}, {"Gutter", "None"}},
+         mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
+        {"the queue gone at the set-up", true, gone, {}, late, {}, notReadLate},
     };
     for (const Case& c : cases) {
         Printer& printer = CurrentPrinter();
@@ -280,87 +314,13 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         if (c.setUp) {
             ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
         }
-        server.details["zm_office"] = c.atTheRun;
-        std::string note;
-        const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
-        ASSERT_EQ(jobs.size(), 1u) << c.what;
-        EXPECT_EQ(jobs[0].options.queueOptions, c.named) << c.what;
-        EXPECT_EQ(note, c.note) << c.what;
-    }
-}
-
-// A reading made before stands in for a run that cannot read the driver only
-// while the server describes the queue as it did then, and the newest
-// reading does, the set-up's or a run's: a driver replaced under the queue's
-// name, or a class whose members changed, prints the queue's own choices and
-// is said so; a set-up of a queue the server did not have read nothing, and
-// nothing stands in for it. Where the run cannot tell (a class whose members
-// it could not list), the reading stands in, and the run says so.
-TEST(SidesDecided, AnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
-    KeptPrinter kept;
-    FakePrintServer server;
-    server.queues = {"zm_q"};
-    const DriverOption fold{"Fold", "Fold", {Keeps("Off"), Does("ZOnL", "fold")}, "ZOnL"};
-    const DriverOption combination{"Combination", "Combination", {Keeps("Off"), Does("2in1", "n-up")}, "2in1"};
-    const auto described = [](QueueDetails details, const char* model, std::optional<std::vector<std::string>> members) {
-        details.makeAndModel = model;
-        details.members = std::move(members);
-        return details;
-    };
-    using Members = std::optional<std::vector<std::string>>;
-    const Members queue = std::vector<std::string>{}, pair = std::vector<std::string>{"zm_a", "zm_b"};
-    const QueueDetails canon = described(DriverRead({fold}), "Canon iPR C650 PPD", queue);
-    const QueueDetails konica = described(DriverRead({combination}), "KONICA MINOLTA 750/600 PS(P)", queue);
-    const QueueDetails pairRead = described(DriverRead({fold}), "Local Printer Class", pair);
-    QueueDetails gone;
-    gone.state = QueueDetails::State::Gone;
-    const auto lateAs = [&](const QueueDetails& now) {
-        QueueDetails late = now;
-        late.driverOptions.reset();
-        late.drivers.clear();
-        late.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
-        return late;
-    };
-    const std::string cause = lateAs(canon).driverUnreadable;
-    const std::string notRead = "プリンタ zm_q のドライバーの設定は、プリンタの既定のまま印刷されます：" + cause;
-    const std::string byEarlier =
-        "プリンタ zm_q のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" + cause;
-    using Options = std::vector<std::pair<std::string, std::string>>;
-    const struct Case {
-        const char* what;
-        QueueDetails atTheSetUp;
-        std::vector<QueueDetails> runsBefore;  // read in time
-        QueueDetails atTheRun;
-        Options named;
-        std::string note;
-    } cases[] = {
-        {"a default changed since", canon, {}, lateAs(canon), {{"Fold", "Off"}}, byEarlier},
-        {"the driver replaced", canon, {}, lateAs(konica), {}, notRead},
-        {"the driver replaced, read by a run since", canon, {konica}, lateAs(konica), {{"Combination", "Off"}},
-         byEarlier},
-        {"the queue made a class", canon, {}, lateAs(described(QueueDetails{}, "Local Printer Class", pair)), {},
-         notRead},
-        {"a member added to the class", pairRead, {},
-         lateAs(described(QueueDetails{}, "Local Printer Class", std::vector<std::string>{"zm_a", "zm_b", "zm_c"})), {},
-         notRead},
-        {"the class's members not listed at the run", pairRead, {},
-         lateAs(described(QueueDetails{}, "Local Printer Class", std::nullopt)), {{"Fold", "Off"}}, byEarlier},
-        {"the queue gone at the set-up", gone, {}, lateAs(canon), {}, notRead},
-    };
-    for (const Case& c : cases) {
-        Printer& printer = CurrentPrinter();
-        printer = Printer{};
-        printer.toPdf = false;
-        printer.queue = "zm_q";
-        server.details["zm_q"] = c.atTheSetUp;
-        ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
         for (const QueueDetails& before : c.runsBefore) {
-            server.details["zm_q"] = before;
+            server.details["zm_office"] = before;
             std::string note;
             PrintOneJob(server, printer, &note);
             EXPECT_EQ(note, "") << c.what;
         }
-        server.details["zm_q"] = c.atTheRun;
+        server.details["zm_office"] = c.atTheRun;
         std::string note;
         const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
         ASSERT_EQ(jobs.size(), 1u) << c.what;
