@@ -334,6 +334,51 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
     }
 }
 
+// A class is read by its members' drivers, never as the one description
+// the server hands out under its name (its first member's): where the
+// request for its members fails (the connection dropped, an HTTP error, the
+// server refusing it) or its answer names none, the driver is said not read,
+// with why, and nothing of it is assumed; a queue, which its type tells from
+// a class, asks for no members and is read whole.
+TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString oneSided = DescriptionCopy(dir, "one-sided.ppd", "Duplex", "");
+    const std::string unable =
+        ServerWithQueues(daemon, {FileQueue(daemon, "zm_two", kDuplexPpd), FileQueue(daemon, "zm_one", oneSided),
+                                  {"-p", "zm_two", "-c", "zm_mixed"}, {"-p", "zm_one", "-c", "zm_mixed"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    using Answer = DescriptionCuttingSocket::MembersAnswer;
+    const struct {
+        const char* what;
+        Answer members;
+    } cases[] = {{"dropped", Answer::Dropped},
+                 {"an HTTP error", Answer::HttpError},
+                 {"refused", Answer::IppError},
+                 {"an answer naming none", Answer::NoneNamed}};
+    for (const auto& c : cases) {
+        DescriptionCuttingSocket socket(daemon.Socket(), c.members);
+        ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
+        const std::optional<QueueDetails> details = Cups().Details("zm_mixed");
+        ASSERT_TRUE(details) << c.what;
+        EXPECT_EQ(details->driverUnreadable, Unreadable(kClassMembersNotHandedOut)) << c.what;
+        EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.what;
+        EXPECT_FALSE(details->driverOptions) << c.what;
+        EXPECT_TRUE(details->drivers.empty()) << c.what;
+        try {
+            Cups().DriverOptions("zm_mixed");
+            ADD_FAILURE() << c.what << ": the options were read";
+        } catch (const EPrintServerAnswer& e) {
+            EXPECT_EQ(e.what(), Unreadable(kClassMembersNotHandedOut)) << c.what;
+        }
+        const std::optional<QueueDetails> queue = Cups().Details("zm_two");
+        ASSERT_TRUE(queue) << c.what;
+        EXPECT_EQ(queue->driverUnreadable, "") << c.what;
+        EXPECT_EQ(SidesOptionsShown(queue->sidesOptions), "Duplex:None,DuplexNoTumble,DuplexTumble ") << c.what;
+    }
+}
+
 // Every queue the server lists has its driver read, whatever characters
 // its name holds: a plus, an at, a percent (also where it reads as a code),
 // every other punctuation a name may hold, Japanese; a "<", in whose path
