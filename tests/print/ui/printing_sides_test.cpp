@@ -1048,7 +1048,7 @@ TEST(SheetAsDrawn, ChildAClassWhoseMembersAreNotNamedIsSaid) {
         const ServerReading reading(Reading::MembersDropped, child.server);
         const SetUpShown seen = ShownAndAccepted("zm_unnamed");
         EXPECT_EQ(seen.driverSaid, DriverSaid(Reading::MembersDropped));
-        EXPECT_EQ(seen.offered, "しない,長辺とじ,短辺とじ");
+        EXPECT_EQ(seen.offered, "プリンタの既定,しない,長辺とじ,短辺とじ");
         TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
         child.menu.diagnosisPrintButton->click();
     }
