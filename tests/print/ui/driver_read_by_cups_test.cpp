@@ -118,6 +118,24 @@ std::string SidesOfferedShown(const QueueDetails& details) {
     return shown;
 }
 
+// The queue's driver said not read, with why, in its details and where its
+// options are asked for (under プロパティ): nothing of it is assumed, every
+// side offered and its options not known.
+void ExpectSaidNotRead(const char* queue, const char* why, const char* what) {
+    const std::optional<QueueDetails> details = Cups().Details(queue);
+    ASSERT_TRUE(details) << what;
+    EXPECT_EQ(details->driverUnreadable, Unreadable(why)) << what;
+    EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << what;
+    EXPECT_FALSE(details->driverOptions) << what;
+    EXPECT_TRUE(details->drivers.empty()) << what;
+    try {
+        Cups().DriverOptions(queue);
+        ADD_FAILURE() << what << ": the options were read";
+    } catch (const EPrintServerAnswer& e) {
+        EXPECT_EQ(e.what(), Unreadable(why)) << what;
+    }
+}
+
 bool Offers(const QueueDetails& details, const std::string& keyword) {
     return details.driverOptions && std::any_of(details.driverOptions->begin(), details.driverOptions->end(),
                                                 [&](const DriverOption& o) { return o.keyword == keyword; });
@@ -360,18 +378,7 @@ TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
     for (const auto& c : cases) {
         DescriptionCuttingSocket socket(daemon.Socket(), c.members);
         ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-        const std::optional<QueueDetails> details = Cups().Details("zm_mixed");
-        ASSERT_TRUE(details) << c.what;
-        EXPECT_EQ(details->driverUnreadable, Unreadable(kClassMembersNotHandedOut)) << c.what;
-        EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << c.what;
-        EXPECT_FALSE(details->driverOptions) << c.what;
-        EXPECT_TRUE(details->drivers.empty()) << c.what;
-        try {
-            Cups().DriverOptions("zm_mixed");
-            ADD_FAILURE() << c.what << ": the options were read";
-        } catch (const EPrintServerAnswer& e) {
-            EXPECT_EQ(e.what(), Unreadable(kClassMembersNotHandedOut)) << c.what;
-        }
+        ExpectSaidNotRead("zm_mixed", kClassMembersNotHandedOut, c.what);
         const std::optional<QueueDetails> queue = Cups().Details("zm_two");
         ASSERT_TRUE(queue) << c.what;
         EXPECT_EQ(queue->driverUnreadable, "") << c.what;
@@ -540,16 +547,7 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     for (const auto& c : cases) {
         DescriptionCuttingSocket socket(daemon.Socket(), c.signal);
         ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-        const std::optional<QueueDetails> details = Cups().Details("zm_generic");
-        ASSERT_TRUE(details) << c.what;
-        EXPECT_EQ(details->driverUnreadable, Unreadable(kReaderEndedEarly)) << c.what;
-        EXPECT_FALSE(details->driverOptions) << c.what;
-        try {
-            Cups().DriverOptions("zm_generic");
-            ADD_FAILURE() << c.what << ": the options were read";
-        } catch (const EPrintServerAnswer& e) {
-            EXPECT_EQ(e.what(), Unreadable(kReaderEndedEarly)) << c.what;
-        }
+        ExpectSaidNotRead("zm_generic", kReaderEndedEarly, c.what);
     }
     DescriptionCuttingSocket holding(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(holding.Path()));
