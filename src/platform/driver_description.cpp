@@ -231,6 +231,7 @@ const char* Cause(Text word) {
     if (word == "too-large") return kDescriptionTooLarge;
     if (word == "not-stored") return kDescriptionNotStored;
     if (word == "reader-failed") return kReaderEndedEarly;
+    if (word == "members-not-handed-out") return kClassMembersNotHandedOut;
     return kDescriptionNotHandedOut;
 }
 

@@ -138,7 +138,8 @@ struct SidesOffered {
 // description can be, the temporary folder could not hold it whole (full,
 // or refusing writes), it did not come whole in time, or it came whole but
 // took longer to read than the reader is given; or the reader itself ended
-// before its report did.
+// before its report did; or, for a class, the server named none of its
+// members, whose drivers are the ones its jobs print with.
 inline constexpr const char* kDescriptionNotHandedOut = "印刷サーバーからドライバーの説明を受け取れませんでした";
 inline constexpr const char* kDescriptionCutShort = "ドライバーの説明が途中で切れています";
 inline constexpr const char* kDescriptionMalformed = "受け取ったドライバーの説明が正しい形をしていません";
@@ -147,6 +148,7 @@ inline constexpr const char* kDescriptionNotStored = "ドライバーの説明�
 inline constexpr const char* kServerNotInTime = "印刷サーバーが時間内に応答しません";
 inline constexpr const char* kDescriptionTooSlow = "ドライバーの説明の読み取りに時間がかかりすぎました";
 inline constexpr const char* kReaderEndedEarly = "ドライバーを読み取るプログラムが途中で終わりました";
+inline constexpr const char* kClassMembersNotHandedOut = "印刷サーバーからクラスのメンバーを受け取れませんでした";
 
 // One driver a job on a destination prints with (a queue's own; each
 // member's of a class, whichever takes the job), judged by its own code: the

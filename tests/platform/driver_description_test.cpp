@@ -138,6 +138,8 @@ TEST(DriverReport, AClassOffersWhatEveryMemberPrints) {
         {"driver\tq\nunreadable\tnot-a-description\nend\n", kDescriptionMalformed},
         {"driver\tq\nunreadable\ttoo-large\nend\n", kDescriptionTooLarge},
         {"driver\tq\nunreadable\tnot-stored\nend\n", kDescriptionNotStored},
+        // A class whose members the server did not name.
+        {"driver\tzm_class\nunreadable\tmembers-not-handed-out\nend\n", kClassMembersNotHandedOut},
         // A reader that ended before its report did, or said nothing.
         {kOfficeDriver, kReaderEndedEarly},
         {"", kReaderEndedEarly},

@@ -11,7 +11,9 @@
 //   unreadable <cause>             not-handed-out, cut-short, not-a-description, too-large,
 //                                  not-stored (the temporary folder took it in part or not),
 //                                  reader-failed (the reader could not have the descriptor,
-//                                  pipe, memory or thread it needs)
+//                                  pipe, memory or thread it needs),
+//                                  members-not-handed-out (a class whose members the
+//                                  server did not name: the driver record is the class's)
 //   sides-option <keyword> <one-sided> <long-edge> <short-edge> [<edge keyword> <long> <short>]
 //                                  (a choice empty: the driver has none; the edge
 //                                  option where the two-sided choice leaves the edge to it)
@@ -55,6 +57,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <string>
@@ -116,15 +119,21 @@ std::string PrinterUri(const std::string& name) {
     return uri;
 }
 
-// The printer's attribute, asked of the server (empty: none).
-std::vector<std::string> PrinterAttribute(http_t* http, const std::string& name, const char* attribute) {
+// The printer's attribute, asked of the server: its values (empty: the
+// printer has none); nothing where the request failed (no answer, or one
+// of an error status).
+std::optional<std::vector<std::string>> PrinterAttribute(http_t* http, const std::string& name,
+                                                         const char* attribute) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
     ipp_t* response = cupsDoRequest(http, request, "/");
-    std::vector<std::string> values;
-    if (ipp_attribute_t* found = response ? ippFindAttribute(response, attribute, IPP_TAG_ZERO) : nullptr)
-        for (int i = 0; i < ippGetCount(found); ++i) values.push_back(Field(ippGetString(found, i, nullptr)));
+    std::optional<std::vector<std::string>> values;
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
+        values.emplace();
+        if (ipp_attribute_t* found = ippFindAttribute(response, attribute, IPP_TAG_ZERO))
+            for (int i = 0; i < ippGetCount(found); ++i) values->push_back(Field(ippGetString(found, i, nullptr)));
+    }
     ippDelete(response);
     return values;
 }
@@ -264,8 +273,8 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
-        const std::vector<std::string> model = PrinterAttribute(http, name, "printer-make-and-model");
-        if (!model.empty() && model[0] == "Local Raw Printer") {
+        const auto model = PrinterAttribute(http, name, "printer-make-and-model");
+        if (model && !model->empty() && model->front() == "Local Raw Printer") {
             httpClose(get);
             ::close(fd);
             raw = true;
@@ -633,6 +642,13 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ::_exit(0);
 }
 
+// Whether the destination is a class, as the server types it (its
+// printer-type among the destination's options).
+bool IsClass(const cups_dest_t& dest) {
+    const char* type = cupsGetOption("printer-type", dest.num_options, dest.options);
+    return type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_CLASS) != 0;
+}
+
 // Reads the destination's drivers and writes the report.
 void Report(const std::string& destination) {
     const std::size_t slash = destination.find('/');
@@ -646,10 +662,19 @@ void Report(const std::string& destination) {
         Record(out, {"driver", Field(queue.c_str())});
         Record(out, {"unreadable", !http && ShortOfDescriptors() ? "reader-failed" : "not-handed-out"});
     } else {
-        // A class prints on its members, each with its own driver.
-        std::vector<std::string> members = PrinterAttribute(http, queue, "member-names");
-        if (members.empty()) members.push_back(queue);
-        for (const std::string& member : members) ReadDriver(http, member, *dest, out);
+        // A class prints on its members, each with its own driver: the
+        // description the server hands out under the class's name is its
+        // first member's alone. Where the server does not name them (the
+        // request failed, or its answer names none, as of a class without
+        // members, which prints nowhere), no driver is read.
+        const auto members =
+            IsClass(*dest) ? PrinterAttribute(http, queue, "member-names") : std::vector<std::string>{queue};
+        if (members && !members->empty()) {
+            for (const std::string& member : *members) ReadDriver(http, member, *dest, out);
+        } else {
+            Record(out, {"driver", Field(queue.c_str())});
+            Record(out, {"unreadable", "members-not-handed-out"});
+        }
         cupsFreeDests(1, dest);
     }
     Record(out, {"end"});

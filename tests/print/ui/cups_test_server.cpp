@@ -408,6 +408,32 @@ DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, int signal)
     Listen();
 }
 
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, MembersAnswer members)
+    : server_(std::move(server)), reply_(Reply::CutShort), members_(members) {
+    Listen();
+}
+
+namespace {
+// The answer to a request for a class's members that fails as `members`
+// says (empty: none, the connection closed).
+QByteArray MembersAnswered(DescriptionCuttingSocket::MembersAnswer members) {
+    using Answer = DescriptionCuttingSocket::MembersAnswer;
+    if (members == Answer::Dropped) return {};
+    if (members == Answer::HttpError) return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+    // IPP 2.0, the status (client-error-forbidden, or successful-ok), the
+    // request's number, the operation attributes every answer holds, the end.
+    const auto attribute = [](char tag, const QByteArray& name, const QByteArray& value) {
+        return tag + QByteArray(1, '\0') + char(name.size()) + name + '\0' + char(value.size()) + value;
+    };
+    const QByteArray status = members == Answer::IppError ? QByteArray("\x04\x01", 2) : QByteArray(2, '\0');
+    const QByteArray body = QByteArray("\x02\x00", 2) + status + QByteArray("\0\0\0\1\x01", 5) +
+                            attribute('\x47', "attributes-charset", "utf-8") +
+                            attribute('\x48', "attributes-natural-language", "en-us") + '\x03';
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\n\r\n" + body;
+}
+}  // namespace
+
 void DescriptionCuttingSocket::Listen() {
     const QByteArray path = QFile::encodeName(Path());
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -447,7 +473,7 @@ void DescriptionCuttingSocket::Serve(int client) {
         ::close(client);
         return;
     }
-    const bool description = head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
+    const bool description = !members_ && head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
     const auto signalThePeer = [&](int signal) {
         ucred peer{};
         socklen_t size = sizeof peer;
@@ -476,6 +502,18 @@ void DescriptionCuttingSocket::Serve(int client) {
         ::close(client);
         return;
     }
+    // A request for a class's members, in the head's bytes or any later
+    // ones the client sends, is answered here and ends the connection.
+    const auto asksForMembers = [&](const char* bytes, qsizetype size) {
+        if (!members_ || !QByteArrayView(bytes, size).contains("member-names")) return false;
+        const QByteArray answer = MembersAnswered(*members_);
+        ::send(client, answer.constData(), std::size_t(answer.size()), MSG_NOSIGNAL);
+        return true;
+    };
+    if (asksForMembers(head.constData(), head.size())) {
+        ::close(client);
+        return;
+    }
     const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -490,7 +528,8 @@ void DescriptionCuttingSocket::Serve(int client) {
         for (int side = 0; side < 2 && open; ++side) {
             if (!ready[side].revents) continue;
             const ssize_t got = ::recv(ready[side].fd, chunk, sizeof chunk, 0);
-            open = got > 0 && ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got;
+            open = got > 0 && !(side == 0 && asksForMembers(chunk, got)) &&
+                   ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got;
         }
     }
     ::close(server);

@@ -270,7 +270,8 @@ QString DriverReaderAfter(const QTemporaryDir& dir, const QByteArray& shell, con
 // A local socket in front of the test server's own: every request goes on
 // to the server, but the reply to a request for a driver description is cut
 // short, as by a connection that broke (no length, the end early), or held
-// back: it never comes while the client waits.
+// back: it never comes while the client waits; or the request for a class's
+// members fails.
 class DescriptionCuttingSocket {
 public:
     // The description cut short, held back until the client gives up, or
@@ -288,6 +289,12 @@ public:
     // The client that asks for a description is ended by `signal` (as by a
     // crash), the process at the other end of its connection.
     DescriptionCuttingSocket(QString server, int signal);
+    // Descriptions go on whole, but the request for a class's members (one
+    // that names `member-names`) fails each time it comes: the connection
+    // closed without a reply, an HTTP error, an IPP error status (the
+    // server refusing it), or a successful answer that names none.
+    enum class MembersAnswer { Dropped, HttpError, IppError, NoneNamed };
+    DescriptionCuttingSocket(QString server, MembersAnswer members);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
@@ -300,6 +307,7 @@ private:
     std::optional<QByteArray> given_;
     Given then_ = Given::ThenClosed;
     int signal_ = 0;
+    std::optional<MembersAnswer> members_;
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

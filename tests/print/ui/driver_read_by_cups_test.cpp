@@ -119,6 +119,24 @@ std::string SidesOfferedShown(const QueueDetails& details) {
     return shown;
 }
 
+// The queue's driver said not read, with why, in its details and where its
+// options are asked for (under プロパティ): nothing of it is assumed, every
+// side offered and its options not known.
+void ExpectSaidNotRead(const char* queue, const char* why, const char* what) {
+    const std::optional<QueueDetails> details = Cups().Details(queue);
+    ASSERT_TRUE(details) << what;
+    EXPECT_EQ(details->driverUnreadable, Unreadable(why)) << what;
+    EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ") << what;
+    EXPECT_FALSE(details->driverOptions) << what;
+    EXPECT_TRUE(details->drivers.empty()) << what;
+    try {
+        Cups().DriverOptions(queue);
+        ADD_FAILURE() << what << ": the options were read";
+    } catch (const EPrintServerAnswer& e) {
+        EXPECT_EQ(e.what(), Unreadable(why)) << what;
+    }
+}
+
 bool Offers(const QueueDetails& details, const std::string& keyword) {
     return details.driverOptions && std::any_of(details.driverOptions->begin(), details.driverOptions->end(),
                                                 [&](const DriverOption& o) { return o.keyword == keyword; });
@@ -335,6 +353,40 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
     }
 }
 
+// A class is read by its members' drivers, never as the one description
+// the server hands out under its name (its first member's): where the
+// request for its members fails (the connection dropped, an HTTP error, the
+// server refusing it) or its answer names none, the driver is said not read,
+// with why, and nothing of it is assumed; a queue, which its type tells from
+// a class, asks for no members and is read whole.
+TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
+    TestCupsDaemon daemon;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString oneSided = DescriptionCopy(dir, "one-sided.ppd", "Duplex", "");
+    const std::string unable =
+        ServerWithQueues(daemon, {FileQueue(daemon, "zm_two", kDuplexPpd), FileQueue(daemon, "zm_one", oneSided),
+                                  {"-p", "zm_two", "-c", "zm_mixed"}, {"-p", "zm_one", "-c", "zm_mixed"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    using Answer = DescriptionCuttingSocket::MembersAnswer;
+    const struct {
+        const char* what;
+        Answer members;
+    } cases[] = {{"dropped", Answer::Dropped},
+                 {"an HTTP error", Answer::HttpError},
+                 {"refused", Answer::IppError},
+                 {"an answer naming none", Answer::NoneNamed}};
+    for (const auto& c : cases) {
+        DescriptionCuttingSocket socket(daemon.Socket(), c.members);
+        ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
+        ExpectSaidNotRead("zm_mixed", kClassMembersNotHandedOut, c.what);
+        const std::optional<QueueDetails> queue = Cups().Details("zm_two");
+        ASSERT_TRUE(queue) << c.what;
+        EXPECT_EQ(queue->driverUnreadable, "") << c.what;
+        EXPECT_EQ(SidesOptionsShown(queue->sidesOptions), "Duplex:None,DuplexNoTumble,DuplexTumble ") << c.what;
+    }
+}
+
 // Every queue the server lists has its driver read, whatever characters
 // its name holds: a plus, an at, a percent (also where it reads as a code),
 // every other punctuation a name may hold, Japanese; a "<", in whose path
@@ -496,16 +548,7 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     for (const auto& c : cases) {
         DescriptionCuttingSocket socket(daemon.Socket(), c.signal);
         ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
-        const std::optional<QueueDetails> details = Cups().Details("zm_generic");
-        ASSERT_TRUE(details) << c.what;
-        EXPECT_EQ(details->driverUnreadable, Unreadable(kReaderEndedEarly)) << c.what;
-        EXPECT_FALSE(details->driverOptions) << c.what;
-        try {
-            Cups().DriverOptions("zm_generic");
-            ADD_FAILURE() << c.what << ": the options were read";
-        } catch (const EPrintServerAnswer& e) {
-            EXPECT_EQ(e.what(), Unreadable(kReaderEndedEarly)) << c.what;
-        }
+        ExpectSaidNotRead("zm_generic", kReaderEndedEarly, c.what);
     }
     DescriptionCuttingSocket holding(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
     ScopedVariable server("CUPS_SERVER", QFile::encodeName(holding.Path()));

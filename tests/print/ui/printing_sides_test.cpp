@@ -238,8 +238,9 @@ TEST(PrintingSidesAsShown, ChildARunSendsTheSidesTheSetUpShowedWhateverItReadsLa
 namespace {
 // How the driver's description reaches the reader: whole, held back beyond
 // the reader's limit, cut short, or whole into a temporary folder that is
-// full after its first kilobytes.
-enum class Reading { Whole, Late, Cut, NotStored };
+// full after its first kilobytes; or, of a class, not at all: the request
+// for its members dropped.
+enum class Reading { Whole, Late, Cut, NotStored, MembersDropped };
 
 // The server reached, for the object's lifetime, through a socket that hands
 // the description out as `reading` says (whole: the server itself), by the
@@ -252,9 +253,12 @@ public:
         if (reading == Reading::NotStored)
             server.cups = CupsPrintServer(DriverReaderAfter(readerDir_, "trap '' XFSZ\nulimit -f 4").toStdString());
         if (reading == Reading::Whole || reading == Reading::NotStored) return;
-        socket_.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"), reading == Reading::Late
-                                                                   ? DescriptionCuttingSocket::Reply::HeldBack
-                                                                   : DescriptionCuttingSocket::Reply::CutShort);
+        const QString cups = qEnvironmentVariable("ZM_CUPS_SOCKET");
+        if (reading == Reading::MembersDropped)
+            socket_.emplace(cups, DescriptionCuttingSocket::MembersAnswer::Dropped);
+        else
+            socket_.emplace(cups, reading == Reading::Late ? DescriptionCuttingSocket::Reply::HeldBack
+                                                             : DescriptionCuttingSocket::Reply::CutShort);
         qputenv("CUPS_SERVER", QFile::encodeName(socket_->Path()));
     }
     ~ServerReading() {
@@ -273,6 +277,7 @@ private:
 std::string DriverSaid(Reading reading) {
     if (reading == Reading::Whole) return {};
     if (reading == Reading::NotStored) return Unreadable(kDescriptionNotStored);
+    if (reading == Reading::MembersDropped) return Unreadable(kClassMembersNotHandedOut);
     return Unreadable(reading == Reading::Late ? kServerNotInTime : kDescriptionCutShort);
 }
 
@@ -816,6 +821,12 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
             << "-o" << "Option17=DF75" << "-o" << "Fold=ON",
         {"-p", "zm_km", "-c", "zm_halffold"},
         {"-p", "zm_kyo_fold", "-c", "zm_halffold"},
+        // A class of a Kyocera and a Sharp whose queues turn every page, the
+        // Sharp's shifting it too.
+        FileQueue(daemon, "zm_kyo_turn", vendors["Kyocera/en/Kyocera_Mita_FS-9120DN_en.ppd"]) << "-o" << "Rotate=True",
+        FileQueue(daemon, "zm_sharp_turn", sharp) << "-o" << "ARRotate=True" << "-o" << "MarginShift=Large",
+        {"-p", "zm_kyo_turn", "-c", "zm_unnamed"},
+        {"-p", "zm_sharp_turn", "-c", "zm_unnamed"},
         // A Canon holding a Z-fold (its folding unit installed), a booklet,
         // a gutter and a shift of the drawing.
         FileQueue(daemon, "zm_canon", vendors["Canon/cnprc650x1g.ppd"])
@@ -834,13 +845,14 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     for (const char* tool : {"cupsenable", "cupsaccept"})
-        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said", "zm_halffold", "zm_growing"}, &out), 0)
+        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said", "zm_halffold", "zm_growing", "zm_unnamed"}, &out),
+                  0)
             << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\nDest zm_halffold Fold=None\n"));
-    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 5, 900000,
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 6, 900000,
                        {{"HOME", home.path()},
                         {"ZM_CUPS_SOCKET", daemon.Socket()},
                         {"ZM_CANON_DRIVER", vendors["Canon/cnprc650x1g.ppd"]},
@@ -1034,6 +1046,32 @@ TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
             EXPECT_TRUE(Carries(jobs[0].second, name, value)) << row.what << " " << name << "=" << value;
         child.printer = Printer{};
     }
+}
+
+// A class whose members the server does not name (the request for them
+// dropped) is never read as the one description it hands out under the
+// class's name, the Kyocera's: the set-up and the run say that the driver
+// could not be read, and why, rather than name the Kyocera's Rotate=False
+// alone and leave a job that lands on the Sharp turned and shifted unsaid.
+TEST(SheetAsDrawn, ChildAClassWhoseMembersAreNotNamedIsSaid) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::string plan = "組員邸";
+    ChildPrinting child("zm_unnamed", plan);
+    {
+        const ServerReading reading(Reading::MembersDropped, child.server);
+        const SetUpShown seen = ShownAndAccepted("zm_unnamed");
+        EXPECT_EQ(seen.driverSaid, DriverSaid(Reading::MembersDropped));
+        EXPECT_EQ(seen.offered, "プリンタの既定,しない,長辺とじ,短辺とじ");
+        TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+        child.menu.diagnosisPrintButton->click();
+    }
+    EXPECT_EQ(child.messages.Texts(),
+              std::vector<std::string>{"プリンタ zm_unnamed のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+                                       DriverSaid(Reading::MembersDropped)});
+    const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_FALSE(Carries(jobs[0].second, "Rotate", "False"));
+    child.printer = Printer{};
 }
 
 // A run whose own reading of the Canon's driver comes late prints the sheet
