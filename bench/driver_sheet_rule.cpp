@@ -1,6 +1,7 @@
 // What a job names of each driver option that could change the sheet, by
-// the program's own rule (ParseDriverReport, ChangesTheSheet,
-// ChoiceThatPrintsAsDrawn), for the reader's reports listed on standard input as
+// the program's own rule (ParseDriverReport's judged options of each driver,
+// ChoiceThatPrintsAsDrawn; an option the queue holds: its held choice, "held
+// <choice>"), for the reader's reports listed on standard input as
 // "place<TAB>report file": a line for each such option, "place<TAB>option
 // <TAB>what its choices change<TAB>the choice named under one side, the long
 // edge and the short edge<TAB>every choice:what it does" ("-" for sides the
@@ -41,9 +42,11 @@ int main() {
         }
         const bool offered[] = {reading.sidesOffered.oneSided, reading.sidesOffered.longEdge,
                                 reading.sidesOffered.shortEdge};
+        // The options the program judges for the sheet: each driver's own
+        // that a job can carry or its queue holds (a queue has one driver).
         bool any = false;
-        for (const DriverOption& option : reading.options) {
-            if (!ChangesTheSheet(option)) continue;
+        for (const MemberDriver& driver : reading.drivers)
+        for (const DriverOption& option : driver.sheetOptions) {
             any = true;
             std::set<std::string> changes;
             std::string choices;
@@ -56,9 +59,16 @@ int main() {
             }
             std::cout << place << "\t" << option.keyword << "\t" << Joined(changes);
             for (int side = 0; side < 3; ++side) {
+                // An option the queue holds prints its held choice, which
+                // keeps the sheet or not; a job names none of it.
+                const DriverOption::Choice* held = option.held.empty() ? nullptr : ChoiceNamed(option, option.held);
                 const DriverOption::Choice* keeping =
-                    offered[side] ? ChoiceThatPrintsAsDrawn(option, sides[side], !reading.sidesOptions.empty()) : nullptr;
-                std::cout << (side ? "," : "\t") << (!offered[side] ? "-" : keeping ? keeping->keyword : "(none)");
+                    !offered[side]        ? nullptr
+                    : option.held.empty() ? ChoiceThatPrintsAsDrawn(option, sides[side], !reading.sidesOptions.empty())
+                    : held && PrintsAsDrawn(held->change, sides[side]) ? held
+                                                                        : nullptr;
+                std::cout << (side ? "," : "\t")
+                          << (!offered[side] ? "-" : keeping ? (held ? "held " : "") + keeping->keyword : "(none)");
             }
             std::cout << "\t" << choices << "\n";
         }
