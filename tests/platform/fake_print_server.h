@@ -4,6 +4,7 @@
 // sent to it, and the refusal it gives them. Installed for its lifetime.
 #include <QThread>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -25,24 +26,38 @@ struct FakePrintServer : PrintServer {
     bool answers = true;
     bool noServer = false;
     unsigned long answersAfterMs = 0;
-    // Beyond that, the queues' or a queue's details' own delay.
+    // Beyond that, the queues' or a queue's details' own delay, and one
+    // queue's more.
     unsigned long queuesLaterMs = 0, detailsLaterMs = 0;
+    std::map<std::string, unsigned long> detailsOfLaterMs;
+    // The client the queues' or the details' question needs, missing (empty:
+    // installed).
+    std::string queuesClientMissing, detailsClientMissing;
     std::string refusal;  // empty: every job taken
     int queries = 0;
     std::vector<Job> jobs;
 
     FakePrintServer() { SetPrintServer(this); }
-    ~FakePrintServer() override { SetPrintServer(nullptr); }
+    // Goes once the questions a window left unanswered have their answers.
+    ~FakePrintServer() override {
+        while (asking_ > 0) QThread::msleep(10);
+        SetPrintServer(nullptr);
+    }
 
     std::optional<ServerQueues> Queues() override {
+        const Asking asking(asking_);
         ++queries;
         QThread::msleep(queuesLaterMs);
+        if (!queuesClientMissing.empty()) throw EPrintCommandMissing(queuesClientMissing);
         if (!Answers()) return std::nullopt;
         if (noServer) return ServerQueues{{}, {}, true};
         return ServerQueues{queues, defaultQueue};
     }
     std::optional<QueueDetails> Details(const std::string& queue) override {
-        QThread::msleep(detailsLaterMs);
+        const Asking asking(asking_);
+        const auto later = detailsOfLaterMs.find(queue);
+        QThread::msleep(detailsLaterMs + (later != detailsOfLaterMs.end() ? later->second : 0));
+        if (!detailsClientMissing.empty()) throw EPrintCommandMissing(detailsClientMissing);
         if (!Answers()) return std::nullopt;
         if (noServer) {
             QueueDetails none;
@@ -52,6 +67,7 @@ struct FakePrintServer : PrintServer {
         return details[queue];
     }
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
+        const Asking asking(asking_);
         if (!Answers()) return std::nullopt;
         return driverOptions[queue];
     }
@@ -62,6 +78,13 @@ struct FakePrintServer : PrintServer {
     }
 
 private:
+    // A question being answered, on whatever thread asks it.
+    struct Asking {
+        std::atomic<int>& count;
+        explicit Asking(std::atomic<int>& c) : count(c) { ++count; }
+        ~Asking() { --count; }
+    };
+    std::atomic<int> asking_ = 0;
     bool Answers() const {
         QThread::msleep(answersAfterMs);
         return answers;

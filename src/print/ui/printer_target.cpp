@@ -77,11 +77,16 @@ void PrinterTarget::MakeReady() {
     if (std::find(queues->names.begin(), queues->names.end(), queue) == queues->names.end())
         ThrowQueueUnavailable(queue, kGone);
     // A stopped queue would hold the jobs without a word until someone
-    // starts it again. Where its state cannot be asked, the job goes.
+    // starts it again. Where its state cannot be asked, the job goes, as on
+    // a queue whose driver was not read, and the run names the client
+    // missing as the cause, not the server.
     std::optional<QueueDetails> details;
     try {
         details = CurrentPrintServer().Details(queue);
-    } catch (const EPrintCommandMissing&) {
+    } catch (const EPrintCommandMissing& e) {
+        details.emplace();
+        details->sides = PrintJobOptions::Sides::QueueDefault;
+        details->driverUnreadable = std::string(kOptionsUnreadable) + "（" + e.what() + "）";
     }
     if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, "停止しています");
     if (details && details->state == QueueDetails::State::Gone) ThrowQueueUnavailable(queue, kGone);

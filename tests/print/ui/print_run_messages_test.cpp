@@ -519,3 +519,31 @@ TEST(PrintRunMessages, TheRunSaysTheOptionsNoChoiceKeepsAsTheSetUpDoes) {
     EXPECT_EQ(target.RunNote(), said);
     EXPECT_EQ(UnkeptOptionsText("zm_pair", JobOptionsForTheSheetAsDrawn(details, {}, details.sides).unkept), said);
 }
+
+// A run whose queue's state cannot be asked, the client that asks it
+// missing, prints as on a queue whose driver was not read, naming nothing
+// of its own, and names that client as the cause: the server answered.
+TEST(PrintRunMessages, ARunNamesTheClientMissingForTheQueuesStateAsTheCause) {
+    using Sides = PrintJobOptions::Sides;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    server.detailsClientMissing = "lpoptions";
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = "zm_office";
+    PrinterTarget target(printer);
+    target.BeginRun(1);
+    target.NameNextJob("基礎伏図（試験邸）");
+    target.BeginJob(PageOrientation::Portrait);
+    target.EndJob();
+    target.EndRun();
+    ASSERT_EQ(server.jobs.size(), 1u);
+    const PrintJobOptions& sent = server.jobs[0].options;
+    EXPECT_EQ(sent.sides, Sides::QueueDefault);
+    EXPECT_EQ(sent.queueSides, Sides::QueueDefault);
+    EXPECT_TRUE(sent.sidesOptions.empty());
+    EXPECT_TRUE(sent.queueOptions.empty());
+    EXPECT_EQ(target.RunNote(),
+              "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます："
+              "プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）");
+}
