@@ -30,6 +30,7 @@
 #include "cups_test_server.h"
 #include "platform/print_server.h"
 #include "print/ui/printer_target.h"
+#include "print_test_support.h"
 
 namespace {
 using Sides = PrintJobOptions::Sides;
@@ -553,16 +554,9 @@ TEST(DriverReadByCups, AReaderNotInstalledIsSaidAsTheCause) {
     EXPECT_EQ(state, "待機中");
     EXPECT_EQ(driver, notRead);
     EXPECT_EQ(said, "");
-    {
-        PrinterTarget target(printer);
-        target.BeginRun(1);
-        target.NameNextJob("基礎伏図（読めず邸）");
-        target.BeginJob(PageOrientation::Portrait);
-        target.EndJob();
-        target.EndRun();
-        EXPECT_EQ(cups.names, std::vector<std::string>{"基礎伏図（読めず邸）"});
-        EXPECT_EQ(target.RunNote(), "プリンタ zm_generic のドライバーの設定は、プリンタの既定のまま印刷されます：" + notRead);
-    }
+    PrinterTarget target(printer);
+    EXPECT_EQ(RunOfOneJob(target), "プリンタ zm_generic のドライバーの設定は、プリンタの既定のまま印刷されます：" + notRead);
+    EXPECT_EQ(cups.names, std::vector<std::string>{"基礎伏図（試験邸）"});
     printer = kept;
 }
 
