@@ -79,7 +79,7 @@ std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
 }
 
 // What the user reads where the driver could not be read, and why.
-std::string DriverUnreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
+std::string DriverUnreadable(const std::string& why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
 }  // namespace
 
@@ -238,14 +238,18 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     // marked: the sides a job naming none prints on, and those it offers
     // with its installable parts as set. A queue without a
     // driver prints the sides the server names; a driver not read may print
-    // on both sides, and its options are not known.
-    std::optional<DriverReading> driver = ReadDriver(queue);
-    if (!driver) {
-        driver.emplace();
-        driver->unreadable = kServerNotInTime;
+    // on both sides, and its options are not known. A reader not installed
+    // reads no driver: what the server said of the queue stands all the same.
+    std::optional<DriverReading> driver;
+    std::string notRead;
+    try {
+        driver = ReadDriver(queue);
+        notRead = !driver ? kServerNotInTime : driver->unreadable ? driver->unreadable : "";
+    } catch (const EPrintCommandMissing& e) {
+        notRead = e.what();
     }
-    if (driver->unreadable) {
-        details.driverUnreadable = DriverUnreadable(driver->unreadable);
+    if (!notRead.empty()) {
+        details.driverUnreadable = DriverUnreadable(notRead);
         details.sides = words->count("sides") ? SidesNamed(word("sides"), PrintJobOptions::Sides::OneSided)
                                               : PrintJobOptions::Sides::QueueDefault;
         return details;

@@ -109,17 +109,19 @@ struct QueueDetails {
     bool noServer = false;
     // What the server says the queue is, known also where its driver could
     // not be read: its make and model (a class: the server's words for a
-    // class), and a class's members (none: not known; a queue has none).
+    // class; empty: not known), and a class's members (none: not known; a
+    // queue has none).
     std::string makeAndModel = {};
     std::optional<std::vector<std::string>> members = std::vector<std::string>{};
     // Whether the driver was read (a queue without one too): not where the
     // reading failed, the server has no such queue or there was no server.
     bool DriverRead() const { return driverUnreadable.empty() && state != State::Gone && !noServer; }
     // Whether the server still describes the queue as it did when `earlier`
-    // was read: the same make and model, and the same members where both
-    // know them; a reading made then belongs to the queue so described.
+    // was read: the same make and model and the same members, each where
+    // both know it; a reading made then belongs to the queue so described.
     bool SameQueueAs(const QueueDetails& earlier) const {
-        return makeAndModel == earlier.makeAndModel && (!members || !earlier.members || *members == *earlier.members);
+        return (makeAndModel.empty() || earlier.makeAndModel.empty() || makeAndModel == earlier.makeAndModel) &&
+               (!members || !earlier.members || *members == *earlier.members);
     }
     bool operator==(const QueueDetails&) const = default;
     // Whether a job that names these sides prints on them: those offered.

@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <atomic>
-
 #include <fstream>
 #include <map>
 #include <optional>
@@ -27,29 +26,43 @@ struct FakePrintServer : PrintServer {
     bool answers = true;
     bool noServer = false;
     unsigned long answersAfterMs = 0;
-    // Beyond that, the queues' or a queue's details' own delay.
+    // Beyond that, the queues' or a queue's details' own delay, and one
+    // queue's more.
     unsigned long queuesLaterMs = 0, detailsLaterMs = 0;
+    std::map<std::string, unsigned long> detailsOfLaterMs;
+    // The client the queues' or the details' question needs, missing (empty:
+    // installed).
+    std::string queuesClientMissing, detailsClientMissing;
     std::string refusal;  // empty: every job taken
     int queries = 0;
     std::atomic<int> detailsGiven = 0;  // answers to Details, also those that came too late
     std::vector<Job> jobs;
 
     FakePrintServer() { SetPrintServer(this); }
-    ~FakePrintServer() override { SetPrintServer(nullptr); }
+    // Goes once the questions a window left unanswered have their answers.
+    ~FakePrintServer() override {
+        while (asking_ > 0) QThread::msleep(10);
+        SetPrintServer(nullptr);
+    }
 
     std::optional<ServerQueues> Queues() override {
+        const Asking asking(asking_);
         ++queries;
         QThread::msleep(queuesLaterMs);
+        if (!queuesClientMissing.empty()) throw EPrintCommandMissing(queuesClientMissing);
         if (!Answers()) return std::nullopt;
         if (noServer) return ServerQueues{{}, {}, true};
         return ServerQueues{queues, defaultQueue};
     }
     std::optional<QueueDetails> Details(const std::string& queue) override {
+        const Asking asking(asking_);
         const struct Given {
             std::atomic<int>& count;
             ~Given() { ++count; }
         } given{detailsGiven};
-        QThread::msleep(detailsLaterMs);
+        const auto later = detailsOfLaterMs.find(queue);
+        QThread::msleep(detailsLaterMs + (later != detailsOfLaterMs.end() ? later->second : 0));
+        if (!detailsClientMissing.empty()) throw EPrintCommandMissing(detailsClientMissing);
         if (!Answers()) return std::nullopt;
         if (noServer) {
             QueueDetails none;
@@ -59,6 +72,7 @@ struct FakePrintServer : PrintServer {
         return details[queue];
     }
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
+        const Asking asking(asking_);
         if (!Answers()) return std::nullopt;
         return driverOptions[queue];
     }
@@ -69,6 +83,13 @@ struct FakePrintServer : PrintServer {
     }
 
 private:
+    // A question being answered, on whatever thread asks it.
+    struct Asking {
+        std::atomic<int>& count;
+        explicit Asking(std::atomic<int>& c) : count(c) { ++count; }
+        ~Asking() { --count; }
+    };
+    std::atomic<int> asking_ = 0;
     bool Answers() const {
         QThread::msleep(answersAfterMs);
         return answers;

@@ -304,8 +304,9 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
     resize(460, sizeHint().height());
 }
 
-void PrinterSetupDialog::Say(const std::string& why) {
-    const std::string text = !why.empty() || !(queuesLate_ || detailsLate_) ? why : kServerNotAnswering;
+void PrinterSetupDialog::Say() {
+    std::string text = queuesSaid_;
+    if (detailsSaid_ != queuesSaid_) text += (text.empty() || detailsSaid_.empty() ? "" : "\n") + detailsSaid_;
     serverLine->setText(QString::fromStdString(text));
     serverLine->setVisible(!text.empty());
 }
@@ -316,8 +317,8 @@ void PrinterSetupDialog::Say(const std::string& why) {
 PrinterSetupDialog::AnswerWait PrinterSetupDialog::AskForQueues() {
     return Ask<ServerQueues>(this, [] { return CurrentPrintServer().Queues(); },
                              [this](const Asked<ServerQueues>& asked) {
-                                 queuesLate_ = !asked.answer && asked.why == kServerNotAnswering;
-                                 Say(asked.answer && asked.answer->noServer ? kNoServer : asked.why);
+                                 queuesSaid_ = asked.answer && asked.answer->noServer ? kNoServer : asked.why;
+                                 Say();
                                  if (asked.answer) ShowQueues(*asked.answer);
                              });
 }
@@ -365,7 +366,10 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
     paperLabel->setText(toQueue ? kA4NotChecked : "A4");
     driverLine->hide();
     sheetLine->hide();
-    detailsLate_ = false;
+    // What was said of another queue's details no longer stands; this
+    // queue's, held or not asked for, have nothing to say.
+    detailsSaid_.clear();
+    Say();
     const AnswerWait nothingAsked = [](QDeadlineTimer) {};
     if (queue.empty()) {
         if (toQueue) ShowSides(Sides::QueueDefault, SidesOffered{});
@@ -380,8 +384,8 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
             // Meanwhile another printer may have been chosen.
             if (QueueShown() != queue) return;
             const bool noServer = asked.answer && asked.answer->noServer;
-            detailsLate_ = !asked.answer && asked.why == kServerNotAnswering;
-            Say(noServer ? kNoServer : asked.why);
+            detailsSaid_ = noServer ? kNoServer : asked.why;
+            Say();
             if (!asked.answer || noServer) return;
             details_[queue] = *asked.answer;
             DropWhatTheQueueNoLongerTakes(queue);

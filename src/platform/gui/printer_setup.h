@@ -105,17 +105,18 @@ private:
     void SidesChanged();
     void Browse();
     void ShowProperties();
-    // Says what an answer of the server brought (`why` there is none); where
-    // it brought one, that the server does not answer while the other
-    // question (the queues, the shown queue's details) still waits.
-    void Say(const std::string& why);
+    // Says every cause still standing for what is shown: what the queues
+    // and the shown queue's details each last said (the server's silence
+    // while its answer is missing, no server, a client missing), each once;
+    // nothing once nothing is missing.
+    void Say();
 
     Printer choice_;
     const Printer opened_;  // the printer as the set-up opened on it
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
     bool filling_ = false;
-    // The queues, and the details of the queue shown, have not come within
-    // the moment waited for them.
-    bool queuesLate_ = false, detailsLate_ = false;
+    // Why the queues, and the details of the queue shown, did not come
+    // (empty: they came, or none are asked for what is shown).
+    std::string queuesSaid_, detailsSaid_;
     QDeadlineTimer opening_;  // the moment the set-up waits for its first answers
 };

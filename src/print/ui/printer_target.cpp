@@ -79,11 +79,18 @@ void PrinterTarget::MakeReady() {
     if (std::find(queues->names.begin(), queues->names.end(), queue) == queues->names.end())
         ThrowQueueUnavailable(queue, kGone);
     // A stopped queue would hold the jobs without a word until someone
-    // starts it again. Where its state cannot be asked, the job goes.
+    // starts it again. Where its state cannot be asked, the job goes, as on
+    // a queue whose driver was not read, and the run names the client
+    // missing as the cause, not the server.
     std::optional<QueueDetails> details;
     try {
         details = CurrentPrintServer().Details(queue);
-    } catch (const EPrintCommandMissing&) {
+    } catch (const EPrintCommandMissing& e) {
+        // Nothing is known of the queue then, neither what it is nor its members.
+        details.emplace();
+        details->members.reset();
+        details->sides = PrintJobOptions::Sides::QueueDefault;
+        details->driverUnreadable = std::string(kOptionsUnreadable) + "（" + e.what() + "）";
     }
     if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, "停止しています");
     if (details && details->state == QueueDetails::State::Gone) ThrowQueueUnavailable(queue, kGone);

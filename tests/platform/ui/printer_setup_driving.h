@@ -2,6 +2,7 @@
 // Works the printer set-up and its properties as a designer does, once they
 // show.
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>

@@ -368,6 +368,70 @@ TEST(QtDialogs, PrinterSetupSaysTheServerIsSilentUntilEveryAnswerCame) {
     }
 }
 
+// The set-up says every cause still standing for what is shown, each kept
+// by the question it came from: the server's silence while the queues, or
+// the shown queue's details, have not come, and a client either question
+// missed. One question's answer does not take back the other's failure;
+// going on to PDF output, or back to a queue whose details came, takes back
+// what was said of another queue's details.
+TEST(QtDialogs, PrinterSetupSaysWhatEachQuestionLastSaid) {
+    KeptPrinter kept;
+    const std::string silent = kServerNotAnswering;
+    const std::string noLpstat = "印刷コマンド lpstat が見つかりません";
+    const std::string noLpoptions = "印刷コマンド lpoptions が見つかりません";
+    const char* const pdf = "PDF ファイルに出力";
+    struct Step {
+        const char* choose;  // the printer chosen; nullptr: none, the set-up goes on
+        std::string said;
+    };
+    const struct Case {
+        const char* what;
+        const char* opensOn;
+        const char *queuesClientMissing, *detailsClientMissing;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a queue's details late, then PDF output", "zm_office", "", "", {{"zm_raw", silent}, {pdf, ""}}},
+        {"a queue's details late, then back to a queue whose details came", "zm_office", "", "",
+         {{nullptr, ""}, {"zm_raw", silent}, {"zm_office", ""}}},
+        {"the details' client missing", "zm_office", "", "lpoptions",
+         {{nullptr, noLpoptions}, {pdf, ""}, {"zm_office", noLpoptions}}},
+        {"the queues' client missing, the details late", "zm_raw", "lpstat", "",
+         {{nullptr, noLpstat + "\n" + silent}, {nullptr, noLpstat}, {pdf, noLpstat}, {"zm_raw", noLpstat}}},
+    };
+    for (const Case& c : cases) {
+        FakePrintServer server;
+        OfficeAndRaw(server);
+        // Late beyond the moment the set-up waits, by more than a busy
+        // machine takes to read what it says meanwhile.
+        server.detailsOfLaterMs["zm_raw"] = 4000;
+        server.queuesClientMissing = c.queuesClientMissing;
+        server.detailsClientMissing = c.detailsClientMissing;
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = c.opensOn;
+        std::vector<std::string> said;  // at each step, once it said what was expected, or at last
+        WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                for (const Step& step : c.steps) {
+                    if (step.choose) {
+                        EXPECT_TRUE(WaitUntilListed(dialog, step.choose)) << c.what << ": " << step.choose;
+                        dialog.printerList->setCurrentIndex(dialog.printerList->findText(step.choose));
+                    }
+                    QDeadlineTimer limit(kSetUpAnswersWithinMs);
+                    while (dialog.serverLine->text().toStdString() != step.said && !limit.hasExpired())
+                        QTest::qWait(20);
+                    said.push_back(dialog.serverLine->isVisible() ? dialog.serverLine->text().toStdString() : "");
+                }
+                dialog.reject();
+            },
+            SetUpShows::AtOnce);
+        std::vector<std::string> expected;
+        for (const Step& step : c.steps) expected.push_back(step.said);
+        EXPECT_EQ(said, expected) << c.what;
+    }
+}
+
 // A server slower than a moment: the set-up opens on the printer the next
 // job goes to, by its name (or as the server's default queue), says that
 // the server does not answer and shows the queue's own sides; the list fills

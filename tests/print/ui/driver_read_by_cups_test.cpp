@@ -26,9 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/ui/printer_setup_driving.h"
 #include "cups_test_server.h"
 #include "platform/print_server.h"
 #include "platform/sheet_keeping.h"
+#include "print/ui/printer_target.h"
+#include "print_test_support.h"
 
 namespace {
 using Sides = PrintJobOptions::Sides;
@@ -555,6 +558,50 @@ TEST(DriverReadByCups, AReaderEndedBeforeItsReportIsSaid) {
     const std::optional<QueueDetails> details = Cups(Reader::Sanitized, 0).Details("zm_generic");
     ASSERT_TRUE(details);
     EXPECT_EQ(details->driverUnreadable, Unreadable(kServerNotInTime));
+}
+
+// A driver reader that is not installed reads no driver: the queue's state
+// stands, and its driver is said not read for that, by the set-up, which
+// says nothing of the server (it answered), and by a run, which prints with
+// the queue's own choices.
+TEST(DriverReadByCups, AReaderNotInstalledIsSaidAsTheCause) {
+    if (Tool("lp").isEmpty()) GTEST_SKIP() << "lp is not installed";
+    TestCupsDaemon daemon;
+    const std::string unable = ServerWithQueues(daemon, {GenericQueue()});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string reader = dir.filePath("zumorin-driver-reader").toStdString();  // never made
+    const std::string notRead = Unreadable("印刷コマンド zumorin-driver-reader が見つかりません");
+    const std::optional<QueueDetails> details = CupsPrintServer(reader).Details("zm_generic");
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->state, QueueDetails::State::Idle);
+    EXPECT_EQ(details->driverUnreadable, notRead);
+    EXPECT_EQ(SidesOfferedShown(*details), "しない 長辺とじ 短辺とじ");
+    EXPECT_FALSE(details->driverOptions);
+
+    CountingCups cups;
+    cups.cups = CupsPrintServer(reader);
+    const Printer kept = CurrentPrinter();
+    Printer& printer = CurrentPrinter();
+    printer = Printer{};
+    printer.toPdf = false;
+    printer.queue = "zm_generic";
+    std::string state, driver, said;
+    EXPECT_TRUE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+        state = dialog.stateLabel->text().toStdString();
+        driver = dialog.driverLine->text().toStdString();
+        said = dialog.serverLine->text().toStdString();
+        dialog.accept();
+    }));
+    EXPECT_EQ(state, "待機中");
+    EXPECT_EQ(driver, notRead);
+    EXPECT_EQ(said, "");
+    PrinterTarget target(printer);
+    EXPECT_EQ(RunOfOneJob(target), "プリンタ zm_generic のドライバーの設定は、プリンタの既定のまま印刷されます：" + notRead);
+    EXPECT_EQ(cups.names, std::vector<std::string>{"基礎伏図（試験邸）"});
+    printer = kept;
 }
 
 // A description the reader could not store whole is never taken as read:

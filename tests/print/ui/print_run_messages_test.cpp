@@ -467,11 +467,7 @@ TEST(PrintRunMessages, OnlyATargetToldToDropsUntakenChoicesFromThePrinter) {
         printer.chosen["zm_office"].sides = Sides::TwoSidedLongEdge;
         server.jobs.clear();
         PrinterTarget target(printer, c.untaken);
-        target.BeginRun(1);
-        target.NameNextJob("基礎伏図（試験邸）");
-        target.BeginJob(PageOrientation::Portrait);
-        target.EndJob();
-        target.EndRun();
+        RunOfOneJob(target);
         ASSERT_EQ(server.jobs.size(), 1u) << c.keptOnPrinter;
         EXPECT_EQ(server.jobs[0].options.sides, Sides::OneSided) << c.keptOnPrinter;
         EXPECT_EQ(target.RunNote(), "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ")
@@ -507,11 +503,7 @@ TEST(PrintRunMessages, TheRunSaysTheOptionsNoChoiceKeepsAsTheSetUpDoes) {
     printer.toPdf = false;
     printer.queue = "zm_pair";
     PrinterTarget target(printer, UntakenChoices::KeptOnPrinter);
-    target.BeginRun(1);
-    target.NameNextJob("基礎伏図（試験邸）");
-    target.BeginJob(PageOrientation::Portrait);
-    target.EndJob();
-    target.EndRun();
+    RunOfOneJob(target);
     ASSERT_EQ(server.jobs.size(), 1u);
     const auto& sent = server.jobs[0].options.queueOptions;
     EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::string, std::string>("Rotate", "Off")), sent.end());
@@ -519,4 +511,28 @@ TEST(PrintRunMessages, TheRunSaysTheOptionsNoChoiceKeepsAsTheSetUpDoes) {
         "プリンタ zm_pair の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Rotate（zm_b）";
     EXPECT_EQ(target.RunNote(), said);
     EXPECT_EQ(UnkeptOptionsText("zm_pair", KeepingChoices(details, {}, details.sides).unkept), said);
+}
+
+// A run whose queue's state cannot be asked, the client that asks it
+// missing, prints as on a queue whose driver was not read, naming nothing
+// of its own, and names that client as the cause: the server answered.
+TEST(PrintRunMessages, ARunNamesTheClientMissingForTheQueuesStateAsTheCause) {
+    using Sides = PrintJobOptions::Sides;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    server.detailsClientMissing = "lpoptions";
+    Printer printer;
+    printer.toPdf = false;
+    printer.queue = "zm_office";
+    PrinterTarget target(printer);
+    const std::string note = RunOfOneJob(target);
+    ASSERT_EQ(server.jobs.size(), 1u);
+    const PrintJobOptions& sent = server.jobs[0].options;
+    EXPECT_EQ(sent.sides, Sides::QueueDefault);
+    EXPECT_EQ(sent.queueSides, Sides::QueueDefault);
+    EXPECT_TRUE(sent.sidesOptions.empty());
+    EXPECT_TRUE(sent.queueOptions.empty());
+    EXPECT_EQ(note,
+              "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます："
+              "プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）");
 }

@@ -17,7 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "print/print_target.h"
 #include "print/sheet_frame.h"
+
+// One job of one portrait page through the target, in a run of its own, as a
+// sheet prints: what the run says at its end.
+inline std::string RunOfOneJob(PrintTarget& target) {
+    target.BeginRun(1);
+    target.NameNextJob("基礎伏図（試験邸）");
+    target.BeginJob(PageOrientation::Portrait);
+    target.EndJob();
+    target.EndRun();
+    return target.RunNote();
+}
 
 // 5 March 2026, 14:07:09.
 inline std::tm TestClock() {

@@ -423,9 +423,14 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
 
     // The server lists the queue, but there is no lp to send the job with;
     // then there is neither lpstat nor lp. The missing command is named, and
-    // no job reached the server.
+    // no job reached the server. Where the queue was listed, nor could its
+    // driver be read (there is no lpoptions either): the run says so with
+    // the rest, and that the set-up's reading stood in.
     const std::pair<StandInCupsClients::Lpstat, std::string> missing[] = {
-        {StandInCupsClients::Lpstat::Present, "印刷コマンド lp が見つかりません"},
+        {StandInCupsClients::Lpstat::Present,
+         "印刷コマンド lp が見つかりません\n\nプリンタ zm_duplex のドライバーの設定は、先に読み取った内容で印刷されます"
+         "（その後に変わった設定は反映されません）：プリンタのドライバーの設定を読み取れませんでした"
+         "（印刷コマンド lpoptions が見つかりません）"},
         {StandInCupsClients::Lpstat::Missing, "印刷コマンド lpstat が見つかりません"},
     };
     for (const auto& [lpstat, said] : missing) {

@@ -48,15 +48,23 @@ SetUpShown ShownAndAccepted(const char* queue, const char* choose = nullptr) {
     return seen;
 }
 
-// Prints the sheet alone on the printer of the child.
-void PrintAlone(ChildPrinting& child, const char* sheet) {
+// Prints the sheet alone on the printer of the child, which says `said`
+// (empty: nothing).
+void PrintAlone(ChildPrinting& child, const char* sheet, const std::string& said = {}) {
     TickOnly(child.menu.diagnosisSheets, {sheet});
     child.menu.diagnosisPrintButton->click();
-    EXPECT_TRUE(child.messages.shown.empty()) << child.messages.Texts().front();
+    EXPECT_EQ(child.messages.Texts(), said.empty() ? std::vector<std::string>{} : std::vector{said});
     child.messages.shown.clear();
 }
 
 std::string Unreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
+
+// What a run says where an earlier reading stood in for its own, which could
+// not read the driver (`why`, as the set-up says it).
+std::string ByEarlierReading(const char* queue, const std::string& why) {
+    return "プリンタ " + std::string(queue) +
+           " のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" + why;
+}
 }  // namespace
 
 // Queues of the two-sided driver without its Duplex (the user's default
@@ -217,7 +225,7 @@ TEST(PrintingSidesAsShown, ChildADescriptionTooSlowIsSaid) {
 // Duplex under the user's two-sided default and shows one side; the run's
 // own reading of the driver then does not come within its limit (which
 // would leave the user's two sides to print), and the job goes one-sided all
-// the same, as shown.
+// the same, as shown; the run says that it went by the set-up's reading.
 TEST(PrintingSidesAsShown, ChildARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ChildPrinting child("zm_onesided", "決定邸");
@@ -228,7 +236,7 @@ TEST(PrintingSidesAsShown, ChildARunSendsTheSidesTheSetUpShowedWhateverItReadsLa
     std::optional<DescriptionCuttingSocket> holding;
     holding.emplace(qEnvironmentVariable("ZM_CUPS_SOCKET"), DescriptionCuttingSocket::Reply::HeldBack);
     qputenv("CUPS_SERVER", QFile::encodeName(holding->Path()));
-    PrintAlone(child, "基礎伏図");
+    PrintAlone(child, "基礎伏図", ByEarlierReading("zm_onesided", Unreadable(kServerNotInTime)));
     qputenv("CUPS_SERVER", network);
     holding.reset();
     EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "決定邸")), "one-sided");
@@ -396,14 +404,16 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
         {"cut at the set-up, JCLDuplex read by the run", "zm_jcl", Reading::Cut, unknown, "プリンタの既定", notChecked,
          "短辺とじ", Reading::Whole, "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}}, shortEdge, ""},
         {"JCLDuplex read at the set-up, late at the run", "zm_jcl", Reading::Whole, every, "しない", "A4", "長辺とじ",
-         Reading::Late, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
+         Reading::Late, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge,
+         ByEarlierReading("zm_jcl", DriverSaid(Reading::Late))},
         {"the user's one side, cut at the run", "zm_jcl", Reading::Whole, every, "しない", "A4", nullptr, Reading::Cut,
-         "one-sided", {{"JCLDuplex", "None"}}, oneSide, ""},
+         "one-sided", {{"JCLDuplex", "None"}}, oneSide, ByEarlierReading("zm_jcl", DriverSaid(Reading::Cut))},
         {"not stored whole at the set-up, JCLDuplex read by the run", "zm_jcl", Reading::NotStored, unknown,
          "プリンタの既定", notChecked, "短辺とじ", Reading::Whole, "two-sided-short-edge", {{"JCLDuplex", "DuplexTumble"}},
          shortEdge, ""},
         {"JCLDuplex read at the set-up, not stored whole at the run", "zm_jcl", Reading::Whole, every, "しない", "A4",
-         "長辺とじ", Reading::NotStored, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge, ""},
+         "長辺とじ", Reading::NotStored, "two-sided-long-edge", {{"JCLDuplex", "DuplexNoTumble"}}, longEdge,
+         ByEarlierReading("zm_jcl", DriverSaid(Reading::NotStored))},
         {"cut at both, no default of the user's", "zm_jcl_plain", Reading::Cut, unknown, "プリンタの既定", notChecked,
          "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge,
          "プリンタ zm_jcl_plain のドライバーの設定は、プリンタの既定のまま印刷されます：" + DriverSaid(Reading::Cut)},
@@ -583,7 +593,7 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         Options carried;     // the driver's options for them
         const char* printed;               // the PJL lines (empty: a PostScript driver's features)
         std::vector<std::string> features;  // that PostScript driver's
-        const char* said = "";              // the run's message
+        std::string said = {};              // the run's message
     } rows[] = {
         {"Sharp, the user's long edge, one side chosen", "zm_sharp", {}, Reading::Whole, every, "長辺とじ", "", "しない",
          Reading::Whole, nullptr, "one-sided", {{"ARDuplex", "None"}}, "", {"*ARDuplex None"}},
@@ -619,7 +629,7 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
          {}},
         {"KMDuplex read at the set-up, late at the run", "zm_kmg", {}, Reading::Whole, every, "長辺とじ", "", nullptr,
          Reading::Late, nullptr, "two-sided-long-edge", {{"KMDuplex", "True"}, {"Binding", "LeftBinding"}},
-         "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}},
+         "DUPLEX=ON BINDING=LONGEDGE PAPER=A4", {}, ByEarlierReading("zm_kmg", DriverSaid(Reading::Late))},
         {"KMDuplex without an edge option, two-sided by default", "zm_kmnoedge", {}, Reading::Whole,
          "プリンタの既定,しない", "プリンタの既定", "", nullptr, Reading::Whole, nullptr, "", {}, "DUPLEX=ON PAPER=A4", {}},
         {"KMDuplex without an edge option, late at the set-up, the long edge chosen", "zm_kmnoedge", {}, Reading::Late,
@@ -664,7 +674,7 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
         if (!other.isEmpty()) {
             ASSERT_EQ(Client(server, "cupsenable", {other}), 0);
         }
-        EXPECT_EQ(child.messages.Texts(), *row.said ? std::vector<std::string>{row.said} : std::vector<std::string>{})
+        EXPECT_EQ(child.messages.Texts(), !row.said.empty() ? std::vector{row.said} : std::vector<std::string>{})
             << row.what;
         ASSERT_FALSE(printed.isEmpty()) << row.what;
         if (*row.printed) EXPECT_EQ(PjlSet(printed), row.printed) << row.what;
@@ -1090,9 +1100,7 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
     const std::vector<std::string> asDrawn = {"*Fold Off", "*Booklet Default", "*Gutter None", "*ShiftFrontUD None"};
     const std::string notRead =
         "プリンタ zm_canon のドライバーの設定は、プリンタの既定のまま印刷されます：" + Unreadable(kServerNotInTime);
-    const std::string byEarlier =
-        "プリンタ zm_canon のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" +
-        Unreadable(kServerNotInTime);
+    const std::string byEarlier = ByEarlierReading("zm_canon", Unreadable(kServerNotInTime));
     const struct Row {
         const char* what;
         std::optional<Reading> atSetUp;  // none: no set-up
@@ -1148,11 +1156,7 @@ TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
         return "プリンタ " + std::string(queue) + " のドライバーの設定は、プリンタの既定のまま印刷されます：" +
                Unreadable(kServerNotInTime);
     };
-    const auto byEarlier = [](const char* queue) {
-        return "プリンタ " + std::string(queue) +
-               " のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" +
-               Unreadable(kServerNotInTime);
-    };
+    const auto byEarlier = [](const char* queue) { return ByEarlierReading(queue, Unreadable(kServerNotInTime)); };
     const auto printLate = [](ChildPrinting& child, const char* queue) {
         return PrintedData(queue, [&] {
             const ServerReading reading(Reading::Late, child.server);

@@ -15,6 +15,7 @@
 #include "../../platform/ui/printer_setup_driving.h"
 #include "platform/printer.h"
 #include "print/ui/printer_target.h"
+#include "print_test_support.h"
 
 namespace {
 
@@ -30,12 +31,8 @@ struct KeptPrinter {
 std::vector<FakePrintServer::Job> PrintOneJob(FakePrintServer& server, Printer& printer, std::string* note = nullptr) {
     server.jobs.clear();
     PrinterTarget target(printer);
-    target.BeginRun(1);
-    target.NameNextJob("基礎伏図（試験邸）");
-    target.BeginJob(PageOrientation::Portrait);
-    target.EndJob();
-    target.EndRun();
-    if (note) *note = target.RunNote();
+    const std::string said = RunOfOneJob(target);
+    if (note) *note = said;
     return server.jobs;
 }
 
