@@ -25,7 +25,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "generalitems/skeleton_chart.h"
-#include "generalitems/ui/page_scroll_area.h"
+#include "generalitems/ui/page_body_scroll.h"
 #include "generalitems/ui/policy_memo_edit.h"
 #include "generalitems/ui/skeleton_chart_box.h"
 #include "platform/gui/choice_list.h"
