@@ -1,9 +1,11 @@
-// The keyboard alone reaches every page of a window with pages, keys sent as
-// the display delivers them: Ctrl+PageDown / Ctrl+Tab show the next page and
-// Ctrl+PageUp / Ctrl+Shift+Tab the one before, from wherever the focus is in
-// the window (a grid, a list, a tab row, the window itself), past hidden tabs
-// and round the ends; Tab and Shift+Tab leave a grid of results, while a
-// grid that takes edits keeps them for its cells.
+// The keyboard alone, keys sent as the display delivers them. It reaches
+// every page of a window with pages: Ctrl+PageDown / Ctrl+Tab show the next
+// page and Ctrl+PageUp / Ctrl+Shift+Tab the one before, from wherever the
+// focus is in the window (a grid, a list, a tab row, the window itself), past
+// hidden tabs and round the ends; Tab and Shift+Tab leave a grid of results,
+// while a grid that takes edits keeps them for its cells. It chooses in the
+// lists whose highlight a window shows, also after a letter typed there
+// before a project was opened.
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTabBar>
@@ -12,11 +14,15 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "main_window_fixture.h"
 #include "generalitems/ui/general_items_window.h"
 #include "nvalue/ui/nvalue_window.h"
+#include "plan/editor/plan_tools.h"
+#include "plan/editor/ui/plan_window.h"
+#include "platform/gui/choice_list.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_arrange.h"
 #include "print/ui/print_window.h"
@@ -27,14 +33,18 @@ namespace {
 
 // A key pressed and let go on the window that has the focus, as the display
 // sends it: shortcuts first, then the focused control.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QString text = {}) {
     QWindow* window = QGuiApplication::focusWindow();
     ASSERT_TRUE(window);
-    const QString text = key == Qt::Key_Tab || key == Qt::Key_Backtab ? QStringLiteral("\t") : QString();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) text = QStringLiteral("\t");
+    if (key == Qt::Key_Space) text = QStringLiteral(" ");
     using Sync = QWindowSystemInterface::SynchronousDelivery;
     QWindowSystemInterface::handleKeyEvent<Sync>(window, QEvent::KeyPress, key, modifiers, text);
     QWindowSystemInterface::handleKeyEvent<Sync>(window, QEvent::KeyRelease, key, modifiers, text);
 }
+
+// A letter or digit typed without Shift.
+void Type(char c) { Press(Qt::Key(QChar::fromLatin1(c).toUpper().unicode()), Qt::NoModifier, QString(QChar::fromLatin1(c))); }
 
 // The pages that hold a widget, innermost first.
 QTabWidget* PagesOf(QWidget* w) {
@@ -135,7 +145,7 @@ const PagedWindow kPagedWindows[] = {
      {{Qt::Key_PageDown, kCtrl, 1}, {Qt::Key_PageUp, kCtrl, 0}}},
 };
 
-struct PagesByKeys : MainWindowFixture {
+struct KeyboardAlone : MainWindowFixture {
     void SetUp() override {
         MainWindowFixture::SetUp();
         main->setGeometry(0, 0, 1366, 768);
@@ -154,7 +164,7 @@ struct PagesByKeys : MainWindowFixture {
     }
 };
 
-TEST_F(PagesByKeys, TheKeysTurnThePagesTheFocusIsOn) {
+TEST_F(KeyboardAlone, TheKeysTurnThePagesTheFocusIsOn) {
     for (const PagedWindow& c : kPagedWindows) {
         SCOPED_TRACE(c.name);
         Open(c.fixture);
@@ -208,7 +218,7 @@ const GridTab kGridTabs[] = {
      false},
 };
 
-TEST_F(PagesByKeys, TabLeavesAGridOfResults) {
+TEST_F(KeyboardAlone, TabLeavesAGridOfResults) {
     for (const GridTab& c : kGridTabs) {
         SCOPED_TRACE(c.name);
         Open(c.fixture);
@@ -226,6 +236,73 @@ TEST_F(PagesByKeys, TabLeavesAGridOfResults) {
         } else {
             EXPECT_EQ(QApplication::focusWidget(), grid);
             EXPECT_EQ(grid->currentIndex(), cell.siblingAtColumn(cell.column() + 1));
+        }
+    }
+}
+
+// The control Tab leaves for `w`.
+QWidget* ControlBefore(QWidget* w) {
+    for (QWidget* p = w->previousInFocusChain(); p != w; p = p->previousInFocusChain())
+        if ((p->focusPolicy() & Qt::TabFocus) && p->isVisible() && p->isEnabled()) return p;
+    return nullptr;
+}
+
+struct ShownList {
+    const char* name;
+    // Brings the window and page of the list up and gives the list.
+    QListWidget* (*list)(MainWindow&);
+    char typed;  // a letter that finds an item
+    // The row whose item the window shows (-1: none).
+    int (*shown)(MainWindow&, const Project&);
+};
+
+const ShownList kShownLists[] = {
+    {"the sheets of プラン入力",
+     [](MainWindow& m) -> QListWidget* {
+         ShowForm(m.planWindow);
+         return m.planWindow->sheetList;
+     },
+     '2',
+     [](MainWindow& m, const Project& p) {
+         const std::vector<PlanSheet> sheets = SheetsOf(p.StoreyCount);
+         const auto at = std::find(sheets.begin(), sheets.end(), m.planWindow->Editor().state.CurrentSheet);
+         return at == sheets.end() ? -1 : int(at - sheets.begin());
+     }},
+    {"the elements of 要素骨格曲線",
+     [](MainWindow& m) -> QListWidget* {
+         ShowForm(m.generalItemsWindow);
+         m.generalItemsWindow->Pages()->setCurrentIndex(GeneralItemsWindow::SkeletonPage);
+         return m.generalItemsWindow->SkeletonList();
+     },
+     'm', [](MainWindow&, const Project& p) { return p.ItemControls.SkeletonListIndex; }},
+};
+
+// A letter typed in the list, then a project opened (nothing is chosen in
+// it), then Tab into the list: Space chooses the first item, End the last.
+TEST_F(KeyboardAlone, AListChoosesByKeyAfterALetterTypedAndAProjectOpened) {
+    for (const ShownList& c : kShownLists) {
+        for (const auto [key, row] : {std::pair{Qt::Key_Space, 0}, std::pair{Qt::Key_End, -1}}) {
+            SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_Space ? ", Space" : ", End"));
+            Open("score_two_storey.zm2");
+            QListWidget* list = c.list(*main);
+            ASSERT_NO_FATAL_FAILURE(FocusOn(list));
+            // A search of its own, not more of the last test's.
+            QTest::qWait(2 * QApplication::keyboardInputInterval());
+            Type(c.typed);
+            ASSERT_NE(HighlightedRow(list), -1) << "the letter found no item";
+            Open("score_two_storey.zm2");
+            list = c.list(*main);
+            ASSERT_EQ(HighlightedRow(list), -1);
+            ASSERT_EQ(c.shown(*main, *project), -1);
+            QWidget* before = ControlBefore(list);
+            ASSERT_TRUE(before);
+            ASSERT_NO_FATAL_FAILURE(FocusOn(before));
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            Press(key);
+            const int chosen = row < 0 ? list->count() - 1 : row;
+            EXPECT_EQ(HighlightedRow(list), chosen);
+            EXPECT_EQ(c.shown(*main, *project), chosen);
         }
     }
 }
