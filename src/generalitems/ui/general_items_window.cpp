@@ -15,7 +15,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -26,7 +25,7 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "generalitems/skeleton_chart.h"
-#include "generalitems/ui/page_scroll_area.h"
+#include "generalitems/ui/page_body_scroll.h"
 #include "generalitems/ui/policy_memo_edit.h"
 #include "generalitems/ui/skeleton_chart_box.h"
 #include "platform/gui/choice_list.h"
@@ -34,6 +33,7 @@
 #include "platform/gui/window_arrange.h"
 #include "platform/canvas.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/page_keys.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 #include "platform/project_text_file.h"
@@ -104,20 +104,7 @@ GeneralItemsWindow::GeneralItemsWindow(Project& project, QWidget* parent) : QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
-    // The page keys of a tabbed form; they come before the child-window
-    // switching of the main frame while the focus is in this window.
-    const std::pair<QList<QKeySequence>, int> pageKeys[] = {
-        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
-        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-         -1},
-    };
-    for (const auto& [keys, step] : pageKeys) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step = step] { TurnPage(step); });
-    }
+    TurnPagesByKeys(this);
     RefreshControls();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == SkeletonPage) RefreshControls();
@@ -599,20 +586,3 @@ bool GeneralItemsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void GeneralItemsWindow::TurnPage(int step) {
-    const int count = pages_->count();
-    int page = pages_->currentIndex();
-    for (int pass = 0; pass < count; ++pass) {
-        page = (page + step + count) % count;
-        if (!pages_->isTabVisible(page) || !pages_->isTabEnabled(page)) continue;
-        pages_->setCurrentIndex(page);
-        QWidget* body = pages_->widget(page);
-        for (QWidget* w = body->nextInFocusChain(); w != body && body->isAncestorOf(w); w = w->nextInFocusChain())
-            if (w->isEnabled() && w->isVisibleTo(body) && (w->focusPolicy() & Qt::TabFocus)) {
-                w->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        body->setFocus(Qt::TabFocusReason);
-        return;
-    }
-}

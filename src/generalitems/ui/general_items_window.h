@@ -105,9 +105,6 @@ private:
     // Runs the transfer and remembers whether it failed.
     TransferResult Store();
     void ShowFault(const TransferResult& fault);
-    // The next (step 1) or previous (step -1) page that is shown, round the
-    // end; the focus goes to the first control of that page.
-    void TurnPage(int step);
 
     Project& project_;
     QTabWidget* pages_ = nullptr;

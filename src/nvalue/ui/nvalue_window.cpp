@@ -23,6 +23,7 @@
 #include "platform/gui/choice_list.h"
 #include "platform/gui/command_guard.h"
 #include "platform/gui/drawing_wheel.h"
+#include "platform/gui/page_keys.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/gui/window_design.h"
 #include "platform/messages.h"
@@ -112,6 +113,7 @@ NValueWindow::NValueWindow(Project& project, const StepRunner& steps, QWidget* p
     pages->setCurrentIndex(HardwarePlan2FPage);
     ShowHardwarePlan2F();
     connect(pages, &QTabWidget::currentChanged, this, &NValueWindow::PageChanged);
+    TurnPagesByKeys(this);
 }
 
 void NValueWindow::BuildFirstPage(Project& project) {

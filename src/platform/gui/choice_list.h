@@ -15,9 +15,10 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // The row `list` highlights (-1: none). Its current row may be another: a
-// list with nothing highlighted makes its first item current, unhighlighted,
+// list with no current row makes its first item current, unhighlighted,
 // when the focus comes by a key.
 int HighlightedRow(const QListWidget* list);

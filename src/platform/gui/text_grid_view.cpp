@@ -224,6 +224,10 @@ void TextGridView::keyboardSearch(const QString& search) {
     if (!model_->IsLocked(currentIndex())) QTableView::keyboardSearch(search);
 }
 
+bool TextGridView::focusNextPrevChild(bool next) {
+    return model_->TakesEdits() ? QTableView::focusNextPrevChild(next) : QWidget::focusNextPrevChild(next);
+}
+
 QString TextGridView::CellText(int col, int row) const {
     return model_->index(row, col).data().toString();
 }

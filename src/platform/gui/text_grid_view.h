@@ -30,6 +30,7 @@ public:
 
     // Cells outside the fixed part become editable; an edit goes to `write`.
     void SetWriter(Writer write);
+    bool TakesEdits() const { return bool(write_); }
     // Cells outside the fixed part that `locked` names look fixed and take no
     // edit: an attempt to edit one goes to `refuse` instead.
     using CellTest = std::function<bool(int col, int row)>;
@@ -109,6 +110,9 @@ protected:
     // goes to another cell or takes the text back with Esc.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
+    // Tab and Shift+Tab go from cell to cell in a grid that takes edits;
+    // from a grid of results they go on to the next control.
+    bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 

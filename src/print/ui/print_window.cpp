@@ -17,6 +17,7 @@
 #include "platform/gui/window_design.h"
 #include "platform/messages.h"
 #include "platform/gui/command_guard.h"
+#include "platform/gui/page_keys.h"
 #include "platform/gui/qt_dialogs.h"
 #include "print/sheet_frame.h"
 #include "print/ui/print_progress_window.h"
@@ -102,6 +103,7 @@ void PrintWindow::Build() {
     nvalueTab = new QWidget;
     sheetTabs->addTab(diagnosisTab, "診断・補強");
     sheetTabs->addTab(nvalueTab, "診断用Ｎ値");
+    TurnPagesByKeys(this);
 
     TabWidgets first = BuildTab(diagnosisTab, "入力チェックすれば耐力・評点等を印刷できます", 263, 283);
     diagnosisSheets = first.list;

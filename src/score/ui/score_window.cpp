@@ -16,6 +16,7 @@
 
 #include "platform/canvas.h"
 #include "platform/gui/drawing_wheel.h"
+#include "platform/gui/page_keys.h"
 #include "platform/gui/window_arrange.h"
 #include "platform/gui/window_design.h"
 #include "platform/gui/window_scroll.h"
@@ -272,6 +273,7 @@ ScoreWindow::ScoreWindow(Project& project, QWidget* parent) : QWidget(parent), p
         FitPlansToShownPart();
     });
     connect(topPages, &QTabWidget::currentChanged, this, [this] { RefitToShownPart(this); });
+    TurnPagesByKeys(this);
     ApplyState();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "platform/gui/page_keys.h"
 #include "platform/gui/window_design.h"
 #include "score/result_form_state.h"
 
@@ -30,6 +31,10 @@ WallTallyWindow::WallTallyWindow(Project& project, QWidget* parent) : QWidget(pa
     auto* storey2F = new QWidget;
     storeyPages->addTab(storey1F, " 1F 耐力剛性集計");
     storeyPages->addTab(storey2F, " 2F耐力剛性集計 ");
+    // Neither the pages nor the grids take the focus; the window itself
+    // holds it, so that the page keys reach it.
+    setFocusPolicy(Qt::ClickFocus);
+    TurnPagesByKeys(this);
     tallyGrid1F = TallyGrid(project.WallTally.Tallies[ST_1F], storey1F, 945,
                             {34, 39, 46, 47, 42, 67, 41, 43, 42, 42, 41, 42, 40, 43, 44, 45, 44, 44, 43, 44, 45, 46, 43, 45, 42});
     tallyGrid2F = TallyGrid(project.WallTally.Tallies[ST_2F], storey2F, 950,

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -152,9 +153,9 @@ TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
     FakePrintServer noPrinters;
     main = std::make_unique<MainWindow>(*project, steps);
     main->CreateForms();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zm_print_without_printer";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    QTemporaryDir temp;  // a folder of this test's own: test programs run side by side
+    ASSERT_TRUE(temp.isValid());
+    const std::filesystem::path dir = temp.path().toStdString();
     std::filesystem::copy_file(std::string(ZM_TEST_DATA_DIR) + "/score_one_storey.zm2", dir / "house.zm2");
     dialogs.answers = {(dir / "house.zm2").string()};
     main->openAction->trigger();
@@ -186,7 +187,6 @@ TEST_F(MainWindowRunsTest, PrintingWithoutAPrinterWritesPdfFilesAtOnce) {
         EXPECT_TRUE(std::filesystem::exists(stem + (job < 10 ? "0" : "") + std::to_string(job) + ".pdf")) << job;
     // The offered file, which the printer set-up offers too.
     EXPECT_EQ(CurrentPrinter().pdfFile, (dir / (project->ItemControls.Edit(2) + ".pdf")).string());
-    std::filesystem::remove_all(dir);
 }
 
 // A label is painted on its parent; a grid beside it on the same parent that

@@ -1,10 +1,12 @@
-#include "generalitems/ui/page_scroll_area.h"
+#include "generalitems/ui/page_body_scroll.h"
 
 #include <QScrollArea>
 
 namespace {
 
-class PageScrollArea : public QScrollArea {
+// Asks for the size of its whole page body; a plain scroll area asks for no
+// more than a bound set by its font.
+class PageBodyScroll : public QScrollArea {
 public:
     QSize sizeHint() const override { return widget()->sizeHint(); }
 };
@@ -12,7 +14,7 @@ public:
 }  // namespace
 
 QWidget* Scrolled(QWidget* body) {
-    auto* area = new PageScrollArea;
+    auto* area = new PageBodyScroll;
     area->setWidget(body);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);

@@ -1,0 +1,68 @@
+#include "platform/gui/page_keys.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+QTabWidget* PagesToTurn(QWidget* window) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != window; w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) return pages;
+    // Found before the pages they hold.
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>())
+        if (pages->isVisible()) return pages;
+    return nullptr;
+}
+
+// The first control Tab reaches on the page that lies on no further pages.
+QWidget* FirstControlOf(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (!w->isEnabled() || !w->isVisibleTo(page) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        QWidget* step = w;
+        while (step != page && !qobject_cast<QTabWidget*>(step)) step = step->parentWidget();
+        if (step == page) return w;
+    }
+    return nullptr;
+}
+
+void TurnPage(QTabWidget* pages, int step) {
+    const int count = pages->count();
+    QWidget* left = pages->currentWidget();
+    int page = pages->currentIndex();
+    for (int pass = 0; pass < count; ++pass) {
+        page = (page + step + count) % count;
+        if (pages->isTabVisible(page) && pages->isTabEnabled(page)) break;
+    }
+    const bool focusGoesAlong = left && left->isAncestorOf(QApplication::focusWidget());
+    pages->setCurrentIndex(page);
+    if (!focusGoesAlong) return;
+    QWidget* shown = pages->currentWidget();
+    if (QWidget* control = FirstControlOf(shown))
+        control->setFocus(Qt::TabFocusReason);
+    else if (pages->tabBar()->focusPolicy() & Qt::TabFocus)
+        pages->tabBar()->setFocus(Qt::TabFocusReason);
+    else
+        shown->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace
+
+void TurnPagesByKeys(QWidget* window) {
+    const std::pair<QList<QKeySequence>, int> pageKeys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)},
+         -1},
+    };
+    for (const auto& [keys, step] : pageKeys) {
+        auto* shortcut = new QShortcut(window);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, [window, step = step] {
+            if (QTabWidget* pages = PagesToTurn(window)) TurnPage(pages, step);
+        });
+    }
+}
