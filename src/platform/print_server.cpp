@@ -78,10 +78,9 @@ std::map<std::string, std::string> ParseOptionWords(const std::string& text) {
     return words;
 }
 
-// What the user reads where the driver could not be read, and why.
-std::string DriverUnreadable(const std::string& why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
-
 }  // namespace
+
+std::string DriverUnreadableText(const std::string& why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
 std::string ServerQueues::QueueByDefault() const {
     if (std::find(names.begin(), names.end(), defaultQueue) != names.end()) return defaultQueue;
@@ -249,7 +248,7 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
         notRead = e.what();
     }
     if (!notRead.empty()) {
-        details.driverUnreadable = DriverUnreadable(notRead);
+        details.driverUnreadable = DriverUnreadableText(notRead);
         details.sides = words->count("sides") ? SidesNamed(word("sides"), PrintJobOptions::Sides::OneSided)
                                               : PrintJobOptions::Sides::QueueDefault;
         return details;
@@ -270,7 +269,7 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
 std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const std::string& queue) {
     const std::optional<DriverReading> driver = ReadDriver(queue);
     if (!driver) return std::nullopt;
-    if (driver->unreadable) throw EPrintServerAnswer(DriverUnreadable(driver->unreadable));
+    if (driver->unreadable) throw EPrintServerAnswer(DriverUnreadableText(driver->unreadable));
     return driver->options;
 }
 

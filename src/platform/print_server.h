@@ -145,6 +145,8 @@ public:
 inline constexpr const char* kServerNotAnswering = "印刷サーバーが応答しません";
 inline constexpr const char* kNoServer = "印刷サーバーに接続できません";
 inline constexpr const char* kOptionsUnreadable = "プリンタのドライバーの設定を読み取れませんでした";
+// What the user reads where the driver could not be read, and why.
+std::string DriverUnreadableText(const std::string& why);
 // What the user reads of a queue whose driver has no A4 paper: the sheets
 // are drawn on A4 and would come out cut on any other.
 inline constexpr const char* kNoA4Paper = "A4 の用紙に印刷できません（ドライバーに A4 がありません）";

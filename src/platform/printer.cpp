@@ -43,7 +43,7 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     if (!runRead) {
         options.driverNotRead = details && !details->driverUnreadable.empty()
                                     ? details->driverUnreadable
-                                    : std::string(kOptionsUnreadable) + "（" + kServerNotAnswering + "）";
+                                    : DriverUnreadableText(kServerNotAnswering);
         options.earlierReadingStoodIn = reading != nullptr;
     }
     return options;

@@ -90,7 +90,7 @@ void PrinterTarget::MakeReady() {
         details.emplace();
         details->members.reset();
         details->sides = PrintJobOptions::Sides::QueueDefault;
-        details->driverUnreadable = std::string(kOptionsUnreadable) + "（" + e.what() + "）";
+        details->driverUnreadable = DriverUnreadableText(e.what());
     }
     if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, "停止しています");
     if (details && details->state == QueueDetails::State::Gone) ThrowQueueUnavailable(queue, kGone);
