@@ -494,6 +494,37 @@ const DriverOption::Choice* ChoiceThatPrintsAsDrawn(const DriverOption& option, 
     return currentElseFirst([](const DriverOption::Choice& choice) { return choice.change.layout.empty(); });
 }
 
+std::optional<ServerDescribes> DescribedInReport(const std::string& reportSoFar) {
+    std::optional<ServerDescribes> described;
+    const char* const end = reportSoFar.data() + reportSoFar.size();
+    // Whole lines only: a reader stopped while it wrote said no more.
+    for (const char* at = reportSoFar.data(); at < end;) {
+        const char* lineEnd = Find(at, end, '\n');
+        if (lineEnd == end) break;
+        const Text line(at, std::size_t(lineEnd - at));
+        at = lineEnd + 1;
+        if (line.starts_with("queue\t")) {
+            const auto fields = Fields(line.data(), lineEnd);
+            described.emplace();
+            described->makeAndModel = fields[2];
+            if (fields[1] != "class") described->members.emplace();
+        } else if (described && line.starts_with("members\t") && !described->members) {
+            std::vector<QueueMember> members;
+            for (Text rest = line.substr(std::strlen("members\t"));;) {
+                const std::size_t nameEnd = rest.find('\t');
+                if (nameEnd == Text::npos) break;
+                const std::size_t modelEnd = rest.find('\t', nameEnd + 1);
+                members.push_back({std::string(rest.substr(0, nameEnd)),
+                                   std::string(rest.substr(nameEnd + 1, modelEnd - nameEnd - 1))});
+                if (modelEnd == Text::npos) break;
+                rest = rest.substr(modelEnd + 1);
+            }
+            described->members = std::move(members);
+        }
+    }
+    return described;
+}
+
 bool ReaderWasParsing(const std::string& reportSoFar) {
     const std::size_t last = reportSoFar.rfind("phase\t");
     return last != std::string::npos && (last == 0 || reportSoFar[last - 1] == '\n') &&

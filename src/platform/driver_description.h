@@ -198,6 +198,24 @@ struct DriverReading {
     std::vector<MemberDriver> drivers;
 };
 
+// What the server says a destination is, known also where its driver could
+// not be read: its make and model (a class: the server's words for a
+// class), and a class's members, each with its make and model (none: not
+// known; a destination that is no class has none).
+struct QueueMember {
+    std::string name, makeAndModel;
+    bool operator==(const QueueMember&) const = default;
+};
+struct ServerDescribes {
+    std::string makeAndModel;
+    std::optional<std::vector<QueueMember>> members;
+    bool operator==(const ServerDescribes&) const = default;
+};
+
+// What the reader said first of the destination, in its report or in what
+// a reader stopped at its limit wrote until then; none where it did not say.
+std::optional<ServerDescribes> DescribedInReport(const std::string& reportSoFar);
+
 // The reader's report (one record a line, fields apart by tabs; see
 // driver_reader.cpp); a report without its end is none. Its time grows with
 // the report's size alone: options are found by keyword, never by a walk.

@@ -165,20 +165,6 @@ std::optional<std::map<std::string, std::string>> DestinationWords(const std::st
     return ParseOptionWords(run.out.toStdString());
 }
 
-// The bit of a destination's printer-type that makes it a class.
-constexpr unsigned long kClassType = 0x1;
-
-// The members of the class as `lpstat -c` lists them (a tab before each);
-// none where it did not answer.
-std::optional<std::vector<std::string>> ClassMembers(const std::string& queue) {
-    const ClientRun run = RunClient("lpstat", {"-c", QString::fromStdString(queue)}, kQueryLimitMs);
-    if (!run.answered || run.exitCode != 0) return std::nullopt;
-    std::vector<std::string> members;
-    for (const QString& line : run.out.split('\n'))
-        if (line.startsWith('\t')) members.push_back(line.trimmed().toStdString());
-    return members;
-}
-
 // The driver reader: beside the program, else where the build put it.
 // Nothing from the environment decides which program reads the driver.
 QString DriverReader() {
@@ -195,11 +181,14 @@ QString DriverReader() {
 // description it had whole says the driver is too slow to read; one that
 // ended by a signal or with a failure (its own exit is 0 wherever it
 // reports) has not read the driver, whatever it wrote.
-std::optional<DriverReading> CupsPrintServer::ReadDriver(const std::string& queue) const {
+std::optional<DriverReading> CupsPrintServer::ReadDriver(const std::string& queue,
+                                                         std::optional<ServerDescribes>* describedAs) const {
     const QString reader = driverReader_.empty() ? DriverReader() : QString::fromStdString(driverReader_);
     const ClientRun run = RunClient(reader, {QString::fromStdString(queue)},
                                     driverReaderLimitMs_ > 0 ? driverReaderLimitMs_ : kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("zumorin-driver-reader");
+    // What the server says the queue is stands whatever became of the driver.
+    if (describedAs) *describedAs = DescribedInReport(run.out.toStdString());
     if (!run.ended && !ReaderWasParsing(run.out.toStdString())) return std::nullopt;
     if (run.answered && run.exitCode == 0) return ParseDriverReport(run.out.toStdString());
     DriverReading notRead;
@@ -231,8 +220,6 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     details.acceptingJobs = word("printer-is-accepting-jobs") != "false";
     details.description = word("printer-info");
     details.location = word("printer-location");
-    details.makeAndModel = word("printer-make-and-model");
-    if (QString::fromStdString(word("printer-type")).toULong() & kClassType) details.members = ClassMembers(queue);
     // The driver as CUPS reads it, with the user's and the queue's defaults
     // marked: the sides a job naming none prints on, and those it offers
     // with its installable parts as set. A queue without a
@@ -242,7 +229,7 @@ std::optional<QueueDetails> CupsPrintServer::Details(const std::string& queue) {
     std::optional<DriverReading> driver;
     std::string notRead;
     try {
-        driver = ReadDriver(queue);
+        driver = ReadDriver(queue, &details.describedAs);
         notRead = !driver ? kServerNotInTime : driver->unreadable ? driver->unreadable : "";
     } catch (const EPrintCommandMissing& e) {
         notRead = e.what();

@@ -107,21 +107,19 @@ struct QueueDetails {
     std::string driverUnreadable;
     // There was no server to ask: nothing else here is known.
     bool noServer = false;
-    // What the server says the queue is, known also where its driver could
-    // not be read: its make and model (a class: the server's words for a
-    // class; empty: not known), and a class's members (none: not known; a
-    // queue has none).
-    std::string makeAndModel = {};
-    std::optional<std::vector<std::string>> members = std::vector<std::string>{};
+    // What the server says the queue is (never the user's own options, which
+    // may say anything), known also where its driver could not be read: none
+    // where it did not say.
+    std::optional<ServerDescribes> describedAs = std::nullopt;
     // Whether the driver was read (a queue without one too): not where the
     // reading failed, the server has no such queue or there was no server.
     bool DriverRead() const { return driverUnreadable.empty() && state != State::Gone && !noServer; }
-    // Whether the server still describes the queue as it did when `earlier`
-    // was read: the same make and model and the same members, each where
-    // both know it; a reading made then belongs to the queue so described.
+    // Whether the server describes the queue now as it did when `earlier`
+    // was read, so that a reading made then belongs to it: it says the same
+    // make and model and, for a class, the same members each with the same
+    // make and model. Where either says less, it is not known to be.
     bool SameQueueAs(const QueueDetails& earlier) const {
-        return (makeAndModel.empty() || earlier.makeAndModel.empty() || makeAndModel == earlier.makeAndModel) &&
-               (!members || !earlier.members || *members == *earlier.members);
+        return describedAs && describedAs->members && describedAs == earlier.describedAs;
     }
     bool operator==(const QueueDetails&) const = default;
     // Whether a job that names these sides prints on them: those offered.
@@ -202,7 +200,10 @@ public:
                        const PrintJobOptions& options) override;
 
 private:
-    std::optional<DriverReading> ReadDriver(const std::string& queue) const;
+    // The driver as the reader reports it, and in `describedAs` what the
+    // reader said first of the queue, also where it was stopped at its limit.
+    std::optional<DriverReading> ReadDriver(const std::string& queue,
+                                            std::optional<ServerDescribes>* describedAs = nullptr) const;
     std::string driverReader_;
     int driverReaderLimitMs_;
 };

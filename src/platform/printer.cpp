@@ -5,29 +5,25 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
-PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
+PrintJobOptions Printer::JobOptions(const QueueDetails* details, const std::string& to) const {
+    const std::string& on = to.empty() ? queue : to;
     PrintJobOptions options;
     options.copies = copies;
     options.collate = collate;
-    if (const auto it = chosen.find(queue); it != chosen.end()) {
+    if (const auto it = chosen.find(on); it != chosen.end()) {
         options.sides = it->second.sides;
         options.queueOptions = it->second.options;
     }
-    // A driver's choice made for the queue that sets the sides prints them.
-    std::optional<QueueDetails> asChosen;
-    if (details) asChosen = AsChosen(*details, options.queueOptions);
-    options.queueSides = SidesShown(options.sides, asChosen ? &*asChosen : nullptr);
-    if (const auto confirmed = confirmedSides.find(queue); confirmed != confirmedSides.end())
-        options.queueSides = confirmed->second;
+    options.queueSides = SidesAJobNames(on, details);
     // The run's own reading of the driver names its options as they are now;
     // the last reading stands in only where the run could not read it, and
-    // only for the queue it was made of.
+    // only where the server says the queue is the one it was made of: a run
+    // that knows nothing of the queue prints its own choices.
     const bool runRead = details && details->DriverRead();
     const QueueDetails* reading = runRead ? details : nullptr;
-    if (const auto last = lastReading.find(queue);
-        !runRead && last != lastReading.end() && (!details || details->SameQueueAs(last->second)))
+    if (const auto last = lastReading.find(on);
+        !runRead && last != lastReading.end() && details && details->SameQueueAs(last->second))
         reading = &last->second;
     if (reading) options.sidesOptions = reading->sidesOptions;
     // Sides chosen that the queue does not print are never named.
@@ -49,16 +45,26 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details) const {
     return options;
 }
 
+PrintJobOptions::Sides Printer::SidesAJobNames(const std::string& queue, const QueueDetails* details) const {
+    if (const auto confirmed = confirmedSides.find(queue); confirmed != confirmedSides.end()) return confirmed->second;
+    const auto found = chosen.find(queue);
+    const QueueChoice choice = found != chosen.end() ? found->second : QueueChoice{};
+    if (!details) return choice.sides;
+    // A driver's choice made for the queue that sets the sides prints them.
+    const QueueDetails asChosen = AsChosen(*details, choice.options);
+    return SidesShown(choice.sides, &asChosen);
+}
+
 void Printer::ConfirmSetUp(const std::string& queue, const QueueDetails& details) {
     const auto chosen = this->chosen.find(queue);
     const QueueChoice none;
     const QueueChoice& choice = chosen != this->chosen.end() ? chosen->second : none;
     const QueueDetails asChosen = AsChosen(details, choice.options);
     confirmedSides[queue] = SidesShown(choice.sides, &asChosen);
-    KeepReading(queue, details);
+    RememberReading(queue, details);
 }
 
-void Printer::KeepReading(const std::string& queue, const QueueDetails& details) {
+void Printer::RememberReading(const std::string& queue, const QueueDetails& details) {
     if (details.DriverRead()) lastReading[queue] = details;
 }
 

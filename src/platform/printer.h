@@ -53,8 +53,14 @@ struct Printer {
     // (KeepingChoices), with those no choice keeps (`unkept`). Where the
     // run could not read the driver, why (`driverNotRead`), and whether an
     // earlier reading stood in; where none did, the queue's own choices
-    // print, and the sides go under no option.
-    PrintJobOptions JobOptions(const QueueDetails* details = nullptr) const;
+    // print, and the sides go under no option. `to`: the queue the job goes
+    // to, as the run found it (the one the server names for its default);
+    // empty: the printer's queue.
+    PrintJobOptions JobOptions(const QueueDetails* details = nullptr, const std::string& to = {}) const;
+    // The sides a job on the queue so described names (QueueDefault: none):
+    // those the set-up confirmed, else those it shows (SidesShown) for the
+    // choices made for the queue; without the details, those chosen.
+    PrintJobOptions::Sides SidesAJobNames(const std::string& queue, const QueueDetails* details) const;
     // Drops from what was chosen for the queue what the queue so described
     // no longer takes (OptionsTheQueueTakes), and the sides confirmed for it
     // where it does not offer them (two sides dropped become one side where
@@ -67,7 +73,7 @@ struct Printer {
     void ConfirmSetUp(const std::string& queue, const QueueDetails& details);
     // Keeps a reading of the queue's driver as the newest (one that could
     // not read it: nothing).
-    void KeepReading(const std::string& queue, const QueueDetails& details);
+    void RememberReading(const std::string& queue, const QueueDetails& details);
     bool operator==(const Printer&) const = default;
 };
 

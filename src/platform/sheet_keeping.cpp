@@ -55,7 +55,7 @@ const DriverOption::Choice* KeepingChoice(const DriverOption& option, const Driv
 }
 
 SheetKeepingChoices KeepingChoicesOf(const std::vector<DriverPrinting>& drivers,
-                               const std::vector<std::pair<std::string, std::string>>& chosen) {
+                                     const std::vector<std::pair<std::string, std::string>>& chosen) {
     // Each option not chosen that changes the sheet, by keyword (whatever
     // its case) in the order first met, with every driver it does so on.
     std::vector<std::vector<OptionOnDriver>> byOption;

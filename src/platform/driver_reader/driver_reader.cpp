@@ -2,6 +2,13 @@
 // judged by CUPS's own library, as `lp` and `lpoptions` see it, written to
 // standard output one record a line, fields apart by tabs (texts never hold
 // a tab or a line break):
+//   queue printer|class <make-and-model>
+//                                  written at once, first: what the server says the
+//                                  destination is (its type and make and model, asked of
+//                                  the server alone; none where it did not say)
+//   members <name> <make-and-model> ...
+//                                  written with it, for a class whose members and each
+//                                  member's make and model the server named
 //   phase asking|parsing           written at once, before the rest: the reader asks
 //                                  the server for a description, or parses one it stored
 //                                  whole (a reader stopped at its limit was waiting on the
@@ -93,12 +100,15 @@ void Record(std::string& out, const std::vector<std::string>& fields) {
     out += "\n";
 }
 
-// What the reader is waiting on, said at once: the rest of the report
-// comes at its end, and a reader stopped at its limit says nothing else.
-void Phase(const char* phase) {
-    std::printf("phase\t%s\n", phase);
+// Records said at once: the rest of the report comes at its end, and a
+// reader stopped at its limit says nothing else.
+void SayAtOnce(const std::string& records) {
+    std::fwrite(records.data(), 1, records.size(), stdout);
     std::fflush(stdout);
 }
+
+// What the reader is waiting on, said at once.
+void Phase(const char* phase) { SayAtOnce(std::string("phase\t") + phase + "\n"); }
 
 // What is said when the description goes on past its largest size: the
 // reader ends there and then, whatever the fetch is doing. The file it was
@@ -119,23 +129,93 @@ std::string PrinterUri(const std::string& name) {
     return uri;
 }
 
-// The printer's attribute, asked of the server: its values (empty: the
-// printer has none); nothing where the request failed (no answer, or one
-// of an error status).
-std::optional<std::vector<std::string>> PrinterAttribute(http_t* http, const std::string& name,
-                                                         const char* attribute) {
+// The printer's attributes, asked of the server: its answer, null where the
+// request failed (no answer, or one of an error status).
+ipp_t* AskPrinter(http_t* http, const std::string& name, const std::vector<const char*>& attributes) {
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(name).c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, attribute);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(attributes.size()),
+                  nullptr, attributes.data());
     ipp_t* response = cupsDoRequest(http, request, "/");
-    std::optional<std::vector<std::string>> values;
-    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
-        values.emplace();
-        if (ipp_attribute_t* found = ippFindAttribute(response, attribute, IPP_TAG_ZERO))
-            for (int i = 0; i < ippGetCount(found); ++i) values->push_back(Field(ippGetString(found, i, nullptr)));
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) return response;
+    ippDelete(response);
+    return nullptr;
+}
+
+// The printer's make and model as the server names it; none where the
+// request failed or it names none as a text.
+std::optional<std::string> MakeAndModel(http_t* http, const std::string& name) {
+    ipp_t* response = AskPrinter(http, name, {"printer-make-and-model"});
+    std::optional<std::string> model;
+    ipp_attribute_t* found = response ? ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT) : nullptr;
+    if (found && ippGetCount(found) == 1) model = Field(ippGetString(found, 0, nullptr));
+    ippDelete(response);
+    return model;
+}
+
+// A name the server could have given a printer: not empty, UTF-8, and none
+// of the bytes CUPS refuses in one (blanks, controls, / \ ? ' " #).
+bool PrinterName(const std::string& name) {
+    if (name.empty() || name.size() > 127) return false;
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x80) {
+            if (c <= ' ' || c == 0x7f || std::strchr("/\\?'\"#", c)) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        if (length == 0 || i + length > name.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(name[i + k]) & 0xc0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// The class's members as the server names them; none where the request
+// failed, or its answer names none or is not a list of printers' names.
+std::optional<std::vector<std::string>> MemberNames(http_t* http, const std::string& name) {
+    ipp_t* response = AskPrinter(http, name, {"member-names"});
+    std::optional<std::vector<std::string>> members;
+    ipp_attribute_t* found = response ? ippFindAttribute(response, "member-names", IPP_TAG_ZERO) : nullptr;
+    const ipp_tag_t tag = found ? ippGetValueTag(found) : IPP_TAG_ZERO;
+    if (tag == IPP_TAG_NAME || tag == IPP_TAG_NAMELANG) {
+        members.emplace();
+        for (int i = 0; i < ippGetCount(found); ++i) {
+            const char* member = ippGetString(found, i, nullptr);
+            if (!member || !PrinterName(member)) {
+                members.reset();
+                break;
+            }
+            members->push_back(member);
+        }
     }
     ippDelete(response);
-    return values;
+    if (members && members->empty()) members.reset();
+    return members;
+}
+
+// What the server says the destination is, asked of it alone (the
+// destination's options hold the user's own as well, which may say
+// anything): a class or not, by its type, and its make and model. None
+// where it did not say.
+struct ServerSays {
+    bool isClass = false;
+    std::string makeAndModel;
+};
+std::optional<ServerSays> WhatTheServerSays(http_t* http, const std::string& name) {
+    ipp_t* response = AskPrinter(http, name, {"printer-type", "printer-make-and-model"});
+    std::optional<ServerSays> says;
+    ipp_attribute_t* type = response ? ippFindAttribute(response, "printer-type", IPP_TAG_ENUM) : nullptr;
+    if (type && ippGetCount(type) == 1) {
+        says.emplace();
+        says->isClass = (ippGetInteger(type, 0) & CUPS_PRINTER_CLASS) != 0;
+        if (ipp_attribute_t* model = ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT))
+            says->makeAndModel = Field(ippGetString(model, 0, nullptr));
+    }
+    ippDelete(response);
+    return says;
 }
 
 // The path of the queue's description on the server: the name as it
@@ -273,8 +353,8 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
-        const auto model = PrinterAttribute(http, name, "printer-make-and-model");
-        if (model && !model->empty() && model->front() == "Local Raw Printer") {
+        const auto model = MakeAndModel(http, name);
+        if (model == "Local Raw Printer") {
             httpClose(get);
             ::close(fd);
             raw = true;
@@ -642,11 +722,20 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
     ::_exit(0);
 }
 
-// Whether the destination is a class, as the server types it (its
-// printer-type among the destination's options).
-bool IsClass(const cups_dest_t& dest) {
-    const char* type = cupsGetOption("printer-type", dest.num_options, dest.options);
-    return type && (std::strtoul(type, nullptr, 10) & CUPS_PRINTER_CLASS) != 0;
+// What the server says the destination is, said at once, so that a reader
+// stopped at its limit has said it: the queue's make and model, and a
+// class's members each with theirs (where one of them is not said, none).
+void SayWhatTheQueueIs(http_t* http, const ServerSays& says, const std::optional<std::vector<std::string>>& members) {
+    std::string said;
+    Record(said, {"queue", says.isClass ? "class" : "printer", says.makeAndModel});
+    std::vector<std::string> named = {"members"};
+    for (const std::string& member : says.isClass && members ? *members : std::vector<std::string>{}) {
+        const std::optional<std::string> model = MakeAndModel(http, member);
+        if (!model) return SayAtOnce(said);
+        named.insert(named.end(), {Field(member.c_str()), *model});
+    }
+    if (named.size() > 1) Record(said, named);
+    SayAtOnce(said);
 }
 
 // Reads the destination's drivers and writes the report.
@@ -656,20 +745,22 @@ void Report(const std::string& destination) {
     const std::string instance = slash == std::string::npos ? "" : destination.substr(slash + 1);
     std::string out;
     http_t* http = Connect();
-    cups_dest_t* dest = http ? cupsGetNamedDest(http, queue.c_str(), instance.empty() ? nullptr : instance.c_str())
+    const std::optional<ServerSays> says = http ? WhatTheServerSays(http, queue) : std::nullopt;
+    // A class prints on its members, each with its own driver: the
+    // description the server hands out under the class's name is its
+    // first member's alone. Where the server does not name them (the
+    // request failed, or its answer names none, as of a class without
+    // members, which prints nowhere), no driver is read.
+    const std::optional<std::vector<std::string>> members =
+        !says ? std::nullopt : says->isClass ? MemberNames(http, queue) : std::vector<std::string>{queue};
+    if (says) SayWhatTheQueueIs(http, *says, members);
+    cups_dest_t* dest = says ? cupsGetNamedDest(http, queue.c_str(), instance.empty() ? nullptr : instance.c_str())
                              : nullptr;
     if (!dest) {
         Record(out, {"driver", Field(queue.c_str())});
         Record(out, {"unreadable", !http && ShortOfDescriptors() ? "reader-failed" : "not-handed-out"});
     } else {
-        // A class prints on its members, each with its own driver: the
-        // description the server hands out under the class's name is its
-        // first member's alone. Where the server does not name them (the
-        // request failed, or its answer names none, as of a class without
-        // members, which prints nowhere), no driver is read.
-        const auto members =
-            IsClass(*dest) ? PrinterAttribute(http, queue, "member-names") : std::vector<std::string>{queue};
-        if (members && !members->empty()) {
+        if (members) {
             for (const std::string& member : *members) ReadDriver(http, member, *dest, out);
         } else {
             Record(out, {"driver", Field(queue.c_str())});

@@ -408,18 +408,22 @@ void PrinterSetupDialog::KeepDropped(Printer& printer) const {
 }
 
 // The sides a job on the queue would name (SidesShown), as the driver's
-// choices made for it print them; those not known (the server has not
-// answered) show as the queue's own.
+// choices made for it print them, which an OK confirms. Without the details
+// (the server has not answered) the sides the next job names: those an
+// earlier set-up confirmed, which an OK that changes nothing keeps, else
+// those chosen, else the queue's own.
 void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     const auto details = details_.find(queue);
     const bool known = details != details_.end();
     const auto chosen = choice_.chosen.find(queue);
     const Printer::QueueChoice none;
     const Printer::QueueChoice& choice = chosen != choice_.chosen.end() ? chosen->second : none;
-    const std::optional<QueueDetails> asChosen =
-        known ? std::optional(AsChosen(details->second, choice.options)) : std::nullopt;
-    ShowSides(SidesShown(choice.sides, asChosen ? &*asChosen : nullptr),
-              asChosen ? asChosen->sidesOffered : SidesOffered{});
+    if (known) {
+        const QueueDetails asChosen = AsChosen(details->second, choice.options);
+        ShowSides(SidesShown(choice.sides, &asChosen), asChosen.sidesOffered);
+    } else {
+        ShowSides(choice_.SidesAJobNames(queue, nullptr), SidesOffered{});
+    }
     // A driver not read keeps what was chosen, and is said.
     driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
     driverLine->setVisible(!driverLine->text().isEmpty());
@@ -427,8 +431,7 @@ void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     if (details == details_.end()) return;
     // Every sheet is drawn on A4: a driver without it would cut them. A
     // driver not read says nothing of its paper.
-    const bool read = details->second.driverUnreadable.empty() && details->second.state != QueueDetails::State::Gone;
-    paperLabel->setText(!read ? kA4NotChecked : details->second.hasA4 ? "A4" : kNoA4Paper);
+    paperLabel->setText(!details->second.DriverRead() ? kA4NotChecked : details->second.hasA4 ? "A4" : kNoA4Paper);
     QString state = StateText(details->second);
     if (!details->second.acceptingJobs) state += "（ジョブを受け付けていません）";
     stateLabel->setText(state);

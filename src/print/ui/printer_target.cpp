@@ -86,9 +86,8 @@ void PrinterTarget::MakeReady() {
     try {
         details = CurrentPrintServer().Details(queue);
     } catch (const EPrintCommandMissing& e) {
-        // Nothing is known of the queue then, neither what it is nor its members.
+        // Nothing is known of the queue then, not even what it is.
         details.emplace();
-        details->members.reset();
         details->sides = PrintJobOptions::Sides::QueueDefault;
         details->driverUnreadable = DriverUnreadableText(e.what());
     }
@@ -149,11 +148,11 @@ PrintJobOptions PrinterTarget::NextJobOptions() {
     if (queueDetails_) {
         // The run's own reading is the newest: a later run that cannot read
         // the driver goes by it.
-        printer.KeepReading(*queue_, *queueDetails_);
+        printer.RememberReading(*queue_, *queueDetails_);
         const std::vector<std::string> dropped = printer.DropWhatTheQueueNoLongerTakes(*queue_, *queueDetails_);
         if (!dropped.empty()) SayOnce(DroppedChoicesText(*queue_, dropped));
     }
-    PrintJobOptions options = printer.JobOptions(queueDetails_ ? &*queueDetails_ : nullptr);
+    PrintJobOptions options = printer.JobOptions(queueDetails_ ? &*queueDetails_ : nullptr, *queue_);
     options.landscape = landscape_;
     // An option no choice of which prints the sheet as drawn goes as the
     // queue holds it, and so do all of a driver no reading judged: the run

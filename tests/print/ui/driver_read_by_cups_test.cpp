@@ -951,15 +951,19 @@ TEST(DriverReadByCups, AReaderFailingAtAnyOneAllocationEndsItsReport) {
         const RunFailingAnAllocation& unfailed = runs.back();
         ASSERT_TRUE(unfailed.endedOfItself && unfailed.status == 0) << c.destination;
         const QByteArray read = WithoutPhases(unfailed.report);
-        EXPECT_TRUE(read.endsWith("\nend\n") && !read.contains("unreadable\t")) << c.destination << "\n"
-                                                                                << read.constData();
+        EXPECT_TRUE(read.startsWith("queue\t") && read.endsWith("\nend\n") && !read.contains("unreadable\t"))
+            << c.destination << "\n" << read.constData();
         for (const char* driver : c.drivers)
             EXPECT_TRUE(read.contains(QByteArray("driver\t") + driver + "\nsides-option\t")) << c.destination << driver;
         std::string endedOtherwise;
         for (std::size_t n = 1; n < runs.size(); ++n) {
             const RunFailingAnAllocation& run = runs[n - 1];
             const QByteArray report = WithoutPhases(run.report);
-            const bool whole = run.endedOfItself && run.status == 0 && report.startsWith("driver\t") &&
+            // What the server says the queue is, said at once, is said whole
+            // or not at all.
+            const QByteArray said = read.left(read.indexOf("driver\t"));
+            const bool whole = run.endedOfItself && run.status == 0 &&
+                               (report.startsWith("driver\t") || report.startsWith(said + "driver\t")) &&
                                (report == read || report.endsWith("\nunreadable\treader-failed\nend\n"));
             if (!whole)
                 endedOtherwise += "\n  allocation " + std::to_string(n) +

@@ -38,6 +38,15 @@ std::vector<FakePrintServer::Job> PrintOneJob(FakePrintServer& server, Printer& 
 
 const DriverSidesOption kJclDuplex{"JCLDuplex", "False", "DuplexNoTumble", "DuplexTumble"};
 
+// The details of a queue the server says is of this make and model (a
+// class: with these members; a queue has none).
+using Members = std::optional<std::vector<QueueMember>>;
+QueueDetails Described(QueueDetails details, const char* model, Members members = std::vector<QueueMember>{}) {
+    details.describedAs = ServerDescribes{model, std::move(members)};
+    return details;
+}
+const char* const kCanonModel = "Canon iPR C650 PPD";
+
 }  // namespace
 
 // A driver without two-sided printing under the user's two-sided default:
@@ -50,14 +59,16 @@ TEST(SidesDecided, ARunSendsTheSidesTheSetUpShowedWhateverItReadsLater) {
     FakePrintServer server;
     server.queues = {"zm_office"};
     server.defaultQueue = "zm_office";
-    QueueDetails oneSided;
+    // The server says the queue is the same throughout, so that the
+    // set-up's reading stands in for the run's cut short.
+    QueueDetails oneSided = Described({}, kCanonModel);
     oneSided.sides = Sides::OneSided;
     oneSided.sidesOffered = {.longEdge = false, .shortEdge = false};
     oneSided.sidesOptions = {kJclDuplex};
-    QueueDetails cutShort;
+    QueueDetails cutShort = Described({}, kCanonModel);
     cutShort.sides = Sides::QueueDefault;
     cutShort.driverUnreadable = std::string(kOptionsUnreadable) + "（ドライバーの説明が途中で切れています）";
-    QueueDetails twoSided;
+    QueueDetails twoSided = Described({}, kCanonModel);
     twoSided.sides = Sides::TwoSidedLongEdge;
     twoSided.sidesOptions = {kJclDuplex};
 
@@ -225,14 +236,15 @@ QueueDetails DriverRead(std::vector<DriverOption> options) {
 // as the set-up judged them, on the sides it showed, with the designer's own
 // choices, and the run says what no choice keeps as the set-up said it, and
 // that it printed by the reading made before, with why it could not read.
-// The newest reading stands in, the set-up's or a run's, and only while
-// the server describes the queue as it did then: a driver replaced under the
-// queue's name, or a class whose members changed, is not what was read.
-// Where no reading stands in (no set-up, its reading failed too, or it found
-// no such queue), the run says why the driver was not read and that the
-// queue's own choices print. Where the run cannot tell (a class whose members
-// it could not list), the reading stands in. A run that reads the driver
-// goes by its own reading.
+// The newest reading stands in, the set-up's or a run's (also without a
+// set-up, and on the server's default queue), and only where the server
+// says the queue is what was read: a driver replaced under the queue's
+// name, a class whose members changed or a member's driver replaced is not;
+// nor is a queue the run cannot tell (its make and model or a class's
+// members not said, the client that asks missing). Where no reading stands
+// in (none made, it failed too, or it found no such queue), the run says why
+// the driver was not read and that the queue's own choices print. A run
+// that reads the driver goes by its own reading.
 TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     KeptPrinter kept;
     FakePrintServer server;
@@ -243,16 +255,18 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     const DriverOption mirror{"Mirror", "Mirror Print", {Does("On", "mirror"), Does("Flip", "mirror")}, "On"};
     const DriverOption booklet{"Booklet", "Booklet", {Keeps("Off"), Does("Left", "booklet")}, "Left"};
     const DriverOption combination{"Combination", "Combination", {Keeps("Off"), Does("2in1", "n-up")}, "2in1"};
-    // What the server says the queue is: a Canon, a Konica Minolta, a class.
-    const auto described = [](QueueDetails details, const char* model, std::optional<std::vector<std::string>> members) {
-        details.makeAndModel = model;
-        details.members = std::move(members);
-        return details;
-    };
-    const std::vector<std::string> none, pair = {"zm_a", "zm_b"}, three = {"zm_a", "zm_b", "zm_c"};
-    const QueueDetails read = described(DriverRead({fold, gutter, mirror}), "Canon iPR C650 PPD", none);
-    const QueueDetails konica = described(DriverRead({combination}), "KONICA MINOLTA 750/600 PS(P)", none);
-    const QueueDetails classRead = described(DriverRead({fold, gutter, mirror}), "Local Printer Class", pair);
+    // What the server says the queue is: a Canon, a Konica Minolta, a class
+    // of two or three members.
+    const char* const konicaModel = "KONICA MINOLTA 750/600 PS(P)";
+    const char* const classModel = "Local Printer Class";
+    const Members pair = std::vector<QueueMember>{{"zm_a", kCanonModel}, {"zm_b", kCanonModel}};
+    const Members three = std::vector<QueueMember>{{"zm_a", kCanonModel}, {"zm_b", kCanonModel}, {"zm_c", kCanonModel}};
+    const Members memberReplaced = std::vector<QueueMember>{{"zm_a", kCanonModel}, {"zm_b", konicaModel}};
+    const QueueDetails read = Described(DriverRead({fold, gutter, mirror}), kCanonModel);
+    const QueueDetails konica = Described(DriverRead({combination}), konicaModel);
+    const QueueDetails classRead = Described(DriverRead({fold, gutter, mirror}), classModel, pair);
+    QueueDetails notDescribed = read;
+    notDescribed.describedAs.reset();
     QueueDetails gone;
     gone.state = QueueDetails::State::Gone;
     // The queue so described, its driver not read in time or cut short.
@@ -268,6 +282,8 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     const std::string notReadLate = "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + late.driverUnreadable;
     const std::string byEarlier =
         "プリンタ zm_office のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：";
+    const std::string standsIn = mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable;
+    const std::string lpoptionsMissing = "印刷コマンド lpoptions が見つかりません";
     const struct Case {
         const char* what;
         bool setUp;
@@ -277,14 +293,19 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         Options named;
         std::string note;
         std::vector<QueueDetails> runsBefore = {};  // runs that read the driver in time, after the set-up
+        const char* queue = "zm_office";            // the printer's queue (empty: the server's default)
+        std::string missingAtTheRun = {};           // the client the run's details question needs
     } cases[] = {
-        {"read by the set-up, late at the run", true, read, {}, late, {{"Fold", "None"}, {"Gutter", "None"}},
-         mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
+        {"read by the set-up, late at the run", true, read, {}, late, {{"Fold", "None"}, {"Gutter", "None"}}, standsIn},
         {"read by the set-up, cut short at the run", true, read, {}, cutShort,
          {{"Fold", "None"}, {"Gutter", "None"}}, mirrorSaid + "\n\n" + byEarlier + cutShort.driverUnreadable},
         {"a fold chosen, late at the run", true, read, {{"Fold", "ZOnL"}}, late,
-         {{"Fold", "ZOnL"}, {"Gutter", "None"}}, mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
+         {{"Fold", "ZOnL"}, {"Gutter", "None"}}, standsIn},
         {"no set-up, late at the run", false, read, {}, late, {}, notReadLate},
+        {"no set-up, read by a run before", false, read, {}, late, {{"Fold", "None"}, {"Gutter", "None"}}, standsIn,
+         {read}},
+        {"the server's default queue, read by a run before", false, read, {}, late,
+         {{"Fold", "None"}, {"Gutter", "None"}}, standsIn, {read}, ""},
         {"late at the set-up and the run", true, late, {}, late, {}, notReadLate},
         {"late at the set-up, cut short at the run", true, late, {}, cutShort, {},
          "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" + cutShort.driverUnreadable},
@@ -292,20 +313,27 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         {"the driver replaced", true, read, {}, lateAs(konica), {}, notReadLate},
         {"the driver replaced, read by a run since", true, read, {}, lateAs(konica), {{"Combination", "Off"}},
          byEarlier + late.driverUnreadable, {konica}},
-        {"the queue made a class", true, read, {}, lateAs(described({}, "Local Printer Class", pair)), {},
+        {"the queue made a class", true, read, {}, lateAs(Described({}, classModel, pair)), {},
          notReadLate},
-        {"a member added to the class", true, classRead, {}, lateAs(described({}, "Local Printer Class", three)), {},
+        {"a member added to the class", true, classRead, {}, lateAs(Described({}, classModel, three)), {},
          notReadLate},
-        {"the class's members not listed at the run", true, classRead, {},
-         lateAs(described({}, "Local Printer Class", std::nullopt)), {{"Fold", "None"}, {"Gutter", "None"}},
-         mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable},
+        {"a member's driver replaced", true, classRead, {},
+         lateAs(Described({}, classModel, memberReplaced)), {}, notReadLate},
+        {"the class's members not said at the run", true, classRead, {},
+         lateAs(Described({}, classModel, std::nullopt)), {}, notReadLate},
+        {"the queue not described at the run", true, read, {}, lateAs(notDescribed), {}, notReadLate},
+        {"the queue not described at the set-up", true, notDescribed, {}, late, {}, notReadLate},
+        {"lpoptions missing at the run", true, read, {}, late, {},
+         "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+             DriverUnreadableText(lpoptionsMissing),
+         {}, "zm_office", "lpoptions"},
         {"the queue gone at the set-up", true, gone, {}, late, {}, notReadLate},
     };
     for (const Case& c : cases) {
         Printer& printer = CurrentPrinter();
         printer = Printer{};
         printer.toPdf = false;
-        printer.queue = "zm_office";
+        printer.queue = c.queue;
         if (!c.chosen.empty()) printer.chosen["zm_office"].options = c.chosen;
         server.details["zm_office"] = c.atTheSetUp;
         if (c.setUp) {
@@ -315,50 +343,66 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
             server.details["zm_office"] = before;
             std::string note;
             PrintOneJob(server, printer, &note);
-            EXPECT_EQ(note, "") << c.what;
+            EXPECT_EQ(note.find("ドライバーの設定は"), std::string::npos) << c.what << ": " << note;
         }
         server.details["zm_office"] = c.atTheRun;
+        server.detailsClientMissing = c.missingAtTheRun;
         std::string note;
         const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
+        server.detailsClientMissing.clear();
         ASSERT_EQ(jobs.size(), 1u) << c.what;
         EXPECT_EQ(jobs[0].options.queueOptions, c.named) << c.what;
         EXPECT_EQ(note, c.note) << c.what;
     }
 }
 
-// An OK pressed while the queue's details have not come shows nothing to
-// confirm: where the designer changed nothing of the queue's choices, what an
-// earlier set-up confirmed stays; sides chosen meanwhile go as chosen.
-TEST(SidesDecided, AnOkWithoutTheDetailsKeepsWhatWasConfirmed) {
+// A set-up whose queue's details have not come shows the sides the next job
+// names, and an OK keeps them: those an earlier set-up confirmed, where the
+// designer changed nothing, though the queue has since been set to one
+// side; sides chosen meanwhile go as chosen; without a set-up confirmed
+// before, the queue's own, which the next job then names as the run reads
+// them.
+TEST(SidesDecided, ASetUpWithoutTheDetailsShowsWhatTheNextJobNames) {
     KeptPrinter kept;
     FakePrintServer server;
     server.queues = {"zm_office"};
-    QueueDetails oneSided;
-    oneSided.sides = Sides::OneSided;
-    oneSided.sidesOffered = {.longEdge = false, .shortEdge = false};
-    oneSided.sidesOptions = {kJclDuplex};
+    QueueDetails twoSided;
+    twoSided.sides = Sides::TwoSidedLongEdge;
+    twoSided.sidesOptions = {kJclDuplex};
+    QueueDetails setToOneSide = twoSided;
+    setToOneSide.sides = Sides::OneSided;
     const struct Case {
         const char* what;
+        bool confirmedBefore;
         Sides choose;  // QueueDefault: nothing changed
+        Sides shown;   // before any change
         std::optional<Sides> confirmed;
+        Sides named;  // by the next job, whose details come in time
     } cases[] = {
-        {"nothing changed", Sides::QueueDefault, Sides::OneSided},
-        {"two sides chosen", Sides::TwoSidedLongEdge, std::nullopt},
+        {"nothing changed", true, Sides::QueueDefault, Sides::TwoSidedLongEdge, Sides::TwoSidedLongEdge,
+         Sides::TwoSidedLongEdge},
+        {"one side chosen", true, Sides::OneSided, Sides::TwoSidedLongEdge, std::nullopt, Sides::OneSided},
+        {"nothing confirmed before", false, Sides::QueueDefault, Sides::QueueDefault, std::nullopt, Sides::OneSided},
     };
     for (const Case& c : cases) {
         Printer& printer = CurrentPrinter();
         printer = Printer{};
         printer.toPdf = false;
         printer.queue = "zm_office";
-        server.details["zm_office"] = oneSided;
+        server.details["zm_office"] = twoSided;
         server.detailsLaterMs = 0;
-        ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
-        ASSERT_EQ(printer.confirmedSides.count("zm_office"), 1u) << c.what;
+        if (c.confirmedBefore) {
+            ASSERT_TRUE(WorkTheSetUp([](PrinterSetupDialog& dialog) { dialog.accept(); })) << c.what;
+            ASSERT_EQ(printer.confirmedSides.at("zm_office"), Sides::TwoSidedLongEdge) << c.what;
+        }
+        server.details["zm_office"] = setToOneSide;
         // The details now come long after the OK.
         server.detailsLaterMs = 2000;
         const int given = server.detailsGiven;
+        std::string shown;
         ASSERT_TRUE(WorkTheSetUp(
             [&](PrinterSetupDialog& dialog) {
+                shown = dialog.sidesList->currentText().toStdString();
                 if (c.choose != Sides::QueueDefault) {
                     const int at = dialog.sidesList->findData(int(c.choose));
                     ASSERT_GE(at, 0) << c.what;
@@ -368,13 +412,20 @@ TEST(SidesDecided, AnOkWithoutTheDetailsKeepsWhatWasConfirmed) {
             },
             SetUpShows::ServerSilence))
             << c.what;
-        // The late answer is let come before the server changes.
+        EXPECT_EQ(shown, SidesText(c.shown)) << c.what;
+        // The late answer is let come before the next run asks.
         for (QDeadlineTimer limit(kSetUpAnswersWithinMs); server.detailsGiven == given && !limit.hasExpired();)
             QTest::qWait(20);
         const auto confirmed = printer.confirmedSides.find("zm_office");
         EXPECT_EQ(confirmed != printer.confirmedSides.end() ? std::optional(confirmed->second) : std::nullopt,
                   c.confirmed)
             << c.what;
+        server.detailsLaterMs = 0;
+        std::string note;
+        const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
+        ASSERT_EQ(jobs.size(), 1u) << c.what;
+        const PrintJobOptions& sent = jobs[0].options;
+        EXPECT_EQ(sent.sides != Sides::QueueDefault ? sent.sides : sent.queueSides, c.named) << c.what;
+        EXPECT_EQ(note, "") << c.what;
     }
-    server.detailsLaterMs = 0;
 }
