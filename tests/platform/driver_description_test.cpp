@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <optional>
 
 #include <string>
 #include <utility>
@@ -284,6 +285,37 @@ TEST(DriverReport, AReaderStoppedWhileParsing) {
         {"phase\tasking\nphase\tparsingdriver\n", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ReaderWasParsing(c.soFar), c.parsing) << c.soFar;
+}
+
+// What the server says the queue is, as the reader said it first, also in
+// what a reader stopped at its limit wrote: a queue has no members; a class
+// has them only where the reader named them all with their makes and
+// models; a line not ended was not said.
+TEST(DriverReport, WhatTheServerSaysTheQueueIs) {
+    using Members = std::vector<QueueMember>;
+    const struct {
+        std::string soFar;
+        std::optional<ServerDescribes> described;
+    } cases[] = {
+        {"", std::nullopt},
+        {"phase\tasking\n", std::nullopt},
+        {"queue\tprinter\tCanon iPR C650 PPD\nphase\tasking\n", ServerDescribes{"Canon iPR C650 PPD", Members{}}},
+        {"queue\tprinter\t\n", ServerDescribes{"", Members{}}},
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyocera FS-9120DN\tzm_b\tGestetner DSm745\n"
+         "phase\tasking\n",
+         ServerDescribes{"Local Printer Class", Members{{"zm_a", "Kyocera FS-9120DN"}, {"zm_b", "Gestetner DSm745"}}}},
+        // A member whose make and model the server names none of.
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\t\n",
+         ServerDescribes{"Local Printer Class", Members{{"zm_a", ""}}}},
+        // The members not said: not known.
+        {"queue\tclass\tLocal Printer Class\nphase\tasking\n", ServerDescribes{"Local Printer Class", std::nullopt}},
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyo", ServerDescribes{"Local Printer Class", std::nullopt}},
+        {"queue\tprinter\tCanon", std::nullopt},
+        // A whole report.
+        {"queue\tprinter\tHP DesignJet 5000 PS\nphase\tasking\nphase\tparsing\ndriver\tq\nsides\tone-sided\nend\n",
+         ServerDescribes{"HP DesignJet 5000 PS", Members{}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DescribedInReport(c.soFar), c.described) << c.soFar;
 }
 
 namespace {

@@ -426,9 +426,14 @@ QByteArray MembersAnswered(DescriptionCuttingSocket::MembersAnswer members) {
         return tag + QByteArray(1, '\0') + char(name.size()) + name + '\0' + char(value.size()) + value;
     };
     const QByteArray status = members == Answer::IppError ? QByteArray("\x04\x01", 2) : QByteArray(2, '\0');
+    // The printer's group with the members named otherwise than as names.
+    QByteArray printer;
+    if (members == Answer::WrongType) printer = '\x04' + attribute('\x21', "member-names", QByteArray("\0\0\0\1", 4));
+    if (members == Answer::EmptyName) printer = '\x04' + attribute('\x42', "member-names", "");
+    if (members == Answer::OddBytes) printer = '\x04' + attribute('\x42', "member-names", "zm\xff\x01two");
     const QByteArray body = QByteArray("\x02\x00", 2) + status + QByteArray("\0\0\0\1\x01", 5) +
                             attribute('\x47', "attributes-charset", "utf-8") +
-                            attribute('\x48', "attributes-natural-language", "en-us") + '\x03';
+                            attribute('\x48', "attributes-natural-language", "en-us") + printer + '\x03';
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(body.size()) +
            "\r\n\r\n" + body;
 }

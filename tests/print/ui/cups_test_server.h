@@ -292,8 +292,10 @@ public:
     // Descriptions go on whole, but the request for a class's members (one
     // that names `member-names`) fails each time it comes: the connection
     // closed without a reply, an HTTP error, an IPP error status (the
-    // server refusing it), or a successful answer that names none.
-    enum class MembersAnswer { Dropped, HttpError, IppError, NoneNamed };
+    // server refusing it), or a successful answer that names none or names
+    // them otherwise than as printers' names (an integer, an empty name,
+    // bytes no name holds).
+    enum class MembersAnswer { Dropped, HttpError, IppError, NoneNamed, WrongType, EmptyName, OddBytes };
     DescriptionCuttingSocket(QString server, MembersAnswer members);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }

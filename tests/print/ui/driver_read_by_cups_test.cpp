@@ -359,9 +359,10 @@ TEST(DriverReadByCups, AClassAndADriverWithoutA4) {
 // A class is read by its members' drivers, never as the one description
 // the server hands out under its name (its first member's): where the
 // request for its members fails (the connection dropped, an HTTP error, the
-// server refusing it) or its answer names none, the driver is said not read,
-// with why, and nothing of it is assumed; a queue, which its type tells from
-// a class, asks for no members and is read whole.
+// server refusing it) or its answer names none, or names them otherwise than
+// as printers' names, the driver is said not read, with why, and nothing of
+// it is assumed; a queue, which its type tells from a class, asks for no
+// members and is read whole.
 TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
     TestCupsDaemon daemon;
     QTemporaryDir dir;
@@ -378,7 +379,10 @@ TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
     } cases[] = {{"dropped", Answer::Dropped},
                  {"an HTTP error", Answer::HttpError},
                  {"refused", Answer::IppError},
-                 {"an answer naming none", Answer::NoneNamed}};
+                 {"an answer naming none", Answer::NoneNamed},
+                 {"named as an integer", Answer::WrongType},
+                 {"an empty name", Answer::EmptyName},
+                 {"a name with bytes no name holds", Answer::OddBytes}};
     for (const auto& c : cases) {
         DescriptionCuttingSocket socket(daemon.Socket(), c.members);
         ScopedVariable server("CUPS_SERVER", QFile::encodeName(socket.Path()));
@@ -387,6 +391,52 @@ TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
         ASSERT_TRUE(queue) << c.what;
         EXPECT_EQ(queue->driverUnreadable, "") << c.what;
         EXPECT_EQ(SidesOptionsShown(queue->sidesOptions), "Duplex:None,DuplexNoTumble,DuplexTumble ") << c.what;
+    }
+}
+
+// What the server says a queue is comes from the server alone: a user's
+// lpoptions that types a class as a queue, a queue as a class, or gives a
+// queue another make and model changes nothing of it. A class has its
+// members, each with its make and model, also through an instance of it
+// (which `lpstat -c` does not list), and they are known also where the
+// description comes late.
+TEST(DriverReadByCups, WhatTheQueueIsComesFromTheServerAlone) {
+    // Long enough for a busy machine to ask what the queue is.
+    constexpr int kHeldBackLimitMs = 15000;
+    TestCupsDaemon daemon;
+    QTemporaryDir dir, home;
+    ASSERT_TRUE(dir.isValid() && home.isValid());
+    const QString oneSided = DescriptionCopy(dir, "one-sided.ppd", "Duplex", "");
+    const std::string unable =
+        ServerWithQueues(daemon, {FileQueue(daemon, "zm_two", kDuplexPpd), FileQueue(daemon, "zm_one", oneSided),
+                                  {"-p", "zm_two", "-c", "zm_mixed"}, {"-p", "zm_one", "-c", "zm_mixed"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mixed printer-type=4 printer-make-and-model=Kyocera\n"
+                                        "Dest zm_mixed/inst printer-type=4\n"
+                                        "Dest zm_two printer-type=5 printer-make-and-model=Gestetner\n"));
+    ScopedVariable user("HOME", home.path().toUtf8());
+    const std::string model = "Generic PDF Printer";
+    const ServerDescribes aQueue{model, std::vector<QueueMember>{}};
+    const ServerDescribes theClass{"Local Printer Class",
+                                   std::vector<QueueMember>{{"zm_two", model}, {"zm_one", model}}};
+    const struct {
+        const char* destination;
+        ServerDescribes described;
+        std::size_t drivers;
+    } cases[] = {{"zm_two", aQueue, 1}, {"zm_mixed", theClass, 2}, {"zm_mixed/inst", theClass, 2}};
+    for (const bool late : {false, true}) {
+        std::optional<DescriptionCuttingSocket> socket;
+        if (late) socket.emplace(daemon.Socket(), DescriptionCuttingSocket::Reply::HeldBack);
+        ScopedVariable server("CUPS_SERVER", late ? QFile::encodeName(socket->Path()) : daemon.Server().toUtf8());
+        for (const auto& c : cases) {
+            // Held back, the description keeps the reader to its limit.
+            const std::optional<QueueDetails> details =
+                Cups(Reader::Sanitized, late ? kHeldBackLimitMs : kAsLongAsItTakesMs).Details(c.destination);
+            ASSERT_TRUE(details) << c.destination << (late ? ", late" : "");
+            EXPECT_EQ(details->describedAs, std::optional(c.described)) << c.destination << (late ? ", late" : "");
+            EXPECT_EQ(details->DriverRead(), !late) << c.destination;
+            if (!late) EXPECT_EQ(details->drivers.size(), c.drivers) << c.destination;
+        }
     }
 }
 

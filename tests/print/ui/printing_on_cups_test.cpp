@@ -425,15 +425,12 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     // then there is neither lpstat nor lp. The missing command is named, and
     // no job reached the server. Where the queue was listed, nor could its
     // driver be read (there is no lpoptions either): the run says so with
-    // the rest, and that an earlier reading stood in where one was made (a
-    // busy machine may have kept the set-up and the runs from reading it).
-    const std::string driverSaid = printer.lastReading.count("zm_duplex")
-                                       ? "先に読み取った内容で印刷されます（その後に変わった設定は反映されません）"
-                                       : "プリンタの既定のまま印刷されます";
+    // the rest; knowing nothing of what the queue is, it lets no earlier
+    // reading stand in.
     const std::pair<StandInCupsClients::Lpstat, std::string> missing[] = {
         {StandInCupsClients::Lpstat::Present,
-         "印刷コマンド lp が見つかりません\n\nプリンタ zm_duplex のドライバーの設定は、" + driverSaid +
-             "：プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）"},
+         "印刷コマンド lp が見つかりません\n\nプリンタ zm_duplex のドライバーの設定は、プリンタの既定のまま印刷されます"
+         "：プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）"},
         {StandInCupsClients::Lpstat::Missing, "印刷コマンド lpstat が見つかりません"},
     };
     for (const auto& [lpstat, said] : missing) {

@@ -850,15 +850,22 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
         FileQueue(daemon, "zm_readded", vendors["Canon/cnprc650x1g.ppd"]),
         FileQueue(daemon, "zm_designjet", vendors["HP/HP_Designjet_5000_PS3.ppd"]),
         {"-p", "zm_kyo", "-c", "zm_growing"},
+        // A class whose one member, a Konica Minolta, gets a Canon's driver.
+        FileQueue(daemon, "zm_km_member", vendors["KONICA_MINOLTA/KO750UX.ppd"]),
+        {"-p", "zm_km_member", "-c", "zm_replacing"},
     };
     QString out;
     for (const QStringList& queue : queues)
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", queue, &out), 0) << out.toStdString();
     for (const char* tool : {"cupsenable", "cupsaccept"})
-        ASSERT_EQ(Client(daemon.Server(), tool, {"zm_turned", "zm_said", "zm_halffold", "zm_growing", "zm_unnamed"}, &out),
+        ASSERT_EQ(Client(daemon.Server(), tool,
+                         {"zm_turned", "zm_said", "zm_halffold", "zm_growing", "zm_unnamed", "zm_replacing"}, &out),
                   0)
             << out.toStdString();
-    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
+    // The user's options type the class of the Kyocera and the Gestetner as
+    // a queue, which the server's type overrules.
+    ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_turned printer-type=4\n"
+                                        "Dest zm_mx1810 ARBooklet=True\nDest zm_c780 LXBookletEnable=True\n"
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\nDest zm_halffold Fold=None\n"));
@@ -984,7 +991,8 @@ TEST(SheetAsDrawn, ChildWhatTheSetUpShowsIsWhatPrints) {
 // PostScript filter keeps from the job: it prints as the queue holds it; and
 // a fold no one choice keeps on both members of a class, where the user's
 // choice for it keeps on the member that has it and the other member
-// folds as its queue holds: said with that member, which prints folded.
+// folds as its queue holds: said with that member, which prints folded. The
+// class is read as one whatever type the user's options give it.
 TEST(SheetAsDrawn, ChildEachMemberOfAClassPrintsTheSheetAsDrawn) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     using Options = std::vector<std::pair<std::string, std::string>>;
@@ -1144,7 +1152,8 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
 // Canon), read again by a run in time or not; a queue the server did not
 // have at the set-up, added back with a Canon holding a fold, a booklet and a
 // gutter; a queue set to mirror every page; a member added to a class (an
-// HP OfficeJet whose queue fits every sheet to Letter).
+// HP OfficeJet whose queue fits every sheet to Letter); a member's driver
+// replaced.
 TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     const QString server = qEnvironmentVariable("CUPS_SERVER");
@@ -1244,6 +1253,25 @@ TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
             child.menu.diagnosisPrintButton->click();
         }
         EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_growing")});
+        child.printer = Printer{};
+    }
+    {
+        // The member's driver replaced by a Canon holding a Z-fold and a
+        // gutter: the Konica Minolta's reading is not the class's now; the
+        // fold prints, and is said.
+        ChildPrinting child("zm_replacing", "交換邸");
+        ShownAndAccepted("zm_replacing");
+        administer({"-p", "zm_km_member", "-P", qEnvironmentVariable("ZM_CANON_DRIVER"), "-o", "OptPFU=True", "-o",
+                    "Fold=ZOnL", "-o", "Gutter=m10mm"});
+        ASSERT_TRUE(DriverShows(server, "zm_km_member", "Fold", true, "ZOnL"));
+        // The class prints on its member's queue.
+        const QString printed = PrintedData("zm_km_member", [&] {
+            const ServerReading reading(Reading::Late, child.server);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+        });
+        EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_replacing")});
+        EXPECT_TRUE(Features(printed, {"*Fold ZOnL", "*Gutter m10mm"}));
         child.printer = Printer{};
     }
 }
