@@ -6,6 +6,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "platform/gui/text_grid_view.h"
+
 namespace {
 
 QTabWidget* PagesToTurn(QWidget* window) {
@@ -18,8 +20,10 @@ QTabWidget* PagesToTurn(QWidget* window) {
 }
 
 // The first control Tab reaches on the page that lies on no further pages.
+// The window's Tab order need not hold a page's controls next to the page.
 QWidget* FirstControlOf(QWidget* page) {
-    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) continue;
         if (!w->isEnabled() || !w->isVisibleTo(page) || !(w->focusPolicy() & Qt::TabFocus)) continue;
         QWidget* step = w;
         while (step != page && !qobject_cast<QTabWidget*>(step)) step = step->parentWidget();
@@ -37,6 +41,11 @@ void TurnPage(QTabWidget* pages, int step) {
         if (pages->isTabVisible(page) && pages->isTabEnabled(page)) break;
     }
     const bool focusGoesAlong = left && left->isAncestorOf(QApplication::focusWidget());
+    // A cell being typed in is taken before its page goes: a text the grid
+    // refuses keeps the page, which its refusal names.
+    if (focusGoesAlong)
+        for (QWidget* w = QApplication::focusWidget(); w != left; w = w->parentWidget())
+            if (auto* grid = dynamic_cast<TextGridView*>(w); grid && !grid->TakeOpenEdit()) return;
     pages->setCurrentIndex(page);
     if (!focusGoesAlong) return;
     QWidget* shown = pages->currentWidget();
