@@ -1,6 +1,7 @@
 #include "platform/gui/page_keys.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabBar>
@@ -57,9 +58,28 @@ void TurnPage(QTabWidget* pages, int step) {
         shown->setFocus(Qt::TabFocusReason);
 }
 
+// A window of its own that holds the focus itself (its pages and grids take
+// none) is left with no focus at all when it becomes active while the focus
+// is in another window and nothing in it had the focus before: the toolkit
+// gives it the focus only where no window holds one. It takes it then.
+class FocusOnActivation : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowActivate && window->isWindow() && !window->focusWidget() &&
+            window->focusPolicy() != Qt::NoFocus)
+            window->setFocus(Qt::ActiveWindowFocusReason);
+        return false;
+    }
+};
+
 }  // namespace
 
 void TurnPagesByKeys(QWidget* window) {
+    window->installEventFilter(new FocusOnActivation(window));
     const std::pair<QList<QKeySequence>, int> pageKeys[] = {
         {{QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1},
         {{QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
