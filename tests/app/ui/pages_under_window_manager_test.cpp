@@ -70,8 +70,9 @@ struct UnderWindowManager : MainWindowFixture {
 struct Activation {
     const char* name;
     const char* fixture;
-    // Makes the window active as the user does and calls `whileActive` while
-    // it is shown.
+    Choices run;  // a run first, when given
+    // Then makes the window active as the user does and calls `whileActive`
+    // while it is shown; none: the run makes it active.
     void (*bring)(UnderWindowManager&, const std::function<void()>& whileActive);
     QWidget* (*window)(MainWindow&);
     // The pages the keys turn, from the first page to the second and back.
@@ -79,29 +80,17 @@ struct Activation {
 };
 
 const Activation kActivations[] = {
-    {"DetailsShownByARun", "score_two_storey.zm2",
-     [](UnderWindowManager& t, const std::function<void()>& whileActive) {
-         ASSERT_NO_FATAL_FAILURE(t.Run(NoSnowDetail));
-         whileActive();
-     },
+    {"DetailsShownByARun", "score_two_storey.zm2", NoSnowDetail, nullptr,
      [](MainWindow& m) -> QWidget* { return m.wallTallyWindow; },
      [](MainWindow& m) { return m.wallTallyWindow->storeyPages; }},
-    {"ScoresShownByARun", "score_two_storey.zm2",
-     [](UnderWindowManager& t, const std::function<void()>& whileActive) {
-         ASSERT_NO_FATAL_FAILURE(t.Run(NoSnowScoreUndamped));
-         whileActive();
-     },
+    {"ScoresShownByARun", "score_two_storey.zm2", NoSnowScoreUndamped, nullptr,
      [](MainWindow& m) -> QWidget* { return m.scoreWindow; },
      [](MainWindow& m) { return m.scoreWindow->topPages; }},
-    {"NValuesShownByARun", "nvalue_two_storey.zm2",
-     [](UnderWindowManager& t, const std::function<void()>& whileActive) {
-         ASSERT_NO_FATAL_FAILURE(t.Run(NoSnowNValue));
-         whileActive();
-     },
+    {"NValuesShownByARun", "nvalue_two_storey.zm2", NoSnowNValue, nullptr,
      [](MainWindow& m) -> QWidget* { return m.nValueWindow; },
      [](MainWindow& m) { return m.nValueWindow->pages; }},
     // From プラン入力, each brought by its menu key.
-    {"GeneralItemsByTheMenu", "score_two_storey.zm2",
+    {"GeneralItemsByTheMenu", "score_two_storey.zm2", nullptr,
      [](UnderWindowManager& t, const std::function<void()>& whileActive) {
          Press(Qt::Key_P, Qt::AltModifier);
          ASSERT_TRUE(QTest::qWaitFor([&t] { return t.Active(t.main->planWindow); }));
@@ -111,7 +100,7 @@ const Activation kActivations[] = {
      [](MainWindow& m) -> QWidget* { return m.generalItemsWindow; },
      [](MainWindow& m) { return m.generalItemsWindow->Pages(); }},
     // A dialog of its own: the keys go while it runs.
-    {"PrintByTheMenu", "score_two_storey.zm2",
+    {"PrintByTheMenu", "score_two_storey.zm2", nullptr,
      [](UnderWindowManager& t, const std::function<void()>& whileActive) {
          QTimer::singleShot(0, t.main.get(), [&t, &whileActive] {
              whileActive();
@@ -121,10 +110,10 @@ const Activation kActivations[] = {
      },
      [](MainWindow& m) -> QWidget* { return m.printWindow; },
      [](MainWindow& m) { return m.printWindow->sheetTabs; }},
-    // 印刷 closed, the window manager gives the focus back to the main window.
-    {"ScoresGivenBackAfterPrintClosed", "score_two_storey.zm2",
+    // 印刷 closed by its 印刷 終了, the window manager gives the focus back
+    // to the main window.
+    {"ScoresGivenBackAfterPrintClosed", "score_two_storey.zm2", NoSnowScoreUndamped,
      [](UnderWindowManager& t, const std::function<void()>& whileActive) {
-         ASSERT_NO_FATAL_FAILURE(t.Run(NoSnowScoreUndamped));
          QTimer::singleShot(0, t.main.get(), [&t] {
              if (QTest::qWaitFor([&t] { return QApplication::activeWindow() == t.main->printWindow; }))
                  QTest::mouseClick(t.main->printWindow->diagnosisCloseButton, Qt::LeftButton);
@@ -148,7 +137,7 @@ TEST_P(PagesOnceActive, TurnByTheKeys) {
     QWidget* window = c.window(*main);
     QTabWidget* pages = c.pages(*main);
     bool checked = false;
-    c.bring(*this, [&] {
+    const auto whileActive = [&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return Active(window); })) << "the window never became active";
         pages->setCurrentIndex(0);
         Press(Qt::Key_PageDown, Qt::ControlModifier);
@@ -156,7 +145,14 @@ TEST_P(PagesOnceActive, TurnByTheKeys) {
         Press(Qt::Key_PageUp, Qt::ControlModifier);
         EXPECT_EQ(pages->currentIndex(), 0);
         checked = true;
-    });
+    };
+    if (c.run) {
+        ASSERT_NO_FATAL_FAILURE(Run(c.run));
+    }
+    if (c.bring)
+        c.bring(*this, whileActive);
+    else
+        whileActive();
     EXPECT_TRUE(checked);
 }
 
