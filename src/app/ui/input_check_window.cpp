@@ -30,6 +30,20 @@ QRadioButton* AddRadio(QGroupBox* box, const char* caption, int top, int width) 
     return radio;
 }
 
+// The radio button that last had the focus is its group's one Tab stop (the
+// others lose theirs as it takes the focus); disabled since, it would leave
+// the group out of reach of Tab. The stop goes to the group's ticked choice,
+// else to its first enabled one.
+void KeepWithinTabReach(QGroupBox* group) {
+    const QList<QRadioButton*> choices = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto stop = [](const QRadioButton* r) { return r->isEnabled() && (r->focusPolicy() & Qt::TabFocus); };
+    if (std::any_of(choices.begin(), choices.end(), stop)) return;
+    auto next = std::find_if(choices.begin(), choices.end(), [](const QRadioButton* r) { return r->isEnabled() && r->isChecked(); });
+    if (next == choices.end())
+        next = std::find_if(choices.begin(), choices.end(), [](const QRadioButton* r) { return r->isEnabled(); });
+    if (next != choices.end()) (*next)->setFocusPolicy(Qt::FocusPolicy((*next)->focusPolicy() | Qt::TabFocus));
+}
+
 }  // namespace
 
 InputCheckWindow::InputCheckWindow(Project& project, const StepRunner& steps, ResultWindows& results,
@@ -105,7 +119,10 @@ void InputCheckWindow::ShowState() {
     QRadioButton* radios[] = {snowNone, snowLoaded, scoreChoice, detailChoice,
                               nValueChoice, dampingNone, dampingEffect};
     for (int i = 0; i < 7; ++i) radios[i]->setEnabled(enabled[i]);
-    for (QGroupBox* box : {snowGroup, calculationGroup, dampingGroup}) box->setEnabled(controller_.ChoiceGroupsEnabled());
+    for (QGroupBox* box : {snowGroup, calculationGroup, dampingGroup}) {
+        box->setEnabled(controller_.ChoiceGroupsEnabled());
+        KeepWithinTabReach(box);
+    }
     startButton->setEnabled(controller_.CalculateEnabled());
     backButton->setEnabled(controller_.BackEnabled());
 }

@@ -1,10 +1,13 @@
 #include "platform/gui/page_keys.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include "platform/gui/text_grid_view.h"
 
 namespace {
 
@@ -18,8 +21,10 @@ QTabWidget* PagesToTurn(QWidget* window) {
 }
 
 // The first control Tab reaches on the page that lies on no further pages.
+// The window's Tab order need not hold a page's controls next to the page.
 QWidget* FirstControlOf(QWidget* page) {
-    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+    for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w)) continue;
         if (!w->isEnabled() || !w->isVisibleTo(page) || !(w->focusPolicy() & Qt::TabFocus)) continue;
         QWidget* step = w;
         while (step != page && !qobject_cast<QTabWidget*>(step)) step = step->parentWidget();
@@ -37,6 +42,11 @@ void TurnPage(QTabWidget* pages, int step) {
         if (pages->isTabVisible(page) && pages->isTabEnabled(page)) break;
     }
     const bool focusGoesAlong = left && left->isAncestorOf(QApplication::focusWidget());
+    // A cell being typed in is taken before its page goes: a text the grid
+    // refuses keeps the page, which its refusal names.
+    if (focusGoesAlong)
+        for (QWidget* w = QApplication::focusWidget(); w != left; w = w->parentWidget())
+            if (auto* grid = dynamic_cast<TextGridView*>(w); grid && !grid->TakeOpenEdit()) return;
     pages->setCurrentIndex(page);
     if (!focusGoesAlong) return;
     QWidget* shown = pages->currentWidget();
@@ -48,9 +58,28 @@ void TurnPage(QTabWidget* pages, int step) {
         shown->setFocus(Qt::TabFocusReason);
 }
 
+// A window of its own that holds the focus itself (its pages and grids take
+// none) is left with no focus at all when it becomes active while the focus
+// is in another window and nothing in it had the focus before: the toolkit
+// gives it the focus only where no window holds one. It takes it then.
+class FocusOnActivation : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowActivate && window->isWindow() && !window->focusWidget() &&
+            window->focusPolicy() != Qt::NoFocus)
+            window->setFocus(Qt::ActiveWindowFocusReason);
+        return false;
+    }
+};
+
 }  // namespace
 
 void TurnPagesByKeys(QWidget* window) {
+    window->installEventFilter(new FocusOnActivation(window));
     const std::pair<QList<QKeySequence>, int> pageKeys[] = {
         {{QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1},
         {{QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),

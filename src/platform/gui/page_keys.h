@@ -8,7 +8,9 @@
 // which would move its current item, and before the main frame's switching
 // of child windows. A focus on the page turned away goes along to the first
 // control of the page shown that lies on no further pages, else to the tab
-// row, so that the next key turns the same pages again.
+// row, so that the next key turns the same pages again. A cell being typed in
+// is taken first: a text it refuses keeps its page. A window that holds the
+// focus itself takes it as it becomes active, however it became so.
 class QWidget;
 
 // Call once for a window with pages.

@@ -5,18 +5,19 @@
 // hidden tabs and round the ends; Tab and Shift+Tab leave a grid of results,
 // while a grid that takes edits keeps them for its cells. It chooses in the
 // lists whose highlight a window shows, also after a letter typed there
-// before a project was opened.
-#include <QGuiApplication>
+// before a project was opened. It reaches every choice the input-check
+// window offers, whatever choices were clicked before.
+#include <QGroupBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "display_keys.h"
 #include "main_window_fixture.h"
 #include "generalitems/ui/general_items_window.h"
 #include "nvalue/ui/nvalue_window.h"
@@ -31,20 +32,8 @@
 
 namespace {
 
-// A key pressed and let go on the window that has the focus, as the display
-// sends it: shortcuts first, then the focused control.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QString text = {}) {
-    QWindow* window = QGuiApplication::focusWindow();
-    ASSERT_TRUE(window);
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) text = QStringLiteral("\t");
-    if (key == Qt::Key_Space) text = QStringLiteral(" ");
-    using Sync = QWindowSystemInterface::SynchronousDelivery;
-    QWindowSystemInterface::handleKeyEvent<Sync>(window, QEvent::KeyPress, key, modifiers, text);
-    QWindowSystemInterface::handleKeyEvent<Sync>(window, QEvent::KeyRelease, key, modifiers, text);
-}
-
-// A letter or digit typed without Shift.
-void Type(char c) { Press(Qt::Key(QChar::fromLatin1(c).toUpper().unicode()), Qt::NoModifier, QString(QChar::fromLatin1(c))); }
+using display::Press;
+using display::Type;
 
 // The pages that hold a widget, innermost first.
 QTabWidget* PagesOf(QWidget* w) {
@@ -184,6 +173,45 @@ TEST_F(KeyboardAlone, TheKeysTurnThePagesTheFocusIsOn) {
     }
 }
 
+struct FocusAlong {
+    const char* name;
+    // Shows the page and gives the control the focus is on.
+    QWidget* (*from)(PrintWindow&);
+    Qt::Key key;
+    // The first control of the page shown.
+    QWidget* (*to)(PrintWindow&);
+};
+
+const FocusAlong kFocusAlong[] = {
+    {"印 刷 of 診断用Ｎ値, Ctrl+PageUp",
+     [](PrintWindow& w) -> QWidget* {
+         w.sheetTabs->setCurrentIndex(1);
+         return w.nvaluePrintButton;
+     },
+     Qt::Key_PageUp, [](PrintWindow& w) -> QWidget* { return w.diagnosisSheets; }},
+    {"印 刷 of 診断・補強, Ctrl+PageDown",
+     [](PrintWindow& w) -> QWidget* {
+         w.sheetTabs->setCurrentIndex(0);
+         return w.diagnosisPrintButton;
+     },
+     Qt::Key_PageDown, [](PrintWindow& w) -> QWidget* { return w.nvalueSheets; }},
+};
+
+// A focus on the page turned away goes along to the first control of the
+// page shown, whichever control of the page it was on.
+TEST_F(KeyboardAlone, TheFocusGoesAlongToTheFirstControlOfThePageShown) {
+    Open("score_two_storey.zm2");
+    PrintWindow& print = *main->printWindow;
+    print.show();
+    for (const FocusAlong& c : kFocusAlong) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(FocusOn(c.from(print)));
+        Press(c.key, kCtrl);
+        EXPECT_EQ(QApplication::focusWidget(), c.to(print));
+    }
+    print.hide();
+}
+
 struct GridTab {
     const char* name;
     const char* fixture;
@@ -306,5 +334,106 @@ TEST_F(KeyboardAlone, AListChoosesByKeyAfterALetterTypedAndAProjectOpened) {
         }
     }
 }
+
+// ---- The choices of the input check ----------------------------------------
+
+struct ChoicesByKeys;
+
+struct CheckState {
+    const char* name;
+    // Brings the input-check window up in its state, the project opened.
+    void (*bringUp)(ChoicesByKeys&);
+};
+
+void PrintTo(const CheckState& state, std::ostream* out) { *out << state.name; }
+
+struct ChoicesByKeys : KeyboardAlone, ::testing::WithParamInterface<CheckState> {
+    InputCheckWindow& Check() const { return *main->inputCheckWindow; }
+
+    void Show(QAction* command) {
+        command->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Check(); }))
+            << testing::PrintToString(messages.Texts());
+    }
+    // Clicked as the user does: a click gives the choice the focus.
+    void Click(std::initializer_list<QRadioButton* InputCheckWindow::*> choices) {
+        for (auto choice : choices) {
+            QRadioButton* radio = Check().*choice;
+            ASSERT_TRUE(radio->isEnabled()) << radio->text().toStdString();
+            QTest::mouseClick(radio, Qt::LeftButton);
+            ASSERT_TRUE(radio->isChecked()) << radio->text().toStdString();
+        }
+    }
+    void RunClicked(std::initializer_list<QRadioButton* InputCheckWindow::*> choices) {
+        ASSERT_NO_FATAL_FAILURE(Show(main->inputCheckAction));
+        ASSERT_NO_FATAL_FAILURE(Click(choices));
+        QTest::mouseClick(Check().startButton, Qt::LeftButton);
+        ASSERT_FALSE(Check().isVisible());
+        // The main window takes the focus back, as a window manager gives
+        // it (the offscreen platform would leave it with the window hidden).
+        ASSERT_NO_FATAL_FAILURE(FocusOn(main.get()));
+    }
+};
+
+const CheckState kCheckStates[] = {
+    {"FirstRun", [](ChoicesByKeys& t) { t.Show(t.main->inputCheckAction); }},
+    {"FirstRunChoicesClicked",
+     [](ChoicesByKeys& t) {
+         ASSERT_NO_FATAL_FAILURE(t.Show(t.main->inputCheckAction));
+         t.Click({&InputCheckWindow::snowNone, &InputCheckWindow::scoreChoice, &InputCheckWindow::dampingNone});
+     }},
+    {"AfterARun",
+     [](ChoicesByKeys& t) {
+         ASSERT_NO_FATAL_FAILURE(t.RunClicked(
+             {&InputCheckWindow::snowNone, &InputCheckWindow::scoreChoice, &InputCheckWindow::dampingNone}));
+         t.Show(t.main->inputCheckAction);
+     }},
+    // 制震なし, its group's Tab stop since it was clicked, is disabled here.
+    {"DampingAfterARun",
+     [](ChoicesByKeys& t) {
+         ASSERT_NO_FATAL_FAILURE(t.RunClicked(
+             {&InputCheckWindow::snowNone, &InputCheckWindow::scoreChoice, &InputCheckWindow::dampingNone}));
+         t.Show(t.main->dampingAction);
+     }},
+    // So are 耐力剛性詳細 and 制震なし, both clicked.
+    {"DampingAfterARunOfTheDetails",
+     [](ChoicesByKeys& t) {
+         ASSERT_NO_FATAL_FAILURE(t.RunClicked(
+             {&InputCheckWindow::snowNone, &InputCheckWindow::detailChoice, &InputCheckWindow::dampingNone}));
+         t.Show(t.main->dampingAction);
+     }},
+};
+
+// From 戻る, Tab reaches each group that has an enabled choice; within it the
+// arrow keys reach every enabled choice, never leaving the group, and Space
+// ticks the one the focus is on.
+TEST_P(ChoicesByKeys, ReachEveryEnabledChoice) {
+    Open("damping_two_storey.zm2");
+    ASSERT_NO_FATAL_FAILURE(GetParam().bringUp(*this));
+    InputCheckWindow& check = Check();
+    ASSERT_TRUE(check.isVisible());
+    for (QGroupBox* group : {check.snowGroup, check.calculationGroup, check.dampingGroup}) {
+        for (QRadioButton* choice : group->findChildren<QRadioButton*>()) {
+            if (!choice->isEnabled()) continue;
+            SCOPED_TRACE(choice->text().toStdString());
+            ASSERT_NO_FATAL_FAILURE(FocusOn(check.backButton));
+            for (int tab = 0; tab < 12 && !group->isAncestorOf(QApplication::focusWidget()); ++tab) Press(Qt::Key_Tab);
+            ASSERT_TRUE(group->isAncestorOf(QApplication::focusWidget())) << "Tab never reaches the group";
+            for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
+                for (QWidget* before = nullptr; QApplication::focusWidget() != choice && QApplication::focusWidget() != before;) {
+                    before = QApplication::focusWidget();
+                    Press(arrow);
+                    ASSERT_TRUE(group->isAncestorOf(QApplication::focusWidget())) << "an arrow key left the group";
+                }
+            }
+            ASSERT_EQ(QApplication::focusWidget(), choice);
+            Press(Qt::Key_Space);
+            EXPECT_TRUE(choice->isChecked());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InputCheck, ChoicesByKeys, ::testing::ValuesIn(kCheckStates),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

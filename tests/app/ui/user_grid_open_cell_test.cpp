@@ -5,7 +5,8 @@
 // はい saves it. A text the cell refuses stops whatever needs the items (a
 // print, a save, a check, a run, a close) at its one message, and stays in
 // the open cell, in front, for the designer to mend; mended, the command goes
-// on. The same for a one- and a two-storey project.
+// on. The same for a one- and a two-storey project. A key that turns the
+// page refuses the text with the page still shown, and the page stays.
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "generalitems/ui/general_items_window.h"
+#include "display_keys.h"
 #include "main_window_fixture.h"
 #include "model/general_items_model.h"
 #include "model/project_file.h"
@@ -268,5 +270,46 @@ INSTANTIATE_TEST_SUITE_P(Storeys, Refused,
                                             ::testing::Values(Command::Print, Command::Save, Command::InputCheck,
                                                               Command::Start, Command::CloseBox)),
                          RefusedName);
+
+// Records the page the general items show as each refusal is said.
+struct PagesAtMessages : ScopedRecordingMessages {
+    const QTabWidget* pages = nullptr;
+    std::vector<int> shownPages;
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+        shownPages.push_back(pages->currentIndex());
+        return RecordingMessages::MessageBox(text, caption, flags);
+    }
+};
+
+// Ctrl+PageDown, sent as the display sends it, with a text the open cell
+// refuses: the refusal is said while the page of the cell is shown, and the
+// page stays, the cell open on the text as typed. Mended, the key turns.
+TEST_F(OpenCellTest, ARefusalKeepsThePageItNames) {
+    SetUpIn("score_two_storey.zm2");
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QLineEdit* editor = TypeIntoTheCell(kTooLarge);
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QApplication::focusWidget() == editor; }));
+    QTabWidget* pages = main->generalItemsWindow->Pages();
+    PagesAtMessages said;
+    said.pages = pages;
+
+    display::Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(said.Texts(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(said.shownPages, std::vector<int>{GeneralItemsWindow::UserElementPage});
+    EXPECT_EQ(pages->currentIndex(), GeneralItemsWindow::UserElementPage);
+    EXPECT_EQ(Grid().OpenEditor(), editor);
+    EXPECT_EQ(editor->text().toStdString(), kTooLarge);
+    EXPECT_TRUE(QTest::qWaitFor([editor] { return QApplication::focusWidget() == editor; }));
+
+    editor->selectAll();
+    QTest::keyClicks(editor, "4.75");
+    display::Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(said.Texts(), std::vector<std::string>{kRefusal});
+    EXPECT_EQ(pages->currentIndex(), GeneralItemsWindow::SkeletonPage);
+    EXPECT_EQ(CellHeld(), "4.75");
+}
 
 }  // namespace
