@@ -160,7 +160,8 @@ inline constexpr const char* kJobOnStoppedQueue = "ジョブはプリンター�
 // whole (the job prints), it had no document of it yet and cancelled it (it
 // never prints), or it could not be asked (the job may print). A job the
 // server does not have it did not take (kServerNotAnswering).
-inline constexpr const char* kJobTakenLate = "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
+inline constexpr const char* kJobTakenLate =
+    "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
 inline constexpr const char* kJobCancelledUnsent =
     "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
 inline constexpr const char* kJobMayPrint =

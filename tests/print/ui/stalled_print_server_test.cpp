@@ -79,11 +79,11 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
 
 namespace {
 // A run on a stalled server ends: its slowest road (a job that meets the
-// limit, then the server asked about it) waits about thirteen seconds for
-// answers, and so many the window sleeps. The sheets drawn meanwhile and a
-// processor shared with other work add to the time on the clock, not to
-// the sleep.
-constexpr qint64 kEndsAfterSleepingMs = 30000;
+// limit, then the server asked what became of it) waits about fifteen
+// seconds for answers, and so many the window sleeps. The sheets drawn
+// meanwhile and a processor shared with other work add to the time on the
+// clock, not to the sleep.
+constexpr qint64 kEndsAfterSleepingMs = 40000;
 // A wait holds the window a moment at most (kAtOnceMs, a second), after
 // which the window goes on painting while it waits; a window held for a
 // question's answer would sleep through the question's whole limit
