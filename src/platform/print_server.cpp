@@ -1,6 +1,7 @@
 #include "platform/print_server.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
@@ -165,9 +166,11 @@ std::optional<std::map<std::string, std::string>> DestinationWords(const std::st
     return ParseOptionWords(run.out.toStdString());
 }
 
-// The driver reader: beside the program, else where the build put it.
-// Nothing from the environment decides which program reads the driver.
-QString DriverReader() {
+// The driver reader: the one a test named, else beside the program, else
+// where the build put it. Nothing from the environment decides which
+// program reads the driver.
+QString DriverReader(const std::string& named) {
+    if (!named.empty()) return QString::fromStdString(named);
     if (QCoreApplication::instance()) {
         const QString beside = QCoreApplication::applicationDirPath() + "/zumorin-driver-reader";
         if (QFileInfo(beside).isExecutable()) return beside;
@@ -183,8 +186,7 @@ QString DriverReader() {
 // reports) has not read the driver, whatever it wrote.
 std::optional<DriverReading> CupsPrintServer::ReadDriver(const std::string& queue,
                                                          std::optional<ServerDescribes>* describedAs) const {
-    const QString reader = driverReader_.empty() ? DriverReader() : QString::fromStdString(driverReader_);
-    const ClientRun run = RunClient(reader, {QString::fromStdString(queue)},
+    const ClientRun run = RunClient(DriverReader(driverReader_), {QString::fromStdString(queue)},
                                     driverReaderLimitMs_ > 0 ? driverReaderLimitMs_ : kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("zumorin-driver-reader");
     // What the server says the queue is stands whatever became of the driver.
@@ -284,6 +286,29 @@ std::string WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
     }
     return waiting && stopped ? kJobOnStoppedQueue : std::string();
 }
+
+// What became of the job `lp` was cut short on, as the reader finds it on
+// the server: the user's jobs of its name on the queue created since the
+// submission began, an empty one cancelled. The server may be stalled too:
+// the question has a question's limit, and where it gets no whole answer
+// (a reader not installed gives none) the job may print.
+std::string WhatBecameOfTheJob(const QString& reader, const std::string& queue, const std::string& jobName,
+                               qint64 since) {
+    const ClientRun run = RunClient(reader,
+                                    {"--job", QString::fromStdString(queue).section('/', 0, 0),
+                                     QString::fromStdString(jobName), QString::number(since)},
+                                    kQueryLimitMs);
+    if (!run.answered || run.exitCode != 0 || !run.out.endsWith("end\n")) return kJobMayPrint;
+    bool whole = false, cancelled = false;
+    for (const QString& line : run.out.split('\n')) {
+        const QStringList fields = line.split('\t');
+        const QString fate = fields[0] == "job" ? fields.value(2) : QString();
+        if (fields[0] == "unasked" || fate == "unsure") return kJobMayPrint;
+        whole = whole || fate == "whole";
+        cancelled = cancelled || fate == "cancelled";
+    }
+    return whole ? kJobTakenLate : cancelled ? kJobCancelledUnsent : kServerNotAnswering;
+}
 }  // namespace
 
 std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
@@ -319,9 +344,12 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
         if (SendableOption(key) && SendableChoice(value) && !carriesSides(key))
             args << "-o" << QString::fromStdString(LpOptionArgument(key, value));
     args << "--" << QString::fromStdString(pdfFile);
-    const ClientRun run = RunClient("lp", args, kSubmitLimitMs);
+    const qint64 since = QDateTime::currentSecsSinceEpoch();
+    const ClientRun run = RunClient("lp", args, submitLimitMs_ > 0 ? submitLimitMs_ : kSubmitLimitMs);
     if (!run.started) throw EPrintCommandMissing("lp");
-    if (!run.answered) return kServerNotAnswering;
+    // lp names the job only at its end: one cut short may have left it on
+    // the server, whole or empty.
+    if (!run.answered) return WhatBecameOfTheJob(DriverReader(driverReader_), queue, jobName, since);
     if (run.exitCode != 0) return run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString();
     return WhyTheJobWaits(queue, run.out);
 }

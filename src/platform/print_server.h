@@ -153,6 +153,17 @@ inline constexpr const char* kNoA4Paper = "A4 の用紙に印刷できません�
 // holds the job (until a time or until released), or the queue is stopped.
 inline constexpr const char* kJobHeld = "印刷サーバーがジョブを保留しました";
 inline constexpr const char* kJobOnStoppedQueue = "ジョブはプリンターの再開を待っています";
+// What Submit says of a job `lp` did not send within its limit, which names
+// no job then, once the server was asked what became of it: it has the job
+// whole (the job prints), it had no document of it yet and cancelled it (it
+// never prints), or it could not be asked (the job may print). A job the
+// server does not have it did not take (kServerNotAnswering).
+inline constexpr const char* kJobTakenLate =
+    "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
+inline constexpr const char* kJobCancelledUnsent =
+    "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
+inline constexpr const char* kJobMayPrint =
+    "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください";
 
 // The server answered, but not with what was asked; the message says why.
 class EPrintServerAnswer : public std::runtime_error {
@@ -175,9 +186,10 @@ public:
     virtual std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) = 0;
     // Sends the PDF file to the queue as one job named `jobName`. Empty when
     // the server took the job to print it, kJobHeld or kJobOnStoppedQueue
-    // when it took the job but will not print it now, otherwise why it did
-    // not take it; raises EPrintCommandMissing when the command that sends
-    // is missing.
+    // when it took the job but will not print it now, kJobTakenLate,
+    // kJobCancelledUnsent or kJobMayPrint when it did not answer in time,
+    // otherwise why it did not take it; raises EPrintCommandMissing when the
+    // command that sends is missing.
     virtual std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                const PrintJobOptions& options) = 0;
 };
@@ -190,9 +202,11 @@ class CupsPrintServer : public PrintServer {
 public:
     // The driver reader it starts and the time it gives it: the program's
     // own reader (empty) within a question's limit (0), unless a test names
-    // another reader or limit.
-    explicit CupsPrintServer(std::string driverReader = {}, int driverReaderLimitMs = 0)
-        : driverReader_(std::move(driverReader)), driverReaderLimitMs_(driverReaderLimitMs) {}
+    // another reader or limit; and the time `lp` has to send a job
+    // (kSubmitLimitMs unless a test names another).
+    explicit CupsPrintServer(std::string driverReader = {}, int driverReaderLimitMs = 0, int submitLimitMs = 0)
+        : driverReader_(std::move(driverReader)), driverReaderLimitMs_(driverReaderLimitMs),
+          submitLimitMs_(submitLimitMs) {}
     std::optional<ServerQueues> Queues() override;
     std::optional<QueueDetails> Details(const std::string& queue) override;
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override;
@@ -205,7 +219,7 @@ private:
     std::optional<DriverReading> ReadDriver(const std::string& queue,
                                             std::optional<ServerDescribes>* describedAs = nullptr) const;
     std::string driverReader_;
-    int driverReaderLimitMs_;
+    int driverReaderLimitMs_, submitLimitMs_;
 };
 
 // The `-o` argument of lp that carries a sendable option as chosen.

@@ -11,6 +11,9 @@
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
+EPrintJobUnanswered::EPrintJobUnanswered(const std::string& jobName, const char* fate, const std::string& serverSaid)
+    : std::runtime_error("ジョブ " + jobName + " は" + fate + "\n" + serverSaid) {}
+
 EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
     : why_(why), message_(std::string(kPrinterNotReady) + "\n" + why) {}
 
@@ -23,6 +26,18 @@ namespace {
 [[noreturn]] void ThrowTempFolderNotWritable(const EFileNotWritable& e) {
     throw ETempFolderNotWritable(QDir::toNativeSeparators(QDir::tempPath()).toStdString(), e.reason());
 }
+
+// What became of a job `lp` was cut short on, by what the server said of
+// it afterwards.
+struct UnansweredJob {
+    const char* serverSaid;
+    const char* fate;
+};
+constexpr UnansweredJob kUnansweredJobs[] = {
+    {kJobTakenLate, "印刷サーバーに届いています"},
+    {kJobCancelledUnsent, "印刷されませんでした"},
+    {kJobMayPrint, "印刷されるかもしれません"},
+};
 
 // The queue a run prints on is not ready, named with why.
 [[noreturn]] void ThrowQueueUnavailable(const std::string& queue, const std::string& why) {
@@ -170,8 +185,11 @@ void PrinterTarget::SayOnce(const std::string& note) {
 }
 
 void PrinterTarget::NameWhyNotPrinted(const std::string& serverSaid) {
-    // A server that stopped answering is not asked again.
+    // A server that stopped answering is not asked again: nor is a server
+    // that answered too late for `lp`, whatever became of the job.
     if (serverSaid == kServerNotAnswering) throw EPrintJobRefused(serverSaid);
+    for (const UnansweredJob& job : kUnansweredJobs)
+        if (serverSaid == job.serverSaid) throw EPrintJobUnanswered(jobName_, job.fate, serverSaid);
     // The queue gone or stopped, or the server gone, are named as before a
     // run; a job on a stopped queue waits there.
     queue_.reset();

@@ -20,6 +20,15 @@ public:
     explicit EPrintJobRefused(const std::string& reason);
 };
 
+// `lp` was cut short on the job, and the server, asked afterwards, has it
+// whole, cancelled it empty, or could not be asked (Submit's kJobTakenLate,
+// kJobCancelledUnsent, kJobMayPrint): the run ends, saying whether the job
+// prints, so that a designer does not print it twice.
+class EPrintJobUnanswered : public std::runtime_error {
+public:
+    EPrintJobUnanswered(const std::string& jobName, const char* fate, const std::string& serverSaid);
+};
+
 // The printer is not ready for a reason the designer can act on (a server
 // that does not answer, a stopped queue); the message says it too.
 class EPrinterUnavailable : public EPrinterNotReady {

@@ -413,7 +413,23 @@ DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, MembersAnswer
     Listen();
 }
 
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, JobHeld held)
+    : server_(std::move(server)), reply_(Reply::CutShort), job_(held) {
+    Listen();
+}
+
 namespace {
+// The operation of the IPP request the bytes hold (of an answer: its
+// status), which comes before the request's number (four bytes) and the
+// group every request and answer begins with, its character set; -1 where
+// they hold none.
+int IppOperation(const char* bytes, qsizetype size) {
+    static const QByteArray firstGroup = QByteArray("\x01\x47\x00\x12", 4) + "attributes-charset";
+    const qsizetype at = QByteArray::fromRawData(bytes, size).indexOf(firstGroup);
+    return at < 6 ? -1 : (uchar(bytes[at - 6]) << 8) | uchar(bytes[at - 5]);
+}
+constexpr int kCreateJob = 5, kSendDocument = 6;
+
 // The answer to a request for a class's members that fails as `members`
 // says (empty: none, the connection closed).
 QByteArray MembersAnswered(DescriptionCuttingSocket::MembersAnswer members) {
@@ -464,6 +480,10 @@ DescriptionCuttingSocket::~DescriptionCuttingSocket() {
 }
 
 void DescriptionCuttingSocket::Serve(int client) {
+    if (gone_) {
+        ::close(client);
+        return;
+    }
     QByteArray head;
     char chunk[65536];
     while (!stop_ && !head.contains("\r\n\r\n") && !(given_ && head.startsWith('\x16'))) {
@@ -478,7 +498,7 @@ void DescriptionCuttingSocket::Serve(int client) {
         ::close(client);
         return;
     }
-    const bool description = !members_ && head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
+    const bool description = !members_ && !job_ && head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
     const auto signalThePeer = [&](int signal) {
         ucred peer{};
         socklen_t size = sizeof peer;
@@ -524,8 +544,29 @@ void DescriptionCuttingSocket::Serve(int client) {
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(server_);
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    // Where a job's document or the answer to it is held back, what goes
+    // that way is dropped: the answer, from the request that sends the
+    // document on; the document, from the answer to the job's Create-Job on,
+    // so that nothing of the request that sends it (its head may come
+    // first, on its own) reaches the server.
+    bool createJobAsked = false, holding = false;
+    const auto dropped = [&](int side, const char* bytes, qsizetype size) {
+        const int operation = job_ && !holding ? IppOperation(bytes, size) : -1;
+        if (job_ == JobHeld::Document) {
+            createJobAsked = createJobAsked || (side == 0 && operation == kCreateJob);
+            // The answer to the Create-Job still goes on.
+            holding = holding || (side == 1 && createJobAsked && operation >= 0);
+            return holding && side == 0;
+        }
+        if (side == 0 && operation == kSendDocument) {
+            holding = true;
+            gone_ = job_ == JobHeld::AnswerThenServerGone;
+        }
+        return holding && side == 1;
+    };
     bool open = ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                ::send(server, head.constData(), std::size_t(head.size()), MSG_NOSIGNAL) == head.size();
+                (dropped(0, head.constData(), head.size()) ||
+                 ::send(server, head.constData(), std::size_t(head.size()), MSG_NOSIGNAL) == head.size());
     // Both ways until either side closes.
     while (open && !stop_) {
         pollfd ready[] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
@@ -534,7 +575,8 @@ void DescriptionCuttingSocket::Serve(int client) {
             if (!ready[side].revents) continue;
             const ssize_t got = ::recv(ready[side].fd, chunk, sizeof chunk, 0);
             open = got > 0 && !(side == 0 && asksForMembers(chunk, got)) &&
-                   ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got;
+                   (dropped(side, chunk, got) ||
+                    ::send(ready[1 - side].fd, chunk, std::size_t(got), MSG_NOSIGNAL) == got);
         }
     }
     ::close(server);

@@ -120,6 +120,22 @@ struct CountingCups : PrintServer {
     }
 };
 
+// An environment variable set for the object's lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value) : name_(name), kept_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (kept_.isNull()) qunsetenv(name_);
+        else qputenv(name_, kept_);
+    }
+
+private:
+    const char* name_;
+    QByteArray kept_;
+};
+
 // The job records of the server's spool that hold `name` (c00007, also in
 // the moment the server replaces it by the c00007.N it wrote), each with
 // what it holds.
@@ -271,7 +287,7 @@ QString DriverReaderAfter(const QTemporaryDir& dir, const QByteArray& shell, con
 // to the server, but the reply to a request for a driver description is cut
 // short, as by a connection that broke (no length, the end early), or held
 // back: it never comes while the client waits; or the request for a class's
-// members fails.
+// members fails; or a job's document, or the answer to it, is held back.
 class DescriptionCuttingSocket {
 public:
     // The description cut short, held back until the client gives up, or
@@ -297,6 +313,14 @@ public:
     // bytes no name holds).
     enum class MembersAnswer { Dropped, HttpError, IppError, NoneNamed, WrongType, EmptyName, OddBytes };
     DescriptionCuttingSocket(QString server, MembersAnswer members);
+    // Everything goes on as it comes but for a job's document (an IPP
+    // Send-Document, as `lp` sends it after its Create-Job): the answer to
+    // it held back while the client waits, the document having reached the
+    // server whole; the document itself held back, so that the job the
+    // server made for it has none; or the answer held back, and from then
+    // on every connection closed at once, as by a server gone.
+    enum class JobHeld { DocumentsAnswer, Document, AnswerThenServerGone };
+    DescriptionCuttingSocket(QString server, JobHeld held);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
@@ -310,6 +334,8 @@ private:
     Given then_ = Given::ThenClosed;
     int signal_ = 0;
     std::optional<MembersAnswer> members_;
+    std::optional<JobHeld> job_;
+    std::atomic<bool> gone_ = false;  // JobHeld::AnswerThenServerGone, once it held an answer
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

@@ -36,22 +36,6 @@
 namespace {
 using Sides = PrintJobOptions::Sides;
 
-// An environment variable set for the object's lifetime.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value) : name_(name), kept_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedVariable() {
-        if (kept_.isNull()) qunsetenv(name_);
-        else qputenv(name_, kept_);
-    }
-
-private:
-    const char* name_;
-    QByteArray kept_;
-};
-
 std::string Unreadable(const char* why) { return std::string(kOptionsUnreadable) + "（" + why + "）"; }
 
 // The reader a test starts. Small descriptions, and those CUPS reads line by

@@ -1,8 +1,11 @@
 // What a run meets on the print server while the program goes on: a queue
 // taken off the server or stopped, the server gone, and the program's spool
-// folder taken away, before a run and after its first sheet.
+// folder taken away, before a run and after its first sheet; and a server
+// too slow to answer `lp`, before or after the job's document reached it.
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,4 +139,73 @@ TEST(PrintRunsOnCups, ChildTheServerGoneMidRunIsNamed) {
         RunOfThreeWhere("zm_office", "終了邸", "kill -TERM " + qgetenv(kDaemonVariable) + " && sleep 2");
     EXPECT_EQ(said.rfind("プリンターの準備ができていません\n印刷サーバーに接続できません\n\n", 0), 0u) << said;
     ExpectTheFirstSheetPrinted(said);
+}
+
+// A job `lp` is cut short on, the server too slow to answer it within the
+// limit (shortened here), is looked for on the server afterwards. Held after
+// its document reached the server, it prints, once, and the run says it
+// reached the server; held before its document was sent, the job the server
+// made for it is cancelled, none is left on the queue, and the run says it
+// was not printed; with the server gone after the cut, the run says it may
+// print.
+TEST(LpCutShort, TheRunSaysWhatBecameOfTheJob) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    TestCupsDaemon daemon;
+    const std::string notStarted = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!notStarted.empty()) GTEST_SKIP() << notStarted;
+    QString out;
+    const QStringList add = {"-p", "zm_slow", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
+    ExpectChildrenPass(daemon, "LpCutShort.Child*", 1, 300000);
+}
+
+TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    using Held = DescriptionCuttingSocket::JobHeld;
+    struct Case {
+        Held held;
+        const char* planName;
+        const char* said;
+        bool whole;  // the job holds its document
+    };
+    const Case cases[] = {
+        {Held::DocumentsAnswer, "遅延邸",
+         "ジョブ 基礎伏図（遅延邸） は印刷サーバーに届いています\n"
+         "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます",
+         true},
+        {Held::Document, "空ジョブ邸",
+         "ジョブ 基礎伏図（空ジョブ邸） は印刷されませんでした\n"
+         "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました",
+         false},
+        {Held::AnswerThenServerGone, "不通邸",
+         "ジョブ 基礎伏図（不通邸） は印刷されるかもしれません\n"
+         "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください",
+         true},
+    };
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const QString socket = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("cups.sock");
+    for (const Case& c : cases) {
+        {
+            DescriptionCuttingSocket relay(socket, c.held);
+            const ScopedVariable throughTheRelay("CUPS_SERVER", QFile::encodeName(relay.Path()));
+            ChildPrinting child("zm_slow", c.planName);
+            // lp waits on the held answer for good: any limit cuts it short.
+            child.server.cups = CupsPrintServer({}, 0, 4000);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+            child.printer = Printer{};
+            ASSERT_EQ(child.messages.shown.size(), 1u) << c.planName;
+            EXPECT_EQ(child.messages.shown[0].text, c.said);
+        }
+        const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", c.planName));
+        ASSERT_EQ(jobs.size(), 1u) << c.planName;
+        EXPECT_EQ(QFile::exists(SpooledDocument(jobs[0].first)), c.whole) << c.planName;
+        // A job without its document is not left on the queue.
+        QString pending;
+        ASSERT_EQ(Client(server, "lpstat", {"-W", "not-completed", "-o", "zm_slow"}, &pending), 0);
+        const QString job = "zm_slow-" + QString::number(QFileInfo(jobs[0].first).fileName().mid(1).toInt()) + " ";
+        if (!c.whole) {
+            EXPECT_FALSE(pending.contains(job)) << pending.toStdString();
+        }
+    }
 }

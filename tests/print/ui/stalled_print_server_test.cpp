@@ -79,11 +79,11 @@ TEST(PrintingOnAStalledServer, StartUpSetUpAndPrintingGoOn) {
 
 namespace {
 // A run on a stalled server ends: its slowest road (a job that meets the
-// limit, then the server asked about it) waits about ten seconds for
-// answers, and so many the window sleeps. The sheets drawn meanwhile and a
-// processor shared with other work add to the time on the clock, not to
-// the sleep.
-constexpr qint64 kEndsAfterSleepingMs = 30000;
+// limit, then the server asked what became of it) waits about fifteen
+// seconds for answers, and so many the window sleeps. The sheets drawn
+// meanwhile and a processor shared with other work add to the time on the
+// clock, not to the sleep.
+constexpr qint64 kEndsAfterSleepingMs = 40000;
 // A wait holds the window a moment at most (kAtOnceMs, a second), after
 // which the window goes on painting while it waits; a window held for a
 // question's answer would sleep through the question's whole limit
@@ -216,7 +216,9 @@ TEST(PrintingOnAStalledServer, ChildOnAQueue) {
 
 // The server stops once the first sheet of a run has reached it (a stand-in
 // lp stops it after passing that job on): the run ends within the limit,
-// the window going on meanwhile, and the message names the sheet printed.
+// the window going on meanwhile, and the message says that the job lp was
+// cut short on may print (the stalled server could not be asked about it)
+// and names the sheet printed.
 TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ASSERT_TRUE(ServerAnswers());
@@ -231,10 +233,9 @@ TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     EXPECT_LT(window.LongestSleepMs(), kLongestSleepMs);
     ASSERT_EQ(child.messages.shown.size(), 1u);
     const std::string& said = child.messages.shown[0].text;
-    EXPECT_EQ(said.rfind("プリンターが印刷ジョブを受け付けませんでした\n印刷サーバーが応答しません\n", 0), 0u) << said;
-    EXPECT_NE(said.find("印刷したシート（3 シート中 1 シート）"), std::string::npos) << said;
-    EXPECT_NE(said.find("一般事項・補強方針"), std::string::npos) << said;
-    EXPECT_EQ(said.find("基礎伏図"), std::string::npos) << said;
+    EXPECT_EQ(said, "ジョブ 1階柱・壁伏図（中断邸） は印刷されるかもしれません\n"
+                    "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください"
+                    "\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針");
 }
 
 // Stopped at start-up, then ended for good: the printer stays the server's
