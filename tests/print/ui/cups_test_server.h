@@ -47,7 +47,8 @@ inline constexpr const char* kDuplexPpd = "/usr/share/ppd/cupsfilters/Generic-PD
 QString Tool(const char* name);
 
 // Runs a CUPS client against the test's server; gives its exit code, -1
-// when it did not finish within 20 seconds.
+// when it did not finish within two minutes: a busy machine makes a client
+// slow (lpadmin reading a driver, the server writing it), a fault never ends.
 int Client(const QString& server, const char* program, const QStringList& args, QString* output = nullptr);
 
 // lpstat -r ends well whether the scheduler answers or not: its words tell.
