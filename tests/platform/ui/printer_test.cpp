@@ -473,8 +473,8 @@ TEST(QtDialogs, PrinterSetupOnASlowServerKeepsThePrinter) {
                 atOnce = ShownIn(dialog);
                 // The queues, then the details of the queue they name: some
                 // seconds, more on a busy machine.
-                for (int waitedMs = 0; ShownIn(dialog) != c.answered && waitedMs < 15000; waitedMs += 100)
-                    QTest::qWait(100);
+                for (QDeadlineTimer limit(kSetUpAnswersWithinMs); ShownIn(dialog) != c.answered && !limit.hasExpired();)
+                    QTest::qWait(20);
                 answered = ShownIn(dialog);
                 dialog.accept();
             },

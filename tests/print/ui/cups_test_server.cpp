@@ -372,7 +372,7 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
     QFile::remove(file);
     print();
-    for (QDeadlineTimer limit(120000); !limit.hasExpired(); QThread::msleep(200)) {
+    for (QDeadlineTimer limit(600000); !limit.hasExpired(); QThread::msleep(200)) {
         QFile f(file);
         // A PostScript driver without PJL's end of job ends its data with
         // %%EOF (and an end of transmission, or the exit from PostScript of

@@ -258,8 +258,8 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
 QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description = kDuplexPpd);
 
 // The data the server printed for such a queue, once the job in it is
-// whole (its last PJL line, or a PostScript driver's %%EOF): empty where none came within two minutes,
-// however busy the machine. The file goes first, so that the next job's data
+// whole (its last PJL line, or a PostScript driver's %%EOF): empty where none came within ten minutes,
+// however busy the machine (a vendor driver's filters run Ghostscript). The file goes first, so that the next job's data
 // is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);
 
