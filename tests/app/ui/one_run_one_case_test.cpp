@@ -406,45 +406,56 @@ TEST_F(OneRunOneCaseTest, ARefusedRunWithDevicesLeavesTheGeneralItems) {
     EXPECT_EQ(again, PrintEvery(PrintWindow::DiagnosisSheetsTab));
 }
 
+// The runs made before printing: the input changes before the last.
+struct RunsBeforePrinting {
+    const char* fixture;
+    std::vector<Choices> runs;
+    friend void PrintTo(const RunsBeforePrinting& r, std::ostream* os) {
+        *os << r.fixture << ", " << r.runs.size() << " runs";
+    }
+};
+const RunsBeforePrinting kRunsBeforePrinting[] = {
+    {"score_two_storey.zm2", {NoSnowDetail}},
+    {"score_two_storey.zm2", {SnowDetail}},
+    {"score_two_storey.zm2", {NoSnowNValue}},
+    {"score_two_storey.zm2", {SnowNValue}},
+    {"damping_wall_one_storey.zm2", {NoSnowDetail}},
+    {"damping_wall_one_storey.zm2", {NoSnowNValue}},
+    {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}},
+    {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}},
+    {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}},
+    {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}},
+    {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}},
+    {"score_two_storey.zm2", {SnowDetail, SnowNValue}},
+};
+
+// Each case a test of its own: every sheet printed twice takes a while, many
+// times longer on a busy machine.
+struct PrintQuestionTest : OneRunOneCaseTest, ::testing::WithParamInterface<RunsBeforePrinting> {};
+
 // 3: printing asks about changed input exactly where a ticked sheet prints
 // numbers a run computed from other inputs than those at hand: never right
 // after a run of any kind, also where the input changed since an earlier
 // run, whose numbers the last run leaves none of.
-TEST_F(OneRunOneCaseTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
-    const struct {
-        const char* fixture;
-        std::vector<Choices> runs;  // the input changes before the last
-    } cases[] = {
-        {"score_two_storey.zm2", {NoSnowDetail}},
-        {"score_two_storey.zm2", {SnowDetail}},
-        {"score_two_storey.zm2", {NoSnowNValue}},
-        {"score_two_storey.zm2", {SnowNValue}},
-        {"damping_wall_one_storey.zm2", {NoSnowDetail}},
-        {"damping_wall_one_storey.zm2", {NoSnowNValue}},
-        {"score_two_storey.zm2", {NoSnowDetail, NoSnowDetail}},
-        {"score_two_storey.zm2", {NoSnowNValue, NoSnowDetail}},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowScoreUndamped}},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowDetail}},
-        {"score_two_storey.zm2", {NoSnowScoreUndamped, NoSnowNValue}},
-        {"score_two_storey.zm2", {SnowDetail, SnowNValue}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.fixture) + ", " + std::to_string(c.runs.size()) + " runs");
-        Open(c.fixture);
-        for (std::size_t i = 0; i < c.runs.size(); ++i) {
-            if (i + 1 == c.runs.size() && i > 0) project->ItemControls.Edit(kPlanNameEdit) += "改";
-            Calculate(main->inputCheckAction, c.runs[i]);
-        }
-        messages.shown.clear();
-        PrintEvery(PrintWindow::DiagnosisSheetsTab);
-        EXPECT_FALSE(Asked(kOutOfDateResults));
-        // A change after the run: its numbers are older than the input.
-        project->ItemControls.Edit(kPlanNameEdit) += "改";
-        messages.shown.clear();
-        PrintEvery(PrintWindow::DiagnosisSheetsTab);
-        EXPECT_TRUE(Asked(kOutOfDateResults));
+TEST_P(PrintQuestionTest, PrintingAsksOnlyWhereTheNumbersAreOlderThanTheInput) {
+    const RunsBeforePrinting& c = GetParam();
+    Open(c.fixture);
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+        if (i + 1 == c.runs.size() && i > 0) project->ItemControls.Edit(kPlanNameEdit) += "改";
+        Calculate(main->inputCheckAction, c.runs[i]);
     }
+    messages.shown.clear();
+    PrintEvery(PrintWindow::DiagnosisSheetsTab);
+    EXPECT_FALSE(Asked(kOutOfDateResults));
+    // A change after the run: its numbers are older than the input.
+    project->ItemControls.Edit(kPlanNameEdit) += "改";
+    messages.shown.clear();
+    PrintEvery(PrintWindow::DiagnosisSheetsTab);
+    EXPECT_TRUE(Asked(kOutOfDateResults));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, PrintQuestionTest, ::testing::ValuesIn(kRunsBeforePrinting),
+                         [](const auto& info) { return "runs" + std::to_string(info.index); });
 
 // 4: a details or N-value run names its case in the score window's caption
 // (and the main window's, the score window in front) as the same run made
@@ -486,8 +497,8 @@ TEST_F(OneRunOneCaseTest, AFailedRunLeavesTheWindowsAsAfterOpen) {
         StepId failing;
     } cases[] = {
         {"damping_two_storey.zm2", {StepKind::CalcLimitResponse_TwoStorey, ST_1F, DIR_Y}},
-        {"damping_wall_one_storey.zm2", {StepKind::CalcLimitResponse_OneStorey, ST_1F, DIR_Y}},
-        {"score_two_storey.zm2", {StepKind::CalcPeriodRt}},
+    {"damping_wall_one_storey.zm2", {StepKind::CalcLimitResponse_OneStorey, ST_1F, DIR_Y}},
+    {"score_two_storey.zm2", {StepKind::CalcPeriodRt}},
     };
     auto shown = [this] {
         Activate(main->scoreWindow);

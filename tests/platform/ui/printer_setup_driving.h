@@ -35,8 +35,8 @@ enum class SetUpShows {
 // did not within kSetUpAnswersWithinMs). Details: a queue shows its state
 // (its driver and the choices dropped come with it); PDF output shows once
 // the queues have come; a server that cannot be reached or a client that is
-// missing is said, and nothing more comes. While it says that the server
-// does not answer, an answer is still on its way.
+// missing is said, and nothing more comes. While it says, on any of its
+// lines, that the server does not answer, an answer is still on its way.
 inline bool SetUpShowsNow(const PrinterSetupDialog& dialog, SetUpShows what) {
     const QString said = dialog.serverLine->text();
     switch (what) {
@@ -44,7 +44,7 @@ inline bool SetUpShowsNow(const PrinterSetupDialog& dialog, SetUpShows what) {
     case SetUpShows::ServerSilence: return said == kServerNotAnswering;
     case SetUpShows::Details: break;
     }
-    if (said == kServerNotAnswering) return false;
+    if (said.split('\n').contains(kServerNotAnswering)) return false;
     if (!said.isEmpty()) return true;
     const bool onPdf = dialog.printerList->currentIndex() == dialog.printerList->count() - 1;
     return onPdf || !dialog.stateLabel->text().isEmpty();

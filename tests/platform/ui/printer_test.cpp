@@ -473,8 +473,8 @@ TEST(QtDialogs, PrinterSetupOnASlowServerKeepsThePrinter) {
                 atOnce = ShownIn(dialog);
                 // The queues, then the details of the queue they name: some
                 // seconds, more on a busy machine.
-                for (int waitedMs = 0; ShownIn(dialog) != c.answered && waitedMs < 15000; waitedMs += 100)
-                    QTest::qWait(100);
+                for (QDeadlineTimer limit(kSetUpAnswersWithinMs); ShownIn(dialog) != c.answered && !limit.hasExpired();)
+                    QTest::qWait(20);
                 answered = ShownIn(dialog);
                 dialog.accept();
             },
@@ -619,13 +619,17 @@ TEST(QtDialogs, PrinterSetupAsksItsQuestionsTogether) {
 
 // Where no server can be reached at all, the set-up keeps the printer as it
 // was, the server's default or a named queue, says so also once another
-// printer has been looked at, and an OK keeps it.
+// printer has been looked at, and an OK keeps it. So it does where the
+// queue's details come after the moment, each time they are asked, as on a
+// busy machine: what it says then is read once they came.
 TEST(QtDialogs, PrinterSetupWithoutAServerKeepsTheQueueChoice) {
     KeptPrinter kept;
     FakePrintServer server;
     OfficeAndRaw(server);
     server.noServer = true;
-    for (const std::string queue : {"", "zm_office"}) {
+    const std::pair<std::string, unsigned long> cases[] = {{"", 0}, {"zm_office", 0}, {"", 1500}, {"zm_office", 1500}};
+    for (const auto& [queue, detailsLaterMs] : cases) {
+        server.detailsLaterMs = detailsLaterMs;
         CurrentPrinter() = Printer{};
         CurrentPrinter().toPdf = false;
         CurrentPrinter().queue = queue;
@@ -639,8 +643,8 @@ TEST(QtDialogs, PrinterSetupWithoutAServerKeepsTheQueueChoice) {
             dialog.accept();
         }));
         EXPECT_EQ(shown, queue.empty() ? "サーバーの既定のプリンタ" : queue);
-        EXPECT_EQ(said, "印刷サーバーに接続できません") << queue;
-        EXPECT_EQ(saidAfterALook, queue.empty() ? "印刷サーバーに接続できません" : said) << queue;
+        EXPECT_EQ(said, "印刷サーバーに接続できません") << queue << " " << detailsLaterMs;
+        EXPECT_EQ(saidAfterALook, queue.empty() ? "印刷サーバーに接続できません" : said) << queue << " " << detailsLaterMs;
         EXPECT_FALSE(CurrentPrinter().toPdf) << queue;
         EXPECT_EQ(CurrentPrinter().queue, queue);
     }

@@ -39,7 +39,7 @@ int Client(const QString& server, const char* program, const QStringList& args, 
     p.setStandardInputFile(QProcess::nullDevice());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(Tool(program), args);
-    if (!p.waitForFinished(20000)) {
+    if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished(2000);
         return -1;
@@ -122,7 +122,7 @@ bool TestCupsDaemon::Start(QString& why) {
     daemon_.setStandardInputFile(QProcess::nullDevice());
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
     daemon_.start(Tool("cupsd"), {"-f", "-c", r + "/cupsd.conf", "-s", r + "/cups-files.conf"});
-    if (!daemon_.waitForStarted(5000)) return why = "cupsd does not start", false;
+    if (!daemon_.waitForStarted(60000)) return why = "cupsd does not start", false;
     // As long as a busy machine takes to start it, as for any change given to it.
     for (QDeadlineTimer limit(60000); !limit.hasExpired(); QThread::msleep(200)) {
         if (SchedulerRunning(Server())) return true;
@@ -372,7 +372,7 @@ QString PrintedData(const char* queue, const std::function<void()>& print) {
     const QString file = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath(QString("out/") + queue);
     QFile::remove(file);
     print();
-    for (QDeadlineTimer limit(120000); !limit.hasExpired(); QThread::msleep(200)) {
+    for (QDeadlineTimer limit(600000); !limit.hasExpired(); QThread::msleep(200)) {
         QFile f(file);
         // A PostScript driver without PJL's end of job ends its data with
         // %%EOF (and an end of transmission, or the exit from PostScript of

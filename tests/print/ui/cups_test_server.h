@@ -47,7 +47,8 @@ inline constexpr const char* kDuplexPpd = "/usr/share/ppd/cupsfilters/Generic-PD
 QString Tool(const char* name);
 
 // Runs a CUPS client against the test's server; gives its exit code, -1
-// when it did not finish within 20 seconds.
+// when it did not finish within two minutes: a busy machine makes a client
+// slow (lpadmin reading a driver, the server writing it), a fault never ends.
 int Client(const QString& server, const char* program, const QStringList& args, QString* output = nullptr);
 
 // lpstat -r ends well whether the scheduler answers or not: its words tell.
@@ -273,8 +274,8 @@ bool WriteUsersOptions(const QTemporaryDir& home, const QByteArray& lpoptions);
 QStringList FileQueue(const TestCupsDaemon& daemon, const QString& queue, const QString& description = kDuplexPpd);
 
 // The data the server printed for such a queue, once the job in it is
-// whole (its last PJL line, or a PostScript driver's %%EOF): empty where none came within two minutes,
-// however busy the machine. The file goes first, so that the next job's data
+// whole (its last PJL line, or a PostScript driver's %%EOF): empty where none came within ten minutes,
+// however busy the machine (a vendor driver's filters run Ghostscript). The file goes first, so that the next job's data
 // is its own.
 QString PrintedData(const char* queue, const std::function<void()>& print);
 

@@ -51,12 +51,10 @@ const char* ReaderProgram(Reader reader) {
     return ZM_DRIVER_READER;
 }
 
-// The reader is given all the time a busy machine needs: what it reads is
-// tested, not how soon (the program's own limit, 0, is timed in bench/).
-constexpr int kAsLongAsItTakesMs = 10 * 60 * 1000;
-
 // What `reader` writes of the destination's driver, on the server the
-// environment names (empty where it did not end in time).
+// environment names (empty where it did not end in time). The reader is
+// given all the time a busy machine needs: the program's own limit, 0, is
+// timed in bench/.
 QByteArray ReaderReport(const QString& reader, const char* destination) {
     QProcess process;
     process.start(reader, {destination});
@@ -519,7 +517,7 @@ TEST(DriverReadByCups, ADescriptionRefusedOrInPartIsSaid) {
     }
     QProcess gzip;
     gzip.start("gzip", {"-c", kDuplexPpd});
-    ASSERT_TRUE(gzip.waitForFinished(10000));
+    ASSERT_TRUE(gzip.waitForFinished(kAsLongAsItTakesMs));
     const QByteArray gzipped = gzip.readAllStandardOutput();
     QFile ppd(kDuplexPpd);
     ASSERT_TRUE(ppd.open(QIODevice::ReadOnly));

@@ -67,10 +67,14 @@ inline SheetFrameParams TestFrame() {
     return p;
 }
 
+// A tool a test runs is given all the time a busy machine needs: what it
+// gives is tested, not how soon.
+inline constexpr int kAsLongAsItTakesMs = 10 * 60 * 1000;
+
 inline std::string RunTool(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
-    process.waitForFinished();
+    process.waitForFinished(kAsLongAsItTakesMs);
     return process.readAllStandardOutput().toStdString();
 }
 

@@ -89,7 +89,7 @@ TEST(PrintingLayoutDefaults, BookletTurnFitPlaceAndMirrorDefaultsLeaveTheSheetAs
             ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
         }
     ASSERT_TRUE(WriteUsersOptions(home, users));
-    ExpectChildrenPass(daemon, "PrintingLayoutDefaults.Child*", 1, 900000, {{"HOME", home.path()}});
+    ExpectChildrenPass(daemon, "PrintingLayoutDefaults.Child*", 1, 1800000, {{"HOME", home.path()}});
 }
 
 namespace {

@@ -559,7 +559,7 @@ TEST(OwnSidesOption, OnVendorDriversAndTheGenericOneEdited) {
         ASSERT_EQ(Client(daemon.Server(), tool, {"zm_spell"}, &out), 0) << out.toStdString();
     ASSERT_TRUE(WriteUsersOptions(home, "Dest zm_sharp ARDuplex=DuplexNoTumble\nDest zm_km KMDuplex=True\n"
                                         "Dest zm_ar ARDuplex=DuplexNoTumble\nDest zm_kmg KMDuplex=True\n"));
-    ExpectChildrenPass(daemon, "OwnSidesOption.Child*", 1, 900000,
+    ExpectChildrenPass(daemon, "OwnSidesOption.Child*", 1, 1800000,
                        {{"HOME", home.path()}, {"ZM_CUPS_SOCKET", daemon.Socket()}});
 }
 
@@ -869,7 +869,7 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
                                         "Dest zm_kyocera Rotate=True\nDest zm_epson EPRotate180Degrees=True\n"
                                         "Dest zm_foldfirst ARFold=FoldMultiSheet\n"
                                         "Dest zm_finishing Finishing=Booklet\nDest zm_halffold Fold=None\n"));
-    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 6, 900000,
+    ExpectChildrenPass(daemon, "SheetAsDrawn.Child*", 6, 1800000,
                        {{"HOME", home.path()},
                         {"ZM_CUPS_SOCKET", daemon.Socket()},
                         {"ZM_CANON_DRIVER", vendors["Canon/cnprc650x1g.ppd"]},
