@@ -73,17 +73,22 @@ const DriverSidesOption kSharpDuplex{"ARDuplex", "None", "DuplexNoTumble", "Dupl
 
 // What a reading of the queue's driver gave: read, with the sides a job
 // naming none prints on and its sides option (none: the driver has none),
-// or not read, with the sides the queue's words name.
-QueueDetails Reading(Sides own, std::optional<DriverSidesOption> sidesOption, const SidesOffered& offered = {}) {
+// or not read, with the sides the queue's words name. The server says the
+// queue is the same throughout, so that a reading made before may stand in.
+QueueDetails Described(Sides own) {
     QueueDetails details;
     details.sides = own;
+    details.describedAs = ServerDescribes{"Generic PDF Printer", std::vector<QueueMember>{}};
+    return details;
+}
+QueueDetails Reading(Sides own, std::optional<DriverSidesOption> sidesOption, const SidesOffered& offered = {}) {
+    QueueDetails details = Described(own);
     details.sidesOffered = offered;
     if (sidesOption) details.sidesOptions = {*sidesOption};
     return details;
 }
 QueueDetails NotRead(Sides own) {
-    QueueDetails details;
-    details.sides = own;
+    QueueDetails details = Described(own);
     details.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
     return details;
 }
