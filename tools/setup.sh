@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev
           fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n xvfb xauth openbox poppler-utils
-          cups cups-client printer-driver-cups-pdf libcups2-dev)
+          cups cups-client cups-ipp-utils printer-driver-cups-pdf libcups2-dev)
 clang_packages=(clang libclang-rt-14-dev openprinting-ppds)
 
 build=true

@@ -1,11 +1,11 @@
 #include "platform/print_server.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <algorithm>
 #include <cctype>
@@ -166,16 +166,17 @@ std::optional<std::map<std::string, std::string>> DestinationWords(const std::st
     return ParseOptionWords(run.out.toStdString());
 }
 
-// The driver reader: the one a test named, else beside the program, else
+// A helper program of ours (the driver reader, the question about a job lp
+// was cut short on): the one a test named, else beside the program, else
 // where the build put it. Nothing from the environment decides which
-// program reads the driver.
-QString DriverReader(const std::string& named) {
+// program runs.
+QString OwnProgram(const std::string& named, const char* name, const char* built) {
     if (!named.empty()) return QString::fromStdString(named);
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + "/zumorin-driver-reader";
+        const QString beside = QCoreApplication::applicationDirPath() + "/" + name;
         if (QFileInfo(beside).isExecutable()) return beside;
     }
-    return ZM_DRIVER_READER;
+    return built;
 }
 }  // namespace
 
@@ -186,7 +187,8 @@ QString DriverReader(const std::string& named) {
 // reports) has not read the driver, whatever it wrote.
 std::optional<DriverReading> CupsPrintServer::ReadDriver(const std::string& queue,
                                                          std::optional<ServerDescribes>* describedAs) const {
-    const ClientRun run = RunClient(DriverReader(driverReader_), {QString::fromStdString(queue)},
+    const QString reader = OwnProgram(driverReader_, "zumorin-driver-reader", ZM_DRIVER_READER);
+    const ClientRun run = RunClient(reader, {QString::fromStdString(queue)},
                                     driverReaderLimitMs_ > 0 ? driverReaderLimitMs_ : kQueryLimitMs);
     if (!run.started) throw EPrintCommandMissing("zumorin-driver-reader");
     // What the server says the queue is stands whatever became of the driver.
@@ -263,16 +265,18 @@ std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const st
 }
 
 namespace {
+using Fate = SubmitOutcome::Fate;
+
 // The server took the job `lp` named: whether it prints it now. The
 // queue may be stopped, or the server hold the job (a hold the user or the
 // queue asks for by default); where the server does not say, it prints.
-std::string WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
+Fate WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
     static const QRegularExpression requestId(R"(request id is (\S+))");
     const QRegularExpressionMatch named = requestId.match(lpSaid);
-    if (!named.hasMatch()) return {};
+    if (!named.hasMatch()) return Fate::Printing;
     const QString printer = QString::fromStdString(queue).section('/', 0, 0);
     const ClientRun run = RunClient("lpstat", {"-l", "-o", printer, "-p", printer}, kJobCheckLimitMs);
-    if (!run.answered || run.exitCode != 0) return {};
+    if (!run.answered || run.exitCode != 0) return Fate::Printing;
     // The jobs not yet done, each a line with its request id and lines
     // under it, then the queue's state.
     bool ours = false, waiting = false, stopped = false;
@@ -282,37 +286,39 @@ std::string WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
         waiting = waiting || ours;
         if (ours && line.trimmed().startsWith("Alerts:") &&
             (line.contains("job-hold-until-specified") || line.contains("job-held")))
-            return kJobHeld;
+            return Fate::Held;
     }
-    return waiting && stopped ? kJobOnStoppedQueue : std::string();
+    return waiting && stopped ? Fate::OnStoppedQueue : Fate::Printing;
 }
 
-// What became of the job `lp` was cut short on, as the reader finds it on
-// the server: the user's jobs of its name on the queue created since the
-// submission began, an empty one cancelled. The server may be stalled too:
-// the question has a question's limit, and where it gets no whole answer
-// (a reader not installed gives none) the job may print.
-std::string WhatBecameOfTheJob(const QString& reader, const std::string& queue, const std::string& jobName,
-                               qint64 since) {
-    const ClientRun run = RunClient(reader,
-                                    {"--job", QString::fromStdString(queue).section('/', 0, 0),
-                                     QString::fromStdString(jobName), QString::number(since)},
-                                    kQueryLimitMs);
-    if (!run.answered || run.exitCode != 0 || !run.out.endsWith("end\n")) return kJobMayPrint;
-    bool whole = false, cancelled = false;
+// What became of the job `lp` was cut short on, the one the server lists
+// under the uuid the program gave it, as the question finds it (an empty
+// one cancelled). The server may be stalled too: the question has a
+// question's limit. Where it gets no answer, or the server no longer lists
+// the job (it keeps no record of a job once printed), the job may print.
+Fate WhatBecameOfTheJob(const QString& question, const std::string& queue, const QString& uuid) {
+    const ClientRun run =
+        RunClient(question, {QString::fromStdString(queue).section('/', 0, 0), uuid}, kQueryLimitMs);
+    // A record is written whole as soon as it is known: the job's, said
+    // also by a question stopped at its limit, tells what was done to it.
+    static const std::map<QString, Fate> fates = {
+        {"printing", Fate::ReachedLate}, {"printed", Fate::ReachedLate},       {"held", Fate::HeldLate},
+        {"dropped", Fate::DroppedLate},  {"cancelled", Fate::CancelledUnsent}, {"unsure", Fate::MayPrint}};
     for (const QString& line : run.out.split('\n')) {
         const QStringList fields = line.split('\t');
-        const QString fate = fields[0] == "job" ? fields.value(2) : QString();
-        if (fields[0] == "unasked" || fate == "unsure") return kJobMayPrint;
-        whole = whole || fate == "whole";
-        cancelled = cancelled || fate == "cancelled";
+        const auto fate = fields.size() == 3 && fields[0] == "job" ? fates.find(fields[2]) : fates.end();
+        if (fate != fates.end()) return fate->second;
     }
-    return whole ? kJobTakenLate : cancelled ? kJobCancelledUnsent : kServerNotAnswering;
+    return Fate::MayPrint;
 }
+
+// A uuid of the job's own, which the server keeps as given, so that the
+// program can tell its job from every other before lp names it.
+QString NewJobUuid() { return "urn:uuid:" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 }  // namespace
 
-std::string CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
-                                    const PrintJobOptions& options) {
+SubmitOutcome CupsPrintServer::Submit(const std::string& queue, const std::string& pdfFile,
+                                      const std::string& jobName, const PrintJobOptions& options) {
     // The sheets are drawn on A4 at full size, one a page, each page in
     // its own orientation: the job names every option that lays them out,
     // and a default of the user's or the queue's goes where the job names
@@ -343,15 +349,19 @@ std::string CupsPrintServer::Submit(const std::string& queue, const std::string&
     for (const auto& [key, value] : options.queueOptions)
         if (SendableOption(key) && SendableChoice(value) && !carriesSides(key))
             args << "-o" << QString::fromStdString(LpOptionArgument(key, value));
-    args << "--" << QString::fromStdString(pdfFile);
-    const qint64 since = QDateTime::currentSecsSinceEpoch();
+    const QString uuid = NewJobUuid();
+    args << "-o" << "job-uuid=" + uuid << "--" << QString::fromStdString(pdfFile);
     const ClientRun run = RunClient("lp", args, submitLimitMs_ > 0 ? submitLimitMs_ : kSubmitLimitMs);
     if (!run.started) throw EPrintCommandMissing("lp");
     // lp names the job only at its end: one cut short may have left it on
     // the server, whole or empty.
-    if (!run.answered) return WhatBecameOfTheJob(DriverReader(driverReader_), queue, jobName, since);
-    if (run.exitCode != 0) return run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString();
-    return WhyTheJobWaits(queue, run.out);
+    if (!run.answered) {
+        const QString question = OwnProgram(jobQuestion_, "zumorin-cut-short-job", ZM_CUT_SHORT_JOB);
+        return {WhatBecameOfTheJob(question, queue, uuid)};
+    }
+    if (run.exitCode != 0)
+        return {Fate::Refused, run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString()};
+    return {WhyTheJobWaits(queue, run.out)};
 }
 
 PrintServer& CurrentPrintServer() {

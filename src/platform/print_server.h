@@ -149,21 +149,25 @@ std::string DriverUnreadableText(const std::string& why);
 // are drawn on A4 and would come out cut on any other.
 inline constexpr const char* kNoA4Paper = "A4 の用紙に印刷できません（ドライバーに A4 がありません）";
 
-// What Submit says of a job the server took but does not print now: it
-// holds the job (until a time or until released), or the queue is stopped.
-inline constexpr const char* kJobHeld = "印刷サーバーがジョブを保留しました";
-inline constexpr const char* kJobOnStoppedQueue = "ジョブはプリンターの再開を待っています";
-// What Submit says of a job `lp` did not send within its limit, which names
-// no job then, once the server was asked what became of it: it has the job
-// whole (the job prints), it had no document of it yet and cancelled it (it
-// never prints), or it could not be asked (the job may print). A job the
-// server does not have it did not take (kServerNotAnswering).
-inline constexpr const char* kJobTakenLate =
-    "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
-inline constexpr const char* kJobCancelledUnsent =
-    "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
-inline constexpr const char* kJobMayPrint =
-    "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください";
+// What became of a job Submit sent.
+struct SubmitOutcome {
+    enum class Fate {
+        Printing,        // the server took it and prints it
+        Held,            // it took it and holds it (until a time, or until released)
+        OnStoppedQueue,  // it took it for a queue that is stopped
+        Refused,         // it did not take it: `why` says why
+        // `lp` did not send it within its limit, and names no job then; the
+        // server, asked afterwards about the program's own job alone:
+        ReachedLate,      // has it whole, or printed it: printing again prints a second copy
+        HeldLate,         // has it whole, and holds it
+        DroppedLate,      // cancelled or aborted it: it does not print
+        CancelledUnsent,  // had no document of it, and it was cancelled: it does not print
+        MayPrint,         // could not say, or no longer lists it: it may print
+    };
+    Fate fate = Fate::Printing;
+    std::string why = {};  // Refused: the server's or lp's own words
+    bool operator==(const SubmitOutcome&) const = default;
+};
 
 // The server answered, but not with what was asked; the message says why.
 class EPrintServerAnswer : public std::runtime_error {
@@ -184,13 +188,10 @@ public:
     // queue without a driver has none); none when the server does not answer.
     // Raises EPrintServerAnswer when they could not be read.
     virtual std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) = 0;
-    // Sends the PDF file to the queue as one job named `jobName`. Empty when
-    // the server took the job to print it, kJobHeld or kJobOnStoppedQueue
-    // when it took the job but will not print it now, kJobTakenLate,
-    // kJobCancelledUnsent or kJobMayPrint when it did not answer in time,
-    // otherwise why it did not take it; raises EPrintCommandMissing when the
-    // command that sends is missing.
-    virtual std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
+    // Sends the PDF file to the queue as one job named `jobName`, and says
+    // what became of it; raises EPrintCommandMissing when the command that
+    // sends is missing.
+    virtual SubmitOutcome Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
                                const PrintJobOptions& options) = 0;
 };
 
@@ -203,22 +204,25 @@ public:
     // The driver reader it starts and the time it gives it: the program's
     // own reader (empty) within a question's limit (0), unless a test names
     // another reader or limit; and the time `lp` has to send a job
-    // (kSubmitLimitMs unless a test names another).
-    explicit CupsPrintServer(std::string driverReader = {}, int driverReaderLimitMs = 0, int submitLimitMs = 0)
-        : driverReader_(std::move(driverReader)), driverReaderLimitMs_(driverReaderLimitMs),
-          submitLimitMs_(submitLimitMs) {}
+    // (kSubmitLimitMs unless a test names another); and the program that asks
+    // what became of a job `lp` was cut short on (zumorin-cut-short-job),
+    // the program's own unless a test names another.
+    explicit CupsPrintServer(std::string driverReader = {}, int driverReaderLimitMs = 0, int submitLimitMs = 0,
+                             std::string jobQuestion = {})
+        : driverReader_(std::move(driverReader)), jobQuestion_(std::move(jobQuestion)),
+          driverReaderLimitMs_(driverReaderLimitMs), submitLimitMs_(submitLimitMs) {}
     std::optional<ServerQueues> Queues() override;
     std::optional<QueueDetails> Details(const std::string& queue) override;
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override;
-    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
-                       const PrintJobOptions& options) override;
+    SubmitOutcome Submit(const std::string& queue, const std::string& pdfFile, const std::string& jobName,
+                         const PrintJobOptions& options) override;
 
 private:
     // The driver as the reader reports it, and in `describedAs` what the
     // reader said first of the queue, also where it was stopped at its limit.
     std::optional<DriverReading> ReadDriver(const std::string& queue,
                                             std::optional<ServerDescribes>* describedAs = nullptr) const;
-    std::string driverReader_;
+    std::string driverReader_, jobQuestion_;
     int driverReaderLimitMs_, submitLimitMs_;
 };
 

@@ -33,7 +33,7 @@ struct FakePrintServer : PrintServer {
     // The client the queues' or the details' question needs, missing (empty:
     // installed).
     std::string queuesClientMissing, detailsClientMissing;
-    std::string refusal;  // empty: every job taken
+    SubmitOutcome outcome;  // what becomes of every job
     int queries = 0;
     std::atomic<int> detailsGiven = 0;  // answers to Details, also those that came too late
     std::vector<Job> jobs;
@@ -76,10 +76,10 @@ struct FakePrintServer : PrintServer {
         if (!Answers()) return std::nullopt;
         return driverOptions[queue];
     }
-    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
-                       const PrintJobOptions& options) override {
+    SubmitOutcome Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
+                         const PrintJobOptions& options) override {
         jobs.push_back({queue, name, std::ifstream(pdfFile).good(), options});
-        return refusal;
+        return outcome;
     }
 
 private:

@@ -1,11 +1,13 @@
 #include "platform/print_server.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,15 +105,28 @@ TEST(CupsPrintServer, SendsTheCopiesCollationAndSidesWithTheJob) {
             "-o", "MirrorPrint=False", "-o", "page-set=all", "-o", "page-ranges=1-2147483647", "-o", "booklet=off"};
     };
     CupsPrintServer cups;
+    std::set<std::string> uuids;
     for (const JobCase& c : cases) {
-        EXPECT_EQ(cups.Submit("zm_office", file.toStdString(), "基礎伏図（試験邸）", c.options), "");
+        EXPECT_EQ(cups.Submit("zm_office", file.toStdString(), "基礎伏図（試験邸）", c.options), SubmitOutcome{});
         std::vector<std::string> expected = {"-d", "zm_office", "-t", "基礎伏図（試験邸）"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.begin() + 2);
         const std::vector<std::string> needs = sheetNeeds(c.options.landscape, c.options.collate);
         expected.insert(expected.end(), needs.begin(), needs.end());
         expected.insert(expected.end(), c.expected.begin() + 2, c.expected.end());
         expected.insert(expected.end(), {"--", file.toStdString()});
-        EXPECT_EQ(clients.LpArguments(), expected) << c.options.copies;
+        // Every job carries a uuid of its own, by which the program finds it
+        // where lp is cut short before it names the job.
+        std::vector<std::string> given = clients.LpArguments();
+        ASSERT_GE(given.size(), 4u);
+        const std::string uuid = given[given.size() - 3];
+        EXPECT_TRUE(QRegularExpression("^job-uuid=urn:uuid:[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$")
+                        .match(QString::fromStdString(uuid))
+                        .hasMatch())
+            << uuid;
+        EXPECT_TRUE(uuids.insert(uuid).second) << uuid;
+        EXPECT_EQ(given[given.size() - 4], "-o");
+        given.erase(given.end() - 4, given.end() - 2);
+        EXPECT_EQ(given, expected) << c.options.copies;
     }
 }
 
@@ -137,6 +152,59 @@ TEST(CupsPrintServer, APrintCommandThatIsMissingIsNamed) {
     EXPECT_EQ(cups.Queues()->names, (std::vector<std::string>{"zm_office", "zm_draft"}));
     EXPECT_EQ(missing([&] { cups.Submit("zm_office", "/tmp/none.pdf", "基礎伏図", {}); }),
               "印刷コマンド lp が見つかりません");
+}
+
+// Where lp is cut short (it names a job only at its end), the run asks
+// about its own job: the question gets the queue (an instance's printer)
+// and the uuid lp gave the job, and what it reports says what became of
+// the job. A record of the job said before the question was stopped stands
+// (it had cancelled the job by then); anything else it cannot tell, the
+// job may print.
+TEST(CupsPrintServer, AJobLpWasCutShortOnIsSaidAsTheQuestionAboutItReports) {
+    using Fate = SubmitOutcome::Fate;
+    StandInClient lp("lp", "printf '%s\\n' \"$@\" > \"$ZM_LP_ARGUMENTS\"\nexec sleep 30\n");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray lpArguments = dir.filePath("lp-arguments").toUtf8(), asked = dir.filePath("asked").toUtf8();
+    qputenv("ZM_LP_ARGUMENTS", lpArguments);
+    struct Case {
+        const char* report;  // the question's own words, then its exit
+        Fate fate;
+    };
+    const Case cases[] = {
+        {"printf 'job\\t7\\tprinting\\nend\\n'", Fate::ReachedLate},
+        {"printf 'job\\t7\\tprinted\\nend\\n'", Fate::ReachedLate},
+        {"printf 'job\\t7\\theld\\nend\\n'", Fate::HeldLate},
+        {"printf 'job\\t7\\tdropped\\nend\\n'", Fate::DroppedLate},
+        {"printf 'job\\t7\\tcancelled\\nend\\n'", Fate::CancelledUnsent},
+        {"printf 'job\\t7\\tunsure\\nend\\n'", Fate::MayPrint},
+        {"printf 'unlisted\\nend\\n'", Fate::MayPrint},
+        {"printf 'unasked\\nend\\n'", Fate::MayPrint},
+        {"printf 'job\\t7\\tbroken\\nend\\n'", Fate::MayPrint},
+        {"exit 1", Fate::MayPrint},
+        {"kill -KILL $$", Fate::MayPrint},
+        // Stopped at its limit once it had cancelled the job.
+        {"printf 'job\\t7\\tcancelled\\n'; exec sleep 30", Fate::CancelledUnsent},
+    };
+    for (const Case& c : cases) {
+        QFile question(dir.filePath("question"));
+        ASSERT_TRUE(question.open(QIODevice::WriteOnly));
+        question.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + asked + "'\n" + c.report + "\n");
+        question.close();
+        question.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        QFile::remove(QString::fromUtf8(asked));
+        CupsPrintServer cups({}, 0, 300, question.fileName().toStdString());
+        EXPECT_EQ(cups.Submit("zm_office/bound", "/tmp/job.pdf", "基礎伏図（試験邸）", {}), SubmitOutcome{c.fate})
+            << c.report;
+        QFile given(QString::fromUtf8(lpArguments)), questionGot(QString::fromUtf8(asked));
+        ASSERT_TRUE(given.open(QIODevice::ReadOnly) && questionGot.open(QIODevice::ReadOnly)) << c.report;
+        const QByteArray lpGot = given.readAll();
+        const qsizetype uuid = lpGot.indexOf("\njob-uuid=");
+        ASSERT_GE(uuid, 0) << c.report;
+        EXPECT_EQ(questionGot.readAll(), "zm_office\n" + lpGot.mid(uuid + 10, lpGot.indexOf('\n', uuid + 1) - uuid - 9))
+            << c.report;
+    }
+    qunsetenv("ZM_LP_ARGUMENTS");
 }
 
 // The server's queues with its default one, and none where it has none.

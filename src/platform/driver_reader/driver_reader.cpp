@@ -3,9 +3,11 @@
 // standard output one record a line, fields apart by tabs (texts never hold
 // a tab or a line break):
 //   queue printer|class <make-and-model>
-//                                  written at once, first: what the server says the
-//                                  destination is (its type and make and model, asked of
-//                                  the server alone; none where it did not say)
+//                                  written at once, before any description is asked
+//                                  for (for a class, once each member's make and model
+//                                  was asked): what the server says the destination is
+//                                  (its type and make and model, asked of the server
+//                                  alone; none where it did not say)
 //   members <name> <make-and-model> ...
 //                                  written with it, for a class whose members and each
 //                                  member's make and model the server named
@@ -49,18 +51,6 @@
 //                                  setting to the printer's own panel
 //   end                            the report is whole
 //
-// zumorin-driver-reader --job QUEUE NAME SINCE: what became of a job `lp`
-// was cut short on, which names no job id then: the user's jobs named NAME
-// on the queue, created at SINCE (seconds since the epoch, on the client's
-// clock) or later. A job that holds no document yet and is not done never
-// prints: it is cancelled, so that it is not left empty on the queue. One
-// record a line:
-//   job <id> whole|cancelled|unsure
-//                                  whole: it holds its document, or is done;
-//                                  unsure: the server did not say whether it holds
-//                                  one, or it is empty but was not cancelled
-//   unasked                        the server did not answer the question
-//   end                            the report is whole
 // The print server starts it like `lp`, within the same limit, so that the
 // window's process never waits on the library. It knows nothing of Qt.
 #include <cups/cups.h>
@@ -76,7 +66,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -789,109 +778,12 @@ void Report(const std::string& destination) {
     if (http) httpClose(http);
 }
 
-// Whether the server cancelled the job: an answer of a successful status.
-bool Cancelled(http_t* http, const std::string& queue, int id) {
-    ipp_t* request = ippNewRequest(IPP_OP_CANCEL_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t* response = cupsDoRequest(http, request, "/jobs/");
-    const bool cancelled = response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
-    ippDelete(response);
-    return cancelled;
-}
-
-// A job as the server lists it.
-struct ListedJob {
-    int id = 0, documents = -1;  // -1: not said
-    std::string name;
-    time_t created = 0;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-};
-
-// The user's jobs on the queue, done or not; none where the server did not
-// answer. `serverAhead` is how far the server's clock (the date of its
-// answer) is ahead of this one's, which its times of creation go by.
-std::optional<std::vector<ListedJob>> UsersJobs(http_t* http, const std::string& queue, time_t& serverAhead) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, PrinterUri(queue).c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    // A job done is listed from what the server keeps of it in memory,
-    // without its name or time, unless an attribute kept only in the job's
-    // own file is asked too (the printer's last message of it).
-    static const char* const wanted[] = {"job-id", "job-name", "time-at-creation", "job-state", "number-of-documents",
-                                         "job-printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
-                  nullptr, wanted);
-    ipp_t* response = cupsDoRequest(http, request, "/");
-    const time_t answeredAt = httpGetDateTime(httpGetField(http, HTTP_FIELD_DATE));
-    serverAhead = answeredAt > 0 ? answeredAt - ::time(nullptr) : 0;
-    std::optional<std::vector<ListedJob>> jobs;
-    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
-        jobs.emplace();
-        // Each job's attributes in a group of their own, in any order, apart
-        // by a separator.
-        bool inJob = false;
-        for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
-            const char* name = ippGetName(a);
-            if (ippGetGroupTag(a) != IPP_TAG_JOB || !name) {
-                inJob = false;
-                continue;
-            }
-            if (!inJob) jobs->emplace_back();
-            inJob = true;
-            ListedJob& job = jobs->back();
-            if (!std::strcmp(name, "job-id")) job.id = ippGetInteger(a, 0);
-            if (!std::strcmp(name, "job-name")) job.name = Field(ippGetString(a, 0, nullptr));
-            if (!std::strcmp(name, "time-at-creation")) job.created = ippGetInteger(a, 0);
-            if (!std::strcmp(name, "job-state")) job.state = ipp_jstate_t(ippGetInteger(a, 0));
-            if (!std::strcmp(name, "number-of-documents")) job.documents = ippGetInteger(a, 0);
-        }
-    }
-    ippDelete(response);
-    return jobs;
-}
-
-// What became of the job NAME created on the queue since `since`: each such
-// job's fate, an empty one cancelled.
-void ReportJob(const std::string& queue, const std::string& name, time_t since) {
-    std::string out;
-    http_t* http = Connect();
-    time_t serverAhead = 0;
-    const auto jobs = http ? UsersJobs(http, queue, serverAhead) : std::nullopt;
-    if (!jobs) Record(out, {"unasked"});
-    // Either clock's second may have just begun when it was read.
-    constexpr time_t kClocksApart = 2;
-    for (const ListedJob& job : jobs ? *jobs : std::vector<ListedJob>{}) {
-        if (job.name != name || job.created < since + serverAhead - kClocksApart) continue;
-        const bool done = job.state > IPP_JSTATE_STOPPED;
-        const char* fate = done || job.documents > 0 ? "whole"
-                           : job.documents < 0       ? "unsure"
-                           : Cancelled(http, queue, job.id) ? "cancelled"
-                                                            : "unsure";
-        Record(out, {"job", std::to_string(job.id), fate});
-    }
-    Record(out, {"end"});
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
-    if (http) httpClose(http);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool job = argc == 5 && !std::strcmp(argv[1], "--job");
-    if (argc != 2 && !job) {
-        std::fprintf(stderr, "usage: zumorin-driver-reader QUEUE[/INSTANCE]\n"
-                             "       zumorin-driver-reader --job QUEUE NAME SINCE\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zumorin-driver-reader QUEUE[/INSTANCE]\n");
         return 2;
-    }
-    if (job) {
-        cupsSetPasswordCB2(NoPassword, nullptr);
-        ReportJob(argv[2], argv[3], time_t(std::strtoll(argv[4], nullptr, 10)));
-        return 0;
     }
     // The driver's Japanese texts, where it has them: the library reads the
     // language once, before it opens a description.

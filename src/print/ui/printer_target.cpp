@@ -11,8 +11,8 @@
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
-EPrintJobUnanswered::EPrintJobUnanswered(const std::string& jobName, const char* fate, const std::string& serverSaid)
-    : std::runtime_error("ジョブ " + jobName + " は" + fate + "\n" + serverSaid) {}
+EPrintJobUnanswered::EPrintJobUnanswered(const std::string& jobName, const char* becameOf, const char* why)
+    : std::runtime_error("ジョブ " + jobName + " は" + becameOf + "\n" + why) {}
 
 EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
     : why_(why), message_(std::string(kPrinterNotReady) + "\n" + why) {}
@@ -27,16 +27,24 @@ namespace {
     throw ETempFolderNotWritable(QDir::toNativeSeparators(QDir::tempPath()).toStdString(), e.reason());
 }
 
-// What became of a job `lp` was cut short on, by what the server said of
-// it afterwards.
-struct UnansweredJob {
-    const char* serverSaid;
-    const char* fate;
+// What a run says of a job `lp` was cut short on, by what the server said
+// of it afterwards: whether it prints, and what to do.
+struct CutShortJob {
+    SubmitOutcome::Fate fate;
+    const char* becameOf;
+    const char* why;
 };
-constexpr UnansweredJob kUnansweredJobs[] = {
-    {kJobTakenLate, "印刷サーバーに届いています"},
-    {kJobCancelledUnsent, "印刷されませんでした"},
-    {kJobMayPrint, "印刷されるかもしれません"},
+constexpr CutShortJob kCutShortJobs[] = {
+    {SubmitOutcome::Fate::ReachedLate, "印刷サーバーに届いています",
+     "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます"},
+    {SubmitOutcome::Fate::HeldLate, "印刷サーバーに届き、保留されています",
+     "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません"},
+    {SubmitOutcome::Fate::DroppedLate, "印刷されませんでした",
+     "印刷サーバーが時間内に応答しませんでした：ジョブは印刷サーバーで取り消されたか中止されました"},
+    {SubmitOutcome::Fate::CancelledUnsent, "印刷されませんでした",
+     "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました"},
+    {SubmitOutcome::Fate::MayPrint, "印刷されるかもしれません",
+     "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください"},
 };
 
 // The queue a run prints on is not ready, named with why.
@@ -149,10 +157,10 @@ void PrinterTarget::EndJob() {
     } catch (const EFileNotWritable& e) {
         ThrowTempFolderNotWritable(e);
     }
-    const std::string said =
+    const SubmitOutcome outcome =
         CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, NextJobOptions());
-    if (said == kJobHeld) held_.push_back(jobName_);
-    else if (!said.empty()) NameWhyNotPrinted(said);
+    if (outcome.fate == SubmitOutcome::Fate::Held) held_.push_back(jobName_);
+    else if (outcome.fate != SubmitOutcome::Fate::Printing) NameWhyNotPrinted(outcome);
 }
 
 PrintJobOptions PrinterTarget::NextJobOptions() {
@@ -184,23 +192,23 @@ void PrinterTarget::SayOnce(const std::string& note) {
     if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
 }
 
-void PrinterTarget::NameWhyNotPrinted(const std::string& serverSaid) {
-    // A server that stopped answering is not asked again: nor is a server
-    // that answered too late for `lp`, whatever became of the job.
-    if (serverSaid == kServerNotAnswering) throw EPrintJobRefused(serverSaid);
-    for (const UnansweredJob& job : kUnansweredJobs)
-        if (serverSaid == job.serverSaid) throw EPrintJobUnanswered(jobName_, job.fate, serverSaid);
+void PrinterTarget::NameWhyNotPrinted(const SubmitOutcome& outcome) {
+    // A server that answered too late for `lp` is not asked again: the run
+    // says whether the job prints.
+    for (const CutShortJob& job : kCutShortJobs)
+        if (outcome.fate == job.fate) throw EPrintJobUnanswered(jobName_, job.becameOf, job.why);
+    const bool stopped = outcome.fate == SubmitOutcome::Fate::OnStoppedQueue;
     // The queue gone or stopped, or the server gone, are named as before a
     // run; a job on a stopped queue waits there.
     queue_.reset();
     try {
         MakeReady();
     } catch (const EPrinterUnavailable& e) {
-        if (serverSaid != kJobOnStoppedQueue) throw;
+        if (!stopped) throw;
         throw EPrinterUnavailable(e.why() + "\nジョブ " + jobName_ + " はプリンターの再開を待っています");
     }
     // Started again meanwhile: the job prints.
-    if (serverSaid != kJobOnStoppedQueue) throw EPrintJobRefused(serverSaid);
+    if (!stopped) throw EPrintJobRefused(outcome.why);
 }
 
 std::string PrinterTarget::RunNote() const {

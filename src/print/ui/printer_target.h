@@ -20,13 +20,14 @@ public:
     explicit EPrintJobRefused(const std::string& reason);
 };
 
-// `lp` was cut short on the job, and the server, asked afterwards, has it
-// whole, cancelled it empty, or could not be asked (Submit's kJobTakenLate,
-// kJobCancelledUnsent, kJobMayPrint): the run ends, saying whether the job
-// prints, so that a designer does not print it twice.
+// `lp` was cut short on the job, and the server, asked afterwards about the
+// program's own job, has it whole or held, cancelled or aborted it, had it
+// empty (cancelled then), or could not say: the run ends, saying whether the
+// job prints, so that a designer does not print it twice, nor take it for
+// printed.
 class EPrintJobUnanswered : public std::runtime_error {
 public:
-    EPrintJobUnanswered(const std::string& jobName, const char* fate, const std::string& serverSaid);
+    EPrintJobUnanswered(const std::string& jobName, const char* becameOf, const char* why);
 };
 
 // The printer is not ready for a reason the designer can act on (a server
@@ -82,7 +83,7 @@ private:
     void MakeReady();
     // A job the server did not take, or took for a stopped queue: raises
     // why, as before the run where the queue or the server says so.
-    void NameWhyNotPrinted(const std::string& serverSaid);
+    void NameWhyNotPrinted(const SubmitOutcome& outcome);
     // What goes with the next job: the choices its queue takes (the others
     // dropped and noted), the sides the set-up shows where none are chosen,
     // the sheet's orientation.

@@ -48,6 +48,59 @@ int Client(const QString& server, const char* program, const QStringList& args, 
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+namespace {
+// Runs ipptool's test file `tests` against the queue: what it displayed.
+QString Ipptool(const QString& server, const char* queue, const QByteArray& tests) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("tests"));
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly)) return {};
+    file.write(tests);
+    file.close();
+    QString said;
+    Client(server, "ipptool", {"-t", "ipp://" + server + "/printers/" + queue, file.fileName()}, &said);
+    return said;
+}
+
+QByteArray IppRequest(const char* operation, const QByteArray& attributes) {
+    return QByteArray("{\nOPERATION ") + operation +
+           "\nGROUP operation-attributes-tag\nATTR charset attributes-charset utf-8\n"
+           "ATTR naturalLanguage attributes-natural-language en\nATTR uri printer-uri $uri\n"
+           "ATTR name requesting-user-name $user\n" +
+           attributes + "}\n";
+}
+}  // namespace
+
+std::vector<int> MakeJobs(const QString& server, const char* queue, const OtherClientsJobs& jobs) {
+    QTemporaryDir dir;
+    const QString document = dir.filePath("job.txt");
+    QFile text(document);
+    if (!dir.isValid() || !text.open(QIODevice::WriteOnly)) return {};
+    text.write("zm\n");
+    text.close();
+    QByteArray job = "ATTR name job-name \"" + QByteArray::fromStdString(jobs.name) + "\"\n";
+    if (!jobs.uuid.isEmpty() || jobs.held) job += "GROUP job-attributes-tag\n";
+    if (!jobs.uuid.isEmpty()) job += "ATTR uri job-uuid " + jobs.uuid.toUtf8() + "\n";
+    if (jobs.held) job += "ATTR keyword job-hold-until indefinite\n";
+    job += "DISPLAY job-id\n";
+    if (jobs.document) job = "FILE " + document.toUtf8() + "\nATTR mimeMediaType document-format text/plain\n" + job;
+    QByteArray tests;
+    for (int i = 0; i < jobs.count; ++i) tests += IppRequest(jobs.document ? "Print-Job" : "Create-Job", job);
+    static const QRegularExpression id(R"(job-id \(integer\) = (\d+))");
+    std::vector<int> ids;
+    for (auto made = id.globalMatch(Ipptool(server, queue, tests)); made.hasNext();)
+        ids.push_back(made.next().captured(1).toInt());
+    return int(ids.size()) == jobs.count ? ids : std::vector<int>{};
+}
+
+QString JobState(const QString& server, const char* queue, int id) {
+    const QString said = Ipptool(server, queue,
+                                 IppRequest("Get-Job-Attributes", "ATTR integer job-id " + QByteArray::number(id) +
+                                                                      "\nATTR keyword requested-attributes job-state\n"
+                                                                      "DISPLAY job-state\n"));
+    static const QRegularExpression state(R"(job-state \(enum\) = ([a-z-]+))");
+    return state.match(said).captured(1);
+}
+
 bool SchedulerRunning(const QString& server) {
     QString state;
     return Client(server, "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running");
@@ -112,8 +165,9 @@ bool TestCupsDaemon::Start(QString& why) {
                                 "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                 "</Policy>\n")
-                            .arg(port_)
-                            .arg(address_, Socket()));
+                                .arg(port_)
+                                .arg(address_, Socket()) +
+                            settings_);
     Write("cups-files.conf", QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                                      "StateDir %1/state\nTempDir %1/tmp\nErrorLog %1/log/error_log\n"
                                      "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"

@@ -71,10 +71,12 @@ bool DriverShows(const QString& server, const QString& queue, const QString& opt
                  const QString& choice = {});
 
 // A CUPS daemon of the test's own, stopped when the object goes; it listens
-// on `address` (loopback unless named) and on a local socket in its folder.
+// on `address` (loopback unless named) and on a local socket in its folder,
+// and takes the further settings `settings` names (cupsd.conf lines).
 class TestCupsDaemon {
 public:
-    explicit TestCupsDaemon(QString address = "127.0.0.1") : address_(std::move(address)) {}
+    explicit TestCupsDaemon(QString address = "127.0.0.1", QString settings = {})
+        : address_(std::move(address)), settings_(std::move(settings)) {}
     bool Start(QString& why);
     ~TestCupsDaemon();
     QString Server() const { return QString("%1:%2").arg(address_).arg(port_); }
@@ -85,7 +87,7 @@ public:
 
 private:
     void Write(const char* name, const QString& text);
-    QString address_;
+    QString address_, settings_;
     QTemporaryDir root_;
     QProcess daemon_;
     int port_ = 0;
@@ -113,8 +115,8 @@ struct CountingCups : PrintServer {
     std::optional<std::vector<DriverOption>> DriverOptions(const std::string& queue) override {
         return cups.DriverOptions(queue);
     }
-    std::string Submit(const std::string& queue, const std::string& file, const std::string& name,
-                       const PrintJobOptions& options) override {
+    SubmitOutcome Submit(const std::string& queue, const std::string& file, const std::string& name,
+                         const PrintJobOptions& options) override {
         names.push_back(name);
         jobOptions.push_back(options);
         return cups.Submit(queue, file, name, options);
@@ -136,6 +138,23 @@ private:
     const char* name_;
     QByteArray kept_;
 };
+
+// Jobs another client makes on the queue, by IPP (ipptool): `count` of
+// them named `name`, each with the uuid given (none: the server's own),
+// held (indefinite) or not, with a document of a few bytes or, as a client
+// whose document has not come yet, none. Their ids, in order; none where
+// the server did not make them all.
+struct OtherClientsJobs {
+    int count = 1;
+    std::string name;
+    QString uuid = {};
+    bool held = false, document = false;
+};
+std::vector<int> MakeJobs(const QString& server, const char* queue, const OtherClientsJobs& jobs);
+
+// The state of the job as the server lists it ("pending", "held",
+// "canceled", ...); empty where it does not list it.
+QString JobState(const QString& server, const char* queue, int id);
 
 // The job records of the server's spool that hold `name` (c00007, also in
 // the moment the server replaces it by the c00007.N it wrote), each with

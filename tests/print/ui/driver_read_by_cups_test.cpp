@@ -186,12 +186,12 @@ QByteArray PrintedOnMember(const TestCupsDaemon& daemon, const char* destination
         !ServerShows(daemon.Server(), "lpstat", {"-p", other},
                      [](int code, const QString& said) { return code == 0 && said.contains("disabled"); }))
         return {};
-    std::string said = "(not sent)";
+    std::optional<SubmitOutcome> said;  // none: not sent
     const QString printed =
         PrintedData(member, [&] { said = CupsPrintServer().Submit(destination, pdf.toStdString(), "印刷", job); });
     QFile data(printed);
     const bool enabled = Client(daemon.Server(), "cupsenable", {other}) == 0;
-    if (!said.empty() || !enabled || printed.isEmpty() || !data.open(QIODevice::ReadOnly)) return {};
+    if (said != SubmitOutcome{} || !enabled || printed.isEmpty() || !data.open(QIODevice::ReadOnly)) return {};
     return data.readAll();
 }
 }  // namespace
@@ -275,11 +275,11 @@ TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
     PrintJobOptions oneSided;
     oneSided.sides = Sides::OneSided;
     oneSided.sidesOptions = offUnderLongEdge->sidesOptions;
-    std::string said = "(not sent)";
+    std::optional<SubmitOutcome> said;  // none: not sent
     const QString printed = PrintedData("zm_off", [&] {
         said = CupsPrintServer().Submit("zm_off/bound", pdf.toStdString(), "片面", oneSided);
     });
-    EXPECT_EQ(said, "");
+    EXPECT_EQ(said, SubmitOutcome{});
     ASSERT_FALSE(printed.isEmpty());
     QFile data(printed);
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
@@ -1784,11 +1784,11 @@ TEST(DriverReadByCups, AGutterTheQueueHoldsAtTheRightOrTheFootIsNamedNone) {
         ASSERT_NE(named, job.queueOptions.end()) << c.queue;
         EXPECT_EQ(named->second, "None") << c.queue;
         EXPECT_EQ(job.unkept, std::vector<std::string>()) << c.queue;
-        std::string said = "(not sent)";
+        std::optional<SubmitOutcome> said;  // none: not sent
         const QString printed = PrintedData(c.queue, [&] {
             said = CupsPrintServer().Submit(c.queue, pdf.toStdString(), "綴じしろ", job);
         });
-        EXPECT_EQ(said, "") << c.queue;
+        EXPECT_EQ(said, SubmitOutcome{}) << c.queue;
         ASSERT_FALSE(printed.isEmpty()) << c.queue;
         QFile data(printed);
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));

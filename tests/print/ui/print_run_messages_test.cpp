@@ -376,11 +376,11 @@ namespace {
 // A print server that answers each job of a run in turn as given, and
 // takes every job after those.
 struct AnsweringServer : FakePrintServer {
-    std::vector<std::string> answers;
-    std::string Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
-                       const PrintJobOptions& options) override {
+    std::vector<SubmitOutcome> answers;
+    SubmitOutcome Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
+                         const PrintJobOptions& options) override {
         FakePrintServer::Submit(queue, pdfFile, name, options);
-        return jobs.size() <= answers.size() ? answers[jobs.size() - 1] : std::string();
+        return jobs.size() <= answers.size() ? answers[jobs.size() - 1] : SubmitOutcome{};
     }
 };
 }  // namespace
@@ -390,6 +390,8 @@ struct AnsweringServer : FakePrintServer {
 // queue no longer takes, which the run drops for good.
 TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
     using Sides = PrintJobOptions::Sides;
+    using Fate = SubmitOutcome::Fate;
+    const SubmitOutcome heldJob = {Fate::Held};
     ScopedRecordingMessages messages;
     AnsweringServer server;
     server.queues = {"zm_office"};
@@ -403,18 +405,18 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
     const std::string held = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
     const std::string dropped = "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ";
     struct Case {
-        std::vector<std::string> answers;
+        std::vector<SubmitOutcome> answers;
         Sides sides;
         std::string saidFirst;             // the message starts so
         std::vector<std::size_t> heldJobs;  // then names these jobs as held
         bool drops;                         // then names the choice dropped
     };
     const Case cases[] = {
-        {{kJobHeld, "", kJobHeld}, Sides::QueueDefault, "", {0, 2}, false},
-        {{kJobHeld, "refused"}, Sides::QueueDefault,
+        {{heldJob, {}, heldJob}, Sides::QueueDefault, "", {0, 2}, false},
+        {{heldJob, {Fate::Refused, "refused"}}, Sides::QueueDefault,
          "プリンターが印刷ジョブを受け付けませんでした\nrefused\n\n印刷したシート（3 シート中 1 シート）：", {0}, false},
         {{}, Sides::TwoSidedLongEdge, "", {}, true},
-        {{kJobHeld}, Sides::TwoSidedLongEdge, "", {0}, true},
+        {{heldJob}, Sides::TwoSidedLongEdge, "", {0}, true},
     };
     for (const Case& c : cases) {
         printer = Printer{};

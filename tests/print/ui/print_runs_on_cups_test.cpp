@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,70 +143,112 @@ TEST(PrintRunsOnCups, ChildTheServerGoneMidRunIsNamed) {
 }
 
 // A job `lp` is cut short on, the server too slow to answer it within the
-// limit (shortened here), is looked for on the server afterwards. Held after
-// its document reached the server, it prints, once, and the run says it
-// reached the server; held before its document was sent, the job the server
-// made for it is cancelled, none is left on the queue, and the run says it
-// was not printed; with the server gone after the cut, the run says it may
-// print.
+// limit (shortened here), is looked for on the server afterwards, its own
+// job alone, found by the uuid the program gave it; other clients print
+// beside it. Held after its document reached the server, it prints, once,
+// and the run says it reached the server (held by a queue that holds every
+// job, that it is held); held before its document was sent, the job the
+// server made for it is cancelled, none is left on the queue, and the run
+// says it was not printed; with the server gone after the cut, the run says
+// it may print. A job of the same name another client left waiting for its
+// document, and the same sheet printed a moment before, are neither counted
+// nor cancelled.
 TEST(LpCutShort, TheRunSaysWhatBecameOfTheJob) {
     if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
     TestCupsDaemon daemon;
-    const std::string notStarted = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    const std::string notStarted = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "ipptool"});
     if (!notStarted.empty()) GTEST_SKIP() << notStarted;
-    QString out;
-    const QStringList add = {"-p", "zm_slow", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
-    ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
-    ExpectChildrenPass(daemon, "LpCutShort.Child*", 1, 300000);
+    for (const QStringList& add :
+         {QStringList{"-p", "zm_slow", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd},
+          QStringList{"-p", "zm_holding", "-E", "-v", "file:///dev/null", "-P", kDuplexPpd, "-o",
+                      "job-hold-until-default=indefinite"}}) {
+        QString out;
+        ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
+    }
+    ExpectChildrenPass(daemon, "LpCutShort.Child*", 1, 600000);
 }
 
 TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     using Held = DescriptionCuttingSocket::JobHeld;
+    const std::string reached = "印刷サーバーに届いています\n"
+                                "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
+    const std::string notPrinted =
+        "印刷されませんでした\n"
+        "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
     struct Case {
-        Held held;
         const char* planName;
-        const char* said;
-        bool whole;  // the job holds its document
+        const char* queue;
+        std::optional<Held> held;  // none: lp answers in time
+        std::string said;          // after "ジョブ <name> は"; for a job lp sent in time, the whole message
+        const char* state;         // of the run's job on the server afterwards
+        bool whole;                // the run's job holds its document
+        bool sheetPrintedBefore = false;
+        bool otherClientsEmptyJob = false;
     };
     const Case cases[] = {
-        {Held::DocumentsAnswer, "遅延邸",
-         "ジョブ 基礎伏図（遅延邸） は印刷サーバーに届いています\n"
-         "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます",
-         true},
-        {Held::Document, "空ジョブ邸",
-         "ジョブ 基礎伏図（空ジョブ邸） は印刷されませんでした\n"
-         "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました",
-         false},
-        {Held::AnswerThenServerGone, "不通邸",
-         "ジョブ 基礎伏図（不通邸） は印刷されるかもしれません\n"
+        {"遅延邸", "zm_slow", Held::DocumentsAnswer, reached, "completed", true},
+        {"空ジョブ邸", "zm_slow", Held::Document, notPrinted, "canceled", false},
+        {"不通邸", "zm_slow", Held::AnswerThenServerGone,
+         "印刷されるかもしれません\n"
          "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください",
+         "completed", true},
+        {"二部邸", "zm_slow", Held::Document, notPrinted, "canceled", false, true},
+        {"他所邸", "zm_slow", Held::DocumentsAnswer, reached, "completed", true, false, true},
+        {"他所空邸", "zm_slow", Held::Document, notPrinted, "canceled", false, false, true},
+        {"保留遅延邸", "zm_holding", Held::DocumentsAnswer,
+         "印刷サーバーに届き、保留されています\n"
+         "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません",
+         "pending-held", true},
+        {"保留邸", "zm_holding", std::nullopt,
+         "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　基礎伏図（保留邸）",
+         "pending-held",
          true},
     };
     const QString server = qEnvironmentVariable("CUPS_SERVER");
     const QString socket = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("cups.sock");
+    const auto jobId = [](const QString& record) { return QFileInfo(record).fileName().mid(1).section('.', 0, 0).toInt(); };
+    const auto printTheSheet = [](const char* queue, const char* planName, int submitLimitMs) {
+        ChildPrinting child(queue, planName);
+        // lp waits on the held answer for good: any limit cuts it short.
+        if (submitLimitMs > 0) child.server.cups = CupsPrintServer({}, 0, submitLimitMs);
+        TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+        child.menu.diagnosisPrintButton->click();
+        child.printer = Printer{};
+        return child.messages.Texts();
+    };
     for (const Case& c : cases) {
-        {
-            DescriptionCuttingSocket relay(socket, c.held);
-            const ScopedVariable throughTheRelay("CUPS_SERVER", QFile::encodeName(relay.Path()));
-            ChildPrinting child("zm_slow", c.planName);
-            // lp waits on the held answer for good: any limit cuts it short.
-            child.server.cups = CupsPrintServer({}, 0, 4000);
-            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
-            child.menu.diagnosisPrintButton->click();
-            child.printer = Printer{};
-            ASSERT_EQ(child.messages.shown.size(), 1u) << c.planName;
-            EXPECT_EQ(child.messages.shown[0].text, c.said);
+        const std::string name = PrintJobName("基礎伏図", c.planName);
+        std::vector<int> before;  // the jobs of the name already there, others' or the run's own of a moment before
+        if (c.sheetPrintedBefore) {
+            ASSERT_EQ(printTheSheet(c.queue, c.planName, 0), std::vector<std::string>{}) << c.planName;
         }
-        const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", c.planName));
-        ASSERT_EQ(jobs.size(), 1u) << c.planName;
-        EXPECT_EQ(QFile::exists(SpooledDocument(jobs[0].first)), c.whole) << c.planName;
-        // A job without its document is not left on the queue.
-        QString pending;
-        ASSERT_EQ(Client(server, "lpstat", {"-W", "not-completed", "-o", "zm_slow"}, &pending), 0);
-        const QString job = "zm_slow-" + QString::number(QFileInfo(jobs[0].first).fileName().mid(1).toInt()) + " ";
-        if (!c.whole) {
-            EXPECT_FALSE(pending.contains(job)) << pending.toStdString();
+        if (c.otherClientsEmptyJob) before = MakeJobs(server, c.queue, {.name = name});
+        for (const auto& [record, contents] : SpooledJobsNamed(name)) before.push_back(jobId(record));
+        std::vector<std::string> said;
+        if (c.held) {
+            DescriptionCuttingSocket relay(socket, *c.held);
+            const ScopedVariable throughTheRelay("CUPS_SERVER", QFile::encodeName(relay.Path()));
+            said = printTheSheet(c.queue, c.planName, 4000);
+        } else {
+            said = printTheSheet(c.queue, c.planName, 0);
+        }
+        EXPECT_EQ(said, std::vector{c.held ? "ジョブ " + name + " は" + c.said : c.said}) << c.planName;
+        // The run's own job: the one job of the name that was not there before.
+        std::vector<QString> made;
+        for (const auto& [record, contents] : SpooledJobsNamed(name))
+            if (std::find(before.begin(), before.end(), jobId(record)) == before.end()) made.push_back(record);
+        ASSERT_EQ(made.size(), 1u) << c.planName;
+        EXPECT_EQ(QFile::exists(SpooledDocument(made[0])), c.whole) << c.planName;
+        const int ours = jobId(made[0]);
+        EXPECT_TRUE(ServerShows(server, "lpstat", {"-W", "all", "-o", c.queue}, [&](int, const QString&) {
+            return JobState(server, c.queue, ours) == c.state;
+        })) << c.planName << ": " << JobState(server, c.queue, ours).toStdString();
+        // The jobs of the name that were there before are as they were: none cancelled.
+        for (const int other : before) EXPECT_NE(JobState(server, c.queue, other), "canceled") << c.planName;
+        // (the server holds a job made without its document until it comes)
+        if (c.otherClientsEmptyJob) {
+            EXPECT_EQ(JobState(server, c.queue, before[0]), "pending-held") << c.planName;
         }
     }
 }
