@@ -22,10 +22,17 @@ PrintJobOptions Printer::JobOptions(const QueueDetails* details, const std::stri
     // that knows nothing of the queue prints its own choices.
     const bool runRead = details && details->DriverRead();
     const QueueDetails* reading = runRead ? details : nullptr;
-    if (const auto last = lastReading.find(on);
-        !runRead && last != lastReading.end() && details && details->SameQueueAs(last->second))
+    const auto last = lastReading.find(on);
+    if (!runRead && last != lastReading.end() && details && details->SameQueueAs(last->second))
         reading = &last->second;
+    // The sides go under the driver's sides option as the newest reading
+    // names it, also where that reading does not stand in for the rest (the
+    // run could not tell the queue, or it changed since): the sides the
+    // set-up showed print on a driver that maps none from the job's own
+    // sides, and a driver no longer on the queue leaves nothing to name
+    // them (CUPS ignores an option or a choice the queue's driver lacks).
     if (reading) options.sidesOptions = reading->sidesOptions;
+    else if (!runRead && last != lastReading.end()) options.sidesOptions = last->second.sidesOptions;
     // Sides chosen that the queue does not print are never named.
     if (options.sides != options.queueSides) options.sides = PrintJobOptions::Sides::QueueDefault;
     // The options not chosen that could change the sheet go as they keep it
@@ -56,11 +63,7 @@ PrintJobOptions::Sides Printer::SidesAJobNames(const std::string& queue, const Q
 }
 
 void Printer::ConfirmSetUp(const std::string& queue, const QueueDetails& details) {
-    const auto chosen = this->chosen.find(queue);
-    const QueueChoice none;
-    const QueueChoice& choice = chosen != this->chosen.end() ? chosen->second : none;
-    const QueueDetails asChosen = AsChosen(details, choice.options);
-    confirmedSides[queue] = SidesShown(choice.sides, &asChosen);
+    confirmedSides[queue] = SidesAJobNames(queue, &details);
     RememberReading(queue, details);
 }
 

@@ -34,8 +34,9 @@ struct Printer {
     std::map<std::string, QueueChoice> chosen;  // by queue
     // The sides the set-up showed for each queue when its OK was pressed:
     // every later job on the queue names these, whatever a run reads of it
-    // afterwards, until a set-up confirms others or a run drops them as
-    // sides the driver it reads has no choice for.
+    // afterwards, until a set-up confirms others (sides chosen in it take
+    // their place) or a run drops them as sides the driver it reads has no
+    // choice for.
     std::map<std::string, PrintJobOptions::Sides> confirmedSides;
     // The newest reading of each queue's driver, the set-up's or a run's.
     // Where a run cannot read the driver (late, cut short), it stands in
@@ -46,16 +47,16 @@ struct Printer {
     // What a job on the queue carries; given the run's details of the
     // queue, the sides the set-up shows for it (SidesShown), which it names
     // where none are chosen; the sides the set-up confirmed before all. A
-    // driver's choice chosen that sets the sides prints them (AsChosen). By
-    // the run's own reading of the driver, else by the last reading where
-    // it stands in: the driver's option that carries the sides, and the
-    // choices that keep the sheet for its options not chosen
+    // driver's choice chosen that sets the sides prints them (AsChosen). The
+    // driver's option that carries the sides as the run's own reading of the
+    // driver names it, else as the last reading does, also where that one
+    // does not stand in; by the run's own reading, else by the last where it
+    // stands in: the choices that keep the sheet for its options not chosen
     // (KeepingChoices), with those no choice keeps (`unkept`). Where the
     // run could not read the driver, why (`driverNotRead`), and whether an
     // earlier reading stood in; where none did, the queue's own choices
-    // print, and the sides go under no option. `to`: the queue the job goes
-    // to, as the run found it (the one the server names for its default);
-    // empty: the printer's queue.
+    // print. `to`: the queue the job goes to, as the run found it (the one
+    // the server names for its default); empty: the printer's queue.
     PrintJobOptions JobOptions(const QueueDetails* details = nullptr, const std::string& to = {}) const;
     // The sides a job on the queue so described names (QueueDefault: none):
     // those the set-up confirmed, else those it shows (SidesShown) for the

@@ -70,6 +70,8 @@ const DriverSidesOption kDuplex{"Duplex", "None", "DuplexNoTumble", "DuplexTumbl
 const DriverSidesOption kJclDuplex{"JCLDuplex", "None", "DuplexNoTumble", "DuplexTumble"};
 const DriverSidesOption kShortEdgeOnly{"Duplex", "None", "", "DuplexTumble"};
 const DriverSidesOption kSharpDuplex{"ARDuplex", "None", "DuplexNoTumble", "DuplexTumble"};
+// Konica Minolta's own two-sided option, whose edge another option sets.
+const DriverSidesOption kKmDuplex{"KMDuplex", "False", "True", "True", "Binding", "LeftBinding", "TopBinding"};
 
 // What a reading of the queue's driver gave: read, with the sides a job
 // naming none prints on and its sides option (none: the driver has none),
@@ -90,6 +92,11 @@ QueueDetails Reading(Sides own, std::optional<DriverSidesOption> sidesOption, co
 QueueDetails NotRead(Sides own) {
     QueueDetails details = Described(own);
     details.driverUnreadable = std::string(kOptionsUnreadable) + "（" + kServerNotInTime + "）";
+    return details;
+}
+// The queue as the server describes it after its driver was replaced.
+QueueDetails Redescribed(QueueDetails details) {
+    details.describedAs = ServerDescribes{"Canon iPR C650 PPD", std::vector<QueueMember>{}};
     return details;
 }
 }  // namespace
@@ -116,6 +123,14 @@ TEST(SidesShown, DecidedSidesGoUnderTheOptionTheRunReads) {
          Reading(Sides::OneSided, kJclDuplex), Sides::TwoSidedShortEdge, {kJclDuplex}, {}},
         {"the set-up read JCLDuplex, the run not", Reading(Sides::OneSided, kJclDuplex),
          NotRead(Sides::TwoSidedLongEdge), Sides::OneSided, {kJclDuplex}, {}},
+        // The queue's words late at the run: what the set-up read names the
+        // sides all the same; so where the server now says another driver
+        // (one without the option ignores it).
+        {"the set-up read KMDuplex, the run not asked", Reading(Sides::TwoSidedLongEdge, kKmDuplex), std::nullopt,
+         Sides::TwoSidedLongEdge, {kKmDuplex}, {}},
+        {"the set-up read KMDuplex, the run not, the queue described otherwise",
+         Reading(Sides::TwoSidedLongEdge, kKmDuplex), Redescribed(NotRead(Sides::OneSided)), Sides::TwoSidedLongEdge,
+         {kKmDuplex}, {}},
         {"the run reads a driver without a sides option", longEdgeNotRead,
          Reading(Sides::OneSided, std::nullopt, {.longEdge = false, .shortEdge = false}), Sides::OneSided, {},
          {"両面印刷 長辺とじ"}},

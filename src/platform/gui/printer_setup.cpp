@@ -215,7 +215,7 @@ std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen
 }
 
 PrinterSetupDialog::PrinterSetupDialog(const Printer& current, QWidget* parent)
-    : QDialog(parent), choice_(current), opened_(current) {
+    : QDialog(parent), choice_(current) {
     setWindowTitle("プリンタの設定");
     printerList = new QComboBox;
     printerList->setObjectName("printers");
@@ -407,23 +407,20 @@ void PrinterSetupDialog::KeepDropped(Printer& printer) const {
     for (const auto& [queue, details] : details_) printer.DropWhatTheQueueNoLongerTakes(queue, details);
 }
 
-// The sides a job on the queue would name (SidesShown), as the driver's
-// choices made for it print them, which an OK confirms. Without the details
-// (the server has not answered) the sides the next job names: those an
-// earlier set-up confirmed, which an OK that changes nothing keeps, else
-// those chosen, else the queue's own.
+// The sides the next job on the queue names (SidesAJobNames), with the
+// details in time or late alike, which an OK confirms: those an earlier
+// set-up confirmed, while the designer changes nothing of the queue's
+// choices and the queue still prints them, else those the choices made
+// for it print (SidesShown); without the details, those chosen, else the
+// queue's own.
 void PrinterSetupDialog::ShowDetails(const std::string& queue) {
     const auto details = details_.find(queue);
     const bool known = details != details_.end();
     const auto chosen = choice_.chosen.find(queue);
     const Printer::QueueChoice none;
     const Printer::QueueChoice& choice = chosen != choice_.chosen.end() ? chosen->second : none;
-    if (known) {
-        const QueueDetails asChosen = AsChosen(details->second, choice.options);
-        ShowSides(SidesShown(choice.sides, &asChosen), asChosen.sidesOffered);
-    } else {
-        ShowSides(choice_.SidesAJobNames(queue, nullptr), SidesOffered{});
-    }
+    ShowSides(choice_.SidesAJobNames(queue, known ? &details->second : nullptr),
+              known ? AsChosen(details->second, choice.options).sidesOffered : SidesOffered{});
     // A driver not read keeps what was chosen, and is said.
     driverLine->setText(known ? QString::fromStdString(details->second.driverUnreadable) : QString());
     driverLine->setVisible(!driverLine->text().isEmpty());
@@ -470,10 +467,12 @@ void PrinterSetupDialog::ShowSides(Sides sides, const SidesOffered& offered) {
 
 // Sides changed by the designer are chosen for the queue shown, and for no
 // other.
+// Sides chosen take the place of those an earlier set-up confirmed.
 void PrinterSetupDialog::SidesChanged() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
     choice_.chosen[queue].sides = Sides(sidesList->currentData().toInt());
+    choice_.confirmedSides.erase(queue);
     ShowUnkept(queue);
 }
 
@@ -498,11 +497,21 @@ void PrinterSetupDialog::ShowProperties() {
     // Without the driver's options nothing was chosen: what was chosen
     // before stays.
     if (properties.exec() != QDialog::Accepted || !properties.OptionsShown()) return;
+    const bool changed = properties.Chosen() != chosen.options;
     chosen.options = properties.Chosen();
     // A choice that sets the sides prints them: 両面印刷 shows them while it
-    // stands, and sides chosen otherwise go back to those.
-    if (details != details_.end() && !AsChosen(details->second, chosen.options).PrintsOn(chosen.sides))
-        chosen.sides = Sides::QueueDefault;
+    // stands, and sides chosen or confirmed otherwise go back to those.
+    // Without the details it is not known which sides the choices print: a
+    // change takes the confirmed sides with it.
+    const auto confirmed = choice_.confirmedSides.find(queue);
+    if (details != details_.end()) {
+        const QueueDetails asChosen = AsChosen(details->second, chosen.options);
+        if (!asChosen.PrintsOn(chosen.sides)) chosen.sides = Sides::QueueDefault;
+        if (confirmed != choice_.confirmedSides.end() && !asChosen.PrintsOn(confirmed->second))
+            choice_.confirmedSides.erase(confirmed);
+    } else if (changed && confirmed != choice_.confirmedSides.end()) {
+        choice_.confirmedSides.erase(confirmed);
+    }
     ShowDetails(queue);
 }
 
@@ -516,16 +525,11 @@ Printer PrinterSetupDialog::Chosen() const {
     std::erase_if(chosen.chosen, [](const auto& entry) { return entry.second == Printer::QueueChoice{}; });
     // What the set-up showed is what the jobs get, whatever a run reads
     // later; a queue only looked at is not confirmed. Without the queue's
-    // details it showed nothing to confirm: an OK that left the queue's
-    // choices as they were leaves what an earlier set-up confirmed.
+    // details it showed what the next job names, which stays so (a change
+    // of the queue's choices has taken the confirmed sides with it).
     if (!chosen.toPdf) {
         const auto details = details_.find(chosen.queue);
-        const auto choiceFor = [&](const Printer& printer) {
-            const auto found = printer.chosen.find(chosen.queue);
-            return found != printer.chosen.end() ? found->second : Printer::QueueChoice{};
-        };
         if (details != details_.end()) chosen.ConfirmSetUp(chosen.queue, details->second);
-        else if (choiceFor(chosen) != choiceFor(opened_)) chosen.confirmedSides.erase(chosen.queue);
     }
     return chosen;
 }

@@ -112,7 +112,6 @@ private:
     void Say();
 
     Printer choice_;
-    const Printer opened_;  // the printer as the set-up opened on it
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
     bool filling_ = false;
     // Why the queues, and the details of the queue shown, did not come

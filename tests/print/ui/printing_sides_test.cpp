@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../platform/stand_in_cups_clients.h"
 #include "../../platform/ui/printer_setup_driving.h"
 #include "cups_test_server.h"
 #include "platform/gui/printer_setup.h"
@@ -693,6 +695,50 @@ TEST(OwnSidesOption, ChildWhatTheSetUpShowsIsWhatPrints) {
                 << row.what << " " << option.toStdString();
         child.printer = Printer{};
     }
+}
+
+// Konica Minolta's KO750UX, whose two sides are its own KMDuplex (one
+// side by default), which CUPS maps no sides to.
+TEST(SidesWhereTheRunCannotAsk, OnKonicaMinoltasOwnOption) {
+    if (qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "the child's own run";
+    if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
+    TestCupsDaemon daemon;
+    const std::string unable = StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions"});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString konica = VendorDrivers(dir, {"KONICA_MINOLTA/KO750UX.ppd"})["KONICA_MINOLTA/KO750UX.ppd"];
+    ASSERT_FALSE(konica.isEmpty());
+    QString out;
+    ASSERT_EQ(Client(daemon.Server(), "lpadmin", FileQueue(daemon, "zm_ko750", konica), &out), 0) << out.toStdString();
+    ExpectChildrenPass(daemon, "SidesWhereTheRunCannotAsk.Child*", 1, 1800000);
+}
+
+// 長辺とじ chosen and confirmed in a set-up that read the driver; the queue
+// unchanged, its words (`lpoptions -p`) do not come at the run, which then
+// knows nothing of the queue: the job names the long edge under KMDuplex
+// and Binding as the set-up read them, and the printer prints it two-sided;
+// the run says that the driver's other options go as the queue holds them.
+TEST(SidesWhereTheRunCannotAsk, ChildTheSidesShownPrint) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    ChildPrinting child("zm_ko750", "未問邸");
+    const SetUpShown seen = ShownAndAccepted("zm_ko750", "長辺とじ");
+    EXPECT_EQ(seen.shown, "しない");
+    EXPECT_EQ(seen.driverSaid, "");
+    const QString lpoptions = QStandardPaths::findExecutable("lpoptions");
+    ASSERT_FALSE(lpoptions.isEmpty());
+    const QString printed = PrintedData("zm_ko750", [&] {
+        // Held past the question's limit, four times over.
+        const StandInClient late("lpoptions", "[ \"$1\" = -p ] && [ $# -eq 2 ] && exec sleep 20\nexec '" +
+                                                  lpoptions.toUtf8() + "' \"$@\"\n");
+        PrintAlone(child, "基礎伏図",
+                   "プリンタ zm_ko750 のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+                       DriverUnreadableText(kServerNotAnswering));
+    });
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "未問邸")), "two-sided-long-edge");
+    EXPECT_TRUE(Features(printed, {"*KMDuplex True", "*Binding LeftBinding"}));
+    child.printer = Printer{};
 }
 
 namespace {

@@ -356,13 +356,15 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     }
 }
 
-// A set-up whose queue's details have not come shows the sides the next job
-// names, and an OK keeps them: those an earlier set-up confirmed, where the
-// designer changed nothing, though the queue has since been set to one
-// side; sides chosen meanwhile go as chosen; without a set-up confirmed
-// before, the queue's own, which the next job then names as the run reads
-// them.
-TEST(SidesDecided, ASetUpWithoutTheDetailsShowsWhatTheNextJobNames) {
+// The set-up shows under 両面印刷 the sides the next job names, with the
+// queue's details in time or late alike: on a queue two-sided when a
+// set-up confirmed its sides and set to one side since, those confirmed,
+// while the designer changes nothing; sides chosen, once chosen, and an OK
+// confirms them; a キャンセル leaves the next job on what the set-up opened
+// on. Without a set-up confirmed before, the queue's own: one side, or
+// プリンタの既定 while its details have not come, which the next job then
+// names as the run reads them.
+TEST(SidesDecided, TheSetUpShowsWhatTheNextJobNames) {
     KeptPrinter kept;
     FakePrintServer server;
     server.queues = {"zm_office"};
@@ -371,18 +373,34 @@ TEST(SidesDecided, ASetUpWithoutTheDetailsShowsWhatTheNextJobNames) {
     twoSided.sidesOptions = {kJclDuplex};
     QueueDetails setToOneSide = twoSided;
     setToOneSide.sides = Sides::OneSided;
+    const Sides own = Sides::QueueDefault, one = Sides::OneSided, longEdge = Sides::TwoSidedLongEdge,
+                shortEdge = Sides::TwoSidedShortEdge;
+    const std::nullopt_t none = std::nullopt;
     const struct Case {
         const char* what;
-        bool confirmedBefore;
+        bool confirmedBefore, late;
         Sides choose;  // QueueDefault: nothing changed
-        Sides shown;   // before any change
+        bool ok;
+        Sides opensOn;  // 両面印刷 before any change
         std::optional<Sides> confirmed;
         Sides named;  // by the next job, whose details come in time
     } cases[] = {
-        {"nothing changed", true, Sides::QueueDefault, Sides::TwoSidedLongEdge, Sides::TwoSidedLongEdge,
-         Sides::TwoSidedLongEdge},
-        {"one side chosen", true, Sides::OneSided, Sides::TwoSidedLongEdge, std::nullopt, Sides::OneSided},
-        {"nothing confirmed before", false, Sides::QueueDefault, Sides::QueueDefault, std::nullopt, Sides::OneSided},
+        {"in time, nothing changed, OK", true, false, own, true, longEdge, longEdge, longEdge},
+        {"in time, nothing changed, キャンセル", true, false, own, false, longEdge, longEdge, longEdge},
+        {"in time, the short edge chosen, OK", true, false, shortEdge, true, longEdge, shortEdge, shortEdge},
+        {"in time, the short edge chosen, キャンセル", true, false, shortEdge, false, longEdge, longEdge, longEdge},
+        {"late, nothing changed, OK", true, true, own, true, longEdge, longEdge, longEdge},
+        {"late, nothing changed, キャンセル", true, true, own, false, longEdge, longEdge, longEdge},
+        {"late, the short edge chosen, OK", true, true, shortEdge, true, longEdge, none, shortEdge},
+        {"late, one side chosen, OK", true, true, one, true, longEdge, none, one},
+        {"late, the short edge chosen, キャンセル", true, true, shortEdge, false, longEdge, longEdge, longEdge},
+        {"nothing confirmed, in time, OK", false, false, own, true, one, one, one},
+        {"nothing confirmed, in time, キャンセル", false, false, own, false, one, none, one},
+        {"nothing confirmed, in time, the short edge chosen, OK", false, false, shortEdge, true, one, shortEdge,
+         shortEdge},
+        {"nothing confirmed, late, OK", false, true, own, true, own, none, one},
+        {"nothing confirmed, late, キャンセル", false, true, own, false, own, none, one},
+        {"nothing confirmed, late, the short edge chosen, OK", false, true, shortEdge, true, own, none, shortEdge},
     };
     for (const Case& c : cases) {
         Printer& printer = CurrentPrinter();
@@ -396,28 +414,29 @@ TEST(SidesDecided, ASetUpWithoutTheDetailsShowsWhatTheNextJobNames) {
             ASSERT_EQ(printer.confirmedSides.at("zm_office"), Sides::TwoSidedLongEdge) << c.what;
         }
         server.details["zm_office"] = setToOneSide;
-        // The details now come long after the OK.
-        server.detailsLaterMs = 2000;
+        // Late: the details come long after the set-up closed.
+        server.detailsLaterMs = c.late ? 2000 : 0;
         const int given = server.detailsGiven;
-        std::string shown;
-        ASSERT_TRUE(WorkTheSetUp(
+        std::string opensOn, closesOn;
+        const bool confirmed = WorkTheSetUp(
             [&](PrinterSetupDialog& dialog) {
-                shown = dialog.sidesList->currentText().toStdString();
+                opensOn = dialog.sidesList->currentText().toStdString();
                 if (c.choose != Sides::QueueDefault) {
                     const int at = dialog.sidesList->findData(int(c.choose));
                     ASSERT_GE(at, 0) << c.what;
                     dialog.sidesList->setCurrentIndex(at);
                 }
-                dialog.accept();
+                closesOn = dialog.sidesList->currentText().toStdString();
+                c.ok ? dialog.accept() : dialog.reject();
             },
-            SetUpShows::ServerSilence))
-            << c.what;
-        EXPECT_EQ(shown, SidesText(c.shown)) << c.what;
+            c.late ? SetUpShows::ServerSilence : SetUpShows::Details);
+        EXPECT_EQ(confirmed, c.ok) << c.what;
+        EXPECT_EQ(opensOn, SidesText(c.opensOn)) << c.what;
         // The late answer is let come before the next run asks.
         for (QDeadlineTimer limit(kSetUpAnswersWithinMs); server.detailsGiven == given && !limit.hasExpired();)
             QTest::qWait(20);
-        const auto confirmed = printer.confirmedSides.find("zm_office");
-        EXPECT_EQ(confirmed != printer.confirmedSides.end() ? std::optional(confirmed->second) : std::nullopt,
+        const auto confirmedSides = printer.confirmedSides.find("zm_office");
+        EXPECT_EQ(confirmedSides != printer.confirmedSides.end() ? std::optional(confirmedSides->second) : std::nullopt,
                   c.confirmed)
             << c.what;
         server.detailsLaterMs = 0;
@@ -425,7 +444,14 @@ TEST(SidesDecided, ASetUpWithoutTheDetailsShowsWhatTheNextJobNames) {
         const std::vector<FakePrintServer::Job> jobs = PrintOneJob(server, printer, &note);
         ASSERT_EQ(jobs.size(), 1u) << c.what;
         const PrintJobOptions& sent = jobs[0].options;
-        EXPECT_EQ(sent.sides != Sides::QueueDefault ? sent.sides : sent.queueSides, c.named) << c.what;
+        const Sides named = sent.sides != Sides::QueueDefault ? sent.sides : sent.queueSides;
+        EXPECT_EQ(named, c.named) << c.what;
+        // What the set-up last showed is what the job names, the queue's own
+        // (プリンタの既定) as the run reads it.
+        const std::string shown = c.ok ? closesOn : opensOn;
+        if (shown != SidesText(Sides::QueueDefault)) {
+            EXPECT_EQ(shown, SidesText(named)) << c.what;
+        }
         EXPECT_EQ(note, "") << c.what;
     }
 }
