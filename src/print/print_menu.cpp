@@ -218,6 +218,29 @@ std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheet
     return files.empty() ? text : text + "\n\n" + WrittenFilesText(files);
 }
 
+namespace {
+// The most a print server takes of a job's name as it stands (IPP's limit);
+// a longer name, or one with a control character, it lists as "Untitled".
+constexpr std::size_t kJobNameBytes = 255;
+
+// The plan name as a job's name can hold it: a control character (a tab a
+// project file may hold) as a blank.
+std::string WithoutControls(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c1 = c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+        if (c < 0x20 || c == 0x7f || c1) {
+            out += ' ';
+            i += c1 ? 1 : 0;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
 std::string PrintJobName(const std::string& itemText, const std::string& planName) {
     // The menu pads its texts with half- and full-width spaces; a queue
     // lists the name on one line.
@@ -234,7 +257,16 @@ std::string PrintJobName(const std::string& itemText, const std::string& planNam
         space = false;
         name += itemText[i++];
     }
-    return planName.empty() ? name : name + "（" + planName + "）";
+    if (planName.empty()) return name;
+    std::string plan = WithoutControls(planName);
+    const std::string open = "（", close = "）", cut = "…";
+    if (name.size() + open.size() + plan.size() + close.size() > kJobNameBytes) {
+        // Cut at the end of a whole character, marked as cut.
+        std::size_t keep = kJobNameBytes - name.size() - open.size() - cut.size() - close.size();
+        while (keep > 0 && (static_cast<unsigned char>(plan[keep]) & 0xc0) == 0x80) --keep;
+        plan = plan.substr(0, keep) + cut;
+    }
+    return name + open + plan + close;
 }
 
 std::string ReplaceFilesQuestion(const std::vector<std::string>& files) {

@@ -73,7 +73,9 @@ void PrintSheet(const SheetId& sheet, PrintContext& context, const std::string& 
 using SheetPrinter = std::function<void(const SheetId&, PrintContext&, const std::string& itemText)>;
 
 // The name of a sheet's print job, as a print queue lists it: the item's text
-// with its padding made single spaces, and the plan name.
+// with its padding made single spaces, and the plan name in brackets, its
+// control characters as blanks, cut where the whole would pass the 255 bytes
+// a server takes as they stand (marked "…").
 std::string PrintJobName(const std::string& itemText, const std::string& planName);
 
 // Told before each sheet of a run its place in the run (1 to `sheets`) and

@@ -193,3 +193,39 @@ TEST(PrintMenuLists, TheStoreyCountOfTheRunChoosesTheLists) {
             << c.storeyCount;
     }
 }
+
+// A job's name is one the print server takes as it stands: the item's
+// padding made single spaces, the plan name in brackets with its control
+// characters as blanks, and, where the whole would pass 255 bytes, the plan
+// name cut at the end of a whole character and marked. (Worked by hand: the
+// sheet's name and each bracket are 12, 3 and 3 bytes, a full-width
+// character 3.)
+TEST(PrintJobName, IsOneTheServerTakesAsItStands) {
+    const auto times = [](int n, const std::string& text) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    const struct {
+        const char* item;
+        std::string plan, name;
+    } cases[] = {
+        {"基礎伏図", "二部邸", "基礎伏図（二部邸）"},
+        {"基礎伏図", "", "基礎伏図"},
+        {"1階耐力剛性　  シート", "邸", "1階耐力剛性 シート（邸）"},
+        {"基礎伏図", "a\tb", "基礎伏図（a b）"},
+        {"基礎伏図", "x\x7f\xc2\x85y\r", "基礎伏図（x  y ）"},
+        // 12 + 3 + 237 + 3 = 255: as it stands.
+        {"基礎伏図", times(79, "あ"), "基礎伏図（" + times(79, "あ") + "）"},
+        // 258: 234 bytes of the plan name are kept, then "…".
+        {"基礎伏図", times(80, "あ"), "基礎伏図（" + times(78, "あ") + "…）"},
+        {"基礎伏図", times(32767, "あ"), "基礎伏図（" + times(78, "あ") + "…）"},
+        // The 234th byte ends no character: the last whole one before it.
+        {"基礎伏図", "a" + times(80, "あ"), "基礎伏図（a" + times(77, "あ") + "…）"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = PrintJobName(c.item, c.plan);
+        EXPECT_EQ(name, c.name) << c.plan.size();
+        EXPECT_LE(name.size(), 255u);
+    }
+}

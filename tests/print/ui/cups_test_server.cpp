@@ -92,13 +92,17 @@ std::vector<int> MakeJobs(const QString& server, const char* queue, const OtherC
     return int(ids.size()) == jobs.count ? ids : std::vector<int>{};
 }
 
-QString JobState(const QString& server, const char* queue, int id) {
+QStringList JobAttribute(const QString& server, const char* queue, int id, const char* attribute) {
+    const QByteArray name(attribute);
     const QString said = Ipptool(server, queue,
                                  IppRequest("Get-Job-Attributes", "ATTR integer job-id " + QByteArray::number(id) +
-                                                                      "\nATTR keyword requested-attributes job-state\n"
-                                                                      "DISPLAY job-state\n"));
-    static const QRegularExpression state(R"(job-state \(enum\) = ([a-z-]+))");
-    return state.match(said).captured(1);
+                                                                      "\nATTR keyword requested-attributes " + name +
+                                                                      "\nDISPLAY " + name + "\n"));
+    const QRegularExpression value("^\\s*" + QRegularExpression::escape(name) + " \\([^)]*\\) = (.*)$",
+                                   QRegularExpression::MultilineOption);
+    QStringList values;
+    for (auto shown = value.globalMatch(said); shown.hasNext();) values << shown.next().captured(1);
+    return values;
 }
 
 bool SchedulerRunning(const QString& server) {

@@ -152,9 +152,13 @@ struct OtherClientsJobs {
 };
 std::vector<int> MakeJobs(const QString& server, const char* queue, const OtherClientsJobs& jobs);
 
-// The state of the job as the server lists it ("pending", "held",
-// "canceled", ...); empty where it does not list it.
-QString JobState(const QString& server, const char* queue, int id);
+// The values of the job's attribute as the server lists it (its job-state:
+// "pending", "pending-held", "canceled", ...); none where it does not list
+// the job.
+QStringList JobAttribute(const QString& server, const char* queue, int id, const char* attribute);
+inline QString JobState(const QString& server, const char* queue, int id) {
+    return JobAttribute(server, queue, id, "job-state").value(0);
+}
 
 // The job records of the server's spool that hold `name` (c00007, also in
 // the moment the server replaces it by the c00007.N it wrote), each with

@@ -177,7 +177,7 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
         "印刷されませんでした\n"
         "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
     struct Case {
-        const char* planName;
+        std::string planName;
         const char* queue;
         std::optional<Held> held;  // none: lp answers in time
         std::string said;          // after "ジョブ <name> は"; for a job lp sent in time, the whole message
@@ -186,6 +186,8 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
         bool sheetPrintedBefore = false;
         bool otherClientsEmptyJob = false;
     };
+    std::string longPlanName = "長\t";
+    for (int i = 0; i < 80; ++i) longPlanName += "邸";
     const Case cases[] = {
         {"遅延邸", "zm_slow", Held::DocumentsAnswer, reached, "completed", true},
         {"空ジョブ邸", "zm_slow", Held::Document, notPrinted, "canceled", false},
@@ -200,6 +202,9 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
          "印刷サーバーに届き、保留されています\n"
          "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません",
          "pending-held", true},
+        // A plan name a file may hold, with a tab, whose job's name the
+        // program cuts to what the server takes as it stands.
+        {longPlanName, "zm_slow", Held::DocumentsAnswer, reached, "completed", true},
         {"保留邸", "zm_holding", std::nullopt,
          "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　基礎伏図（保留邸）",
          "pending-held",
@@ -208,7 +213,7 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
     const QString server = qEnvironmentVariable("CUPS_SERVER");
     const QString socket = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("cups.sock");
     const auto jobId = [](const QString& record) { return QFileInfo(record).fileName().mid(1).section('.', 0, 0).toInt(); };
-    const auto printTheSheet = [](const char* queue, const char* planName, int submitLimitMs) {
+    const auto printTheSheet = [](const char* queue, const std::string& planName, int submitLimitMs) {
         ChildPrinting child(queue, planName);
         // lp waits on the held answer for good: any limit cuts it short.
         if (submitLimitMs > 0) child.server.cups = CupsPrintServer({}, 0, submitLimitMs);
@@ -241,6 +246,9 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
         ASSERT_EQ(made.size(), 1u) << c.planName;
         EXPECT_EQ(QFile::exists(SpooledDocument(made[0])), c.whole) << c.planName;
         const int ours = jobId(made[0]);
+        // The server lists the job under the name the run gave it.
+        EXPECT_EQ(JobAttribute(server, c.queue, ours, "job-name"), QStringList{QString::fromStdString(name)})
+            << c.planName;
         EXPECT_TRUE(ServerShows(server, "lpstat", {"-W", "all", "-o", c.queue}, [&](int, const QString&) {
             return JobState(server, c.queue, ours) == c.state;
         })) << c.planName << ": " << JobState(server, c.queue, ours).toStdString();
