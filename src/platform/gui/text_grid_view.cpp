@@ -1,8 +1,12 @@
 #include "platform/gui/text_grid_view.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -196,12 +200,23 @@ void TextGridView::commitData(QWidget* editor) {
     // Enter tries it again.
     const bool leaving = !line->hasFocus();
     if (leaving && refused_ == line->text()) return;
+    QWidget* const taker = QApplication::focusWidget();
     if (Take(line) || !leaving) return;
     // The command or window that took the focus takes the text next (a
     // window stores the items as it is left): its refusal is not said twice.
     // Once the program is idle again it counts as said long ago.
     refusalSaidLeaving_ = true;
     QTimer::singleShot(0, this, [this] { refusalSaidLeaving_ = false; });
+    // The menu bar took the focus for the keys of a menu: over the refusal it
+    // lets go as on Esc, once done taking the focus, and the cell has it again.
+    if (auto* bar = qobject_cast<QMenuBar*>(taker))
+        QTimer::singleShot(0, line, [this, line, bar = QPointer<QMenuBar>(bar)] {
+            if (bar && bar->window()->focusWidget() == bar) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(bar, &esc);
+            }
+            if (line == OpenEditor()) line->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 void TextGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
@@ -222,6 +237,16 @@ bool TextGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void TextGridView::keyboardSearch(const QString& search) {
     if (!model_->IsLocked(currentIndex())) QTableView::keyboardSearch(search);
+}
+
+// A cell the focus leaves for another window (the message box of a refusal
+// among them) hands it to the grid, which the window gives it to as it becomes
+// active again; the open cell takes it back, so that what is typed next, Enter
+// and Esc go there.
+void TextGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason) return;
+    if (QLineEdit* editor = OpenEditor()) editor->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TextGridView::focusNextPrevChild(bool next) {

@@ -104,12 +104,16 @@ protected:
     // moves the current cell nowhere.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // An edit goes into the grid as Take does; the focus leaving the cell
-    // does not offer a text the grid refused again.
+    // does not offer a text the grid refused again. A text refused as the
+    // keys of a menu take the focus to the menu bar opens no menu: the focus
+    // goes back to the cell.
     void commitData(QWidget* editor) override;
     // A cell whose text the grid refused stays open, unless the designer
     // goes to another cell or takes the text back with Esc.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
+    // The window becoming active again gives the focus to the open cell.
+    void focusInEvent(QFocusEvent* event) override;
     // Tab and Shift+Tab go from cell to cell in a grid that takes edits;
     // from a grid of results they go on to the next control.
     bool focusNextPrevChild(bool next) override;

@@ -497,8 +497,8 @@ TEST_F(OneRunOneCaseTest, AFailedRunLeavesTheWindowsAsAfterOpen) {
         StepId failing;
     } cases[] = {
         {"damping_two_storey.zm2", {StepKind::CalcLimitResponse_TwoStorey, ST_1F, DIR_Y}},
-    {"damping_wall_one_storey.zm2", {StepKind::CalcLimitResponse_OneStorey, ST_1F, DIR_Y}},
-    {"score_two_storey.zm2", {StepKind::CalcPeriodRt}},
+        {"damping_wall_one_storey.zm2", {StepKind::CalcLimitResponse_OneStorey, ST_1F, DIR_Y}},
+        {"score_two_storey.zm2", {StepKind::CalcPeriodRt}},
     };
     auto shown = [this] {
         Activate(main->scoreWindow);

@@ -22,30 +22,19 @@
 #include "app/ui/version_window.h"
 #include "display_keys.h"
 #include "generalitems/ui/general_items_window.h"
-#include "main_window_fixture.h"
 #include "nvalue/ui/nvalue_window.h"
 #include "plan/editor/ui/plan_window.h"
 #include "platform/gui/window_arrange.h"
 #include "print/ui/print_window.h"
 #include "score/ui/score_window.h"
 #include "score/ui/wall_tally_window.h"
+#include "under_window_manager.h"
 
 namespace {
 
 using display::Press;
 
-struct UnderWindowManager : MainWindowFixture {
-    void SetUp() override {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs a window manager on the xcb platform: run by the test UnderWindowManager";
-        MainWindowFixture::SetUp();
-        main->setGeometry(0, 0, 1366, 768);
-        main->show();
-        main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    }
-    void TearDown() override { main.reset(); }
-
+struct Activating : UnderWindowManager {
     bool Active(QWidget* window) const {
         if (QMdiSubWindow* frame = ChildFrameOf(window))
             return QApplication::activeWindow() == main.get() && main->mdiArea->activeSubWindow() == frame;
@@ -73,7 +62,7 @@ struct Activation {
     Choices run;  // a run first, when given
     // Then makes the window active as the user does and calls `whileActive`
     // while it is shown; none: the run makes it active.
-    void (*bring)(UnderWindowManager&, const std::function<void()>& whileActive);
+    void (*bring)(Activating&, const std::function<void()>& whileActive);
     QWidget* (*window)(MainWindow&);
     // The pages the keys turn, from the first page to the second and back.
     QTabWidget* (*pages)(MainWindow&);
@@ -91,7 +80,7 @@ const Activation kActivations[] = {
      [](MainWindow& m) { return m.nValueWindow->pages; }},
     // From プラン入力, each brought by its menu key.
     {"GeneralItemsByTheMenu", "score_two_storey.zm2", nullptr,
-     [](UnderWindowManager& t, const std::function<void()>& whileActive) {
+     [](Activating& t, const std::function<void()>& whileActive) {
          Press(Qt::Key_P, Qt::AltModifier);
          ASSERT_TRUE(QTest::qWaitFor([&t] { return t.Active(t.main->planWindow); }));
          Press(Qt::Key_G, Qt::AltModifier);
@@ -101,7 +90,7 @@ const Activation kActivations[] = {
      [](MainWindow& m) { return m.generalItemsWindow->Pages(); }},
     // A dialog of its own: the keys go while it runs.
     {"PrintByTheMenu", "score_two_storey.zm2", nullptr,
-     [](UnderWindowManager& t, const std::function<void()>& whileActive) {
+     [](Activating& t, const std::function<void()>& whileActive) {
          QTimer::singleShot(0, t.main.get(), [&t, &whileActive] {
              whileActive();
              t.main->printWindow->reject();
@@ -113,12 +102,16 @@ const Activation kActivations[] = {
     // 印刷 closed by its 印刷 終了, the window manager gives the focus back
     // to the main window.
     {"ScoresGivenBackAfterPrintClosed", "score_two_storey.zm2", NoSnowScoreUndamped,
-     [](UnderWindowManager& t, const std::function<void()>& whileActive) {
+     [](Activating& t, const std::function<void()>& whileActive) {
          QTimer::singleShot(0, t.main.get(), [&t] {
-             if (QTest::qWaitFor([&t] { return QApplication::activeWindow() == t.main->printWindow; }))
-                 QTest::mouseClick(t.main->printWindow->diagnosisCloseButton, Qt::LeftButton);
-             else
-                 t.main->printWindow->reject();
+             PrintWindow& print = *t.main->printWindow;
+             if (QTest::qWaitFor([&print] { return QApplication::activeWindow() == &print; })) {
+                 QTest::mouseClick(print.diagnosisCloseButton, Qt::LeftButton);
+                 return;
+             }
+             // Else nothing took the focus from the main window to give back.
+             ADD_FAILURE() << "印刷 never became active";
+             print.reject();
          });
          t.main->printAction->trigger();
          whileActive();
@@ -129,7 +122,7 @@ const Activation kActivations[] = {
 
 void PrintTo(const Activation& activation, std::ostream* out) { *out << activation.name; }
 
-struct PagesOnceActive : UnderWindowManager, ::testing::WithParamInterface<Activation> {};
+struct PagesOnceActive : Activating, ::testing::WithParamInterface<Activation> {};
 
 TEST_P(PagesOnceActive, TurnByTheKeys) {
     const Activation& c = GetParam();
