@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -252,6 +253,15 @@ std::array<Text, 8> Fields(const char* at, const char* end) {
         at = tab + 1;
     }
     return fields;
+}
+
+// A time in seconds as the reader writes it: digits alone; none otherwise.
+std::optional<long long> Seconds(Text field) {
+    long long seconds = 0;
+    const auto [at, error] = std::from_chars(field.data(), field.data() + field.size(), seconds);
+    if (field.empty() || field[0] == '-' || error != std::errc() || at != field.data() + field.size())
+        return std::nullopt;
+    return seconds;
 }
 
 // The reports of the drivers, in order; none where the report has no end.
@@ -507,19 +517,27 @@ std::optional<ServerDescribes> DescribedInReport(const std::string& reportSoFar)
             const auto fields = Fields(line.data(), lineEnd);
             described.emplace();
             described->makeAndModel = fields[2];
-            if (fields[1] != "class") described->members.emplace();
-        } else if (described && line.starts_with("members\t") && !described->members) {
-            std::vector<QueueMember> members;
-            for (Text rest = line.substr(std::strlen("members\t"));;) {
-                const std::size_t nameEnd = rest.find('\t');
-                if (nameEnd == Text::npos) break;
-                const std::size_t modelEnd = rest.find('\t', nameEnd + 1);
-                members.push_back({std::string(rest.substr(0, nameEnd)),
-                                   std::string(rest.substr(nameEnd + 1, modelEnd - nameEnd - 1))});
-                if (modelEnd == Text::npos) break;
-                rest = rest.substr(modelEnd + 1);
+            if (fields[1] != "class") {
+                described->members.emplace();
+                described->configChanged = Seconds(fields[3]);
             }
-            described->members = std::move(members);
+        } else if (described && line.starts_with("members\t") && !described->members) {
+            // Each member's name, make and model and time; a list that
+            // names none, or a time that is no number, is not known.
+            std::vector<QueueMember> members;
+            bool whole = true;
+            for (Text rest = line.substr(std::strlen("members\t")); whole && !rest.empty();) {
+                Text field[3];
+                for (Text& f : field) {
+                    const std::size_t tab = rest.find('\t');
+                    f = rest.substr(0, tab);
+                    rest = tab == Text::npos ? Text() : rest.substr(tab + 1);
+                }
+                const std::optional<long long> changed = Seconds(field[2]);
+                whole = changed.has_value();
+                if (whole) members.push_back({std::string(field[0]), std::string(field[1]), *changed});
+            }
+            if (whole && !members.empty()) described->members = std::move(members);
         }
     }
     return described;

@@ -200,16 +200,25 @@ struct DriverReading {
 
 // What the server says a destination is, known also where its driver could
 // not be read: its make and model (a class: the server's words for a
-// class), and a class's members, each with its make and model (none: not
-// known; a destination that is no class has none).
+// class); for a destination that is no class, no members and the time the
+// server last changed its configuration, in seconds (none: not said); for a
+// class, its members (none: not said; else one at least), each with its
+// make and model and time, and no time of its own (the server sets a
+// class's anew at each start). The time changes with every `lpadmin` change
+// of the queue, a driver of the same make and model or a default among them.
 struct QueueMember {
     std::string name, makeAndModel;
+    long long configChanged = 0;
     bool operator==(const QueueMember&) const = default;
 };
 struct ServerDescribes {
     std::string makeAndModel;
     std::optional<std::vector<QueueMember>> members;
+    std::optional<long long> configChanged = std::nullopt;
     bool operator==(const ServerDescribes&) const = default;
+    // Whether it says all that tells the queue: a class's members, a
+    // printer's own time.
+    bool Whole() const { return members && (!members->empty() || configChanged); }
 };
 
 // What the reader said first of the destination, in its report or in what

@@ -116,10 +116,12 @@ struct QueueDetails {
     bool DriverRead() const { return driverUnreadable.empty() && state != State::Gone && !noServer; }
     // Whether the server describes the queue now as it did when `earlier`
     // was read, so that a reading made then belongs to it: it says the same
-    // make and model and, for a class, the same members each with the same
-    // make and model. Where either says less, it is not known to be.
+    // make and model and configuration time and, for a class, the same
+    // members each with the same make and model and time (nothing of the
+    // queue, its driver, defaults and members, changed since). Where either
+    // says less, it is not known to be.
     bool SameQueueAs(const QueueDetails& earlier) const {
-        return describedAs && describedAs->members && describedAs == earlier.describedAs;
+        return describedAs && describedAs->Whole() && describedAs == earlier.describedAs;
     }
     bool operator==(const QueueDetails&) const = default;
     // Whether a job that names these sides prints on them: those offered.

@@ -288,9 +288,10 @@ TEST(DriverReport, AReaderStoppedWhileParsing) {
 }
 
 // What the server says the queue is, as the reader said it first, also in
-// what a reader stopped at its limit wrote: a queue has no members; a class
-// has them only where the reader named them all with their makes and
-// models; a line not ended was not said.
+// what a reader stopped at its limit wrote: a queue has no members and its
+// own configuration time where the reader said one; a class has no time of
+// its own, and has members only where the reader named them all, each with
+// its make and model and time; a line not ended was not said.
 TEST(DriverReport, WhatTheServerSaysTheQueueIs) {
     using Members = std::vector<QueueMember>;
     const struct {
@@ -299,21 +300,41 @@ TEST(DriverReport, WhatTheServerSaysTheQueueIs) {
     } cases[] = {
         {"", std::nullopt},
         {"phase\tasking\n", std::nullopt},
+        {"queue\tprinter\tCanon iPR C650 PPD\t1718000000\nphase\tasking\n",
+         ServerDescribes{"Canon iPR C650 PPD", Members{}, 1718000000}},
+        {"queue\tprinter\t\t7\n", ServerDescribes{"", Members{}, 7}},
+        // The time not said, or not a number of seconds: not known.
         {"queue\tprinter\tCanon iPR C650 PPD\nphase\tasking\n", ServerDescribes{"Canon iPR C650 PPD", Members{}}},
-        {"queue\tprinter\t\n", ServerDescribes{"", Members{}}},
-        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyocera FS-9120DN\tzm_b\tGestetner DSm745\n"
-         "phase\tasking\n",
-         ServerDescribes{"Local Printer Class", Members{{"zm_a", "Kyocera FS-9120DN"}, {"zm_b", "Gestetner DSm745"}}}},
+        {"queue\tprinter\tCanon iPR C650 PPD\t\n", ServerDescribes{"Canon iPR C650 PPD", Members{}}},
+        {"queue\tprinter\tCanon iPR C650 PPD\t-5\n", ServerDescribes{"Canon iPR C650 PPD", Members{}}},
+        {"queue\tprinter\tCanon iPR C650 PPD\t17x\n", ServerDescribes{"Canon iPR C650 PPD", Members{}}},
+        {"queue\tprinter\tCanon iPR C650 PPD\t99999999999999999999\n",
+         ServerDescribes{"Canon iPR C650 PPD", Members{}}},
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyocera FS-9120DN\t1718000000\tzm_b\tGestetner DSm745\t"
+         "1718000042\nphase\tasking\n",
+         ServerDescribes{"Local Printer Class",
+                         Members{{"zm_a", "Kyocera FS-9120DN", 1718000000}, {"zm_b", "Gestetner DSm745", 1718000042}}}},
+        // A class's own time is none of the queue's.
+        {"queue\tclass\tLocal Printer Class\t1718000000\nmembers\tzm_a\tKyocera FS-9120DN\t12\n",
+         ServerDescribes{"Local Printer Class", Members{{"zm_a", "Kyocera FS-9120DN", 12}}}},
         // A member whose make and model the server names none of.
-        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\t\n",
-         ServerDescribes{"Local Printer Class", Members{{"zm_a", ""}}}},
-        // The members not said: not known.
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\t\t12\n",
+         ServerDescribes{"Local Printer Class", Members{{"zm_a", "", 12}}}},
+        // The members not said, or a member's time not: not known.
         {"queue\tclass\tLocal Printer Class\nphase\tasking\n", ServerDescribes{"Local Printer Class", std::nullopt}},
         {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyo", ServerDescribes{"Local Printer Class", std::nullopt}},
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyocera FS-9120DN\n",
+         ServerDescribes{"Local Printer Class", std::nullopt}},
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyocera FS-9120DN\t12\tzm_b\tGestetner DSm745\n",
+         ServerDescribes{"Local Printer Class", std::nullopt}},
+        {"queue\tclass\tLocal Printer Class\nmembers\tzm_a\tKyocera FS-9120DN\tsoon\n",
+         ServerDescribes{"Local Printer Class", std::nullopt}},
+        {"queue\tclass\tLocal Printer Class\nmembers\t\n", ServerDescribes{"Local Printer Class", std::nullopt}},
         {"queue\tprinter\tCanon", std::nullopt},
         // A whole report.
-        {"queue\tprinter\tHP DesignJet 5000 PS\nphase\tasking\nphase\tparsing\ndriver\tq\nsides\tone-sided\nend\n",
-         ServerDescribes{"HP DesignJet 5000 PS", Members{}}},
+        {"queue\tprinter\tHP DesignJet 5000 PS\t1718000000\nphase\tasking\nphase\tparsing\ndriver\tq\n"
+         "sides\tone-sided\nend\n",
+         ServerDescribes{"HP DesignJet 5000 PS", Members{}, 1718000000}},
     };
     for (const auto& c : cases) EXPECT_EQ(DescribedInReport(c.soFar), c.described) << c.soFar;
 }

@@ -80,7 +80,7 @@ const DriverSidesOption kKmDuplex{"KMDuplex", "False", "True", "True", "Binding"
 QueueDetails Described(Sides own) {
     QueueDetails details;
     details.sides = own;
-    details.describedAs = ServerDescribes{"Generic PDF Printer", std::vector<QueueMember>{}};
+    details.describedAs = ServerDescribes{"Generic PDF Printer", std::vector<QueueMember>{}, 1718000000};
     return details;
 }
 QueueDetails Reading(Sides own, std::optional<DriverSidesOption> sidesOption, const SidesOffered& offered = {}) {
@@ -96,7 +96,7 @@ QueueDetails NotRead(Sides own) {
 }
 // The queue as the server describes it after its driver was replaced.
 QueueDetails Redescribed(QueueDetails details) {
-    details.describedAs = ServerDescribes{"Canon iPR C650 PPD", std::vector<QueueMember>{}};
+    details.describedAs = ServerDescribes{"Canon iPR C650 PPD", std::vector<QueueMember>{}, 1718000060};
     return details;
 }
 }  // namespace

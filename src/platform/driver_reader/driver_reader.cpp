@@ -2,15 +2,16 @@
 // judged by CUPS's own library, as `lp` and `lpoptions` see it, written to
 // standard output one record a line, fields apart by tabs (texts never hold
 // a tab or a line break):
-//   queue printer|class <make-and-model>
+//   queue printer|class <make-and-model> [<config-change-time>]
 //                                  written at once, before any description is asked
-//                                  for (for a class, once each member's make and model
-//                                  was asked): what the server says the destination is
-//                                  (its type and make and model, asked of the server
-//                                  alone; none where it did not say)
-//   members <name> <make-and-model> ...
+//                                  for (for a class, once each member's were asked):
+//                                  what the server says the destination is (its type,
+//                                  make and model and, for a printer, the time the
+//                                  server last changed its configuration, in seconds;
+//                                  asked of the server alone; none where it did not say)
+//   members <name> <make-and-model> <config-change-time> ...
 //                                  written with it, for a class whose members and each
-//                                  member's make and model the server named
+//                                  member's make and model and time the server named
 //   phase asking|parsing           written at once, before the rest: the reader asks
 //                                  the server for a description, or parses one it stored
 //                                  whole (a reader stopped at its limit was waiting on the
@@ -146,15 +147,33 @@ ipp_t* AskPrinter(http_t* http, const std::string& name, const std::vector<const
     return nullptr;
 }
 
-// The printer's make and model as the server names it; none where the
-// request failed or it names none as a text.
-std::optional<std::string> MakeAndModel(http_t* http, const std::string& name) {
-    ipp_t* response = AskPrinter(http, name, {"printer-make-and-model"});
-    std::optional<std::string> model;
+// The time the server last changed the printer's configuration, as its
+// answer names it: it changes with every `lpadmin` change of the printer
+// (a driver of the same make and model, a default, its users, its
+// description), never with a stop, a start, `cupsreject`, `cupsaccept`, a
+// job or a restart of the server (a class's own is set anew at each start).
+// None where the answer names none as an integer.
+std::optional<int> ConfigChangeTime(ipp_t* response) {
+    ipp_attribute_t* found = response ? ippFindAttribute(response, "printer-config-change-time", IPP_TAG_INTEGER) : nullptr;
+    if (!found || ippGetCount(found) != 1) return std::nullopt;
+    return ippGetInteger(found, 0);
+}
+
+// The printer's make and model and the time its configuration last
+// changed, as the server names them; each none where the request failed or
+// the answer names it not as it should.
+struct PrinterSays {
+    std::optional<std::string> makeAndModel;
+    std::optional<int> configChanged;
+};
+PrinterSays MakeAndModel(http_t* http, const std::string& name) {
+    ipp_t* response = AskPrinter(http, name, {"printer-make-and-model", "printer-config-change-time"});
+    PrinterSays says;
     ipp_attribute_t* found = response ? ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT) : nullptr;
-    if (found && ippGetCount(found) == 1) model = Field(ippGetString(found, 0, nullptr));
+    if (found && ippGetCount(found) == 1) says.makeAndModel = Field(ippGetString(found, 0, nullptr));
+    says.configChanged = ConfigChangeTime(response);
     ippDelete(response);
-    return model;
+    return says;
 }
 
 // A name the server could have given a printer: not empty, UTF-8, and none
@@ -202,14 +221,16 @@ std::optional<std::vector<std::string>> MemberNames(http_t* http, const std::str
 
 // What the server says the destination is, asked of it alone (the
 // destination's options hold the user's own as well, which may say
-// anything): a class or not, by its type, and its make and model. None
-// where it did not say.
+// anything): a class or not, by its type, its make and model, and the
+// time its configuration last changed (none where not said). None where it
+// did not say its type.
 struct ServerSays {
     bool isClass = false;
     std::string makeAndModel;
+    std::optional<int> configChanged;
 };
 std::optional<ServerSays> WhatTheServerSays(http_t* http, const std::string& name) {
-    ipp_t* response = AskPrinter(http, name, {"printer-type", "printer-make-and-model"});
+    ipp_t* response = AskPrinter(http, name, {"printer-type", "printer-make-and-model", "printer-config-change-time"});
     std::optional<ServerSays> says;
     ipp_attribute_t* type = response ? ippFindAttribute(response, "printer-type", IPP_TAG_ENUM) : nullptr;
     if (type && ippGetCount(type) == 1) {
@@ -217,6 +238,7 @@ std::optional<ServerSays> WhatTheServerSays(http_t* http, const std::string& nam
         says->isClass = (ippGetInteger(type, 0) & CUPS_PRINTER_CLASS) != 0;
         if (ipp_attribute_t* model = ippFindAttribute(response, "printer-make-and-model", IPP_TAG_TEXT))
             says->makeAndModel = Field(ippGetString(model, 0, nullptr));
+        says->configChanged = ConfigChangeTime(response);
     }
     ippDelete(response);
     return says;
@@ -357,8 +379,7 @@ int FetchDescription(http_t* http, const std::string& name, std::string& out, bo
     if (status == HTTP_STATUS_NOT_FOUND) {
         // A queue without a driver has no description: the server names it
         // a raw printer.
-        const auto model = MakeAndModel(http, name);
-        if (model == "Local Raw Printer") {
+        if (MakeAndModel(http, name).makeAndModel == "Local Raw Printer") {
             httpClose(get);
             ::close(fd);
             raw = true;
@@ -727,16 +748,22 @@ void ReadDriver(http_t* http, const std::string& name, const cups_dest_t& dest, 
 }
 
 // What the server says the destination is, said at once, so that a reader
-// stopped at its limit has said it: the queue's make and model, and a
-// class's members each with theirs (where one of them is not said, none).
+// stopped at its limit has said it: the queue's make and model and, for a
+// printer, its configuration's time; a class's members each with theirs
+// (where one of them is not said, none). A class's own time is not said:
+// it is set anew at each start of the server, and does not change with
+// its members' drivers or defaults.
 void SayWhatTheQueueIs(http_t* http, const ServerSays& says, const std::optional<std::vector<std::string>>& members) {
     std::string said;
-    Record(said, {"queue", says.isClass ? "class" : "printer", says.makeAndModel});
+    std::vector<std::string> queue = {"queue", says.isClass ? "class" : "printer", says.makeAndModel};
+    if (!says.isClass && says.configChanged) queue.push_back(std::to_string(*says.configChanged));
+    Record(said, queue);
     std::vector<std::string> named = {"members"};
     for (const std::string& member : says.isClass && members ? *members : std::vector<std::string>{}) {
-        const std::optional<std::string> model = MakeAndModel(http, member);
-        if (!model) return SayAtOnce(said);
-        named.insert(named.end(), {Field(member.c_str()), *model});
+        const PrinterSays described = MakeAndModel(http, member);
+        if (!described.makeAndModel || !described.configChanged) return SayAtOnce(said);
+        named.insert(named.end(),
+                     {Field(member.c_str()), *described.makeAndModel, std::to_string(*described.configChanged)});
     }
     if (named.size() > 1) Record(said, named);
     SayAtOnce(said);

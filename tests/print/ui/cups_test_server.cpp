@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,29 @@ QStringList JobAttribute(const QString& server, const char* queue, int id, const
     return values;
 }
 
+std::optional<long long> ConfigChangeTime(const QString& server, const char* queue) {
+    const QString said = Ipptool(server, queue,
+                                 IppRequest("Get-Printer-Attributes",
+                                            "ATTR keyword requested-attributes printer-config-change-time\n"
+                                            "DISPLAY printer-config-change-time\n"));
+    static const QRegularExpression time(R"(printer-config-change-time \(integer\) = (\d+))");
+    const QRegularExpressionMatch found = time.match(said);
+    if (!found.hasMatch()) return std::nullopt;
+    return found.captured(1).toLongLong();
+}
+
+bool ConfigurationChanged(const QString& server, const char* queue, const QStringList& args) {
+    const std::optional<long long> before = ConfigChangeTime(server, queue);
+    if (!before) return false;
+    while (QDateTime::currentSecsSinceEpoch() <= *before) QThread::msleep(50);
+    QString out;
+    if (Client(server, "lpadmin", QStringList{"-p", queue} + args, &out) != 0) return false;
+    for (QDeadlineTimer limit(60000);; QThread::msleep(100)) {
+        if (ConfigChangeTime(server, queue) > before) return true;
+        if (limit.hasExpired()) return false;
+    }
+}
+
 bool SchedulerRunning(const QString& server) {
     QString state;
     return Client(server, "lpstat", {"-r"}, &state) == 0 && state.contains("scheduler is running");
@@ -188,6 +212,12 @@ bool TestCupsDaemon::Start(QString& why) {
     }
     why = "cupsd does not answer: " + QString::fromLocal8Bit(daemon_.readAll());
     return false;
+}
+
+bool TestCupsDaemon::Restart(QString& why) {
+    daemon_.terminate();
+    if (!daemon_.waitForFinished(60000)) return why = "cupsd does not stop", false;
+    return Start(why);
 }
 
 TestCupsDaemon::~TestCupsDaemon() {

@@ -70,6 +70,18 @@ bool SchedulerEnded(const QString& server);
 bool DriverShows(const QString& server, const QString& queue, const QString& option, bool listed,
                  const QString& choice = {});
 
+// The time the server last changed the queue's configuration, in seconds
+// (printer-config-change-time), as ipptool reads it; none where it does not
+// say.
+std::optional<long long> ConfigChangeTime(const QString& server, const char* queue);
+
+// Gives the server an lpadmin change of the queue (`args` after "-p queue")
+// once the clock is past the second of its last change, so that the change
+// is given a later time (the server counts whole seconds), and waits, as
+// ServerShows does, until the server shows that time. False where lpadmin
+// failed or the time did not change.
+bool ConfigurationChanged(const QString& server, const char* queue, const QStringList& args);
+
 // A CUPS daemon of the test's own, stopped when the object goes; it listens
 // on `address` (loopback unless named) and on a local socket in its folder,
 // and takes the further settings `settings` names (cupsd.conf lines).
@@ -78,6 +90,9 @@ public:
     explicit TestCupsDaemon(QString address = "127.0.0.1", QString settings = {})
         : address_(std::move(address)), settings_(std::move(settings)) {}
     bool Start(QString& why);
+    // Stops the daemon and starts it again, as a restart of the machine's
+    // server does: its queues stay as it saved them.
+    bool Restart(QString& why);
     ~TestCupsDaemon();
     QString Server() const { return QString("%1:%2").arg(address_).arg(port_); }
     QString Socket() const { return root_.path() + "/cups.sock"; }

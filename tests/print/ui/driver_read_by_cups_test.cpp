@@ -378,10 +378,11 @@ TEST(DriverReadByCups, AClassWhoseMembersAreNotHandedOutIsSaid) {
 
 // What the server says a queue is comes from the server alone: a user's
 // lpoptions that types a class as a queue, a queue as a class, or gives a
-// queue another make and model changes nothing of it. A class has its
-// members, each with its make and model, also through an instance of it
-// (which `lpstat -c` does not list), and they are known also where the
-// description comes late.
+// queue another make and model changes nothing of it. A queue has the time
+// its configuration last changed, as ipptool reads it; a class has none of
+// its own, and its members, each with its make and model and time, also
+// through an instance of it (which `lpstat -c` does not list), and they are
+// known also where the description comes late.
 TEST(DriverReadByCups, WhatTheQueueIsComesFromTheServerAlone) {
     // Long enough for a busy machine to ask what the queue is.
     constexpr int kHeldBackLimitMs = 15000;
@@ -398,9 +399,12 @@ TEST(DriverReadByCups, WhatTheQueueIsComesFromTheServerAlone) {
                                         "Dest zm_two printer-type=5 printer-make-and-model=Gestetner\n"));
     ScopedVariable user("HOME", home.path().toUtf8());
     const std::string model = "Generic PDF Printer";
-    const ServerDescribes aQueue{model, std::vector<QueueMember>{}};
+    const std::optional<long long> two = ConfigChangeTime(daemon.Server(), "zm_two"),
+                                   one = ConfigChangeTime(daemon.Server(), "zm_one");
+    ASSERT_TRUE(two && one && ConfigChangeTime(daemon.Server(), "zm_mixed"));
+    const ServerDescribes aQueue{model, std::vector<QueueMember>{}, two};
     const ServerDescribes theClass{"Local Printer Class",
-                                   std::vector<QueueMember>{{"zm_two", model}, {"zm_one", model}}};
+                                   std::vector<QueueMember>{{"zm_two", model, *two}, {"zm_one", model, *one}}};
     const struct {
         const char* destination;
         ServerDescribes described;
@@ -418,6 +422,83 @@ TEST(DriverReadByCups, WhatTheQueueIsComesFromTheServerAlone) {
             EXPECT_EQ(details->describedAs, std::optional(c.described)) << c.destination << (late ? ", late" : "");
             EXPECT_EQ(details->DriverRead(), !late) << c.destination;
             if (!late) EXPECT_EQ(details->drivers.size(), c.drivers) << c.destination;
+        }
+    }
+}
+
+// A reading of a queue belongs to it while the server changed nothing of
+// it: a queue, and a class through its member, stopped and started again,
+// refusing jobs and taking them again, the server restarted (which sets
+// the class's own time anew); never once its driver is replaced by the
+// same one, or a default of it changed, though the server's other words
+// stay the same.
+TEST(DriverReadByCups, AReadingIsTheQueuesWhileTheServerChangedNothingOfIt) {
+    TestCupsDaemon daemon;
+    const std::string unable =
+        ServerWithQueues(daemon, {FileQueue(daemon, "zm_two", kDuplexPpd), FileQueue(daemon, "zm_one", kDuplexPpd),
+                                  {"-p", "zm_two", "-c", "zm_pair"}, {"-p", "zm_one", "-c", "zm_pair"}});
+    if (!unable.empty()) GTEST_SKIP() << unable;
+    for (const char* tool : {"cupsenable", "cupsdisable", "cupsaccept", "cupsreject", "ipptool"})
+        if (Tool(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    ScopedVariable server("CUPS_SERVER", daemon.Server().toUtf8());
+    const auto run = [&](const char* tool, const QStringList& args) {
+        QString out;
+        return Client(daemon.Server(), tool, args, &out) == 0;
+    };
+    const auto stateShows = [&](const char* queue, const char* word) {
+        return ServerShows(daemon.Server(), "lpstat", {"-p", queue},
+                           [&](int, const QString& said) { return said.contains(word); });
+    };
+    const auto acceptingShows = [&](const char* queue, bool accepting) {
+        return ServerShows(daemon.Server(), "lpstat", {"-a", queue}, [&](int, const QString& said) {
+            return said.contains("not accepting") != accepting && said.contains(queue);
+        });
+    };
+    const struct Row {
+        const char* what;
+        std::function<bool()> change;  // given to the server, and shown by it
+        bool same;
+    } rows[] = {
+        {"nothing changed", [] { return true; }, true},
+        {"stopped and started again",
+         [&] {
+             return run("cupsdisable", {"zm_two"}) && stateShows("zm_two", "disabled") &&
+                    run("cupsenable", {"zm_two"}) && stateShows("zm_two", "idle");
+         },
+         true},
+        {"refusing jobs and taking them again",
+         [&] {
+             return run("cupsreject", {"zm_two"}) && acceptingShows("zm_two", false) &&
+                    run("cupsaccept", {"zm_two"}) && acceptingShows("zm_two", true);
+         },
+         true},
+        {"the server restarted",
+         [&] {
+             QString why;
+             return daemon.Restart(why);
+         },
+         true},
+        {"its driver replaced by the same one",
+         [&] { return ConfigurationChanged(daemon.Server(), "zm_two", {"-P", kDuplexPpd}); }, false},
+        {"a default changed",
+         [&] {
+             return ConfigurationChanged(daemon.Server(), "zm_two", {"-o", "Duplex=DuplexNoTumble"}) &&
+                    DriverShows(daemon.Server(), "zm_two", "Duplex", true, "DuplexNoTumble");
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        std::map<std::string, QueueDetails> before;
+        for (const char* queue : {"zm_two", "zm_pair"}) {
+            const std::optional<QueueDetails> read = Cups().Details(queue);
+            ASSERT_TRUE(read && read->DriverRead()) << row.what << ": " << queue;
+            before[queue] = *read;
+        }
+        ASSERT_TRUE(row.change()) << row.what;
+        for (const char* queue : {"zm_two", "zm_pair"}) {
+            const std::optional<QueueDetails> now = Cups().Details(queue);
+            ASSERT_TRUE(now) << row.what << ": " << queue;
+            EXPECT_EQ(now->SameQueueAs(before[queue]), row.same) << row.what << ": " << queue;
         }
     }
 }

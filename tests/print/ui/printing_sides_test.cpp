@@ -787,7 +787,8 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
     if (!QFile::exists("/usr/lib/cups/driver/openprinting-ppds")) GTEST_SKIP() << "openprinting-ppds is not installed";
     TestCupsDaemon daemon;
     const std::string unable =
-        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsenable", "cupsdisable", "cupsaccept"});
+        StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsenable", "cupsdisable", "cupsaccept",
+                               "ipptool"});
     if (!unable.empty()) GTEST_SKIP() << unable;
     QTemporaryDir dir, home;
     ASSERT_TRUE(dir.isValid() && home.isValid());
@@ -889,10 +890,12 @@ TEST(SheetAsDrawn, OnVendorDriversOfEveryKind) {
             << "-o" << "OptPFU=True" << "-o" << "Fold=ZOnL" << "-o" << "Booklet=Left" << "-o" << "Gutter=m10mm"
             << "-o" << "ShiftFrontUD=m50mm",
         // Queues an administrator changes after the set-up: a Canon as
-        // above, its driver replaced; one taken away; an HP DesignJet whose
-        // queue is set to mirror; a class that gains a member.
+        // above, its driver replaced; a Canon holding a Z-fold, its driver
+        // replaced by the same; one taken away; an HP DesignJet stopped and
+        // started again, then set to mirror; a class that gains a member.
         FileQueue(daemon, "zm_swapped", vendors["Canon/cnprc650x1g.ppd"])
             << "-o" << "OptPFU=True" << "-o" << "Fold=ZOnL" << "-o" << "Booklet=Left",
+        FileQueue(daemon, "zm_renewed", vendors["Canon/cnprc650x1g.ppd"]) << "-o" << "OptPFU=True" << "-o" << "Fold=ZOnL",
         FileQueue(daemon, "zm_readded", vendors["Canon/cnprc650x1g.ppd"]),
         FileQueue(daemon, "zm_designjet", vendors["HP/HP_Designjet_5000_PS3.ppd"]),
         {"-p", "zm_kyo", "-c", "zm_growing"},
@@ -1192,14 +1195,17 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
 }
 
 // A reading made before stands in for a run whose own reading comes late
-// only while the queue is what it was read as, and the run says so; changes
-// an administrator makes between the set-up and the run: a driver replaced
-// under the queue's name (a Konica Minolta holding two pages a sheet for the
-// Canon), read again by a run in time or not; a queue the server did not
-// have at the set-up, added back with a Canon holding a fold, a booklet and a
-// gutter; a queue set to mirror every page; a member added to a class (an
-// HP OfficeJet whose queue fits every sheet to Letter); a member's driver
-// replaced.
+// only while the server changed nothing of the queue it was read of, and
+// the run says so; changes an administrator makes between the set-up and
+// the run: a driver replaced under the queue's name (a Konica Minolta
+// holding two pages a sheet for the Canon), read again by a run in time or
+// not; a Canon's driver replaced by the same one (as by a newer version:
+// the server's words for the queue stay the same); a queue the server did
+// not have at the set-up, added back with a Canon holding a fold, a
+// booklet and a gutter; a queue stopped and started again (the reading
+// stands in), then set to mirror every page; a member added to a class
+// (an HP OfficeJet whose queue fits every sheet to Letter); a member's
+// driver replaced.
 TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     const QString server = qEnvironmentVariable("CUPS_SERVER");
@@ -1252,6 +1258,19 @@ TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
         child.printer = Printer{};
     }
     {
+        // The driver replaced by the same Canon's: the server's words are
+        // the same, its time is not; nothing of the set-up's reading is
+        // named, and the run says that the queue's own choices print.
+        ChildPrinting child("zm_renewed", "更新邸");
+        ShownAndAccepted("zm_renewed");
+        ASSERT_TRUE(ConfigurationChanged(server, "zm_renewed", {"-P", qEnvironmentVariable("ZM_CANON_DRIVER")}));
+        printLate(child, "zm_renewed");
+        EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_renewed")});
+        ASSERT_EQ(child.server.jobOptions.size(), 1u);
+        EXPECT_EQ(child.server.jobOptions[0].queueOptions, (std::vector<std::pair<std::string, std::string>>{}));
+        child.printer = Printer{};
+    }
+    {
         // A set-up of a queue the server did not have read no driver:
         // nothing stands in, and the Canon added back prints what it holds.
         ChildPrinting child("zm_readded", "再追加邸");
@@ -1275,14 +1294,26 @@ TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
         child.printer = Printer{};
     }
     {
-        // A queue set to mirror since the set-up: the reading stands in,
-        // and the run says that it went by it.
+        // A queue stopped and started again since the set-up: the reading
+        // stands in, and the run says that it went by it. Set to mirror
+        // since: it does not, and the run says that the queue's own
+        // choices print.
         ChildPrinting child("zm_designjet", "鏡像邸");
         ShownAndAccepted("zm_designjet");
-        administer({"-p", "zm_designjet", "-o", "MirrorPrint=True"});
-        ASSERT_TRUE(DriverShows(server, "zm_designjet", "MirrorPrint", true, "True"));
+        for (const char* tool : {"cupsdisable", "cupsenable"}) {
+            QString out;
+            ASSERT_EQ(Client(server, tool, {"zm_designjet"}, &out), 0) << out.toStdString();
+            ASSERT_TRUE(ServerShows(server, "lpstat", {"-p", "zm_designjet"}, [&](int, const QString& said) {
+                return said.contains("disabled") == (std::string(tool) == "cupsdisable");
+            }));
+        }
         printLate(child, "zm_designjet");
         EXPECT_EQ(child.messages.Texts(), Said{byEarlier("zm_designjet")});
+        child.messages.shown.clear();
+        ASSERT_TRUE(ConfigurationChanged(server, "zm_designjet", {"-o", "MirrorPrint=True"}));
+        ASSERT_TRUE(DriverShows(server, "zm_designjet", "MirrorPrint", true, "True"));
+        printLate(child, "zm_designjet");
+        EXPECT_EQ(child.messages.Texts(), Said{notRead("zm_designjet")});
         child.printer = Printer{};
     }
     {

@@ -38,11 +38,20 @@ std::vector<FakePrintServer::Job> PrintOneJob(FakePrintServer& server, Printer& 
 
 const DriverSidesOption kJclDuplex{"JCLDuplex", "False", "DuplexNoTumble", "DuplexTumble"};
 
-// The details of a queue the server says is of this make and model (a
-// class: with these members; a queue has none).
+// When the server last changed a queue's configuration, in seconds.
+constexpr long long kChangedAt = 1718000000;
+
+// The details of a queue the server says is of this make and model, its
+// configuration last changed at `changed` (none: not said); of a class the
+// server says has these members (none: not said), which has no time of its
+// own.
+QueueDetails Described(QueueDetails details, const char* model, std::optional<long long> changed = kChangedAt) {
+    details.describedAs = ServerDescribes{model, std::vector<QueueMember>{}, changed};
+    return details;
+}
 using Members = std::optional<std::vector<QueueMember>>;
-QueueDetails Described(QueueDetails details, const char* model, Members members = std::vector<QueueMember>{}) {
-    details.describedAs = ServerDescribes{model, std::move(members)};
+QueueDetails DescribedClass(QueueDetails details, Members members) {
+    details.describedAs = ServerDescribes{"Local Printer Class", std::move(members)};
     return details;
 }
 const char* const kCanonModel = "Canon iPR C650 PPD";
@@ -238,10 +247,12 @@ QueueDetails DriverRead(std::vector<DriverOption> options) {
 // that it printed by the reading made before, with why it could not read.
 // The newest reading stands in, the set-up's or a run's (also without a
 // set-up, and on the server's default queue), and only where the server
-// says the queue is what was read: a driver replaced under the queue's
-// name, a class whose members changed or a member's driver replaced is not;
-// nor is a queue the run cannot tell (its make and model or a class's
-// members not said, the client that asks missing). Where no reading stands
+// says the queue is what was read, nothing of it changed since: a driver
+// replaced under the queue's name (also by one of the same make and model),
+// a default changed, a class whose members changed or a member's driver
+// replaced or default changed is not; nor is a queue the run cannot tell
+// (its make and model, its configuration's time or a class's members not
+// said, the client that asks missing). Where no reading stands
 // in (none made, it failed too, or it found no such queue), the run says why
 // the driver was not read and that the queue's own choices print. A run
 // that reads the driver goes by its own reading.
@@ -256,15 +267,18 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     const DriverOption booklet{"Booklet", "Booklet", {Keeps("Off"), Does("Left", "booklet")}, "Left"};
     const DriverOption combination{"Combination", "Combination", {Keeps("Off"), Does("2in1", "n-up")}, "2in1"};
     // What the server says the queue is: a Canon, a Konica Minolta, a class
-    // of two or three members.
+    // of two or three members; a Canon or a member changed since (a driver
+    // of the same make and model, a default) a minute later.
     const char* const konicaModel = "KONICA MINOLTA 750/600 PS(P)";
-    const char* const classModel = "Local Printer Class";
-    const Members pair = std::vector<QueueMember>{{"zm_a", kCanonModel}, {"zm_b", kCanonModel}};
-    const Members three = std::vector<QueueMember>{{"zm_a", kCanonModel}, {"zm_b", kCanonModel}, {"zm_c", kCanonModel}};
-    const Members memberReplaced = std::vector<QueueMember>{{"zm_a", kCanonModel}, {"zm_b", konicaModel}};
+    const long long changedSince = kChangedAt + 60;
+    const QueueMember canonA{"zm_a", kCanonModel, kChangedAt}, canonB{"zm_b", kCanonModel, kChangedAt};
+    const Members pair = std::vector{canonA, canonB};
+    const Members three = std::vector{canonA, canonB, QueueMember{"zm_c", kCanonModel, kChangedAt}};
+    const Members memberReplaced = std::vector{canonA, QueueMember{"zm_b", konicaModel, changedSince}};
+    const Members memberChanged = std::vector{canonA, QueueMember{"zm_b", kCanonModel, changedSince}};
     const QueueDetails read = Described(DriverRead({fold, gutter, mirror}), kCanonModel);
-    const QueueDetails konica = Described(DriverRead({combination}), konicaModel);
-    const QueueDetails classRead = Described(DriverRead({fold, gutter, mirror}), classModel, pair);
+    const QueueDetails konica = Described(DriverRead({combination}), konicaModel, changedSince);
+    const QueueDetails classRead = DescribedClass(DriverRead({fold, gutter, mirror}), pair);
     QueueDetails notDescribed = read;
     notDescribed.describedAs.reset();
     QueueDetails gone;
@@ -313,14 +327,22 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         {"the driver replaced", true, read, {}, lateAs(konica), {}, notReadLate},
         {"the driver replaced, read by a run since", true, read, {}, lateAs(konica), {{"Combination", "Off"}},
          byEarlier + late.driverUnreadable, {konica}},
-        {"the queue made a class", true, read, {}, lateAs(Described({}, classModel, pair)), {},
+        {"the driver replaced by one of the same make and model, or a default changed", true, read, {},
+         lateAs(Described(read, kCanonModel, changedSince)), {}, notReadLate},
+        {"the queue's time not said at the run", true, read, {}, lateAs(Described(read, kCanonModel, std::nullopt)),
+         {}, notReadLate},
+        {"the queue's time not said at the set-up", true, Described(read, kCanonModel, std::nullopt), {},
+         lateAs(Described(read, kCanonModel, std::nullopt)), {}, notReadLate},
+        {"the queue made a class", true, read, {}, lateAs(DescribedClass({}, pair)), {}, notReadLate},
+        {"a class read by the set-up, late at the run", true, classRead, {}, lateAs(classRead),
+         {{"Fold", "None"}, {"Gutter", "None"}}, standsIn},
+        {"a member added to the class", true, classRead, {}, lateAs(DescribedClass({}, three)), {}, notReadLate},
+        {"a member's driver replaced", true, classRead, {}, lateAs(DescribedClass({}, memberReplaced)), {},
          notReadLate},
-        {"a member added to the class", true, classRead, {}, lateAs(Described({}, classModel, three)), {},
-         notReadLate},
-        {"a member's driver replaced", true, classRead, {},
-         lateAs(Described({}, classModel, memberReplaced)), {}, notReadLate},
-        {"the class's members not said at the run", true, classRead, {},
-         lateAs(Described({}, classModel, std::nullopt)), {}, notReadLate},
+        {"a member's driver replaced by one of the same make and model, or a default changed", true, classRead, {},
+         lateAs(DescribedClass({}, memberChanged)), {}, notReadLate},
+        {"the class's members not said at the run", true, classRead, {}, lateAs(DescribedClass({}, std::nullopt)),
+         {}, notReadLate},
         {"the queue not described at the run", true, read, {}, lateAs(notDescribed), {}, notReadLate},
         {"the queue not described at the set-up", true, notDescribed, {}, late, {}, notReadLate},
         {"lpoptions missing at the run", true, read, {}, late, {},
