@@ -81,8 +81,9 @@ private:
     // A PDF file is chosen, or the server (asked once a run) has the queue
     // and it is not stopped; raises why not.
     void MakeReady();
-    // A job the server did not take, or took for a stopped queue: raises
-    // why, as before the run where the queue or the server says so.
+    // A job the server did not take, took for a stopped queue, or that lp
+    // was cut short on: raises why, as before the run where the queue or the
+    // server says so, or what became of the job.
     void NameWhyNotPrinted(const SubmitOutcome& outcome);
     // What goes with the next job: the choices its queue takes (the others
     // dropped and noted), the sides the set-up shows where none are chosen,
