@@ -159,5 +159,5 @@ std::string DriverNotReadText(const std::string& queue, const std::string& why, 
     if (earlierReadingStoodIn)
         return "プリンタ " + queue +
                " のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：" + why;
-    return "プリンタ " + queue + " のドライバーの設定は、プリンタの既定のまま印刷されます：" + why;
+    return "プリンタ " + queue + " のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" + why;
 }

@@ -164,6 +164,20 @@ std::pair<std::string, std::string> PrintMenuTabCaptions(SnowCase snow) {
     return {"診断・補強（積雪時）", "診断用Ｎ値（積雪時）"};
 }
 
+namespace {
+// A sheet sent, as a run names it: whether its job is held on the server or
+// waits for its stopped queue, as the run says when it ends.
+std::string SentSheetText(const std::string& itemText, JobSent sent) {
+    switch (sent) {
+    case JobSent::Held: return itemText + "（保留されています）";
+    case JobSent::WaitsForPrinter: return itemText + "（プリンターの再開を待っています）";
+    case JobSent::No:
+    case JobSent::Printing: break;
+    }
+    return itemText;
+}
+}  // namespace
+
 std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
                                           PrintContext& context, const SheetPrinter& print,
                                           const PrintRunProgress& progress) {
@@ -183,10 +197,15 @@ std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& item
             context.target.NameNextJob(PrintJobName(text, context.project.Items.planName));
             print(items[i].sheet, context, text);
         } catch (const std::exception& e) {
-            if (printed.empty()) throw;
+            // A job the server has all the same (lp cut short after its
+            // document went, a stopped queue) is among the sheets sent, so
+            // that printing those not sent again prints none twice.
+            const JobSent sent = context.target.LastJob();
+            if (sent != JobSent::No) printed.push_back(SentSheetText(text, sent));
+            if (printed.empty() || jobs == 1) throw;
             throw EPrintRunCutShort(std::string(e.what()) + "\n\n" + PrintedSheetsText(printed, jobs));
         }
-        printed.push_back(text);
+        printed.push_back(SentSheetText(text, context.target.LastJob()));
     }
     return printed;
 }

@@ -92,9 +92,11 @@ public:
 // Prints every ticked item in list order, each a job of its own, named by
 // PrintJobName, telling `progress` (where given) before each. Returns the
 // texts of the items printed: every ticked one unless `progress` stopped the
-// run. The first failure ends the run: its job is aborted, and the error goes
-// to the caller as it is when no sheet was printed yet, else as
-// EPrintRunCutShort.
+// run, a sheet whose job the server holds or keeps for its stopped queue
+// marked so. The first failure ends the run: its job is aborted, and the
+// error goes to the caller as it is when the run is of one sheet or no sheet
+// was sent yet, else as EPrintRunCutShort, which names the sheets sent, the
+// one the run ended on too where its job reached the server all the same.
 std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& items, const std::vector<bool>& ticked,
                                           PrintContext& context, const SheetPrinter& print = PrintSheet,
                                           const PrintRunProgress& progress = {});

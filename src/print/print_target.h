@@ -39,6 +39,11 @@ private:
 
 enum class PageOrientation { Portrait, Landscape };
 
+// What became of the last job given to a target, as far as the run knows:
+// not sent (or not known to have reached the printer), or on the print
+// server, printing, held there, or waiting for its stopped queue.
+enum class JobSent { No, Printing, Held, WaitsForPrinter };
+
 // PDF output offers the printable area of an ordinary office printer: this
 // margin, 1/6 inch (4.23 mm), on every side. So the page scale picks the
 // scale a printer would, and every rule and text of a sheet lies on the page.
@@ -65,6 +70,9 @@ public:
     // What the last run has to say besides the sheets it printed (jobs the
     // server holds, choices dropped); empty: nothing.
     virtual std::string RunNote() const { return {}; }
+    // What became of the last job ended, also where ending it raised: a run
+    // that ends on a job the server has all the same names its sheet.
+    virtual JobSent LastJob() const { return JobSent::No; }
     // The name the print server lists the next job under.
     virtual void NameNextJob(const std::string& name) { (void)name; }
     // Lays out A4 in the orientation and begins the job; raises

@@ -30,6 +30,9 @@ struct FakePrintServer : PrintServer {
     // queue's more.
     unsigned long queuesLaterMs = 0, detailsLaterMs = 0;
     std::map<std::string, unsigned long> detailsOfLaterMs;
+    // While set, every queue's details wait (on the asking thread) until the
+    // test lets them come: they come late at a moment of the test's choice.
+    std::atomic<bool> detailsHeld = false;
     // The client the queues' or the details' question needs, missing (empty:
     // installed).
     std::string queuesClientMissing, detailsClientMissing;
@@ -41,6 +44,7 @@ struct FakePrintServer : PrintServer {
     FakePrintServer() { SetPrintServer(this); }
     // Goes once the questions a window left unanswered have their answers.
     ~FakePrintServer() override {
+        detailsHeld = false;
         while (asking_ > 0) QThread::msleep(10);
         SetPrintServer(nullptr);
     }
@@ -62,6 +66,7 @@ struct FakePrintServer : PrintServer {
         } given{detailsGiven};
         const auto later = detailsOfLaterMs.find(queue);
         QThread::msleep(detailsLaterMs + (later != detailsOfLaterMs.end() ? later->second : 0));
+        while (detailsHeld) QThread::msleep(5);
         if (!detailsClientMissing.empty()) throw EPrintCommandMissing(detailsClientMissing);
         if (!Answers()) return std::nullopt;
         if (noServer) {

@@ -195,20 +195,21 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     }
 }
 
-std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen() const {
-    const auto before = [this](const std::string& keyword) {
-        return std::find_if(chosen_.begin(), chosen_.end(), [&](const auto& c) { return c.first == keyword; });
+std::vector<std::pair<std::string, std::string>> PrinterPropertiesDialog::Chosen(
+    const std::vector<std::pair<std::string, std::string>>& standing) const {
+    const auto before = [&standing](const std::string& keyword) {
+        return std::find_if(standing.begin(), standing.end(), [&](const auto& c) { return c.first == keyword; });
     };
     std::vector<std::pair<std::string, std::string>> chosen;
     for (std::size_t i = 0; i < options_.size(); ++i) {
         const std::string value = lists_[i]->currentData().toString().toStdString();
         if (value != opened_[i]) {
             if (value != unchosen_[i]) chosen.emplace_back(options_[i].keyword, value);
-        } else if (const auto was = before(options_[i].keyword); was != chosen_.end()) {
+        } else if (const auto was = before(options_[i].keyword); was != standing.end()) {
             chosen.push_back(*was);
         }
     }
-    for (const auto& was : chosen_)
+    for (const auto& was : standing)
         if (std::none_of(options_.begin(), options_.end(), [&](const DriverOption& o) { return o.keyword == was.first; }))
             chosen.push_back(was);
     return chosen;
@@ -482,14 +483,24 @@ void PrinterSetupDialog::Browse() {
 }
 
 // The driver's options of the queue shown, asked now, each showing the choice
-// the job gets: the one chosen for this queue, else the driver's own.
+// the job gets: the one chosen for this queue, else the driver's own. The
+// queue's details may come while they are open, and drop choices the queue
+// no longer takes: nothing of the set-up is held across them, and what was
+// chosen is judged with what the set-up holds when they close.
 void PrinterSetupDialog::ShowProperties() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
-    Printer::QueueChoice& chosen = choice_.chosen[queue];
-    const auto details = details_.find(queue);
-    PrinterPropertiesDialog properties(queue, chosen.options, Sides(sidesList->currentData().toInt()),
-                                       details != details_.end() && !details->second.sidesOptions.empty(), this);
+    const auto choiceNow = [this, &queue] {
+        const auto found = choice_.chosen.find(queue);
+        return found != choice_.chosen.end() ? found->second : Printer::QueueChoice{};
+    };
+    const auto detailsNow = [this, &queue]() -> const QueueDetails* {
+        const auto found = details_.find(queue);
+        return found != details_.end() ? &found->second : nullptr;
+    };
+    const QueueDetails* opened = detailsNow();
+    PrinterPropertiesDialog properties(queue, choiceNow().options, Sides(sidesList->currentData().toInt()),
+                                       opened && !opened->sidesOptions.empty(), this);
     Ask<std::vector<DriverOption>>(
         &properties, [queue] { return CurrentPrintServer().DriverOptions(queue); },
         [&properties](const Asked<std::vector<DriverOption>>& asked) { properties.ShowOptions(asked.answer, asked.why); })(
@@ -497,21 +508,24 @@ void PrinterSetupDialog::ShowProperties() {
     // Without the driver's options nothing was chosen: what was chosen
     // before stays.
     if (properties.exec() != QDialog::Accepted || !properties.OptionsShown()) return;
-    const bool changed = properties.Chosen() != chosen.options;
-    chosen.options = properties.Chosen();
+    Printer::QueueChoice chosen = choiceNow();
+    const std::vector<std::pair<std::string, std::string>> options = properties.Chosen(chosen.options);
+    const bool changed = options != chosen.options;
+    chosen.options = options;
     // A choice that sets the sides prints them: 両面印刷 shows them while it
     // stands, and sides chosen or confirmed otherwise go back to those.
     // Without the details it is not known which sides the choices print: a
     // change takes the confirmed sides with it.
     const auto confirmed = choice_.confirmedSides.find(queue);
-    if (details != details_.end()) {
-        const QueueDetails asChosen = AsChosen(details->second, chosen.options);
+    if (const QueueDetails* details = detailsNow()) {
+        const QueueDetails asChosen = AsChosen(*details, chosen.options);
         if (!asChosen.PrintsOn(chosen.sides)) chosen.sides = Sides::QueueDefault;
         if (confirmed != choice_.confirmedSides.end() && !asChosen.PrintsOn(confirmed->second))
             choice_.confirmedSides.erase(confirmed);
     } else if (changed && confirmed != choice_.confirmedSides.end()) {
         choice_.confirmedSides.erase(confirmed);
     }
+    choice_.chosen[queue] = chosen;
     ShowDetails(queue);
 }
 

@@ -38,12 +38,15 @@ public:
     bool OptionsShown() const { return shown_; }
     // The choices made, in the driver's order: of each list changed, the
     // choice shown where it differs from what a job prints with where none
-    // is chosen; of each list left as it opened, the choice made before, if
-    // any. A choice made before stays chosen until its list is changed,
-    // also where a job would print with it anyway: the sides it prints on
-    // may be its own doing (a saddle stitch on the short edge). Choices made
-    // before of options not shown stay as they were.
-    std::vector<std::pair<std::string, std::string>> Chosen() const;
+    // is chosen; of each list left as it opened, the choice that `standing`
+    // (what the set-up holds for the queue as these close) has, if any. A
+    // choice made before stays chosen until its list is changed, also where
+    // a job would print with it anyway: the sides it prints on may be its
+    // own doing (a saddle stitch on the short edge). Standing choices of
+    // options not shown stay as they are; one the set-up dropped while
+    // these were open stays dropped.
+    std::vector<std::pair<std::string, std::string>> Chosen(
+        const std::vector<std::pair<std::string, std::string>>& standing) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> chosen_;

@@ -47,6 +47,26 @@ constexpr CutShortJob kCutShortJobs[] = {
      "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください"},
 };
 
+// Where a job the server said this of is, whether `lp` answered in time or
+// the server was asked afterwards.
+JobSent JobSentAs(SubmitOutcome::Fate fate) {
+    using Fate = SubmitOutcome::Fate;
+    switch (fate) {
+    case Fate::Printing:
+    case Fate::ReachedLate: return JobSent::Printing;
+    case Fate::Held:
+    case Fate::HeldLate: return JobSent::Held;
+    case Fate::OnStoppedQueue: return JobSent::WaitsForPrinter;
+    case Fate::Refused:
+    case Fate::DroppedLate:
+    case Fate::CancelledUnsent:
+    case Fate::MayPrint: break;
+    }
+    return JobSent::No;
+}
+
+constexpr const char* kStopped = "停止しています";
+
 // The queue a run prints on is not ready, named with why.
 [[noreturn]] void ThrowQueueUnavailable(const std::string& queue, const std::string& why) {
     throw EPrinterUnavailable("プリンター " + queue + " は" + why);
@@ -114,7 +134,7 @@ void PrinterTarget::MakeReady() {
         details->sides = PrintJobOptions::Sides::QueueDefault;
         details->driverUnreadable = DriverUnreadableText(e.what());
     }
-    if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, "停止しています");
+    if (details && details->state == QueueDetails::State::Stopped) ThrowQueueUnavailable(queue, kStopped);
     if (details && details->state == QueueDetails::State::Gone) ThrowQueueUnavailable(queue, kGone);
     // The sheets are drawn on A4; on other paper they would come out cut.
     if (details && !details->hasA4) ThrowQueueUnavailable(queue, kNoA4Paper);
@@ -123,6 +143,7 @@ void PrinterTarget::MakeReady() {
 }
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
+    lastJob_ = JobSent::No;
     MakeReady();
     landscape_ = orientation == PageOrientation::Landscape;
     if (ToPdf()) {
@@ -159,6 +180,7 @@ void PrinterTarget::EndJob() {
     }
     const SubmitOutcome outcome =
         CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, NextJobOptions());
+    lastJob_ = JobSentAs(outcome.fate);
     if (outcome.fate == SubmitOutcome::Fate::Held) held_.push_back(jobName_);
     else if (outcome.fate != SubmitOutcome::Fate::Printing) NameWhyNotPrinted(outcome);
 }
@@ -199,16 +221,20 @@ void PrinterTarget::NameWhyNotPrinted(const SubmitOutcome& outcome) {
         if (outcome.fate == job.fate) throw EPrintJobUnanswered(jobName_, job.becameOf, job.why);
     const bool stopped = outcome.fate == SubmitOutcome::Fate::OnStoppedQueue;
     // The queue gone or stopped, or the server gone, are named as before a
-    // run; a job on a stopped queue waits there.
+    // run. A job on a stopped queue waits there, said alike whether lp
+    // answered in time or the server was asked afterwards, also where the
+    // server, asked again, does not answer now; started again meanwhile,
+    // the queue prints it.
+    const std::string queue = *queue_;
     queue_.reset();
     try {
         MakeReady();
-    } catch (const EPrinterUnavailable& e) {
+    } catch (const EPrinterUnavailable&) {
         if (!stopped) throw;
-        throw EPrinterUnavailable(e.why() + "\nジョブ " + jobName_ + " はプリンターの再開を待っています");
+        ThrowQueueUnavailable(queue, std::string(kStopped) + "\nジョブ " + jobName_ + " はプリンターの再開を待っています");
     }
-    // Started again meanwhile: the job prints.
-    if (!stopped) throw EPrintJobRefused(outcome.why);
+    if (stopped) lastJob_ = JobSent::Printing;
+    else throw EPrintJobRefused(outcome.why);
 }
 
 std::string PrinterTarget::RunNote() const {

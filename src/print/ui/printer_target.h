@@ -66,6 +66,7 @@ public:
     std::vector<std::string> RunFiles() const override;
     std::vector<std::string> FilesToWrite(int jobs) const override;
     void NameNextJob(const std::string& name) override { jobName_ = name; }
+    JobSent LastJob() const override { return lastJob_; }
     QPainter& BeginJob(PageOrientation orientation) override;
     int PageWidth() const override { return pdf_.PageWidth(); }
     int PageHeight() const override { return pdf_.PageHeight(); }
@@ -100,5 +101,6 @@ private:
     std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it
     std::optional<QueueDetails> queueDetails_;  // what the server said of it then
     std::string jobName_;
+    JobSent lastJob_ = JobSent::No;
     std::unique_ptr<QTemporaryDir> spool_;  // the PDF files of jobs for a queue
 };

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -1007,4 +1008,82 @@ TEST(QtDialogs, PrinterPropertiesKeepAChoiceOfAnOptionNotShown) {
     }));
     EXPECT_TRUE(shown);
     EXPECT_EQ(CurrentPrinter().chosen["zm_saddle"].options, chosen);
+}
+
+// プロパティ opened at once, before the queue's details come, and the details
+// coming while it is open (a vendor driver, a class, a busy machine): what
+// is chosen there is kept, and judged with the details the set-up has when
+// it closes. A paper type chosen prints and shows again; one changed back to
+// the driver's own leaves the sides confirmed before, which it does not
+// touch, as the same change made after the details came does.
+TEST(QtDialogs, PropertiesChosenWhileTheDetailsComeAreKept) {
+    KeptPrinter kept;
+    FakePrintServer server;
+    server.queues = {"zm_office"};
+    server.defaultQueue = "zm_office";
+    const std::vector<DriverOption> options = {
+        {"MediaType", "Media Type", {{"Plain", "Plain Paper"}, {"Thick", "Thick Paper"}}, "Plain"}};
+    server.driverOptions["zm_office"] = options;
+    QueueDetails& details = server.details["zm_office"];
+    details.sidesOffered = {.oneSided = true, .longEdge = true, .shortEdge = true};
+    details.driverOptions = options;
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const Options thick = {{"MediaType", "Thick"}};
+    struct Case {
+        const char* name;
+        bool longEdgeConfirmed;
+        Options before;
+        const char* picked;
+        Options after;
+        const char* sides;  // 両面印刷 once the properties closed
+    };
+    const Case cases[] = {
+        {"nothing chosen before, a paper type chosen", false, {}, "Thick Paper", thick, "しない"},
+        {"長辺とじ confirmed, a paper type chosen", true, {}, "Thick Paper", thick, "長辺とじ"},
+        {"長辺とじ confirmed, the paper type changed back", true, thick, "Plain Paper", {}, "長辺とじ"},
+    };
+    for (const Case& c : cases) {
+        Printer& printer = CurrentPrinter();
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        if (c.longEdgeConfirmed) printer.confirmedSides["zm_office"] = Sides::TwoSidedLongEdge;
+        if (!c.before.empty()) printer.chosen["zm_office"].options = c.before;
+        server.detailsHeld = true;
+        bool openedBeforeTheDetails = false;
+        std::string sides;
+        EXPECT_TRUE(WorkTheSetUp(
+            [&](PrinterSetupDialog& dialog) {
+                InProperties(dialog, [&](QDialog& properties) {
+                    openedBeforeTheDetails = dialog.stateLabel->text().isEmpty();
+                    server.detailsHeld = false;
+                    EXPECT_TRUE(WaitUntilTheSetUpShows(dialog)) << c.name;
+                    if (QComboBox* media = ListCaptioned(properties, "Media Type:"))
+                        media->setCurrentIndex(media->findText(c.picked));
+                    properties.accept();
+                });
+                sides = dialog.sidesList->currentText().toStdString();
+                dialog.accept();
+            },
+            SetUpShows::AtOnce));
+        EXPECT_TRUE(openedBeforeTheDetails) << c.name;
+        EXPECT_EQ(sides, c.sides) << c.name;
+        const auto chosen = printer.chosen.find("zm_office");
+        EXPECT_EQ(chosen != printer.chosen.end() ? chosen->second.options : Options{}, c.after) << c.name;
+        const PrintJobOptions job = printer.JobOptions(&details);
+        EXPECT_EQ(job.queueSides, c.longEdgeConfirmed ? Sides::TwoSidedLongEdge : Sides::OneSided) << c.name;
+        EXPECT_EQ(std::count(job.queueOptions.begin(), job.queueOptions.end(), thick.front()), c.after.empty() ? 0 : 1)
+            << c.name;
+
+        // Opened again, プロパティ shows what the next job prints with.
+        std::string shown;
+        EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
+            InProperties(dialog, [&](QDialog& properties) {
+                if (QComboBox* media = ListCaptioned(properties, "Media Type:")) shown = media->currentText().toStdString();
+                properties.reject();
+            });
+            dialog.reject();
+        }));
+        EXPECT_EQ(shown, c.picked) << c.name;
+    }
 }

@@ -501,8 +501,8 @@ DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, MembersAnswer
     Listen();
 }
 
-DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, JobHeld held)
-    : server_(std::move(server)), reply_(Reply::CutShort), job_(held) {
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, JobHeld held, int passing)
+    : server_(std::move(server)), reply_(Reply::CutShort), job_(held), jobsToPass_(passing) {
     Listen();
 }
 
@@ -637,9 +637,14 @@ void DescriptionCuttingSocket::Serve(int client) {
     // document on; the document, from the answer to the job's Create-Job on,
     // so that nothing of the request that sends it (its head may come
     // first, on its own) reaches the server.
-    bool createJobAsked = false, holding = false;
+    // A job passed on whole takes its connection with it.
+    bool createJobAsked = false, holding = false, passing = false;
     const auto dropped = [&](int side, const char* bytes, qsizetype size) {
-        const int operation = job_ && !holding ? IppOperation(bytes, size) : -1;
+        const int operation = job_ && !holding && !passing ? IppOperation(bytes, size) : -1;
+        if (side == 0 && operation == (job_ == JobHeld::Document ? kCreateJob : kSendDocument) && jobsToPass_-- > 0) {
+            passing = true;
+            return false;
+        }
         if (job_ == JobHeld::Document) {
             createJobAsked = createJobAsked || (side == 0 && operation == kCreateJob);
             // The answer to the Create-Job still goes on.

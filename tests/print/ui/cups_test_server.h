@@ -357,9 +357,10 @@ public:
     // it held back while the client waits, the document having reached the
     // server whole; the document itself held back, so that the job the
     // server made for it has none; or the answer held back, and from then
-    // on every connection closed at once, as by a server gone.
+    // on every connection closed at once, as by a server gone. The first
+    // `passing` jobs go on whole, held back as they come after them.
     enum class JobHeld { DocumentsAnswer, Document, AnswerThenServerGone };
-    DescriptionCuttingSocket(QString server, JobHeld held);
+    DescriptionCuttingSocket(QString server, JobHeld held, int passing = 0);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
@@ -375,6 +376,7 @@ private:
     std::optional<MembersAnswer> members_;
     std::optional<JobHeld> job_;
     std::atomic<bool> gone_ = false;  // JobHeld::AnswerThenServerGone, once it held an answer
+    std::atomic<int> jobsToPass_ = 0;  // JobHeld: the jobs that still go on whole
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

@@ -374,13 +374,21 @@ TEST_F(PdfOutput, ASheetsFileFollowsTheUmaskOrKeepsItsPermissionsAtAnyNameLength
 
 namespace {
 // A print server that answers each job of a run in turn as given, and
-// takes every job after those.
+// takes every job after those. A job it keeps for a stopped queue stops the
+// queue, which the run finds stopped when it asks again; or the server
+// then answers no more.
 struct AnsweringServer : FakePrintServer {
     std::vector<SubmitOutcome> answers;
+    bool silentOnceStopped = false;
     SubmitOutcome Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
                          const PrintJobOptions& options) override {
         FakePrintServer::Submit(queue, pdfFile, name, options);
-        return jobs.size() <= answers.size() ? answers[jobs.size() - 1] : SubmitOutcome{};
+        const SubmitOutcome answer = jobs.size() <= answers.size() ? answers[jobs.size() - 1] : SubmitOutcome{};
+        if (answer.fate == SubmitOutcome::Fate::OnStoppedQueue) {
+            details[queue].state = QueueDetails::State::Stopped;
+            FakePrintServer::answers = !silentOnceStopped;
+        }
+        return answer;
     }
 };
 }  // namespace
@@ -444,6 +452,81 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
         EXPECT_EQ(printer.chosen.count("zm_office") ? printer.chosen["zm_office"].sides : Sides::QueueDefault, left)
             << said;
         for (const FakePrintServer::Job& job : server.jobs) EXPECT_EQ(job.options.sides, left);
+    }
+    printer = kept;
+}
+
+// A run that ends on a job the server has all the same (lp cut short after
+// its document reached the server, held there, or a queue found stopped,
+// whichever road said so) names its sheet among those sent, marked held or
+// waiting, so that printing the sheets not sent again prints none twice; a
+// job that did not reach it, or may have, is not named. A job on a stopped
+// queue is said alike whether lp answered in time or the server was asked
+// afterwards, also where the server then answers no more.
+TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
+    using Fate = SubmitOutcome::Fate;
+    ScopedRecordingMessages messages;
+    CalculationRun run("score_two_storey.zm2");
+    ASSERT_TRUE(run.Run());
+    PrintWindow menu(*run.project);
+    menu.show();
+    TickOnly(menu.diagnosisSheets, kThreeSheets);
+    std::vector<std::string> sheets;  // in the order the run prints them
+    for (int i = 0; i < menu.diagnosisSheets->count(); ++i)
+        if (menu.diagnosisSheets->item(i)->checkState() == Qt::Checked)
+            sheets.push_back(menu.diagnosisSheets->item(i)->text().toStdString());
+    ASSERT_EQ(sheets.size(), 3u);
+    const std::string reached =
+        " は印刷サーバーに届いています\n"
+        "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
+    const std::string heldLate = " は印刷サーバーに届き、保留されています\n"
+                                 "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません";
+    const std::string mayPrint = " は印刷されるかもしれません\n"
+                                 "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした："
+                                 "印刷し直す前にプリンターを確かめてください";
+    const std::string cancelled = " は印刷されませんでした\n"
+                                  "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
+    const std::string stopped = "プリンターの準備ができていません\nプリンター zm_office は停止しています\nジョブ ";
+    const std::string waits = " はプリンターの再開を待っています";
+    struct Case {
+        const char* name;
+        std::vector<SubmitOutcome> answers;
+        bool silentOnceStopped;
+        std::string before, after;  // around the name of the job the run ended on
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"the second cut short, whole", {{}, {Fate::ReachedLate}}, false, "ジョブ ", reached,
+         {sheets[0], sheets[1]}},
+        {"the second cut short, held", {{}, {Fate::HeldLate}}, false, "ジョブ ", heldLate,
+         {sheets[0], sheets[1] + "（保留されています）"}},
+        {"the first cut short, whole", {{Fate::ReachedLate}}, false, "ジョブ ", reached, {sheets[0]}},
+        {"the second on a stopped queue", {{}, {Fate::OnStoppedQueue}}, false, stopped, waits,
+         {sheets[0], sheets[1] + "（プリンターの再開を待っています）"}},
+        {"the second on a stopped queue, the server silent then", {{}, {Fate::OnStoppedQueue}}, true, stopped, waits,
+         {sheets[0], sheets[1] + "（プリンターの再開を待っています）"}},
+        {"the second cut short, may print", {{}, {Fate::MayPrint}}, false, "ジョブ ", mayPrint, {sheets[0]}},
+        {"the second cut short, empty and cancelled", {{}, {Fate::CancelledUnsent}}, false, "ジョブ ", cancelled,
+         {sheets[0]}},
+    };
+    Printer& printer = CurrentPrinter();
+    const Printer kept = printer;
+    for (const Case& c : cases) {
+        AnsweringServer server;
+        server.queues = {"zm_office"};
+        server.answers = c.answers;
+        server.silentOnceStopped = c.silentOnceStopped;
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_office";
+        messages.shown.clear();
+        menu.diagnosisPrintButton->click();
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        ASSERT_EQ(server.jobs.size(), c.answers.size()) << c.name;
+        std::string expected = c.before + server.jobs.back().name + c.after + "\n\n印刷したシート（3 シート中 " +
+                               std::to_string(c.sent.size()) + " シート）：";
+        for (const std::string& sheet : c.sent) expected += "\n　" + sheet;
+        EXPECT_EQ(messages.shown[0].text, expected) << c.name;
     }
     printer = kept;
 }
@@ -535,6 +618,6 @@ TEST(PrintRunMessages, ARunNamesTheClientMissingForTheQueuesStateAsTheCause) {
     EXPECT_TRUE(sent.sidesOptions.empty());
     EXPECT_TRUE(sent.queueOptions.empty());
     EXPECT_EQ(note,
-              "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます："
+              "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります："
               "プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）");
 }

@@ -165,7 +165,7 @@ TEST(LpCutShort, TheRunSaysWhatBecameOfTheJob) {
         QString out;
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
     }
-    ExpectChildrenPass(daemon, "LpCutShort.Child*", 1, 600000);
+    ExpectChildrenPass(daemon, "LpCutShort.Child*", 2, 600000);
 }
 
 TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
@@ -257,6 +257,63 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
         // (the server holds a job made without its document until it comes)
         if (c.otherClientsEmptyJob) {
             EXPECT_EQ(JobState(server, c.queue, before[0]), "pending-held") << c.planName;
+        }
+    }
+}
+
+// Three sheets, lp cut short on the second after its document reached the
+// server: the run ends there and names both sheets the server has, the one
+// held marked so, so that printing the sheets not printed again prints
+// none twice; both jobs print (or are held), the third is never sent.
+TEST(LpCutShort, ChildTheRunNamesEverySheetThatReachedTheServer) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    const std::vector<std::string> sheets = {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"};
+    struct Case {
+        const char* queue;
+        const char* planName;
+        std::string said;  // the whole message, the plan name as X
+        const char* state;  // of both jobs sent, afterwards
+    };
+    const std::string summary = "\n\n印刷したシート（3 シート中 2 シート）：\n　一般事項・補強方針";
+    const Case cases[] = {
+        {"zm_slow", "三枚邸",
+         "ジョブ 1階柱・壁伏図（X） は印刷サーバーに届いています\n"
+         "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます" +
+             summary + "\n　1階柱・壁伏図",
+         "completed"},
+        {"zm_holding", "三枚保留邸",
+         "ジョブ 1階柱・壁伏図（X） は印刷サーバーに届き、保留されています\n"
+         "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません" +
+             summary + "（保留されています）\n　1階柱・壁伏図（保留されています）" +
+             "\n\n印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　一般事項・補強方針（X）",
+         "pending-held"},
+    };
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const QString socket = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("cups.sock");
+    for (const Case& c : cases) {
+        std::vector<std::string> said;
+        {
+            DescriptionCuttingSocket relay(socket, DescriptionCuttingSocket::JobHeld::DocumentsAnswer, 1);
+            const ScopedVariable throughTheRelay("CUPS_SERVER", QFile::encodeName(relay.Path()));
+            ChildPrinting child(c.queue, c.planName);
+            child.server.cups = CupsPrintServer({}, 0, 4000);
+            TickOnly(child.menu.diagnosisSheets, sheets);
+            child.menu.diagnosisPrintButton->click();
+            child.printer = Printer{};
+            said = child.messages.Texts();
+        }
+        std::string expected = c.said;
+        for (std::size_t at; (at = expected.find("（X）")) != std::string::npos;)
+            expected.replace(at, std::string("（X）").size(), std::string("（") + c.planName + "）");
+        EXPECT_EQ(said, std::vector{expected}) << c.queue;
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            const auto jobs = SpooledJobsNamed(PrintJobName(sheets[i], c.planName));
+            ASSERT_EQ(jobs.size(), i < 2 ? 1u : 0u) << c.queue << " " << sheets[i];
+            if (jobs.empty()) continue;
+            const int id = QFileInfo(jobs.begin()->first).fileName().mid(1).section('.', 0, 0).toInt();
+            EXPECT_TRUE(ServerShows(server, "lpstat", {"-W", "all", "-o", c.queue}, [&](int, const QString&) {
+                return JobState(server, c.queue, id) == c.state;
+            })) << c.queue << " " << sheets[i] << ": " << JobState(server, c.queue, id).toStdString();
         }
     }
 }

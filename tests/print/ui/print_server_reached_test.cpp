@@ -335,7 +335,7 @@ TEST(PrintingByTheSocket, ChildADriverNotReadKeepsTheChoices) {
     qputenv("CUPS_SERVER", network);
     cutting.reset();
     EXPECT_EQ(child.messages.Texts(),
-              std::vector<std::string>{"プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます：" +
+              std::vector<std::string>{"プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
                                        std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）"});
     const auto jobs = SpooledJobsNamed("基礎伏図（読めず邸）");
     ASSERT_EQ(jobs.size(), 1u);
