@@ -1,8 +1,8 @@
 #pragma once
 // A queue's driver as CUPS's own library reads and judges it in the driver
 // reader (zumorin-driver-reader), a program of our own that the print server
-// starts like `lp`: the reader's report and what it says of the driver's
-// options, its sides and its paper; and what a job may name.
+// starts as it starts CUPS's clients: the reader's report and what it says
+// of the driver's options, its sides and its paper; and what a job may name.
 #include <optional>
 #include <string>
 #include <string_view>

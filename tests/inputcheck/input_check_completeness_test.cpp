@@ -126,6 +126,17 @@ const CheckCase kCases[] = {
          p.ItemControls.SetCheckBoxState(76, true);
      },
      {}},
+    // The second row gives both states their value, but the first row of
+    // each item must be ticked all the same.
+    {"EaveTickedInTheSecondRowAlone", 2,
+     [](Project& p) {
+         p.ItemControls.SetCheckBoxState(77, false);
+         p.ItemControls.SetCheckBoxState(78, false);
+         Box(p, 41).SelectItem(1);
+         p.ItemControls.SetCheckBoxState(79, true);
+         p.ItemControls.SetCheckBoxState(80, true);
+     },
+     {"軒高のチェックがありません"}},
     {"PresentStateNeedsNoReinforcedHeights", 2,
      [](Project& p) {
          p.GeneralItemTexts[0] = "0";

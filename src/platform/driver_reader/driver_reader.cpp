@@ -52,7 +52,8 @@
 //                                  setting to the printer's own panel
 //   end                            the report is whole
 //
-// The print server starts it like `lp`, within the same limit, so that the
+// The print server starts it as it starts `lpstat` and `lpoptions`, within a
+// question's limit (kQueryLimitMs, shorter than `lp`'s), so that the
 // window's process never waits on the library. It knows nothing of Qt.
 #include <cups/cups.h>
 #include <cups/ppd.h>

@@ -117,10 +117,16 @@ std::optional<long long> ConfigChangeTime(const QString& server, const char* que
     return found.captured(1).toLongLong();
 }
 
+std::optional<long long> ClockPastLastChange(const QString& server, const char* queue) {
+    const std::optional<long long> last = ConfigChangeTime(server, queue);
+    if (last)
+        while (QDateTime::currentSecsSinceEpoch() <= *last) QThread::msleep(50);
+    return last;
+}
+
 bool ConfigurationChanged(const QString& server, const char* queue, const QStringList& args) {
-    const std::optional<long long> before = ConfigChangeTime(server, queue);
+    const std::optional<long long> before = ClockPastLastChange(server, queue);
     if (!before) return false;
-    while (QDateTime::currentSecsSinceEpoch() <= *before) QThread::msleep(50);
     QString out;
     if (Client(server, "lpadmin", QStringList{"-p", queue} + args, &out) != 0) return false;
     for (QDeadlineTimer limit(60000);; QThread::msleep(100)) {

@@ -75,11 +75,17 @@ bool DriverShows(const QString& server, const QString& queue, const QString& opt
 // say.
 std::optional<long long> ConfigChangeTime(const QString& server, const char* queue);
 
+// Waits until the clock is past the second of the queue's last
+// configuration change, so that a change made next that moved the time
+// would show a later one (the server counts whole seconds); gives that
+// time, none where the server does not say it (then it does not wait).
+std::optional<long long> ClockPastLastChange(const QString& server, const char* queue);
+
 // Gives the server an lpadmin change of the queue (`args` after "-p queue")
-// once the clock is past the second of its last change, so that the change
-// is given a later time (the server counts whole seconds), and waits, as
-// ServerShows does, until the server shows that time. False where lpadmin
-// failed or the time did not change.
+// once the clock is past the second of its last change (ClockPastLastChange),
+// so that the change is given a later time, and waits, as ServerShows does,
+// until the server shows that time. False where lpadmin failed or the time
+// did not change.
 bool ConfigurationChanged(const QString& server, const char* queue, const QStringList& args);
 
 // A CUPS daemon of the test's own, stopped when the object goes; it listens

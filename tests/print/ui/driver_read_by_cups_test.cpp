@@ -494,6 +494,9 @@ TEST(DriverReadByCups, AReadingIsTheQueuesWhileTheServerChangedNothingOfIt) {
             ASSERT_TRUE(read && read->DriverRead()) << row.what << ": " << queue;
             before[queue] = *read;
         }
+        // Made in a later second than the queue's last change, a change that
+        // moved the queue's time shows, also where the row says it does not.
+        ASSERT_TRUE(ClockPastLastChange(daemon.Server(), "zm_two")) << row.what;
         ASSERT_TRUE(row.change()) << row.what;
         for (const char* queue : {"zm_two", "zm_pair"}) {
             const std::optional<QueueDetails> now = Cups().Details(queue);
