@@ -171,6 +171,11 @@ struct SubmitOutcome {
     bool operator==(const SubmitOutcome&) const = default;
 };
 
+// The most the server takes of a job's name as it stands (IPP's limit); a
+// longer name, or one with a control character, it lists as "Untitled": the
+// name a job is sent under stays within it.
+inline constexpr std::size_t kJobNameLimitBytes = 255;
+
 // The server answered, but not with what was asked; the message says why.
 class EPrintServerAnswer : public std::runtime_error {
 public:

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/project_data.h"
+#include "platform/print_server.h"
 #include "print/sheet_frame.h"
 
 namespace {
@@ -238,10 +239,6 @@ std::string StoppedRunMessage(const std::vector<std::string>& printed, int sheet
 }
 
 namespace {
-// The most a print server takes of a job's name as it stands (IPP's limit);
-// a longer name, or one with a control character, it lists as "Untitled".
-constexpr std::size_t kJobNameBytes = 255;
-
 // The plan name as a job's name can hold it: a control character (a tab a
 // project file may hold) as a blank.
 std::string WithoutControls(const std::string& text) {
@@ -279,9 +276,9 @@ std::string PrintJobName(const std::string& itemText, const std::string& planNam
     if (planName.empty()) return name;
     std::string plan = WithoutControls(planName);
     const std::string open = "（", close = "）", cut = "…";
-    if (name.size() + open.size() + plan.size() + close.size() > kJobNameBytes) {
+    if (name.size() + open.size() + plan.size() + close.size() > kJobNameLimitBytes) {
         // Cut at the end of a whole character, marked as cut.
-        std::size_t keep = kJobNameBytes - name.size() - open.size() - cut.size() - close.size();
+        std::size_t keep = kJobNameLimitBytes - name.size() - open.size() - cut.size() - close.size();
         while (keep > 0 && (static_cast<unsigned char>(plan[keep]) & 0xc0) == 0x80) --keep;
         plan = plan.substr(0, keep) + cut;
     }
