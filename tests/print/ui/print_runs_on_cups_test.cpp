@@ -115,7 +115,8 @@ TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerMidRunIsNamed) {
     ExpectTheFirstSheetPrinted(said);
 }
 
-// The job sent to the stopped queue waits there, and is named.
+// The job sent to the stopped queue waits there, and is named, among the
+// sheets sent too.
 TEST(PrintRunsOnCups, ChildAQueueStoppedMidRunIsNamed) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     // Stopped once the first job is done.
@@ -128,7 +129,9 @@ TEST(PrintRunsOnCups, ChildAQueueStoppedMidRunIsNamed) {
                          0),
               0u)
         << said;
-    ExpectTheFirstSheetPrinted(said);
+    EXPECT_TRUE(said.ends_with("\n\n印刷したシート（3 シート中 2 シート）：\n　一般事項・補強方針\n"
+                               "　1階柱・壁伏図（プリンターの再開を待っています）"))
+        << said;
     EXPECT_EQ(SpooledJobsNamed("1階柱・壁伏図（停止中邸）").size(), 1u);
     EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
 }
