@@ -45,13 +45,13 @@ struct Count {
     }
 };
 
-Count cxx{"ZM_FAILING_ALLOCATION", "allocation"};
-Count c{"ZM_FAILING_MALLOC", "malloc"};
+Count cxxAllocations{"ZM_FAILING_ALLOCATION", "allocation"};
+Count cAllocations{"ZM_FAILING_MALLOC", "malloc"};
 
 // A block of `size` bytes (aligned as `alignment` asks, 0: as malloc
 // aligns), or null where this allocation fails or the heap has none.
 void* Allocated(std::size_t size, std::size_t alignment) {
-    if (cxx.ThisOneFails()) return nullptr;
+    if (cxxAllocations.ThisOneFails()) return nullptr;
     if (size == 0) size = 1;
     if (alignment == 0) return std::malloc(size);
     void* block = nullptr;
@@ -100,17 +100,17 @@ void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 
 void* malloc(std::size_t size) noexcept {
-    if (!c.ThisOneFails()) return __libc_malloc(size);
+    if (!cAllocations.ThisOneFails()) return __libc_malloc(size);
     errno = ENOMEM;
     return nullptr;
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
-    if (!c.ThisOneFails()) return __libc_calloc(count, size);
+    if (!cAllocations.ThisOneFails()) return __libc_calloc(count, size);
     errno = ENOMEM;
     return nullptr;
 }
 void* realloc(void* block, std::size_t size) noexcept {
-    if (!c.ThisOneFails()) return __libc_realloc(block, size);
+    if (!cAllocations.ThisOneFails()) return __libc_realloc(block, size);
     errno = ENOMEM;
     return nullptr;
 }
@@ -120,8 +120,8 @@ void* realloc(void* block, std::size_t size) noexcept {
 // so that a test can tell those a program makes before its own work: those
 // of a run that ends at once.
 __attribute__((destructor)) static void SayHowManyMallocs() {
-    if (!std::getenv(c.variable)) return;
+    if (!std::getenv(cAllocations.variable)) return;
     char line[64];
-    const int length = std::snprintf(line, sizeof line, "zm: %lu mallocs\n", c.allocations.load());
+    const int length = std::snprintf(line, sizeof line, "zm: %lu mallocs\n", cAllocations.allocations.load());
     if (length > 0) (void)!::write(STDERR_FILENO, line, std::size_t(length));
 }
