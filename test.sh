@@ -4,9 +4,9 @@
 #   build/            g++: the program, the probe and every test; runs them all
 #   build-sanitized/  clang with the address and undefined-behaviour
 #                     sanitizers: the same and the project-file fuzz target;
-#                     runs the tests that need no window, the driver reader's
-#                     and each fuzz seed once, where any report (a leak too)
-#                     fails the test
+#                     runs the tests that need no window, the driver reader's,
+#                     the cut-short-job question's and each fuzz seed once,
+#                     where any report (a leak too) fails the test
 # Each writes its output to build-logs/; a failure shows its log.
 set -euo pipefail
 cd "$(dirname "$0")"

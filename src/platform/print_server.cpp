@@ -166,8 +166,8 @@ std::optional<std::map<std::string, std::string>> DestinationWords(const std::st
     return ParseOptionWords(run.out.toStdString());
 }
 
-// A helper program of ours (the driver reader, the question about a job lp
-// was cut short on): the one a test named, else beside the program, else
+// A helper program of ours (the driver reader, the cut-short-job
+// question): the one a test named, else beside the program, else
 // where the build put it. Nothing from the environment decides which
 // program runs.
 QString OwnProgram(const std::string& named, const char* name, const char* built) {
@@ -292,24 +292,28 @@ Fate WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
 }
 
 // What became of the job `lp` was cut short on, the one the server lists
-// under the uuid the program gave it, as the question finds it (an empty
-// one cancelled). The server may be stalled too: the question has a
-// question's limit. Where it gets no answer, or the server no longer lists
-// the job (it keeps no record of a job once printed), the job may print.
-Fate WhatBecameOfTheJob(const QString& question, const std::string& queue, const QString& uuid) {
+// under the uuid the program gave it, as the cut-short-job question finds
+// it (an empty one cancelled). The server may be stalled too: the question
+// has a question's limit. Where it gets no answer, or the server no longer
+// lists the job (it keeps no record of a job once printed), the job may
+// print; so it may where the question is missing, which is named as a
+// missing driver reader is.
+SubmitOutcome WhatBecameOfTheJob(const QString& cutShortJob, const std::string& queue, const QString& uuid) {
     const ClientRun run =
-        RunClient(question, {QString::fromStdString(queue).section('/', 0, 0), uuid}, kQueryLimitMs);
+        RunClient(cutShortJob, {QString::fromStdString(queue).section('/', 0, 0), uuid}, kQueryLimitMs);
+    if (!run.started) return {Fate::MayPrint, EPrintCommandMissing("zumorin-cut-short-job").what()};
     // A record is written whole as soon as it is known: the job's, said
     // also by a question stopped at its limit, tells what was done to it.
     static const std::map<QString, Fate> fates = {
-        {"printing", Fate::ReachedLate}, {"printed", Fate::ReachedLate},       {"held", Fate::HeldLate},
-        {"dropped", Fate::DroppedLate},  {"cancelled", Fate::CancelledUnsent}, {"unsure", Fate::MayPrint}};
+        {"printing", Fate::ReachedLate}, {"printed", Fate::ReachedLate}, {"stopped", Fate::OnStoppedQueue},
+        {"held", Fate::HeldLate},        {"dropped", Fate::DroppedLate}, {"cancelled", Fate::CancelledUnsent},
+        {"unsure", Fate::MayPrint}};
     for (const QString& line : run.out.split('\n')) {
         const QStringList fields = line.split('\t');
         const auto fate = fields.size() == 3 && fields[0] == "job" ? fates.find(fields[2]) : fates.end();
-        if (fate != fates.end()) return fate->second;
+        if (fate != fates.end()) return {fate->second};
     }
-    return Fate::MayPrint;
+    return {Fate::MayPrint};
 }
 
 // A uuid of the job's own, which the server keeps as given, so that the
@@ -355,10 +359,8 @@ SubmitOutcome CupsPrintServer::Submit(const std::string& queue, const std::strin
     if (!run.started) throw EPrintCommandMissing("lp");
     // lp names the job only at its end: one cut short may have left it on
     // the server, whole or empty.
-    if (!run.answered) {
-        const QString question = OwnProgram(jobQuestion_, "zumorin-cut-short-job", ZM_CUT_SHORT_JOB);
-        return {WhatBecameOfTheJob(question, queue, uuid)};
-    }
+    if (!run.answered)
+        return WhatBecameOfTheJob(OwnProgram(cutShortJob_, "zumorin-cut-short-job", ZM_CUT_SHORT_JOB), queue, uuid);
     if (run.exitCode != 0)
         return {Fate::Refused, run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString()};
     return {WhyTheJobWaits(queue, run.out)};

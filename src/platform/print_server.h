@@ -1,6 +1,7 @@
 #pragma once
 // The print server (CUPS) as the program uses it, through its command-line
-// clients and the driver reader of our own: the queues and the default one, a queue's state and its driver's
+// clients and two programs of our own (the driver reader, the cut-short-job
+// question): the queues and the default one, a queue's state and its driver's
 // options, and the sending of one PDF file as one named job. Every question
 // has a time limit and never holds the window: a server that stalls costs a
 // few seconds and says so. Tests put their own server in place.
@@ -159,15 +160,20 @@ struct SubmitOutcome {
         OnStoppedQueue,  // it took it for a queue that is stopped
         Refused,         // it did not take it: `why` says why
         // `lp` did not send it within its limit, and names no job then; the
-        // server, asked afterwards about the program's own job alone:
+        // server, asked afterwards about the program's own job alone (the
+        // cut-short-job question), has it whole for a queue that is stopped
+        // (OnStoppedQueue), or:
         ReachedLate,      // has it whole, or printed it: printing again prints a second copy
         HeldLate,         // has it whole, and holds it
         DroppedLate,      // cancelled or aborted it: it does not print
         CancelledUnsent,  // had no document of it, and it was cancelled: it does not print
-        MayPrint,         // could not say, or no longer lists it: it may print
+        MayPrint,         // could not say, or no longer lists it, or could not be asked: it may print
     };
     Fate fate = Fate::Printing;
-    std::string why = {};  // Refused: the server's or lp's own words
+    // Refused: the server's or lp's own words; MayPrint: what kept the run
+    // from asking, where it is not the server (a program of its own
+    // missing), as EPrintCommandMissing says it; empty otherwise.
+    std::string why = {};
     bool operator==(const SubmitOutcome&) const = default;
 };
 
@@ -202,21 +208,23 @@ public:
                                const PrintJobOptions& options) = 0;
 };
 
-// CUPS through its command-line clients (lpstat, lpoptions, lp) and the
+// CUPS through its command-line clients (lpstat, lpoptions, lp), the
 // driver reader (zumorin-driver-reader, which reads and judges the driver
-// with CUPS's own library), all of which follow the user's and the system's
-// CUPS settings.
+// with CUPS's own library) and the cut-short-job question
+// (zumorin-cut-short-job, which asks with it about a job lp was cut short
+// on), all of which follow the user's and the system's CUPS settings.
 class CupsPrintServer : public PrintServer {
 public:
     // The driver reader it starts and the time it gives it: the program's
     // own reader (empty) within a question's limit (0), unless a test names
     // another reader or limit; and the time `lp` has to send a job
-    // (kSubmitLimitMs unless a test names another); and the program that asks
-    // what became of a job `lp` was cut short on (zumorin-cut-short-job),
-    // the program's own unless a test names another.
+    // (kSubmitLimitMs unless a test names another); and the cut-short-job
+    // question, the program that asks what became of a job `lp` was cut
+    // short on (zumorin-cut-short-job), the program's own unless a test
+    // names another.
     explicit CupsPrintServer(std::string driverReader = {}, int driverReaderLimitMs = 0, int submitLimitMs = 0,
-                             std::string jobQuestion = {})
-        : driverReader_(std::move(driverReader)), jobQuestion_(std::move(jobQuestion)),
+                             std::string cutShortJob = {})
+        : driverReader_(std::move(driverReader)), cutShortJob_(std::move(cutShortJob)),
           driverReaderLimitMs_(driverReaderLimitMs), submitLimitMs_(submitLimitMs) {}
     std::optional<ServerQueues> Queues() override;
     std::optional<QueueDetails> Details(const std::string& queue) override;
@@ -229,7 +237,7 @@ private:
     // reader said first of the queue, also where it was stopped at its limit.
     std::optional<DriverReading> ReadDriver(const std::string& queue,
                                             std::optional<ServerDescribes>* describedAs = nullptr) const;
-    std::string driverReader_, jobQuestion_;
+    std::string driverReader_, cutShortJob_;
     int driverReaderLimitMs_, submitLimitMs_;
 };
 

@@ -155,11 +155,12 @@ TEST(CupsPrintServer, APrintCommandThatIsMissingIsNamed) {
 }
 
 // Where lp is cut short (it names a job only at its end), the run asks
-// about its own job: the question gets the queue (an instance's printer)
-// and the uuid lp gave the job, and what it reports says what became of
-// the job. A record of the job said before the question was stopped stands
-// (it had cancelled the job by then); anything else it cannot tell, the
-// job may print.
+// about its own job: the cut-short-job question gets the queue (an
+// instance's printer) and the uuid lp gave the job, and what it reports
+// says what became of the job. A record of the job said before the question
+// was stopped stands (it had cancelled the job by then); anything else it
+// cannot tell, the job may print. A question that is missing, or cannot be
+// run, is named as a missing driver reader is, and the job may print.
 TEST(CupsPrintServer, AJobLpWasCutShortOnIsSaidAsTheQuestionAboutItReports) {
     using Fate = SubmitOutcome::Fate;
     StandInClient lp("lp", "printf '%s\\n' \"$@\" > \"$ZM_LP_ARGUMENTS\"\nexec sleep 30\n");
@@ -175,6 +176,7 @@ TEST(CupsPrintServer, AJobLpWasCutShortOnIsSaidAsTheQuestionAboutItReports) {
         {"printf 'job\\t7\\tprinting\\nend\\n'", Fate::ReachedLate},
         {"printf 'job\\t7\\tprinted\\nend\\n'", Fate::ReachedLate},
         {"printf 'job\\t7\\theld\\nend\\n'", Fate::HeldLate},
+        {"printf 'job\\t7\\tstopped\\nend\\n'", Fate::OnStoppedQueue},
         {"printf 'job\\t7\\tdropped\\nend\\n'", Fate::DroppedLate},
         {"printf 'job\\t7\\tcancelled\\nend\\n'", Fate::CancelledUnsent},
         {"printf 'job\\t7\\tunsure\\nend\\n'", Fate::MayPrint},
@@ -203,6 +205,16 @@ TEST(CupsPrintServer, AJobLpWasCutShortOnIsSaidAsTheQuestionAboutItReports) {
         ASSERT_GE(uuid, 0) << c.report;
         EXPECT_EQ(questionGot.readAll(), "zm_office\n" + lpGot.mid(uuid + 10, lpGot.indexOf('\n', uuid + 1) - uuid - 9))
             << c.report;
+    }
+    QFile unrunnable(dir.filePath("unrunnable"));
+    ASSERT_TRUE(unrunnable.open(QIODevice::WriteOnly));
+    unrunnable.write("#!/bin/sh\nprintf 'job\\t7\\tprinting\\nend\\n'\n");
+    unrunnable.close();
+    for (const QString& missing : {dir.filePath("none"), unrunnable.fileName()}) {
+        CupsPrintServer cups({}, 0, 300, missing.toStdString());
+        EXPECT_EQ(cups.Submit("zm_office", "/tmp/job.pdf", "基礎伏図（試験邸）", {}),
+                  (SubmitOutcome{Fate::MayPrint, "印刷コマンド zumorin-cut-short-job が見つかりません"}))
+            << missing.toStdString();
     }
     qunsetenv("ZM_LP_ARGUMENTS");
 }
