@@ -11,7 +11,7 @@
 EPrintJobRefused::EPrintJobRefused(const std::string& reason)
     : std::runtime_error("プリンターが印刷ジョブを受け付けませんでした\n" + reason) {}
 
-EPrintJobUnanswered::EPrintJobUnanswered(const std::string& jobName, const char* becameOf, const char* why)
+EPrintJobUnanswered::EPrintJobUnanswered(const std::string& jobName, const char* becameOf, const std::string& why)
     : std::runtime_error("ジョブ " + jobName + " は" + becameOf + "\n" + why) {}
 
 EPrinterUnavailable::EPrinterUnavailable(const std::string& why)
@@ -216,9 +216,12 @@ void PrinterTarget::SayOnce(const std::string& note) {
 
 void PrinterTarget::NameWhyNotPrinted(const SubmitOutcome& outcome) {
     // A server that answered too late for `lp` is not asked again: the run
-    // says whether the job prints.
+    // says whether the job prints, and what kept it from asking where that
+    // was not the server (a program of its own missing).
     for (const CutShortJob& job : kCutShortJobs)
-        if (outcome.fate == job.fate) throw EPrintJobUnanswered(jobName_, job.becameOf, job.why);
+        if (outcome.fate == job.fate)
+            throw EPrintJobUnanswered(jobName_, job.becameOf,
+                                      outcome.why.empty() ? std::string(job.why) : job.why + ("\n" + outcome.why));
     const bool stopped = outcome.fate == SubmitOutcome::Fate::OnStoppedQueue;
     // The queue gone or stopped, or the server gone, are named as before a
     // run. A job on a stopped queue waits there, said alike whether lp

@@ -27,7 +27,7 @@ public:
 // printed.
 class EPrintJobUnanswered : public std::runtime_error {
 public:
-    EPrintJobUnanswered(const std::string& jobName, const char* becameOf, const char* why);
+    EPrintJobUnanswered(const std::string& jobName, const char* becameOf, const std::string& why);
 };
 
 // The printer is not ready for a reason the designer can act on (a server

@@ -462,7 +462,8 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
 // waiting, so that printing the sheets not sent again prints none twice; a
 // job that did not reach it, or may have, is not named. A job on a stopped
 // queue is said alike whether lp answered in time or the server was asked
-// afterwards, also where the server then answers no more.
+// afterwards, also where the server then answers no more; a job the run
+// could not ask about names what kept it from asking.
 TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
     using Fate = SubmitOutcome::Fate;
     ScopedRecordingMessages messages;
@@ -506,6 +507,9 @@ TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
         {"the second on a stopped queue, the server silent then", {{}, {Fate::OnStoppedQueue}}, true, stopped, waits,
          {sheets[0], sheets[1] + "（プリンターの再開を待っています）"}},
         {"the second cut short, may print", {{}, {Fate::MayPrint}}, false, "ジョブ ", mayPrint, {sheets[0]}},
+        {"the second cut short, the question about it missing",
+         {{}, {Fate::MayPrint, "印刷コマンド zumorin-cut-short-job が見つかりません"}}, false, "ジョブ ",
+         mayPrint + "\n印刷コマンド zumorin-cut-short-job が見つかりません", {sheets[0]}},
         {"the second cut short, empty and cancelled", {{}, {Fate::CancelledUnsent}}, false, "ジョブ ", cancelled,
          {sheets[0]}},
     };
