@@ -7,10 +7,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -118,11 +121,23 @@ public:
         view_->editCell_ = index;
         view_->editor_ = qobject_cast<QLineEdit*>(editor);
         view_->refused_.reset();
+        view_->WatchPageTabs();
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified()) return;
         QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+protected:
+    // The view knows why the focus leaves the cell while the focus leaving
+    // commits and closes it.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
+        view_->focusLeaving_ = static_cast<QFocusEvent*>(event)->reason();
+        const bool done = QStyledItemDelegate::eventFilter(editor, event);
+        view_->focusLeaving_.reset();
+        return done;
     }
 
 private:
@@ -196,31 +211,37 @@ void TextGridView::commitData(QWidget* editor) {
     }
     // A message box of the writer takes the focus from the cell meanwhile.
     if (taking_) return;
-    // The focus leaving the cell again says nothing new of a text refused;
-    // Enter tries it again.
-    const bool leaving = !line->hasFocus();
-    if (leaving && refused_ == line->text()) return;
+    // Another window took the focus (another program, a message box): the
+    // cell keeps its text as typed, and the focus for when its window is
+    // active again.
+    if (focusLeaving_ == Qt::ActiveWindowFocusReason) return;
+    // A refusal said as the focus left the cell is not said again by the
+    // same click (it goes on to another cell).
+    if (refused_ == line->text() && refusalSaidLeaving_) return;
     QWidget* const taker = QApplication::focusWidget();
-    if (Take(line) || !leaving) return;
+    if (Take(line) || !focusLeaving_) return;
     // The command or window that took the focus takes the text next (a
     // window stores the items as it is left): its refusal is not said twice.
     // Once the program is idle again it counts as said long ago.
     refusalSaidLeaving_ = true;
     QTimer::singleShot(0, this, [this] { refusalSaidLeaving_ = false; });
-    // The menu bar took the focus for the keys of a menu: over the refusal it
-    // lets go as on Esc, once done taking the focus, and the cell has it again.
-    if (auto* bar = qobject_cast<QMenuBar*>(taker))
-        QTimer::singleShot(0, line, [this, line, bar = QPointer<QMenuBar>(bar)] {
-            if (bar && bar->window()->focusWidget() == bar) {
-                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QCoreApplication::sendEvent(bar, &esc);
-            }
-            if (line == OpenEditor()) line->setFocus(Qt::OtherFocusReason);
-        });
+    // Another control of the window took the focus (a click on an empty part
+    // of the page, the keys of a menu): the cell has it again, unless the
+    // click went on to another cell. A menu bar the keys of a menu took it
+    // to opens no menu: over the refusal it lets go as on Esc, once done
+    // taking the focus.
+    QTimer::singleShot(0, line, [this, line, taker = QPointer<QWidget>(taker)] {
+        if (auto* bar = qobject_cast<QMenuBar*>(taker.data()); bar && bar->window()->focusWidget() == bar) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &esc);
+        }
+        if (line == OpenEditor()) line->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TextGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    const bool keep = editor == editor_.data() && (taking_ || refused_) &&
+    const bool keep = editor == editor_.data() &&
+                      (taking_ || refused_ || focusLeaving_ == Qt::ActiveWindowFocusReason) &&
                       hint != QAbstractItemDelegate::RevertModelCache && currentIndex() == editCell_;
     if (keep) return;
     if (editor == editor_.data()) refused_.reset();
@@ -247,6 +268,41 @@ void TextGridView::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason) return;
     if (QLineEdit* editor = OpenEditor()) editor->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+namespace {
+
+// Whether a click or the wheel on a row of tabs would turn its page: a press
+// on another tab, the wheel where the style turns pages by it.
+bool TurnsPage(const QTabBar& tabs, const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto& click = static_cast<const QMouseEvent&>(event);
+            const int tab = tabs.tabAt(click.position().toPoint());
+            return click.button() == Qt::LeftButton && tab >= 0 && tab != tabs.currentIndex() &&
+                   tabs.isTabEnabled(tab);
+        }
+        case QEvent::Wheel: return tabs.style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, &tabs);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void TextGridView::WatchPageTabs() {
+    for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) pages->tabBar()->installEventFilter(this);
+}
+
+// A page the grid lies on turned away by the mouse takes the cell being typed
+// in first, as the page keys do: a text the grid refuses keeps the page. The
+// second press of a double click, which presses again, follows its first:
+// a page the first kept it keeps without a second word.
+bool TextGridView::eventFilter(QObject* watched, QEvent* event) {
+    auto* tabs = qobject_cast<QTabBar*>(watched);
+    if (!tabs || !OpenEditor() || !TurnsPage(*tabs, *event)) return QTableView::eventFilter(watched, event);
+    return event->type() == QEvent::MouseButtonDblClick || !TakeOpenEdit();
 }
 
 bool TextGridView::focusNextPrevChild(bool next) {

@@ -103,15 +103,22 @@ protected:
     // An attempt to edit a locked cell is refused, and the key typed there
     // moves the current cell nowhere.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    // An edit goes into the grid as Take does; the focus leaving the cell
-    // does not offer a text the grid refused again. A text refused as the
-    // keys of a menu take the focus to the menu bar opens no menu: the focus
-    // goes back to the cell.
+    // An edit goes into the grid as Take does. A text the grid refuses as
+    // the focus leaves the cell for another control of the window (a click
+    // on an empty part of the page, the keys of a menu, which then open no
+    // menu) is said once, and the cell has the focus again. The focus
+    // leaving for another window (another program, a message box) offers
+    // nothing: the cell keeps its text as typed.
     void commitData(QWidget* editor) override;
     // A cell whose text the grid refused stays open, unless the designer
-    // goes to another cell or takes the text back with Esc.
+    // goes to another cell or takes the text back with Esc; so does a cell
+    // the focus leaves for another window.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyboardSearch(const QString& search) override;
+    // A click or the wheel on a row of tabs that would turn away a page the
+    // grid lies on takes the open cell first: a text the grid refuses keeps
+    // the page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The window becoming active again gives the focus to the open cell.
     void focusInEvent(QFocusEvent* event) override;
     // Tab and Shift+Tab go from cell to cell in a grid that takes edits;
@@ -125,6 +132,8 @@ private:
     class CellEditing;
     // Writes the editor's text into its cell; false when refused.
     bool Take(QLineEdit* editor);
+    // The rows of tabs of the pages the grid lies on come to eventFilter.
+    void WatchPageTabs();
     void FitColumnsToText();
     void FitToRows();
     // The size of the fixed rows and columns, and the cell of a fixed row or
@@ -147,6 +156,8 @@ private:
     std::optional<QString> refused_;
     bool refusalSaidLeaving_ = false;
     bool taking_ = false;
+    // Why the focus is leaving the open cell, while it does.
+    std::optional<Qt::FocusReason> focusLeaving_;
     std::vector<int> designedWidths_;
     bool fitColumns_ = false;
     int roomBottom_ = -1, designedHeight_ = 0, designedRowHeight_ = 0;
