@@ -155,6 +155,13 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
     // Where none is chosen a job names the choice that prints the sheet as
     // drawn, whatever default the queue or the user holds.
     const SheetKeepingChoices kept = KeepingChoicesOfDriver(options_, {}, printed_, sidesNamed_);
+    // A choice chosen that this driver does not have is dropped before a job
+    // goes, as a run drops it: its list shows what the job names instead.
+    QueueDetails read;
+    read.driverOptions = options_;
+    PrintJobOptions made;
+    made.queueOptions = chosen_;
+    const std::vector<std::pair<std::string, std::string>> taken = OptionsTheQueueTakes(made, read).queueOptions;
     for (const DriverOption& option : options_) {
         auto* list = new QComboBox;
         for (const DriverOption::Choice& choice : option.choices)
@@ -162,9 +169,9 @@ void PrinterPropertiesDialog::ShowOptions(const std::optional<std::vector<Driver
         const auto keeping = std::find_if(kept.named.begin(), kept.named.end(),
                                           [&](const auto& k) { return k.first == option.keyword; });
         unchosen_.push_back(keeping != kept.named.end() ? keeping->second : option.current);
-        const auto picked = std::find_if(chosen_.begin(), chosen_.end(),
+        const auto picked = std::find_if(taken.begin(), taken.end(),
                                          [&](const auto& c) { return c.first == option.keyword; });
-        const std::string& shown = picked != chosen_.end() ? picked->second : unchosen_.back();
+        const std::string& shown = picked != taken.end() ? picked->second : unchosen_.back();
         list->setCurrentIndex(std::max(0, list->findData(QString::fromStdString(shown))));
         opened_.push_back(list->currentData().toString().toStdString());
         AddRow(form_, QString::fromStdString(option.caption) + ":", list);
@@ -397,10 +404,17 @@ PrinterSetupDialog::AnswerWait PrinterSetupDialog::ShowPrinter() {
 // A choice made for the queue that it no longer takes (two-sided on a queue
 // that prints one side only, an option or a choice its driver no longer
 // has) is dropped, and the set-up says so: the job gets what it shows.
+// What it dropped before, of this queue or another, stays said.
 void PrinterSetupDialog::DropWhatTheQueueNoLongerTakes(const std::string& queue) {
     const std::vector<std::string> dropped = choice_.DropWhatTheQueueNoLongerTakes(queue, details_.at(queue));
     if (dropped.empty()) return;
-    droppedLine->setText(QString::fromStdString(DroppedChoicesText(queue, dropped)));
+    std::vector<std::string>& said = dropped_[queue];
+    for (const std::string& choice : dropped)
+        if (std::find(said.begin(), said.end(), choice) == said.end()) said.push_back(choice);
+    QString text;
+    for (const auto& [each, choices] : dropped_)
+        text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(DroppedChoicesText(each, choices));
+    droppedLine->setText(text);
     droppedLine->show();
 }
 
@@ -483,10 +497,10 @@ void PrinterSetupDialog::Browse() {
 }
 
 // The driver's options of the queue shown, asked now, each showing the choice
-// the job gets: the one chosen for this queue, else the driver's own. The
-// queue's details may come while they are open, and drop choices the queue
-// no longer takes: nothing of the set-up is held across them, and what was
-// chosen is judged with what the set-up holds when they close.
+// the job gets (PrinterPropertiesDialog). The queue's details may come while
+// they are open, and drop choices the queue no longer takes: nothing of the
+// set-up is held across them, and what was chosen is judged with what the
+// set-up holds when they close.
 void PrinterSetupDialog::ShowProperties() {
     const std::string queue = QueueShown();
     if (queue.empty()) return;
@@ -526,6 +540,10 @@ void PrinterSetupDialog::ShowProperties() {
         choice_.confirmedSides.erase(confirmed);
     }
     choice_.chosen[queue] = chosen;
+    // What プロパティ showed may be a driver the queue had before (replaced
+    // while they were open): a choice made there that the details say the
+    // queue no longer takes is dropped and said, as where they came first.
+    if (detailsNow()) DropWhatTheQueueNoLongerTakes(queue);
     ShowDetails(queue);
 }
 

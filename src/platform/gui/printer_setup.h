@@ -25,9 +25,9 @@ class QSpinBox;
 
 // The options of a queue's driver, each a list captioned with its name,
 // showing the choice the job prints with on the sides printed: the one
-// chosen, else for an option that could change the sheet the one that
-// prints it as drawn, else the current one; the paper is A4, shown, not
-// chosen.
+// chosen where the driver has it, else for an option that could change the
+// sheet the one that prints it as drawn, else the current one; the paper is
+// A4, shown, not chosen.
 class PrinterPropertiesDialog : public QDialog {
 public:
     PrinterPropertiesDialog(const std::string& queue, std::vector<std::pair<std::string, std::string>> chosen,
@@ -80,7 +80,8 @@ public:
     // The paper: A4, that the queue's driver has none, or that it is not
     // known whether it has it (the driver was not read).
     QLabel* paperLabel;
-    // Says which choices the queue no longer takes were dropped.
+    // Says which choices the queues no longer take were dropped, a line a
+    // queue.
     QLabel* droppedLine;
     // Says that the queue's driver could not be read.
     QLabel* driverLine;
@@ -116,6 +117,8 @@ private:
 
     Printer choice_;
     std::map<std::string, QueueDetails> details_;  // asked while the set-up is open
+    // The choices dropped for each queue while the set-up is open, as said.
+    std::map<std::string, std::vector<std::string>> dropped_;
     bool filling_ = false;
     // Why the queues, and the details of the queue shown, did not come
     // (empty: they came, or none are asked for what is shown).

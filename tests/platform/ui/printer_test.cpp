@@ -1011,79 +1011,123 @@ TEST(QtDialogs, PrinterPropertiesKeepAChoiceOfAnOptionNotShown) {
 }
 
 // プロパティ opened at once, before the queue's details come, and the details
-// coming while it is open (a vendor driver, a class, a busy machine): what
-// is chosen there is kept, and judged with the details the set-up has when
-// it closes. A paper type chosen prints and shows again; one changed back to
-// the driver's own leaves the sides confirmed before, which it does not
-// touch, as the same change made after the details came does.
+// coming while it is open (a vendor driver, a class, a busy machine): each
+// list opens on the choice the next job gets, and what is chosen there is
+// kept, and judged with the details the set-up has when it closes. A paper
+// type chosen prints and shows again; one changed back to the driver's own
+// leaves the sides confirmed before, which it does not touch, as the same
+// change made after the details came does. A choice made for a driver the
+// queue had before, which its driver now lacks, shows as the choice a job
+// names where none is chosen (the driver's own; of an option that changes
+// the sheet, the one that keeps it), and the details drop it, as the set-up
+// says, for good. Where プロパティ read the driver the queue had before (it
+// was replaced while they were open), a choice made there that the details
+// say the queue no longer takes is dropped as they close, and said.
 TEST(QtDialogs, PropertiesChosenWhileTheDetailsComeAreKept) {
     KeptPrinter kept;
     FakePrintServer server;
     server.queues = {"zm_office"};
     server.defaultQueue = "zm_office";
+    // The queue's driver folds by default; its resolutions are a dot-matrix
+    // printer's.
+    const DriverOption fold{"Fold", "Fold", {{"Half", "Half Fold", {.layout = {"fold"}}}, {"None", "No Fold"}}, "Half"};
     const std::vector<DriverOption> options = {
-        {"MediaType", "Media Type", {{"Plain", "Plain Paper"}, {"Thick", "Thick Paper"}}, "Plain"}};
-    server.driverOptions["zm_office"] = options;
+        {"MediaType", "Media Type", {{"Plain", "Plain Paper"}, {"Thick", "Thick Paper"}}, "Plain"},
+        {"Resolution", "Resolution", {{"60x72dpi", "60x72 DPI"}, {"120x72dpi", "120x72 DPI"}}, "120x72dpi"},
+        fold};
+    // The driver the queue had before, with resolutions of its own.
+    std::vector<DriverOption> earlier = options;
+    earlier[1] = {"Resolution", "Resolution", {{"300dpi", "300 DPI"}, {"600dpi", "600 DPI"}}, "300dpi"};
     QueueDetails& details = server.details["zm_office"];
     details.sidesOffered = {.oneSided = true, .longEdge = true, .shortEdge = true};
     details.driverOptions = options;
+    details.drivers = {{"zm_office", {fold}, std::nullopt, ""}};
     using Options = std::vector<std::pair<std::string, std::string>>;
     const Options thick = {{"MediaType", "Thick"}};
     struct Case {
         const char* name;
         bool longEdgeConfirmed;
         Options before;
-        const char* picked;
+        const std::vector<DriverOption>* read;  // the driver プロパティ reads
+        const char* option;                     // the list looked at, by its option's keyword
+        const char* opened;                     // what that list opens on
+        const char* picked;                     // chosen there (none: left as it opened)
         Options after;
-        const char* sides;  // 両面印刷 once the properties closed
+        const char* dropped;  // what the set-up says it dropped (empty: nothing)
+        const char* printed;  // the option's choice the next job prints with
+        const char* sides;    // 両面印刷 once the properties closed
     };
     const Case cases[] = {
-        {"nothing chosen before, a paper type chosen", false, {}, "Thick Paper", thick, "しない"},
-        {"長辺とじ confirmed, a paper type chosen", true, {}, "Thick Paper", thick, "長辺とじ"},
-        {"長辺とじ confirmed, the paper type changed back", true, thick, "Plain Paper", {}, "長辺とじ"},
+        {"nothing chosen before, a paper type chosen", false, {}, &options, "MediaType", "Plain Paper", "Thick Paper",
+         thick, "", "Thick", "しない"},
+        {"長辺とじ confirmed, a paper type chosen", true, {}, &options, "MediaType", "Plain Paper", "Thick Paper", thick,
+         "", "Thick", "長辺とじ"},
+        {"長辺とじ confirmed, the paper type changed back", true, thick, &options, "MediaType", "Thick Paper",
+         "Plain Paper", {}, "", "Plain", "長辺とじ"},
+        {"a resolution the driver no longer has", false, {{"Resolution", "600dpi"}}, &options, "Resolution",
+         "120x72 DPI", nullptr, {}, "Resolution=600dpi", "120x72dpi", "しない"},
+        {"a fold the driver no longer has", false, {{"Fold", "Tri"}}, &options, "Fold", "No Fold", nullptr, {},
+         "Fold=Tri", "None", "しない"},
+        {"a resolution of the driver before, left", false, {{"Resolution", "600dpi"}}, &earlier, "Resolution",
+         "600 DPI", nullptr, {}, "Resolution=600dpi", "120x72dpi", "しない"},
+        {"a resolution of the driver before, chosen", false, {}, &earlier, "Resolution", "300 DPI", "600 DPI", {},
+         "Resolution=600dpi", "120x72dpi", "しない"},
     };
     for (const Case& c : cases) {
+        const DriverOption& option =
+            *std::find_if(options.begin(), options.end(), [&](const DriverOption& o) { return o.keyword == c.option; });
+        const QString caption = QString::fromStdString(option.caption) + ":";
         Printer& printer = CurrentPrinter();
         printer = Printer{};
         printer.toPdf = false;
         printer.queue = "zm_office";
         if (c.longEdgeConfirmed) printer.confirmedSides["zm_office"] = Sides::TwoSidedLongEdge;
         if (!c.before.empty()) printer.chosen["zm_office"].options = c.before;
+        server.driverOptions["zm_office"] = *c.read;
         server.detailsHeld = true;
         bool openedBeforeTheDetails = false;
-        std::string sides;
+        std::string opened, sides, said;
         EXPECT_TRUE(WorkTheSetUp(
             [&](PrinterSetupDialog& dialog) {
                 InProperties(dialog, [&](QDialog& properties) {
                     openedBeforeTheDetails = dialog.stateLabel->text().isEmpty();
+                    QComboBox* list = ListCaptioned(properties, caption);
+                    if (list) opened = list->currentText().toStdString();
                     server.detailsHeld = false;
                     EXPECT_TRUE(WaitUntilTheSetUpShows(dialog)) << c.name;
-                    if (QComboBox* media = ListCaptioned(properties, "Media Type:"))
-                        media->setCurrentIndex(media->findText(c.picked));
+                    if (list && c.picked) list->setCurrentIndex(list->findText(c.picked));
                     properties.accept();
                 });
                 sides = dialog.sidesList->currentText().toStdString();
+                said = dialog.droppedLine->isVisible() ? dialog.droppedLine->text().toStdString() : "";
                 dialog.accept();
             },
             SetUpShows::AtOnce));
         EXPECT_TRUE(openedBeforeTheDetails) << c.name;
+        EXPECT_EQ(opened, c.opened) << c.name;
         EXPECT_EQ(sides, c.sides) << c.name;
+        EXPECT_EQ(said, *c.dropped ? std::string("プリンタ zm_office で使えなくなった設定を外しました：") + c.dropped : "")
+            << c.name;
         const auto chosen = printer.chosen.find("zm_office");
         EXPECT_EQ(chosen != printer.chosen.end() ? chosen->second.options : Options{}, c.after) << c.name;
         const PrintJobOptions job = printer.JobOptions(&details);
         EXPECT_EQ(job.queueSides, c.longEdgeConfirmed ? Sides::TwoSidedLongEdge : Sides::OneSided) << c.name;
-        EXPECT_EQ(std::count(job.queueOptions.begin(), job.queueOptions.end(), thick.front()), c.after.empty() ? 0 : 1)
-            << c.name;
+        // Where a job names none of the option's choices, the driver's own prints.
+        const auto named = std::find_if(job.queueOptions.begin(), job.queueOptions.end(),
+                                        [&](const auto& o) { return o.first == c.option; });
+        EXPECT_EQ(named != job.queueOptions.end() ? named->second : option.current, c.printed) << c.name;
 
         // Opened again, プロパティ shows what the next job prints with.
+        server.driverOptions["zm_office"] = options;
         std::string shown;
         EXPECT_FALSE(WorkTheSetUp([&](PrinterSetupDialog& dialog) {
             InProperties(dialog, [&](QDialog& properties) {
-                if (QComboBox* media = ListCaptioned(properties, "Media Type:")) shown = media->currentText().toStdString();
+                if (QComboBox* list = ListCaptioned(properties, caption))
+                    shown = list->currentData().toString().toStdString();
                 properties.reject();
             });
             dialog.reject();
         }));
-        EXPECT_EQ(shown, c.picked) << c.name;
+        EXPECT_EQ(shown, c.printed) << c.name;
     }
 }
