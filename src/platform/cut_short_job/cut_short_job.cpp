@@ -9,8 +9,8 @@
 // queue.
 //
 // It acts only on an answer said as IPP says it: each value of the type
-// IPP gives it, once, a state one of IPP's, the uuid under one job alone, a
-// list read to its end. Whatever else a server or a relay in front of it
+// IPP gives it, once, a state one of IPP's, the uuid under one job alone
+// and that job's id listed once, a list read to its end. Whatever else a server or a relay in front of it
 // says, it cancels nothing and says it cannot tell.
 //
 // One record a line, each written whole as soon as it is known:
@@ -24,8 +24,9 @@
 //                     unsure: the server did not say as IPP says it (each
 //                     value of its type, once) the job's uuid, state or
 //                     whether it holds its document, listed the uuid under
-//                     another job too, or its list could not be read to its
-//                     end; or it held no document and would not cancel it
+//                     another job too or the job's id twice, or its list
+//                     could not be read to its end; or it held no document
+//                     and would not cancel it
 //   unlisted          the server lists no job of that uuid: it never made it,
 //                     or keeps no record of a job once done
 //   unasked           the server did not answer, or not so that this can tell
@@ -166,29 +167,47 @@ struct Listing {
     enum class List { Whole, NotAnswered, NotMovingOn } list = List::Whole;
     int named = 0;  // the jobs listed under the uuid
     Job job;        // the first of them
+    // Whether its page lists its id more than once, which leaves the job
+    // the id names unsaid.
+    bool idTwice = false;
 };
 
-// The jobs of one page of the list, from `first` on, as `listing` takes
-// them; the id to ask the next page from, 0 where the list ends.
-int ReadPage(ipp_t* page, int first, const char* uuid, Listing& listing) {
-    int listed = 0, highest = 0;
-    bool goesBack = false;
-    // Each job's attributes in a group of their own, in any order, apart by
-    // a separator.
+// Hands each job the page lists to `take`, in the page's order: each job's
+// attributes in a group of their own, in any order, apart by a separator.
+template <typename Take>
+void ForEachJob(ipp_t* page, const char* uuid, Take take) {
     Job job;
     for (ipp_attribute_t* a = ippFirstAttribute(page);; a = ippNextAttribute(page)) {
         if (a && ippGetGroupTag(a) == IPP_TAG_JOB && ippGetName(a)) {
             job.Take(a, uuid);
             continue;
         }
-        if (job.named) {
-            ++listed;
-            if (job.id > highest) highest = job.id;
-            goesBack = goesBack || (job.id > 0 && job.id < first);
-            if (job.IsOurs() && listing.named++ == 0) listing.job = job;
-        }
+        if (job.named) take(job);
         if (!a) break;
         job = Job{};
+    }
+}
+
+// The jobs of one page of the list, from `first` on, as `listing` takes
+// them; the id to ask the next page from, 0 where the list ends.
+int ReadPage(ipp_t* page, int first, const char* uuid, Listing& listing) {
+    int listed = 0, highest = 0;
+    bool goesBack = false, oursHere = false;
+    ForEachJob(page, uuid, [&](const Job& job) {
+        ++listed;
+        if (job.id > highest) highest = job.id;
+        goesBack = goesBack || (job.id > 0 && job.id < first);
+        if (job.IsOurs() && listing.named++ == 0) {
+            listing.job = job;
+            oursHere = true;
+        }
+    });
+    // The id listed on another page too makes one of the two go back (list
+    // an id below the one it was asked from): this page alone is read again.
+    if (oursHere && listing.job.id > 0) {
+        int withItsId = 0;
+        ForEachJob(page, uuid, [&](const Job& job) { withItsId += job.id == listing.job.id; });
+        listing.idTwice = withItsId > 1;
     }
     if (listed == 0) return 0;
     if (goesBack || highest == 0) {
@@ -284,7 +303,8 @@ void Report(const char* queue, const char* uuid) {
     const Job& job = listing.job;
     if (listing.named == 0) Say(listing.list == Listing::List::Whole ? "unlisted\n" : "unasked\n");
     else if (job.id == 0) Say("unasked\n");
-    else if (listing.named > 1 || listing.list != Listing::List::Whole || job.uuid != Job::Uuid::Ours)
+    else if (listing.named > 1 || listing.idTwice || listing.list != Listing::List::Whole ||
+             job.uuid != Job::Uuid::Ours)
         SayJob(job.id, "unsure");
     else SayJob(job.id, Fate(http, uri, job));
     if (http) httpClose(http);

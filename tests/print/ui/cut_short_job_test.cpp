@@ -405,8 +405,8 @@ TEST(CutShortJob, AServerWithoutJobHistoryListsNoJobOnceDone) {
 }
 
 // An answer otherwise than IPP says it (a state none of IPP's, a value of
-// another type, of two values or named twice, the uuid under two jobs) or a
-// list that does not move on (first-job-id ignored, the last page again
+// another type, of two values or named twice, the uuid under two jobs, the
+// job's id under another too) or a list that does not move on (first-job-id ignored, the last page again
 // past the end) is as not said: the question cancels nothing, ends of
 // itself well before the stand-in stops answering, and says it cannot tell
 // (the job unsure, or, where it cannot name the job, unasked). A queue is
@@ -454,6 +454,13 @@ TEST(CutShortJob, AnAnswerNotAsIppSaysItCancelsNothing) {
         {"the uuid under two jobs", {{Listed(7, kOurs, 3, 1), Listed(8, kOurs, 3, 0)}}, JobRecord(7, "unsure")},
         {"the uuid under two jobs on two pages",
          {{Listed(5, kAnother, 3, 1), Listed(7, kOurs, 3, 1), Listed(9, kAnother, 3, 1), Listed(12, kOurs, 3, 0)}, 2},
+         JobRecord(7, "unsure")},
+        // One id listed twice (the uuid under another job's id, that job
+        // again under its own): which job the id names is not said.
+        {"the job's id listed again", {{Listed(7, kOurs, 3, 0), Listed(7, kAnother, 3, 0)}}, JobRecord(7, "unsure")},
+        {"the job's id listed before", {{Listed(7, kAnother, 3, 0), Listed(7, kOurs, 3, 0)}}, JobRecord(7, "unsure")},
+        {"the job's id listed twice on the second page",
+         {{Listed(5, kAnother, 3, 1), Listed(6, kAnother, 3, 1), Listed(7, kOurs, 3, 0), Listed(7, kAnother, 3, 0)}, 2},
          JobRecord(7, "unsure")},
         {"first-job-id ignored",
          {{Listed(5, kAnother, 3, 1), Listed(6, kAnother, 3, 0)}, 2, Paging::FromTheStart},
