@@ -10,8 +10,9 @@
 //
 // It acts only on an answer said as IPP says it: each value of the type
 // IPP gives it, once, a state one of IPP's, the uuid under one job alone
-// and that job's id listed once, a list read to its end. Whatever else a server or a relay in front of it
-// says, it cancels nothing and says it cannot tell.
+// and that job's id listed once, a list read to its end. Whatever else a
+// server or a relay in front of it says, it cancels nothing and says it
+// cannot tell.
 //
 // One record a line, each written whole as soon as it is known:
 //   job <id> <fate>   printing: the server holds its document and prints it
@@ -225,10 +226,10 @@ int ReadPage(ipp_t* page, int first, const char* uuid, Listing& listing) {
 // so it cannot step through the user's own.) A page that lists no job past
 // the last one, as from a server that ignores first-job-id or lists the last
 // page again past the end, ends the question; so does a uuid listed twice,
-// which nothing further can make a job to act on.
+// or its job's id, which nothing further can make a job to act on.
 Listing FindJob(http_t* http, const char* uri, const char* uuid) {
     Listing listing;
-    for (int first = 1; first > 0 && listing.named < 2;) {
+    for (int first = 1; first > 0 && listing.named < 2 && !listing.idTwice;) {
         ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
         const bool made =
             Addressed(request, uri) && ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1) &&
