@@ -1072,6 +1072,9 @@ TEST(QtDialogs, PropertiesChosenWhileTheDetailsComeAreKept) {
          "600 DPI", nullptr, {}, "Resolution=600dpi", "120x72dpi", "しない"},
         {"a resolution of the driver before, chosen", false, {}, &earlier, "Resolution", "300 DPI", "600 DPI", {},
          "Resolution=600dpi", "120x72dpi", "しない"},
+        // Both drops are said, as one.
+        {"a fold the driver no longer has, a resolution of the driver before chosen", false, {{"Fold", "Tri"}},
+         &earlier, "Resolution", "300 DPI", "600 DPI", {}, "Fold=Tri、Resolution=600dpi", "120x72dpi", "しない"},
     };
     for (const Case& c : cases) {
         const DriverOption& option =
