@@ -29,14 +29,15 @@ inline std::string AsSomeoneElse(const Someone& who, const std::function<std::st
     int result[2], ready[2], go[2];
     if (::pipe(result) != 0 || ::pipe(ready) != 0 || ::pipe(go) != 0) return "(no pipe)";
     const pid_t pid = ::fork();
+    if (pid < 0) return "(no child process)";
     if (pid == 0) {
         std::string text;
         char c = 0;
         if (who.unknownUser) {
             const bool alone = ::unshare(CLONE_NEWUSER) == 0;
+            if (!alone) text = std::string("(could not act as another user: ") + std::strerror(errno) + ")";
             (void)!::write(ready[1], alone ? "1" : "0", 1);
             (void)!::read(go[0], &c, 1);
-            if (!alone) text = std::string("(could not act as another user: ") + std::strerror(errno) + ")";
         } else if (::setgroups(who.groups.size(), who.groups.data()) != 0 ||
                    ::setresgid(who.groups[0], who.groups[0], who.groups[0]) != 0 ||
                    ::setresuid(who.uid, who.uid, who.uid) != 0) {
@@ -59,8 +60,8 @@ inline std::string AsSomeoneElse(const Someone& who, const std::function<std::st
             std::ofstream(proc + "/uid_map") << "0 0 " << u << "\n" << u + 1 << " " << u + 1 << " 100000\n";
             std::ofstream(proc + "/gid_map") << "0 0 100000\n";
         }
+        (void)!::write(go[1], "x", 1);
     }
-    (void)!::write(go[1], "x", 1);
     std::string text;
     char buffer[4096];
     for (ssize_t n; (n = ::read(result[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
