@@ -471,10 +471,10 @@ struct Person {
 // Everyone whose access to a file the saves below may change.
 const Person kPeople[] = {
     {"lp", {kLp, {kLpGroup}, {}}},
-    {"a member of daemon", {2, {2, kDaemon}, {}}},
-    {"a member of lp's group", {9, {9, kLpGroup}, {}}},
+    {"a member of daemon", {2, {2, kDaemon}, {}}},         // bin
+    {"a member of lp's group", {9, {9, kLpGroup}, {}}},    // news
     {"a member of root's group", {1000, {1000, 0}, {}}},
-    {"another user", {8, {8}, {}}},
+    {"another user", {8, {8}, {}}},                         // mail
 };
 
 // "rw", "r-", "-w" or "--": whether `who` may open the file to read, to write.
@@ -513,9 +513,9 @@ std::string AclBytes(const std::vector<Acl>& entries) {
 }
 
 // The file's access list in that form, "" when it has none.
-std::string AclOf(const fs::path& file, const char* name = "system.posix_acl_access") {
+std::string AclOf(const fs::path& file) {
     std::string bytes(1024, '\0');
-    const ssize_t n = ::getxattr(file.c_str(), name, bytes.data(), bytes.size());
+    const ssize_t n = ::getxattr(file.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
     return n < 0 ? "" : bytes.substr(0, std::size_t(n));
 }
 
