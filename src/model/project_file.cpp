@@ -12,6 +12,7 @@
 #include "model/general_items_pack.h"
 #include "model/project_data.h"
 #include "model/project_reset.h"
+#include "platform/messages.h"
 #include "platform/numbers.h"
 #include "platform/project_text_file.h"
 #include "platform/text_excerpt.h"
@@ -563,8 +564,9 @@ bool HoldsUnsavedWork(const Project& project) {
 
 std::string SaveProjectFile(Project& project, const std::string& path) {
     PackProjectData(project);
+    std::string notKept;
     try {
-        WriteProjectTextLines(path, ProjectFileLines(project));
+        notKept = WriteProjectTextLines(path, ProjectFileLines(project));
     } catch (const TextFileError& e) {
         // A text the file cannot take is named by its item, where the
         // designer can mend it.
@@ -578,6 +580,9 @@ std::string SaveProjectFile(Project& project, const std::string& path) {
     }
     project.LeftOutAtOpen.clear();
     TakeAsSaved(project);
+    // The content is written: the save went through, and says what of the
+    // earlier file's access it could not keep.
+    if (!notKept.empty()) ShowMessage("ファイル " + path + " に保存しました。\n" + notKept);
     return {};
 }
 

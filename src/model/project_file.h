@@ -31,8 +31,10 @@ std::vector<std::string> ProjectFileLines(const Project& project);
 // target, so a failed save leaves the previous file as it was). A text the
 // file cannot take (a line break, a control character other than the tab, a
 // character outside CP932) writes nothing and is named by its item. A save
-// empties LeftOutAtOpen and takes the project as saved. Returns the message
-// to show, empty on success.
+// empties LeftOutAtOpen and takes the project as saved; where it could not
+// keep the earlier file's group or access list it shows what (ShowMessage)
+// and still counts as saved. Returns the message of a failed save, empty on
+// success.
 std::string SaveProjectFile(Project& project, const std::string& path);
 
 // The project as it stands counts as saved: what HoldsUnsavedWork compares

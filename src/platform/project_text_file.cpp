@@ -1,9 +1,13 @@
 #include "platform/project_text_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <iconv.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +15,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -351,6 +356,163 @@ void SyncFolder(const fs::path& dir) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+// Who may open a file: its permission bits and, where it has one, its
+// access list (POSIX ACL) as the file system keeps it. A file without a list
+// is held as the list of its three classes, which the bits are.
+struct AccessList {
+    struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;  // in the file system's order: by tag, then id
+
+    bool operator==(const AccessList&) const = default;
+    bool Has(std::uint16_t tag) const {
+        return std::any_of(entries.begin(), entries.end(), [tag](const Entry& e) { return e.tag == tag; });
+    }
+    // The entry of a class the list holds once (the owner, the owning group,
+    // the mask, the others).
+    std::uint16_t& Perm(std::uint16_t tag) {
+        return std::find_if(entries.begin(), entries.end(), [tag](const Entry& e) { return e.tag == tag; })->perm;
+    }
+    std::uint16_t Perm(std::uint16_t tag) const { return const_cast<AccessList&>(*this).Perm(tag); }
+    // Only a list with named users or groups holds more than the bits; it has a mask.
+    bool Extended() const { return Has(ACL_MASK); }
+    // What the mask lets an entry other than the owner's and the others' give.
+    std::uint16_t Mask() const { return Extended() ? Perm(ACL_MASK) : 07; }
+    std::uint16_t OwningGroup() const { return Perm(ACL_GROUP_OBJ) & Mask(); }
+    // The permission bits the list stands for: with a mask, the group's bits are the mask.
+    mode_t Bits() const {
+        return mode_t(Perm(ACL_USER_OBJ) << 6 | (Extended() ? Perm(ACL_MASK) : Perm(ACL_GROUP_OBJ)) << 3 |
+                      Perm(ACL_OTHER));
+    }
+};
+
+AccessList ListOfBits(mode_t mode) {
+    constexpr std::uint32_t none = std::uint32_t(ACL_UNDEFINED_ID);
+    return {{{ACL_USER_OBJ, std::uint16_t(mode >> 6 & 07), none},
+             {ACL_GROUP_OBJ, std::uint16_t(mode >> 3 & 07), none},
+             {ACL_OTHER, std::uint16_t(mode & 07), none}}};
+}
+
+constexpr const char* kAccessListAttribute = "system.posix_acl_access";
+
+// The list in the file system's own form (little-endian, as the kernel keeps it).
+std::string ListBytes(const AccessList& list) {
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += char(value >> (8 * i) & 0xFF);
+    };
+    put(POSIX_ACL_XATTR_VERSION, 4);
+    for (const AccessList::Entry& e : list.entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return bytes;
+}
+
+AccessList ParseList(const std::string& bytes) {
+    const auto get = [&bytes](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < size; ++i) value |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        return value;
+    };
+    AccessList list;
+    for (std::size_t at = sizeof(posix_acl_xattr_header); at + sizeof(posix_acl_xattr_entry) <= bytes.size();
+         at += sizeof(posix_acl_xattr_entry))
+        list.entries.push_back({std::uint16_t(get(at, 2)), std::uint16_t(get(at + 2, 2)), get(at + 4, 4)});
+    return list;
+}
+
+// Who may open the file at `path`: its list where it has one, else its bits.
+AccessList ReadAccessList(const fs::path& path, mode_t mode) {
+    std::string bytes(64, '\0');
+    for (;;) {
+        const ssize_t n = ::getxattr(path.c_str(), kAccessListAttribute, bytes.data(), bytes.size());
+        if (n >= 0) {
+            bytes.resize(std::size_t(n));
+            const AccessList list = ParseList(bytes);
+            // The list's three classes are the bits; a list the file system
+            // gives in another form is read as the bits alone.
+            return list.Has(ACL_USER_OBJ) && list.Has(ACL_GROUP_OBJ) && list.Has(ACL_OTHER) ? list : ListOfBits(mode);
+        }
+        if (errno == ERANGE) {
+            bytes.resize(bytes.size() * 4);
+            continue;
+        }
+        // No list, or a file system that takes none.
+        if (errno == ENODATA || errno == ENOTSUP) return ListOfBits(mode);
+        ThrowSystemError(errno);
+    }
+}
+
+// The file's group now goes to another group: its members, who had what the
+// others had (or what a named entry of that group gave), get no more than
+// that; the earlier group's members, now among the others, no more than
+// their group gave them.
+void NarrowForNewGroup(AccessList& list, gid_t group) {
+    const std::uint16_t earlierGroup = list.OwningGroup();
+    std::uint16_t& owning = list.Perm(ACL_GROUP_OBJ);
+    std::uint16_t& others = list.Perm(ACL_OTHER);
+    owning &= others;
+    for (const AccessList::Entry& e : list.entries)
+        if (e.tag == ACL_GROUP && e.id == group) owning &= e.perm;
+    others &= earlierGroup;
+}
+
+// The list cannot be kept: the bits alone then give the group no more than
+// any named user (who may belong to it) had, and the others no more than
+// any named user or group had.
+AccessList WithoutNames(const AccessList& list) {
+    std::uint16_t group = list.OwningGroup(), others = list.Perm(ACL_OTHER);
+    for (const AccessList::Entry& e : list.entries) {
+        if (e.tag == ACL_USER) group &= e.perm & list.Mask();
+        if (e.tag == ACL_USER || e.tag == ACL_GROUP) others &= e.perm & list.Mask();
+    }
+    return ListOfBits(mode_t(list.Perm(ACL_USER_OBJ) << 6 | group << 3 | others));
+}
+
+std::string GroupName(gid_t gid) {
+    struct group entry {}, *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->gr_name;
+    return std::to_string(gid);
+}
+
+// Gives the new file `fd` (still only its maker's) the group, the access list
+// and the bits of the file it replaces, in that order, so that it is never
+// more open than the earlier file. Where the group or the list cannot be
+// given, it is made less open instead; returns what could not be kept, in
+// the program's words ("" when everything was).
+std::string KeepAccess(int fd, const struct stat& earlier, const AccessList& earlierList) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) ThrowSystemError(errno);
+    std::string lost;
+    AccessList list = earlierList;
+    if (made.st_gid != earlier.st_gid && ::fchown(fd, uid_t(-1), earlier.st_gid) != 0) {
+        lost += "元のファイルのグループ " + GroupName(earlier.st_gid) + " を引き継げませんでした（新しいファイルのグループは " +
+                GroupName(made.st_gid) + "）。\n";
+        NarrowForNewGroup(list, made.st_gid);
+    }
+    const std::string bytes = ListBytes(list);
+    if (!list.Extended() || ::fsetxattr(fd, kAccessListAttribute, bytes.data(), bytes.size(), 0) != 0) {
+        if (list.Extended()) {
+            lost += "元のファイルのアクセス制御リスト（ACL）を引き継げませんでした。\n";
+            list = WithoutNames(list);
+        }
+        // A list the folder's default gave the new file is no part of the earlier file.
+        if (::fremovexattr(fd, kAccessListAttribute) != 0 && errno != ENODATA && errno != ENOTSUP)
+            ThrowSystemError(errno);
+    }
+    if (::fchmod(fd, (earlier.st_mode & 07000) | list.Bits()) != 0) ThrowSystemError(errno);
+    if (list != earlierList)
+        lost += "元のファイルより多くの人に開かれないよう、グループとその他のユーザーのアクセス権を狭めました。\n";
+    if (!lost.empty()) lost.pop_back();
+    return lost;
+}
+
 }  // namespace
 
 void RequireWritable(const std::string& path) {
@@ -373,7 +535,7 @@ void RequireWritable(const std::string& path) {
     if (::access(dir.c_str(), W_OK | X_OK) != 0) throw TextFileError::InFolder(dir.string(), SystemErrorText(errno));
 }
 
-void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines) {
     std::string content;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNo = int(i) + 1;
@@ -391,22 +553,24 @@ void WriteProjectTextLines(const std::string& path, const std::vector<std::strin
         content += "\r\n";
     }
 
-    WriteWholeFile(path, content);
+    return WriteWholeFile(path, content);
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
     RequireWritable(path);
     const fs::path target = FinalTarget(path);
     const fs::path dir = FolderOf(target);
-    // A replaced file keeps its permissions; the new content is never more
-    // open to others than the earlier was, also while it is being written.
     struct stat earlier {};
     const bool replaces = ::stat(target.c_str(), &earlier) == 0;
+    const AccessList earlierList = replaces ? ReadAccessList(target, earlier.st_mode) : AccessList{};
     std::string tmp;
-    Descriptor fd(MakeLockedTempFile(dir, target.filename().string(), replaces ? earlier.st_mode & 0777 : 0666, tmp));
+    // A file that replaces another is its maker's alone until it has the
+    // earlier file's group, list and bits.
+    Descriptor fd(MakeLockedTempFile(dir, target.filename().string(), replaces ? S_IRUSR | S_IWUSR : 0666, tmp));
+    std::string notKept;
     try {
         WriteAll(fd.get(), bytes);
-        if (replaces && ::fchmod(fd.get(), earlier.st_mode & 07777) != 0) ThrowSystemError(errno);
+        if (replaces) notKept = KeepAccess(fd.get(), earlier, earlierList);
         if (::fsync(fd.get()) != 0) ThrowSystemError(errno);
         // Renamed while still locked, so no clean-up takes it for a stale one.
         if (::rename(tmp.c_str(), target.c_str()) != 0) ThrowSystemError(errno);
@@ -416,4 +580,5 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     }
     SyncFolder(dir);
     RemoveStaleSaveFiles(dir);
+    return notKept;
 }

@@ -54,8 +54,8 @@ std::vector<std::string> ReadProjectTextLines(const std::string& path);
 // Encodes every line first (a line that holds a line break, a control
 // character other than the tab or a character CP932 cannot hold is reported
 // with its line before anything is written), so every file written reads
-// again. Then writes the file as WriteWholeFile does.
-void WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);
+// again. Then writes the file as WriteWholeFile does, and returns what it does.
+std::string WriteProjectTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Throws TextFileError saying why a file cannot be written at `path` (made
 // anew, or replaced), as a save would find it, before anything is written;
@@ -70,13 +70,20 @@ void RequireWritable(const std::string& path);
 // the target, renamed over it when every write went through and the file is
 // synced, so a failure leaves the earlier file as it was, byte for byte. A
 // symbolic link is followed: the file it leads to is replaced and the link
-// stays. The replaced file's permissions are kept; a new file gets those the
-// user's umask gives a new file. What RequireWritable refuses is refused.
+// stays; another name (hard link) of the replaced file keeps the earlier
+// content. A new file gets the permissions the user's umask gives a new file.
+// A replaced file is the writer's, and keeps the earlier file's group where
+// the writer may give it that group, its access list (POSIX ACL) and its
+// permission bits; it is never more open to anyone than the earlier file,
+// also while it is being written: where the group or the list cannot be
+// kept, the group's and the others' access is narrowed to what each of them
+// had before. Returns what could not be kept, in the program's words (a line
+// each), "" when everything was. What RequireWritable refuses is refused.
 // Throws TextFileError with the cause taken from the system's error (the
 // caller names the file). A write that went through removes the temporary
 // files that interrupted writes left in that folder, never one that a write
 // still going on, in this program or another, has made.
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+std::string WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // The temporary file of a write to `target` is named
 // "." + file name + kSaveTempMarker + six random characters: hidden, and never

@@ -1,6 +1,7 @@
 #include "model/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "model/general_items_model.h"
 #include "model/project_data.h"
 #include "model/project_reset.h"
+#include "platform/messages.h"
 #include "platform/project_text_file.h"
+#include "../platform/as_someone_else.h"
 
 namespace fs = std::filesystem;
 
@@ -623,6 +626,35 @@ TEST_F(ProjectFileTest, AFolderThatDoesNotExistGivesOneMessageNamingTheFile) {
     auto p = StartUp();
     const std::string path = Path("none/plan.zm2");
     EXPECT_EQ(SaveProjectFile(*p, path), "ファイル " + path + " に保存できません。\n保存先のフォルダーが見つかりません");
+}
+
+// A save over a file whose group the saver may not give the new file
+// writes the project and counts as saved; it says what it could not keep.
+TEST_F(ProjectFileTest, ASaveThatCannotKeepTheGroupSaysSoAndCountsAsSaved) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as another user takes root";
+    constexpr uid_t kLp = 7;
+    constexpr gid_t kDaemon = 1, kLpGroup = 7;
+    const std::string path = Path("plan.zm2");
+    ASSERT_EQ(SaveProjectFile(*StartUp(), path), "");
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    ASSERT_EQ(::chown(path.c_str(), kLp, kDaemon), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const std::string outcome = AsSomeoneElse({kLp, {kLpGroup}, {}}, [&path] {
+        auto p = StartUp();
+        p->ItemControls.Edit(2) = "新しい計画";
+        ++p->ItemsEditRevision;
+        ScopedRecordingMessages shown;
+        const std::string failed = SaveProjectFile(*p, path);
+        return failed + "|" + (shown.Texts().empty() ? "" : shown.Texts().back()) + "|" +
+               (HoldsUnsavedWork(*p) ? "unsaved" : "saved");
+    });
+    EXPECT_EQ(outcome, "|ファイル " + path + " に保存しました。\n" +
+                           "元のファイルのグループ daemon を引き継げませんでした（新しいファイルのグループは lp）。\n" +
+                           "元のファイルより多くの人に開かれないよう、グループとその他のユーザーのアクセス権を狭めました。" +
+                           "|saved");
+    EXPECT_EQ(RawLines(path)[1], "\x90\x56\x82\xb5\x82\xa2\x8c\x76\x89\xe6");  // 新しい計画
+    // Group daemon read it; group lp, which now has it, may not.
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0600));
 }
 
 TEST_F(ProjectFileTest, OpenUsesThePrepareStepBeforeUnpacking) {

@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "as_someone_else.h"
 
 namespace {
 
@@ -450,6 +453,185 @@ TEST_F(TextFileTest, WritesOfSeveralProgramsIntoOneFolderNeverFailForEachOther) 
         EXPECT_EQ(bytes, std::string(8 * 1024, bytes.empty() ? '?' : bytes[0])) << name;
     }
     EXPECT_EQ(TemporaryFiles(dir), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Users and groups by the ids Debian gives them.
+constexpr uid_t kLp = 7;                // user lp, of group lp
+constexpr gid_t kDaemon = 1, kLpGroup = 7;
+constexpr uid_t kNobodyHere = 1001;     // a user of no group below
+
+struct Person {
+    const char* name;
+    Someone who;
+};
+// Everyone whose access to a file the saves below may change.
+const Person kPeople[] = {
+    {"lp", {kLp, {kLpGroup}, {}}},
+    {"a member of daemon", {2, {2, kDaemon}, {}}},         // bin
+    {"a member of lp's group", {9, {9, kLpGroup}, {}}},    // news
+    {"a member of root's group", {1000, {1000, 0}, {}}},
+    {"another user", {8, {8}, {}}},                         // mail
+};
+
+// "rw", "r-", "-w" or "--": whether `who` may open the file to read, to write.
+std::string MayOpen(const fs::path& file, const Someone& who) {
+    return AsSomeoneElse(who, [&file] {
+        std::string may;
+        for (const auto& [flags, letter] : {std::pair{O_RDONLY, 'r'}, std::pair{O_WRONLY, 'w'}}) {
+            const int fd = ::open(file.c_str(), flags);
+            may += fd >= 0 ? letter : '-';
+            if (fd >= 0) ::close(fd);
+        }
+        return may;
+    });
+}
+
+std::vector<std::string> WhoMayOpen(const fs::path& file) {
+    std::vector<std::string> may;
+    for (const Person& p : kPeople) may.push_back(MayOpen(file, p.who));
+    return may;
+}
+
+// An access list in the file system's form: a version, then tag, permission
+// and id of each entry (little-endian), as <linux/posix_acl_xattr.h> gives it.
+struct Acl {
+    unsigned tag, perm, id;
+};
+constexpr unsigned kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kGroup = 0x08, kMask = 0x10, kOther = 0x20;
+constexpr unsigned kNoId = 0xFFFFFFFF;
+std::string AclBytes(const std::vector<Acl>& entries) {
+    if (entries.empty()) return "";
+    std::string bytes("\x02\0\0\0", 4);
+    for (const Acl& e : entries)
+        for (const auto& [value, size] : {std::pair{e.tag, 2}, std::pair{e.perm, 2}, std::pair{e.id, 4}})
+            for (int i = 0; i < size; ++i) bytes += char(value >> (8 * i) & 0xFF);
+    return bytes;
+}
+
+// The file's access list in that form, "" when it has none.
+std::string AclOf(const fs::path& file) {
+    std::string bytes(1024, '\0');
+    const ssize_t n = ::getxattr(file.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+    return n < 0 ? "" : bytes.substr(0, std::size_t(n));
+}
+
+// Who may open a replaced file: a table of earlier files, who saves over
+// them, and what the new file then is. The new file is the saver's; its
+// group, list and bits are the earlier file's where the saver may give
+// them, and narrowed where not, so that nobody may do more with it than
+// before; the save says what it could not keep.
+TEST_F(TextFileTest, AReplacedFileKeepsWhoMayOpenIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users takes root";
+    const Someone root{0, {0}, {}}, lpAlone{kLp, {kLpGroup}, {}}, lpOfDaemon{kLp, {kLpGroup, kDaemon}, {}};
+    const Someone rootWhereLpIsUnknown{0, {0}, kLp};
+    const std::string groupLost = "元のファイルのグループ daemon を引き継げませんでした（新しいファイルのグループは lp）。";
+    const std::string listLost = "元のファイルのアクセス制御リスト（ACL）を引き継げませんでした。";
+    const std::string narrowed = "元のファイルより多くの人に開かれないよう、グループとその他のユーザーのアクセス権を狭めました。";
+    // The file: group daemon reads, user lp reads and writes.
+    const std::vector<Acl> lpMayWrite = {{kUserObj, 6, kNoId}, {kUser, 6, kLp}, {kGroupObj, 4, kNoId},
+                                         {kMask, 6, kNoId}, {kOther, 0, kNoId}};
+    const struct {
+        const char* road;
+        uid_t owner;
+        mode_t mode;
+        std::vector<Acl> list, folderDefault;
+        bool ramfs;
+        Someone saver;
+        gid_t group;  // the new file's
+        mode_t newMode;
+        std::vector<Acl> newList;
+        std::string said;
+        std::vector<std::string> mayOpen;  // in the order of kPeople
+    } roads[] = {
+        {"root saves the shared file", 0, 0660, lpMayWrite, {}, false, root,
+         kDaemon, 0660, lpMayWrite, "", {"rw", "r-", "--", "--", "--"}},
+        {"a member of the group saves", kNobodyHere, 0664, {}, {}, false, lpOfDaemon,
+         kDaemon, 0664, {}, "", {"rw", "rw", "r-", "r-", "r-"}},
+        {"the owner, no member of the group, saves", kLp, 0640, {}, {}, false, lpAlone,
+         kLpGroup, 0600, {}, groupLost + "\n" + narrowed, {"rw", "--", "--", "--", "--"}},
+        // lp's group was refused by name: it gets nothing as the file's group either.
+        {"a named user, no member of the group, saves", 0, 0664,
+         {{kUserObj, 6, kNoId}, {kUser, 6, kLp}, {kGroupObj, 6, kNoId}, {kGroup, 0, kLpGroup}, {kMask, 6, kNoId},
+          {kOther, 4, kNoId}},
+         {}, false, lpAlone, kLpGroup, 0664,
+         {{kUserObj, 6, kNoId}, {kUser, 6, kLp}, {kGroupObj, 0, kNoId}, {kGroup, 0, kLpGroup}, {kMask, 6, kNoId},
+          {kOther, 4, kNoId}},
+         groupLost + "\n" + narrowed, {"rw", "r-", "--", "r-", "r-"}},
+        // The group gets what the group's entry gave (lp's is no less).
+        {"the list cannot be set where lp is unknown", 0, 0660, lpMayWrite, {}, false, rootWhereLpIsUnknown,
+         kDaemon, 0640, {}, listLost + "\n" + narrowed, {"--", "r-", "--", "--", "--"}},
+        {"a file without a list in a folder that gives one", 0, 0640, {},
+         {{kUserObj, 7, kNoId}, {kUser, 6, kLp}, {kGroupObj, 5, kNoId}, {kMask, 7, kNoId}, {kOther, 0, kNoId}},
+         false, root, kDaemon, 0640, {}, "", {"--", "r-", "--", "--", "--"}},
+        {"a file system that takes no list", 0, 0640, {}, {}, true, root,
+         kDaemon, 0640, {}, "", {"--", "r-", "--", "--", "--"}},
+    };
+    int folder = 0;
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        const fs::path in = dir / std::to_string(++folder);
+        fs::create_directory(in);
+        if (r.ramfs && ::mount("ramfs", in.c_str(), "ramfs", 0, nullptr) != 0) {
+            std::printf("[ SKIPPED  ] %s: mounting a ramfs is not permitted here\n", r.road);
+            continue;
+        }
+        ASSERT_EQ(::chmod(in.c_str(), 0777), 0);
+        const fs::path file = in / "plan.zm2";
+        std::ofstream(file) << "earlier";
+        ASSERT_EQ(::chown(file.c_str(), r.owner, kDaemon), 0);
+        ASSERT_EQ(::chmod(file.c_str(), r.mode), 0);
+        const std::string list = AclBytes(r.list), folderDefault = AclBytes(r.folderDefault);
+        if (!list.empty()) {
+            ASSERT_EQ(::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0);
+        }
+        if (!folderDefault.empty()) {
+            ASSERT_EQ(::setxattr(in.c_str(), "system.posix_acl_default", folderDefault.data(), folderDefault.size(), 0), 0);
+        }
+        const std::vector<std::string> before = WhoMayOpen(file);
+
+        const std::string said = AsSomeoneElse(r.saver, [&file] {
+            try {
+                return WriteWholeFile(file.string(), "new");
+            } catch (const TextFileError& e) {
+                return std::string("(failed: ") + e.what() + ")";
+            }
+        });
+        if (said.starts_with("(could not act")) {
+            std::printf("[ SKIPPED  ] %s: %s\n", r.road, said.c_str());
+            continue;
+        }
+        EXPECT_EQ(said, r.said);
+        EXPECT_EQ(ReadBytes(file), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, r.saver.uid);
+        EXPECT_EQ(st.st_gid, r.group);
+        EXPECT_EQ(st.st_mode & 07777, r.newMode) << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(AclOf(file), AclBytes(r.newList));
+        const std::vector<std::string> after = WhoMayOpen(file);
+        EXPECT_EQ(after, r.mayOpen);
+        // Only the saver, now the owner, may do more: with what the owner could.
+        for (std::size_t i = 0; i < after.size(); ++i)
+            for (std::size_t k = 0; k < 2 && kPeople[i].who.uid != r.saver.uid; ++k)
+                EXPECT_TRUE(after[i][k] == '-' || before[i][k] != '-') << kPeople[i].name << " may do more";
+        EXPECT_EQ(TemporaryFiles(in), 0);
+        if (r.ramfs) ::umount2(in.c_str(), MNT_DETACH);
+    }
+}
+
+// The other names of a file (hard links) keep the earlier content: a save
+// gives the name saved a new file.
+TEST_F(TextFileTest, ASaveGivesTheNameSavedANewFile) {
+    const fs::path file = dir / "plan.zm2";
+    WriteProjectTextLines(file.string(), {"old"});
+    fs::create_hard_link(file, dir / "other.zm2");
+    WriteProjectTextLines(file.string(), {"new"});
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_EQ(ReadBytes(dir / "other.zm2"), "old\r\n");
 }
 
 }  // namespace
