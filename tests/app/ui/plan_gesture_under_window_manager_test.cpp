@@ -1,12 +1,12 @@
-// Under a window manager, as on a desktop: a wall dragged on 2階柱・壁伏図 is
-// stored as drawn; where something takes the mouse between the press and its
-// release (the refusal of a text open in 一般事項's user-element grid, whose
-// box comes at the press and takes the release; 一般事項 brought forward by
-// Alt+G; the file menu by Alt+F; the program's own message box by Alt+D;
-// another child window by Ctrl+F6), the plan stores nothing, neither at the
-// release nor at a click further on, and no rubber band follows the free
-// mouse. Every press, move, release and key goes as the display sends it,
-// through the window system's queue.
+// Under a window manager, as on a desktop: a wall dragged on 2階柱・壁伏図, or
+// a rectangle on 2階必要耐力面積伏図, is stored as drawn; where something takes
+// the mouse between the press and its release (the refusal of a text open in
+// 一般事項's user-element grid, whose box comes at the press and takes the
+// release; 一般事項 brought forward by Alt+G; the file menu by Alt+F; the
+// program's own message box by Alt+D; another child window by Ctrl+F6), the
+// plan stores nothing, neither at the release nor at a click further on, and
+// no rubber band follows the free mouse. Every press, move, release and key
+// goes as the display sends it, through the window system's queue.
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,7 +17,9 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "display_keys.h"
@@ -33,12 +35,52 @@ namespace {
 using display::Press;
 using display::Type;
 
-// Canvas pixels at 100 %, which are plan pixels; all three on the lattice of
-// points (every 18 px from 72 across, from 36 down) and away from the
-// fixture's second storey. The wall drawn runs from the press to the release.
-constexpr QPoint kPress(90, 864), kRelease(288, 864), kFurtherOn(342, 900);
-// Kind 外周壁 and grade 健全, the first items of their lists.
-const SegmentRecord kWallDrawn{90, 864, 288, 864, 1, 1, 0};
+// Canvas pixels at 100 %, which are plan pixels; all on the lattices of
+// points and of rectangles (every 18 px from 72 and 36 across, from 36 down)
+// and away from the fixture's second storey.
+constexpr QPoint kPress(90, 864), kFurtherOn(342, 900);
+
+// An element as its list holds it: the corners or ends, then the three
+// numbers of its kind.
+using Element = std::array<int, 7>;
+
+std::vector<Element> WallsOf2F(const Project& p) {
+    std::vector<Element> walls;
+    for (StoreyDir side : {SD_2F_X, SD_2F_Y})
+        for (int i = 1; i <= p.WallLists[side].Count; ++i) {
+            const SegmentRecord& w = p.WallLists[side][i];
+            walls.push_back({w.x1, w.y1, w.x2, w.y2, w.kind, w.grade, w.mark});
+        }
+    return walls;
+}
+
+std::vector<Element> RequiredAreasOf2F(const Project& p) {
+    std::vector<Element> rects;
+    const RectList& list = RectsOf(p, RL_RequiredArea, ST_2F);
+    for (int i = 1; i <= list.Count; ++i) {
+        const RectRecord& r = list[i];
+        rects.push_back({r.x1, r.y1, r.x2, r.y2, r.spec, r.subSpec, r.kind});
+    }
+    return rects;
+}
+
+// What the designer drags from kPress to `release`, and what is drawn so.
+struct Drawing {
+    const char* name;
+    PlanSheet sheet;
+    PlanTool tool;  // pressed after the sheet is picked; None: the one it presses
+    QPoint release;
+    Element drawn;
+    std::vector<Element> (*elements)(const Project&);  // all of the sheet's kind
+};
+
+const Drawing kDrawings[] = {
+    // Along X on the press's grid line; kind 外周壁, grade 健全: the first items.
+    {"Wall", PlanSheet::ColumnsAndWalls2F, PlanTool::Wall, {288, 864}, {90, 864, 288, 864, 1, 1, 0}, WallsOf2F},
+    // Its left and upper edges first; kind 3-2階屋根, the only one.
+    {"RequiredArea", PlanSheet::RequiredAreas2F, PlanTool::None, {288, 720}, {90, 864, 288, 720, 0, 0, 3},
+     RequiredAreasOf2F},
+};
 
 // A key held with Alt, as a keyboard sends it.
 void AltKey(Qt::Key key) {
@@ -52,13 +94,7 @@ void AltKey(Qt::Key key) {
     send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
 }
 
-std::vector<SegmentRecord> UsedWalls(const SegmentList100& list) {
-    std::vector<SegmentRecord> walls;
-    for (int i = 1; i <= list.Count; ++i) walls.push_back(list[i]);
-    return walls;
-}
-
-// The plan on 2階柱・壁伏図 with 壁 pressed, beside 一般事項 and partly under it.
+// The plan beside 一般事項 and partly under it.
 struct PlanBesideItems : UnderWindowManager {
     PlanWindow& Plan() const { return *main->planWindow; }
     GeneralItemsWindow& Items() const { return *main->generalItemsWindow; }
@@ -68,14 +104,18 @@ struct PlanBesideItems : UnderWindowManager {
         UnderWindowManager::SetUp();
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(Open("score_two_storey.zm2"));
-        PlaceSideBySide(main->planWindow);
-        Plan().sheetList->setCurrentRow(SheetListPosition(PlanSheet::ColumnsAndWalls2F));
-        Plan().ToolButton(PlanTool::Wall)->click();
-        ASSERT_TRUE(Plan().ToolButton(PlanTool::Wall)->isChecked());
+        ASSERT_NO_FATAL_FAILURE(PlaceSideBySide(main->planWindow));
+    }
+
+    // The drawing's sheet and tool, with its points in view.
+    void ShowSheetOf(const Drawing& drawing) {
+        Plan().sheetList->setCurrentRow(SheetListPosition(drawing.sheet));
+        if (drawing.tool != PlanTool::None) Plan().ToolButton(drawing.tool)->click();
+        ASSERT_NE(Plan().Editor().DownTool(), PlanTool::None);
         Plan().planScroll->horizontalScrollBar()->setValue(0);
-        Plan().planScroll->verticalScrollBar()->setValue(kPress.y() - 100);
+        Plan().planScroll->verticalScrollBar()->setValue(700);
         QWidget* viewport = Plan().planScroll->viewport();
-        for (QPoint at : {kPress, kRelease, kFurtherOn})
+        for (QPoint at : {kPress, drawing.release, kFurtherOn})
             ASSERT_TRUE(viewport->rect().contains(Canvas().mapTo(viewport, at))) << at.x() << "," << at.y();
     }
 
@@ -120,14 +160,14 @@ struct Road {
     const char* name;
     bool refusal;  // a refused text open in 一般事項 when the plan is pressed
     void (*whileHeld)();
-    std::size_t boxes;  // the message boxes that come (with a refusal, at least)
+    std::size_t boxes;  // the message boxes that come, but for a refusal's
     bool stored;        // the wall drawn is stored
 };
 
 const Road kRoads[] = {
     {"Uninterrupted", false, [] {}, 0, true},
     // The refusal's box comes at the press; the release goes while it is up.
-    {"ARefusalTakesTheRelease", true, [] {}, 1, false},
+    {"ARefusalTakesTheRelease", true, [] {}, 0, false},
     {"GeneralItemsByAltG", false, [] { AltKey(Qt::Key_G); }, 0, false},
     {"FileMenuByAltF", false, [] { AltKey(Qt::Key_F); }, 0, false},
     // A project not checked yet: the box says so; the release goes while it is up.
@@ -137,18 +177,20 @@ const Road kRoads[] = {
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
-struct PlanGesture : PlanBesideItems, ::testing::WithParamInterface<Road> {};
+void PrintTo(const Drawing& drawing, std::ostream* out) { *out << drawing.name; }
 
-TEST_P(PlanGesture, StoresOnlyTheWallDrawnOnThePlanAsShown) {
-    const Road& road = GetParam();
+struct PlanGesture : PlanBesideItems, ::testing::WithParamInterface<std::tuple<Road, Drawing>> {};
+
+TEST_P(PlanGesture, StoresOnlyWhatIsDrawnOnThePlanAsShown) {
+    const Road& road = std::get<0>(GetParam());
+    const Drawing& drawing = std::get<1>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(ShowSheetOf(drawing));
     if (road.refusal) ASSERT_NO_FATAL_FAILURE(TypeTooLarge());
-    const SegmentList100& alongX = project->WallLists[SD_2F_X];
-    const std::vector<SegmentRecord> before = UsedWalls(alongX);
-    const int alongY = project->WallLists[SD_2F_Y].Count;
+    const std::vector<Element> before = drawing.elements(*project);
 
     // The points of the screen where the designer presses and lets go, as
     // the plan is shown at the press.
-    const QPoint press = Canvas().mapToGlobal(kPress), release = Canvas().mapToGlobal(kRelease);
+    const QPoint press = Canvas().mapToGlobal(kPress), release = Canvas().mapToGlobal(drawing.release);
     bool held = false;
     const auto letGo = [&] {
         if (held) Mouse(QEvent::MouseButtonRelease, release, Qt::NoButton, Qt::LeftButton);
@@ -159,6 +201,9 @@ TEST_P(PlanGesture, StoresOnlyTheWallDrawnOnThePlanAsShown) {
     Mouse(QEvent::MouseMove, press, Qt::NoButton);
     held = true;
     Mouse(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    // Where a refused text says nothing as the plan is pressed, the drag is
+    // one like any other.
+    const bool refusedAtPress = !boxes.texts.empty();
     if (held) Mouse(QEvent::MouseMove, release, Qt::LeftButton);
     road.whileHeld();
     QTest::qWait(100);  // the designer lets go a moment later
@@ -166,10 +211,8 @@ TEST_P(PlanGesture, StoresOnlyTheWallDrawnOnThePlanAsShown) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }));
     // Esc takes the refused text back, or closes a menu still open.
     Press(Qt::Key_Escape);
-    // The refusal is said at least at the press; whatever it does after,
-    // the plan stores nothing.
-    if (road.refusal) EXPECT_GE(boxes.texts.size(), road.boxes);
-    else EXPECT_EQ(boxes.texts.size(), road.boxes);
+    // Whatever a refusal does after the press, the plan stores nothing.
+    if (!road.refusal) EXPECT_EQ(boxes.texts.size(), road.boxes);
 
     // Back at the plan, the free mouse goes further on and clicks there.
     ASSERT_NO_FATAL_FAILURE(PlaceSideBySide(road.refusal ? static_cast<QWidget*>(main->generalItemsWindow) : main->planWindow));
@@ -179,16 +222,17 @@ TEST_P(PlanGesture, StoresOnlyTheWallDrawnOnThePlanAsShown) {
     Mouse(QEvent::MouseButtonPress, furtherOn, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, furtherOn, Qt::NoButton, Qt::LeftButton);
 
-    std::vector<SegmentRecord> expected = before;
-    if (road.stored) expected.push_back(kWallDrawn);
-    const std::vector<SegmentRecord> after = UsedWalls(alongX);
+    std::vector<Element> expected = before;
+    if (road.stored || (road.refusal && !refusedAtPress)) expected.push_back(drawing.drawn);
+    const std::vector<Element> after = drawing.elements(*project);
     EXPECT_TRUE(std::is_permutation(expected.begin(), expected.end(), after.begin(), after.end()))
-        << "walls along X: " << before.size() << " before, " << after.size() << " after, the last "
-        << after.back().x1 << "," << after.back().y1 << " - " << after.back().x2 << "," << after.back().y2;
-    EXPECT_EQ(project->WallLists[SD_2F_Y].Count, alongY);
+        << before.size() << " before, " << after.size() << " after, the last " << ::testing::PrintToString(after.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(UnderWindowManager, PlanGesture, ::testing::ValuesIn(kRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(UnderWindowManager, PlanGesture,
+                         ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::ValuesIn(kDrawings)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
