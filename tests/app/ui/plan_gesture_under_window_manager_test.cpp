@@ -3,10 +3,11 @@
 // the mouse between the press and its release (the refusal of a text open in
 // 一般事項's user-element grid, whose box comes at the press and takes the
 // release; 一般事項 brought forward by Alt+G; the file menu by Alt+F; the
-// program's own message box by Alt+D; another child window by Ctrl+F6), the
-// plan stores nothing, neither at the release nor at a click further on, and
-// no rubber band follows the free mouse. Every press, move, release and key
-// goes as the display sends it, through the window system's queue.
+// program's own message box by Alt+D; another child window by Ctrl+F6;
+// another window of the desktop), the plan stores nothing, neither at the
+// release nor at a click further on, and no rubber band follows the free
+// mouse. Every press, move, release and key goes as the display sends it,
+// through the window system's queue.
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +130,7 @@ struct PlanBesideItems : UnderWindowManager {
             frame->setGeometry(place);
         }
         QMdiSubWindow* frame = ChildFrameOf(front);
+        main->activateWindow();
         main->mdiArea->setActiveSubWindow(frame);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return front->isVisible() && main->mdiArea->activeSubWindow() == frame && QApplication::activeWindow() == main.get();
@@ -173,6 +175,16 @@ const Road kRoads[] = {
     // A project not checked yet: the box says so; the release goes while it is up.
     {"MessageBoxByAltD", false, [] { AltKey(Qt::Key_D); }, 1, false},
     {"AnotherChildByCtrlF6", false, [] { Press(Qt::Key_F6, Qt::ControlModifier); }, 0, false},
+    // Another window of the desktop active for a while, as Alt+Tab makes it.
+    {"AnotherWindowOfTheDesktop", false,
+     [] {
+         QWidget other;
+         other.setGeometry(900, 500, 300, 200);
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+     },
+     0, false},
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
