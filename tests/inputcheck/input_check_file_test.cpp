@@ -80,7 +80,7 @@ TEST(InputCheckFile, AnOpeningDrawnOverPartOfAWallIsNamed) {
     editor.state.PlanScale = 100;
     editor.tools = ToolClickState(PlanTool::Opening);
     editor.MouseDown(*p, PlanMouseButton::Left, 108, 1260);
-    editor.MouseMove(180, 1260);
+    editor.MouseMove(180, 1260, true);
     editor.MouseUp(*p, PlanMouseButton::Left, 180, 1260);
     ASSERT_EQ(p->OpeningLists[SD_1F_X].Count, 1);
     ASSERT_EQ(p->WallLists[SD_1F_X], walls);

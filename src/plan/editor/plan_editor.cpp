@@ -61,7 +61,11 @@ WheelScroll PlanEditor::Wheel(int delta) const {
     return WheelScrollOf(delta, state.PlanScale, state.MiddleClickCount);
 }
 
-void PlanEditor::ProjectReplaced() { state.ResetForProject(); }
+void PlanEditor::ProjectReplaced() {
+    state.ResetForProject();
+    tools = ToolsAtCreation();
+    legend.reset();
+}
 
 bool PlanEditor::SheetShown(int storeyCount) const {
     const bool scaled = state.PlanScale == 100 || state.PlanScale == 200;

@@ -53,7 +53,8 @@ public:
     std::optional<PlanViewGeometry> Zoom(int planScale);
     // The wheel over the window.
     WheelScroll Wheel(int delta) const;
-    // A new or opened project: the editor starts afresh at 100 %.
+    // A new or opened project: the editor starts afresh at 100 %, with no
+    // sheet shown, no tool down and no legend, as the window was made.
     void ProjectReplaced();
 
     // The room-name picker: the name chosen, or nothing when it was
@@ -63,15 +64,25 @@ public:
     // show, so the window can draw it behind the box.
     std::function<void()> planStored;
 
-    // Mouse on the plan canvas, in canvas pixels. A left press with a drag
-    // tool starts a drag that the release finishes into an element; a left
-    // press with a click tool stores its element at once; a right press
-    // deletes what the tool enters at the point; a middle press switches the
-    // direction of the wheel at 200 %. Limit notices and refusals go through
+    // Mouse on the plan canvas, in canvas pixels of the sheet shown. A left
+    // press with a drag tool starts a drag that the release finishes into an
+    // element; a left press with a click tool stores its element at once; a
+    // right press deletes what the tool enters at the point; a middle press
+    // switches the direction of the wheel at 200 %. With no sheet shown
+    // nothing is stored or deleted. Limit notices and refusals go through
     // the message boxes.
+    // Only a left press and its release both seen on the plan make a
+    // gesture: a press whose release went elsewhere (the button up at the
+    // next move, or pressed again) ends the drag it started, and a release
+    // whose press was not seen, or whose gesture ended, stores nothing.
     PlanRepaint MouseDown(Project& project, PlanMouseButton button, int x, int y);
-    PlanRepaint MouseMove(int x, int y);
+    PlanRepaint MouseMove(int x, int y, bool leftHeld);
     PlanRepaint MouseUp(Project& project, PlanMouseButton button, int x, int y);
+    // Something took the mouse from the plan (a box, another window, the
+    // plan hidden, moved or resized): a press held ends the drag it started,
+    // storing nothing, and its release to come is none of the plan's. Two
+    // clicks, each seen whole, still enter their segment.
+    PlanRepaint MouseLost();
 
     // Whether the current sheet is painted in a house of storeyCount storeys.
     bool SheetShown(int storeyCount) const;

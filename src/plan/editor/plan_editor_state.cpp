@@ -4,6 +4,7 @@ void PlanEditorState::ResetForProject() {
     PlanScale = 100;
     CurrentSheet = PlanSheet::None;
     Dragging = false;
+    PressHeld = false;
     MiddleClickCount = 0;
     AcceptNewElement = true;
     CurrentSegment.fill(0);

@@ -21,9 +21,10 @@ struct PlanEditorState {
     std::array<std::int32_t, 2> DragStart{}, DragEnd{};  // snapped screen points
     std::string MessageText;
     std::string CurrentRoomName;
+    bool PressHeld = false;  // a left press seen on the plan whose release is not seen yet
 
     // A new or opened project starts the editor afresh: no sheet, 100 %, no
-    // drag and no middle clicks. The rubber band, the message and the room
+    // drag, no press held and no middle clicks. The rubber band, the message and the room
     // name stay; nothing reads them before they are written again.
     void ResetForProject();
     bool operator==(const PlanEditorState&) const = default;

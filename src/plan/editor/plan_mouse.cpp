@@ -203,12 +203,18 @@ EditorGuard PlanEditor::Guard() const { return {state.CurrentSheet, state.Draggi
 
 PlanRepaint PlanEditor::MouseDown(Project& project, PlanMouseButton button, int x, int y) {
     if (button == PlanMouseButton::Middle) ++state.MiddleClickCount;
+    if (button == PlanMouseButton::Left) {
+        // Pressed again: the release of the last press went elsewhere.
+        if (state.PressHeld) EndDrag();
+        state.PressHeld = true;
+    }
     const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
-    if (tool == T::FootingStone && IsStoreyCount(project.StoreyCount)) {
+    if (!SheetActs(project.StoreyCount, sheet)) return PlanRepaint::Plan;
+    if (tool == T::FootingStone) {
         if (button == PlanMouseButton::Left) ClickFootingStone(project, x, y);
         if (button == PlanMouseButton::Right) DeleteAt(project, x, y);
-    } else if (SheetActs(project.StoreyCount, sheet)) {
+    } else {
         const bool clickSheet = ClickSheet(sheet);
         if (button == PlanMouseButton::Left) {
             if (!state.Dragging && BlockOf(kSegmentBlocks, sheet, tool))
@@ -291,7 +297,9 @@ void PlanEditor::DeleteAt(Project& project, int x, int y) {
         DeleteRectsAt(project, r->layer, storey, guard, p[0], p[1]);
 }
 
-PlanRepaint PlanEditor::MouseMove(int x, int y) {
+PlanRepaint PlanEditor::MouseMove(int x, int y, bool leftHeld) {
+    // The button is up, its release gone elsewhere: the press starts nothing.
+    if (state.PressHeld && !leftHeld) return MouseLost();
     const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();
     if (!state.Dragging || (!BlockOf(kSegmentBlocks, sheet, tool) && !BlockOf(kRectBlocks, sheet, tool)))
@@ -300,7 +308,18 @@ PlanRepaint PlanEditor::MouseMove(int x, int y) {
     return PlanRepaint::Band;
 }
 
+PlanRepaint PlanEditor::MouseLost() {
+    if (!state.PressHeld) return PlanRepaint::None;
+    state.PressHeld = false;
+    EndDrag();
+    return PlanRepaint::Plan;
+}
+
 PlanRepaint PlanEditor::MouseUp(Project& project, PlanMouseButton button, int x, int y) {
+    if (button == PlanMouseButton::Left) {
+        if (!state.PressHeld) return PlanRepaint::None;
+        state.PressHeld = false;
+    }
     PlanRepaint repaint = PlanRepaint::None;
     const PlanSheet sheet = state.CurrentSheet;
     const PlanTool tool = DownTool();

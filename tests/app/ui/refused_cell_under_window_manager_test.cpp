@@ -15,13 +15,11 @@
 // system says has the focus or lies under the pointer.
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <string>
@@ -29,8 +27,8 @@
 #include <vector>
 
 #include "display_keys.h"
+#include "return_on_message_boxes.h"
 #include "generalitems/ui/general_items_window.h"
-#include "platform/gui/qt_messages.h"
 #include "platform/gui/text_grid_view.h"
 #include "platform/messages.h"
 #include "platform/text_grid.h"
@@ -45,28 +43,6 @@ constexpr int kAt120 = 2, kU1 = 1;  // the cell U-1 at 1/120 of the grid
 const std::string kTooLarge = "99999999";
 
 std::string Refusal(const std::string& text) { return "'" + text + "' は大きすぎて基準剛性にできません"; }
-
-// The program's own message boxes; each is answered by Return once the
-// window system has given it the focus, and its text kept.
-struct ReturnOnMessageBoxes {
-    Messages* const before = &CurrentMessages();
-    QtMessages boxes;
-    std::vector<std::string> texts;
-    QTimer poll;
-
-    ReturnOnMessageBoxes() {
-        SetMessages(&boxes);
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || QGuiApplication::focusWindow() != box->windowHandle()) return;
-            texts.push_back(box->text().toStdString());
-            Press(Qt::Key_Return);
-        });
-        poll.start();
-    }
-    ~ReturnOnMessageBoxes() { SetMessages(before); }
-};
 
 QTabBar& PageTabs(GeneralItemsWindow& items) { return *items.Pages()->tabBar(); }
 QPoint AnotherPageTab(GeneralItemsWindow& items) {

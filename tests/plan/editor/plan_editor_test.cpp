@@ -289,11 +289,14 @@ TEST(PlanEditorView, MiddlePressesSwitchTheWheel) {
 TEST(PlanEditorState, ANewProjectStartsTheEditorAfresh) {
     PlanEditor e;
     PlanEditorState& s = e.state;
-    s = {PlanSheet::ColumnsAndWalls2F, 200, true, false, 3, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}, {11, 12}, "msg", "和室"};
+    s = {PlanSheet::Foundations, 200, true, false, 3, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10}, {11, 12}, "msg", "和室", true};
+    e.tools = ToolClickState(PlanTool::FootingStone);
+    e.legend = PlanTool::FootingStone;
     e.ProjectReplaced();
     EXPECT_EQ(s.CurrentSheet, PlanSheet::None);
     EXPECT_EQ(s.PlanScale, 100);
     EXPECT_FALSE(s.Dragging);
+    EXPECT_FALSE(s.PressHeld);
     EXPECT_TRUE(s.AcceptNewElement);
     EXPECT_EQ(s.MiddleClickCount, 0);
     EXPECT_EQ(s.CurrentSegment, (std::array<std::int32_t, 4>{}));
@@ -301,6 +304,10 @@ TEST(PlanEditorState, ANewProjectStartsTheEditorAfresh) {
     EXPECT_EQ(s.MessageText, "msg");
     EXPECT_EQ(s.CurrentRoomName, "和室");
     EXPECT_FALSE(e.SheetShown(2));
+    // No tool down and no legend: the tools as the window was made.
+    EXPECT_EQ(e.tools, ToolsAtCreation());
+    EXPECT_EQ(e.DownTool(), PlanTool::None);
+    EXPECT_FALSE(e.legend);
 }
 
 TEST(PlanEditorState, WhichSheetsArePainted) {

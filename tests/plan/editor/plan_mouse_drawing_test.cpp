@@ -80,7 +80,7 @@ private:
     void Click(PlanMouseButton button, int x, int y) { editor_.MouseDown(to_, button, S(x), S(y)); }
     void Drag(int x1, int y1, int x2, int y2) {
         editor_.MouseDown(to_, PlanMouseButton::Left, S(x1), S(y1));
-        editor_.MouseMove(S(x2), S(y2));
+        editor_.MouseMove(S(x2), S(y2), true);
         editor_.MouseUp(to_, PlanMouseButton::Left, S(x2), S(y2));
     }
 

@@ -81,7 +81,7 @@ void DrawAllOver(Project& p, int scale, Numbers& n) {
                 default: x2 = x + along - 180 * k, y2 = y + n.Below(360 * k) - 180 * k;
             }
             e.MouseDown(p, PlanMouseButton::Left, x, y);
-            e.MouseMove(x2, y2);
+            e.MouseMove(x2, y2, true);
             e.MouseUp(p, PlanMouseButton::Left, x2, y2);
         }
 }

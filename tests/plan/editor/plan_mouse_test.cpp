@@ -27,7 +27,7 @@ PlanEditor EditorOn(PlanSheet sheet, PlanTool tool, int scale = 100, const Items
 
 void Drag(PlanEditor& e, Project& p, int x1, int y1, int x2, int y2) {
     e.MouseDown(p, PlanMouseButton::Left, x1, y1);
-    e.MouseMove(x2, y2);
+    e.MouseMove(x2, y2, true);
     e.MouseUp(p, PlanMouseButton::Left, x2, y2);
 }
 
@@ -169,12 +169,77 @@ TEST(PlanMousePress, DragStartKeepsTheBandAnchorUnpulled) {
     EXPECT_EQ(e.MouseDown(*p, PlanMouseButton::Left, 92, 345), PlanRepaint::Plan);
     EXPECT_EQ(e.state.DragStart, (std::array<std::int32_t, 2>{84, 342}));
     EXPECT_EQ(e.state.RubberBand, (std::array<std::int32_t, 4>{90, 342, 92, 345}));
-    EXPECT_EQ(e.MouseMove(300, 350), PlanRepaint::Band);
+    EXPECT_EQ(e.MouseMove(300, 350, true), PlanRepaint::Band);
     EXPECT_EQ(e.state.RubberBand, (std::array<std::int32_t, 4>{90, 342, 300, 350}));
-    // A second press while the drag is armed starts nothing new.
+    // Let go where pressed, the drag stays armed and the band follows the
+    // free mouse; a second press starts nothing new.
+    e.MouseUp(*p, PlanMouseButton::Left, 92, 345);
+    EXPECT_EQ(e.MouseMove(310, 350, false), PlanRepaint::Band);
+    EXPECT_EQ(e.state.RubberBand, (std::array<std::int32_t, 4>{90, 342, 310, 350}));
     e.MouseDown(*p, PlanMouseButton::Left, 500, 500);
     EXPECT_EQ(e.state.DragStart, (std::array<std::int32_t, 2>{84, 342}));
     EXPECT_EQ(e.state.RubberBand[0], 90);
+}
+
+// What the editor hears of the mouse, one step of a gesture.
+struct MouseStep {
+    enum What { Down, Move, FreeMove, Up, Lost } what;
+    int x = 0, y = 0;
+};
+
+struct GestureRoad {
+    const char* what;
+    PlanSheet sheet;  // with the wall tool, on its storey in a house of two
+    std::vector<MouseStep> steps;
+    std::vector<SegmentRecord> stored;  // the walls along X
+    bool draggingAfter;
+};
+
+// Only a left press and its release, both seen on the plan, store a wall: a
+// press whose release went elsewhere (a box or a menu took it) starts
+// nothing once the button is up at the next move or is pressed again, and a
+// gesture the mouse was taken from stores nothing at its release.
+TEST(PlanMouseGesture, OnlyAPressAndItsReleaseBothSeenStore) {
+    using M = MouseStep;
+    const GestureRoad roads[] = {
+        {"a drag", S::ColumnsAndWalls2F, {{M::Down, 90, 342}, {M::Move, 396, 342}, {M::Up, 396, 342}},
+         {XSeg(90, 396, 342)}, false},
+        {"two clicks", S::ColumnsAndWalls1F,
+         {{M::Down, 90, 342}, {M::Up, 90, 342}, {M::FreeMove, 300, 342}, {M::Down, 396, 342}, {M::Up, 396, 342}},
+         {XSeg(90, 396, 342)}, false},
+        {"the button up at the next move", S::ColumnsAndWalls2F, {{M::Down, 90, 342}, {M::FreeMove, 300, 342}}, {}, false},
+        {"the button up at the next move, then a click", S::ColumnsAndWalls2F,
+         {{M::Down, 90, 342}, {M::FreeMove, 300, 342}, {M::Down, 396, 342}, {M::Up, 396, 342}}, {}, false},
+        {"pressed again, then let go", S::ColumnsAndWalls2F, {{M::Down, 90, 342}, {M::Down, 396, 342}, {M::Up, 396, 342}},
+         {}, false},
+        // The second press is a click of its own: the first of two.
+        {"pressed again on the first storey", S::ColumnsAndWalls1F,
+         {{M::Down, 90, 342}, {M::Down, 396, 342}, {M::Up, 396, 342}, {M::FreeMove, 500, 342}}, {}, true},
+        {"the mouse taken while held", S::ColumnsAndWalls2F,
+         {{M::Down, 90, 342}, {M::Move, 396, 342}, {M::Lost}, {M::Up, 396, 342}}, {}, false},
+        {"the mouse taken between two clicks, each seen whole", S::ColumnsAndWalls1F,
+         {{M::Down, 90, 342}, {M::Up, 90, 342}, {M::Lost}, {M::FreeMove, 300, 342}, {M::Down, 396, 342}, {M::Up, 396, 342}},
+         {XSeg(90, 396, 342)}, false},
+        {"a release with no press", S::ColumnsAndWalls1F, {{M::Up, 396, 342}}, {}, false},
+    };
+    for (const GestureRoad& road : roads) {
+        SCOPED_TRACE(road.what);
+        auto p = ProjectOf(2);
+        PlanEditor e = EditorOn(road.sheet, T::Wall);
+        for (const MouseStep& step : road.steps) {
+            switch (step.what) {
+                case M::Down: e.MouseDown(*p, PlanMouseButton::Left, step.x, step.y); break;
+                case M::Move: e.MouseMove(step.x, step.y, true); break;
+                case M::FreeMove: e.MouseMove(step.x, step.y, false); break;
+                case M::Up: e.MouseUp(*p, PlanMouseButton::Left, step.x, step.y); break;
+                case M::Lost: e.MouseLost(); break;
+            }
+        }
+        EXPECT_EQ(Held(p->WallLists[StoreyOfSheet(road.sheet) == ST_1F ? SD_1F_X : SD_2F_X]), road.stored);
+        EXPECT_EQ(e.state.Dragging, road.draggingAfter);
+        // A band that is left starts at the last press, where the designer clicked.
+        if (e.state.Dragging) EXPECT_EQ(e.state.RubberBand, (std::array<std::int32_t, 4>{396, 342, 500, 342}));
+    }
 }
 
 TEST(PlanMouseRelease, TwoClicksEnterAWallAndAClayWallClickEndsItsDrag) {
@@ -343,6 +408,22 @@ TEST(PlanMouseClicks, FootingStonesOnePerPointUpToTwoHundred) {
     EXPECT_EQ(p->FootingStoneList.Count, 200);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{
                                     "束石の入力制限200個を越えました。\r不要な束石・玉石を削除してください！"});
+}
+
+// With no sheet shown (a project replaced), whatever tool is down, neither a
+// click nor a drag stores anything.
+TEST(PlanMouseClicks, NothingIsStoredWithNoSheetShown) {
+    for (int i = 0; i < kToolCount; ++i) {
+        SCOPED_TRACE(kToolButtonNumbers[i]);
+        auto p = ProjectOf(2);
+        PlanEditor e = EditorOn(S::None, ToolAt(i));
+        e.pickRoomName = [] { return std::optional<std::string>("居間"); };
+        const std::uint64_t revision = p->PlanRevision;
+        Drag(e, *p, 180, 684, 180, 684);
+        Drag(e, *p, 90, 342, 396, 90);
+        EXPECT_EQ(p->PlanRevision, revision);
+        EXPECT_EQ(p->FootingStoneList.Count, 0);
+    }
 }
 
 TEST(PlanMouseClicks, RoomNamesGoThroughThePicker) {

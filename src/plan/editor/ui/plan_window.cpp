@@ -270,7 +270,7 @@ PlanWindow::PlanWindow(Project& project, QWidget* parent) : QWidget(parent), pro
     canvas->onMouse = [this](QMouseEvent* e, QEvent::Type type) {
         const QPoint at = e->position().toPoint();
         if (type == QEvent::MouseButtonPress) PlanMouseDown(e->button(), at.x(), at.y());
-        else if (type == QEvent::MouseMove) PlanMouseMove(at.x(), at.y());
+        else if (type == QEvent::MouseMove) PlanMouseMove(at.x(), at.y(), e->buttons());
         else PlanMouseUp(e->button(), at.x(), at.y());
     };
     planScroll->setWidget(canvas);
@@ -418,6 +418,7 @@ void PlanWindow::showEvent(QShowEvent* event) {
     watchingMdiArea_ = true;
     connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
         if (active == frame) GuardCommand([this] { Activated(); });
+        else LoseMouse();
     });
     if (frame->mdiArea()->activeSubWindow() == frame) Activated();
 }
@@ -488,14 +489,38 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool PlanWindow::event(QEvent* event) {
+    switch (event->type()) {
+        // A box, another window or the plan hidden takes the mouse from the plan.
+        case QEvent::WindowBlocked:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide: LoseMouse(); break;
+        default: break;
+    }
+    return QWidget::event(event);
+}
+
 void PlanWindow::PlanMouseDown(Qt::MouseButton button, int x, int y) {
+    if (button == Qt::LeftButton) shownAtPress_ = ShownPlace();
     Repaint(editor_.MouseDown(project_, ButtonOf(button), x, y));
 }
 
-void PlanWindow::PlanMouseMove(int x, int y) { Repaint(editor_.MouseMove(x, y)); }
+void PlanWindow::PlanMouseMove(int x, int y, Qt::MouseButtons held) {
+    Repaint(editor_.MouseMove(x, y, held.testFlag(Qt::LeftButton)));
+}
 
+// A release where the plan moved or changed size since the press is no point
+// of the sheet the designer drew on.
 void PlanWindow::PlanMouseUp(Qt::MouseButton button, int x, int y) {
+    if (button == Qt::LeftButton && ShownPlace() != shownAtPress_) LoseMouse();
     Repaint(editor_.MouseUp(project_, ButtonOf(button), x, y));
+}
+
+void PlanWindow::LoseMouse() { Repaint(editor_.MouseLost()); }
+
+QRect PlanWindow::ShownPlace() const {
+    const QWidget* shown = planScroll->viewport();
+    return {shown->mapTo(window(), QPoint()), shown->size()};
 }
 
 void PlanWindow::Repaint(PlanRepaint repaint) {

@@ -54,11 +54,12 @@ public:
     // Plan canvas handlers, called by the canvas widget.
     void PaintPlan(QPainter& painter, const QRect& area);
     void PlanMouseDown(Qt::MouseButton button, int x, int y);
-    void PlanMouseMove(int x, int y);
+    void PlanMouseMove(int x, int y, Qt::MouseButtons held);
     void PlanMouseUp(Qt::MouseButton button, int x, int y);
     void PaintLegend(QPainter& painter);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -73,6 +74,10 @@ private:
     // Shows the editor in every control.
     void ShowEditor();
     void Repaint(PlanRepaint repaint);
+    // The gesture under way on the plan is none of the designer's any more.
+    void LoseMouse();
+    // Where the plan's visible part lies in the window.
+    QRect ShownPlace() const;
     // The drawn sheet, redrawn when what it shows has changed.
     const QImage& SheetImage();
 
@@ -83,6 +88,7 @@ private:
     bool shown_ = false;
     bool watchingMdiArea_ = false;
     bool pressChangedSheet_ = false;
+    QRect shownAtPress_;  // ShownPlace() at the last left press on the plan
 
     struct SheetImageKey {
         std::uint64_t revision = 0;

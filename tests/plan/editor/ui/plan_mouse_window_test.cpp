@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -146,6 +147,53 @@ TEST_F(PlanMouseWindowTest, ColumnsRectanglesAndDeletesByMouse) {
     Drag({36, 342}, {396, 90});
     ASSERT_EQ(RectsOf(*project, RL_Gravity, ST_2F).Count, 1);
     EXPECT_EQ(RectsOf(*project, RL_Gravity, ST_2F)[1], (RectRecord{36, 342, 396, 90, 0, 0, 4}));
+}
+
+// A project replaced with 束石 pressed on 基礎伏図: no sheet is shown, no tool
+// is down and no legend shows; clicks on the blank plan store no stone, none
+// seen once 基礎伏図 is picked again.
+TEST_F(PlanMouseWindowTest, AReplacedProjectLeavesNoToolDownAndStoresNothing) {
+    ClickSheet(PlanSheet::Foundations);
+    ClickTool(PlanTool::FootingStone);
+    ASSERT_TRUE(form->ToolButton(PlanTool::FootingStone)->isChecked());
+    form->ProjectReplaced();
+    for (int i = 0; i < kToolCount; ++i) EXPECT_FALSE(form->ToolButton(ToolAt(i))->isChecked()) << kToolButtonNumbers[i];
+    EXPECT_FALSE(form->Editor().legend);
+    for (QPoint at : {QPoint(180, 1152), QPoint(288, 1152)}) QTest::mouseClick(form->planCanvas, Qt::LeftButton, {}, at);
+    ClickSheet(PlanSheet::Foundations);
+    EXPECT_EQ(project->FootingStoneList.Count, 0);
+}
+
+// A drag the plan's visible part moved, changed size or was hidden under
+// between the press and the release stores nothing: the release is no point
+// of the sheet the designer drew on.
+TEST_F(PlanMouseWindowTest, ADragThePlanMovedUnderStoresNothing) {
+    ClickSheet(PlanSheet::ColumnsAndWalls2F);
+    ClickTool(PlanTool::Wall);
+    QScrollArea* box = form->planScroll;
+    const QRect place = box->geometry();
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"moved", [&] { box->move(place.topLeft() + QPoint(0, 40)); }},
+        {"resized", [&] { box->resize(place.size() - QSize(100, 100)); }},
+        {"hidden and shown", [&] {
+             form->hide();
+             form->show();
+         }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        QTest::mousePress(form->planCanvas, Qt::LeftButton, {}, {90, 864});
+        QTest::mouseMove(form->planCanvas, {288, 864});
+        interrupt();
+        QTest::mouseRelease(form->planCanvas, Qt::LeftButton, {}, {288, 864});
+        EXPECT_FALSE(form->Editor().state.Dragging);
+        box->setGeometry(place);
+    }
+    EXPECT_EQ(project->WallLists[SD_2F_X].Count, 0);
+    // Uninterrupted, the same drag stores its wall.
+    Drag({90, 864}, {288, 864});
+    ASSERT_EQ(project->WallLists[SD_2F_X].Count, 1);
+    EXPECT_EQ(project->WallLists[SD_2F_X][1], (SegmentRecord{90, 864, 288, 864, 1, 1, 0}));
 }
 
 TEST(RoomNamePicker, ComponentsAndTexts) {
