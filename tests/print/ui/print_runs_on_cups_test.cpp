@@ -1,7 +1,8 @@
 // What a run meets on the print server while the program goes on: a queue
 // taken off the server or stopped, the server gone, and the program's spool
 // folder taken away, before a run and after its first sheet; and a server
-// too slow to answer `lp`, before or after the job's document reached it.
+// too slow to answer `lp`, before or after the job's document reached it, or
+// the questions around a job (`lpoptions -p`, the check whether it waits).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
