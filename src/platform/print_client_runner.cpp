@@ -38,24 +38,6 @@ void WaitForAnswer(QProcess& process, const QElapsedTimer& clock, int limitMs) {
 
 }  // namespace
 
-void WaitForAnswerWithin(const std::function<bool()>& answered, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    const auto over = [&] { return answered() || clock.elapsed() >= limitMs; };
-    while (!over() && clock.elapsed() < std::min(kAtOnceMs, limitMs)) QThread::msleep(5);
-    if (over() || !OnWindowThread()) {
-        while (!over()) QThread::msleep(5);
-        return;
-    }
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (over()) loop.quit();
-    });
-    tick.start(10);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 ClientRun RunClient(const QString& program, const QStringList& args, int limitMs) {
     QElapsedTimer clock;
     clock.start();

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // A question waits this long for its answer; sending a job, which carries a
 // file of a few hundred kilobytes, a little longer.
 inline constexpr int kQueryLimitMs = 5000;
@@ -15,8 +13,8 @@ inline constexpr int kSubmitLimitMs = 8000;
 // designer does next meets a set-up already filled in; a slower server lets
 // the window go on painting until the answer or the limit.
 inline constexpr int kAtOnceMs = 1000;
-// Whether a job just taken waits is asked within this time; a server that
-// does not say in time is taken to print it.
+// Whether a job just taken waits is asked within this time; of a server that
+// does not say in time the job is not known to print now.
 inline constexpr int kJobCheckLimitMs = 2000;
 
 // Whether this is the window's thread, which a wait must not hold long.
@@ -34,8 +32,3 @@ struct ClientRun {
 // end in time is killed and has neither ended nor answered (its output is
 // what it wrote until then).
 ClientRun RunClient(const QString& program, const QStringList& args, int limitMs);
-
-// Waits until `answered` holds or `limitMs` have passed, as for a client's
-// answer: at once for a moment, then, on the window's thread, painting but
-// holding the user's input back.
-void WaitForAnswerWithin(const std::function<bool()>& answered, int limitMs);

@@ -267,28 +267,55 @@ std::optional<std::vector<DriverOption>> CupsPrintServer::DriverOptions(const st
 namespace {
 using Fate = SubmitOutcome::Fate;
 
+// The printer a queue (or an instance of it, "q/bound") prints on.
+QString PrinterOf(const std::string& queue) { return QString::fromStdString(queue).section('/', 0, 0); }
+
+// The jobs not yet done on the printer, as `lpstat -l -o q -p q` lists
+// them (every user's), each held or not, and whether the printer is
+// stopped; none where the server did not answer in time.
+struct JobsListed {
+    std::vector<std::pair<std::string, Fate>> jobs;  // Held, else OnStoppedQueue
+    bool stopped = false;
+};
+std::optional<JobsListed> JobsOnThePrinter(const QString& printer) {
+    const ClientRun run = RunClient("lpstat", {"-l", "-o", printer, "-p", printer}, kJobCheckLimitMs);
+    if (!run.answered || run.exitCode != 0) return std::nullopt;
+    // Each job a line with its request id and lines under it, then the
+    // printer's state with lines under it.
+    JobsListed listed;
+    bool inJob = false;
+    for (const QString& line : run.out.split('\n')) {
+        if (!line.startsWith('\t')) {
+            listed.stopped = listed.stopped || line.startsWith("printer " + printer + " disabled");
+            inJob = !line.startsWith("printer ") && !line.trimmed().isEmpty();
+            if (inJob) listed.jobs.emplace_back(line.section(' ', 0, 0).toStdString(), Fate::OnStoppedQueue);
+        } else if (inJob && line.trimmed().startsWith("Alerts:") &&
+                   (line.contains("job-hold-until-specified") || line.contains("job-held"))) {
+            listed.jobs.back().second = Fate::Held;
+        }
+    }
+    return listed;
+}
+
 // The server took the job `lp` named: whether it prints it now. The
 // queue may be stopped, or the server hold the job (a hold the user or the
-// queue asks for by default); where the server does not say, it prints.
-Fate WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
+// queue asks for by default); where the server does not say in time, the
+// job is not known to print. On a stopped queue the outcome lists every
+// job waiting there.
+SubmitOutcome WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
     static const QRegularExpression requestId(R"(request id is (\S+))");
     const QRegularExpressionMatch named = requestId.match(lpSaid);
-    if (!named.hasMatch()) return Fate::Printing;
-    const QString printer = QString::fromStdString(queue).section('/', 0, 0);
-    const ClientRun run = RunClient("lpstat", {"-l", "-o", printer, "-p", printer}, kJobCheckLimitMs);
-    if (!run.answered || run.exitCode != 0) return Fate::Printing;
-    // The jobs not yet done, each a line with its request id and lines
-    // under it, then the queue's state.
-    bool ours = false, waiting = false, stopped = false;
-    for (const QString& line : run.out.split('\n')) {
-        stopped = stopped || line.startsWith("printer " + printer + " disabled");
-        if (!line.startsWith('\t')) ours = line.section(' ', 0, 0) == named.captured(1);
-        waiting = waiting || ours;
-        if (ours && line.trimmed().startsWith("Alerts:") &&
-            (line.contains("job-hold-until-specified") || line.contains("job-held")))
-            return Fate::Held;
-    }
-    return waiting && stopped ? Fate::OnStoppedQueue : Fate::Printing;
+    if (!named.hasMatch()) return {Fate::Printing};
+    SubmitOutcome outcome{Fate::Unchecked};
+    outcome.job = named.captured(1).toStdString();
+    const std::optional<JobsListed> listed = JobsOnThePrinter(PrinterOf(queue));
+    if (!listed) return outcome;
+    const auto ours = std::find_if(listed->jobs.begin(), listed->jobs.end(),
+                                   [&](const auto& job) { return job.first == outcome.job; });
+    outcome.fate = Fate::Printing;
+    if (ours != listed->jobs.end() && (ours->second == Fate::Held || listed->stopped)) outcome.fate = ours->second;
+    if (listed->stopped) outcome.waiting = listed->jobs;
+    return outcome;
 }
 
 // What became of the job `lp` was cut short on, the one the server lists
@@ -299,8 +326,7 @@ Fate WhyTheJobWaits(const std::string& queue, const QString& lpSaid) {
 // print; so it may where the question is missing, which is named as a
 // missing driver reader is.
 SubmitOutcome WhatBecameOfTheJob(const QString& cutShortJob, const std::string& queue, const QString& uuid) {
-    const ClientRun run =
-        RunClient(cutShortJob, {QString::fromStdString(queue).section('/', 0, 0), uuid}, kQueryLimitMs);
+    const ClientRun run = RunClient(cutShortJob, {PrinterOf(queue), uuid}, kQueryLimitMs);
     if (!run.started) return {Fate::MayPrint, EPrintCommandMissing("zumorin-cut-short-job").what()};
     // A record is written whole as soon as it is known: the job's, said
     // also by a question stopped at its limit, tells what was done to it.
@@ -359,11 +385,18 @@ SubmitOutcome CupsPrintServer::Submit(const std::string& queue, const std::strin
     if (!run.started) throw EPrintCommandMissing("lp");
     // lp names the job only at its end: one cut short may have left it on
     // the server, whole or empty.
-    if (!run.answered)
-        return WhatBecameOfTheJob(OwnProgram(cutShortJob_, "zumorin-cut-short-job", ZM_CUT_SHORT_JOB), queue, uuid);
+    if (!run.answered) {
+        SubmitOutcome outcome =
+            WhatBecameOfTheJob(OwnProgram(cutShortJob_, "zumorin-cut-short-job", ZM_CUT_SHORT_JOB), queue, uuid);
+        // The run's earlier jobs may wait on the stopped queue too.
+        if (outcome.fate == Fate::OnStoppedQueue)
+            if (const std::optional<JobsListed> listed = JobsOnThePrinter(PrinterOf(queue)); listed && listed->stopped)
+                outcome.waiting = listed->jobs;
+        return outcome;
+    }
     if (run.exitCode != 0)
         return {Fate::Refused, run.err.isEmpty() ? "印刷サーバーがジョブを拒否しました" : run.err.toStdString()};
-    return {WhyTheJobWaits(queue, run.out)};
+    return WhyTheJobWaits(queue, run.out);
 }
 
 PrintServer& CurrentPrintServer() {

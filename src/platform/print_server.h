@@ -158,6 +158,7 @@ struct SubmitOutcome {
         Printing,        // the server took it and prints it
         Held,            // it took it and holds it (until a time, or until released)
         OnStoppedQueue,  // it took it for a queue that is stopped
+        Unchecked,       // it took it, but did not say in time whether it prints it now or holds it
         Refused,         // it did not take it: `why` says why
         // `lp` did not send it within its limit, and names no job then; the
         // server, asked afterwards about the program's own job alone (the
@@ -174,6 +175,12 @@ struct SubmitOutcome {
     // from asking, where it is not the server (a program of its own
     // missing), as EPrintCommandMissing says it; empty otherwise.
     std::string why = {};
+    // The job as the server lists it ("q-12"), where lp named it.
+    std::string job = {};
+    // Where the queue was found stopped: the jobs the server lists waiting
+    // there, each held (Held) or waiting for the queue (OnStoppedQueue),
+    // the run's earlier ones among them.
+    std::vector<std::pair<std::string, Fate>> waiting = {};
     bool operator==(const SubmitOutcome&) const = default;
 };
 

@@ -166,16 +166,37 @@ std::pair<std::string, std::string> PrintMenuTabCaptions(SnowCase snow) {
 }
 
 namespace {
-// A sheet sent, as a run names it: whether its job is held on the server or
-// waits for its stopped queue, as the run says when it ends.
+// A sheet sent, as a run names it: whether its job is held on the server,
+// waits for its stopped queue, or was not said in time to print now, as the
+// run says when it ends.
 std::string SentSheetText(const std::string& itemText, JobSent sent) {
     switch (sent) {
     case JobSent::Held: return itemText + "（保留されています）";
     case JobSent::WaitsForPrinter: return itemText + "（プリンターの再開を待っています）";
+    case JobSent::Unchecked: return itemText + "（すぐに印刷されるか確かめられませんでした）";
     case JobSent::No:
     case JobSent::Printing: break;
     }
     return itemText;
+}
+
+// A sheet the run printed, and what became of its job when it ended.
+struct PrintedSheet {
+    std::string text;
+    JobSent sent;
+};
+
+// The sheets printed as the run names them, each job as the target knows it
+// now: one found later waiting for its stopped queue, or held, is marked so.
+std::vector<std::string> PrintedSheetTexts(const std::vector<PrintedSheet>& printed, const PrintTarget& target) {
+    const std::vector<JobSent> now = target.SentJobs();
+    std::vector<std::string> texts;
+    std::size_t job = 0;
+    for (const PrintedSheet& sheet : printed) {
+        const bool sent = sheet.sent != JobSent::No && job < now.size();
+        texts.push_back(SentSheetText(sheet.text, sent ? now[job++] : sheet.sent));
+    }
+    return texts;
 }
 }  // namespace
 
@@ -183,8 +204,8 @@ std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& item
                                           PrintContext& context, const SheetPrinter& print,
                                           const PrintRunProgress& progress) {
     const int jobs = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
-    std::vector<std::string> printed;
-    if (jobs == 0) return printed;
+    std::vector<PrintedSheet> printed;
+    if (jobs == 0) return {};
     struct Run {
         PrintTarget& target;
         ~Run() { target.EndRun(); }
@@ -202,13 +223,14 @@ std::vector<std::string> PrintTickedItems(const std::vector<PrintMenuItem>& item
             // document went, a stopped queue) is among the sheets sent, so
             // that printing those not sent again prints none twice.
             const JobSent sent = context.target.LastJob();
-            if (sent != JobSent::No) printed.push_back(SentSheetText(text, sent));
+            if (sent != JobSent::No) printed.push_back({text, sent});
             if (printed.empty() || jobs == 1) throw;
-            throw EPrintRunCutShort(std::string(e.what()) + "\n\n" + PrintedSheetsText(printed, jobs));
+            throw EPrintRunCutShort(std::string(e.what()) + "\n\n" +
+                                    PrintedSheetsText(PrintedSheetTexts(printed, context.target), jobs));
         }
-        printed.push_back(SentSheetText(text, context.target.LastJob()));
+        printed.push_back({text, context.target.LastJob()});
     }
-    return printed;
+    return PrintedSheetTexts(printed, context.target);
 }
 
 std::string PrintedSheetsText(const std::vector<std::string>& printed, int sheets) {

@@ -92,7 +92,8 @@ public:
 // Prints every ticked item in list order, each a job of its own, named by
 // PrintJobName, telling `progress` (where given) before each. Returns the
 // texts of the items printed: every ticked one unless `progress` stopped the
-// run, a sheet whose job the server holds or keeps for its stopped queue
+// run, a sheet whose job the server holds or keeps for its stopped queue, as
+// the run knows it at its end, or did not say in time whether it prints now,
 // marked so. The first failure ends the run: its job is aborted, and the
 // error goes to the caller as it is when the run is of one sheet or no sheet
 // was sent yet, else as EPrintRunCutShort, which names the sheets sent, the

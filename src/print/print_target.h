@@ -41,8 +41,9 @@ enum class PageOrientation { Portrait, Landscape };
 
 // What became of the last job given to a target, as far as the run knows:
 // not sent (or not known to have reached the printer), or on the print
-// server, printing, held there, or waiting for its stopped queue.
-enum class JobSent { No, Printing, Held, WaitsForPrinter };
+// server, printing, held there, waiting for its stopped queue, or there
+// without the server saying in time whether it prints now or waits.
+enum class JobSent { No, Printing, Held, WaitsForPrinter, Unchecked };
 
 // PDF output offers the printable area of an ordinary office printer: this
 // margin, 1/6 inch (4.23 mm), on every side. So the page scale picks the
@@ -73,6 +74,10 @@ public:
     // What became of the last job ended, also where ending it raised: a run
     // that ends on a job the server has all the same names its sheet.
     virtual JobSent LastJob() const { return JobSent::No; }
+    // What became of each job of the run that LastJob said was sent, in
+    // order, as the run knows it now: an earlier job found later to wait
+    // for its queue, stopped meanwhile, or held, says so.
+    virtual std::vector<JobSent> SentJobs() const { return {}; }
     // The name the print server lists the next job under.
     virtual void NameNextJob(const std::string& name) { (void)name; }
     // Lays out A4 in the orientation and begins the job; raises

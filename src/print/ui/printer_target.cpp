@@ -57,6 +57,7 @@ JobSent JobSentAs(SubmitOutcome::Fate fate) {
     case Fate::Held:
     case Fate::HeldLate: return JobSent::Held;
     case Fate::OnStoppedQueue: return JobSent::WaitsForPrinter;
+    case Fate::Unchecked: return JobSent::Unchecked;
     case Fate::Refused:
     case Fate::DroppedLate:
     case Fate::CancelledUnsent:
@@ -66,6 +67,13 @@ JobSent JobSentAs(SubmitOutcome::Fate fate) {
 }
 
 constexpr const char* kStopped = "停止しています";
+
+// What a run says of the jobs that reached the server where it did not say
+// in time whether it prints them now or they wait (held, or for a stopped
+// queue).
+constexpr const char* kUncheckedJobs =
+    "印刷サーバーに次のジョブが届いています（印刷サーバーが時間内に応答しないため、すぐに印刷されるか、"
+    "保留やプリンターの停止で待っているかは確かめられませんでした）：";
 
 // The queue a run prints on is not ready, named with why.
 [[noreturn]] void ThrowQueueUnavailable(const std::string& queue, const std::string& why) {
@@ -86,7 +94,7 @@ void PrinterTarget::BeginRun(int jobs) {
     inRun_ = true;
     runToPdf_ = ToPdf();
     queue_.reset();
-    held_.clear();
+    sent_.clear();
     notes_.clear();
     pdf_.BeginRun(jobs);
 }
@@ -105,12 +113,12 @@ std::vector<std::string> PrinterTarget::FilesToWrite(int jobs) const {
     return ToPdf() ? RunFileNames(printer_.pdfFile, jobs) : std::vector<std::string>{};
 }
 
-void PrinterTarget::MakeReady() {
+bool PrinterTarget::MakeReady() {
     if (ToPdf()) {
         if (printer_.pdfFile.empty()) throw EPrinterNotReady();
-        return;
+        return true;
     }
-    if (queue_ && inRun_) return;
+    if (queue_ && inRun_) return true;
     queue_.reset();
     const std::optional<ServerQueues> queues = CurrentPrintServer().Queues();
     if (!queues) throw EPrinterUnavailable(kServerNotAnswering);
@@ -126,8 +134,10 @@ void PrinterTarget::MakeReady() {
     // a queue whose driver was not read, and the run names the client
     // missing as the cause, not the server.
     std::optional<QueueDetails> details;
+    bool said = false;
     try {
         details = CurrentPrintServer().Details(queue);
+        said = details.has_value();
     } catch (const EPrintCommandMissing& e) {
         // Nothing is known of the queue then, not even what it is.
         details.emplace();
@@ -140,6 +150,7 @@ void PrinterTarget::MakeReady() {
     if (details && !details->hasA4) ThrowQueueUnavailable(queue, kNoA4Paper);
     queue_ = queue;
     queueDetails_ = details;
+    return said;
 }
 
 QPainter& PrinterTarget::BeginJob(PageOrientation orientation) {
@@ -181,8 +192,10 @@ void PrinterTarget::EndJob() {
     const SubmitOutcome outcome =
         CurrentPrintServer().Submit(*queue_, spooled.file.toStdString(), jobName_, NextJobOptions());
     lastJob_ = JobSentAs(outcome.fate);
-    if (outcome.fate == SubmitOutcome::Fate::Held) held_.push_back(jobName_);
-    else if (outcome.fate != SubmitOutcome::Fate::Printing) NameWhyNotPrinted(outcome);
+    if (lastJob_ != JobSent::No) sent_.push_back({jobName_, outcome.job, lastJob_});
+    using Fate = SubmitOutcome::Fate;
+    if (outcome.fate != Fate::Printing && outcome.fate != Fate::Held && outcome.fate != Fate::Unchecked)
+        NameWhyNotPrinted(outcome);
 }
 
 PrintJobOptions PrinterTarget::NextJobOptions() {
@@ -222,30 +235,52 @@ void PrinterTarget::NameWhyNotPrinted(const SubmitOutcome& outcome) {
         if (outcome.fate == job.fate)
             throw EPrintJobUnanswered(jobName_, job.becameOf,
                                       outcome.why.empty() ? std::string(job.why) : job.why + ("\n" + outcome.why));
-    const bool stopped = outcome.fate == SubmitOutcome::Fate::OnStoppedQueue;
     // The queue gone or stopped, or the server gone, are named as before a
-    // run. A job on a stopped queue waits there, said alike whether lp
-    // answered in time or the server was asked afterwards, also where the
-    // server, asked again, does not answer now; started again meanwhile,
-    // the queue prints it.
+    // run.
     const std::string queue = *queue_;
     queue_.reset();
-    try {
+    if (outcome.fate != SubmitOutcome::Fate::OnStoppedQueue) {
         MakeReady();
-    } catch (const EPrinterUnavailable&) {
-        if (!stopped) throw;
-        ThrowQueueUnavailable(queue, std::string(kStopped) + "\nジョブ " + jobName_ + " はプリンターの再開を待っています");
+        throw EPrintJobRefused(outcome.why);
     }
-    if (stopped) lastJob_ = JobSent::Printing;
-    else throw EPrintJobRefused(outcome.why);
+    // A job on a stopped queue waits there, said alike whether lp answered
+    // in time or the server was asked afterwards. The queue is taken as
+    // started again, and the job as printing, only where the server, asked
+    // again, says so in time: not where it answers late or not at all.
+    bool startedAgain = false;
+    try {
+        startedAgain = MakeReady();
+    } catch (const EPrinterUnavailable&) {
+    }
+    if (startedAgain) {
+        lastJob_ = sent_.back().sent = JobSent::Printing;
+        return;
+    }
+    // So do the run's earlier jobs the server lists waiting there, or held.
+    for (const auto& [id, fate] : outcome.waiting)
+        for (SentJob& job : sent_)
+            if (!id.empty() && job.id == id) job.sent = JobSentAs(fate);
+    ThrowQueueUnavailable(queue, std::string(kStopped) + "\nジョブ " + jobName_ + " はプリンターの再開を待っています");
+}
+
+std::vector<JobSent> PrinterTarget::SentJobs() const {
+    std::vector<JobSent> sent;
+    for (const SentJob& job : sent_) sent.push_back(job.sent);
+    return sent;
 }
 
 std::string PrinterTarget::RunNote() const {
     std::string note;
-    if (!held_.empty()) {
-        note = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
-        for (const std::string& job : held_) note += "\n　" + job;
-    }
+    // The jobs held, then those the server did not say in time whether it
+    // prints now: each a list under its heading.
+    const auto list = [&](JobSent sent, const char* heading) {
+        std::string jobs;
+        for (const SentJob& job : sent_)
+            if (job.sent == sent) jobs += "\n　" + job.name;
+        if (!jobs.empty()) note += (note.empty() ? "" : "\n\n") + std::string(heading) + jobs;
+    };
+    list(JobSent::Held, "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：");
+    list(JobSent::Unchecked, kUncheckedJobs);
     for (const std::string& text : notes_) note += (note.empty() ? "" : "\n\n") + text;
     return note;
 }

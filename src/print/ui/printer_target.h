@@ -67,24 +67,29 @@ public:
     std::vector<std::string> FilesToWrite(int jobs) const override;
     void NameNextJob(const std::string& name) override { jobName_ = name; }
     JobSent LastJob() const override { return lastJob_; }
+    std::vector<JobSent> SentJobs() const override;
     QPainter& BeginJob(PageOrientation orientation) override;
     int PageWidth() const override { return pdf_.PageWidth(); }
     int PageHeight() const override { return pdf_.PageHeight(); }
     void NewPage() override { pdf_.NewPage(); }
     void EndJob() override;
     void AbortJob() override { pdf_.AbortJob(); }
-    // The jobs of the run the server holds, the choices it dropped, and the
-    // driver's options no choice of which prints the sheet as drawn.
+    // The jobs of the run the server holds, those it did not say in time
+    // whether it prints now, the choices it dropped, and the driver's
+    // options no choice of which prints the sheet as drawn.
     std::string RunNote() const override;
 
 private:
     bool ToPdf() const;
     // A PDF file is chosen, or the server (asked once a run) has the queue
-    // and it is not stopped; raises why not.
-    void MakeReady();
+    // and it is not stopped; raises why not. Says whether the server said
+    // in time what the queue is now (not where its details came late, or
+    // the client that asks them is missing).
+    bool MakeReady();
     // A job the server did not take, took for a stopped queue, or that lp
     // was cut short on: raises why, as before the run where the queue or the
-    // server says so, or what became of the job.
+    // server says so, or what became of the job; on a stopped queue, with
+    // every job of the run the server lists waiting there marked so.
     void NameWhyNotPrinted(const SubmitOutcome& outcome);
     // What goes with the next job: the choices its queue takes (the others
     // dropped and noted), the sides the set-up shows where none are chosen,
@@ -95,7 +100,14 @@ private:
     const Printer& printer_;
     Printer* dropFrom_ = nullptr;  // the printer dropped choices go from (UntakenChoices::DroppedFromPrinter)
     bool landscape_ = false;  // the open job's orientation
-    std::vector<std::string> held_, notes_;  // of the run (notes_: what it says of its queue's choices and driver, each once)
+    // A job of the run that reached the server: its name, its id there
+    // (where lp named it) and what became of it, as the run knows it now.
+    struct SentJob {
+        std::string name, id;
+        JobSent sent;
+    };
+    std::vector<SentJob> sent_;
+    std::vector<std::string> notes_;  // what the run says of its queue's choices and driver, each once
     PdfFileTarget pdf_;
     bool inRun_ = false, runToPdf_ = false;
     std::optional<std::string> queue_;  // the queue of the run's jobs, once the server named it

@@ -512,6 +512,11 @@ DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, JobHeld held,
     Listen();
 }
 
+DescriptionCuttingSocket::DescriptionCuttingSocket(QString server, std::vector<ClientsAnswers> held)
+    : server_(std::move(server)), reply_(Reply::CutShort), clientsAnswers_(std::move(held)) {
+    Listen();
+}
+
 namespace {
 // The operation of the IPP request the bytes hold (of an answer: its
 // status), which comes before the request's number (four bytes) and the
@@ -592,12 +597,29 @@ void DescriptionCuttingSocket::Serve(int client) {
         ::close(client);
         return;
     }
-    const bool description = !members_ && !job_ && head.startsWith("GET /printers/") && head.left(head.indexOf("\r\n")).contains(".ppd");
+    const bool description = !members_ && !job_ && clientsAnswers_.empty() && head.startsWith("GET /printers/") &&
+                             head.left(head.indexOf("\r\n")).contains(".ppd");
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    const bool peerKnown = ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0;
     const auto signalThePeer = [&](int signal) {
-        ucred peer{};
-        socklen_t size = sizeof peer;
-        if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0) ::kill(peer.pid, signal);
+        if (peerKnown) ::kill(peer.pid, signal);
     };
+    // A run of a client whose answers are held, past those that get them.
+    const ClientsAnswers* const clientHeld = [&]() -> const ClientsAnswers* {
+        QFile comm(QString("/proc/%1/comm").arg(peer.pid));
+        if (!peerKnown || !comm.open(QIODevice::ReadOnly)) return nullptr;
+        const QByteArray program = comm.readAll().trimmed();
+        const auto held = std::find_if(clientsAnswers_.begin(), clientsAnswers_.end(),
+                                       [&](const ClientsAnswers& answers) { return answers.client == program; });
+        if (held == clientsAnswers_.end()) return nullptr;
+        const std::lock_guard lock(passedMutex_);
+        std::vector<pid_t>& passed = passed_[program];
+        if (std::find(passed.begin(), passed.end(), peer.pid) != passed.end()) return nullptr;
+        if (int(passed.size()) >= held->passing) return &*held;
+        passed.push_back(peer.pid);
+        return nullptr;
+    }();
     if (description && signal_) {
         signalThePeer(signal_);
         ::close(client);
@@ -646,6 +668,11 @@ void DescriptionCuttingSocket::Serve(int client) {
     // A job passed on whole takes its connection with it.
     bool createJobAsked = false, holding = false, passing = false;
     const auto dropped = [&](int side, const char* bytes, qsizetype size) {
+        if (clientHeld) {
+            const int operation = side == 0 ? IppOperation(bytes, size) : -1;
+            holding = holding || (operation > 0 && (clientHeld->operation == 0 || operation == clientHeld->operation));
+            return holding && side == 1;
+        }
         const int operation = job_ && !holding && !passing ? IppOperation(bytes, size) : -1;
         if (side == 0 && operation == (job_ == JobHeld::Document ? kCreateJob : kSendDocument) && jobsToPass_-- > 0) {
             passing = true;

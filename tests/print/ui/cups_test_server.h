@@ -364,9 +364,20 @@ public:
     // server whole; the document itself held back, so that the job the
     // server made for it has none; or the answer held back, and from then
     // on every connection closed at once, as by a server gone. The first
-    // `passing` jobs go on whole, held back as they come after them.
+    // `passing` jobs go on whole; those after them are held back.
     enum class JobHeld { DocumentsAnswer, Document, AnswerThenServerGone };
     DescriptionCuttingSocket(QString server, JobHeld held, int passing = 0);
+    // Everything goes on as it comes but the answers to a client program's
+    // requests (the program as the system names its process: "lpoptions",
+    // "lpstat") of one IPP operation (0: of every one), held back while the
+    // client waits, for each program given. The first `passing` runs of the
+    // program (each a process of its own) get their answers.
+    struct ClientsAnswers {
+        QByteArray client;
+        int operation = 0;
+        int passing = 0;
+    };
+    DescriptionCuttingSocket(QString server, std::vector<ClientsAnswers> held);
     ~DescriptionCuttingSocket();
     QString Path() const { return dir_.filePath("cut.sock"); }
 
@@ -383,6 +394,9 @@ private:
     std::optional<JobHeld> job_;
     std::atomic<bool> gone_ = false;  // JobHeld::AnswerThenServerGone, once it held an answer
     std::atomic<int> jobsToPass_ = 0;  // JobHeld: the jobs that still go on whole
+    std::vector<ClientsAnswers> clientsAnswers_;
+    std::mutex passedMutex_;
+    std::map<QByteArray, std::vector<pid_t>> passed_;  // the runs of each client whose answers go on
     int listener_ = -1;
     std::atomic<bool> stop_ = false;
     std::thread accepting_;

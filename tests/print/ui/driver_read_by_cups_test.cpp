@@ -715,7 +715,7 @@ TEST(DriverReadByCups, AReaderNotInstalledIsSaidAsTheCause) {
     EXPECT_EQ(driver, notRead);
     EXPECT_EQ(said, "");
     PrinterTarget target(printer);
-    EXPECT_EQ(RunOfOneJob(target), "プリンタ zm_generic のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" + notRead);
+    EXPECT_EQ(RunOfOneJob(target), DriverNotReadNote("zm_generic", notRead));
     EXPECT_EQ(cups.names, std::vector<std::string>{"基礎伏図（試験邸）"});
     printer = kept;
 }

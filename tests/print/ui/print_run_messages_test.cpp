@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "../../app/calculation_run.h"
+#include "../../model/general_items_fixture.h"
 #include "../../platform/fake_print_server.h"
+#include "../../platform/stand_in_cups_clients.h"
+#include "model/general_items_model.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/messages.h"
 #include "platform/sheet_keeping.h"
@@ -375,31 +378,41 @@ TEST_F(PdfOutput, ASheetsFileFollowsTheUmaskOrKeepsItsPermissionsAtAnyNameLength
 namespace {
 // A print server that answers each job of a run in turn as given, and
 // takes every job after those. A job it keeps for a stopped queue stops the
-// queue, which the run finds stopped when it asks again; or the server
-// then answers no more.
+// queue, which the run finds stopped when it asks again, unless the server
+// then gives the queue's details late, or answers no more.
 struct AnsweringServer : FakePrintServer {
     std::vector<SubmitOutcome> answers;
-    bool silentOnceStopped = false;
+    enum class OnceStopped { InTime, DetailsLate, Silent } onceStopped = OnceStopped::InTime;
+    bool detailsLate = false;  // every answer to Details comes past its limit
+    std::optional<QueueDetails> Details(const std::string& queue) override {
+        if (detailsLate) return std::nullopt;
+        return FakePrintServer::Details(queue);
+    }
     SubmitOutcome Submit(const std::string& queue, const std::string& pdfFile, const std::string& name,
                          const PrintJobOptions& options) override {
         FakePrintServer::Submit(queue, pdfFile, name, options);
         const SubmitOutcome answer = jobs.size() <= answers.size() ? answers[jobs.size() - 1] : SubmitOutcome{};
         if (answer.fate == SubmitOutcome::Fate::OnStoppedQueue) {
             details[queue].state = QueueDetails::State::Stopped;
-            FakePrintServer::answers = !silentOnceStopped;
+            FakePrintServer::answers = onceStopped != OnceStopped::Silent;
+            detailsLate = detailsLate || onceStopped == OnceStopped::DetailsLate;
         }
         return answer;
     }
 };
+
+const std::string kHeldJobs = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
+const std::string kUncheckedJobs = kUncheckedJobsNote;
 }  // namespace
 
-// A run on a queue names the jobs the server holds, also when a later job
-// ends the run, after why it ended and the sheets printed; and a choice the
-// queue no longer takes, which the run drops for good.
+// A run on a queue names the jobs the server holds, and those it did not
+// say in time whether it prints now, also when a later job ends the run,
+// after why it ended and the sheets printed; and a choice the queue no
+// longer takes, which the run drops for good.
 TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
     using Sides = PrintJobOptions::Sides;
     using Fate = SubmitOutcome::Fate;
-    const SubmitOutcome heldJob = {Fate::Held};
+    const SubmitOutcome heldJob = {Fate::Held}, uncheckedJob = {Fate::Unchecked};
     ScopedRecordingMessages messages;
     AnsweringServer server;
     server.queues = {"zm_office"};
@@ -410,7 +423,6 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
     ASSERT_TRUE(run.Run());
     PrintWindow menu(*run.project);
     menu.show();
-    const std::string held = "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：";
     const std::string dropped = "プリンタ zm_office で使えなくなった設定を外しました：両面印刷 長辺とじ";
     struct Case {
         std::vector<SubmitOutcome> answers;
@@ -418,6 +430,7 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
         std::string saidFirst;             // the message starts so
         std::vector<std::size_t> heldJobs;  // then names these jobs as held
         bool drops;                         // then names the choice dropped
+        std::vector<std::size_t> uncheckedJobs = {};  // and, after those held, these as not said in time
     };
     const Case cases[] = {
         {{heldJob, {}, heldJob}, Sides::QueueDefault, "", {0, 2}, false},
@@ -425,6 +438,7 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
          "プリンターが印刷ジョブを受け付けませんでした\nrefused\n\n印刷したシート（3 シート中 1 シート）：", {0}, false},
         {{}, Sides::TwoSidedLongEdge, "", {}, true},
         {{heldJob}, Sides::TwoSidedLongEdge, "", {0}, true},
+        {{uncheckedJob, heldJob, uncheckedJob}, Sides::QueueDefault, "", {1}, false, {0, 2}},
     };
     for (const Case& c : cases) {
         printer = Printer{};
@@ -440,7 +454,10 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
         const std::string& said = messages.shown[0].text;
         std::string expected;
         for (const std::size_t job : c.heldJobs) expected += "\n　" + server.jobs.at(job).name;
-        if (!expected.empty()) expected = held + expected;
+        if (!expected.empty()) expected = kHeldJobs + expected;
+        for (const std::size_t job : c.uncheckedJobs)
+            expected += (job == c.uncheckedJobs.front() ? (expected.empty() ? "" : "\n\n") + kUncheckedJobs : "") +
+                        "\n　" + server.jobs.at(job).name;
         if (c.drops) expected += (expected.empty() ? "" : "\n\n") + dropped;
         EXPECT_TRUE(said.starts_with(c.saidFirst)) << said;
         EXPECT_TRUE(said.ends_with(expected)) << said;
@@ -462,10 +479,15 @@ TEST(PrintRunMessages, ARunNamesTheJobsHeldAndTheChoicesDropped) {
 // waiting, so that printing the sheets not sent again prints none twice; a
 // job that did not reach it, or may have, is not named. A job on a stopped
 // queue is said alike whether lp answered in time or the server was asked
-// afterwards, also where the server then answers no more; a job the run
-// could not ask about names what kept it from asking.
+// afterwards, also where the server, asked again, gives the queue's details
+// late or answers no more; every earlier job of the run the server lists
+// waiting there (not another's) is marked waiting, or held. A job the
+// server did not say in time whether it prints now is marked so and named
+// after the run, unless found waiting later. A job the run could not ask
+// about names what kept it from asking.
 TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
     using Fate = SubmitOutcome::Fate;
+    using OnceStopped = AnsweringServer::OnceStopped;
     ScopedRecordingMessages messages;
     CalculationRun run("score_two_storey.zm2");
     ASSERT_TRUE(run.Run());
@@ -477,41 +499,64 @@ TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
         if (menu.diagnosisSheets->item(i)->checkState() == Qt::Checked)
             sheets.push_back(menu.diagnosisSheets->item(i)->text().toStdString());
     ASSERT_EQ(sheets.size(), 3u);
+    // "{}" stands for the name of the job the run ended on.
     const std::string reached =
-        " は印刷サーバーに届いています\n"
+        "ジョブ {} は印刷サーバーに届いています\n"
         "印刷サーバーが時間内に応答しませんでした：同じシートを印刷し直すと、もう一部印刷されます";
-    const std::string heldLate = " は印刷サーバーに届き、保留されています\n"
+    const std::string heldLate = "ジョブ {} は印刷サーバーに届き、保留されています\n"
                                  "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません";
-    const std::string mayPrint = " は印刷されるかもしれません\n"
+    const std::string mayPrint = "ジョブ {} は印刷されるかもしれません\n"
                                  "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした："
                                  "印刷し直す前にプリンターを確かめてください";
-    const std::string cancelled = " は印刷されませんでした\n"
+    const std::string cancelled = "ジョブ {} は印刷されませんでした\n"
                                   "印刷サーバーが時間内に応答しないため、印刷データの届いていないジョブを印刷サーバーから取り消しました";
-    const std::string stopped = "プリンターの準備ができていません\nプリンター zm_office は停止しています\nジョブ ";
-    const std::string waits = " はプリンターの再開を待っています";
+    const std::string stopped =
+        "プリンターの準備ができていません\nプリンター zm_office は停止しています\nジョブ {} はプリンターの再開を待っています";
+    const std::string waits = "（プリンターの再開を待っています）", held = "（保留されています）",
+                      unchecked = "（すぐに印刷されるか確かめられませんでした）";
+    const SubmitOutcome first = {.job = "zm_office-1"}, firstUnchecked = {Fate::Unchecked, {}, "zm_office-1"};
+    // The second job on the stopped queue, which lists the first as `firstIs`.
+    const auto secondWithTheFirst = [](Fate firstIs) {
+        return SubmitOutcome{Fate::OnStoppedQueue, {}, "zm_office-2",
+                             {{"zm_office-7", Fate::OnStoppedQueue}, {"zm_office-1", firstIs},
+                              {"zm_office-2", Fate::OnStoppedQueue}}};
+    };
     struct Case {
         const char* name;
         std::vector<SubmitOutcome> answers;
-        bool silentOnceStopped;
-        std::string before, after;  // around the name of the job the run ended on
+        std::string said;  // why the run ended
         std::vector<std::string> sent;
+        std::vector<std::size_t> heldJobs = {}, uncheckedJobs = {};  // named after the sheets sent
+        OnceStopped onceStopped = OnceStopped::InTime;
+        bool detailsLate = false;  // from the start
+        std::string note = {};     // at the end
     };
+    // The run sends its jobs knowing nothing of the queue.
+    const std::string driverNotRead = "\n\n" + DriverNotReadNote("zm_office", DriverUnreadableText(kServerNotAnswering));
     const Case cases[] = {
-        {"the second cut short, whole", {{}, {Fate::ReachedLate}}, false, "ジョブ ", reached,
-         {sheets[0], sheets[1]}},
-        {"the second cut short, held", {{}, {Fate::HeldLate}}, false, "ジョブ ", heldLate,
-         {sheets[0], sheets[1] + "（保留されています）"}},
-        {"the first cut short, whole", {{Fate::ReachedLate}}, false, "ジョブ ", reached, {sheets[0]}},
-        {"the second on a stopped queue", {{}, {Fate::OnStoppedQueue}}, false, stopped, waits,
-         {sheets[0], sheets[1] + "（プリンターの再開を待っています）"}},
-        {"the second on a stopped queue, the server silent then", {{}, {Fate::OnStoppedQueue}}, true, stopped, waits,
-         {sheets[0], sheets[1] + "（プリンターの再開を待っています）"}},
-        {"the second cut short, may print", {{}, {Fate::MayPrint}}, false, "ジョブ ", mayPrint, {sheets[0]}},
+        {"the second cut short, whole", {{}, {Fate::ReachedLate}}, reached, {sheets[0], sheets[1]}},
+        {"the second cut short, held", {{}, {Fate::HeldLate}}, heldLate, {sheets[0], sheets[1] + held}, {1}},
+        {"the first cut short, whole", {{Fate::ReachedLate}}, reached, {sheets[0]}},
+        {"the second on a stopped queue", {{}, {Fate::OnStoppedQueue}}, stopped, {sheets[0], sheets[1] + waits}},
+        {"the second on a stopped queue, its details late then", {{}, {Fate::OnStoppedQueue}}, stopped,
+         {sheets[0], sheets[1] + waits}, {}, {}, OnceStopped::DetailsLate},
+        {"the second on a stopped queue, the server silent then", {{}, {Fate::OnStoppedQueue}}, stopped,
+         {sheets[0], sheets[1] + waits}, {}, {}, OnceStopped::Silent},
+        {"the first on a queue stopped before, its details always late", {{Fate::OnStoppedQueue}}, stopped,
+         {sheets[0] + waits}, {}, {}, OnceStopped::InTime, true, driverNotRead},
+        {"the second on a stopped queue the first waits on", {first, secondWithTheFirst(Fate::OnStoppedQueue)},
+         stopped, {sheets[0] + waits, sheets[1] + waits}},
+        {"the second on a stopped queue the first is held on", {first, secondWithTheFirst(Fate::Held)}, stopped,
+         {sheets[0] + held, sheets[1] + waits}, {0}},
+        {"the first unchecked, then found waiting", {firstUnchecked, secondWithTheFirst(Fate::OnStoppedQueue)},
+         stopped, {sheets[0] + waits, sheets[1] + waits}, {}, {}, OnceStopped::DetailsLate},
+        {"the first unchecked, the second refused", {firstUnchecked, {Fate::Refused, "refused"}},
+         "プリンターが印刷ジョブを受け付けませんでした\nrefused", {sheets[0] + unchecked}, {}, {0}},
+        {"the second cut short, may print", {{}, {Fate::MayPrint}}, mayPrint, {sheets[0]}},
         {"the second cut short, the question about it missing",
-         {{}, {Fate::MayPrint, "印刷コマンド zumorin-cut-short-job が見つかりません"}}, false, "ジョブ ",
+         {{}, {Fate::MayPrint, "印刷コマンド zumorin-cut-short-job が見つかりません"}},
          mayPrint + "\n印刷コマンド zumorin-cut-short-job が見つかりません", {sheets[0]}},
-        {"the second cut short, empty and cancelled", {{}, {Fate::CancelledUnsent}}, false, "ジョブ ", cancelled,
-         {sheets[0]}},
+        {"the second cut short, empty and cancelled", {{}, {Fate::CancelledUnsent}}, cancelled, {sheets[0]}},
     };
     Printer& printer = CurrentPrinter();
     const Printer kept = printer;
@@ -519,7 +564,8 @@ TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
         AnsweringServer server;
         server.queues = {"zm_office"};
         server.answers = c.answers;
-        server.silentOnceStopped = c.silentOnceStopped;
+        server.onceStopped = c.onceStopped;
+        server.detailsLate = c.detailsLate;
         printer = Printer{};
         printer.toPdf = false;
         printer.queue = "zm_office";
@@ -527,12 +573,116 @@ TEST(PrintRunMessages, ARunNamesEverySheetThatReachedTheServer) {
         menu.diagnosisPrintButton->click();
         ASSERT_EQ(messages.shown.size(), 1u) << c.name;
         ASSERT_EQ(server.jobs.size(), c.answers.size()) << c.name;
-        std::string expected = c.before + server.jobs.back().name + c.after + "\n\n印刷したシート（3 シート中 " +
-                               std::to_string(c.sent.size()) + " シート）：";
+        std::string expected = c.said;
+        if (const std::size_t at = expected.find("{}"); at != std::string::npos)
+            expected.replace(at, 2, server.jobs.back().name);
+        expected += "\n\n印刷したシート（3 シート中 " + std::to_string(c.sent.size()) + " シート）：";
         for (const std::string& sheet : c.sent) expected += "\n　" + sheet;
-        EXPECT_EQ(messages.shown[0].text, expected) << c.name;
+        for (const auto& [heading, jobs] : {std::pair{kHeldJobs, c.heldJobs}, std::pair{kUncheckedJobs, c.uncheckedJobs}}) {
+            if (!jobs.empty()) expected += "\n\n" + heading;
+            for (const std::size_t job : jobs) expected += "\n　" + server.jobs.at(job).name;
+        }
+        EXPECT_EQ(messages.shown[0].text, expected + c.note) << c.name;
     }
     printer = kept;
+}
+
+namespace {
+// What CUPS's `lpstat -l -o zm_q -p zm_q` says of the run's first job in
+// its filters (the queue printing it), and, the queue stopped meanwhile, of
+// every job waiting there: the job the server was printing put back to
+// wait (its alert still job-printing), or held.
+const QByteArray kFirstPrinting = R"(zm_q-1                  user            110592   Thu 17 Dec 2026 12:40:00
+	Alerts: job-printing
+	queued for zm_q
+printer zm_q now printing zm_q-1.  enabled since Thu 17 Dec 2026 12:40:00
+	Form mounted:
+	Content types: any
+	Description: zm_q
+	Alerts: none
+)";
+QByteArray JobWaiting(int id, const char* alerts) {
+    return "zm_q-" + QByteArray::number(id) + "                  user            110592   Thu 17 Dec 2026 12:40:00\n\t" +
+           (id == 1 ? "Status: \n\t" : "") + "Alerts: " + alerts + "\n\tqueued for zm_q\n";
+}
+const QByteArray kStoppedQueue = R"(printer zm_q disabled since Thu 17 Dec 2026 12:40:01 -
+	reason unknown
+	Form mounted:
+	Content types: any
+	Description: zm_q
+	Alerts: paused
+)";
+}  // namespace
+
+// Three sheets on CUPS's clients as they answer (stand-ins): the queue
+// stopped while the first sheet's job was in its filters, after its check
+// found it printing. The second job finds the queue stopped, by lp's own
+// check or, lp cut short, by the cut-short-job question; the server lists
+// the first waiting too (another user's job beside them), or held: each
+// sheet is marked so, and the third is never sent.
+TEST(PrintRunMessages, EveryJobOfTheRunWaitingOnTheQueueFoundStoppedIsMarked) {
+    ScopedRecordingMessages messages;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray jobs = dir.filePath("jobs").toUtf8();
+    // The jobs lp has taken so far; the queue is stopped from the second on.
+    const QByteArray taken = "n=$(cat '" + jobs + "' 2>/dev/null || echo 0)\n";
+    const QByteArray question = dir.filePath("question").toUtf8(), reader = dir.filePath("reader").toUtf8();
+    WriteClient(dir, "question", "printf 'job\\t2\\tstopped\\nend\\n'\n");
+    WriteClient(dir, "reader", "printf 'driver\\tzm_q\\nraw\\nend\\n'\n");
+    const StandInClient lpoptions("lpoptions", taken + "[ $n -ge 2 ] && state=5 || state=3\n"
+                                                       "echo \"printer-info=zm_q printer-is-accepting-jobs=true "
+                                                       "printer-state=$state sides=one-sided\"\n");
+    const std::vector<std::string> sheets = {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"};
+    const std::string waits = "（プリンターの再開を待っています）";
+    struct Case {
+        const char* name;
+        bool cutShort;          // lp on the second job
+        const char* firstIs;    // the first job's alerts in the list of the stopped queue
+        std::string firstSent;  // its sheet's mark
+        std::string note;       // after the sheets sent
+    };
+    const Case cases[] = {
+        {"lp's check", false, "job-printing", waits, ""},
+        {"the cut-short-job question", true, "job-printing", waits, ""},
+        {"lp's check, the first held", false, "job-hold-until-specified", "（保留されています）",
+         "\n\n印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　一般事項・補強方針（停止邸）"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromUtf8(jobs));
+        const StandInClient lp("lp", taken + "n=$((n + 1)); echo $n > '" + jobs + "'\n" +
+                                         (c.cutShort ? "[ $n -eq 2 ] && exec sleep 30\n" : "") +
+                                         "echo \"request id is zm_q-$n (1 file(s))\"\n");
+        const StandInClient lpstat("lpstat", taken + "case \"$*\" in\n"
+                                   "'-l -o zm_q -p zm_q') [ $n -lt 2 ] && printf '%s' '" + kFirstPrinting +
+                                       "' || printf '%s' '" + JobWaiting(1, c.firstIs) + JobWaiting(2, "none") +
+                                       JobWaiting(9, "none") + kStoppedQueue + "' ;;\n"
+                                   "*) echo 'scheduler is running'; echo 'no system default destination'; echo zm_q ;;\n"
+                                   "esac\n");
+        CupsPrintServer cups(reader.toStdString(), 0, 1000, question.toStdString());
+        SetPrintServer(&cups);
+        Printer& printer = CurrentPrinter();
+        const Printer kept = printer;
+        printer = Printer{};
+        printer.toPdf = false;
+        printer.queue = "zm_q";
+        const std::unique_ptr<Project> project = NewGeneralItemsProject();
+        project->ItemControls.Edit(2) = "停止邸";
+        ASSERT_TRUE(StoreGeneralItems(*project));
+        PrintWindow menu(*project);
+        menu.show();
+        TickOnly(menu.diagnosisSheets, sheets);
+        messages.shown.clear();
+        menu.diagnosisPrintButton->click();
+        SetPrintServer(nullptr);
+        printer = kept;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text, "プリンターの準備ができていません\nプリンター zm_q は停止しています\n"
+                                          "ジョブ 1階柱・壁伏図（停止邸） はプリンターの再開を待っています\n\n"
+                                          "印刷したシート（3 シート中 2 シート）：\n　一般事項・補強方針" +
+                                              c.firstSent + "\n　1階柱・壁伏図" + waits + c.note)
+            << c.name;
+    }
 }
 
 // A choice the queue no longer takes (two-sided on a one-sided queue) is
@@ -622,6 +772,5 @@ TEST(PrintRunMessages, ARunNamesTheClientMissingForTheQueuesStateAsTheCause) {
     EXPECT_TRUE(sent.sidesOptions.empty());
     EXPECT_TRUE(sent.queueOptions.empty());
     EXPECT_EQ(note,
-              "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります："
-              "プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）");
+              DriverNotReadNote("zm_office", "プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）"));
 }

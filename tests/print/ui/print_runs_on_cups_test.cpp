@@ -1,7 +1,8 @@
 // What a run meets on the print server while the program goes on: a queue
 // taken off the server or stopped, the server gone, and the program's spool
 // folder taken away, before a run and after its first sheet; and a server
-// too slow to answer `lp`, before or after the job's document reached it.
+// too slow to answer `lp`, before or after the job's document reached it, or
+// the questions around a job (`lpoptions -p`, the check whether it waits).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,8 @@ TEST(PrintRunsOnCups, QueuesAndSpoolFoldersTakenAwayMeanwhile) {
         StartedUnless(daemon, {"cupsd", "lpadmin", "lp", "lpstat", "lpoptions", "cupsdisable"});
     if (!notStarted.empty()) GTEST_SKIP() << notStarted;
     QString out;
-    for (const char* queue : {"zm_office", "zm_leaving", "zm_going", "zm_pausing"}) {
+    for (const char* queue :
+         {"zm_office", "zm_leaving", "zm_going", "zm_pausing", "zm_pausing_late", "zm_stopped_late", "zm_stopped_cut"}) {
         const QStringList add = {"-p", queue, "-E", "-v", "file:///dev/null", "-P", kDuplexPpd};
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
     }
@@ -98,9 +100,14 @@ std::string RunOfThreeWhere(const char* queue, const char* planName, const QByte
     return child.messages.shown.empty() ? std::string() : child.messages.shown[0].text;
 }
 
-// What the run names after the cause: the first sheet printed, of three.
-void ExpectTheFirstSheetPrinted(const std::string& said) {
-    EXPECT_TRUE(said.ends_with("\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針")) << said;
+// What the run names after the cause: the first sheet sent, of three. The
+// queue or the server went before the check whether its job waits, which
+// failed: the job is not said as printing.
+void ExpectTheFirstSheetSent(const std::string& said, const std::string& planName) {
+    EXPECT_TRUE(said.ends_with("\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針"
+                               "（すぐに印刷されるか確かめられませんでした）\n\n" +
+                               (kUncheckedJobsNote + ("\n　" + PrintJobName("一般事項・補強方針", planName)))))
+        << said;
 }
 
 QByteArray ClientCommand(const char* tool, const char* argument) {
@@ -112,28 +119,73 @@ TEST(PrintRunsOnCups, ChildAQueueTakenOffTheServerMidRunIsNamed) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     const std::string said = RunOfThreeWhere("zm_going", "撤去中邸", ClientCommand("lpadmin", "-x zm_going"));
     EXPECT_EQ(said.rfind("プリンターの準備ができていません\nプリンター zm_going はサーバーにありません\n\n", 0), 0u) << said;
-    ExpectTheFirstSheetPrinted(said);
+    ExpectTheFirstSheetSent(said, "撤去中邸");
 }
 
 // The job sent to the stopped queue waits there, and is named, among the
-// sheets sent too.
-TEST(PrintRunsOnCups, ChildAQueueStoppedMidRunIsNamed) {
+// sheets sent too, and nothing more is sent to the queue: alike where the
+// server, asked again about the queue (`lpoptions -p`), answers in time or
+// past its limit, the queue stopped while the run's second job was on its
+// way or before the run (every `lpoptions -p` late then, so that the run
+// sends its first job), `lp` answering in time or cut short (the
+// cut-short-job question finding the queue stopped).
+TEST(PrintRunsOnCups, ChildAQueueStoppedIsNamedHoweverLateTheServerSaysIt) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
-    // Stopped once the first job is done.
-    const std::string said = RunOfThreeWhere(
-        "zm_pausing", "停止中邸",
-        "for i in $(seq 100); do [ -z \"$('" + Tool("lpstat").toUtf8() + "' -o zm_pausing)\" ] && break; sleep 0.1; done; " +
-            ClientCommand("cupsdisable", "zm_pausing"));
-    EXPECT_EQ(said.rfind("プリンターの準備ができていません\nプリンター zm_pausing は停止しています\n"
-                         "ジョブ 1階柱・壁伏図（停止中邸） はプリンターの再開を待っています\n\n",
-                         0),
-              0u)
-        << said;
-    EXPECT_TRUE(said.ends_with("\n\n印刷したシート（3 シート中 2 シート）：\n　一般事項・補強方針\n"
-                               "　1階柱・壁伏図（プリンターの再開を待っています）"))
-        << said;
-    EXPECT_EQ(SpooledJobsNamed("1階柱・壁伏図（停止中邸）").size(), 1u);
-    EXPECT_TRUE(SpooledJobsNamed("基礎伏図（停止中邸）").empty());
+    using Held = DescriptionCuttingSocket::ClientsAnswers;
+    const std::vector<std::string> sheets = {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"};
+    constexpr int kSendDocument = 6;
+    struct Case {
+        const char* queue;
+        bool stoppedBefore;      // else once the run's first job is done
+        std::vector<Held> held;  // the answers the relay holds
+        std::size_t sent;        // the sheets sent, the last of them waiting
+    };
+    const Case cases[] = {
+        {"zm_pausing", false, {}, 2},
+        {"zm_pausing_late", false, {{"lpoptions", 0, 1}}, 2},
+        {"zm_stopped_late", true, {{"lpoptions"}}, 1},
+        {"zm_stopped_cut", true, {{"lpoptions"}, {"lp", kSendDocument}}, 1},
+    };
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const QString socket = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("cups.sock");
+    const QByteArray lpstat = "'" + Tool("lpstat").toUtf8() + "'";
+    for (const Case& c : cases) {
+        const std::string planName = std::string("停止") + c.queue;
+        if (c.stoppedBefore) {
+            ASSERT_EQ(Client(server, "cupsdisable", {c.queue}), 0) << c.queue;
+            ASSERT_TRUE(ServerShows(server, "lpstat", {"-p", c.queue},
+                                    [](int, const QString& said) { return said.contains("disabled"); }));
+        }
+        std::optional<ClientThatStopsTheServer> lp;
+        if (!c.stoppedBefore)
+            lp.emplace("lp", "for i in $(seq 100); do [ -z \"$(" + lpstat + " -o " + c.queue +
+                                 ")\" ] && break; sleep 0.1; done; " + ClientCommand("cupsdisable", c.queue));
+        std::vector<std::string> said;
+        {
+            DescriptionCuttingSocket relay(socket, c.held);
+            std::optional<ScopedVariable> throughTheRelay;
+            if (!c.held.empty()) throughTheRelay.emplace("CUPS_SERVER", QFile::encodeName(relay.Path()));
+            ChildPrinting child(c.queue, planName);
+            child.server.cups = CupsPrintServer({}, 0, 4000);
+            TickOnly(child.menu.diagnosisSheets, sheets);
+            child.menu.diagnosisPrintButton->click();
+            child.printer = Printer{};
+            said = child.messages.Texts();
+        }
+        lp.reset();
+        std::string expected = "プリンターの準備ができていません\nプリンター " + std::string(c.queue) +
+                               " は停止しています\nジョブ " + PrintJobName(sheets[c.sent - 1], planName) +
+                               " はプリンターの再開を待っています\n\n印刷したシート（3 シート中 " +
+                               std::to_string(c.sent) + " シート）：";
+        for (std::size_t i = 0; i < c.sent; ++i)
+            expected += "\n　" + sheets[i] + (i + 1 == c.sent ? "（プリンターの再開を待っています）" : "");
+        // A run that knew nothing of the queue says so.
+        if (c.stoppedBefore) expected += "\n\n" + DriverNotReadNote(c.queue, DriverUnreadableText(kServerNotAnswering));
+        EXPECT_EQ(said, std::vector{expected}) << c.queue;
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            EXPECT_EQ(SpooledJobsNamed(PrintJobName(sheets[i], planName)).size(), i < c.sent ? 1u : 0u)
+                << c.queue << " " << sheets[i];
+    }
 }
 
 // Ends the server for good: the last of the children.
@@ -142,7 +194,7 @@ TEST(PrintRunsOnCups, ChildTheServerGoneMidRunIsNamed) {
     const std::string said =
         RunOfThreeWhere("zm_office", "終了邸", "kill -TERM " + qgetenv(kDaemonVariable) + " && sleep 2");
     EXPECT_EQ(said.rfind("プリンターの準備ができていません\n印刷サーバーに接続できません\n\n", 0), 0u) << said;
-    ExpectTheFirstSheetPrinted(said);
+    ExpectTheFirstSheetSent(said, "終了邸");
 }
 
 // A job `lp` is cut short on, the server too slow to answer it within the
@@ -168,7 +220,7 @@ TEST(LpCutShort, TheRunSaysWhatBecameOfTheJob) {
         QString out;
         ASSERT_EQ(Client(daemon.Server(), "lpadmin", add, &out), 0) << out.toStdString();
     }
-    ExpectChildrenPass(daemon, "LpCutShort.Child*", 2, 600000);
+    ExpectChildrenPass(daemon, "LpCutShort.Child*", 3, 600000);
 }
 
 TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
@@ -203,7 +255,8 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
         {"他所空邸", "zm_slow", Held::Document, notPrinted, "canceled", false, false, true},
         {"保留遅延邸", "zm_holding", Held::DocumentsAnswer,
          "印刷サーバーに届き、保留されています\n"
-         "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません",
+         "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません\n\n"
+         "印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　基礎伏図（保留遅延邸）",
          "pending-held", true},
         // A plan name a file may hold, with a tab, whose job's name the
         // program cuts to what the server takes as it stands.
@@ -265,9 +318,10 @@ TEST(LpCutShort, ChildJobsHeldBeforeAndAfterTheirDocument) {
 }
 
 // Three sheets, lp cut short on the second after its document reached the
-// server: the run ends there and names both sheets the server has, the one
-// held marked so, so that printing the sheets not printed again prints
-// none twice; both jobs print (or are held), the third is never sent.
+// server: the run ends there and names both sheets the server has, those
+// held marked so and named held, so that printing the sheets not printed
+// again prints none twice; both jobs print (or are held), the third is
+// never sent.
 TEST(LpCutShort, ChildTheRunNamesEverySheetThatReachedTheServer) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     const std::vector<std::string> sheets = {"一般事項・補強方針", "1階柱・壁伏図", "基礎伏図"};
@@ -288,7 +342,8 @@ TEST(LpCutShort, ChildTheRunNamesEverySheetThatReachedTheServer) {
          "ジョブ 1階柱・壁伏図（X） は印刷サーバーに届き、保留されています\n"
          "印刷サーバーが時間内に応答しませんでした：保留を解除するまで印刷されません" +
              summary + "（保留されています）\n　1階柱・壁伏図（保留されています）" +
-             "\n\n印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　一般事項・補強方針（X）",
+             "\n\n印刷サーバーが次のジョブを保留しています（保留を解除するまで印刷されません）：\n　一般事項・補強方針（X）"
+             "\n　1階柱・壁伏図（X）",
          "pending-held"},
     };
     const QString server = qEnvironmentVariable("CUPS_SERVER");
@@ -318,5 +373,41 @@ TEST(LpCutShort, ChildTheRunNamesEverySheetThatReachedTheServer) {
                 return JobState(server, c.queue, id) == c.state;
             })) << c.queue << " " << sheets[i] << ": " << JobState(server, c.queue, id).toStdString();
         }
+    }
+}
+
+// A job lp names whose check whether it waits (lpstat's Get-Jobs, held by
+// the relay) is not answered in time is not said as printing: the run names
+// it as on the server, whether it prints now not known; on the queue that
+// holds every job the server holds it.
+TEST(LpCutShort, ChildAJobWhoseCheckIsLateIsNotSaidAsPrinting) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
+    constexpr int kGetJobs = 10;
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const QString socket = QFileInfo(qEnvironmentVariable(kSpoolVariable)).dir().filePath("cups.sock");
+    const struct {
+        const char* queue;
+        const char* state;  // of the job on the server afterwards
+    } cases[] = {{"zm_slow", "completed"}, {"zm_holding", "pending-held"}};
+    for (const auto& c : cases) {
+        const std::string name = PrintJobName("基礎伏図", std::string("未確認") + c.queue);
+        std::vector<std::string> said;
+        {
+            DescriptionCuttingSocket relay(socket, {{"lpstat", kGetJobs}});
+            const ScopedVariable throughTheRelay("CUPS_SERVER", QFile::encodeName(relay.Path()));
+            ChildPrinting child(c.queue, std::string("未確認") + c.queue);
+            TickOnly(child.menu.diagnosisSheets, {"基礎伏図"});
+            child.menu.diagnosisPrintButton->click();
+            child.printer = Printer{};
+            said = child.messages.Texts();
+        }
+        EXPECT_EQ(said, std::vector<std::string>{kUncheckedJobsNote + ("\n　" + name)})
+            << c.queue;
+        const auto jobs = SpooledJobsNamed(name);
+        ASSERT_EQ(jobs.size(), 1u) << c.queue;
+        const int id = QFileInfo(jobs.begin()->first).fileName().mid(1).section('.', 0, 0).toInt();
+        EXPECT_TRUE(ServerShows(server, "lpstat", {"-W", "all", "-o", c.queue}, [&](int, const QString&) {
+            return JobState(server, c.queue, id) == c.state;
+        })) << c.queue << ": " << JobState(server, c.queue, id).toStdString();
     }
 }

@@ -29,6 +29,7 @@
 #include "platform/gui/printer_setup.h"
 #include "platform/gui/qt_dialogs.h"
 #include "print/print_menu.h"
+#include "print_test_support.h"
 
 namespace {
 // An IPv4 address of this machine other than loopback, as an office server
@@ -335,8 +336,7 @@ TEST(PrintingByTheSocket, ChildADriverNotReadKeepsTheChoices) {
     qputenv("CUPS_SERVER", network);
     cutting.reset();
     EXPECT_EQ(child.messages.Texts(),
-              std::vector<std::string>{"プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
-                                       std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）"});
+              std::vector<std::string>{DriverNotReadNote("zm_office", std::string(kOptionsUnreadable) + "（" + kDescriptionCutShort + "）")});
     const auto jobs = SpooledJobsNamed("基礎伏図（読めず邸）");
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));

@@ -20,6 +20,21 @@
 #include "print/print_target.h"
 #include "print/sheet_frame.h"
 
+// What a run (or the set-up) says of a queue whose driver it could not read,
+// and why: its options go as the queue holds them.
+inline std::string DriverNotReadNote(const std::string& queue, const std::string& why) {
+    return "プリンタ " + queue +
+           " のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、"
+           "シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
+           why;
+}
+
+// What a run says before the jobs that reached the server where it did not
+// say in time whether it prints them now.
+inline constexpr const char* kUncheckedJobsNote =
+    "印刷サーバーに次のジョブが届いています（印刷サーバーが時間内に応答しないため、すぐに印刷されるか、"
+    "保留やプリンターの停止で待っているかは確かめられませんでした）：";
+
 // One job of one portrait page through the target, in a run of its own, as a
 // sheet prints: what the run says at its end.
 inline std::string RunOfOneJob(PrintTarget& target) {

@@ -429,8 +429,7 @@ TEST(PrintingOnCups, ChildPrintsOnTheQueues) {
     // reading stand in.
     const std::pair<StandInCupsClients::Lpstat, std::string> missing[] = {
         {StandInCupsClients::Lpstat::Present,
-         "印刷コマンド lp が見つかりません\n\nプリンタ zm_duplex のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります"
-         "：プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）"},
+         "印刷コマンド lp が見つかりません\n\n" + DriverNotReadNote("zm_duplex", "プリンタのドライバーの設定を読み取れませんでした（印刷コマンド lpoptions が見つかりません）")},
         {StandInCupsClients::Lpstat::Missing, "印刷コマンド lpstat が見つかりません"},
     };
     for (const auto& [lpstat, said] : missing) {

@@ -214,8 +214,7 @@ TEST(PrintingSidesAsShown, ChildADescriptionTooSlowIsSaid) {
     qputenv("CUPS_SERVER", network);
     holding.reset();
     EXPECT_EQ(child.messages.Texts(),
-              std::vector<std::string>{"プリンタ zm_longedge のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
-                                       Unreadable(kServerNotInTime)});
+              std::vector<std::string>{DriverNotReadNote("zm_longedge", Unreadable(kServerNotInTime))});
     const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", "遅延邸"));
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_TRUE(jobs[0].second.contains("two-sided-short-edge"));
@@ -418,7 +417,7 @@ TEST(SidesAsRead, ChildWhatTheSetUpShowsIsWhatPrints) {
          ByEarlierReading("zm_jcl", DriverSaid(Reading::NotStored))},
         {"cut at both, no default of the user's", "zm_jcl_plain", Reading::Cut, unknown, "プリンタの既定", notChecked,
          "短辺とじ", Reading::Cut, "two-sided-short-edge", {}, shortEdge,
-         "プリンタ zm_jcl_plain のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" + DriverSaid(Reading::Cut)},
+         DriverNotReadNote("zm_jcl_plain", DriverSaid(Reading::Cut))},
         {"the short edge alone, one side chosen over the user's two", "zm_short", Reading::Whole, "しない,短辺とじ",
          "短辺とじ", "A4", "しない", Reading::Whole, "one-sided", {{"Duplex", "None"}}, oneSide, ""},
         {"the long edge where the run reads none, one side instead", "zm_short", Reading::Late, unknown,
@@ -732,8 +731,7 @@ TEST(SidesWhereTheRunCannotAsk, ChildTheSidesShownPrint) {
         const StandInClient late("lpoptions", "[ \"$1\" = -p ] && [ $# -eq 2 ] && exec sleep 20\nexec '" +
                                                   lpoptions.toUtf8() + "' \"$@\"\n");
         PrintAlone(child, "基礎伏図",
-                   "プリンタ zm_ko750 のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
-                       DriverUnreadableText(kServerNotAnswering));
+                   DriverNotReadNote("zm_ko750", DriverUnreadableText(kServerNotAnswering)));
     });
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(SpooledSides(PrintJobName("基礎伏図", "未問邸")), "two-sided-long-edge");
@@ -1133,8 +1131,7 @@ TEST(SheetAsDrawn, ChildAClassWhoseMembersAreNotNamedIsSaid) {
         child.menu.diagnosisPrintButton->click();
     }
     EXPECT_EQ(child.messages.Texts(),
-              std::vector<std::string>{"プリンタ zm_unnamed のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
-                                       DriverSaid(Reading::MembersDropped)});
+              std::vector<std::string>{DriverNotReadNote("zm_unnamed", DriverSaid(Reading::MembersDropped))});
     const auto jobs = SpooledJobsNamed(PrintJobName("基礎伏図", plan));
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_FALSE(Carries(jobs[0].second, "Rotate", "False"));
@@ -1156,7 +1153,7 @@ TEST(SheetAsDrawn, ChildARunThatCannotReadTheDriverPrintsAsTheSetUpShowedOrSaysS
     // the booklet has none, and its printer's own default sends none.
     const std::vector<std::string> asDrawn = {"*Fold Off", "*Booklet Default", "*Gutter None", "*ShiftFrontUD None"};
     const std::string notRead =
-        "プリンタ zm_canon のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" + Unreadable(kServerNotInTime);
+        DriverNotReadNote("zm_canon", Unreadable(kServerNotInTime));
     const std::string byEarlier = ByEarlierReading("zm_canon", Unreadable(kServerNotInTime));
     const struct Row {
         const char* what;
@@ -1214,8 +1211,7 @@ TEST(SheetAsDrawn, ChildAnEarlierReadingStandsInOnlyForTheQueueItWasReadOf) {
         EXPECT_EQ(Client(server, "lpadmin", args, &out), 0) << out.toStdString();
     };
     const auto notRead = [](const char* queue) {
-        return "プリンタ " + std::string(queue) + " のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
-               Unreadable(kServerNotInTime);
+        return DriverNotReadNote(queue, Unreadable(kServerNotInTime));
     };
     const auto byEarlier = [](const char* queue) { return ByEarlierReading(queue, Unreadable(kServerNotInTime)); };
     const auto printLate = [](ChildPrinting& child, const char* queue) {

@@ -293,7 +293,7 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
     const QueueDetails late = lateAs(read), cutShort = lateAs(read, kDescriptionCutShort);
     using Options = std::vector<std::pair<std::string, std::string>>;
     const std::string mirrorSaid = "プリンタ zm_office の次の設定には、シートを描いたとおりに印刷する選択肢がありません：Mirror Print";
-    const std::string notReadLate = "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" + late.driverUnreadable;
+    const std::string notReadLate = DriverNotReadNote("zm_office", late.driverUnreadable);
     const std::string byEarlier =
         "プリンタ zm_office のドライバーの設定は、先に読み取った内容で印刷されます（その後に変わった設定は反映されません）：";
     const std::string standsIn = mirrorSaid + "\n\n" + byEarlier + late.driverUnreadable;
@@ -322,7 +322,7 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
          {{"Fold", "None"}, {"Gutter", "None"}}, standsIn, {read}, ""},
         {"late at the set-up and the run", true, late, {}, late, {}, notReadLate},
         {"late at the set-up, cut short at the run", true, late, {}, cutShort, {},
-         "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" + cutShort.driverUnreadable},
+         DriverNotReadNote("zm_office", cutShort.driverUnreadable)},
         {"read by both, the run's reading holds", true, read, {}, DriverRead({booklet}), {{"Booklet", "Off"}}, ""},
         {"the driver replaced", true, read, {}, lateAs(konica), {}, notReadLate},
         {"the driver replaced, read by a run since", true, read, {}, lateAs(konica), {{"Combination", "Off"}},
@@ -346,8 +346,7 @@ TEST(SidesDecided, ARunThatCannotReadTheDriverPrintsWhatTheSetUpJudged) {
         {"the queue not described at the run", true, read, {}, lateAs(notDescribed), {}, notReadLate},
         {"the queue not described at the set-up", true, notDescribed, {}, late, {}, notReadLate},
         {"lpoptions missing at the run", true, read, {}, late, {},
-         "プリンタ zm_office のドライバーの設定は、プリンタの既定のまま印刷されます。既定によっては、両面・向き・割り付けなど、シートそのものがプリンタの設定の表示と違って印刷されることがあります：" +
-             DriverUnreadableText(lpoptionsMissing),
+         DriverNotReadNote("zm_office", DriverUnreadableText(lpoptionsMissing)),
          {}, "zm_office", "lpoptions"},
         {"the queue gone at the set-up", true, gone, {}, late, {}, notReadLate},
     };

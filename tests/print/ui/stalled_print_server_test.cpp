@@ -22,6 +22,7 @@
 #include "platform/gui/printer_setup.h"
 #include "platform/gui/qt_dialogs.h"
 #include "platform/print_client_runner.h"
+#include "print_test_support.h"
 
 // A print server that takes connections and never answers holds nothing:
 // the window goes on (its timer keeps firing) while the program waits, and
@@ -218,7 +219,8 @@ TEST(PrintingOnAStalledServer, ChildOnAQueue) {
 // lp stops it after passing that job on): the run ends within the limit,
 // the window going on meanwhile, and the message says that the job lp was
 // cut short on may print (the stalled server could not be asked about it)
-// and names the sheet printed.
+// and names the sheet sent, whose job the server did not say in time
+// whether it prints now.
 TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     if (!qEnvironmentVariableIsSet(kChildFlag)) GTEST_SKIP() << "run by the test that starts the server";
     ASSERT_TRUE(ServerAnswers());
@@ -235,7 +237,8 @@ TEST(PrintingOnAStalledServer, ChildServerStopsMidRun) {
     const std::string& said = child.messages.shown[0].text;
     EXPECT_EQ(said, "ジョブ 1階柱・壁伏図（中断邸） は印刷されるかもしれません\n"
                     "印刷サーバーが時間内に応答せず、ジョブが届いたか確かめられませんでした：印刷し直す前にプリンターを確かめてください"
-                    "\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針");
+                    "\n\n印刷したシート（3 シート中 1 シート）：\n　一般事項・補強方針（すぐに印刷されるか確かめられませんでした）\n\n" +
+                        (kUncheckedJobsNote + std::string("\n　一般事項・補強方針（中断邸）")));
 }
 
 // Stopped at start-up, then ended for good: the printer stays the server's
