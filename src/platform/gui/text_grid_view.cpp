@@ -163,6 +163,10 @@ TextGridView::TextGridView(TextGrid& grid, QWidget* parent)
     Refresh();
 }
 
+TextGridView::~TextGridView() {
+    if (QLineEdit* editor = OpenEditor()) QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TextGridView::Refresh() {
     refreshing_ = true;
     model_->Refresh();

@@ -64,6 +64,9 @@ public:
     // `grid` is the data the view shows; a cell the user selects becomes the
     // grid's selected cell.
     explicit TextGridView(TextGrid& grid, QWidget* parent = nullptr);
+    // An open cell closes while the view is whole: its editor loses the focus
+    // then, not as the widgets go, when nothing may reach the view.
+    ~TextGridView() override;
 
     TextGridModel* Model() const { return model_; }
     // The data the view shows.
