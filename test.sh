@@ -5,7 +5,8 @@
 #   build-sanitized/  clang with the address and undefined-behaviour
 #                     sanitizers: the same and the project-file fuzz target;
 #                     runs the tests that need no window, the driver reader's,
-#                     the cut-short-job question's and each fuzz seed once,
+#                     the cut-short-job question's, the window tests of the
+#                     grids and of their open cell and each fuzz seed once,
 #                     where any report (a leak too) fails the test
 # Each writes its output to build-logs/; a failure shows its log.
 set -euo pipefail

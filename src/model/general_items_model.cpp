@@ -396,10 +396,13 @@ void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::stri
         ShowMessage(kBuiltInDeviceRefusal);
         return;
     }
-    constexpr int kBaseStrengthColumn = 2;
-    if (col == kBaseStrengthColumn)
-        if (std::string refusal = OverLargeStrengthRefusal(text); !refusal.empty()) throw EConvertError(refusal);
+    if (std::string refusal = UserGridCellRefusal(col, text); !refusal.empty()) throw EConvertError(refusal);
     model.UserElementGrid.Cells(col, row) = text;
+}
+
+std::string UserGridCellRefusal(int col, const std::string& text) {
+    constexpr int kBaseStrengthColumn = 2;
+    return col == kBaseStrengthColumn ? OverLargeStrengthRefusal(text) : std::string();
 }
 
 std::string UserGridLabel(int row) {

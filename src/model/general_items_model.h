@@ -184,6 +184,8 @@ std::string OverLargeStrengthRefusal(const std::string& text);
 // (column 2) raises EConvertError with its refusal and the cell keeps its text;
 // a cell of the built-in device says kBuiltInDeviceRefusal and keeps its text.
 void SetUserGridCell(GeneralItemsModel& model, int col, int row, const std::string& text);
+// The refusal SetUserGridCell raises for a text of a cell; empty when it takes it.
+std::string UserGridCellRefusal(int col, const std::string& text);
 // A change of the policy memo; lines beyond the eighth are removed, and so are
 // the characters of a line beyond kTextBoxCharacters.
 void SetMemoLines(Project& project, std::vector<std::string> lines);

@@ -397,10 +397,20 @@ bool GeneralItemsWindow::Handle(const std::function<void()>& handler) {
 
 void GeneralItemsWindow::Deactivated() { Store(); }
 
+// A text the open cell refuses is not said as the designer goes to another
+// window: it waits in the cell as typed, and the items with it, for the
+// designer to come back or for a command that needs them, which says it.
 void GeneralItemsWindow::Leave() {
     if (!activeChild_) return;
     activeChild_ = false;
-    if (!leavingStored_) Deactivated();
+    if (leavingStored_) return;
+    const QLineEdit* open = userElementGrid_->OpenEditor();
+    if (open && open->isModified() &&
+        !UserGridCellRefusal(project_.ItemControls.UserElementGrid.Col(), S(open->text())).empty()) {
+        storeFailed_ = true;
+        return;
+    }
+    Deactivated();
 }
 
 TransferResult GeneralItemsWindow::TakeOpenCell() {

@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/text_grid.h"
@@ -109,6 +111,31 @@ private:
     TextGridView* view_;
 };
 
+namespace {
+
+// The child window of a main window's area a control lies in (or is); none
+// outside one.
+const QMdiSubWindow* ChildWindowOf(const QWidget* control) {
+    for (; control && !control->isWindow(); control = control->parentWidget())
+        if (auto* child = qobject_cast<const QMdiSubWindow*>(control)) return child;
+    return nullptr;
+}
+
+// Whether the focus leaving `editor` for `reason` leaves its window: for
+// another program or window of its own (a message box among them), for
+// another child window of the main window (a click on it, Ctrl+F6), or as
+// its window goes (closed or minimised) and hides it.
+bool LeavesItsWindow(const QWidget& editor, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || !editor.isVisible()) return true;
+    const QMdiSubWindow* own = ChildWindowOf(&editor);
+    if (!own) return false;
+    // A child window made active takes the focus from the one it follows.
+    if (const QWidget* taker = QApplication::focusWidget()) return ChildWindowOf(taker) && ChildWindowOf(taker) != own;
+    return !own->windowState().testFlag(Qt::WindowActive);
+}
+
+}  // namespace
+
 // Opens a cell for typing. What is typed and not yet taken by the grid stays
 // as typed while the grid is shown anew.
 class TextGridView::CellEditing : public QStyledItemDelegate {
@@ -134,9 +161,13 @@ protected:
     // commits and closes it.
     bool eventFilter(QObject* editor, QEvent* event) override {
         if (event->type() != QEvent::FocusOut) return QStyledItemDelegate::eventFilter(editor, event);
-        view_->focusLeaving_ = static_cast<QFocusEvent*>(event)->reason();
+        const auto& cell = *static_cast<QWidget*>(editor);
+        view_->focusLeaving_ = LeavesItsWindow(cell, static_cast<QFocusEvent*>(event)->reason())
+                                   ? FocusLeaving::ForAnotherWindow
+                                   : FocusLeaving::WithinItsWindow;
+        view_->focusAway_ = view_->focusLeaving_ == FocusLeaving::ForAnotherWindow;
         const bool done = QStyledItemDelegate::eventFilter(editor, event);
-        view_->focusLeaving_.reset();
+        view_->focusLeaving_ = FocusLeaving::No;
         return done;
     }
 
@@ -161,6 +192,10 @@ TextGridView::TextGridView(TextGrid& grid, QWidget* parent)
             });
     connect(model_, &QAbstractItemModel::dataChanged, fixedPart_, qOverload<>(&QWidget::update));
     Refresh();
+}
+
+TextGridView::~TextGridView() {
+    if (QLineEdit* editor = OpenEditor()) QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TextGridView::Refresh() {
@@ -211,15 +246,15 @@ void TextGridView::commitData(QWidget* editor) {
     }
     // A message box of the writer takes the focus from the cell meanwhile.
     if (taking_) return;
-    // Another window took the focus (another program, a message box): the
-    // cell keeps its text as typed, and the focus for when its window is
-    // active again.
-    if (focusLeaving_ == Qt::ActiveWindowFocusReason) return;
+    // Another window took the focus (another program, a message box, another
+    // child window), or the cell's own window went: the cell keeps its text
+    // as typed, and the focus for when its window is active again.
+    if (focusLeaving_ == FocusLeaving::ForAnotherWindow) return;
     // A refusal said as the focus left the cell is not said again by the
     // same click (it goes on to another cell).
     if (refused_ == line->text() && refusalSaidLeaving_) return;
     QWidget* const taker = QApplication::focusWidget();
-    if (Take(line) || !focusLeaving_) return;
+    if (Take(line) || focusLeaving_ == FocusLeaving::No) return;
     // The command or window that took the focus takes the text next (a
     // window stores the items as it is left): its refusal is not said twice.
     // Once the program is idle again it counts as said long ago.
@@ -241,7 +276,7 @@ void TextGridView::commitData(QWidget* editor) {
 
 void TextGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const bool keep = editor == editor_.data() &&
-                      (taking_ || refused_ || focusLeaving_ == Qt::ActiveWindowFocusReason) &&
+                      (taking_ || refused_ || focusLeaving_ == FocusLeaving::ForAnotherWindow) &&
                       hint != QAbstractItemDelegate::RevertModelCache && currentIndex() == editCell_;
     if (keep) return;
     if (editor == editor_.data()) refused_.reset();
@@ -258,6 +293,19 @@ bool TextGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
 
 void TextGridView::keyboardSearch(const QString& search) {
     if (!model_->IsLocked(currentIndex())) QTableView::keyboardSearch(search);
+}
+
+// Shown again, the window gives the focus to a control of its own first.
+void TextGridView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (!std::exchange(focusAway_, false) || !OpenEditor()) return;
+    QTimer::singleShot(0, OpenEditor(), [this, editor = OpenEditor()] {
+        const QWidget* focus = QApplication::focusWidget();
+        const QMdiSubWindow* own = ChildWindowOf(this);
+        const bool ownHasIt = own ? !own->isMinimized() && focus != own && own->isAncestorOf(focus)
+                                  : focus && focus->window() == window();
+        if (editor == OpenEditor() && editor->isVisible() && ownHasIt) editor->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // A cell the focus leaves for another window (the message box of a refusal

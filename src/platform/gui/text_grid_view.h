@@ -64,6 +64,9 @@ public:
     // `grid` is the data the view shows; a cell the user selects becomes the
     // grid's selected cell.
     explicit TextGridView(TextGrid& grid, QWidget* parent = nullptr);
+    // An open cell closes while the view is whole: its editor loses the focus
+    // then, not as the widgets go, when nothing may reach the view.
+    ~TextGridView() override;
 
     TextGridModel* Model() const { return model_; }
     // The data the view shows.
@@ -107,8 +110,9 @@ protected:
     // the focus leaves the cell for another control of the window (a click
     // on an empty part of the page, the keys of a menu, which then open no
     // menu) is said once, and the cell has the focus again. The focus
-    // leaving for another window (another program, a message box) offers
-    // nothing: the cell keeps its text as typed.
+    // leaving for another window (another program, a message box, another
+    // child window of the main window) or the cell's window going (closed,
+    // minimised) offers nothing: the cell keeps its text as typed.
     void commitData(QWidget* editor) override;
     // A cell whose text the grid refused stays open, unless the designer
     // goes to another cell or takes the text back with Esc; so does a cell
@@ -119,8 +123,11 @@ protected:
     // grid lies on takes the open cell first: a text the grid refuses keeps
     // the page.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The window becoming active again gives the focus to the open cell.
+    // The window becoming active again, or shown again after the focus left
+    // the cell for another window or as the window went (closed, minimised),
+    // gives the focus to the open cell.
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Tab and Shift+Tab go from cell to cell in a grid that takes edits;
     // from a grid of results they go on to the next control.
     bool focusNextPrevChild(bool next) override;
@@ -156,8 +163,11 @@ private:
     std::optional<QString> refused_;
     bool refusalSaidLeaving_ = false;
     bool taking_ = false;
-    // Why the focus is leaving the open cell, while it does.
-    std::optional<Qt::FocusReason> focusLeaving_;
+    // Where the focus is going, while it leaves the open cell.
+    enum class FocusLeaving { No, WithinItsWindow, ForAnotherWindow };
+    FocusLeaving focusLeaving_ = FocusLeaving::No;
+    // The focus left the open cell for another window, or as its window went.
+    bool focusAway_ = false;
     std::vector<int> designedWidths_;
     bool fitColumns_ = false;
     int roomBottom_ = -1, designedHeight_ = 0, designedRowHeight_ = 0;

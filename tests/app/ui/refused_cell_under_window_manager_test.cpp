@@ -11,12 +11,22 @@
 // cell, Enter tries its text again, Esc takes it back and a good value with
 // Enter goes in. Going to another cell, by a click as by an arrow key, says
 // the refusal once too, and drops the text.
+// A road to another child window of the main window (a click on the
+// minimised plan window or on a result window's title bar, Ctrl+F6) or one
+// that takes 一般事項 away (its minimise and close buttons) says nothing: the
+// focus is where the designer sees it, in the child window made active, and
+// 一般事項 brought back by its menu has it in the open cell, on the text as
+// typed.
 // Every key and click goes as the display sends it, to the window the window
 // system says has the focus or lies under the pointer.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -26,10 +36,14 @@
 #include <tuple>
 #include <vector>
 
+#include "app/ui/main_window.h"
+#include "plan/editor/ui/plan_window.h"
+#include "score/ui/score_window.h"
 #include "display_keys.h"
 #include "return_on_message_boxes.h"
 #include "generalitems/ui/general_items_window.h"
 #include "platform/gui/text_grid_view.h"
+#include "platform/gui/window_arrange.h"
 #include "platform/messages.h"
 #include "platform/text_grid.h"
 #include "under_window_manager.h"
@@ -64,11 +78,50 @@ void ClickOnAnEmptyPartOfThePage(GeneralItemsWindow& items) {
     QTest::mouseClick(&body, Qt::LeftButton, {}, empty);
 }
 
+// A press and a release at `at` of `widget`, queued as the display sends
+// them: taken when the program next takes input.
+void QueueClick(QWidget& widget, QPoint at) {
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWidget* top = widget.window();
+    const QPointF local = widget.mapTo(top, QPointF(at));
+    const QPointF global = top->mapToGlobal(local);
+    QWindowSystemInterface::handleMouseEvent<Queued>(top->windowHandle(), local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(top->windowHandle(), local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+MainWindow& MainOf(GeneralItemsWindow& items) { return *dynamic_cast<MainWindow*>(items.window()); }
+
+// A click on the title of a minimised child window, at the foot of the area.
+void ClickOnMinimised(QWidget* form) {
+    QMdiSubWindow* frame = ChildFrameOf(form);
+    ASSERT_TRUE(frame->isMinimized() && frame->isVisible());
+    QueueClick(*frame, QPoint(frame->width() / 3, frame->height() / 2));
+}
+
+// A click on the minimise or close button the maximised 一般事項 has beside
+// the menu bar.
+void ClickOnItsButton(GeneralItemsWindow& items, QStyle::SubControl button) {
+    QWidget* buttons = MainOf(items).menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_TRUE(buttons && buttons->isVisible());
+    QStyleOptionComplex option;
+    option.initFrom(buttons);
+    option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+    QueueClick(*buttons, buttons->style()->subControlRect(QStyle::CC_MdiControls, &option, button, buttons).center());
+}
+
+// Where a road leads: the refusal said and the focus back in the open cell;
+// away to another child window, which is active with the focus, nothing
+// said; or 一般事項 closed, nothing said, the focus in no hidden window.
+enum class Leads { BackToTheCell, Away, Closed };
+
 struct Road {
     const char* name;
-    // Gives the refusal with the cell open; the box has been answered when
-    // the text is said.
+    // Gives the refusal with the cell open (the box has been answered when
+    // the text is said), or goes away.
     void (*give)(GeneralItemsWindow& items);
+    Leads leads = Leads::BackToTheCell;
 };
 
 const Road kRoads[] = {
@@ -133,6 +186,15 @@ const Road kRoads[] = {
          ASSERT_TRUE(QTest::qWaitForWindowActive(main));
          ClickOnAnEmptyPartOfThePage(items);
      }},
+    {"ClickOnTheMinimisedPlanWindow", [](GeneralItemsWindow& items) { ClickOnMinimised(MainOf(items).planWindow); },
+     Leads::Away},
+    {"ClickOnAResultWindowsTitleBar", [](GeneralItemsWindow& items) { ClickOnMinimised(MainOf(items).scoreWindow); },
+     Leads::Away},
+    {"CtrlF6", [](GeneralItemsWindow&) { Press(Qt::Key_F6, Qt::ControlModifier); }, Leads::Away},
+    {"ItsMinimiseButton", [](GeneralItemsWindow& items) { ClickOnItsButton(items, QStyle::SC_MdiMinButton); },
+     Leads::Away},
+    {"ItsCloseButton", [](GeneralItemsWindow& items) { ClickOnItsButton(items, QStyle::SC_MdiCloseButton); },
+     Leads::Closed},
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
@@ -152,12 +214,23 @@ struct TypedCell : UnderWindowManager {
     TextGridView& Grid() const { return *Items().UserElementGrid(); }
     std::string CellHeld() const { return project->ItemControls.UserElementGrid.Cells(kAt120, kU1); }
 
+    // The general items brought forward by the keys of their menu by way of
+    // the plan, as the designer comes: the other children lie minimised at
+    // the foot of the area, in front, and the buttons of 一般事項 beside the
+    // menu bar.
+    void BringTheItemsByWayOfThePlan() {
+        Press(Qt::Key_P, Qt::AltModifier);
+        QMdiSubWindow* plan = ChildFrameOf(main->planWindow);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->mdiArea->activeSubWindow() == plan && !plan->isMinimized(); }));
+        Press(Qt::Key_G, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Items().isVisible(); }));
+    }
+
     void TypeTooLarge() {
         Open("score_two_storey.zm2");
         before = CellHeld();
         ASSERT_NE(before, kTooLarge);
-        Press(Qt::Key_G, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Items().isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(BringTheItemsByWayOfThePlan());
         Items().Pages()->setCurrentIndex(GeneralItemsWindow::UserElementPage);
         TextGridView& grid = Grid();
         grid.setCurrentIndex(grid.model()->index(kU1, kAt120));
@@ -195,17 +268,51 @@ TEST_P(RefusedCell, GivesTheFocusBackToTheOpenCell) {
         EXPECT_EQ(said.texts.size(), times);
         EXPECT_EQ(said.texts.back(), Refusal(text));
     };
-    ASSERT_NO_FATAL_FAILURE(road.give(items));
-    ASSERT_NO_FATAL_FAILURE(refusedAgain(kTooLarge, 1));
-    // The same road again on the text refused says it again.
-    ASSERT_NO_FATAL_FAILURE(road.give(items));
-    ASSERT_NO_FATAL_FAILURE(refusedAgain(kTooLarge, 2));
+    // Away, nothing is said: the focus is in the child window made active,
+    // on a control the designer sees (with 一般事項 closed, on none, or on
+    // one the designer sees). 一般事項 brought back has it in the open cell,
+    // on the text as typed.
+    const auto awayAndBack = [&] {
+        QMdiArea& area = *MainOf(items).mdiArea;
+        const auto away = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            QMdiSubWindow* active = area.activeSubWindow();
+            if (road.leads == Leads::Closed && !focus) return items.window()->isActiveWindow();
+            return focus && focus->isVisible() && active && (active == focus || active->isAncestorOf(focus)) &&
+                   !items.isAncestorOf(focus);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(away)) << "the focus is on "
+                                            << (QApplication::focusWidget()
+                                                    ? QApplication::focusWidget()->metaObject()->className()
+                                                    : "nothing");
+        QTest::qWait(100);  // as the designer sees it before a next step
+        EXPECT_TRUE(away());
+        EXPECT_TRUE(said.texts.empty());
+        ASSERT_NO_FATAL_FAILURE(BringTheItemsByWayOfThePlan());
+        ASSERT_EQ(grid.OpenEditor(), editor.data());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == editor; }))
+            << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                                  : "nothing");
+        EXPECT_EQ(editor->text().toStdString(), kTooLarge);
+        EXPECT_EQ(CellHeld(), before);
+    };
+    // The same road again on the text refused says it again, or goes away
+    // again.
+    for (std::size_t times : {1u, 2u}) {
+        ASSERT_NO_FATAL_FAILURE(road.give(items));
+        if (road.leads != Leads::BackToTheCell) {
+            ASSERT_NO_FATAL_FAILURE(awayAndBack());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(refusedAgain(kTooLarge, times));
+        }
+    }
 
     // A key typed goes into the cell; Enter tries the text again.
+    const std::size_t saidBefore = said.texts.size();
     Type('1');
     EXPECT_EQ(editor->text().toStdString(), kTooLarge + "1");
     Press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(refusedAgain(kTooLarge + "1", 3));
+    ASSERT_NO_FATAL_FAILURE(refusedAgain(kTooLarge + "1", saidBefore + 1));
 
     if (end == End::Esc) {
         // Esc takes it back: the cell closes on what the grid holds.
@@ -224,7 +331,7 @@ TEST_P(RefusedCell, GivesTheFocusBackToTheOpenCell) {
     EXPECT_FALSE(grid.OpenEditor());
     EXPECT_EQ(QApplication::focusWidget(), &grid);
     EXPECT_EQ(items.Pages()->currentIndex(), GeneralItemsWindow::UserElementPage);
-    EXPECT_EQ(said.texts.size(), 3u);
+    EXPECT_EQ(said.texts.size(), saidBefore + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderWindowManager, RefusedCell,
