@@ -177,6 +177,12 @@ QString OnePagePdf(const QTemporaryDir& dir) {
     return painter.end() ? file : QString();
 }
 
+// Whether the server took the job to print it now (under whatever id it
+// gave the job).
+bool TakenToPrint(const std::optional<SubmitOutcome>& said) {
+    return said && said->fate == SubmitOutcome::Fate::Printing && said->why.empty();
+}
+
 // What the filters made for one member of a class of a job the program
 // sends on the class: the other member disabled meanwhile, so that this one
 // takes it (empty where the job was refused or nothing came).
@@ -191,7 +197,7 @@ QByteArray PrintedOnMember(const TestCupsDaemon& daemon, const char* destination
         PrintedData(member, [&] { said = CupsPrintServer().Submit(destination, pdf.toStdString(), "印刷", job); });
     QFile data(printed);
     const bool enabled = Client(daemon.Server(), "cupsenable", {other}) == 0;
-    if (said != SubmitOutcome{} || !enabled || printed.isEmpty() || !data.open(QIODevice::ReadOnly)) return {};
+    if (!TakenToPrint(said) || !enabled || printed.isEmpty() || !data.open(QIODevice::ReadOnly)) return {};
     return data.readAll();
 }
 }  // namespace
@@ -279,7 +285,7 @@ TEST(DriverReadByCups, TheDriversOwnChoiceForEachSide) {
     const QString printed = PrintedData("zm_off", [&] {
         said = CupsPrintServer().Submit("zm_off/bound", pdf.toStdString(), "片面", oneSided);
     });
-    EXPECT_EQ(said, SubmitOutcome{});
+    EXPECT_TRUE(TakenToPrint(said));
     ASSERT_FALSE(printed.isEmpty());
     QFile data(printed);
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
@@ -1872,7 +1878,7 @@ TEST(DriverReadByCups, AGutterTheQueueHoldsAtTheRightOrTheFootIsNamedNone) {
         const QString printed = PrintedData(c.queue, [&] {
             said = CupsPrintServer().Submit(c.queue, pdf.toStdString(), "綴じしろ", job);
         });
-        EXPECT_EQ(said, SubmitOutcome{}) << c.queue;
+        EXPECT_TRUE(TakenToPrint(said)) << c.queue;
         ASSERT_FALSE(printed.isEmpty()) << c.queue;
         QFile data(printed);
         ASSERT_TRUE(data.open(QIODevice::ReadOnly));
